@@ -1,0 +1,72 @@
+# Compiler, language and build settings shared by every target of the tree.
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+find_program(CALORIX_CCACHE ccache)
+if(CALORIX_CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER "${CALORIX_CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CALORIX_CCACHE}")
+endif()
+
+set(CMAKE_UNITY_BUILD ${CALORIX_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+
+# Libraries land next to the program so the build tree runs as installed.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+set(CMAKE_BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/calorix")
+
+add_compile_options(-Wall -Wextra -ffp-contract=off -fno-fast-math)
+# Function names and lines in every log line, release builds included.
+add_compile_definitions(QT_MESSAGELOGCONTEXT QT_NO_FOREACH QT_NO_URL_CAST_FROM_STRING
+                        QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
+if(CALORIX_SANITIZE)
+    if(NOT CALORIX_SANITIZE MATCHES "^(address|undefined|thread)$")
+        message(FATAL_ERROR "CALORIX_SANITIZE must be address, undefined or thread")
+    endif()
+    add_compile_options(-fsanitize=${CALORIX_SANITIZE} -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${CALORIX_SANITIZE})
+endif()
+
+if(CALORIX_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "CALORIX_FUZZ needs clang: configure with CC=clang CXX=clang++")
+    endif()
+    # Every library the fuzz targets reach is instrumented for coverage and checked by ASan and UBSan.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A library that leaves a symbol unresolved fails at link time, not at load time. Clang keeps the
+# sanitizer runtime in the executable, so its sanitized shared objects must stay open.
+if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (CALORIX_SANITIZE OR CALORIX_FUZZ)))
+    add_link_options("LINKER:--no-undefined")
+endif()
+
+configure_file("${CMAKE_CURRENT_LIST_DIR}/calorix_version.h.in" "${CMAKE_BINARY_DIR}/generated/calorix_version.h" @ONLY)
+set(CALORIX_GENERATED_INCLUDE_DIR "${CMAKE_BINARY_DIR}/generated")
+
+set(CALORIX_PYTHON /usr/bin/python3 CACHE FILEPATH "Debian's python, which has gi, for the test peers")
+find_program(CALORIX_XVFB_RUN xvfb-run)
+
+set(THREADS_PREFER_PTHREAD_FLAG ON)
+find_package(Threads REQUIRED)
+find_package(GTest CONFIG REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Test)
+
+# Line tables are enough for crash backtraces and keep compiling and linking quick.
+set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")

@@ -1,0 +1,178 @@
+# Helpers through which every target of the tree is made, so that no directory can forget a setting.
+
+include(GenerateExportHeader)
+
+set(CALORIX_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
+# Turns on moc/uic/rcc for a target that uses Qt's meta-object features.
+function(_calorix_enable_qt target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+endfunction()
+
+# calorix_add_library(<target> OUTPUT_NAME <deliverable name>
+#     SOURCES ... [PUBLIC_HEADERS ...] [EXPORTS <interface list file>]
+#     [LIBRARIES ...] [PUBLIC_LIBRARIES ...] [EXPORT_MACRO_BASE <base>] [QT])
+# A shared library with hidden visibility. Its public headers live in include/ of the calling
+# directory; the generated <target>_export.h defines <BASE>_EXPORT. With EXPORTS, a CTest test pins
+# the dynamic symbol table to the list.
+function(calorix_add_library target)
+    cmake_parse_arguments(ARG "QT" "OUTPUT_NAME;EXPORTS;EXPORT_MACRO_BASE"
+                          "SOURCES;PUBLIC_HEADERS;LIBRARIES;PUBLIC_LIBRARIES" ${ARGN})
+    add_library(${target} SHARED ${ARG_SOURCES} ${ARG_PUBLIC_HEADERS})
+    if(ARG_OUTPUT_NAME)
+        set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
+    endif()
+    if(NOT ARG_EXPORT_MACRO_BASE)
+        string(TOUPPER ${target} ARG_EXPORT_MACRO_BASE)
+    endif()
+    set(export_dir "${CMAKE_CURRENT_BINARY_DIR}/export")
+    generate_export_header(${target} BASE_NAME ${ARG_EXPORT_MACRO_BASE}
+                           EXPORT_FILE_NAME "${export_dir}/${target}_export.h")
+    target_include_directories(${target}
+        PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include" "${export_dir}"
+        PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src" "${CALORIX_GENERATED_INCLUDE_DIR}")
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} PUBLIC ${ARG_PUBLIC_LIBRARIES})
+    set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    if(ARG_QT)
+        _calorix_enable_qt(${target})
+    endif()
+    if(ARG_EXPORTS)
+        calorix_check_exports(${target} "${ARG_EXPORTS}")
+    endif()
+endfunction()
+
+# calorix_add_internal_library(<target> SOURCES ... [LIBRARIES ...] [PUBLIC_LIBRARIES ...]
+#     [INCLUDE_DIRS ...] [QT])
+# A static, position-independent library linked into shared libraries or the program. Its
+# include/ folder (if any) and INCLUDE_DIRS are public.
+function(calorix_add_internal_library target)
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES;PUBLIC_LIBRARIES;INCLUDE_DIRS" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/include")
+        target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include")
+    endif()
+    target_include_directories(${target} PUBLIC ${ARG_INCLUDE_DIRS}
+                               PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} PUBLIC ${ARG_PUBLIC_LIBRARIES})
+    if(ARG_QT)
+        _calorix_enable_qt(${target})
+    endif()
+endfunction()
+
+# calorix_add_executable(<target> SOURCES ... [LIBRARIES ...] [QT])
+function(calorix_add_executable target)
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_include_directories(${target} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
+    if(ARG_QT)
+        _calorix_enable_qt(${target})
+    endif()
+endfunction()
+
+# calorix_add_test(<name> SOURCES ... LABELS <unit|gui|peer|xvfb>... [LIBRARIES ...]
+#     [TIMEOUT <seconds>] [ENVIRONMENT ...] [QT] [NO_MAIN])
+# One GoogleTest executable registered as one CTest test. Tests labelled gui or xvfb get the
+# shared main that creates a QApplication; xvfb tests run under xvfb-run started by CTest itself.
+function(calorix_add_test name)
+    cmake_parse_arguments(ARG "QT;NO_MAIN" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_LABELS)
+        message(FATAL_ERROR "calorix_add_test(${name}): LABELS is required (unit, gui, peer, xvfb)")
+    endif()
+    foreach(label IN LISTS ARG_LABELS)
+        if(NOT label MATCHES "^(unit|gui|peer|xvfb)$")
+            message(FATAL_ERROR "calorix_add_test(${name}): unknown label '${label}'")
+        endif()
+    endforeach()
+    set(needs_display OFF)
+    if("gui" IN_LIST ARG_LABELS OR "xvfb" IN_LIST ARG_LABELS)
+        set(needs_display ON)
+    endif()
+
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} calorix_testsupport GTest::gmock)
+    if(NOT ARG_NO_MAIN)
+        if(needs_display)
+            target_link_libraries(${name} PRIVATE calorix_test_main_gui)
+        else()
+            target_link_libraries(${name} PRIVATE calorix_test_main)
+        endif()
+    endif()
+    if(ARG_QT OR needs_display)
+        _calorix_enable_qt(${name})
+    endif()
+
+    if("xvfb" IN_LIST ARG_LABELS)
+        if(NOT CALORIX_XVFB_RUN)
+            message(FATAL_ERROR "xvfb-run not found; scripts/install-deps installs it")
+        endif()
+        add_test(NAME ${name}
+                 COMMAND ${CALORIX_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        set(platform xcb)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(platform offscreen)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${ARG_LABELS}"
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LIBGL_ALWAYS_SOFTWARE=1;${ARG_ENVIRONMENT}")
+endfunction()
+
+# calorix_check_exports(<target> <list file> [TEST_NAME <name>])
+# A CTest test that fails when the dynamic symbol table of <target> and the list disagree: a
+# symbol exported but not listed leaks, a listed one that is missing is a broken interface.
+# List lines are demangled names; '#' starts a comment; a trailing '*' matches a prefix.
+function(calorix_check_exports target list_file)
+    cmake_parse_arguments(ARG "" "TEST_NAME" "" ${ARGN})
+    if(NOT ARG_TEST_NAME)
+        set(ARG_TEST_NAME ${target}_exports)
+    endif()
+    get_filename_component(list_file "${list_file}" ABSOLUTE)
+    add_test(NAME ${ARG_TEST_NAME}
+             COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${target}> -DLIST_FILE=${list_file}
+                     -P "${CALORIX_CMAKE_DIR}/CheckExports.cmake")
+    set_tests_properties(${ARG_TEST_NAME} PROPERTIES LABELS unit TIMEOUT 60)
+endfunction()
+
+# calorix_add_fuzz(<name> SOURCES ... [LIBRARIES ...] [CORPUS <dir>])
+# With CALORIX_FUZZ a libFuzzer target. Otherwise the same entry point is linked with a replay
+# driver that runs the corpus and a fixed set of pseudo-random inputs, registered as a unit test,
+# so the target keeps building and its parser is exercised in every run.
+function(calorix_add_fuzz name)
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    if(CALORIX_FUZZ)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    else()
+        target_sources(${name} PRIVATE "${CALORIX_FUZZ_DIR}/replay_main.cpp")
+        set(corpus_args)
+        if(ARG_CORPUS)
+            get_filename_component(ARG_CORPUS "${ARG_CORPUS}" ABSOLUTE)
+            set(corpus_args "${ARG_CORPUS}")
+        endif()
+        add_test(NAME ${name}_replay COMMAND ${name} ${corpus_args})
+        set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT 120)
+    endif()
+endfunction()
+
+# calorix_add_bench(<name> SOURCES ... [LIBRARIES ...]): a Google Benchmark target (CALORIX_BENCH).
+function(calorix_add_bench name)
+    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES" ${ARGN})
+    if(NOT CALORIX_BENCH)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark_main)
+    if(ARG_QT)
+        _calorix_enable_qt(${name})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY CALORIX_BENCH_TARGETS ${name})
+endfunction()

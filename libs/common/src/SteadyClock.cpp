@@ -1,0 +1,38 @@
+#include "calorix/common/SteadyClock.h"
+
+#include <thread>
+
+namespace calorix {
+
+namespace {
+
+class SystemSteadyClock final : public SteadyClock {
+public:
+    Duration now() const override
+    {
+        return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+    }
+
+    void sleepUntil(Duration deadline) override
+    {
+        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(deadline)));
+    }
+};
+
+} // namespace
+
+SteadyClock& SteadyClock::system()
+{
+    static SystemSteadyClock clock;
+    return clock;
+}
+
+void ManualClock::sleepUntil(Duration deadline)
+{
+    int64_t current = m_now.load();
+    while (current < deadline.count() && !m_now.compare_exchange_weak(current, deadline.count())) {
+    }
+}
+
+} // namespace calorix
