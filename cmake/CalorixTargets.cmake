@@ -3,6 +3,7 @@
 include(GenerateExportHeader)
 
 set(CALORIX_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(CALORIX_FUZZ_DIR "${CMAKE_CURRENT_LIST_DIR}/../fuzz")
 
 # Turns on moc/uic/rcc for a target that uses Qt's meta-object features.
 function(_calorix_enable_qt target)
