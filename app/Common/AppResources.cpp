@@ -1,0 +1,17 @@
+#include "Common/AppResources.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+
+// Q_INIT_RESOURCE declares the registration function in the enclosing namespace: keep it global.
+static void registerAppResources()
+{
+    Q_INIT_RESOURCE(app_resources);
+}
+
+void initAppResources()
+{
+    static std::once_flag once;
+    std::call_once(once, registerAppResources);
+}

@@ -1,0 +1,92 @@
+#include "AppTestSupport.h"
+
+#include "calorix/testsupport/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace calorix::apptest {
+
+struct ScopedDataHome::Private {
+    testsupport::TempDir folder;
+    QByteArray previous;
+    bool hadPrevious = false;
+};
+
+ScopedDataHome::ScopedDataHome() : d(std::make_unique<Private>())
+{
+    d->hadPrevious = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    d->previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(d->folder.path()));
+}
+
+ScopedDataHome::~ScopedDataHome()
+{
+    if (d->hadPrevious)
+        qputenv("XDG_DATA_HOME", d->previous);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString ScopedDataHome::path() const
+{
+    return QString::fromStdString(d->folder.path());
+}
+
+namespace {
+
+std::mutex& captureMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QStringList& capturedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+} // namespace
+
+MessageCapture::MessageCapture()
+{
+    std::lock_guard<std::mutex> lock(captureMutex());
+    capturedWarnings().clear();
+    m_previous = qInstallMessageHandler(&MessageCapture::handler);
+}
+
+MessageCapture::~MessageCapture()
+{
+    qInstallMessageHandler(m_previous);
+}
+
+QStringList MessageCapture::warnings() const
+{
+    std::lock_guard<std::mutex> lock(captureMutex());
+    return capturedWarnings();
+}
+
+void MessageCapture::handler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtWarningMsg)
+        return;
+    std::lock_guard<std::mutex> lock(captureMutex());
+    capturedWarnings().append(message);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace calorix::apptest

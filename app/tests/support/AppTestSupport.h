@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+#include <mutex>
+
+namespace calorix::apptest {
+
+// Points the user's data location (XDG_DATA_HOME) at a fresh temporary folder while it lives, so a
+// test sees a first start and never touches the real home. Restores the previous value afterwards.
+class ScopedDataHome {
+public:
+    ScopedDataHome();
+    ~ScopedDataHome();
+    ScopedDataHome(const ScopedDataHome&) = delete;
+    ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+
+    // The temporary folder that stands for XDG_DATA_HOME.
+    QString path() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Collects the Qt messages of all threads while it lives (instead of the installed handler).
+class MessageCapture {
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    QStringList warnings() const;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    QtMessageHandler m_previous = nullptr;
+};
+
+// Reads a whole file; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+// Writes a whole file (creating it), failing the test when it cannot.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace calorix::apptest

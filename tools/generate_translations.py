@@ -1,0 +1,214 @@
+#!/usr/bin/python3
+"""Generates the program's translation sources and edition branding from one catalogue.
+
+Input:  tools/translations/catalogue.tsv, one line per translation key: key, English text, origin
+        ("given": the product's own text, keep it byte for byte; "drafted": our wording, replace
+        freely; "branding": an edition title). The branding table below says which edition uses
+        which data folder and title key.
+Output (relative to the repository root):
+  app/resources/language/<language>.ts     the 14 translation sources (lrelease builds the .qm
+                                           files at build time); every message in the context
+                                           "QObject", the key as source text, no comment
+  app/Common/generated/EditionBranding.cpp editionFolderName and editionTitleKey
+
+Texts: no other language's texts are known, so every file carries the English text. The language
+chooser's labels are each in their own language in every file (so a user always finds their
+language), and the update dialog's texts are the same Chinese text in every file; both stand in
+the catalogue as given.
+
+Invariants checked before anything is written: 712 keys, each once, upper-case words joined by
+underscores whose first word is a known area; every text non-empty; every branding key present.
+
+  tools/generate_translations.py            rewrite the outputs
+  tools/generate_translations.py --check    exit 1 when a committed output is out of date
+  tools/generate_translations.py --draft    give catalogue rows with an empty text a text drafted
+                                            from the key's words (origin "drafted"), then rewrite
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+from xml.sax.saxutils import escape
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CATALOGUE = ROOT / "tools/translations/catalogue.tsv"
+MESSAGE_COUNT = 712
+
+LANGUAGES = [
+    "english", "schinese", "italian", "polish", "russian", "spanish", "turkish",
+    "hungarian", "korean", "japanese", "tchinese", "french", "german", "portuguese",
+]
+
+AREAS = [
+    "PUBLIC", "SYSTEM", "MENU", "FILE", "FOLDER", "THUMBNAIL", "LOGIN", "LOGOUT", "CLOUD", "LEDGER",
+    "IMAGE", "INFRARED", "MEASURE", "GRAPHICS", "NORMAL", "THREE", "INTELLIGENT", "VIDEO", "REPORT",
+    "FAST", "SETTING", "HELP",
+]
+KEY_SHAPE = re.compile(r"^(%s)(_[A-Z0-9]+)*(_[A-Za-z0-9]+)$" % "|".join(AREAS))
+
+# Edition -> (data folder name, title key or None when the edition shows no title). Editions not
+# listed use DEFAULT_BRANDING. The branded names other than Calorix and Tavrik are placeholders
+# until those editions are set up.
+DEFAULT_BRANDING = ("Dravik", "PUBLIC_VERSION_TYPE_PUBLIC")
+BRANDING = {
+    8: ("Tavrik", "PUBLIC_VERSION_TYPE_TAVRIK"),
+    9: ("BrandNinePlaceholder", "PUBLIC_VERSION_TYPE_BRANDNINE"),
+    11: ("BrandElevenPlaceholder", None),
+    12: ("BrandTwelvePlaceholder", "PUBLIC_VERSION_TYPE_BRANDTWELVE"),
+    13: (DEFAULT_BRANDING[0], None),
+    14: ("BrandFourteenPlaceholder", "PUBLIC_VERSION_TYPE_BRANDFOURTEEN"),
+    15: ("Calorix", DEFAULT_BRANDING[1]),
+}
+
+# Drafting: the words of a key after its area prefix, with the key's abbreviations spelt out.
+DRAFT_PREFIXES = [
+    "PUBLIC_MODULE_APP_", "PUBLIC_MODULE_", "PUBLIC_", "SYSTEM_MESSAGE_", "MENU_WINDOW_APP_", "MENU_WINDOW_",
+    "FILE_MANAGER_", "FILE_ATTRIBUTE_", "FOLDER_MANAGER_", "THUMBNAIL_BAR_", "LOGIN_DIALOG_", "LOGOUT_DIALOG_",
+    "CLOUD_IMPORT_", "LEDGER_", "IMAGE_ALGORITHM_TIPS_", "IMAGE_ALGORITHM_", "IMAGE_ANALYSE_", "IMAGE_FUSION_",
+    "IMAGE_PARAM_BAR_", "IMAGE_PARAM_", "IMAGE_", "INFRARED_PARAM_BAR_", "INFRARED_PARAM_", "MEASURE_PARAM_BAR_",
+    "MEASURE_PARAM_", "GRAPHICS_TOOL_", "NORMAL_EMISS_", "THREE_DIMEN_", "INTELLIGENT_ANALYSIS_", "VIDEO_ANALYSE_",
+    "REPORT_ATTRIBUTES_", "REPORT_EDIT_", "REPORT_", "FAST_REPORT_", "SETTING_PAGE_HOTKEY_", "SETTING_PAGE_CUSTOM_",
+    "SETTING_PAGE_REPORT_", "SETTING_PAGE_", "HELP_PAGE_",
+]
+DRAFT_WORDS = {
+    "CUROUS": "cursor", "TEMPER": "temperature", "TEMP": "temperature", "OBJ": "object", "POS": "position",
+    "PIC": "picture", "EMISS": "emissivity", "ITREATION": "iteration", "WARDNING": "warning",
+    "HORIZEN": "horizontal", "IMPAORT": "import", "SORE": "sort", "TIEM": "item", "MEAR": "near",
+    "RESER": "reset", "DISPLAYE": "display", "ANALYZEOBJ": "analysis object", "DEVTYPE": "device type",
+    "COMPEN": "compensation", "SN": "S/N", "IR": "infrared", "VL": "visible light", "ONEKEY": "one-key",
+    "THREED": "3D", "ANALYSE": "analysis", "ANALYZE": "analysis", "LOADIMAG": "load image", "INPUT": "import",
+    "PARAM": "parameters", "PARAMS": "parameters", "INFO": "information", "NUM": "number", "AVG": "average",
+    "MAX": "maximum", "MIN": "minimum", "SPLIT": "stitching", "DIFF": "difference", "TITEL": "title",
+    "GPS": "GPS", "ATMOS": "atmospheric", "SAVEAS": "save as",
+}
+
+
+def draft_text(key):
+    rest = next((key[len(prefix):] for prefix in DRAFT_PREFIXES if key.startswith(prefix)), key)
+    words = []
+    for word in filter(None, rest.split("_")):
+        numbered = re.match(r"^([A-Z]+)(\d+)$", word)
+        if numbered:
+            words += [DRAFT_WORDS.get(numbered.group(1), numbered.group(1).lower()), numbered.group(2)]
+        else:
+            words.append(DRAFT_WORDS.get(word, word.lower()))
+    text = " ".join(words)
+    return text[:1].upper() + text[1:]
+
+
+def unescape(text):
+    return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t", "\\": "\\"}[m.group(1)], text)
+
+
+def escape_field(text):
+    return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+
+
+def read_catalogue():
+    header, rows = [], []
+    for number, line in enumerate(CATALOGUE.read_text(encoding="utf-8").splitlines(), 1):
+        if line.startswith("#"):
+            header.append(line)
+            continue
+        fields = line.split("\t")
+        if len(fields) != 3:
+            raise SystemExit(f"{CATALOGUE}:{number}: want key, text and origin separated by tabs")
+        key, text, origin = fields
+        if origin not in ("given", "drafted", "branding"):
+            raise SystemExit(f"{CATALOGUE}:{number}: unknown origin {origin!r}")
+        rows.append([key, unescape(text), origin])
+    return header, rows
+
+
+def check_catalogue(rows):
+    keys = [row[0] for row in rows]
+    if len(keys) != MESSAGE_COUNT:
+        raise SystemExit(f"catalogue: {len(keys)} keys, want {MESSAGE_COUNT}")
+    seen = set()
+    for key, text, _ in rows:
+        if key in seen:
+            raise SystemExit(f"catalogue: {key} twice")
+        seen.add(key)
+        if not KEY_SHAPE.match(key):
+            raise SystemExit(f"catalogue: {key} is not upper-case words of a known area")
+        if not text:
+            raise SystemExit(f"catalogue: {key} has no text (run with --draft)")
+    for _, title_key in [DEFAULT_BRANDING, *BRANDING.values()]:
+        if title_key is not None and title_key not in seen:
+            raise SystemExit(f"branding: title key {title_key} is not in the catalogue")
+
+
+def render_ts(rows):
+    out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", '<TS version="2.1">', "<context>",
+           "    <name>QObject</name>"]
+    for key, text, _ in rows:
+        out += ["    <message>", f"        <source>{escape(key)}</source>",
+                f"        <translation>{escape(text)}</translation>", "    </message>"]
+    out += ["</context>", "</TS>", ""]
+    return "\n".join(out)
+
+
+def render_branding():
+    def cpp(value):
+        return "nullptr" if value is None else f'"{value}"'
+
+    out = [
+        "// Generated by tools/generate_translations.py; do not edit.",
+        '#include "Common/EditionBranding.h"',
+        "",
+        "QString editionFolderName(int edition)",
+        "{",
+        "    switch (edition) {",
+    ]
+    for edition, (folder, _) in sorted(BRANDING.items()):
+        if folder != DEFAULT_BRANDING[0]:
+            out += [f"    case {edition}:", f"        return QStringLiteral({cpp(folder)});"]
+    out += ["    default:", f"        return QStringLiteral({cpp(DEFAULT_BRANDING[0])});", "    }", "}", "",
+            "const char* editionTitleKey(int edition)", "{", "    switch (edition) {"]
+    for edition, (_, title_key) in sorted(BRANDING.items()):
+        if title_key != DEFAULT_BRANDING[1]:
+            out += [f"    case {edition}:", f"        return {cpp(title_key)};"]
+    out += ["    default:", f"        return {cpp(DEFAULT_BRANDING[1])};", "    }", "}", ""]
+    return "\n".join(out)
+
+
+def outputs(rows):
+    result = {f"app/resources/language/{language}.ts": render_ts(rows) for language in LANGUAGES}
+    result["app/Common/generated/EditionBranding.cpp"] = render_branding()
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--check", action="store_true", help="compare with the committed outputs")
+    mode.add_argument("--draft", action="store_true", help="draft the empty texts of the catalogue")
+    args = parser.parse_args()
+
+    header, rows = read_catalogue()
+    if args.draft:
+        for row in rows:
+            if not row[1]:
+                row[1], row[2] = draft_text(row[0]), "drafted"
+        lines = header + ["\t".join([key, escape_field(text), origin]) for key, text, origin in rows]
+        CATALOGUE.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    check_catalogue(rows)
+
+    stale = []
+    for relative, text in outputs(rows).items():
+        path = ROOT / relative
+        if args.check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(relative)
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+    if stale:
+        print("out of date, run tools/generate_translations.py: " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
