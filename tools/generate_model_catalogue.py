@@ -22,11 +22,11 @@ Run by hand after a change and commit the outputs with it:
 """
 
 import argparse
-import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+from generated_files import write_or_check
+
 GENERIC_NAME = "Camera"
 PREFIX = "Xample"
 
@@ -147,19 +147,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare with the committed outputs")
     args = parser.parse_args()
-    stale = []
-    for relative, text in outputs().items():
-        path = ROOT / relative
-        if args.check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(relative)
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
-    if stale:
-        print("out of date, run tools/generate_model_catalogue.py: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check(outputs(), args.check, "generate_model_catalogue.py")
 
 
 if __name__ == "__main__":

@@ -26,12 +26,12 @@ underscores whose first word is a known area; every text non-empty; every brandi
 """
 
 import argparse
-import pathlib
 import re
 import sys
 from xml.sax.saxutils import escape
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
+from generated_files import ROOT, write_or_check
+
 CATALOGUE = ROOT / "tools/translations/catalogue.tsv"
 MESSAGE_COUNT = 712
 
@@ -195,19 +195,7 @@ def main():
         CATALOGUE.write_text("\n".join(lines) + "\n", encoding="utf-8")
     check_catalogue(rows)
 
-    stale = []
-    for relative, text in outputs(rows).items():
-        path = ROOT / relative
-        if args.check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(relative)
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
-    if stale:
-        print("out of date, run tools/generate_translations.py: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check(outputs(rows), args.check, "generate_translations.py")
 
 
 if __name__ == "__main__":

@@ -11,8 +11,10 @@
 
 QString getAppDataPath()
 {
+    // Never fall back to a relative path or to the file system's root (a user without home folder).
+    if (QDir::homePath() == QDir::rootPath() && qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        return QString();
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    // Never fall back to a relative or root path: with no base there is no data folder.
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         return QString();
     const QString path = base + QLatin1Char('/') + editionFolderName(ConfigInfo::getVersionType());

@@ -8,6 +8,7 @@
 static void registerAppResources()
 {
     Q_INIT_RESOURCE(app_resources);
+    Q_INIT_RESOURCE(language);
 }
 
 void initAppResources()

@@ -33,10 +33,19 @@ TEST_F(AppPathsTest, EachEditionHasItsOwnDataFolder)
     }
 }
 
-TEST_F(AppPathsTest, DataFolderBlockedByAFileGivesNoPath)
+TEST_F(AppPathsTest, NoUsableBaseGivesNoPath)
 {
     writeFile(m_home.path() + QStringLiteral("/Dravik"), "not a folder");
-    EXPECT_EQ(getAppDataPath(), QString());
+    EXPECT_EQ(getAppDataPath(), QString()) << "a file where the data folder belongs";
+
+    const QByteArray home = qgetenv("HOME");
+    qputenv("XDG_DATA_HOME", "relative/data");
+    EXPECT_EQ(getAppDataPath(), QString()) << "a relative base";
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("HOME", "");
+    EXPECT_EQ(getAppDataPath(), QString()) << "no home folder: nothing under the root";
+    qputenv("HOME", home);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative")));
 }
 
 TEST_F(AppPathsTest, CreateDirPathMakesEveryLevelAndStopsAtTheFirstFailure)

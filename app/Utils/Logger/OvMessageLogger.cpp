@@ -1,0 +1,263 @@
+#include "Utils/Logger/OvMessageLogger.h"
+
+#include "Common/AppPaths.h"
+
+#include "calorix/common/DebugOutput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <Poco/AutoPtr.h>
+#include <Poco/Exception.h>
+#include <Poco/LogStream.h>
+#include <Poco/Logger.h>
+#include <Poco/Path.h>
+#include <Poco/Util/LoggingConfigurator.h>
+#include <Poco/Util/PropertyFileConfiguration.h>
+
+#include "AppBuildConfig.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace {
+
+const char* const kPropertiesFileName = "log_conf.properties";
+const char* const kTraceChannelPath = "logging.channels.trace.path";
+
+// Logger name and priority of each logged message type; fatal messages have none.
+struct LogLevel {
+    QtMsgType type;
+    const char* loggerName;
+    Poco::Message::Priority priority;
+};
+constexpr std::array<LogLevel, 4> kLogLevels{{
+    {QtDebugMsg, "debug", Poco::Message::PRIO_DEBUG},
+    {QtInfoMsg, "information", Poco::Message::PRIO_INFORMATION},
+    {QtWarningMsg, "warning", Poco::Message::PRIO_WARNING},
+    {QtCriticalMsg, "critical", Poco::Message::PRIO_CRITICAL},
+}};
+
+// Everything the handler shares between threads. Never destroyed: messages may still arrive while
+// static objects are torn down at exit.
+struct LoggingState {
+    std::mutex mutex;
+    bool isLoggingToFile = false;
+    QString logFilePath;
+    // Created once, with the first configuration, and kept for the rest of the process.
+    std::array<Poco::LogStream*, kLogLevels.size()> streams{};
+    bool isExitHookRegistered = false;
+};
+
+LoggingState& loggingState()
+{
+    static LoggingState* const state = new LoggingState;
+    return *state;
+}
+
+// The logging framework tears its loggers down at exit; from then on entries go to standard error.
+void stopFileLoggingAtExit()
+{
+    LoggingState& state = loggingState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.isLoggingToFile = false;
+}
+
+void writeToStandardError(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+// "void Class::method(int)" -> "Class::method": the text between the last blank before the first
+// "(" and that "("; the whole signature when either is missing.
+std::string functionNameOf(const char* signature)
+{
+    if (!signature)
+        return std::string();
+    const std::string text(signature);
+    const std::size_t parenthesis = text.find('(');
+    if (parenthesis == std::string::npos)
+        return text;
+    const std::size_t blank = text.rfind(' ', parenthesis);
+    if (blank == std::string::npos)
+        return text;
+    return text.substr(blank + 1, parenthesis - blank - 1);
+}
+
+std::string entryText(const QMessageLogContext& context, const QString& message)
+{
+    const QByteArray text = message.toUtf8();
+    std::string entry;
+    entry.reserve(static_cast<std::size_t>(text.size()) + 64);
+    entry += '[';
+    entry += functionNameOf(context.function);
+    entry += ' ';
+    entry += std::to_string(context.line);
+    entry += "] ";
+    entry.append(text.constData(), static_cast<std::size_t>(text.size()));
+    entry += "  ";
+    return entry;
+}
+
+std::size_t levelIndexOf(QtMsgType type)
+{
+    for (std::size_t index = 0; index < kLogLevels.size(); ++index) {
+        if (kLogLevels[index].type == type)
+            return index;
+    }
+    return kLogLevels.size();
+}
+
+// Loggers that exist already keep their old channel when the configuration changes; the four of the
+// handler follow the root logger unless the file configures them by name.
+void alignLevelLoggersWithRoot(const Poco::Util::AbstractConfiguration& configuration)
+{
+    std::set<std::string> namedLoggers;
+    Poco::Util::AbstractConfiguration::Keys loggerKeys;
+    configuration.keys("logging.loggers", loggerKeys);
+    for (const std::string& key : loggerKeys)
+        namedLoggers.insert(configuration.getString("logging.loggers." + key + ".name", ""));
+    Poco::Logger& root = Poco::Logger::root();
+    for (const LogLevel& level : kLogLevels) {
+        if (namedLoggers.count(level.loggerName))
+            continue;
+        Poco::Logger& logger = Poco::Logger::get(level.loggerName);
+        logger.setChannel(root.getChannel());
+        logger.setLevel(root.getLevel());
+    }
+}
+
+QString propertiesFilePath()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (programFolder.isEmpty())
+        return QString();
+    const QStringList candidates{
+        programFolder + QLatin1Char('/') + QLatin1String(kPropertiesFileName),
+        programFolder + QLatin1Char('/') + QLatin1String(CALORIX_SHARE_DIR_FROM_PROGRAM) + QLatin1Char('/') +
+            QLatin1String(kPropertiesFileName),
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return QString();
+}
+
+} // namespace
+
+void OvMessageLogger::init()
+{
+    const QString properties = propertiesFilePath();
+    if (properties.isEmpty()) {
+        // Our handler is not installed yet: Qt prints this on standard error and ends the process.
+        qFatal("%s", "项目配置文件缺失，请重装客户端以解决此问题");
+    }
+    const QString dataFolder = getAppDataPath();
+    if (dataFolder.isEmpty()) {
+        writeToStandardError("logging to standard error: the data folder cannot be created");
+        return;
+    }
+    configure(properties, dataFolder + QStringLiteral("/logs/QX17B.log"));
+}
+
+bool OvMessageLogger::configure(const QString& propertiesPath, const QString& logFilePath)
+{
+    LoggingState& state = loggingState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.isLoggingToFile = false;
+    state.logFilePath.clear();
+    try {
+        Poco::AutoPtr<Poco::Util::PropertyFileConfiguration> configuration(
+            new Poco::Util::PropertyFileConfiguration(QFile::encodeName(propertiesPath).toStdString()));
+        configuration->setString(kTraceChannelPath, logFilePath.toUtf8().toStdString());
+
+        Poco::Path absolute(configuration->getString(kTraceChannelPath));
+        absolute.makeAbsolute();
+        const QString absolutePath = QString::fromStdString(absolute.toString());
+        const QString folder = QFileInfo(absolutePath).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            writeToStandardError("logging to standard error: cannot create the log folder " + folder.toStdString());
+            return false;
+        }
+        configuration->setString(kTraceChannelPath, absolute.toString());
+
+        Poco::Util::LoggingConfigurator().configure(configuration);
+        alignLevelLoggersWithRoot(*configuration);
+        for (std::size_t index = 0; index < kLogLevels.size(); ++index) {
+            if (!state.streams[index]) {
+                state.streams[index] =
+                    new Poco::LogStream(Poco::Logger::get(kLogLevels[index].loggerName), kLogLevels[index].priority);
+                // Let a failing write reach the handler instead of silencing the stream for good.
+                state.streams[index]->exceptions(std::ios::badbit);
+            }
+        }
+        if (!state.isExitHookRegistered) {
+            state.isExitHookRegistered = std::atexit(stopFileLoggingAtExit) == 0;
+        }
+        state.logFilePath = absolutePath;
+        state.isLoggingToFile = true;
+        return true;
+    } catch (const Poco::Exception& error) {
+        writeToStandardError("logging to standard error: " + propertiesPath.toStdString() +
+                             " rejected: " + error.displayText());
+    } catch (const std::exception& error) {
+        writeToStandardError("logging to standard error: " + propertiesPath.toStdString() +
+                             " rejected: " + error.what());
+    }
+    return false;
+}
+
+QString OvMessageLogger::logFilePath()
+{
+    LoggingState& state = loggingState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.logFilePath;
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const std::size_t level = levelIndexOf(type);
+    if (level == kLogLevels.size())
+        return; // fatal: Qt ends the process itself
+    const std::string entry = entryText(context, message);
+
+    LoggingState& state = loggingState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.isLoggingToFile) {
+        Poco::LogStream& stream = *state.streams[level];
+        try {
+            stream << entry << '\n';
+            return;
+        } catch (...) {
+            // A full disk or a vanished folder must not end the program: this entry goes to stderr.
+            stream.clear();
+        }
+    }
+    writeToStandardError(entry);
+}
+
+namespace {
+
+void forwardLibraryDebugLine(const std::string& line)
+{
+    qDebug("%s", line.c_str());
+}
+
+} // namespace
+
+void installMessageLogger()
+{
+    OvMessageLogger::init();
+    qInstallMessageHandler(messageHandler);
+    calorix::setDebugSink(forwardLibraryDebugLine);
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+"""The built translation files hold exactly the catalogue: every key once, in the context "QObject",
+without comment, with a non-empty text, and the same texts in all of them.
+
+  check_qm_files.py LCONVERT CATALOGUE QM...
+"""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+
+def messages_of(lconvert, qm_file):
+    with tempfile.TemporaryDirectory() as folder:
+        ts_file = pathlib.Path(folder) / "out.ts"
+        subprocess.run([lconvert, "-i", qm_file, "-o", str(ts_file)], check=True)
+        messages = {}
+        for context in ElementTree.parse(ts_file).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                source = message.findtext("source")
+                if name != "QObject" or message.find("comment") is not None or source in messages:
+                    raise SystemExit(f"{qm_file}: {source}: context {name!r}, comment or duplicate")
+                messages[source] = message.findtext("translation") or ""
+        return messages
+
+
+def main():
+    lconvert, catalogue, *qm_files = sys.argv[1:]
+    expected = {}
+    for line in pathlib.Path(catalogue).read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            key, text, _ = line.split("\t")
+            expected[key] = text.replace("\\n", "\n").replace("\\t", "\t").replace("\\\\", "\\")
+    if len(qm_files) != 14:
+        raise SystemExit(f"{len(qm_files)} translation files, want 14")
+    for qm_file in qm_files:
+        messages = messages_of(lconvert, qm_file)
+        if len(messages) != 712 or any(not text for text in messages.values()):
+            raise SystemExit(f"{qm_file}: {len(messages)} messages, want 712 non-empty ones")
+        if messages != expected:
+            differing = sorted(k for k in expected.keys() | messages.keys() if messages.get(k) != expected.get(k))
+            raise SystemExit(f"{qm_file}: differs from the catalogue at {differing[:5]}")
+    print(f"{len(qm_files)} translation files, each with the catalogue's 712 messages")
+
+
+if __name__ == "__main__":
+    main()
