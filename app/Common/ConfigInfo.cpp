@@ -17,7 +17,7 @@ std::atomic<int> g_versionType{0};
 const char* const kVersionResource = ":/version/versioncontrol.ini";
 const char* const kConfigFileName = "/configinfo.ini";
 
-QString configFilePath()
+QString configInfoFilePath()
 {
     const QString folder = getAppDataPath();
     return folder.isEmpty() ? QString() : folder + QLatin1String(kConfigFileName);
@@ -166,7 +166,7 @@ void ConfigInfo::setCustomPaletteJson(const QString& json)
 void ConfigInfo::loadConfig()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const QString path = configFilePath();
+    const QString path = configInfoFilePath();
     if (path.isEmpty())
         return;
     QSettings settings(path, QSettings::IniFormat);
@@ -188,7 +188,7 @@ void ConfigInfo::loadConfig()
 void ConfigInfo::saveConfig()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const QString path = configFilePath();
+    const QString path = configInfoFilePath();
     if (path.isEmpty()) {
         qWarning("configinfo.ini not saved: the data folder cannot be created");
         return;

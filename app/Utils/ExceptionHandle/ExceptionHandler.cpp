@@ -67,7 +67,7 @@ private:
     std::size_t m_length = 0;
 };
 
-void writeAll(int descriptor, const char* data, std::size_t length)
+void writeReportBytes(int descriptor, const char* data, std::size_t length)
 {
     while (length > 0) {
         const ssize_t written = ::write(descriptor, data, length);
@@ -89,7 +89,7 @@ void logExceptionInfos(const ExceptionRecord& record)
         descriptor = ::open(g_reportPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0)
         descriptor = STDERR_FILENO;
-    writeAll(descriptor, report, length);
+    writeReportBytes(descriptor, report, length);
     if (descriptor != STDERR_FILENO)
         ::close(descriptor);
 }

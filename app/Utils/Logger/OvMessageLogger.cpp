@@ -70,7 +70,7 @@ void stopFileLoggingAtExit()
     state.isLoggingToFile = false;
 }
 
-void writeToStandardError(const std::string& text)
+void writeLogLineToStandardError(const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
@@ -79,7 +79,7 @@ void writeToStandardError(const std::string& text)
 
 // "void Class::method(int)" -> "Class::method": the text between the last blank before the first
 // "(" and that "("; the whole signature when either is missing.
-std::string functionNameOf(const char* signature)
+std::string logFunctionName(const char* signature)
 {
     if (!signature)
         return std::string();
@@ -93,13 +93,13 @@ std::string functionNameOf(const char* signature)
     return text.substr(blank + 1, parenthesis - blank - 1);
 }
 
-std::string entryText(const QMessageLogContext& context, const QString& message)
+std::string logEntryText(const QMessageLogContext& context, const QString& message)
 {
     const QByteArray text = message.toUtf8();
     std::string entry;
     entry.reserve(static_cast<std::size_t>(text.size()) + 64);
     entry += '[';
-    entry += functionNameOf(context.function);
+    entry += logFunctionName(context.function);
     entry += ' ';
     entry += std::to_string(context.line);
     entry += "] ";
@@ -108,7 +108,7 @@ std::string entryText(const QMessageLogContext& context, const QString& message)
     return entry;
 }
 
-std::size_t levelIndexOf(QtMsgType type)
+std::size_t logLevelIndexOf(QtMsgType type)
 {
     for (std::size_t index = 0; index < kLogLevels.size(); ++index) {
         if (kLogLevels[index].type == type)
@@ -136,7 +136,7 @@ void alignLevelLoggersWithRoot(const Poco::Util::AbstractConfiguration& configur
     }
 }
 
-QString propertiesFilePath()
+QString logPropertiesFilePath()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     if (programFolder.isEmpty())
@@ -157,14 +157,14 @@ QString propertiesFilePath()
 
 void OvMessageLogger::init()
 {
-    const QString properties = propertiesFilePath();
+    const QString properties = logPropertiesFilePath();
     if (properties.isEmpty()) {
         // Our handler is not installed yet: Qt prints this on standard error and ends the process.
         qFatal("%s", "项目配置文件缺失，请重装客户端以解决此问题");
     }
     const QString dataFolder = getAppDataPath();
     if (dataFolder.isEmpty()) {
-        writeToStandardError("logging to standard error: the data folder cannot be created");
+        writeLogLineToStandardError("logging to standard error: the data folder cannot be created");
         return;
     }
     configure(properties, dataFolder + QStringLiteral("/logs/QX17B.log"));
@@ -186,7 +186,8 @@ bool OvMessageLogger::configure(const QString& propertiesPath, const QString& lo
         const QString absolutePath = QString::fromStdString(absolute.toString());
         const QString folder = QFileInfo(absolutePath).absolutePath();
         if (!QDir().mkpath(folder)) {
-            writeToStandardError("logging to standard error: cannot create the log folder " + folder.toStdString());
+            writeLogLineToStandardError("logging to standard error: cannot create the log folder " +
+                                        folder.toStdString());
             return false;
         }
         configuration->setString(kTraceChannelPath, absolute.toString());
@@ -208,11 +209,11 @@ bool OvMessageLogger::configure(const QString& propertiesPath, const QString& lo
         state.isLoggingToFile = true;
         return true;
     } catch (const Poco::Exception& error) {
-        writeToStandardError("logging to standard error: " + propertiesPath.toStdString() +
-                             " rejected: " + error.displayText());
+        writeLogLineToStandardError("logging to standard error: " + propertiesPath.toStdString() +
+                                    " rejected: " + error.displayText());
     } catch (const std::exception& error) {
-        writeToStandardError("logging to standard error: " + propertiesPath.toStdString() +
-                             " rejected: " + error.what());
+        writeLogLineToStandardError("logging to standard error: " + propertiesPath.toStdString() +
+                                    " rejected: " + error.what());
     }
     return false;
 }
@@ -226,10 +227,10 @@ QString OvMessageLogger::logFilePath()
 
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const std::size_t level = levelIndexOf(type);
+    const std::size_t level = logLevelIndexOf(type);
     if (level == kLogLevels.size())
         return; // fatal: Qt ends the process itself
-    const std::string entry = entryText(context, message);
+    const std::string entry = logEntryText(context, message);
 
     LoggingState& state = loggingState();
     std::lock_guard<std::mutex> lock(state.mutex);
@@ -243,7 +244,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
             stream.clear();
         }
     }
-    writeToStandardError(entry);
+    writeLogLineToStandardError(entry);
 }
 
 namespace {
