@@ -34,6 +34,9 @@ function(calorix_add_library target)
         PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src" "${CALORIX_GENERATED_INCLUDE_DIR}")
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} PUBLIC ${ARG_PUBLIC_LIBRARIES})
     set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    # Code from the internal static libraries stays inside: the standard library's template classes
+    # they instantiate (shared_ptr's type information, for one) would otherwise leak as weak exports.
+    target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL")
     if(ARG_QT)
         _calorix_enable_qt(${target})
     endif()
