@@ -32,8 +32,8 @@ struct EdgeScratch {
     cv::Mat1f paddedNormalY;
 };
 // Dy(nx) + Dx(ny), where (nx, ny) is the normalised absolute gradient (Dx phi, Dy phi) and
-// Dx f = |f(x + 1, y) - f(x - 1, y)|, Dy likewise, edges replicated. The derivatives are crossed and
-// never negative, so this term can only raise the front.
+// Dx f = |f(x + 1, y) - f(x - 1, y)|, Dy likewise, edges replicated. The derivatives are crossed
+// and the term is never negative.
 void edgeTerm(const cv::Mat1f& phi, cv::Mat1f& edge, EdgeScratch& scratch);
 // Half the 3 x 3 sum with weights 1 2 1 / 2 -12 2 / 1 2 1, edges replicated.
 void laplacianTerm(const cv::Mat1f& phi, cv::Mat1f& laplacian, cv::Mat1f& paddedPhi);

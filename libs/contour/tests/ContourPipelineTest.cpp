@@ -160,7 +160,7 @@ TEST(GetContour, AppendsAfterElementsAlreadyThere)
     EXPECT_TRUE(samePoints(contours[2], fresh.contours[0]));
 }
 
-TEST(GetContour, BadArgumentsLeaveTheVectorsAlone)
+TEST(GetContour, BadArgumentsAndTinyRectanglesLeaveTheVectorsAlone)
 {
     const std::vector<int16_t> values = picture<int16_t>(64, 48, 2500, 4000, {{32, 24, 12}});
     struct Case {
