@@ -13,14 +13,29 @@ public:
         return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
     }
 
-    void sleepUntil(Duration deadline) override
+    void sleepUntil(Duration deadline) override { std::this_thread::sleep_until(timePoint(deadline)); }
+
+    void waitUntil(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration deadline) override
     {
-        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(deadline)));
+        condition.wait_until(lock, timePoint(deadline));
+    }
+
+private:
+    static std::chrono::steady_clock::time_point timePoint(Duration deadline)
+    {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(deadline));
     }
 };
 
 } // namespace
+
+void SteadyClock::waitUntil(std::condition_variable&, std::unique_lock<std::mutex>& lock, Duration deadline)
+{
+    lock.unlock();
+    sleepUntil(deadline);
+    lock.lock();
+}
 
 SteadyClock& SteadyClock::system()
 {

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 namespace calorix {
 
@@ -16,6 +18,11 @@ public:
     virtual Duration now() const = 0;
     // Blocks the calling thread until now() >= deadline.
     virtual void sleepUntil(Duration deadline) = 0;
+    // Waits on `condition` (the caller holds `lock`) until it is notified or now() >= deadline.
+    // It may return early, so callers wait in a loop on their own predicate. This default sleeps
+    // with the lock released and cannot be woken; the system clock waits on the condition, so a
+    // notification ends the wait at once.
+    virtual void waitUntil(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Duration deadline);
 
     int64_t nowMs() const { return std::chrono::duration_cast<std::chrono::milliseconds>(now()).count(); }
     void sleepFor(Duration duration) { sleepUntil(now() + duration); }

@@ -1,0 +1,532 @@
+// The decode thread: reading, decoding into the queues, trimming, and serving seeks and steps.
+#include "InfraredVideoDecoderPrivate.h"
+
+#include "calorix/common/DebugOutput.h"
+
+using namespace calorix::irvideo;
+using calorix::debugOutput;
+
+namespace {
+
+// Read-ahead limit and history kept for stepping back, in pictures.
+constexpr size_t kReadAheadPictures = 50;
+constexpr size_t kHistoryPictures = 20;
+// After a read error the thread waits this long (or for a control call) before reading again.
+constexpr int64_t kReadRetryDelayUs = 10000;
+
+} // namespace
+
+int64_t InfraredVideoDecoderPrivate::nowUs() const
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(m_clock.now()).count();
+}
+
+void InfraredVideoDecoderPrivate::decodeThread()
+{
+    calorix::setCurrentThreadName("irvideo-decode");
+    debugOutput("OrvelInfraredVideoDecoder::decodeThread started.");
+    PacketPtr packet = makePacket();
+    while (!m_stopRequested.load()) {
+        uint64_t generation = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_wakeMutex);
+            generation = m_wakeGeneration;
+            m_loopIterations.fetch_add(1);
+        }
+        m_loopChanged.notify_all();
+
+        const ControlResult control = controlStep();
+        if (control == ControlStop)
+            break;
+        if (control == ControlServed) {
+            if (m_decoderState.load() == 3)
+                m_decoderState = 1;
+            // Paused with nothing to serve: nothing is due until a control call.
+            if (m_pauseRequested.load() && !m_seekRequested.load() && !m_stepBackRequested.load() &&
+                !m_stepForwardRequested.load())
+                waitForWake(generation, std::nullopt);
+            continue;
+        }
+
+        std::optional<int64_t> nextDueUs;
+        bool presented = false;
+        // A paused decoder reads on for a pending step but shows nothing on its own.
+        if (!m_seekRequested.load() && !m_pauseRequested.load()) {
+            if (m_decoderState.load() == 1) {
+                presented = presentationStep(nextDueUs);
+                if (m_endReached && everythingShown()) {
+                    m_decoderState = 3;
+                    void* user = nullptr;
+                    const OrvelDecoderCallbacks calls = callbacks(user);
+                    if (calls.onDecodeState)
+                        calls.onDecodeState(3, user);
+                    continue;
+                }
+            } else if (m_decoderState.load() == 3) {
+                waitForWake(generation, std::nullopt);
+                continue;
+            }
+        }
+
+        const TrimResult trimmed = trim();
+        if (trimmed == TrimResult::Dropped)
+            continue;
+        if (trimmed == TrimResult::Full || m_endReached) {
+            // Nothing to read or decode: wait for the next picture or a control call.
+            if (!presented)
+                waitForWake(generation, nextDueUs);
+            continue;
+        }
+
+        if (!m_inputEnded) {
+            const int read = av_read_frame(m_input.get(), packet.get());
+            if (read == AVERROR_EOF) {
+                m_inputEnded = true;
+            } else if (read < 0) {
+                if (!m_stopRequested.load()) {
+                    debugOutput("decode error:" + ffmpegErrorText(read));
+                    waitForWake(generation, nowUs() + kReadRetryDelayUs);
+                }
+                continue;
+            }
+        }
+        dispatch(packet.get());
+        av_packet_unref(packet.get());
+        if (m_videoDrained && m_audioDrained)
+            m_endReached = true;
+    }
+
+    m_decoderState = 0;
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    if (calls.onDecodeState)
+        calls.onDecodeState(0, user);
+    clearDecoder();
+    debugOutput("OrvelInfraredVideoDecoder::decodeThread finished.");
+    m_threadFinished = true;
+}
+
+void InfraredVideoDecoderPrivate::waitForWake(uint64_t generation, std::optional<int64_t> dueUs)
+{
+    std::unique_lock<std::mutex> lock(m_wakeMutex);
+    if (m_wakeGeneration != generation || m_stopRequested.load())
+        return;
+    if (dueUs) {
+        m_clock.waitUntil(m_wake, lock, std::chrono::microseconds(*dueUs));
+        return;
+    }
+    m_loopIdle = true;
+    m_loopChanged.notify_all();
+    m_wake.wait(lock, [&] { return m_wakeGeneration != generation; });
+    m_loopIdle = false;
+}
+
+InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::controlStep()
+{
+    if (m_seekRequested.load())
+        return serveSeek();
+    if (!m_pauseRequested.load())
+        return ControlGoOn;
+    if (m_stepBackRequested.load())
+        return serveStepBack();
+    if (m_stepForwardRequested.load())
+        return serveStepForward();
+    return ControlServed;
+}
+
+InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSeek()
+{
+    // Pictures are matched with their IR frames, so the seek waits for the first one. A file
+    // without an IR stream, or whose frames have all been read, has none to wait for.
+    if (m_irStream >= 0 && !m_firstIrFrameSeen && !m_inputEnded)
+        return ControlGoOn;
+    const int64_t target = m_seekTarget.load();
+    if (!m_videoQueue.empty()) {
+        const size_t last = m_videoQueue.size() - 1;
+        std::optional<size_t> chosen;
+        if (m_seekRetried.load()) {
+            chosen = 0;
+        } else if (target >= m_videoQueue.front().timestamp && target <= m_videoQueue.back().timestamp) {
+            size_t index = 0;
+            while (m_videoQueue.at(index).timestamp < target)
+                ++index;
+            chosen = index;
+        } else if (target > m_videoQueue.back().timestamp &&
+                   target <= m_videoQueue.back().timestamp + m_videoQueue.back().duration) {
+            chosen = last;
+        } else if (m_seekPending.load() && target < m_videoQueue.front().timestamp) {
+            chosen = 0;
+        }
+        if (chosen) {
+            m_videoQueue.setCurrent(*chosen);
+            showCurrent(nowUs());
+            m_seekRequested = false;
+            m_seekPending = false;
+            m_seekRetried = false;
+            return ControlServed;
+        }
+    }
+    if (m_seekPending.load())
+        return ControlGoOn;
+
+    if (m_inputEnded && !reopenInput())
+        return ControlStop;
+    m_clockBase = nowUs();
+    int result = av_seek_frame(m_input.get(), m_videoStream, target, AVSEEK_FLAG_BACKWARD);
+    if (result == -1) {
+        debugOutput("seek frame failed." + ffmpegErrorText(result) + "  Trying again");
+        result = av_seek_frame(m_input.get(), m_videoStream, target, 0);
+        if (result == -1) {
+            debugOutput("seek frame failed." + ffmpegErrorText(result));
+            m_seekRequested = false;
+            m_seekPending = true;
+            m_inputEnded = m_endReached = false;
+            return ControlServed;
+        }
+        m_seekRetried = true;
+    }
+    if (result < 0) {
+        debugOutput("seek frame failed." + ffmpegErrorText(result));
+        m_seekRequested = false;
+        return failFatally(result);
+    }
+    m_seekPending = true;
+    afterReposition();
+    emptyQueues();
+    return ControlGoOn;
+}
+
+bool InfraredVideoDecoderPrivate::reopenInput()
+{
+    // After the end of the file the demuxer is reopened rather than sought.
+    m_input.reset();
+    AVFormatContext* input = avformat_alloc_context();
+    int result = input ? 0 : AVERROR(ENOMEM);
+    if (input) {
+        input->interrupt_callback = {&InfraredVideoDecoderPrivate::interruptRequested, this};
+        result = avformat_open_input(&input, m_path.c_str(), nullptr, nullptr);
+        if (result >= 0) {
+            m_input.reset(input);
+            result = avformat_find_stream_info(input, nullptr);
+        }
+    }
+    if (result < 0) {
+        debugOutput("seek frame failed." + ffmpegErrorText(result));
+        m_seekRequested = false;
+        failFatally(result);
+        return false;
+    }
+    m_inputEnded = m_endReached = false;
+    m_videoDrained = false;
+    m_audioDrained = m_audioStream < 0;
+    m_firstIrFrameSeen = false;
+    m_firstIrFramePts = 0;
+    return true;
+}
+
+InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::failFatally(int error)
+{
+    m_decoderState = -1;
+    if (!m_stopRequested.load()) {
+        void* user = nullptr;
+        const OrvelDecoderCallbacks calls = callbacks(user);
+        if (calls.onDecodeError)
+            calls.onDecodeError(error, ffmpegErrorText(error).c_str(), user);
+    }
+    return ControlStop;
+}
+
+void InfraredVideoDecoderPrivate::afterReposition()
+{
+    m_inputEnded = m_endReached = false;
+    // Decoders drained at the end of the file take packets again after the flush.
+    m_videoDrained = false;
+    m_audioDrained = m_audioStream < 0;
+    flushDecoders();
+}
+
+InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveStepForward()
+{
+    if (!m_irQueue.hasCurrent()) {
+        m_stepForwardRequested = false;
+        return ControlServed;
+    }
+    if (m_irQueue.currentIsLast()) {
+        // Read on until a newer frame is queued, unless none can come.
+        if (m_inputEnded || readAheadFull()) {
+            m_stepForwardRequested = false;
+            return ControlServed;
+        }
+        return ControlGoOn;
+    }
+    m_irQueue.setCurrent(m_irQueue.currentIndex() + 1);
+    deliverIr(m_irQueue.current());
+    alignVideoToIr();
+    deliverCurrentPicture();
+    m_stepForwardRequested = false;
+    return ControlServed;
+}
+
+InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveStepBack()
+{
+    if (!m_irQueue.hasCurrent()) {
+        m_stepBackRequested = false;
+        return ControlServed;
+    }
+    if (m_irQueue.currentIndex() > 0 && !m_seekPending.load()) {
+        m_irQueue.setCurrent(m_irQueue.currentIndex() - 1);
+        deliverIr(m_irQueue.current());
+        alignVideoToIr();
+        deliverCurrentPicture();
+        m_stepBackRequested = false;
+        return ControlServed;
+    }
+    const int64_t currentPts = m_irQueue.current().timestamp;
+    if (m_firstIrFrameSeen && currentPts == m_firstIrFramePts) {
+        m_stepBackRequested = false;
+        return ControlServed;
+    }
+    if (m_seekPending.load())
+        return ControlGoOn; // older frames are being decoded in front of the current ones
+
+    const double frameRate = getVideoStreamParams().frameRate;
+    const int64_t periodUs = frameRate > 0 ? int64_t(1000000.0 / frameRate) : 40000;
+    AVRational videoTimeBase;
+    {
+        std::lock_guard<std::mutex> lock(m_recordsMutex);
+        videoTimeBase = m_media.videoTimeBase;
+    }
+    const int64_t target = currentPts - av_rescale_q(periodUs, kMicroseconds, videoTimeBase);
+    m_clockBase = nowUs();
+    const int result = av_seek_frame(m_input.get(), m_videoStream, target, AVSEEK_FLAG_BACKWARD);
+    if (result == -1) {
+        m_stepBackRequested = false;
+        m_seekPending = false;
+        m_inputEnded = m_endReached = false;
+        return ControlServed;
+    }
+    if (result < 0) {
+        m_stepBackRequested = false;
+        return failFatally(result);
+    }
+    m_seekPending = true;
+    m_videoCatchingUp = m_videoQueue.hasCurrent();
+    m_irCatchingUp = true;
+    afterReposition();
+    m_videoQueue.keepOnlyCurrent();
+    m_audioQueue.keepOnlyCurrent();
+    m_irQueue.keepOnlyCurrent();
+    return ControlGoOn;
+}
+
+bool InfraredVideoDecoderPrivate::readAheadFull() const
+{
+    return m_videoQueue.size() >= kReadAheadPictures && m_videoQueue.countBeforeCurrent() <= kHistoryPictures;
+}
+
+InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
+{
+    if (m_videoQueue.size() < kReadAheadPictures)
+        return TrimResult::None;
+    const size_t before = m_videoQueue.countBeforeCurrent();
+    if (before <= kHistoryPictures)
+        return TrimResult::Full;
+    m_videoQueue.dropFront(before - kHistoryPictures);
+    if (m_irStream >= 0) {
+        const int64_t firstPicture = m_videoQueue.front().timestamp;
+        size_t drop = 0;
+        while (drop < m_irQueue.size() && drop < m_irQueue.countBeforeCurrent() &&
+               m_irQueue.at(drop).timestamp < firstPicture)
+            ++drop;
+        m_irQueue.dropFront(drop);
+    }
+    if (m_audioStream >= 0 && m_audioQueue.hasCurrent())
+        m_audioQueue.dropFront(m_audioQueue.currentIndex());
+    return TrimResult::Dropped;
+}
+
+int InfraredVideoDecoderPrivate::dispatch(AVPacket* packet)
+{
+    const int stream = packet->stream_index;
+    if (!m_videoDrained && (stream == m_videoStream || m_inputEnded))
+        return decodePacket(m_videoDecoder.get(), m_inputEnded ? nullptr : packet, true);
+    if (!m_audioDrained && (stream == m_audioStream || m_inputEnded))
+        return decodePacket(m_audioDecoder.get(), m_inputEnded ? nullptr : packet, false);
+    if (!m_inputEnded && stream == m_irStream && m_irStream >= 0) {
+        const int type = m_irPackets.handlePacket(packet->data, uint64_t(packet->size), packet->pts, *this);
+        if (type == 0 && !m_firstIrFrameSeen) {
+            m_firstIrFrameSeen = true;
+            m_firstIrFramePts = packet->pts;
+        }
+    }
+    return 0;
+}
+
+int InfraredVideoDecoderPrivate::decodePacket(AVCodecContext* decoder, AVPacket* packet, bool isVideo)
+{
+    const char* failure = isVideo ? "video decode error:" : "audio decode error:";
+    FramePtr frame = makeFrame();
+    // Takes every frame the decoder has ready; false after an error (the decoder is flushed).
+    int result = 1;
+    const auto receiveAll = [&]() {
+        for (;;) {
+            const int received = avcodec_receive_frame(decoder, frame.get());
+            if (received == AVERROR(EAGAIN))
+                return true;
+            if (received == AVERROR_EOF) {
+                if (m_inputEnded)
+                    (isVideo ? m_videoDrained : m_audioDrained) = true;
+                result = 0;
+                return true;
+            }
+            if (received < 0) {
+                debugOutput(failure + ffmpegErrorText(received));
+                avcodec_flush_buffers(decoder);
+                return false;
+            }
+            result = 0;
+            const int64_t timestamp =
+                frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
+            if (isVideo) {
+                DecodedPicture picture;
+                picture.duration = frame->pkt_duration;
+                picture.timestamp = timestamp;
+                picture.frame = std::move(frame);
+                insertPicture(std::move(picture));
+            } else {
+                DecodedAudio audio;
+                audio.timestamp = timestamp;
+                audio.frame = std::move(frame);
+                insertAudio(std::move(audio));
+            }
+            frame = makeFrame();
+        }
+    };
+    int sent = avcodec_send_packet(decoder, packet);
+    if (sent == AVERROR(EAGAIN)) {
+        // Frame threading holds frames back: take them, then the packet goes in.
+        if (!receiveAll())
+            return 1;
+        sent = avcodec_send_packet(decoder, packet);
+    }
+    if (sent < 0 && sent != AVERROR_EOF) {
+        debugOutput(failure + ffmpegErrorText(sent));
+        avcodec_flush_buffers(decoder);
+        return 1;
+    }
+    if (!receiveAll())
+        return 1;
+    return result;
+}
+
+void InfraredVideoDecoderPrivate::insertPicture(DecodedPicture picture)
+{
+    FrameQueue<DecodedPicture>& queue = m_videoQueue;
+    if (queue.empty()) {
+        queue.append(std::move(picture));
+        queue.setCurrent(0);
+    } else if (m_stepBackRequested.load() && m_seekPending.load() && m_videoCatchingUp) {
+        if (!queue.hasCurrent()) {
+            queue.append(std::move(picture));
+        } else if (picture.timestamp < queue.current().timestamp) {
+            queue.insertBeforeCurrent(std::move(picture));
+        } else {
+            if (picture.timestamp > queue.current().timestamp)
+                queue.append(std::move(picture));
+            caughtUp(m_videoCatchingUp);
+        }
+    } else if (m_seekRequested.load() && m_seekPending.load()) {
+        queue.append(std::move(picture));
+        queue.unsetCurrent();
+    } else {
+        queue.append(std::move(picture));
+    }
+}
+
+void InfraredVideoDecoderPrivate::irFrameDecoded(IrFrameEntry entry)
+{
+    FrameQueue<IrFrameEntry>& queue = m_irQueue;
+    if (queue.empty()) {
+        queue.append(std::move(entry));
+        queue.setCurrent(0);
+    } else if (m_stepBackRequested.load() && m_seekPending.load() && m_irCatchingUp) {
+        if (!queue.hasCurrent())
+            return;
+        if (entry.timestamp < queue.current().timestamp) {
+            queue.insertBeforeCurrent(std::move(entry));
+        } else {
+            if (entry.timestamp > queue.current().timestamp)
+                queue.append(std::move(entry));
+            caughtUp(m_irCatchingUp);
+        }
+    } else if (m_seekRequested.load() && m_seekPending.load()) {
+        queue.append(std::move(entry));
+        queue.unsetCurrent();
+    } else {
+        queue.append(std::move(entry));
+    }
+}
+
+void InfraredVideoDecoderPrivate::caughtUp(bool& queueCatchingUp)
+{
+    // IR frames come without decoding delay and catch up before the pictures do; the step waits
+    // for both, or older pictures would land behind newer ones.
+    queueCatchingUp = false;
+    if (!m_videoCatchingUp && !m_irCatchingUp)
+        m_seekPending = false;
+}
+
+void InfraredVideoDecoderPrivate::insertAudio(DecodedAudio audio)
+{
+    if ((m_stepBackRequested.load() || m_seekRequested.load()) && m_seekPending.load())
+        return;
+    const bool wasEmpty = m_audioQueue.empty();
+    m_audioQueue.append(std::move(audio));
+    if (wasEmpty)
+        m_audioQueue.setCurrent(0);
+}
+
+void InfraredVideoDecoderPrivate::analysisTextReplaced(std::string text)
+{
+    if (!m_irQueue.empty())
+        m_irQueue.back().analysisJson = std::move(text);
+}
+
+void InfraredVideoDecoderPrivate::streamInfoChanged(int what)
+{
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    if (calls.onStreamInfo)
+        calls.onStreamInfo(what, user);
+}
+
+void InfraredVideoDecoderPrivate::userDataReceived(const uint8_t* data, int length)
+{
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    if (calls.onUserData)
+        calls.onUserData(data, length, user);
+}
+
+void InfraredVideoDecoderPrivate::flushDecoders()
+{
+    if (m_videoDecoder)
+        avcodec_flush_buffers(m_videoDecoder.get());
+    if (m_audioDecoder)
+        avcodec_flush_buffers(m_audioDecoder.get());
+}
+
+void InfraredVideoDecoderPrivate::emptyQueues()
+{
+    m_videoQueue.clear();
+    m_audioQueue.clear();
+    m_irQueue.clear();
+}
+
+bool InfraredVideoDecoderPrivate::everythingShown()
+{
+    const bool videoShown = m_videoQueue.empty() || m_videoQueue.currentIsLast();
+    const bool audioShown =
+        m_audioQueue.empty() || (m_audioQueue.currentIsLast() && m_audioQueue.current().delivered);
+    return videoShown && audioShown;
+}

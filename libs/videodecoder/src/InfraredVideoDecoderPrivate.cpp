@@ -1,0 +1,376 @@
+#include "InfraredVideoDecoderPrivate.h"
+
+#include "calorix/common/DebugOutput.h"
+#include "calorix/irvideo/CodeTables.h"
+
+#include <cstring>
+
+using namespace calorix::irvideo;
+using calorix::debugOutput;
+
+namespace calorix::irvideo {
+
+double streamFrameRate(AVRational average, AVRational base)
+{
+    if (average.den > 0)
+        return av_q2d(average);
+    if (base.den > 0)
+        return av_q2d(base);
+    return 25.0;
+}
+
+} // namespace calorix::irvideo
+
+InfraredVideoDecoderPrivate::InfraredVideoDecoderPrivate(SteadyClock& clock) : m_clock(clock) {}
+
+InfraredVideoDecoderPrivate::~InfraredVideoDecoderPrivate()
+{
+    stopVideoDecode();
+    clearDecoder();
+}
+
+void InfraredVideoDecoderPrivate::setVideoFilePath(const char* path)
+{
+    if (m_decoderState.load() != 0)
+        return;
+    m_path = path ? path : "";
+}
+
+void InfraredVideoDecoderPrivate::setDecodeOptions(const OrvelVideoDecodeOptions& options)
+{
+    if (m_decoderState.load() != 0)
+        return;
+    m_options = options;
+}
+
+void InfraredVideoDecoderPrivate::setDecoderCallbacks(const OrvelDecoderCallbacks& callbacks, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    m_callbacks = callbacks;
+    m_callbackUser = user;
+}
+
+OrvelDecoderCallbacks InfraredVideoDecoderPrivate::callbacks(void*& user) const
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    user = m_callbackUser;
+    return m_callbacks;
+}
+
+bool InfraredVideoDecoderPrivate::startVideoDecode()
+{
+    joinEndedThread();
+    if (m_decoderState.load() != 0 || m_thread.joinable())
+        return false;
+    resetControlState();
+    if (!openInput()) {
+        clearDecoder();
+        return false;
+    }
+    m_decoderState = 1;
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    if (calls.onDecodeState)
+        calls.onDecodeState(1, user);
+    m_threadFinished = false;
+    m_thread = calorix::JoiningThread([this] { decodeThread(); });
+    return true;
+}
+
+bool InfraredVideoDecoderPrivate::stopVideoDecode()
+{
+    m_stopRequested = true;
+    wakeDecodeThread();
+    m_thread.join();
+    return true;
+}
+
+void InfraredVideoDecoderPrivate::joinEndedThread()
+{
+    if (m_thread.joinable() && m_threadFinished.load())
+        m_thread.join();
+}
+
+void InfraredVideoDecoderPrivate::clear()
+{
+    joinEndedThread();
+    if (m_decoderState.load() != 0 || m_thread.joinable())
+        return;
+    clearDecoder();
+}
+
+void InfraredVideoDecoderPrivate::resetControlState()
+{
+    m_clockBase = kClockUnset;
+    m_stopRequested = false;
+    m_pauseRequested = false;
+    m_seekRequested = false;
+    m_seekPending = false;
+    m_seekRetried = false;
+    m_stepBackRequested = false;
+    m_stepForwardRequested = false;
+    m_seekTarget = 0;
+    m_inputEnded = m_endReached = m_videoDrained = m_audioDrained = false;
+    m_firstIrFrameSeen = false;
+    m_firstIrFramePts = 0;
+    m_readErrors = 0;
+    m_speedRate = 1.0;
+    emptyQueues();
+    flushDecoders();
+}
+
+int InfraredVideoDecoderPrivate::interruptRequested(void* self)
+{
+    return static_cast<InfraredVideoDecoderPrivate*>(self)->m_stopRequested.load() ? 1 : 0;
+}
+
+bool InfraredVideoDecoderPrivate::openInput()
+{
+    if (m_input)
+        return false;
+    if (m_path.empty()) {
+        debugOutput("video file does not exist.");
+        return false;
+    }
+    AVFormatContext* input = avformat_alloc_context();
+    if (!input)
+        return false;
+    // Blocking reads give up as soon as decoding is stopped.
+    input->interrupt_callback = {&InfraredVideoDecoderPrivate::interruptRequested, this};
+    const int opened = avformat_open_input(&input, m_path.c_str(), nullptr, nullptr);
+    if (opened < 0) {
+        debugOutput("avformat_open_input error: " + ffmpegErrorText(opened));
+        return false; // avformat_open_input freed the context
+    }
+    m_input.reset(input);
+    const int found = avformat_find_stream_info(input, nullptr);
+    if (found < 0) {
+        debugOutput("avformat_find_stream_info error: " + ffmpegErrorText(found));
+        return false;
+    }
+    int videoStream = -1, audioStream = -1, irStream = -1;
+    for (unsigned index = 0; index < input->nb_streams; ++index) {
+        const AVMediaType type = input->streams[index]->codecpar->codec_type;
+        if (type == AVMEDIA_TYPE_VIDEO && videoStream < 0)
+            videoStream = int(index);
+        else if (type == AVMEDIA_TYPE_AUDIO && audioStream < 0)
+            audioStream = int(index);
+        else if (type == AVMEDIA_TYPE_DATA && irStream < 0)
+            irStream = int(index);
+    }
+    if (videoStream < 0) {
+        debugOutput("video stream not find");
+        return false;
+    }
+    if (audioStream < 0) {
+        debugOutput("audio stream not find");
+        m_audioDrained = true; // for good: nothing to drain
+    }
+    if (irStream < 0)
+        debugOutput("ir data stream not find");
+    if (!std::strstr(input->iformat->name, "mp4")) {
+        debugOutput(std::string("unsupported file format: ") + input->iformat->name);
+        return false;
+    }
+    m_videoStream = videoStream;
+    m_audioStream = audioStream;
+    m_irStream = irStream;
+
+    AVStream* video = input->streams[videoStream];
+    if (!openDecoder(video, m_videoDecoder, "can not find video decoder"))
+        return false;
+    VideoStreamParams videoParams;
+    videoParams.width = m_videoDecoder->width;
+    videoParams.height = m_videoDecoder->height;
+    videoParams.frameRate = streamFrameRate(video->avg_frame_rate, video->r_frame_rate);
+
+    m_outputPixelFormat = pixelFormatForCode(m_options.videoFormat);
+    const AVPixelFormat inputFormat = normalisedPixelFormat(m_videoDecoder->pix_fmt);
+    m_pictureConverter = sws_getCachedContext(m_pictureConverter, videoParams.width, videoParams.height, inputFormat,
+                                              videoParams.width, videoParams.height, m_outputPixelFormat, SWS_BICUBIC,
+                                              nullptr, nullptr, nullptr);
+    if (!m_pictureConverter) {
+        debugOutput("SwsContext init failed");
+        return false;
+    }
+
+    AudioStreamParams audioParams;
+    if (audioStream >= 0) {
+        if (!openDecoder(input->streams[audioStream], m_audioDecoder, "can not find audio decoder"))
+            return false;
+        audioParams.sampleFormat = codeForSampleFormat(m_audioDecoder->sample_fmt);
+        audioParams.sampleRate = m_audioDecoder->sample_rate;
+        audioParams.channels = m_audioDecoder->ch_layout.nb_channels;
+    }
+
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    m_videoParams = videoParams;
+    m_audioParams = audioParams;
+    m_hasAudio = audioStream >= 0;
+    m_hasIr = irStream >= 0;
+    m_media.isOpen = true;
+    m_media.videoTimeBase = video->time_base;
+    m_media.videoStartTime = video->start_time == AV_NOPTS_VALUE ? 0 : video->start_time;
+    if (video->duration != AV_NOPTS_VALUE)
+        m_media.videoDuration = video->duration;
+    else if (input->duration != AV_NOPTS_VALUE)
+        m_media.videoDuration = av_rescale_q(input->duration, AV_TIME_BASE_Q, video->time_base);
+    else
+        m_media.videoDuration = -1;
+    return true;
+}
+
+bool InfraredVideoDecoderPrivate::openDecoder(AVStream* stream, CodecContextPtr& decoder, const char* notFound)
+{
+    const AVCodecID id = stream->codecpar->codec_id;
+    const AVCodec* codec = id == AV_CODEC_ID_H264 ? avcodec_find_decoder_by_name("h264")
+                           : id == AV_CODEC_ID_AAC ? avcodec_find_decoder_by_name("aac")
+                                                   : avcodec_find_decoder(id);
+    if (!codec) {
+        debugOutput(notFound);
+        return false;
+    }
+    decoder.reset(avcodec_alloc_context3(codec));
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0)
+        return false;
+    decoder->pkt_timebase = stream->time_base;
+    if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+        decoder->thread_count = 5;
+        decoder->thread_type = FF_THREAD_FRAME;
+    }
+    const int opened = avcodec_open2(decoder.get(), codec, nullptr);
+    if (opened < 0) {
+        debugOutput("avcodec_open2 error: " + ffmpegErrorText(opened));
+        return false;
+    }
+    return true;
+}
+
+void InfraredVideoDecoderPrivate::clearDecoder()
+{
+    emptyQueues();
+    m_videoDecoder.reset();
+    m_audioDecoder.reset();
+    sws_freeContext(m_pictureConverter);
+    m_pictureConverter = nullptr;
+    m_audioResampler.reset();
+    m_input.reset();
+    m_path.clear();
+    m_videoStream = m_audioStream = m_irStream = -1;
+    m_options = OrvelVideoDecodeOptions();
+    m_videoBuffer = std::vector<uint8_t>();
+    m_audioBuffer = std::vector<uint8_t>();
+    m_videoRecord = OrvelVideoFrameData();
+    m_audioRecord = OrvelAudioFrameData();
+    m_irPackets.clear();
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    m_media = OpenedMedia();
+    m_hasAudio = m_hasIr = false;
+}
+
+void InfraredVideoDecoderPrivate::wakeDecodeThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        ++m_wakeGeneration;
+    }
+    m_wake.notify_all();
+}
+
+bool InfraredVideoDecoderPrivate::pause()
+{
+    m_pauseRequested = true;
+    wakeDecodeThread();
+    return true;
+}
+
+bool InfraredVideoDecoderPrivate::resume()
+{
+    m_clockBase = nowUs();
+    m_pauseRequested = false;
+    m_stepBackRequested = false;
+    m_stepForwardRequested = false;
+    wakeDecodeThread();
+    return true;
+}
+
+void InfraredVideoDecoderPrivate::nextIrFrame()
+{
+    m_stepForwardRequested = true;
+    wakeDecodeThread();
+}
+
+void InfraredVideoDecoderPrivate::prevIrFrame()
+{
+    m_stepBackRequested = true;
+    wakeDecodeThread();
+}
+
+bool InfraredVideoDecoderPrivate::seek(int64_t positionUs)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_recordsMutex);
+        if (!m_media.isOpen)
+            return false;
+        const int64_t position = av_rescale_q(positionUs, kMicroseconds, m_media.videoTimeBase);
+        if (position < 0 || (m_media.videoDuration >= 0 && position > m_media.videoDuration))
+            return false;
+        m_seekTarget = position + m_media.videoStartTime;
+    }
+    m_seekRequested = true;
+    m_seekPending = false;
+    m_seekRetried = false;
+    wakeDecodeThread();
+    return true;
+}
+
+void InfraredVideoDecoderPrivate::setSpeedRate(double rate)
+{
+    if (rate >= 0.1 && rate <= 8.0)
+        m_speedRate = rate;
+}
+
+int64_t InfraredVideoDecoderPrivate::getVideoDuration() const
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    if (!m_media.isOpen || m_media.videoDuration < 0)
+        return -1;
+    return av_rescale_q(m_media.videoDuration, m_media.videoTimeBase, kMicroseconds);
+}
+
+VideoStreamParams InfraredVideoDecoderPrivate::getVideoStreamParams() const
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    return m_videoParams;
+}
+
+AudioStreamParams InfraredVideoDecoderPrivate::getAudioStreamParams() const
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    return m_audioParams;
+}
+
+std::vector<AnalysisObjectInfo> InfraredVideoDecoderPrivate::getAnalysisObjects() const
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    return m_analysisObjects;
+}
+
+bool InfraredVideoDecoderPrivate::hasAudioStream() const
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    return m_hasAudio;
+}
+
+bool InfraredVideoDecoderPrivate::hasIrDataStream() const
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    return m_hasIr;
+}
+
+bool InfraredVideoDecoderPrivate::waitForLoop(const std::function<bool(uint64_t, bool)>& done,
+                                              std::chrono::milliseconds timeout)
+{
+    std::unique_lock<std::mutex> lock(m_wakeMutex);
+    return m_loopChanged.wait_for(lock, timeout, [&] { return done(m_loopIterations.load(), m_loopIdle); });
+}

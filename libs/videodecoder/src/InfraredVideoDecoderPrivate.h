@@ -1,0 +1,220 @@
+#pragma once
+
+#include "FrameQueue.h"
+#include "IrPacketHandler.h"
+#include "OrvelInfraredVideoDecoder.h"
+#include "calorix/common/SteadyClock.h"
+#include "calorix/common/Thread.h"
+#include "calorix/irvideo/FfmpegHandles.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace calorix::irvideo {
+
+struct DecodedPicture {
+    FramePtr frame;
+    int64_t timestamp = 0; // video stream time base
+    int64_t duration = 0;
+};
+
+struct DecodedAudio {
+    FramePtr frame;
+    int64_t timestamp = 0; // audio stream time base
+    bool delivered = false;
+};
+
+// What the caller's thread may read of the open file: a copy kept under the records mutex.
+struct OpenedMedia {
+    bool isOpen = false;
+    AVRational videoTimeBase = {1, 90000};
+    int64_t videoStartTime = 0;
+    int64_t videoDuration = -1; // video time base; -1 unknown
+};
+
+// Average frame rate if its denominator is positive, else the base frame rate if its
+// denominator is positive, else 25.
+double streamFrameRate(AVRational average, AVRational base);
+
+// The input format a picture converter is made for: full-range YUV as its plain twin, an unset
+// format as planar YUV 4:2:0.
+AVPixelFormat normalisedPixelFormat(int format);
+
+} // namespace calorix::irvideo
+
+// The whole state of one OrvelInfraredVideoDecoder and its decode thread. The public class is a
+// thin shell; tests drive this one directly with a manual clock.
+class InfraredVideoDecoderPrivate : private calorix::irvideo::IrPacketHandler::Events {
+public:
+    using SteadyClock = calorix::SteadyClock;
+    using IrFrameEntry = calorix::irvideo::IrFrameEntry;
+
+    explicit InfraredVideoDecoderPrivate(SteadyClock& clock = SteadyClock::system());
+    ~InfraredVideoDecoderPrivate() override;
+    InfraredVideoDecoderPrivate(const InfraredVideoDecoderPrivate&) = delete;
+    InfraredVideoDecoderPrivate& operator=(const InfraredVideoDecoderPrivate&) = delete;
+
+    void setVideoFilePath(const char* path);
+    void setDecodeOptions(const OrvelVideoDecodeOptions& options);
+    void setDecoderCallbacks(const OrvelDecoderCallbacks& callbacks, void* user);
+    bool startVideoDecode();
+    bool stopVideoDecode();
+    void clear();
+    bool pause();
+    bool resume();
+    void nextIrFrame();
+    void prevIrFrame();
+    bool seek(int64_t positionUs);
+    void setSpeedRate(double rate);
+    double speedRate() const { return m_speedRate.load(); }
+    int64_t getVideoDuration() const;
+    VideoStreamParams getVideoStreamParams() const;
+    AudioStreamParams getAudioStreamParams() const;
+    OrvelDeviceInfo getDeviceInfo() const { return m_irPackets.deviceInfo(); }
+    OrvelIrStreamAllParams getIrStreamParams() const { return m_irPackets.streamParams(); }
+    std::vector<AnalysisObjectInfo> getAnalysisObjects() const;
+    bool hasAudioStream() const;
+    bool hasIrDataStream() const;
+
+    // Test seams: loop turns of the decode thread so far, and a wait until `done(turns, idle)`
+    // holds, where idle means the thread waits for a control call with no time due.
+    uint64_t loopIterations() const { return m_loopIterations.load(); }
+    bool waitForLoop(const std::function<bool(uint64_t turns, bool idle)>& done, std::chrono::milliseconds timeout);
+    int decoderState() const { return m_decoderState.load(); }
+
+private:
+    enum ControlResult { ControlGoOn = 0, ControlServed = 1, ControlStop = 2 };
+    enum class TrimResult { None, Dropped, Full };
+
+    // Opening and closing (InfraredVideoDecoderPrivate.cpp).
+    bool openInput();
+    bool openDecoder(AVStream* stream, calorix::irvideo::CodecContextPtr& decoder, const char* notFound);
+    void resetControlState();
+    void clearDecoder();
+    void joinEndedThread();
+    void wakeDecodeThread();
+    OrvelDecoderCallbacks callbacks(void*& user) const;
+    static int interruptRequested(void* self);
+
+    // The decode thread (DecodeThread.cpp).
+    void decodeThread();
+    ControlResult controlStep();
+    ControlResult serveSeek();
+    ControlResult serveStepForward();
+    ControlResult serveStepBack();
+    ControlResult failFatally(int error);
+    bool reopenInput();
+    void afterReposition();
+    TrimResult trim();
+    bool readAheadFull() const;
+    int dispatch(AVPacket* packet);
+    int decodePacket(AVCodecContext* decoder, AVPacket* packet, bool isVideo);
+    void insertPicture(calorix::irvideo::DecodedPicture picture);
+    void insertAudio(calorix::irvideo::DecodedAudio audio);
+    void caughtUp(bool& queueCatchingUp);
+    void flushDecoders();
+    void emptyQueues();
+    bool everythingShown();
+    // Waits for a control call, or (with a due time) until the clock reaches it.
+    void waitForWake(uint64_t generation, std::optional<int64_t> dueUs);
+    int64_t nowUs() const;
+
+    // Presentation (Presentation.cpp).
+    bool presentationStep(std::optional<int64_t>& nextDueUs);
+    void showCurrent(int64_t nowUs);
+    void catchUpIr();
+    void deliverAudioUpTo(int64_t pictureUs, bool deliver);
+    void alignVideoToIr();
+    void deliverCurrentPicture();
+    void deliverIr(IrFrameEntry& entry);
+    void deliverAudio(calorix::irvideo::DecodedAudio& audio);
+    int64_t videoUs(int64_t timestamp) const;
+    int64_t audioUs(int64_t timestamp) const;
+
+    // IrPacketHandler::Events, on the decode thread.
+    void irFrameDecoded(IrFrameEntry entry) override;
+    void analysisTextReplaced(std::string text) override;
+    void streamInfoChanged(int what) override;
+    void userDataReceived(const uint8_t* data, int length) override;
+
+    SteadyClock& m_clock;
+
+    // Set by the caller while no decode thread runs; read by the decode thread.
+    std::string m_path;
+    OrvelVideoDecodeOptions m_options;
+    AVPixelFormat m_outputPixelFormat = AV_PIX_FMT_RGB24;
+
+    // FFmpeg state: the caller's thread before the decode thread starts and after it ended, the
+    // decode thread in between.
+    calorix::irvideo::InputContextPtr m_input;
+    calorix::irvideo::CodecContextPtr m_videoDecoder;
+    calorix::irvideo::CodecContextPtr m_audioDecoder;
+    SwsContext* m_pictureConverter = nullptr; // sws_getCachedContext keeps it
+    calorix::irvideo::ResampleContextPtr m_audioResampler;
+    int m_videoStream = -1;
+    int m_audioStream = -1;
+    int m_irStream = -1;
+    calorix::irvideo::IrPacketHandler m_irPackets;
+
+    calorix::irvideo::FrameQueue<calorix::irvideo::DecodedPicture> m_videoQueue;
+    calorix::irvideo::FrameQueue<calorix::irvideo::DecodedAudio> m_audioQueue;
+    calorix::irvideo::FrameQueue<IrFrameEntry> m_irQueue;
+    std::vector<uint8_t> m_videoBuffer;
+    std::vector<uint8_t> m_audioBuffer;
+    OrvelVideoFrameData m_videoRecord;
+    OrvelAudioFrameData m_audioRecord;
+    bool m_inputEnded = false;
+    bool m_endReached = false;
+    bool m_videoDrained = false;
+    bool m_audioDrained = false;
+    bool m_firstIrFrameSeen = false;
+    // After a step back repositioned the input: the queue has not yet decoded up to its current
+    // element again.
+    bool m_videoCatchingUp = false;
+    bool m_irCatchingUp = false;
+    int64_t m_firstIrFramePts = 0;
+    int m_readErrors = 0;
+
+    // Records readable from any thread.
+    mutable std::mutex m_recordsMutex;
+    calorix::irvideo::OpenedMedia m_media;
+    VideoStreamParams m_videoParams;
+    AudioStreamParams m_audioParams;
+    std::vector<AnalysisObjectInfo> m_analysisObjects;
+    OrvelDecoderCallbacks m_callbacks;
+    void* m_callbackUser = nullptr;
+    bool m_hasAudio = false;
+    bool m_hasIr = false;
+
+    // Control state written by the caller's thread.
+    std::atomic<int> m_decoderState{0};
+    std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_pauseRequested{false};
+    std::atomic<bool> m_seekRequested{false};
+    std::atomic<bool> m_seekPending{false};
+    std::atomic<bool> m_seekRetried{false};
+    std::atomic<bool> m_stepBackRequested{false};
+    std::atomic<bool> m_stepForwardRequested{false};
+    std::atomic<int64_t> m_seekTarget{0};
+    // Clock time (microseconds) at which the current picture became due; unset before the first.
+    static constexpr int64_t kClockUnset = INT64_MIN;
+    std::atomic<int64_t> m_clockBase{kClockUnset};
+    std::atomic<double> m_speedRate{1.0};
+
+    // Wake-ups of the decode thread: every control call counts one.
+    mutable std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_loopChanged;
+    uint64_t m_wakeGeneration = 0;
+    bool m_loopIdle = false;
+    std::atomic<uint64_t> m_loopIterations{0};
+    std::atomic<bool> m_threadFinished{true};
+    calorix::JoiningThread m_thread;
+};

@@ -1,0 +1,152 @@
+#include "IrPacketHandler.h"
+
+#include "calorix/common/DebugOutput.h"
+#include "calorix/irvideo/IrPacket.h"
+#include "calorix/irvideo/MetadataDocuments.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace calorix::irvideo {
+
+int IrPacketHandler::handlePacket(const uint8_t* data, uint64_t size, int64_t timestamp, Events& events)
+{
+    IrPacketHeader header;
+    if (!readIrPacketHeader(data, size, header))
+        return -1;
+    const uint8_t* payload = data + kIrPacketHeaderLength;
+    const auto payloadText = [&] { return std::string(reinterpret_cast<const char*>(payload), size_t(header.storedLength)); };
+
+    switch (header.type) {
+    case IrPacketFrame: {
+        const OrvelIrStreamAllParams params = streamParams();
+        const int64_t valueBytes = params.stream_param.data_format == IrDataFormatRaw32 ? 4 : 2;
+        // The raw length sizes the frame buffer: it must be whole values of a plausible frame.
+        if (header.rawLength <= 0 || header.rawLength % valueBytes != 0 || header.rawLength > maxRawFrameBytes(params))
+            return header.type;
+        IrFrameEntry entry;
+        entry.timestamp = timestamp;
+        if (hasJsonTail(header, size))
+            entry.analysisJson.assign(reinterpret_cast<const char*>(payload) + header.storedLength,
+                                      size_t(header.jsonLength));
+        entry.values.assign(size_t(header.rawLength / 2), 0);
+        if (!decodePayload(params.stream_param.compress_format, payload, header.storedLength, entry)) {
+            // A frame that does not decode whole is dropped; the previous one stays current.
+            debugOutput("decode ir frame error");
+            return header.type;
+        }
+        events.irFrameDecoded(std::move(entry));
+        return header.type;
+    }
+    case IrPacketDeviceInfo: {
+        OrvelDeviceInfo info;
+        if (readDeviceDocument(payloadText(), info)) {
+            debugOutput("VideoDeviceType:" + info.device_name);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_deviceInfo = std::move(info);
+        }
+        return header.type;
+    }
+    case IrPacketMetadata: {
+        OrvelIrStreamAllParams params;
+        if (!readMetadataDocument(payloadText(), params))
+            return header.type;
+        debugPrintf("Ir video property:%dx%d", params.stream_param.ir_video_width, params.stream_param.ir_video_height);
+        setStreamParams(params);
+        events.streamInfoChanged(2);
+        return header.type;
+    }
+    case IrPacketCurve: {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const int32_t count = m_params.curve_param.curve_data_length;
+            if (count <= 0 || int64_t(header.storedLength) != 2 * int64_t(count))
+                return header.type;
+            std::vector<int16_t>& curve = m_curves.emplace_back(size_t(count));
+            std::memcpy(curve.data(), payload, size_t(header.storedLength));
+            m_params.curve_param.curve_data = curve.data();
+        }
+        events.streamInfoChanged(3);
+        return header.type;
+    }
+    case IrPacketAnalysisObjects:
+        events.analysisTextReplaced(payloadText());
+        return header.type;
+    case IrPacketUserData: {
+        // The callback gets a copy of its own, released when it returns.
+        const std::vector<uint8_t> copy(payload, payload + header.storedLength);
+        events.userDataReceived(copy.data(), int(copy.size()));
+        return header.type;
+    }
+    default:
+        return header.type;
+    }
+}
+
+int64_t IrPacketHandler::maxRawFrameBytes(const OrvelIrStreamAllParams& params) const
+{
+    const IrStreamParam& stream = params.stream_param;
+    const int64_t valueBytes = stream.data_format == IrDataFormatRaw32 ? 4 : 2;
+    if (stream.ir_video_width <= 0)
+        return kMaxRawFrameBytes;
+    const int64_t rows = std::max(0, stream.ir_data_header_length) / stream.ir_video_width;
+    const int64_t values = int64_t(stream.ir_video_width) * (std::max(0, stream.ir_video_height) + rows);
+    return std::min(kMaxRawFrameBytes, valueBytes * values);
+}
+
+bool IrPacketHandler::decodePayload(int32_t compressFormat, const uint8_t* payload, int32_t storedLength,
+                                    IrFrameEntry& entry)
+{
+    const uint64_t wanted = entry.values.size();
+    switch (compressFormat) {
+    case IrCompressFormatNone: {
+        const uint64_t copied = std::min<uint64_t>(uint64_t(storedLength), 2 * wanted);
+        std::memcpy(entry.values.data(), payload, size_t(copied));
+        return copied == 2 * wanted;
+    }
+    case IrCompressFormatDelta:
+        if (!m_deltaDecoder)
+            m_deltaDecoder = std::make_unique<IrDeltaBlockDecoder>();
+        return m_deltaDecoder->decode(payload, uint64_t(storedLength), entry.values.data(), wanted) == int64_t(wanted);
+    case IrCompressFormatOffset: {
+        if (!m_offsetDecoder)
+            m_offsetDecoder = std::make_unique<IrOffsetBlockDecoder>();
+        const int64_t dataLength = m_offsetDecoder->initialise(payload, uint64_t(storedLength));
+        return dataLength >= 0 && m_offsetDecoder->decode(payload + kOffsetHeaderLength, uint64_t(dataLength),
+                                                          entry.values.data(), wanted) == int64_t(wanted);
+    }
+    default:
+        return false;
+    }
+}
+
+OrvelDeviceInfo IrPacketHandler::deviceInfo() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_deviceInfo;
+}
+
+OrvelIrStreamAllParams IrPacketHandler::streamParams() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_params;
+}
+
+void IrPacketHandler::setStreamParams(const OrvelIrStreamAllParams& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_params = params;
+    // A new document forgets the curve; the values handed out stay until clear().
+    m_params.curve_param.curve_data = nullptr;
+}
+
+void IrPacketHandler::clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_params.curve_param.curve_data = nullptr;
+    m_curves.clear();
+    m_deltaDecoder.reset();
+    m_offsetDecoder.reset();
+}
+
+} // namespace calorix::irvideo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "OrvelInfraredVideoRecords.h"
+#include "calorix/irvideo/IrDeltaBlockCodec.h"
+#include "calorix/irvideo/IrOffsetBlockCodec.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace calorix::irvideo {
+
+// One decoded IR frame waiting in the decoder's queue.
+struct IrFrameEntry {
+    int64_t timestamp = 0; // IR stream time base (the video stream's, so compared unscaled)
+    std::string analysisJson;
+    std::vector<int16_t> values;
+    bool delivered = false;
+};
+
+// Turns the packets of the IR data stream into the decoder's records and IR frames. It keeps the
+// device information, the IR stream parameters and the curve values (readable from any thread)
+// and the payload decoders (decode thread only).
+class IrPacketHandler {
+public:
+    class Events {
+    public:
+        virtual ~Events() = default;
+        virtual void irFrameDecoded(IrFrameEntry entry) = 0;
+        // A packet of type 4: the analysis objects of the newest frame.
+        virtual void analysisTextReplaced(std::string text) = 0;
+        virtual void streamInfoChanged(int what) = 0;
+        virtual void userDataReceived(const uint8_t* data, int length) = 0;
+    };
+
+    // Largest raw frame accepted before the stream parameters give a size: 4-byte values of a
+    // 1920 x 1088 frame.
+    static constexpr int64_t kMaxRawFrameBytes = 4LL * 1920 * 1088;
+
+    // Handles one packet of `size` bytes with its timestamp. Returns the packet type, or -1 for a
+    // packet whose header does not fit (ignored).
+    int handlePacket(const uint8_t* data, uint64_t size, int64_t timestamp, Events& events);
+
+    OrvelDeviceInfo deviceInfo() const;
+    // The curve pointer stays this handler's, valid until clear().
+    OrvelIrStreamAllParams streamParams() const;
+    void setStreamParams(const OrvelIrStreamAllParams& params);
+
+    // Frees the curve values and the payload decoders; keeps the device information and the
+    // parameters (without their curve values).
+    void clear();
+
+private:
+    // Bytes a frame's values may take under the current parameters; 0 refuses every frame.
+    int64_t maxRawFrameBytes(const OrvelIrStreamAllParams& params) const;
+    bool decodePayload(int32_t compressFormat, const uint8_t* payload, int32_t storedLength, IrFrameEntry& entry);
+
+    mutable std::mutex m_mutex; // guards the records below
+    OrvelDeviceInfo m_deviceInfo;
+    OrvelIrStreamAllParams m_params;
+    // Every curve handed out stays valid until clear().
+    std::deque<std::vector<int16_t>> m_curves;
+
+    std::unique_ptr<IrDeltaBlockDecoder> m_deltaDecoder;
+    std::unique_ptr<IrOffsetBlockDecoder> m_offsetDecoder;
+};
+
+} // namespace calorix::irvideo

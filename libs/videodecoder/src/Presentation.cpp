@@ -1,0 +1,299 @@
+// Presentation: pacing pictures by the clock and the speed rate, aligning IR frames and sound to
+// them, and converting what is delivered.
+#include "InfraredVideoDecoderPrivate.h"
+
+#include "calorix/common/DebugOutput.h"
+#include "calorix/irvideo/CodeTables.h"
+#include "calorix/irvideo/MetadataDocuments.h"
+
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+
+using namespace calorix::irvideo;
+using calorix::debugOutput;
+
+namespace {
+
+// Pictures further apart than this are shown at once instead of being waited for.
+constexpr int64_t kLongestWaitUs = 1000000;
+// Output rows are padded to this many bytes.
+constexpr int kPictureAlignment = 4;
+
+int64_t startTimeOf(const AVStream* stream)
+{
+    return stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+}
+
+} // namespace
+
+namespace calorix::irvideo {
+
+AVPixelFormat normalisedPixelFormat(int format)
+{
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
+    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_NONE: return AV_PIX_FMT_YUV420P;
+    default: return AVPixelFormat(format);
+    }
+}
+
+} // namespace calorix::irvideo
+
+int64_t InfraredVideoDecoderPrivate::videoUs(int64_t timestamp) const
+{
+    return av_rescale_q(timestamp, m_input->streams[m_videoStream]->time_base, kMicroseconds);
+}
+
+int64_t InfraredVideoDecoderPrivate::audioUs(int64_t timestamp) const
+{
+    return av_rescale_q(timestamp, m_input->streams[m_audioStream]->time_base, kMicroseconds);
+}
+
+bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextDueUs)
+{
+    if (m_videoQueue.empty())
+        return false;
+    const int64_t now = nowUs();
+    if (m_clockBase.load() == kClockUnset) {
+        m_videoQueue.setCurrent(0);
+        showCurrent(now);
+        return true;
+    }
+    if (!m_videoQueue.hasCurrent())
+        return false;
+    if (m_videoQueue.currentIsLast()) {
+        // The last picture is up: the sound runs on alone, each frame after the one before it.
+        bool delivered = false;
+        while (m_audioQueue.hasCurrent() && !m_audioQueue.currentIsLast()) {
+            const DecodedAudio& current = m_audioQueue.current();
+            const int64_t durationUs = av_rescale_q(current.frame->nb_samples,
+                                                    m_input->streams[m_audioStream]->time_base, kMicroseconds);
+            const int64_t due = m_clockBase.load() + durationUs;
+            if (now < due) {
+                nextDueUs = due;
+                break;
+            }
+            m_audioQueue.setCurrent(m_audioQueue.currentIndex() + 1);
+            deliverAudio(m_audioQueue.current());
+            m_clockBase = due;
+            delivered = true;
+        }
+        if (m_audioQueue.hasCurrent() && !m_audioQueue.current().delivered) {
+            deliverAudio(m_audioQueue.current());
+            delivered = true;
+        }
+        return delivered;
+    }
+
+    const int64_t currentUs = videoUs(m_videoQueue.current().timestamp);
+    const int64_t nextUs = videoUs(m_videoQueue.at(m_videoQueue.currentIndex() + 1).timestamp);
+    const int64_t delta = nextUs - currentUs;
+    const int64_t due = m_clockBase.load() + int64_t(double(delta) / m_speedRate.load());
+    const bool isDue = now >= due;
+    if (!isDue && delta <= kLongestWaitUs) {
+        nextDueUs = due;
+        return false;
+    }
+    m_videoQueue.setCurrent(m_videoQueue.currentIndex() + 1);
+    deliverCurrentPicture();
+    // A long gap is not waited for; its sound is skipped.
+    m_clockBase = isDue ? due : now;
+    if (m_irStream >= 0)
+        catchUpIr();
+    if (m_audioStream >= 0)
+        deliverAudioUpTo(nextUs, isDue);
+    return true;
+}
+
+void InfraredVideoDecoderPrivate::showCurrent(int64_t now)
+{
+    if (!m_videoQueue.hasCurrent())
+        return;
+    deliverCurrentPicture();
+    m_clockBase = now;
+    if (m_irStream < 0 || m_irQueue.empty())
+        return;
+    const int64_t pictureTime = m_videoQueue.current().timestamp;
+    size_t index = 0;
+    while (index + 1 < m_irQueue.size() && m_irQueue.at(index).timestamp < pictureTime)
+        ++index;
+    m_irQueue.setCurrent(index);
+    deliverIr(m_irQueue.current());
+}
+
+void InfraredVideoDecoderPrivate::catchUpIr()
+{
+    const int64_t pictureTime = m_videoQueue.current().timestamp;
+    // A frame made current as the first of an empty queue has not been shown yet.
+    if (m_irQueue.hasCurrent() && !m_irQueue.current().delivered && m_irQueue.current().timestamp <= pictureTime)
+        deliverIr(m_irQueue.current());
+    while (m_irQueue.hasCurrent() && !m_irQueue.currentIsLast() &&
+           m_irQueue.at(m_irQueue.currentIndex() + 1).timestamp <= pictureTime) {
+        m_irQueue.setCurrent(m_irQueue.currentIndex() + 1);
+        deliverIr(m_irQueue.current());
+    }
+}
+
+void InfraredVideoDecoderPrivate::deliverAudioUpTo(int64_t pictureUs, bool deliver)
+{
+    if (!m_audioQueue.hasCurrent())
+        return;
+    const auto handle = [&](DecodedAudio& audio) {
+        if (deliver)
+            deliverAudio(audio);
+        else
+            audio.delivered = true; // skipped with its long gap
+    };
+    if (!m_audioQueue.current().delivered && audioUs(m_audioQueue.current().timestamp) <= pictureUs)
+        handle(m_audioQueue.current());
+    while (!m_audioQueue.currentIsLast() &&
+           audioUs(m_audioQueue.at(m_audioQueue.currentIndex() + 1).timestamp) <= pictureUs) {
+        m_audioQueue.setCurrent(m_audioQueue.currentIndex() + 1);
+        handle(m_audioQueue.current());
+    }
+}
+
+void InfraredVideoDecoderPrivate::alignVideoToIr()
+{
+    if (!m_irQueue.hasCurrent() || m_videoQueue.empty())
+        return;
+    if (!m_videoQueue.hasCurrent())
+        m_videoQueue.setCurrent(0);
+    const int64_t irTime = m_irQueue.current().timestamp;
+    size_t index = m_videoQueue.currentIndex();
+    if (irTime > m_videoQueue.at(index).timestamp) {
+        while (m_videoQueue.at(index).timestamp < irTime && index + 1 < m_videoQueue.size())
+            ++index;
+    } else {
+        while (m_videoQueue.at(index).timestamp > irTime && index > 0)
+            --index;
+    }
+    m_videoQueue.setCurrent(index);
+}
+
+void InfraredVideoDecoderPrivate::deliverCurrentPicture()
+{
+    if (!m_videoQueue.hasCurrent())
+        return;
+    const AVFrame* frame = m_videoQueue.current().frame.get();
+    m_videoRecord = OrvelVideoFrameData();
+    const AVPixelFormat output = m_outputPixelFormat;
+    m_pictureConverter = sws_getCachedContext(m_pictureConverter, frame->width, frame->height,
+                                              normalisedPixelFormat(frame->format), frame->width, frame->height,
+                                              output, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    const int size = av_image_get_buffer_size(output, frame->width, frame->height, kPictureAlignment);
+    if (m_pictureConverter && size > 0) {
+        if (m_videoBuffer.size() != size_t(size))
+            m_videoBuffer.resize(size_t(size));
+        uint8_t* planes[4] = {};
+        int strides[4] = {};
+        av_image_fill_arrays(planes, strides, m_videoBuffer.data(), output, frame->width, frame->height,
+                             kPictureAlignment);
+        sws_scale(m_pictureConverter, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        m_videoRecord.format = m_options.videoFormat;
+        m_videoRecord.timestamp =
+            av_rescale_q(m_videoQueue.current().timestamp - startTimeOf(m_input->streams[m_videoStream]),
+                         m_input->streams[m_videoStream]->time_base, kMicroseconds);
+        m_videoRecord.width = frame->width;
+        m_videoRecord.height = frame->height;
+        m_videoRecord.length = size;
+        m_videoRecord.data = m_videoBuffer.data();
+    }
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    if (calls.onDecodedVideo)
+        calls.onDecodedVideo(&m_videoRecord, user);
+}
+
+void InfraredVideoDecoderPrivate::deliverIr(IrFrameEntry& entry)
+{
+    entry.delivered = true;
+    std::vector<AnalysisObjectInfo> objects;
+    const bool readable = entry.analysisJson.empty() || readAnalysisDocument(entry.analysisJson, objects);
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    if (readable) {
+        bool changed = false;
+        {
+            std::lock_guard<std::mutex> lock(m_recordsMutex);
+            if (!(objects == m_analysisObjects)) {
+                m_analysisObjects = std::move(objects);
+                changed = true;
+            }
+        }
+        if (changed && calls.onStreamInfo)
+            calls.onStreamInfo(4, user);
+    }
+    OrvelIrFrameData frame;
+    frame.dataType = 2;
+    frame.count = uint32_t(entry.values.size());
+    frame.data = entry.values.data();
+    if (calls.onDecodedIr)
+        calls.onDecodedIr(&frame, user);
+}
+
+void InfraredVideoDecoderPrivate::deliverAudio(DecodedAudio& audio)
+{
+    audio.delivered = true;
+    const AVFrame* frame = audio.frame.get();
+    m_audioRecord = OrvelAudioFrameData();
+    const AVSampleFormat output = sampleFormatForCode(m_options.audioSampleFormat);
+    const int outputChannels = m_options.audioChannels == 1 ? 1 : 2;
+    bool converted = false;
+    if (!m_audioResampler && output != AV_SAMPLE_FMT_NONE) {
+        AVChannelLayout layout;
+        av_channel_layout_default(&layout, outputChannels);
+        SwrContext* resampler = nullptr;
+        int made = swr_alloc_set_opts2(&resampler, &layout, output, m_audioDecoder->sample_rate,
+                                       &m_audioDecoder->ch_layout, m_audioDecoder->sample_fmt,
+                                       m_audioDecoder->sample_rate, 0, nullptr);
+        if (made >= 0)
+            made = swr_init(resampler);
+        if (made < 0) {
+            swr_free(&resampler);
+            debugOutput("audio sample convert failed:" + ffmpegErrorText(made));
+        }
+        m_audioResampler.reset(resampler);
+    }
+    if (m_audioResampler) {
+        const int estimate = swr_get_out_samples(m_audioResampler.get(), frame->nb_samples);
+        const int size = av_samples_get_buffer_size(nullptr, outputChannels, estimate, output, 1);
+        if (estimate > 0 && size > 0) {
+            if (m_audioBuffer.size() != size_t(size))
+                m_audioBuffer.resize(size_t(size));
+            uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
+            int stride = 0;
+            av_samples_fill_arrays(planes, &stride, m_audioBuffer.data(), outputChannels, estimate, output, 1);
+            const int samples = swr_convert(m_audioResampler.get(), planes, estimate,
+                                            const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+            if (samples < 0) {
+                debugOutput("audio sample convert failed:" + ffmpegErrorText(samples));
+            } else {
+                // Only what was converted: the estimate may be larger.
+                m_audioRecord.format = AudioFrameFormatPcm;
+                m_audioRecord.timestamp =
+                    av_rescale_q(audio.timestamp - startTimeOf(m_input->streams[m_audioStream]),
+                                 m_input->streams[m_audioStream]->time_base, kMicroseconds);
+                m_audioRecord.sampleFormat = m_options.audioSampleFormat;
+                m_audioRecord.sampleRate = m_audioDecoder->sample_rate;
+                m_audioRecord.channels = m_options.audioChannels;
+                m_audioRecord.sampleCount = samples;
+                m_audioRecord.length =
+                    samples > 0 ? av_samples_get_buffer_size(nullptr, outputChannels, samples, output, 1) : 0;
+                m_audioRecord.data = m_audioBuffer.data();
+                converted = true;
+            }
+        }
+    }
+    if (!converted)
+        m_audioRecord = OrvelAudioFrameData();
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    if (calls.onDecodedAudio)
+        calls.onDecodedAudio(&m_audioRecord, user);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "OrvelInfraredVideoRecords.h"
+#include "calorix/irvideo/FfmpegHandles.h"
+#include "calorix/irvideo/IrDeltaBlockCodec.h"
+#include "calorix/irvideo/IrOffsetBlockCodec.h"
+#include "calorix/irvideo/IrPacket.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The whole state of one OrvelInfraredVideoRecorder. One mutex serialises everything that reaches
+// the muxer and the stored records; the video and audio encoders run outside it, each on its
+// writer's thread.
+class InfraredVideoRecorderPrivate {
+public:
+    InfraredVideoRecorderPrivate();
+    ~InfraredVideoRecorderPrivate();
+    InfraredVideoRecorderPrivate(const InfraredVideoRecorderPrivate&) = delete;
+    InfraredVideoRecorderPrivate& operator=(const InfraredVideoRecorderPrivate&) = delete;
+
+    void setVideoFilePath(const char* path);
+    void setRecordOptions(const OrvelVideoRecordOptions& options);
+    void setDeviceInfo(const OrvelDeviceInfo& info);
+    void setIrStreamParams(const OrvelIrStreamAllParams& params);
+    void setAnalysisObjects(std::vector<AnalysisObjectInfo> objects);
+    void setIrUserCustomParams(const char* data, int length);
+    bool initRecorderContext();
+    bool writeVideoFrame(const OrvelVideoFrameData& frame);
+    bool writeAudioFrame(const OrvelAudioFrameData& frame);
+    bool writeIrDataFrame(const OrvelIrFrameData& frame);
+    bool writeVideoH264Header(const char* data, int length);
+    void finishRecord();
+
+private:
+    bool isRecording() const { return m_recordState.load() == 1; }
+
+    // Stream set-up (RecorderStreams.cpp); each prints its own failure.
+    bool setUpVideoStream();
+    bool setUpAudioStream();
+    bool setUpIrStream();
+    // Frees everything a file holds; keeps path, options and the stored records.
+    void release();
+
+    // Video (RecorderVideo.cpp).
+    bool writePassThroughUnit(const OrvelVideoFrameData& frame);
+    bool encodePicture(const OrvelVideoFrameData& frame);
+    // Sends a frame (null drains) and writes every packet the encoder gives.
+    bool encodeVideo(const AVFrame* frame);
+    bool writeVideoPacket(AVPacket* packet);
+    void finishVideo();
+
+    // Audio (RecorderAudio.cpp).
+    bool writeAacUnit(const OrvelAudioFrameData& frame);
+    bool writePcm(const OrvelAudioFrameData& frame);
+    // Sends a frame (null drains) and writes every packet with the running sample clock.
+    bool encodeAudio(AVFrame* frame, int64_t packetDuration);
+    bool encodeFromFifo(bool padLastFrame);
+    bool writeAudioPacket(AVPacket* packet);
+    void finishAudio();
+
+    // IR stream (RecorderIrStream.cpp); all under m_lock.
+    void writeStartPackets();
+    void writeMetadataPacket();
+    void writeCurvePacket();
+    void createIrEncoders();
+    bool writeIrPacket(calorix::irvideo::IrPacketType type, int32_t dataFormat, int32_t rawLength,
+                       const uint8_t* payload, int64_t storedLength, const std::string& jsonTail, bool isKey);
+
+    // Nominal length of one frame in 1/90000, given to packets whose length the muxer cannot
+    // derive from the next one.
+    int64_t framePeriod() const;
+
+    std::string m_path;
+    OrvelVideoRecordOptions m_options;
+    OrvelDeviceInfo m_deviceInfo;
+    OrvelIrStreamAllParams m_irParams;
+    std::vector<AnalysisObjectInfo> m_analysisObjects;
+
+    calorix::irvideo::OutputContextPtr m_muxer;
+    calorix::irvideo::CodecContextPtr m_videoEncoder;
+    calorix::irvideo::CodecContextPtr m_audioEncoder;
+    calorix::irvideo::AudioFifoPtr m_audioFifo;
+    calorix::irvideo::ScaleContextPtr m_pictureConverter;
+    calorix::irvideo::ResampleContextPtr m_audioResampler;
+    calorix::irvideo::BitstreamFilterPtr m_annexBFilter;
+    calorix::irvideo::FramePtr m_videoFrame;
+    calorix::irvideo::PacketPtr m_heldVideoPacket;
+    int64_t m_heldDuration = 0; // duration given to the last unit written before the held one
+
+    int64_t m_firstVideoPts = 0;
+    int64_t m_lastVideoPts = 0;      // 1/90000; under m_lock
+    int64_t m_audioSampleClock = 0;  // samples per channel written
+    int64_t m_audioSamplesSent = 0;  // samples per channel given to the encoder
+    bool m_annexBFilterOn = true;    // once off, off for every later file of this recorder
+    int m_videoStream = -1;
+    int m_audioStream = -1;
+    int m_irStream = -1;
+    std::atomic<int> m_recordState{0};
+    std::unique_ptr<calorix::irvideo::IrDeltaBlockEncoder> m_deltaEncoder;
+    std::unique_ptr<calorix::irvideo::IrOffsetBlockEncoder> m_offsetEncoder;
+    std::atomic<bool> m_firstKeyFrameSeen{false};
+    bool m_irKeyFramePending = false; // under m_lock
+    std::mutex m_lock;
+};

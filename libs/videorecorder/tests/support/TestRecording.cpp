@@ -1,0 +1,147 @@
+#include "TestRecording.h"
+
+#include "OrvelInfraredVideoRecorder.h"
+#include "calorix/testsupport/MediaFixtures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace calorix::irvideo::testing {
+
+std::vector<int16_t> makeIrFrame(int width, int height, int rows, int headerType, int index)
+{
+    std::vector<int16_t> frame(size_t(width) * size_t(height + rows));
+    const size_t rowStart = headerType == 1 ? 0 : size_t(width) * size_t(height);
+    int16_t* picture = frame.data() + (headerType == 1 ? size_t(width) * size_t(rows) : 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture[size_t(y) * size_t(width) + size_t(x)] = int16_t(2000 + 5 * x + 3 * y + 17 * index);
+    }
+    for (size_t i = 0; i < size_t(width) * size_t(rows); ++i)
+        frame[rowStart + i] = int16_t(i == 0 ? 0x55aa : i == 1 ? index : int(i) * 7);
+    return frame;
+}
+
+OrvelIrStreamAllParams irParamsFor(const TestRecordingSpec& spec)
+{
+    OrvelIrStreamAllParams params;
+    params.stream_param.ir_video_width = spec.irWidth;
+    params.stream_param.ir_video_height = spec.irHeight;
+    params.stream_param.ir_data_header_length = spec.irWidth * spec.parameterRows;
+    params.stream_param.ir_data_header_type = spec.headerType;
+    params.stream_param.data_format = spec.dataFormat;
+    params.stream_param.compress_format = spec.compressFormat;
+    params.measure_param.emiss = 95;
+    params.measure_param.distance = 30;
+    params.detector_param.K1 = 1234;
+    params.gis_param.GPSOn = 1;
+    params.gis_param.GPSLatitudeT = 31.2304166666;
+    params.curve_param.gear = 1;
+    params.curve_param.curve_data_length = int32_t(spec.curve.size());
+    params.curve_param.curve_data = spec.curve.empty() ? nullptr : const_cast<int16_t*>(spec.curve.data());
+    return params;
+}
+
+TestRecording writeTestRecording(const std::string& path, const TestRecordingSpec& spec)
+{
+    TestRecording result;
+    result.ok = true;
+    OrvelInfraredVideoRecorder recorder;
+    recorder.setVideoFilePath(path.c_str());
+    OrvelVideoRecordOptions options;
+    options.videoFormat = VideoFrameFormatRgb24;
+    options.width = spec.width;
+    options.height = spec.height;
+    options.frameRate = spec.frameRate;
+    options.hasAudio = spec.audio;
+    options.audioFormat = spec.audio ? spec.audioFormat : -1;
+    options.sampleFormat = spec.audio ? AudioSampleFormatS16 : -1;
+    options.sampleRate = spec.sampleRate;
+    options.channels = spec.channels;
+    options.hasIrData = spec.ir;
+    recorder.setRecordOptions(options);
+    OrvelDeviceInfo device;
+    device.device_name = spec.deviceName;
+    device.device_sn = "SN-0001";
+    device.productor = "Calorix tests";
+    device.firmware_version = "1.0";
+    device.version = "2";
+    recorder.setDeviceInfo(device);
+    if (spec.ir)
+        recorder.setIrStreamParams(irParamsFor(spec));
+    recorder.setAnalysisObjects(spec.objects);
+    if (!recorder.initRecorderContext()) {
+        result.ok = false;
+        return result;
+    }
+
+    calorix::testsupport::AacUnitMaker* aac = nullptr;
+    std::unique_ptr<calorix::testsupport::AacUnitMaker> aacMaker;
+    if (spec.audio && spec.audioFormat == AudioFrameFormatAac) {
+        aacMaker = std::make_unique<calorix::testsupport::AacUnitMaker>(spec.sampleRate, spec.channels == 1 ? 1 : 2);
+        aac = aacMaker.get();
+    }
+    for (int index = 0; index < spec.frames; ++index) {
+        const int64_t timeUs = index < int(spec.pictureTimesUs.size())
+                                   ? spec.pictureTimesUs[size_t(index)]
+                                   : std::llround(index * 1000000.0 / spec.frameRate);
+        result.pictureTimesUs.push_back(timeUs);
+        const calorix::testsupport::MediaBytes rgb = calorix::testsupport::makeRgbPicture(spec.width, spec.height, index);
+        OrvelVideoFrameData picture;
+        picture.format = VideoFrameFormatRgb24;
+        picture.timestamp = timeUs;
+        picture.width = spec.width;
+        picture.height = spec.height;
+        picture.length = int32_t(rgb.size());
+        picture.data = rgb.data();
+        result.ok = recorder.writeVideoFrame(picture) && result.ok;
+
+        if (spec.audio) {
+            const int64_t due = std::llround((index + 1) * spec.sampleRate / spec.frameRate);
+            while (result.audioSamplesWritten < due) {
+                OrvelAudioFrameData block;
+                block.sampleRate = spec.sampleRate;
+                block.channels = spec.channels;
+                std::vector<int16_t> pcm;
+                calorix::testsupport::MediaBytes unit;
+                if (aac) {
+                    unit = aac->next();
+                    block.format = AudioFrameFormatAac;
+                    block.sampleCount = aac->samplesPerUnit();
+                    block.length = int32_t(unit.size());
+                    block.data = unit.data();
+                } else {
+                    // Blocks of 1000 samples: not a whole AAC frame, so the recorder queues them.
+                    const int count = int(std::min<int64_t>(1000, due - result.audioSamplesWritten));
+                    pcm = calorix::testsupport::makeToneS16(spec.sampleRate, spec.channels == 1 ? 1 : 2,
+                                                            result.audioSamplesWritten, count);
+                    block.format = AudioFrameFormatPcm;
+                    block.sampleFormat = AudioSampleFormatS16;
+                    block.sampleCount = count;
+                    block.length = int32_t(pcm.size() * sizeof(int16_t));
+                    block.data = reinterpret_cast<const uint8_t*>(pcm.data());
+                }
+                result.ok = recorder.writeAudioFrame(block) && result.ok;
+                result.audioSamplesWritten += block.sampleCount;
+            }
+        }
+
+        if (spec.ir) {
+            std::vector<int16_t> values =
+                makeIrFrame(spec.irWidth, spec.irHeight, spec.parameterRows, spec.headerType, index);
+            OrvelIrFrameData frame;
+            frame.dataType = 2;
+            frame.count = uint32_t(values.size() / (spec.dataFormat == IrDataFormatRaw32 ? 2 : 1));
+            frame.data = values.data();
+            result.ok = recorder.writeIrDataFrame(frame) && result.ok;
+            result.irFrames.push_back(std::move(values));
+            if (index == spec.userDataAfterFrame)
+                recorder.setIrUserCustomParams(spec.userData.data(), int(spec.userData.size()));
+        }
+    }
+    recorder.finishRecord();
+    return result;
+}
+
+} // namespace calorix::irvideo::testing

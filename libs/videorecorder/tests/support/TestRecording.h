@@ -1,0 +1,58 @@
+#pragma once
+
+// Infrared MP4 files for tests, written by the recorder from generated pictures, sound and IR
+// frames. Per picture the recorder gets, in this order: the picture, the sound up to the next
+// picture, then the IR frame.
+
+#include "OrvelInfraredVideoRecords.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace calorix::irvideo::testing {
+
+struct TestRecordingSpec {
+    int width = 64;
+    int height = 48;
+    double frameRate = 25.0;
+    int frames = 10;
+    // Times of the pictures in microseconds; empty: i x 1000000 / frameRate.
+    std::vector<int64_t> pictureTimesUs;
+
+    bool audio = false;
+    int audioFormat = AudioFrameFormatPcm; // PCM: signed 16-bit interleaved; AAC: units of a tone
+    int sampleRate = 44100;
+    int channels = 2;
+
+    bool ir = false;
+    std::string deviceName; // empty: no tag, no device or metadata document
+    int compressFormat = IrCompressFormatNone;
+    int dataFormat = IrDataFormatRaw16;
+    int irWidth = 64;
+    int irHeight = 48;
+    int parameterRows = 1;
+    int headerType = 1; // rows before the picture
+    std::vector<int16_t> curve;
+    std::vector<AnalysisObjectInfo> objects;
+    // User bytes written after the IR frame of picture userDataAfterFrame (-1: none).
+    std::string userData;
+    int userDataAfterFrame = -1;
+};
+
+struct TestRecording {
+    bool ok = false; // every call the recorder answered true
+    std::vector<std::vector<int16_t>> irFrames; // as handed over
+    std::vector<int64_t> pictureTimesUs;
+    int64_t audioSamplesWritten = 0; // per channel
+};
+
+// IR frame `index` of w x (h + rows) values: parameter rows (0x55AA first, then the index) where
+// headerType puts them, and a smooth picture that moves from frame to frame.
+std::vector<int16_t> makeIrFrame(int width, int height, int rows, int headerType, int index);
+
+OrvelIrStreamAllParams irParamsFor(const TestRecordingSpec& spec);
+
+TestRecording writeTestRecording(const std::string& path, const TestRecordingSpec& spec);
+
+} // namespace calorix::irvideo::testing
