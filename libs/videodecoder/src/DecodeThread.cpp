@@ -191,6 +191,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
         return failFatally(result);
     }
     m_seekPending = true;
+    ++m_repositions;
     afterReposition();
     emptyQueues();
     return ControlGoOn;
@@ -216,6 +217,7 @@ bool InfraredVideoDecoderPrivate::reopenInput()
         failFatally(result);
         return false;
     }
+    ++m_reopens;
     m_inputEnded = m_endReached = false;
     m_videoDrained = false;
     m_audioDrained = m_audioStream < 0;
@@ -310,6 +312,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSte
         return failFatally(result);
     }
     m_seekPending = true;
+    ++m_repositions;
     m_videoCatchingUp = m_videoQueue.hasCurrent();
     m_irCatchingUp = true;
     afterReposition();
@@ -526,7 +529,6 @@ void InfraredVideoDecoderPrivate::emptyQueues()
 bool InfraredVideoDecoderPrivate::everythingShown()
 {
     const bool videoShown = m_videoQueue.empty() || m_videoQueue.currentIsLast();
-    const bool audioShown =
-        m_audioQueue.empty() || (m_audioQueue.currentIsLast() && m_audioQueue.current().delivered);
+    const bool audioShown = m_audioQueue.empty() || (m_audioQueue.currentIsLast() && m_audioQueue.current().delivered);
     return videoShown && audioShown;
 }

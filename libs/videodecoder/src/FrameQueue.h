@@ -8,8 +8,7 @@ namespace calorix::irvideo {
 
 // An ordered list of decoded frames with a current position: the element shown last. An unset
 // position counts as lying after the last element.
-template <typename Element>
-class FrameQueue {
+template <typename Element> class FrameQueue {
 public:
     static constexpr size_t kUnset = size_t(-1);
 

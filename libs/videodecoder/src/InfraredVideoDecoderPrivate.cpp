@@ -186,9 +186,9 @@ bool InfraredVideoDecoderPrivate::openInput()
 
     m_outputPixelFormat = pixelFormatForCode(m_options.videoFormat);
     const AVPixelFormat inputFormat = normalisedPixelFormat(m_videoDecoder->pix_fmt);
-    m_pictureConverter = sws_getCachedContext(m_pictureConverter, videoParams.width, videoParams.height, inputFormat,
-                                              videoParams.width, videoParams.height, m_outputPixelFormat, SWS_BICUBIC,
-                                              nullptr, nullptr, nullptr);
+    m_pictureConverter =
+        sws_getCachedContext(m_pictureConverter, videoParams.width, videoParams.height, inputFormat, videoParams.width,
+                             videoParams.height, m_outputPixelFormat, SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (!m_pictureConverter) {
         debugOutput("SwsContext init failed");
         return false;
@@ -223,7 +223,7 @@ bool InfraredVideoDecoderPrivate::openInput()
 bool InfraredVideoDecoderPrivate::openDecoder(AVStream* stream, CodecContextPtr& decoder, const char* notFound)
 {
     const AVCodecID id = stream->codecpar->codec_id;
-    const AVCodec* codec = id == AV_CODEC_ID_H264 ? avcodec_find_decoder_by_name("h264")
+    const AVCodec* codec = id == AV_CODEC_ID_H264  ? avcodec_find_decoder_by_name("h264")
                            : id == AV_CODEC_ID_AAC ? avcodec_find_decoder_by_name("aac")
                                                    : avcodec_find_decoder(id);
     if (!codec) {

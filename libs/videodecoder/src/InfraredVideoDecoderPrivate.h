@@ -88,6 +88,9 @@ public:
     uint64_t loopIterations() const { return m_loopIterations.load(); }
     bool waitForLoop(const std::function<bool(uint64_t turns, bool idle)>& done, std::chrono::milliseconds timeout);
     int decoderState() const { return m_decoderState.load(); }
+    // Times the input was sought (seeks and steps not served from the queues) and reopened.
+    int repositions() const { return m_repositions.load(); }
+    int reopens() const { return m_reopens.load(); }
 
 private:
     enum ControlResult { ControlGoOn = 0, ControlServed = 1, ControlStop = 2 };
@@ -215,6 +218,8 @@ private:
     uint64_t m_wakeGeneration = 0;
     bool m_loopIdle = false;
     std::atomic<uint64_t> m_loopIterations{0};
+    std::atomic<int> m_repositions{0};
+    std::atomic<int> m_reopens{0};
     std::atomic<bool> m_threadFinished{true};
     calorix::JoiningThread m_thread;
 };

@@ -15,7 +15,9 @@ int IrPacketHandler::handlePacket(const uint8_t* data, uint64_t size, int64_t ti
     if (!readIrPacketHeader(data, size, header))
         return -1;
     const uint8_t* payload = data + kIrPacketHeaderLength;
-    const auto payloadText = [&] { return std::string(reinterpret_cast<const char*>(payload), size_t(header.storedLength)); };
+    const auto payloadText = [&] {
+        return std::string(reinterpret_cast<const char*>(payload), size_t(header.storedLength));
+    };
 
     switch (header.type) {
     case IrPacketFrame: {

@@ -32,13 +32,20 @@ namespace calorix::irvideo {
 AVPixelFormat normalisedPixelFormat(int format)
 {
     switch (format) {
-    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
-    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
-    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
-    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
-    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
-    case AV_PIX_FMT_NONE: return AV_PIX_FMT_YUV420P;
-    default: return AVPixelFormat(format);
+    case AV_PIX_FMT_YUVJ420P:
+        return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P:
+        return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P:
+        return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ411P:
+        return AV_PIX_FMT_YUV411P;
+    case AV_PIX_FMT_YUVJ440P:
+        return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_NONE:
+        return AV_PIX_FMT_YUV420P;
+    default:
+        return AVPixelFormat(format);
     }
 }
 
@@ -71,8 +78,8 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
         bool delivered = false;
         while (m_audioQueue.hasCurrent() && !m_audioQueue.currentIsLast()) {
             const DecodedAudio& current = m_audioQueue.current();
-            const int64_t durationUs = av_rescale_q(current.frame->nb_samples,
-                                                    m_input->streams[m_audioStream]->time_base, kMicroseconds);
+            const int64_t durationUs =
+                av_rescale_q(current.frame->nb_samples, m_input->streams[m_audioStream]->time_base, kMicroseconds);
             const int64_t due = m_clockBase.load() + durationUs;
             if (now < due) {
                 nextDueUs = due;
@@ -183,9 +190,9 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture()
     const AVFrame* frame = m_videoQueue.current().frame.get();
     m_videoRecord = OrvelVideoFrameData();
     const AVPixelFormat output = m_outputPixelFormat;
-    m_pictureConverter = sws_getCachedContext(m_pictureConverter, frame->width, frame->height,
-                                              normalisedPixelFormat(frame->format), frame->width, frame->height,
-                                              output, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    m_pictureConverter =
+        sws_getCachedContext(m_pictureConverter, frame->width, frame->height, normalisedPixelFormat(frame->format),
+                             frame->width, frame->height, output, SWS_BICUBIC, nullptr, nullptr, nullptr);
     const int size = av_image_get_buffer_size(output, frame->width, frame->height, kPictureAlignment);
     if (m_pictureConverter && size > 0) {
         if (m_videoBuffer.size() != size_t(size))
@@ -249,9 +256,9 @@ void InfraredVideoDecoderPrivate::deliverAudio(DecodedAudio& audio)
         AVChannelLayout layout;
         av_channel_layout_default(&layout, outputChannels);
         SwrContext* resampler = nullptr;
-        int made = swr_alloc_set_opts2(&resampler, &layout, output, m_audioDecoder->sample_rate,
-                                       &m_audioDecoder->ch_layout, m_audioDecoder->sample_fmt,
-                                       m_audioDecoder->sample_rate, 0, nullptr);
+        int made =
+            swr_alloc_set_opts2(&resampler, &layout, output, m_audioDecoder->sample_rate, &m_audioDecoder->ch_layout,
+                                m_audioDecoder->sample_fmt, m_audioDecoder->sample_rate, 0, nullptr);
         if (made >= 0)
             made = swr_init(resampler);
         if (made < 0) {
@@ -276,9 +283,8 @@ void InfraredVideoDecoderPrivate::deliverAudio(DecodedAudio& audio)
             } else {
                 // Only what was converted: the estimate may be larger.
                 m_audioRecord.format = AudioFrameFormatPcm;
-                m_audioRecord.timestamp =
-                    av_rescale_q(audio.timestamp - startTimeOf(m_input->streams[m_audioStream]),
-                                 m_input->streams[m_audioStream]->time_base, kMicroseconds);
+                m_audioRecord.timestamp = av_rescale_q(audio.timestamp - startTimeOf(m_input->streams[m_audioStream]),
+                                                       m_input->streams[m_audioStream]->time_base, kMicroseconds);
                 m_audioRecord.sampleFormat = m_options.audioSampleFormat;
                 m_audioRecord.sampleRate = m_audioDecoder->sample_rate;
                 m_audioRecord.channels = m_options.audioChannels;

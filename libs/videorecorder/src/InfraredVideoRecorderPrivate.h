@@ -93,10 +93,10 @@ private:
     int64_t m_heldDuration = 0; // duration given to the last unit written before the held one
 
     int64_t m_firstVideoPts = 0;
-    int64_t m_lastVideoPts = 0;      // 1/90000; under m_lock
-    int64_t m_audioSampleClock = 0;  // samples per channel written
-    int64_t m_audioSamplesSent = 0;  // samples per channel given to the encoder
-    bool m_annexBFilterOn = true;    // once off, off for every later file of this recorder
+    int64_t m_lastVideoPts = 0;     // 1/90000; under m_lock
+    int64_t m_audioSampleClock = 0; // samples per channel written
+    int64_t m_audioSamplesSent = 0; // samples per channel given to the encoder
+    bool m_annexBFilterOn = true;   // once off, off for every later file of this recorder
     int m_videoStream = -1;
     int m_audioStream = -1;
     int m_irStream = -1;

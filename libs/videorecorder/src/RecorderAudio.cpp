@@ -53,7 +53,8 @@ bool InfraredVideoRecorderPrivate::writePcm(const OrvelAudioFrameData& frame)
     samples->format = encoder->sample_fmt;
     samples->nb_samples = frame.sampleCount;
     samples->sample_rate = encoder->sample_rate;
-    if (av_channel_layout_copy(&samples->ch_layout, &encoder->ch_layout) < 0 || av_frame_get_buffer(samples.get(), 0) < 0)
+    if (av_channel_layout_copy(&samples->ch_layout, &encoder->ch_layout) < 0 ||
+        av_frame_get_buffer(samples.get(), 0) < 0)
         return false;
     if (m_options.sampleFormat == AudioSampleFormatFloatPlanar) {
         // Every plane, not only the first: planar blocks carry their channels one after another.
@@ -80,8 +81,8 @@ bool InfraredVideoRecorderPrivate::writePcm(const OrvelAudioFrameData& frame)
             return false;
     }
     if (av_audio_fifo_realloc(m_audioFifo.get(), av_audio_fifo_size(m_audioFifo.get()) + samples->nb_samples) < 0 ||
-        av_audio_fifo_write(m_audioFifo.get(), reinterpret_cast<void**>(samples->extended_data),
-                            samples->nb_samples) < samples->nb_samples)
+        av_audio_fifo_write(m_audioFifo.get(), reinterpret_cast<void**>(samples->extended_data), samples->nb_samples) <
+            samples->nb_samples)
         return false;
     return encodeFromFifo(false);
 }

@@ -23,9 +23,12 @@ int32_t irValueBytes(int32_t dataFormat)
 {
     switch (dataFormat) {
     case IrDataFormatY16:
-    case IrDataFormatRaw16: return 2;
-    case IrDataFormatRaw32: return 4;
-    default: return 0;
+    case IrDataFormatRaw16:
+        return 2;
+    case IrDataFormatRaw32:
+        return 4;
+    default:
+        return 0;
     }
 }
 

@@ -77,10 +77,9 @@ bool InfraredVideoRecorderPrivate::setUpVideoStream()
     if (!m_videoFrame)
         return false;
     // Pictures of an unknown code find no converter; they are refused when they arrive.
-    m_pictureConverter.reset(sws_getContext(m_options.width, m_options.height,
-                                            pixelFormatForCode(m_options.videoFormat), m_options.width,
-                                            m_options.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr,
-                                            nullptr));
+    m_pictureConverter.reset(
+        sws_getContext(m_options.width, m_options.height, pixelFormatForCode(m_options.videoFormat), m_options.width,
+                       m_options.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
     return true;
 }
 
@@ -103,8 +102,7 @@ bool InfraredVideoRecorderPrivate::setUpAudioStream()
     m_audioEncoder->sample_rate = m_options.sampleRate;
     av_channel_layout_default(&m_audioEncoder->ch_layout, m_options.channels == 1 ? 1 : 2);
     m_audioEncoder->time_base = stream->time_base;
-    const int opened = m_options.sampleRate > 0 ? avcodec_open2(m_audioEncoder.get(), codec, nullptr)
-                                                : AVERROR(EINVAL);
+    const int opened = m_options.sampleRate > 0 ? avcodec_open2(m_audioEncoder.get(), codec, nullptr) : AVERROR(EINVAL);
     if (opened < 0) {
         debugOutput("open audio codec error: " + ffmpegErrorText(opened));
         return false;

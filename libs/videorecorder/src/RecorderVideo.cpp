@@ -71,8 +71,9 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
 {
     const int64_t width = frame.width;
     const int64_t height = frame.height;
-    const int64_t needed = frame.format == VideoFrameFormatYuv420p ? yuv420Bytes(width, height)
-                                                                   : rowBytesForCode(frame.format, frame.width) * height;
+    const int64_t needed = frame.format == VideoFrameFormatYuv420p
+                               ? yuv420Bytes(width, height)
+                               : rowBytesForCode(frame.format, frame.width) * height;
     if (frame.length < needed || (frame.format != VideoFrameFormatYuv420p && !m_pictureConverter))
         return false;
     m_firstKeyFrameSeen = true;

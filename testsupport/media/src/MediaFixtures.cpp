@@ -13,7 +13,8 @@ extern "C" {
 
 namespace calorix::testsupport {
 
-namespace {
+// Named rather than anonymous: the makers' state structs hold these.
+namespace media_detail {
 
 void check(bool condition, const char* what)
 {
@@ -61,7 +62,14 @@ std::vector<std::pair<size_t, size_t>> nalUnits(const MediaBytes& unit)
     return units;
 }
 
-} // namespace
+} // namespace media_detail
+
+using namespace media_detail;
+
+void quietMediaLogs()
+{
+    av_log_set_level(AV_LOG_ERROR);
+}
 
 MediaBytes makeRgbPicture(int width, int height, int index)
 {
@@ -107,8 +115,8 @@ H264UnitMaker::H264UnitMaker(int width, int height, int frameRate) : m_state(std
     const int opened = avcodec_open2(context, codec, &options);
     av_dict_free(&options);
     check(opened >= 0, "libx264 does not open");
-    m_state->converter = sws_getContext(width, height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P,
-                                        SWS_BICUBIC, nullptr, nullptr, nullptr);
+    m_state->converter = sws_getContext(width, height, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
+                                        nullptr, nullptr, nullptr);
     m_state->width = width;
     m_state->height = height;
 }
@@ -200,8 +208,7 @@ MediaBytes AacUnitMaker::next()
         samples.frame->sample_rate = context->sample_rate;
         av_channel_layout_copy(&samples.frame->ch_layout, &context->ch_layout);
         check(av_frame_get_buffer(samples.frame, 0) >= 0, "no sample buffer");
-        const std::vector<int16_t> tone =
-            makeToneS16(context->sample_rate, 1, m_state->samples, context->frame_size);
+        const std::vector<int16_t> tone = makeToneS16(context->sample_rate, 1, m_state->samples, context->frame_size);
         for (int channel = 0; channel < context->ch_layout.nb_channels; ++channel) {
             auto* plane = reinterpret_cast<float*>(samples.frame->extended_data[channel]);
             for (int i = 0; i < context->frame_size; ++i)
@@ -365,7 +372,8 @@ bool remuxMediaFile(const std::string& inputPath, const std::string& outputPath,
     PacketHolder packet;
     while (ok && av_read_frame(input.context, packet.packet) >= 0) {
         const int index = packet.packet->stream_index;
-        av_packet_rescale_ts(packet.packet, input.context->streams[index]->time_base, output->streams[index]->time_base);
+        av_packet_rescale_ts(packet.packet, input.context->streams[index]->time_base,
+                             output->streams[index]->time_base);
         ok = av_interleaved_write_frame(output, packet.packet) >= 0;
         av_packet_unref(packet.packet);
     }

@@ -87,8 +87,7 @@ struct IrDetectorParam {
     int32_t K_F = 0;
     int32_t Distance_a0 = 0, Distance_a1 = 0, Distance_a2 = 0, Distance_a3 = 0, Distance_a4 = 0;
     int32_t Distance_a5 = 0, Distance_a6 = 0, Distance_a7 = 0, Distance_a8 = 0;
-    int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0, K8 = 0, K9 = 0, K10 = 0, K11 = 0, K12 = 0,
-            K13 = 0;
+    int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0, K6 = 0, K7 = 0, K8 = 0, K9 = 0, K10 = 0, K11 = 0, K12 = 0, K13 = 0;
     int32_t E0 = 0, E1 = 0, E2 = 0, E3 = 0, E4 = 0, E5 = 0;
     int32_t KJ = 0, Br = 0, TK = 0, B1 = 0, B2 = 0;
     int32_t Shutter_temp = 0, Correction1 = 0, Correction2 = 0, JpmTemp = 0, JpmTempShutter = 0, ChangedRtemp = 0;

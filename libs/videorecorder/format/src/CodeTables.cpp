@@ -16,14 +16,22 @@ constexpr AVSampleFormat kSampleFormatsByCode[] = {
 AVPixelFormat pixelFormatForCode(int32_t code)
 {
     switch (code) {
-    case -1: return AV_PIX_FMT_NONE;
-    case 1: return AV_PIX_FMT_BGR24;
-    case 2: return AV_PIX_FMT_ARGB;
-    case 3: return AV_PIX_FMT_RGBA;
-    case 4: return AV_PIX_FMT_ABGR;
-    case 5: return AV_PIX_FMT_BGRA;
-    case 20: return AV_PIX_FMT_YUV420P;
-    default: return AV_PIX_FMT_RGB24;
+    case -1:
+        return AV_PIX_FMT_NONE;
+    case 1:
+        return AV_PIX_FMT_BGR24;
+    case 2:
+        return AV_PIX_FMT_ARGB;
+    case 3:
+        return AV_PIX_FMT_RGBA;
+    case 4:
+        return AV_PIX_FMT_ABGR;
+    case 5:
+        return AV_PIX_FMT_BGRA;
+    case 20:
+        return AV_PIX_FMT_YUV420P;
+    default:
+        return AV_PIX_FMT_RGB24;
     }
 }
 
@@ -31,12 +39,15 @@ int64_t rowBytesForCode(int32_t code, int32_t width)
 {
     switch (code) {
     case 0:
-    case 1: return 3 * int64_t(width);
+    case 1:
+        return 3 * int64_t(width);
     case 2:
     case 3:
     case 4:
-    case 5: return 4 * int64_t(width);
-    default: return width;
+    case 5:
+        return 4 * int64_t(width);
+    default:
+        return width;
     }
 }
 

@@ -42,8 +42,7 @@ std::unique_ptr<IrDeltaBlockEncoder> IrDeltaBlockEncoder::create(int32_t width, 
 }
 
 IrDeltaBlockEncoder::IrDeltaBlockEncoder(int32_t width, int32_t height)
-    : m_width(width), m_height(height), m_bands(deltaBandCount(height)),
-      m_reference(size_t(width) * size_t(height), 0)
+    : m_width(width), m_height(height), m_bands(deltaBandCount(height)), m_reference(size_t(width) * size_t(height), 0)
 {
     const size_t blocks = size_t(width / kDeltaBlockWidth) * size_t(m_bands);
     m_output.resize(size_t(kDeltaHeaderLength) + blocks + blocks * 4 * kDeltaMaxBitWidth);
@@ -217,8 +216,8 @@ int64_t IrDeltaBlockDecoder::decode(const uint8_t* payload, uint64_t length, int
 
     if (flag == kDeltaDifferenceFlag) {
         for (uint64_t index = 0; index < frameValues; ++index)
-            output[index] = static_cast<int16_t>(static_cast<uint16_t>(output[index]) +
-                                                 static_cast<uint16_t>(m_reference[index]));
+            output[index] =
+                static_cast<int16_t>(static_cast<uint16_t>(output[index]) + static_cast<uint16_t>(m_reference[index]));
     }
     std::memcpy(m_reference.data(), output, sizeof(int16_t) * frameValues);
     return int64_t(frameValues);

@@ -30,10 +30,14 @@ uint8_t offsetModeForSpan(int32_t span)
 uint32_t offsetBlockBytes(uint8_t mode)
 {
     switch (mode) {
-    case 4: return 16;
-    case 8: return 32;
-    case 16: return 64;
-    default: return 8;
+    case 4:
+        return 16;
+    case 8:
+        return 32;
+    case 16:
+        return 64;
+    default:
+        return 8;
     }
 }
 

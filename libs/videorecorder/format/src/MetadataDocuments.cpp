@@ -34,8 +34,7 @@ std::string stringify(const Object& object)
     return out.str();
 }
 
-template <typename T>
-void setField(Object& object, const char* key, const T& value)
+template <typename T> void setField(Object& object, const char* key, const T& value)
 {
     if constexpr (std::is_same_v<T, uint8_t>)
         object.set(key, int(value));
@@ -132,21 +131,18 @@ std::string textValue(const Var& value, const std::string& key)
     throw DocumentError("\"" + key + "\" is not text");
 }
 
-template <typename Block>
-constexpr bool isGisBlock(const Block&)
+template <typename Block> constexpr bool isGisBlock(const Block&)
 {
     return std::is_same_v<Block, IrGisParam>;
 }
 
-template <typename Block>
-constexpr bool isStreamBlock(const Block&)
+template <typename Block> constexpr bool isStreamBlock(const Block&)
 {
     return std::is_same_v<Block, IrStreamParam>;
 }
 
 // Runs a reader and turns every failure into false plus its text.
-template <typename Read>
-bool guardedRead(Read&& read, std::string* error)
+template <typename Read> bool guardedRead(Read&& read, std::string* error)
 {
     try {
         read();

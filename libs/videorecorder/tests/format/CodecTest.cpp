@@ -198,8 +198,8 @@ TEST(OffsetCodec, ModeFollowsTheSpan)
         EXPECT_EQ(decoded, frame) << c.span;
     }
     auto encoder = IrOffsetBlockEncoder::create(8, 4, 0, 0);
-    EXPECT_EQ(encodeOffset(*encoder, Frame(32, 0)), Bytes({0, 0, 0, 0, 23, 0, 0, 0, 8, 0, 4, 0, 2, 0, 0, 0, 0, 0, 0,
-                                                           0, 0, 0, 0}))
+    EXPECT_EQ(encodeOffset(*encoder, Frame(32, 0)),
+              Bytes({0, 0, 0, 0, 23, 0, 0, 0, 8, 0, 4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
         << "a zero block: mode 2, base 0, eight zero bytes";
 }
 

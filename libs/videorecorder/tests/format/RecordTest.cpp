@@ -46,10 +46,9 @@ TEST(CodeTables, PictureCodes)
         AVPixelFormat format;
         int64_t rowBytesAtWidth10;
     } cases[] = {
-        {-1, AV_PIX_FMT_NONE, 10},   {0, AV_PIX_FMT_RGB24, 30},     {1, AV_PIX_FMT_BGR24, 30},
-        {2, AV_PIX_FMT_ARGB, 40},    {3, AV_PIX_FMT_RGBA, 40},      {4, AV_PIX_FMT_ABGR, 40},
-        {5, AV_PIX_FMT_BGRA, 40},    {20, AV_PIX_FMT_YUV420P, 10},  {40, AV_PIX_FMT_RGB24, 10},
-        {6, AV_PIX_FMT_RGB24, 10},   {-7, AV_PIX_FMT_RGB24, 10},    {1000, AV_PIX_FMT_RGB24, 10},
+        {-1, AV_PIX_FMT_NONE, 10},  {0, AV_PIX_FMT_RGB24, 30}, {1, AV_PIX_FMT_BGR24, 30},  {2, AV_PIX_FMT_ARGB, 40},
+        {3, AV_PIX_FMT_RGBA, 40},   {4, AV_PIX_FMT_ABGR, 40},  {5, AV_PIX_FMT_BGRA, 40},   {20, AV_PIX_FMT_YUV420P, 10},
+        {40, AV_PIX_FMT_RGB24, 10}, {6, AV_PIX_FMT_RGB24, 10}, {-7, AV_PIX_FMT_RGB24, 10}, {1000, AV_PIX_FMT_RGB24, 10},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pixelFormatForCode(c.code), c.format) << c.code;
@@ -68,8 +67,8 @@ TEST(CodeTables, SampleCodesMapBothWays)
     EXPECT_EQ(sampleFormatForCode(4), AV_SAMPLE_FMT_U8P) << "code 4 is unsigned 8-bit planar, not double";
     for (int32_t code : {-1, 8, 9, 100})
         EXPECT_EQ(sampleFormatForCode(code), AV_SAMPLE_FMT_NONE) << code;
-    for (AVSampleFormat format : {AV_SAMPLE_FMT_DBL, AV_SAMPLE_FMT_DBLP, AV_SAMPLE_FMT_S64, AV_SAMPLE_FMT_S64P,
-                                  AV_SAMPLE_FMT_NONE})
+    for (AVSampleFormat format :
+         {AV_SAMPLE_FMT_DBL, AV_SAMPLE_FMT_DBLP, AV_SAMPLE_FMT_S64, AV_SAMPLE_FMT_S64P, AV_SAMPLE_FMT_NONE})
         EXPECT_EQ(codeForSampleFormat(format), -1) << int(format);
 }
 

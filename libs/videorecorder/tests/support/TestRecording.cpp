@@ -87,7 +87,8 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingSpe
                                    ? spec.pictureTimesUs[size_t(index)]
                                    : std::llround(index * 1000000.0 / spec.frameRate);
         result.pictureTimesUs.push_back(timeUs);
-        const calorix::testsupport::MediaBytes rgb = calorix::testsupport::makeRgbPicture(spec.width, spec.height, index);
+        const calorix::testsupport::MediaBytes rgb =
+            calorix::testsupport::makeRgbPicture(spec.width, spec.height, index);
         OrvelVideoFrameData picture;
         picture.format = VideoFrameFormatRgb24;
         picture.timestamp = timeUs;

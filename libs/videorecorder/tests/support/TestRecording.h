@@ -41,7 +41,7 @@ struct TestRecordingSpec {
 };
 
 struct TestRecording {
-    bool ok = false; // every call the recorder answered true
+    bool ok = false;                            // every call the recorder answered true
     std::vector<std::vector<int16_t>> irFrames; // as handed over
     std::vector<int64_t> pictureTimesUs;
     int64_t audioSamplesWritten = 0; // per channel

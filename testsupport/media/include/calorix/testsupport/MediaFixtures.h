@@ -13,6 +13,9 @@ namespace calorix::testsupport {
 
 using MediaBytes = std::vector<uint8_t>;
 
+// Keeps FFmpeg's own log to errors, so encoder statistics do not flood test output.
+void quietMediaLogs();
+
 // A packed RGB24 picture (rows of 3 w bytes) whose content depends on index: a gradient with a
 // moving square, so consecutive pictures differ and encode to real slices.
 MediaBytes makeRgbPicture(int width, int height, int index);

@@ -12,8 +12,7 @@
 
 namespace calorix::irvideo {
 
-template <typename Block, typename Visitor>
-void visitStreamParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitStreamParamFields(Block& b, Visitor&& visit)
 {
     visit("ir_video_width", b.ir_video_width);
     visit("ir_video_height", b.ir_video_height);
@@ -23,8 +22,7 @@ void visitStreamParamFields(Block& b, Visitor&& visit)
     visit("compress_format", b.compress_format);
 }
 
-template <typename Block, typename Visitor>
-void visitDetectorParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitDetectorParamFields(Block& b, Visitor&& visit)
 {
     visit("K_F", b.K_F);
     visit("Distance_a0", b.Distance_a0);
@@ -86,8 +84,7 @@ void visitDetectorParamFields(Block& b, Visitor&& visit)
     visit("Temp116", b.Temp116);
 }
 
-template <typename Block, typename Visitor>
-void visitMeasureParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitMeasureParamFields(Block& b, Visitor&& visit)
 {
     visit("emiss", b.emiss);
     visit("emissType", b.emissType);
@@ -99,8 +96,7 @@ void visitMeasureParamFields(Block& b, Visitor&& visit)
     visit("opticalTransmittance", b.opticalTransmittance);
 }
 
-template <typename Block, typename Visitor>
-void visitPaletteParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitPaletteParamFields(Block& b, Visitor&& visit)
 {
     visit("paletteIndex", b.paletteIndex);
     visit("paletteIndexBase", b.paletteIndexBase);
@@ -109,16 +105,14 @@ void visitPaletteParamFields(Block& b, Visitor&& visit)
     visit("saturation", b.saturation);
 }
 
-template <typename Block, typename Visitor>
-void visitMappingParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitMappingParamFields(Block& b, Visitor&& visit)
 {
     visit("mappingType", b.mappingType);
     visit("mappingMaxT", b.mappingMaxT);
     visit("mappingMinT", b.mappingMinT);
 }
 
-template <typename Block, typename Visitor>
-void visitIsoParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitIsoParamFields(Block& b, Visitor&& visit)
 {
     visit("isoType", b.isoType);
     visit("isoHighT", b.isoHighT);
@@ -133,8 +127,7 @@ void visitIsoParamFields(Block& b, Visitor&& visit)
     visit("isoOtherColorB", b.isoOtherColorB);
 }
 
-template <typename Block, typename Visitor>
-void visitFusionParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitFusionParamFields(Block& b, Visitor&& visit)
 {
     visit("fusionType", b.fusionType);
     visit("fusionWidth", b.fusionWidth);
@@ -152,8 +145,7 @@ void visitFusionParamFields(Block& b, Visitor&& visit)
 }
 
 // GPSOn comes first: a record without position stops there.
-template <typename Block, typename Visitor>
-void visitGisParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitGisParamFields(Block& b, Visitor&& visit)
 {
     visit("GPSOn", b.GPSOn);
     visit("GPSLatitudeRef", b.GPSLatitudeRef);
@@ -172,8 +164,7 @@ void visitGisParamFields(Block& b, Visitor&& visit)
 }
 
 // The curve values are not a document field.
-template <typename Block, typename Visitor>
-void visitCurveParamFields(Block& b, Visitor&& visit)
+template <typename Block, typename Visitor> void visitCurveParamFields(Block& b, Visitor&& visit)
 {
     visit("range", b.range);
     visit("lense", b.lense);
@@ -183,8 +174,7 @@ void visitCurveParamFields(Block& b, Visitor&& visit)
 
 // visitBlock(key, block, visitFields) once per block, in record order; visitFields(block, visit)
 // walks that block's fields.
-template <typename Params, typename BlockVisitor>
-void visitParamBlocks(Params& params, BlockVisitor&& visitBlock)
+template <typename Params, typename BlockVisitor> void visitParamBlocks(Params& params, BlockVisitor&& visitBlock)
 {
     visitBlock("stream_param", params.stream_param,
                [](auto& block, auto&& visit) { visitStreamParamFields(block, visit); });
