@@ -1,0 +1,54 @@
+#include "calorix/common/ModelCatalogue.h"
+
+#include "ModelCatalogueData.h"
+
+#include <cstring>
+
+namespace calorix::catalogue {
+
+CatalogueRange<FamilyRow> familyRows(FamilyTable table)
+{
+    return catalogue_data::familyRows(table);
+}
+
+const FamilyRow* findFamilyRow(FamilyTable table, const char* model)
+{
+    if (model == nullptr)
+        return nullptr;
+    for (const FamilyRow& row : catalogue_data::familyRows(table)) {
+        if (std::strcmp(row.model, model) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+CatalogueRange<const char*> models(ModelList list)
+{
+    return catalogue_data::listModels(list);
+}
+
+bool contains(ModelList list, const char* model)
+{
+    if (model == nullptr)
+        return false;
+    for (const char* entry : catalogue_data::listModels(list)) {
+        if (std::strcmp(entry, model) == 0)
+            return true;
+    }
+    return false;
+}
+
+const char* familyName(MeasureFamily family)
+{
+    static const char* const names[] = {
+        "SeriesA",  "SeriesA2", "SeriesB",  "SeriesC",  "SeriesD",  "SeriesE", "SeriesF",
+        "SeriesG",  "SeriesH",  "SeriesH2", "SeriesH3", "SeriesH4", "SeriesJ", "SeriesJ2",
+        "SeriesJ3", "Pellura",  "SeriesK",  "SeriesK2", "SeriesL",
+    };
+    static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(MeasureFamily::SeriesL) + 1,
+                  "one name per family");
+    const auto index = static_cast<size_t>(family);
+    return index < sizeof names / sizeof names[0] ? names[index] : "";
+}
+
+} // namespace calorix::catalogue

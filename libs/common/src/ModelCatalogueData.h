@@ -1,0 +1,12 @@
+#pragma once
+
+// What the generated catalogue data provides to the lookups in ModelCatalogue.cpp.
+
+#include "calorix/common/ModelCatalogue.h"
+
+namespace calorix::catalogue_data {
+
+CatalogueRange<FamilyRow> familyRows(FamilyTable table);
+CatalogueRange<const char*> listModels(ModelList list);
+
+} // namespace calorix::catalogue_data

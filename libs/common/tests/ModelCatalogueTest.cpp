@@ -1,0 +1,69 @@
+#include "calorix/common/ModelCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace calorix {
+namespace {
+
+TEST(ModelCatalogue, ThermometryTableHasItsRowsPerFamily)
+{
+    const auto rows = catalogue::familyRows(FamilyTable::Thermometry);
+    ASSERT_EQ(rows.size(), 60u);
+    std::map<MeasureFamily, int> perFamily;
+    for (const FamilyRow& row : rows)
+        ++perFamily[row.family];
+    EXPECT_EQ(perFamily[MeasureFamily::SeriesA], 9);
+    EXPECT_EQ(perFamily[MeasureFamily::SeriesF], 11);
+    EXPECT_EQ(perFamily[MeasureFamily::SeriesK] + perFamily[MeasureFamily::SeriesK2], 16);
+    EXPECT_EQ(perFamily.size(), 19u);
+}
+
+TEST(ModelCatalogue, LookupsCompareWholeStringsCaseSensitively)
+{
+    const FamilyRow& first = catalogue::familyRows(FamilyTable::Thermometry)[0];
+    EXPECT_EQ(catalogue::findFamilyRow(FamilyTable::Thermometry, first.model), &first);
+
+    std::string changedCase = first.model;
+    for (char& ch : changedCase)
+        ch = static_cast<char>(std::islower(static_cast<unsigned char>(ch)) ? std::toupper(ch) : std::tolower(ch));
+    const std::string longer = std::string(first.model) + " ";
+    const std::string shorter = std::string(first.model).substr(0, std::strlen(first.model) - 1);
+    for (const char* model : {changedCase.c_str(), longer.c_str(), shorter.c_str(), ""})
+        EXPECT_EQ(catalogue::findFamilyRow(FamilyTable::Thermometry, model), nullptr) << model;
+    EXPECT_EQ(catalogue::findFamilyRow(FamilyTable::Thermometry, nullptr), nullptr);
+
+    const char* countCut = catalogue::models(ModelList::MappingCountCut)[0];
+    EXPECT_TRUE(catalogue::contains(ModelList::MappingCountCut, countCut));
+    EXPECT_FALSE(catalogue::contains(ModelList::GridChain, countCut));
+    EXPECT_FALSE(catalogue::contains(ModelList::MappingCountCut, nullptr));
+}
+
+TEST(ModelCatalogue, ListsHaveTheirSizesAndCountCutIsTheKRows)
+{
+    const std::pair<ModelList, size_t> sizes[] = {
+        {ModelList::GridRecompute, 8},      {ModelList::GridChain, 1}, {ModelList::MappingCountCut, 16},
+        {ModelList::MappingFrameEngine, 2}, {ModelList::ProtobufA, 1}, {ModelList::ProtobufB, 11},
+        {ModelList::ProtobufC, 6},          {ModelList::ProtobufD, 3},
+    };
+    for (const auto& [list, size] : sizes)
+        EXPECT_EQ(catalogue::models(list).size(), size) << static_cast<int>(list);
+
+    int beginningWithC = 0;
+    for (const char* model : catalogue::models(ModelList::MappingCountCut)) {
+        const FamilyRow* row = catalogue::findFamilyRow(FamilyTable::Thermometry, model);
+        ASSERT_NE(row, nullptr) << model;
+        EXPECT_TRUE(row->family == MeasureFamily::SeriesK || row->family == MeasureFamily::SeriesK2) << model;
+        beginningWithC += model[0] == 'C';
+    }
+    EXPECT_EQ(beginningWithC, 3);
+    EXPECT_STREQ(catalogue::familyName(MeasureFamily::SeriesA2), "SeriesA2");
+    EXPECT_STREQ(catalogue::familyName(MeasureFamily::Pellura), "Pellura");
+}
+
+} // namespace
+} // namespace calorix
