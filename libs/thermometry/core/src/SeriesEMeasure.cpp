@@ -1,0 +1,26 @@
+#include "calorix/thermo/SeriesEMeasure.h"
+
+#include "calorix/thermo/NumericGuards.h"
+
+namespace calorix::thermo {
+
+void SeriesEMeasure::refreshParams()
+{
+    refreshGainAndStart(word(24));
+    const float x = quotient(static_cast<int64_t>(word(24)) - word(25), 10.0);
+    setRawOffset(quotient(word(21), 1000.0) * x * x + quotient(word(22), 1000.0) * x + quotient(word(23), 100.0));
+    setDriftDelta(quotient(static_cast<int64_t>(word(24)) - word(26), 10.0));
+}
+
+float SeriesEMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp)
+{
+    return convert(raw, emissivity, distance, humidity, reflectedTemp, CurveMode::LessOffsetA, 1000.0);
+}
+
+float SeriesEMeasure::y16ToCurveTemperature(int16_t raw, float emissivity, float distance, int humidity,
+                                            float reflectedTemp)
+{
+    return convert(raw, emissivity, distance, humidity, reflectedTemp, CurveMode::Plain, 1000.0);
+}
+
+} // namespace calorix::thermo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calorix/thermo/BaseMeasure.h"
+#include "calorix/thermo/FrameTemperatures.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace calorix::thermometry {
+
+// What one handle stands for: the measurement object and the temperature table of its current load.
+struct MeasureHandle {
+    std::unique_ptr<thermo::baseMeasure> measure;
+    thermo::RawTemperatureTable temperatureTable;
+};
+
+// Handles are numbers from 1 upwards, never reused and never dereferenced, so a stale or forged
+// handle is simply not found. A query holds its own reference, so closing a handle while another
+// thread still uses it (a caller's error) cannot free the object under it.
+class HandleRegistry {
+public:
+    static HandleRegistry& instance();
+
+    // Registers the object and returns its new handle (never 0). Throws std::bad_alloc.
+    uint64_t add(std::unique_ptr<thermo::baseMeasure> measure);
+    // nullptr for 0, unknown and closed handles.
+    std::shared_ptr<MeasureHandle> find(uint64_t handle) const;
+    void remove(uint64_t handle);
+
+private:
+    mutable std::mutex m_mutex;
+    std::unordered_map<uint64_t, std::shared_ptr<MeasureHandle>> m_entries;
+    uint64_t m_lastHandle = 0;
+};
+
+} // namespace calorix::thermometry

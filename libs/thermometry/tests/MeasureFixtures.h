@@ -1,0 +1,71 @@
+#pragma once
+
+// Small synthetic measurement set-ups shared by the engine's tests.
+
+#include "calorix/thermo/BaseMeasure.h"
+#include "calorix/thermo/MeasureParamBlock.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace calorix::thermo::testing {
+
+// curve[i] = -400 + i tenths: index i belongs to -40.0 + i / 10 degrees.
+inline std::vector<int16_t> linearCurve(int count = 3000)
+{
+    std::vector<int16_t> curve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        curve[static_cast<size_t>(i)] = static_cast<int16_t>(-400 + i);
+    return curve;
+}
+
+// Humidity 70 and gain coefficient 78: gain 1.0028571 (raw 1000 -> index 1002). The curve start
+// value lies below the curve (start index 0); offsets 10 and 20 tenths; no other correction.
+using WordChanges = std::vector<std::pair<int, int32_t>>;
+
+inline MeasureParamBlock neutralBlock(const WordChanges& changes = {})
+{
+    MeasureParamBlock block = MeasureParamBlock::withDefaults();
+    block.words[BlockWord::Width] = 4;
+    block.words[BlockWord::Height] = 3;
+    block.words[BlockWord::Emissivity] = 100;
+    block.words[BlockWord::Humidity] = 70;
+    block.words[BlockWord::Reflected] = 200;
+    block.words[BlockWord::CurveStartValue] = -401;
+    block.words[BlockWord::CurveOffsetA] = 10;
+    block.words[BlockWord::CurveOffsetB] = 20;
+    block.words[BlockWord::GainCoefficient] = 78;
+    for (const auto& [word, value] : changes)
+        block.words[word] = value;
+    return block;
+}
+
+// Distance coefficients with a real quadratic term: a = 1e-6 * d + 1e-6, b = 10, c = 0.1 * d.
+inline void addDistanceCoefficients(MeasureParamBlock& block)
+{
+    block.words[14] = 1000;
+    block.words[15] = 100;
+    block.words[16] = 0;
+    block.words[17] = 10000;
+    block.words[18] = 10;
+    block.words[19] = 0;
+}
+
+template <typename Family>
+std::unique_ptr<Family> loadedMeasure(const MeasureParamBlock& block, const std::vector<int16_t>& curve = linearCurve())
+{
+    auto measure = std::make_unique<Family>();
+    measure->setParams(block);
+    measure->setCurve(curve.data(), static_cast<int32_t>(curve.size()));
+    measure->refreshParams();
+    return measure;
+}
+
+// The degrees of linearCurve()'s entry at index, less the offsets a family subtracts.
+inline float curveDegrees(int index, int subtracted)
+{
+    return static_cast<float>(-400 + index - subtracted) / 10.0f;
+}
+
+} // namespace calorix::thermo::testing
