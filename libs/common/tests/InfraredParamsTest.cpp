@@ -23,8 +23,9 @@ TEST(InfraredParams, NewRecordsCarryTheirDefaults)
     EXPECT_EQ(image.measure.atmosphericTransmittance, -1);
     EXPECT_EQ(image.measure.opticalTransmittance, -1);
     EXPECT_EQ(image.measureData.y16Count, 0);
-    EXPECT_EQ(image.measureData.y16, nullptr);
-    EXPECT_EQ(image.analysers, nullptr);
+    // Pointers in packed records are read by value, never bound to a reference.
+    EXPECT_EQ(static_cast<int16_t*>(image.measureData.y16), nullptr);
+    EXPECT_EQ(static_cast<calorix::ImageAnalyserRecord*>(image.analysers), nullptr);
 
     const ImageExtraParam& extra = image.extra;
     EXPECT_EQ(extra.calibrationWords7And8[0], -1);
@@ -45,7 +46,7 @@ TEST(InfraredParams, NewRecordsCarryTheirDefaults)
     EXPECT_EQ(video.palette.paletteIndexBase, 2);
     EXPECT_EQ(video.measure.opticalTransmittance, -1);
     EXPECT_EQ(video.extra.realTimeShutterTempTenths, 2300);
-    EXPECT_EQ(video.calibrationRecords, nullptr);
+    EXPECT_EQ(static_cast<void*>(video.calibrationRecords), nullptr);
 }
 
 } // namespace

@@ -36,36 +36,45 @@ std::type_index expectedClass(MeasureFamily family)
     }
 }
 
+std::type_index classOf(const baseMeasure& measure)
+{
+    return typeid(measure);
+}
+
+std::type_index createdClass(const char* model, int32_t format)
+{
+    return classOf(*createMeasure(model, format));
+}
+
 TEST(MeasureFactory, EveryCatalogueRowCreatesItsFamily)
 {
     for (const FamilyRow& row : catalogue::familyRows(FamilyTable::Thermometry)) {
         const std::unique_ptr<baseMeasure> measure = createMeasure(row.model, 1);
         ASSERT_NE(measure, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*measure)), expectedClass(row.family)) << row.model;
+        EXPECT_EQ(classOf(*measure), expectedClass(row.family)) << row.model;
         if (row.family == MeasureFamily::SeriesA || row.family == MeasureFamily::SeriesA2) {
             EXPECT_EQ(static_cast<SeriesAMeasure&>(*measure).referenceDistance(), row.referenceDistance) << row.model;
         }
-        EXPECT_EQ(std::type_index(typeid(*createMeasure(row.model, 0))), expectedClass(row.family)) << row.model;
-        EXPECT_EQ(std::type_index(typeid(*createMeasure(row.model, 4))), expectedClass(row.family)) << row.model;
+        EXPECT_EQ(createdClass(row.model, 0), expectedClass(row.family)) << row.model;
+        EXPECT_EQ(createdClass(row.model, 4), expectedClass(row.family)) << row.model;
     }
 }
 
 TEST(MeasureFactory, UnknownModelsGetFamilyC)
 {
     const char* rowModel = catalogue::familyRows(FamilyTable::Thermometry)[0].model; // a family A row
-    ASSERT_EQ(std::type_index(typeid(*createMeasure(rowModel, 1))), std::type_index(typeid(SeriesAMeasure)));
+    ASSERT_EQ(createdClass(rowModel, 1), std::type_index(typeid(SeriesAMeasure)));
     const std::string lowered = "qxa-01";
     const std::string longer = std::string(rowModel) + "x";
     for (const char* model : {lowered.c_str(), longer.c_str(), "", static_cast<const char*>(nullptr)})
-        EXPECT_EQ(std::type_index(typeid(*createMeasure(model, 1))), std::type_index(typeid(SeriesCMeasure)))
-            << (model ? model : "null");
+        EXPECT_EQ(createdClass(model, 1), std::type_index(typeid(SeriesCMeasure))) << (model ? model : "null");
 }
 
 TEST(MeasureFactory, GridAndProtobufImagesIgnoreTheModel)
 {
     const char* rowModel = catalogue::familyRows(FamilyTable::Thermometry)[0].model;
     for (int32_t format : {kImageFormatGrid, kImageFormatProtobuf})
-        EXPECT_NE(std::type_index(typeid(*createMeasure(rowModel, format))), std::type_index(typeid(SeriesAMeasure)));
+        EXPECT_NE(createdClass(rowModel, format), std::type_index(typeid(SeriesAMeasure)));
 }
 
 } // namespace
