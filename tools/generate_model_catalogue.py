@@ -1,20 +1,37 @@
 #!/usr/bin/python3
-"""Generates the camera model catalogue: the one list of model strings that the program, the
-libraries and the test peers share, and the tables made from it.
+"""Generates the model catalogue: the one pool of camera and module model strings that the program,
+the libraries and the test peers share, and every table made from it.
 
-No document gives the real model strings or product names, so the catalogue is made up from
-stated invariants with obviously artificial strings (the made-up maker prefix "Xample").
+No document gives the real model strings or product names, so they are made up from stated
+invariants: a made-up prefix ("QX", or "CX" where a name must begin with "C"), a lower-case family
+tag and a number, or a resolution code "<w>*<h>-<suffix>"; display names use the made-up maker
+"Xample". Model strings are at most 11 characters, because file headers carry the device name in a
+12-byte field.
+
+Family selection (the thermometry engine's table, libs/common):
+  - 60 rows with the family counts and reference distances of FAMILY_COUNTS and REFERENCE_DISTANCES;
+  - family E's row is a two-letter series code, family B's row that code with one digit;
+  - family K has five model names and three "384*288-" names, K2 three model names and five
+    "640*480-" names; three of these sixteen begin with "C";
+  - a model that stands in several family tables selects the same family in each.
+Model lists (libs/common): grid recomputation 8 and window chain 1; count tail-cut mapping 16 (exactly
+the K and K2 rows); frame-engine mapping 2; protobuf variants A 1, B 11, C 6, D 3.
+Strings: distinct within each table and list, printable ASCII; no "B" anywhere (palette selection
+matches that letter anywhere in a model); a "C" only as the first letter of the three mapping-list
+names that need it; none begins with "D" (file formats treat initial B, C and D alike).
 
 Display-name tables (the program's model name shown to the user, per edition):
   - a general table and one table each for editions 10, 12, 14, 15 and 16;
   - entries / distinct display names: general 62 / 38 ("Camera" among them), edition 10 8 / 7,
     edition 12 22 / 13, edition 14 8 / 6, edition 15 14 / 8, edition 16 4 / 4;
-  - no key twice within one table; every key is a resolution code "<w>*<h>-<suffix>" or a model
-    code; every edition key is a general key too, so an edition re-brands models the program knows,
-    and the general table holds keys that edition 15 does not.
+  - the general table names every camera of the catalogue: the 60 family rows and the two
+    frame-engine cameras; every edition key is a general key too, so an edition re-brands models
+    the program knows, and the general table holds keys that edition 15 does not.
 
 Outputs (paths relative to the repository root):
   app/Common/generated/DeviceModelTables.cpp
+  libs/common/src/generated/ModelCatalogueData.cpp
+  testsupport/data/model_catalogue.json (for the test peers)
 
 Run by hand after a change and commit the outputs with it:
   tools/generate_model_catalogue.py            rewrite the outputs
@@ -22,16 +39,94 @@ Run by hand after a change and commit the outputs with it:
 """
 
 import argparse
-import re
+import json
 import sys
 
 from generated_files import write_or_check
 
+MAX_LENGTH = 11
+
+# Rows per family in the thermometry engine's table.
+FAMILY_COUNTS = {
+    "SeriesA": 9, "SeriesA2": 1, "SeriesB": 1, "SeriesC": 2, "SeriesD": 5, "SeriesE": 1,
+    "SeriesF": 11, "SeriesG": 1, "SeriesH": 2, "SeriesH2": 2, "SeriesH3": 1, "SeriesH4": 1,
+    "SeriesJ": 1, "SeriesJ2": 2, "SeriesJ3": 1, "Pellura": 1, "SeriesK": 8, "SeriesK2": 8,
+    "SeriesL": 2,
+}
+SERIES_CODE = "QE"
+
+
+def models_of(enumerator):
+    return dict((e, m) for e, _, m in MODEL_LISTS)[enumerator]
+
+
+def numbered(prefix, count, first=1):
+    return ["%s-%02d" % (prefix, n) for n in range(first, first + count)]
+
+
+K_MODELS = ["CXk-01", "CXk-02", "QXk-03", "QXk-04", "QXk-05"] + ["384*288-k%02d" % n for n in (6, 7, 8)]
+K2_MODELS = ["CXk2-01", "QXk2-02", "QXk2-03"] + ["640*480-k%02d" % n for n in range(4, 9)]
+
+
+def thermometry_rows():
+    """(model, family, reference distance) rows of the thermometry engine's selection table."""
+    rows = [(m, "SeriesA", -1) for m in numbered("QXa", 8)]
+    rows.append(("QXa-09", "SeriesA", 5))
+    rows.append(("QXa2-01", "SeriesA2", 5))
+    rows.append((SERIES_CODE + "2", "SeriesB", 0))
+    rows += [(m, "SeriesC", 0) for m in numbered("QXc", 2)]
+    rows += [(m, "SeriesD", 0) for m in numbered("QXd", 5)]
+    rows.append((SERIES_CODE, "SeriesE", 0))
+    rows += [(m, "SeriesF", 0) for m in numbered("QXf", 11)]
+    rows += [(m, "SeriesG", 0) for m in numbered("QXg", 1)]
+    rows += [(m, "SeriesH", 0) for m in numbered("QXh", 2)]
+    rows += [(m, "SeriesH2", 0) for m in numbered("QXh2", 2)]
+    rows += [(m, "SeriesH3", 0) for m in numbered("QXh3", 1)]
+    rows += [(m, "SeriesH4", 0) for m in numbered("QXh4", 1)]
+    rows += [(m, "SeriesJ", 0) for m in numbered("QXj", 1)]
+    rows += [(m, "SeriesJ2", 0) for m in numbered("QXj2", 2)]
+    rows += [(m, "SeriesJ3", 0) for m in numbered("QXj3", 1)]
+    rows.append(("Pellura", "Pellura", 0))
+    rows += [(m, "SeriesK", 0) for m in K_MODELS]
+    rows += [(m, "SeriesK2", 0) for m in K2_MODELS]
+    rows += [(m, "SeriesL", 0) for m in numbered("QXl", 2)]
+    return rows
+
+
+FAMILY_TABLES = {
+    "Thermometry": thermometry_rows(),
+}
+
+# Named model lists: (C++ enumerator, JSON key, models).
+MODEL_LISTS = [
+    # Grid kind: models recomputed through the module routines; the one model of the window chain.
+    ("GridRecompute", "gridRecompute", numbered("QXm", 8)),
+    ("GridChain", "gridChain", numbered("QXw", 1)),
+    # Image mapping: models mapped with the count tail cut; models whose video frames go through
+    # the frame engine.
+    ("MappingCountCut", "mappingCountCut", K_MODELS + K2_MODELS),
+    ("MappingFrameEngine", "mappingFrameEngine", numbered("QXn", 2)),
+    # Protobuf kind: the four model lists that choose the module routine variant.
+    ("ProtobufA", "protobufA", numbered("QXv1", 1)),
+    ("ProtobufB", "protobufB", numbered("QXv2", 11)),
+    ("ProtobufC", "protobufC", numbered("QXv4", 6)),
+    ("ProtobufD", "protobufD", numbered("QXv3", 3)),
+]
+
+# Lists whose models must all stand in a family table with one of these families.
+LIST_FAMILIES = {"MappingCountCut": {"SeriesK", "SeriesK2"}}
+
+EXPECTED_LIST_SIZES = {
+    "GridRecompute": 8, "GridChain": 1, "MappingCountCut": 16, "MappingFrameEngine": 2,
+    "ProtobufA": 1, "ProtobufB": 11, "ProtobufC": 6, "ProtobufD": 3,
+}
+
+REFERENCE_DISTANCES = {"SeriesA": {-1: 8, 5: 1}, "SeriesA2": {5: 1}}
+
+
 GENERIC_NAME = "Camera"
 PREFIX = "Xample"
 
-RESOLUTIONS = [(160, 120), (256, 192), (384, 288), (640, 480), (640, 512), (1280, 1024)]
-RESOLUTION_SUFFIXES = ["XA", "XD", "XE", "XF", "XG", "XH", "XK"]
 SERIES = ["Scout", "Vista", "Pro", "Field", "Lab", "Hand", "Grid", "Path", "Core"]
 
 # (table size, distinct display names) per table; None is the general table.
@@ -44,18 +139,12 @@ DISPLAY_TABLE_SHAPES = {
     16: (4, 4),
 }
 
-KEY_SHAPE = re.compile(r"^(\d+\*\d+-[A-Z0-9]+|[A-Z][A-Z0-9]*(-[A-Z0-9]+)+)$")
 
 
-def general_keys():
-    """62 model strings: 42 resolution codes and 20 model codes, in a fixed order."""
-    keys = []
-    for width, height in RESOLUTIONS:
-        for suffix in RESOLUTION_SUFFIXES:
-            keys.append(f"{width}*{height}-{suffix}")
-    for number in range(20):
-        keys.append(f"XMP-T{100 + 7 * number}")
-    return keys
+def display_keys():
+    """The 62 keys of the general display table: every camera of the catalogue."""
+    models = [row[0] for row in FAMILY_TABLES["Thermometry"]]
+    return models + models_of("MappingFrameEngine")
 
 
 def spread_names(keys, names):
@@ -65,7 +154,7 @@ def spread_names(keys, names):
 
 
 def display_tables():
-    keys = general_keys()
+    keys = display_keys()
     general_names = [GENERIC_NAME] + [f"{PREFIX} {SERIES[n % len(SERIES)]} {10 + n}" for n in range(37)]
     tables = {None: spread_names(keys, general_names)}
     # Edition tables take their keys from the general table, each from its own offset, and
@@ -91,8 +180,6 @@ def check_display_tables(tables):
         if len(set(table.values())) != distinct:
             raise SystemExit(f"{label}: {len(set(table.values()))} distinct names, want {distinct}")
         for key in table:
-            if not KEY_SHAPE.match(key):
-                raise SystemExit(f"{label}: key {key!r} is neither a resolution code nor a model code")
             if key not in general:
                 raise SystemExit(f"{label}: key {key!r} is not in the general table")
     if GENERIC_NAME not in general.values():
@@ -137,10 +224,154 @@ def render_device_model_tables(tables):
     return "\n".join(out)
 
 
+def check_string(model, allow_c):
+    if not model or len(model) > MAX_LENGTH:
+        raise SystemExit("%r is empty or longer than %d characters" % (model, MAX_LENGTH))
+    if any(not (32 < ord(ch) < 127) or ch in '"\\' for ch in model):
+        raise SystemExit("%r holds characters outside plain printable ASCII" % model)
+    if "B" in model:
+        raise SystemExit("%r contains a B" % model)
+    if "C" in model and not (allow_c and model.startswith("C") and model.count("C") == 1):
+        raise SystemExit("%r contains a C" % model)
+    if model.startswith("D"):
+        raise SystemExit("%r begins with D" % model)
+
+
+def check_catalogue():
+    rows = FAMILY_TABLES["Thermometry"]
+    if len(rows) != 60:
+        raise SystemExit("the thermometry table has %d rows" % len(rows))
+    for family, count in FAMILY_COUNTS.items():
+        found = [r for r in rows if r[1] == family]
+        if len(found) != count:
+            raise SystemExit("%s has %d rows, not %d" % (family, len(found), count))
+    for family, distances in REFERENCE_DISTANCES.items():
+        found = {}
+        for _, f, distance in rows:
+            if f == family:
+                found[distance] = found.get(distance, 0) + 1
+        if found != distances:
+            raise SystemExit("%s reference distances %r, not %r" % (family, found, distances))
+    if any(d != 0 for _, f, d in rows if f not in REFERENCE_DISTANCES):
+        raise SystemExit("a family other than A and A2 carries a reference distance")
+
+    count_cut = models_of("MappingCountCut")
+    c_names = [m for m in count_cut if m.startswith("C")]
+    if len(c_names) != 3:
+        raise SystemExit("%d mapping-list names begin with C, not 3" % len(c_names))
+    for table, table_rows in FAMILY_TABLES.items():
+        models = [r[0] for r in table_rows]
+        if len(set(models)) != len(models):
+            raise SystemExit("the %s table repeats a model" % table)
+        for model in models:
+            check_string(model, model in c_names)
+    for enumerator, _, models in MODEL_LISTS:
+        if len(models) != EXPECTED_LIST_SIZES[enumerator]:
+            raise SystemExit("list %s has %d models" % (enumerator, len(models)))
+        if len(set(models)) != len(models):
+            raise SystemExit("list %s repeats a model" % enumerator)
+        for model in models:
+            check_string(model, model in c_names)
+
+    series = [r[0] for r in rows if r[1] == "SeriesE"][0]
+    if len(series) != 2 or not series.isalpha():
+        raise SystemExit("family E's row %r is not a two-letter code" % series)
+    series_b = [r[0] for r in rows if r[1] == "SeriesB"][0]
+    if not (len(series_b) == 3 and series_b.startswith(series) and series_b[2].isdigit()):
+        raise SystemExit("family B's row %r is not family E's code with a digit" % series_b)
+
+    k = [r[0] for r in rows if r[1] == "SeriesK"]
+    k2 = [r[0] for r in rows if r[1] == "SeriesK2"]
+    if sorted(count_cut) != sorted(k + k2):
+        raise SystemExit("the count-cut mapping list is not the K and K2 rows")
+    if sum(m.startswith("384*288-") for m in k) != 3 or any(m.startswith("640*480-") for m in k):
+        raise SystemExit("K needs five model names and three 384*288- names")
+    if sum(m.startswith("640*480-") for m in k2) != 5 or any(m.startswith("384*288-") for m in k2):
+        raise SystemExit("K2 needs three model names and five 640*480- names")
+
+    families_of = {}
+    for table, table_rows in FAMILY_TABLES.items():
+        for model, family, _ in table_rows:
+            if families_of.setdefault(model, family) != family:
+                raise SystemExit("%s selects %s in one table and %s in another" % (model, families_of[model], family))
+    for enumerator, families in LIST_FAMILIES.items():
+        for model in models_of(enumerator):
+            if families_of.get(model) not in families:
+                raise SystemExit("%s of list %s selects no family of %s" % (model, enumerator, sorted(families)))
+
+
+def render_catalogue_data():
+    out = [
+        "// Generated by tools/generate_model_catalogue.py; do not edit.",
+        '#include "ModelCatalogueData.h"',
+        "",
+        "namespace calorix::catalogue_data {",
+        "",
+        "namespace {",
+        "",
+    ]
+    for table, rows in FAMILY_TABLES.items():
+        out.append("const FamilyRow k%sRows[] = {" % table)
+        for model, family, distance in rows:
+            out.append('    {"%s", MeasureFamily::%s, %d},' % (model, family, distance))
+        out.append("};")
+        out.append("")
+    for enumerator, _, models in MODEL_LISTS:
+        out.append("const char* const k%s[] = {" % enumerator)
+        for start in range(0, len(models), 6):
+            out.append("    " + " ".join('"%s",' % m for m in models[start:start + 6]))
+        out.append("};")
+        out.append("")
+    out.append("} // namespace")
+    out.append("")
+    out.append("CatalogueRange<FamilyRow> familyRows(FamilyTable table)")
+    out.append("{")
+    out.append("    switch (table) {")
+    for table in FAMILY_TABLES:
+        out.append("    case FamilyTable::%s:" % table)
+        out.append("        return {k%sRows, sizeof k%sRows / sizeof k%sRows[0]};" % (table, table, table))
+    out.append("    }")
+    out.append("    return {nullptr, 0};")
+    out.append("}")
+    out.append("")
+    out.append("CatalogueRange<const char*> listModels(ModelList list)")
+    out.append("{")
+    out.append("    switch (list) {")
+    for enumerator, _, _ in MODEL_LISTS:
+        out.append("    case ModelList::%s:" % enumerator)
+        out.append("        return {k%s, sizeof k%s / sizeof k%s[0]};" % (enumerator, enumerator, enumerator))
+    out.append("    }")
+    out.append("    return {nullptr, 0};")
+    out.append("}")
+    out.append("")
+    out.append("} // namespace calorix::catalogue_data")
+    out.append("")
+    return "\n".join(out)
+
+
+def render_catalogue_json():
+    document = {
+        "generator": "tools/generate_model_catalogue.py",
+        "familyTables": {
+            table[0].lower() + table[1:]: [
+                {"model": m, "family": f, "referenceDistance": d} for m, f, d in rows
+            ]
+            for table, rows in FAMILY_TABLES.items()
+        },
+        "lists": {key: models for _, key, models in MODEL_LISTS},
+    }
+    return json.dumps(document, indent=2) + "\n"
+
+
 def outputs():
+    check_catalogue()
     tables = display_tables()
     check_display_tables(tables)
-    return {"app/Common/generated/DeviceModelTables.cpp": render_device_model_tables(tables)}
+    return {
+        "app/Common/generated/DeviceModelTables.cpp": render_device_model_tables(tables),
+        "libs/common/src/generated/ModelCatalogueData.cpp": render_catalogue_data(),
+        "testsupport/data/model_catalogue.json": render_catalogue_json(),
+    }
 
 
 def main():

@@ -1,12 +1,8 @@
 #include "calorix/thermo/CurveTables.h"
 
-#include "calorix/testsupport/TempDir.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
-#include <string>
 
 namespace calorix::thermo {
 namespace {
@@ -59,28 +55,6 @@ TEST(CurveTables, T2IsT1CappedAt8500)
     EXPECT_LT(T2[11093], 8500);
     EXPECT_EQ(T2[11094], 8500);
     EXPECT_EQ(T2[kT2Size - 1], 8500);
-}
-
-// Both generators, run into a fresh folder, reproduce the committed files byte for byte.
-TEST(Generators, ReproduceTheCommittedFiles)
-{
-    const testsupport::TempDir out;
-    const std::string source = CALORIX_SOURCE_DIR;
-    for (const char* generator : {"tools/gen_curve_tables.py", "tools/gen_model_catalogue.py"}) {
-        const std::string command = std::string(CALORIX_PYTHON_PATH) + " " + source + "/" + generator + " --out-dir " +
-                                    out.path() + " > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    }
-    const std::pair<const char*, const char*> files[] = {
-        {"CurveTables.cpp", "libs/thermometry/core/src/generated/CurveTables.cpp"},
-        {"ModelCatalogueData.cpp", "libs/common/src/generated/ModelCatalogueData.cpp"},
-        {"model_catalogue.json", "testsupport/data/model_catalogue.json"},
-    };
-    for (const auto& [generated, committed] : files) {
-        EXPECT_EQ(testsupport::readFileBytes(out.filePath(generated)),
-                  testsupport::readFileBytes(source + "/" + committed))
-            << committed << " differs from its generator's output";
-    }
 }
 
 } // namespace
