@@ -81,7 +81,13 @@ TEST(TcpExchange, ReceiveTimesOutWhenThePeerStaysSilent)
 
 TEST(TcpExchange, PeerResetDuringSendIsReportedWithoutSigpipe)
 {
-    LoopbackTcpServer server([](int connection, LoopbackTcpServer&) { LoopbackTcpServer::resetConnection(connection); });
+    LoopbackTcpServer server([](int connection, LoopbackTcpServer&) {
+        // Reset only once data flows: a reset that races the client's connect check under load
+        // would be reported as a failed connect.
+        char first[1];
+        ::recv(connection, first, sizeof first, 0);
+        LoopbackTcpServer::resetConnection(connection);
+    });
     // Far more than the socket buffers hold, so the send is still going when the reset arrives.
     const std::string request(32u << 20, 'y');
     const TcpExchangeResult result = tcpExchange(server.address(), server.port(), request);
