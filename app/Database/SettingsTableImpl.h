@@ -1,0 +1,214 @@
+#pragma once
+
+// The bodies of SettingsTable and ValueSettingsTable. Only the table sources include this file,
+// each instantiating the templates for its own Definition.
+//
+// A Definition provides:
+//   using Row;
+//   static QString tableName();
+//   static constexpr const char* createStatement, insertStatement, selectStatement
+//       (and updateStatement for value tables);
+//   static const QList<Row>& defaultRows();
+//   static QString nameOf(const Row&);
+//   static QVariantList columnValues(const Row&);   // in the insert's column order
+//   static Row readRow(const QSqlQuery&);           // reads the select's columns by name
+//   static constexpr bool addsMissingRows;
+
+#include "Database/SettingsDatabase.h"
+#include "Database/SettingsTable.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtDebug>
+
+#include <mutex>
+
+template <typename Definition, typename Row>
+typename SettingsTable<Definition, Row>::Rows& SettingsTable<Definition, Row>::rows()
+{
+    // Readers that come before the set-up get the built-in rows.
+    static Rows* const instance = [] {
+        auto* created = new Rows;
+        created->loadedRows = Definition::defaultRows();
+        for (int index = 0; index < created->loadedRows.size(); ++index)
+            created->rowsByName.insert(Definition::nameOf(created->loadedRows.at(index)), index);
+        return created;
+    }();
+    return *instance;
+}
+
+template <typename Definition, typename Row> void SettingsTable<Definition, Row>::replaceRows(const QList<Row>& newRows)
+{
+    Rows& shared = rows();
+    QHash<QString, int> byName;
+    for (int index = 0; index < newRows.size(); ++index)
+        byName.insert(Definition::nameOf(newRows.at(index)), index);
+    std::unique_lock<std::shared_mutex> lock(shared.lock);
+    shared.loadedRows = newRows;
+    shared.rowsByName = byName;
+}
+
+template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::initTable()
+{
+    loadDefaultRows();
+    if (!exist()) {
+        if (!createTable() || !initRows())
+            return false;
+        loadData();
+        return true;
+    }
+    if constexpr (Definition::addsMissingRows) {
+        if (loadData())
+            addMissingRows();
+    } else {
+        loadData();
+    }
+    return true;
+}
+
+template <typename Definition, typename Row> void SettingsTable<Definition, Row>::loadDefaultRows()
+{
+    // QList copies are independent once either side changes.
+    replaceRows(Definition::defaultRows());
+}
+
+template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::exist()
+{
+    return SettingsDatabase::tableExists(Definition::tableName());
+}
+
+template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::createTable()
+{
+    return SettingsDatabase::execute(QString::fromUtf8(Definition::createStatement));
+}
+
+template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::initRows()
+{
+    return insertRows(Definition::defaultRows());
+}
+
+template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::insertRows(const QList<Row>& newRows)
+{
+    QList<QVariantList> columns;
+    for (const Row& row : newRows) {
+        const QVariantList values = Definition::columnValues(row);
+        while (columns.size() < values.size())
+            columns.append(QVariantList());
+        for (int column = 0; column < values.size(); ++column)
+            columns[column].append(values.at(column));
+    }
+    return SettingsDatabase::executeBatch(QString::fromUtf8(Definition::insertStatement), columns);
+}
+
+template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::loadData()
+{
+    QSqlQuery query(SettingsDatabase::getConnection());
+    query.setForwardOnly(true);
+    if (!query.exec(QString::fromUtf8(Definition::selectStatement))) {
+        SettingsDatabase::logSqlFailure(query.lastError());
+        return false;
+    }
+    QList<Row> loaded;
+    while (query.next())
+        loaded.append(Definition::readRow(query));
+    replaceRows(loaded);
+    return true;
+}
+
+template <typename Definition, typename Row>
+QVariant ValueSettingsTable<Definition, Row>::getSettingValue(const QString& name)
+{
+    auto& shared = SettingsTable<Definition, Row>::rows();
+    std::shared_lock<std::shared_mutex> lock(shared.lock);
+    const int index = shared.rowsByName.value(name, -1);
+    return index < 0 ? QVariant() : shared.loadedRows.at(index).setting_value;
+}
+
+template <typename Definition, typename Row>
+Row ValueSettingsTable<Definition, Row>::getSettingData(const QString& name)
+{
+    auto& shared = SettingsTable<Definition, Row>::rows();
+    std::shared_lock<std::shared_mutex> lock(shared.lock);
+    const int index = shared.rowsByName.value(name, -1);
+    return index < 0 ? Row() : shared.loadedRows.at(index);
+}
+
+template <typename Definition, typename Row>
+QVariant ValueSettingsTable<Definition, Row>::getDefaultValue(const QString& name)
+{
+    for (const Row& row : Definition::defaultRows()) {
+        if (row.setting_name == name)
+            return row.setting_value;
+    }
+    return QVariant();
+}
+
+template <typename Definition, typename Row>
+bool ValueSettingsTable<Definition, Row>::setSettingValue(const QString& name, const QVariant& value)
+{
+    auto& shared = SettingsTable<Definition, Row>::rows();
+    QVariant previous;
+    {
+        std::unique_lock<std::shared_mutex> lock(shared.lock);
+        const int index = shared.rowsByName.value(name, -1);
+        if (index < 0)
+            return false;
+        previous = shared.loadedRows.at(index).setting_value;
+        shared.loadedRows[index].setting_value = value;
+    }
+
+    QSqlQuery query(SettingsDatabase::getConnection());
+    bool saved = query.prepare(QString::fromUtf8(Definition::updateStatement));
+    if (saved) {
+        query.bindValue(QStringLiteral(":setting_name"), name);
+        query.bindValue(QStringLiteral(":setting_value"), value);
+        saved = query.exec();
+    }
+    if (!saved) {
+        SettingsDatabase::logSqlFailure(query.lastError());
+    } else if (query.numRowsAffected() < 1) {
+        // The row went from the file since it was loaded: nothing was saved.
+        qWarning().noquote() << "xxxx" << Definition::tableName() << "has no row" << name;
+        saved = false;
+    }
+    if (!saved) {
+        std::unique_lock<std::shared_mutex> lock(shared.lock);
+        const int index = shared.rowsByName.value(name, -1);
+        // Unless another writer changed it meanwhile, memory goes back to what the file holds.
+        if (index >= 0 && shared.loadedRows.at(index).setting_value == value)
+            shared.loadedRows[index].setting_value = previous;
+    }
+    return saved;
+}
+
+template <typename Definition, typename Row> QList<Row> ValueSettingsTable<Definition, Row>::getSettingList()
+{
+    auto& shared = SettingsTable<Definition, Row>::rows();
+    std::shared_lock<std::shared_mutex> lock(shared.lock);
+    return shared.loadedRows;
+}
+
+template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::addMissingRows()
+{
+    QList<Row> missing;
+    {
+        Rows& shared = rows();
+        std::shared_lock<std::shared_mutex> lock(shared.lock);
+        for (const Row& row : Definition::defaultRows()) {
+            if (!shared.rowsByName.contains(Definition::nameOf(row)))
+                missing.append(row);
+        }
+    }
+    if (missing.isEmpty())
+        return true;
+    return insertRows(missing) && loadData();
+}
+
+// Column conversion shared by CommonSetting and ReportSetting, whose columns are the same.
+struct SettingDataColumns {
+    using Row = SettingData;
+    static QString nameOf(const SettingData& row) { return row.setting_name; }
+    // id, name, value, value type, description: the insert's column order.
+    static QVariantList columnValues(const SettingData& row);
+    static SettingData readRow(const QSqlQuery& query);
+};

@@ -1,0 +1,92 @@
+#include "Database/TableRecentRecord.h"
+
+#include "Database/SettingsDatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace recentrecordtable {
+
+constexpr int kRowLimit = 30;
+
+QList<ReportRecentData>& loadedRows()
+{
+    static QList<ReportRecentData> rows;
+    return rows;
+}
+
+} // namespace recentrecordtable
+
+bool TableRecentRecord::initTable()
+{
+    if (!exist() && !createTable())
+        return false;
+    loadData();
+    return true;
+}
+
+bool TableRecentRecord::exist()
+{
+    return SettingsDatabase::tableExists(QStringLiteral("ReportRecentRecord"));
+}
+
+bool TableRecentRecord::createTable()
+{
+    return SettingsDatabase::execute(
+        QStringLiteral("CREATE TABLE ReportRecentRecord (report_format integer NOT NULL,local_path TEXT NOT "
+                       "NULL,actual_path TEXT NOT NULL,save_time integer NOT NULL);"));
+}
+
+bool TableRecentRecord::loadData()
+{
+    QSqlQuery query(SettingsDatabase::getConnection());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT report_format, local_path, actual_path,save_time FROM ReportRecentRecord "
+                                   "order by save_time DESC"))) {
+        SettingsDatabase::logSqlFailure(query.lastError());
+        return false;
+    }
+    QList<ReportRecentData> rows;
+    while (query.next())
+        rows.append({query.value(QStringLiteral("report_format")).toInt(),
+                     query.value(QStringLiteral("local_path")).toString(),
+                     query.value(QStringLiteral("actual_path")).toString(),
+                     query.value(QStringLiteral("save_time")).toLongLong()});
+    recentrecordtable::loadedRows() = rows;
+    return true;
+}
+
+bool TableRecentRecord::addReportRecent(const ReportRecentData& record)
+{
+    int count = 0;
+    {
+        QSqlQuery query(SettingsDatabase::getConnection());
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ReportRecentRecord")) || !query.next()) {
+            SettingsDatabase::logSqlFailure(query.lastError());
+            return false;
+        }
+        count = query.value(0).toInt();
+    }
+    if (count >= recentrecordtable::kRowLimit)
+        deleteLastReportRecent(count);
+    return SettingsDatabase::execute(
+        QStringLiteral("INSERT OR IGNORE INTO ReportRecentRecord(report_format,local_path,actual_path,save_time) "
+                       "VALUES (:1,:2,:3,:4)"),
+        {record.report_format, record.local_path, record.actual_path, QVariant::fromValue<qint64>(record.save_time)});
+}
+
+bool TableRecentRecord::deleteLastReportRecent(const int count)
+{
+    if (count < recentrecordtable::kRowLimit)
+        return true;
+    return SettingsDatabase::execute(QStringLiteral("DELETE FROM ReportRecentRecord where save_time IN (SELECT "
+                                                    "save_time from ReportRecentRecord order by save_time ASC "
+                                                    "limit :1) "),
+                                     {count - (recentrecordtable::kRowLimit - 1)});
+}
+
+QList<ReportRecentData> TableRecentRecord::getRecentRecords()
+{
+    loadData();
+    return recentrecordtable::loadedRows();
+}
