@@ -11,6 +11,7 @@
 #include "Database/TableUserInfo.h"
 #include "Database/tablefolderpath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,9 @@
 #include <QtDebug>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 namespace settingsconnections {
 
@@ -42,30 +45,38 @@ Registry& registry()
     return instance;
 }
 
-// The calling thread's clone. Destroyed when the thread ends (before Qt forgets the thread), which
-// closes and removes the clone on its own thread.
+// The calling thread's clone. Released on its own thread when the thread ends: at QThread::finished
+// (before wait() returns to whoever waits for the thread) and, for any other thread, when the
+// thread-local holder is destroyed (before Qt forgets the thread).
 struct ThreadConnection {
     QString name;
     QThread* thread = nullptr;
     quint64 generation = 0;
 
-    ~ThreadConnection()
+    void release()
     {
         if (name.isEmpty())
             return;
         Registry& shared = registry();
         std::lock_guard<std::mutex> lock(shared.databaseLock);
+        const QString released = std::exchange(name, QString());
         if (generation != shared.generation)
             return;
         // A thread made at the same address after this one ended may already own the entry.
         const auto entry = shared.connectionNames.find(thread);
-        if (entry != shared.connectionNames.end() && entry.value() == name)
+        if (entry != shared.connectionNames.end() && entry.value() == released)
             shared.connectionNames.erase(entry);
-        QSqlDatabase::removeDatabase(name);
+        QSqlDatabase::removeDatabase(released);
     }
 };
 
-thread_local ThreadConnection t_threadConnection;
+// Shared with the QThread::finished handler, which may run after the holder is gone.
+struct ThreadConnectionHolder {
+    std::shared_ptr<ThreadConnection> connection = std::make_shared<ThreadConnection>();
+    ~ThreadConnectionHolder() { connection->release(); }
+};
+
+thread_local ThreadConnectionHolder t_threadConnection;
 
 QString baseName()
 {
@@ -188,7 +199,8 @@ bool SettingsDatabase::initAllTables()
 QSqlDatabase SettingsDatabase::getConnection()
 {
     Registry& shared = registry();
-    ThreadConnection& mine = t_threadConnection;
+    const std::shared_ptr<ThreadConnection> state = t_threadConnection.connection;
+    ThreadConnection& mine = *state;
     QString name;
     bool isNewClone = false;
     {
@@ -211,6 +223,11 @@ QSqlDatabase SettingsDatabase::getConnection()
         mine.name = name;
         mine.thread = QThread::currentThread();
         mine.generation = shared.generation;
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (!application || mine.thread != application->thread()) {
+            // Direct: runs on the ending thread itself, which owns the clone.
+            QObject::connect(mine.thread, &QThread::finished, [state] { state->release(); });
+        }
     }
     QSqlDatabase connection = QSqlDatabase::database(name, false);
     // Opening an open connection again would invalidate the thread's live queries.
