@@ -20,6 +20,13 @@ Strings: distinct within each table and list, printable ASCII; no "B" anywhere (
 matches that letter anywhere in a model); a "C" only as the first letter of the three mapping-list
 names that need it; none begins with "D" (file formats treat initial B, C and D alike).
 
+Camera application id (libs/common): the 8-digit id with which the program and the camera libraries
+identify themselves in the camera's signed HTTP requests, and which the fake camera expects. No
+document gives the value the real cameras accept, so it is an obviously artificial placeholder:
+  - exactly 8 ASCII decimal digits, the first not 0;
+  - not 12345678, the id the tests sign with, so a test can tell the two apart.
+It is an identifier, not a secret (every request carries it), but it is never logged.
+
 Display-name tables (the program's model name shown to the user, per edition):
   - a general table and one table each for editions 10, 12, 14, 15 and 16;
   - entries / distinct display names: general 62 / 38 ("Camera" among them), edition 10 8 / 7,
@@ -40,6 +47,7 @@ Run by hand after a change and commit the outputs with it:
 
 import argparse
 import json
+import re
 import sys
 
 from generated_files import write_or_check
@@ -112,6 +120,10 @@ MODEL_LISTS = [
     ("ProtobufC", "protobufC", numbered("QXv4", 6)),
     ("ProtobufD", "protobufD", numbered("QXv3", 3)),
 ]
+
+# A placeholder: 9, zeros and a 1.
+CAMERA_APPLICATION_ID = "90000001"
+TEST_SIGNING_ID = "12345678"
 
 # Lists whose models must all stand in a family table with one of these families.
 LIST_FAMILIES = {"MappingCountCut": {"SeriesK", "SeriesK2"}}
@@ -237,7 +249,15 @@ def check_string(model, allow_c):
         raise SystemExit("%r begins with D" % model)
 
 
+def check_application_id():
+    if not re.fullmatch(r"[1-9][0-9]{7}", CAMERA_APPLICATION_ID):
+        raise SystemExit("camera application id %r: must be 8 digits, the first not 0" % CAMERA_APPLICATION_ID)
+    if CAMERA_APPLICATION_ID == TEST_SIGNING_ID:
+        raise SystemExit("camera application id must differ from the tests' signing id")
+
+
 def check_catalogue():
+    check_application_id()
     rows = FAMILY_TABLES["Thermometry"]
     if len(rows) != 60:
         raise SystemExit("the thermometry table has %d rows" % len(rows))
@@ -344,6 +364,11 @@ def render_catalogue_data():
     out.append("    return {nullptr, 0};")
     out.append("}")
     out.append("")
+    out.append("const char* cameraApplicationId()")
+    out.append("{")
+    out.append('    return "%s";' % CAMERA_APPLICATION_ID)
+    out.append("}")
+    out.append("")
     out.append("} // namespace calorix::catalogue_data")
     out.append("")
     return "\n".join(out)
@@ -359,6 +384,7 @@ def render_catalogue_json():
             for table, rows in FAMILY_TABLES.items()
         },
         "lists": {key: models for _, key, models in MODEL_LISTS},
+        "cameraApplicationId": CAMERA_APPLICATION_ID,
     }
     return json.dumps(document, indent=2) + "\n"
 

@@ -51,4 +51,9 @@ const char* familyName(MeasureFamily family)
     return index < sizeof names / sizeof names[0] ? names[index] : "";
 }
 
+const char* cameraApplicationId()
+{
+    return catalogue_data::cameraApplicationId();
+}
+
 } // namespace calorix::catalogue

@@ -8,5 +8,6 @@ namespace calorix::catalogue_data {
 
 CatalogueRange<FamilyRow> familyRows(FamilyTable table);
 CatalogueRange<const char*> listModels(ModelList list);
+const char* cameraApplicationId();
 
 } // namespace calorix::catalogue_data

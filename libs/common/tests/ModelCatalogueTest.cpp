@@ -65,5 +65,13 @@ TEST(ModelCatalogue, ListsHaveTheirSizesAndCountCutIsTheKRows)
     EXPECT_STREQ(catalogue::familyName(MeasureFamily::Pellura), "Pellura");
 }
 
+TEST(ModelCatalogue, CameraApplicationIdIsEightDigits)
+{
+    const std::string id = catalogue::cameraApplicationId();
+    ASSERT_EQ(id.size(), 8u);
+    EXPECT_NE(id[0], '0');
+    EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+}
+
 } // namespace
 } // namespace calorix

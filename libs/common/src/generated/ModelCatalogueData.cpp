@@ -138,4 +138,9 @@ CatalogueRange<const char*> listModels(ModelList list)
     return {nullptr, 0};
 }
 
+const char* cameraApplicationId()
+{
+    return "90000001";
+}
+
 } // namespace calorix::catalogue_data

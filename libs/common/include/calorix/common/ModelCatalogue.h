@@ -91,6 +91,10 @@ CatalogueRange<const char*> models(ModelList list);
 bool contains(ModelList list, const char* model);
 // The family's name as the catalogue's JSON copy spells it ("SeriesA", "Pellura", ...).
 const char* familyName(MeasureFamily family);
+// The 8 decimal digits with which the program and the camera libraries identify themselves in the
+// camera's signed HTTP requests (header "OV-AppId" and the signature); the fake camera expects the
+// same value. An identifier, not a secret, but never logged.
+const char* cameraApplicationId();
 
 } // namespace catalogue
 
