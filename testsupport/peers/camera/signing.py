@@ -1,0 +1,87 @@
+"""Sign strings and signatures of the camera's HTTP interface, and the rules that verify them.
+
+The camera's recipe: B = lower-case hex SHA-256 of the parameter document J; the sign string
+S = "POST", path, timestamp, application id, algorithm name and B joined by a backslash and a
+lower-case n (two characters, not a line feed); the signature is the lower-case hex SHA-256 of
+the lower-case hex SHA-256 of S. Written here from that recipe alone, so the fake camera checks
+the clients independently of their code.
+"""
+
+import hashlib
+
+ALGORITHM = "OV-Algorithm-Sha256"
+SEPARATOR = "\\n"  # backslash, n
+
+
+def sha256_hex(data):
+    return hashlib.sha256(data).hexdigest()
+
+
+def sign_string(method, path, timestamp, application_id, algorithm, body_hash):
+    return SEPARATOR.join([method, path, timestamp, application_id, algorithm, body_hash])
+
+
+def signature(method, path, timestamp, application_id, body_hash, algorithm=ALGORITHM):
+    text = sign_string(method, path, timestamp, application_id, algorithm, body_hash)
+    return sha256_hex(sha256_hex(text.encode("utf-8")).encode("ascii"))
+
+
+class Verdict:
+    """The outcome of checking one request: ok, or the first reason it was refused."""
+
+    def __init__(self, reason=None):
+        self.reason = reason
+
+    @property
+    def ok(self):
+        return self.reason is None
+
+    def text(self):
+        return "ok" if self.ok else "bad-signature: " + self.reason
+
+
+class SignedJsonRule:
+    """A signing variant. Subclasses (or instances with other arguments) describe the variants of
+    other clients: the timestamp's digit count (13 for milliseconds, 10 for seconds, None for any),
+    the content type they must send (None: not checked) and how the signed document J is taken
+    from the body."""
+
+    def __init__(self, timestamp_digits=None, content_type=None, form_prefix=None, empty_body_document=b"{}"):
+        self.timestamp_digits = timestamp_digits
+        self.content_type = content_type
+        self.form_prefix = form_prefix
+        self.empty_body_document = empty_body_document
+
+    def signed_document(self, body):
+        if not body:
+            return self.empty_body_document
+        if self.form_prefix and body.startswith(self.form_prefix):
+            return body[len(self.form_prefix):]
+        return body
+
+    def verify(self, method, path, headers, body, application_id):
+        """headers: the request's (name, value) pairs in order. Returns a Verdict."""
+        values = {}
+        for name, value in headers:
+            values.setdefault(name.lower(), value)
+        if self.content_type is not None and values.get("content-type") != self.content_type:
+            return Verdict("content type %r" % values.get("content-type"))
+        if values.get("ov-appid") != application_id:
+            return Verdict("application id")
+        if values.get("ov-algorithm") != ALGORITHM:
+            return Verdict("algorithm")
+        timestamp = values.get("ov-timestamp", "")
+        if not timestamp.isdigit() or not timestamp.isascii() or (len(timestamp) > 1 and timestamp[0] == "0"):
+            return Verdict("timestamp %r" % timestamp)
+        if self.timestamp_digits is not None and len(timestamp) != self.timestamp_digits:
+            return Verdict("timestamp length %d" % len(timestamp))
+        body_hash = sha256_hex(self.signed_document(body))
+        expected = signature(method, path, timestamp, application_id, body_hash)
+        if values.get("ov-signature") != expected:
+            return Verdict("signature")
+        return Verdict()
+
+
+# The program's own requests: millisecond timestamps, JSON content type whatever the body, an
+# empty body signed as "{}", and a "jsonObject=" form prefix left out of the signed document.
+PROGRAM_JSON = SignedJsonRule(content_type="application/json;charset=utf-8", form_prefix=b"jsonObject=")
