@@ -1,0 +1,148 @@
+#include "Common/CameraRequest.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace camerarequest {
+
+namespace {
+
+SignedRequest signedRequest(const char* path, const QByteArray& hashedDocument, const QByteArray& body,
+                            qint64 timestampMs, const QByteArray& applicationId)
+{
+    SignedRequest request;
+    request.path = QByteArray(path);
+    request.body = body;
+    const QByteArray bodyHash = sha256Hex(hashedDocument);
+    request.headers = {
+        {"Content-Type", kContentType},
+        {"OV-AppId", applicationId},
+        {"OV-Timestamp", QByteArray::number(timestampMs)},
+        {"OV-Algorithm", kAlgorithm},
+        {"OV-Signature", signature(request.path, timestampMs, applicationId, bodyHash)},
+    };
+    return request;
+}
+
+// The reply's top-level object; false for anything that is not a JSON object.
+bool replyObject(const QByteArray& body, QJsonObject& object)
+{
+    if (body.size() > kMaxReplyBytes)
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    object = document.object();
+    return true;
+}
+
+bool isSuccessMessage(const QJsonObject& reply)
+{
+    const QJsonValue retmsg = reply.value(QLatin1String("retmsg"));
+    return retmsg.isString() && retmsg.toString() == QLatin1String("success");
+}
+
+bool isPrintable(const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray taskListDocument(const std::vector<HttpTaskInfo>& tasks)
+{
+    QJsonArray taskArray;
+    for (const HttpTaskInfo& task : tasks) {
+        QJsonArray albums;
+        for (const HttpAlbumInfo& album : task.album_list)
+            albums.append(QJsonObject{{QStringLiteral("sn"), album.sn}, {QStringLiteral("name"), album.name}});
+        // QJsonObject keeps its members in key order, which is the order the camera hashes.
+        taskArray.append(QJsonObject{
+            {QStringLiteral("name"), task.name},
+            {QStringLiteral("address"), task.address},
+            {QStringLiteral("time"), QJsonValue(task.time)},
+            {QStringLiteral("album_list"), albums},
+        });
+    }
+    const QJsonObject document{{QStringLiteral("task_list"), taskArray}};
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
+QByteArray signature(const QByteArray& path, qint64 timestampMs, const QByteArray& applicationId,
+                     const QByteArray& bodyHashHex)
+{
+    // Backslash and n, two characters: the camera's separator, not a line feed.
+    const QByteArray separator("\\n");
+    const QByteArray signString = QByteArray("POST") + separator + path + separator + QByteArray::number(timestampMs) +
+                                  separator + applicationId + separator + QByteArray(kAlgorithm) + separator +
+                                  bodyHashHex;
+    return sha256Hex(sha256Hex(signString));
+}
+
+SignedRequest deviceInfoRequest(qint64 timestampMs, const QByteArray& applicationId)
+{
+    return signedRequest(kDeviceInfoPath, QByteArray("{}"), QByteArray(), timestampMs, applicationId);
+}
+
+SignedRequest taskListRequest(const std::vector<HttpTaskInfo>& tasks, qint64 timestampMs,
+                              const QByteArray& applicationId)
+{
+    const QByteArray document = taskListDocument(tasks);
+    return signedRequest(kTaskListPath, document, QByteArray(kTaskListBodyPrefix) + document, timestampMs,
+                         applicationId);
+}
+
+int parseDeviceInfoReply(const QByteArray& body, QString* deviceType)
+{
+    QJsonObject reply;
+    if (!replyObject(body, reply) || !isSuccessMessage(reply))
+        return -1;
+    const QJsonValue message = reply.value(QLatin1String("message"));
+    if (!message.isObject())
+        return -1;
+    const QJsonValue type = message.toObject().value(QLatin1String("device_type"));
+    QString text = type.isString() ? type.toString() : QString();
+    if (text.size() > kMaxDeviceTypeLength || !isPrintable(text))
+        text.clear();
+    if (deviceType)
+        *deviceType = text;
+    return 0;
+}
+
+int parseTaskListReply(const QByteArray& body)
+{
+    QJsonObject reply;
+    return replyObject(body, reply) && isSuccessMessage(reply) ? 0 : -1;
+}
+
+bool isValidHost(const QString& host)
+{
+    static const QRegularExpression ipv4(QStringLiteral(
+        "^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])(\\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])){3}$"));
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]{0,252}$"));
+    return ipv4.match(host).hasMatch() || name.match(host).hasMatch();
+}
+
+bool isValidPort(const QString& port)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    if (!digits.match(port).hasMatch())
+        return false;
+    const int value = port.toInt();
+    return value >= 1 && value <= 65535;
+}
+
+} // namespace camerarequest

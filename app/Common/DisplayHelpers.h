@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+// Small helpers of the pages: label eliding, chart point thinning and axis bounds, the scale
+// between picture and widget, file facts and digit fields. No shared state: any thread may call
+// them, except getElidedText, which needs the GUI application's fonts.
+
+// text elided at its right end to fit width pixels in font; the text itself when eliding would
+// leave nothing.
+QString getElidedText(const QFont& font, const QString& text, int width);
+
+// Fills output (cleared first) with input reduced to about maxCount points: all of them when there
+// are at most maxCount; otherwise the first, every index divisible by the step k and the last,
+// where k is the smallest value from 2 to size - 1 with size / k <= maxCount - 2 (2 when none).
+// Order is kept and no point comes twice. A null output is ignored.
+void thinPointList(const QList<QPointF>& input, QList<QPointF>* output, int maxCount);
+// The same for a line profile, which also keeps, in place, every point whose one-decimal
+// temperature in tenths reaches trunc(maxTemp * 10) or falls to trunc(minTemp * 10).
+void thinDiagramPoints(const QList<AnalysePointTemp>& input, QList<AnalysePointTemp>* output, int maxCount,
+                       float maxTemp, float minTemp);
+
+// Chart axis bounds around a value: x > 0 gives the larger of x + 2 and x * 1.02, otherwise of
+// x + 2 and x * 0.98 (lower bound: the smaller of x - 2 and x * 0.98, or x - 2 and x * 1.02). The sum
+// is single precision, product and comparison double.
+float expandUpperBound(float value);
+float expandLowerBound(float value);
+
+// The zoom that fits a picture into a widget: 1.0 when the target is at least as large in both
+// directions, 0.25 when it is narrower or lower than half the source (integer halves), else 0.5.
+// False, with scale untouched, when any size is below 1 or scale is null.
+bool getFitScale(int srcWidth, int srcHeight, int dstWidth, int dstHeight, float* scale);
+// point scaled by to / from per axis in double precision, halves rounded upward (floor(v + 0.5));
+// (0, 0) when either size is empty.
+QPoint scalePoint(const QPoint& point, const QSize& from, const QSize& to);
+// The normalised rectangle's x, y, width and height scaled and rounded as scalePoint; a null
+// rectangle when either size is empty.
+QRect scaleRect(const QRect& rect, const QSize& from, const QSize& to);
+
+// The file's size in bytes; 0 for an empty path (the file system is not asked) or a missing file.
+qint64 getFileSize(const QString& path);
+// The file's last modification time; invalid for an empty path or a missing file.
+QDateTime getFileLastModified(const QString& path);
+// The first count characters of value's decimal text (a minus sign counts) as an integer:
+// (1999, 2) is 19, (-123, 2) is -1; 0 when count <= 0 or the piece is not a number.
+int getLeadingDigits(int value, int count);

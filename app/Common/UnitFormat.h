@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// Unit conversions, rounding and the texts of displayed values. Internally temperatures are
+// single-precision degrees Celsius and distances single-precision metres. No shared state: any
+// thread may call these.
+//
+// Unit codes are the user's settings: temperature 0 Celsius, 1 Kelvin, 2 Fahrenheit; distance
+// 0 metre, 1 inch, 2 yard; any other code counts as Celsius or metre. Precision 0 means whole
+// numbers, 1 one decimal.
+
+enum TemperatureUnit { TemperatureUnitCelsius = 0, TemperatureUnitKelvin = 1, TemperatureUnitFahrenheit = 2 };
+enum DistanceUnit { DistanceUnitMetre = 0, DistanceUnitInch = 1, DistanceUnitYard = 2 };
+
+// Each computes in double precision on the float argument and rounds the result back to float.
+float celsiusToFahrenheit(float celsius);
+float celsiusToKelvin(float celsius);
+// (x - 32) / 1.8, the subtraction in single precision.
+float fahrenheitToCelsius(float fahrenheit);
+float kelvinToCelsius(float kelvin);
+float inchToMetre(float inches);
+float yardToMetre(float yards);
+
+// Half away from zero in single precision: trunc(x + 0.5) for x >= 0, else trunc(x - 0.5).
+float roundToInteger(float value);
+// The value written with one decimal (fixed notation of the value widened to double), read back.
+float roundToOneDecimal(float value);
+// roundToOneDecimal(value) times 10 in single precision, truncated toward zero. Typed temperatures
+// and distances are stored in tenths with it.
+int temperatureToTenths(float value);
+
+// celsius in the display unit; precision 0 rounds with roundToInteger, 1 with roundToOneDecimal,
+// any other precision leaves the converted value as it is.
+float convertTemperature(int tempUnit, int precision, float celsius);
+// The displayed number without unit: precision 0 gives the converted value rounded half away from
+// zero in general notation with up to six significant digits ("37", "-3"); any other precision
+// one decimal in fixed notation of the stored value ("36.6"; 25.05 stored as 25.049999 is "25.0").
+QString formatTemperature(int tempUnit, int precision, float celsius);
+// formatTemperature followed directly by the translated unit text.
+QString formatTemperatureWithUnit(int tempUnit, int precision, float celsius);
+// metres in the distance unit, written by the rules of formatTemperature; no unit text.
+QString formatDistance(int distanceUnit, int precision, float metres);
+// Whole degrees, minutes and seconds of a non-negative coordinate, each followed by its translated
+// mark, without separators. Every step truncates: 30.5 gives 30 degrees 30 minutes 0 seconds.
+// Callers add the hemisphere letter.
+QString formatGpsCoordinate(double degrees);
+
+// lowerTenths / 10 <= value <= upperTenths / 10 with the bounds in single precision, so
+// (30.05, 300, 200) is false.
+bool isValueInRange(float value, int upperTenths, int lowerTenths);
+// All three values within the same bounds.
+bool isAllInRange(float maxValue, float minValue, float avgValue, int upperTenths, int lowerTenths);
