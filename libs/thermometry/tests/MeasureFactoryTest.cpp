@@ -1,5 +1,6 @@
 #include "calorix/thermo/MeasureFactory.h"
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/ProtobufMeasure.h"
 #include "calorix/thermo/SeriesA2Measure.h"
 #include "calorix/thermo/SeriesAMeasure.h"
 #include "calorix/thermo/SeriesBMeasure.h"
@@ -73,8 +74,9 @@ TEST(MeasureFactory, UnknownModelsGetFamilyC)
 TEST(MeasureFactory, GridAndProtobufImagesIgnoreTheModel)
 {
     const char* rowModel = catalogue::familyRows(FamilyTable::Thermometry)[0].model;
-    for (int32_t format : {kImageFormatGrid, kImageFormatProtobuf})
-        EXPECT_NE(createdClass(rowModel, format), std::type_index(typeid(SeriesAMeasure)));
+    EXPECT_NE(createdClass(rowModel, kImageFormatGrid), std::type_index(typeid(SeriesAMeasure)));
+    for (const char* model : {rowModel, "", static_cast<const char*>(nullptr)})
+        EXPECT_EQ(createdClass(model, kImageFormatProtobuf), std::type_index(typeid(ProtobufMeasure)));
 }
 
 } // namespace

@@ -204,44 +204,44 @@ TEST(ParamRepacking, ModuleDetectorRecord)
     const thermo::ModuleDetectorRecord r = buildModuleDetectorRecord(param);
     const auto tenth = [](int k) { return static_cast<float>(e(k)) / 10.0f; };
     EXPECT_EQ(r.measureDataVersion, e(120) & 0xff);
-    EXPECT_EQ(r.shutterSwitch, e(17));
-    EXPECT_EQ(r.lensSwitch, e(12));
-    EXPECT_EQ(r.lensBlendMode, e(22));
-    EXPECT_EQ(r.emissivitySwitch, e(23));
-    EXPECT_EQ(r.transmittanceSwitch, e(24));
-    EXPECT_EQ(r.nominalSlopeSwitch, e(25));
-    EXPECT_EQ(r.smoothingLatch, e(26));
-    EXPECT_EQ(r.shutterReading1, e(27));
-    EXPECT_EQ(r.shutterReading2, 0);
-    EXPECT_EQ(bitsOf(r.lensReferenceTemperature), e(29));
-    EXPECT_EQ(r.shutterTemperatureA, tenth(8));
-    EXPECT_EQ(r.referenceTemperatureB, tenth(5));
-    EXPECT_EQ(r.lensTemperature, tenth(7));
-    EXPECT_EQ(r.shutterTemperatureTa, tenth(14));
-    EXPECT_EQ(r.shutterTemperatureTb, tenth(13));
-    EXPECT_EQ(r.shutterTemperatureTc, tenth(15));
-    EXPECT_EQ(r.rangeTemperature, tenth(21));
-    EXPECT_EQ(bitsOf(r.lensCoefficientHigh), e(30));
-    EXPECT_EQ(bitsOf(r.lensCoefficientLow), e(31));
-    EXPECT_EQ(bitsOf(r.lens0Gain), e(32));
-    EXPECT_EQ(bitsOf(r.lens0Offset), e(33));
-    EXPECT_EQ(bitsOf(r.lens1Gain), e(35));
-    EXPECT_EQ(bitsOf(r.lens1Offset), e(36));
-    EXPECT_EQ(bitsOf(r.nominalSlopeHigh), e(38));
-    EXPECT_EQ(bitsOf(r.nominalSlopeLow), e(39));
-    EXPECT_EQ(bitsOf(r.shutterSlopeHigh), e(40));
-    EXPECT_EQ(bitsOf(r.shutterSlopeLow), e(41));
+    EXPECT_EQ(r.lensCorrectionSwitch, e(17));
+    EXPECT_EQ(r.shutterCorrectionSwitch, e(12));
+    EXPECT_EQ(r.distanceCompensationSwitch, e(22));
+    EXPECT_EQ(r.emissivityCorrectionSwitch, e(23));
+    EXPECT_EQ(r.transmittanceCorrectionSwitch, e(24));
+    EXPECT_EQ(r.nucShutterSwitch, e(25));
+    EXPECT_EQ(r.nucShutterStatus, e(26));
+    EXPECT_EQ(r.lastShutterValue, e(27));
+    EXPECT_EQ(r.currentShutterValue, 0);
+    EXPECT_EQ(bitsOf(r.originalShutterTemperature), e(29));
+    EXPECT_EQ(r.lastShutterTemperature, tenth(8));
+    EXPECT_EQ(r.currentShutterTemperature, tenth(5));
+    EXPECT_EQ(r.realTimeShutterTemperature, tenth(7));
+    EXPECT_EQ(r.realTimeLensTemperature, tenth(14));
+    EXPECT_EQ(r.currentLensTemperature, tenth(13));
+    EXPECT_EQ(r.lastLensTemperature, tenth(15));
+    EXPECT_EQ(r.realTimeFocusTemperature, tenth(21));
+    EXPECT_EQ(bitsOf(r.highShutterCorrectionCoefficient), e(30));
+    EXPECT_EQ(bitsOf(r.lowShutterCorrectionCoefficient), e(31));
+    EXPECT_EQ(bitsOf(r.nearGain), e(32));
+    EXPECT_EQ(bitsOf(r.nearOffset), e(33));
+    EXPECT_EQ(bitsOf(r.farGain), e(35));
+    EXPECT_EQ(bitsOf(r.farOffset), e(36));
+    EXPECT_EQ(bitsOf(r.initialHighLensCorrection), e(38));
+    EXPECT_EQ(bitsOf(r.initialLowLensCorrection), e(39));
+    EXPECT_EQ(bitsOf(r.highLensCorrection), e(40));
+    EXPECT_EQ(bitsOf(r.lowLensCorrection), e(41));
     EXPECT_EQ(bitsOf(r.lastFocusTemperature), e(28));
-    EXPECT_EQ(r.rangeIndex, e(65) & 0xff);
-    EXPECT_EQ(bitsOf(r.lensBlendValue), e(42));
+    EXPECT_EQ(r.focusGear, e(65) & 0xff);
+    EXPECT_EQ(bitsOf(r.realDistance), e(42));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bitsOf(r.distanceCoefficients[i]), e(43 + i)) << i;
 
     // The two 16-bit halves of extra word 27 are signed.
     setWord(param.extra, 27, static_cast<int32_t>(0x8001fffeu));
     const thermo::ModuleDetectorRecord halves = buildModuleDetectorRecord(param);
-    EXPECT_EQ(halves.shutterReading1, -2);
-    EXPECT_EQ(halves.shutterReading2, -32767);
+    EXPECT_EQ(halves.lastShutterValue, -2);
+    EXPECT_EQ(halves.currentShutterValue, -32767);
 }
 
 TEST(ParamRepacking, ModuleCurveSetRecord)
@@ -250,12 +250,12 @@ TEST(ParamRepacking, ModuleCurveSetRecord)
     const thermo::ModuleCurveSetRecord r = buildModuleCurveSetRecord(param);
     // The marker's low byte (2049 = 0x801) asks for one range: one entry copied, the rest zero.
     EXPECT_EQ(r.rangeCount, 1);
-    EXPECT_EQ(r.rangeTemperatureWords[0], e(50));
+    EXPECT_EQ(bitsOf(r.rangeTemperatures[0]), e(50));
     for (int i = 1; i < 10; ++i)
-        EXPECT_EQ(r.rangeTemperatureWords[i], 0) << i;
+        EXPECT_EQ(r.rangeTemperatures[i], 0.0f) << i;
     EXPECT_EQ(r.curveSetKind, 2);
-    EXPECT_EQ(bitsOf(r.lowerLensThreshold), e(34));
-    EXPECT_EQ(bitsOf(r.upperLensThreshold), e(37));
+    EXPECT_EQ(bitsOf(r.nearThreshold), e(34));
+    EXPECT_EQ(bitsOf(r.farThreshold), e(37));
     EXPECT_EQ(r.currentLensTemperature, static_cast<float>(e(13)) / 10.0f);
     EXPECT_EQ(r.lastLensTemperature, static_cast<float>(e(15)) / 10.0f);
     EXPECT_EQ(r.emissivity, static_cast<float>(m(0)) / 100.0f);
@@ -263,15 +263,15 @@ TEST(ParamRepacking, ModuleCurveSetRecord)
     EXPECT_EQ(r.reflectedTemperature, static_cast<float>(m(5)) / 10.0f);
     EXPECT_EQ(r.curveStartTemperature, static_cast<float>(m(14)) / 10.0f);
     EXPECT_EQ(r.rangeMaximum, static_cast<float>(m(13)) / 10.0f);
-    EXPECT_EQ(bitsOf(r.lens1Gain), e(35));
-    EXPECT_EQ(bitsOf(r.lens1Offset), e(36));
+    EXPECT_EQ(bitsOf(r.farGain), e(35));
+    EXPECT_EQ(bitsOf(r.farOffset), e(36));
 
     // A count of 12 copies all ten entries.
     setWord(param.extra, 49, 0x70c);
     const thermo::ModuleCurveSetRecord full = buildModuleCurveSetRecord(param);
     EXPECT_EQ(full.rangeCount, 12);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(full.rangeTemperatureWords[i], e(50 + i)) << i;
+        EXPECT_EQ(bitsOf(full.rangeTemperatures[i]), e(50 + i)) << i;
 }
 
 TEST(ParamRepacking, LoadsCopyArraysAndReuseEqualBuffers)

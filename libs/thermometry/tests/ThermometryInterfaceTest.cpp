@@ -1,5 +1,6 @@
 // The exported functions, driven as the still-image and video libraries drive them.
 
+#include "ProtobufImageFixture.h"
 #include "RecordFixtures.h"
 
 #include "OrvelThermometry.h"
@@ -218,6 +219,24 @@ TEST(ThermometryInterface, OpeningAndRecomputation)
     EXPECT_NE(oddFormat.get(), 0u);
     // Gain-curve families do not recompute stored temperatures, loaded or not.
     EXPECT_EQ(GetTemperatureWithTempValue(unnamed.get(), 30.0f, 0.9f, 1.0f, 50, 20.0f), 0.0f);
+}
+
+TEST(ThermometryInterface, ProtobufPicturesMeasureWithTheirModuleRecords)
+{
+    StillImage image = testing::sampleProtobufImage();
+    const Handle handle(familyCModel(), ImageFormatProtobuf);
+    SetThermometryInfo(handle.get(), &image.param);
+    const uint64_t h = handle.get();
+    EXPECT_FLOAT_EQ(GetTemperatureWithY16Value(h, 5000), 68.1f);
+    EXPECT_EQ(GetTemperatureByPoint(h, 2, 1), GetTemperatureWithY16Value(h, 5000));
+    // The module records carry their own emissivity and reflected temperature.
+    EXPECT_EQ(GetAdvancedTemperatureWithY16Value(h, 5000, 0.5f, 10.0f, 5, 200.0f), GetTemperatureWithY16Value(h, 5000));
+
+    // Loaded with video parameters only, the picture has no module records.
+    testing::VideoFrame video = testing::sampleVideoFrame();
+    const Handle videoOnly(familyCModel(), ImageFormatProtobuf);
+    SetThermometryInfoEx(videoOnly.get(), &video.param);
+    EXPECT_EQ(GetTemperatureWithY16Value(videoOnly.get(), 5000), 0.0f);
 }
 
 } // namespace

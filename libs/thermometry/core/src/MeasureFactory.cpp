@@ -1,6 +1,7 @@
 #include "calorix/thermo/MeasureFactory.h"
 
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/ProtobufMeasure.h"
 #include "calorix/thermo/SeriesA2Measure.h"
 #include "calorix/thermo/SeriesAMeasure.h"
 #include "calorix/thermo/SeriesBMeasure.h"
@@ -58,8 +59,10 @@ std::unique_ptr<baseMeasure> createFamily(const FamilyRow& row)
 
 std::unique_ptr<baseMeasure> createMeasure(const char* model, int32_t format)
 {
-    // Grid and protobuf images measure as family C until their own measurements exist.
-    if (format == kImageFormatGrid || format == kImageFormatProtobuf)
+    if (format == kImageFormatProtobuf)
+        return std::make_unique<ProtobufMeasure>();
+    // Grid images measure as family C until their own measurement exists.
+    if (format == kImageFormatGrid)
         return std::make_unique<SeriesCMeasure>();
     const FamilyRow* row = catalogue::findFamilyRow(FamilyTable::Thermometry, model != nullptr ? model : "");
     if (row == nullptr)

@@ -10,58 +10,60 @@
 
 namespace calorix::thermo {
 
+// The module routines' detector values. Fields carry the names of the picture's parameters they
+// come from; where the routines use a value in another role, the comment says which.
 struct ModuleDetectorRecord {
-    uint8_t measureDataVersion = 0;     // low byte of extra word 120
-    int32_t shutterSwitch = 0;          // raw extra word 17
-    int32_t lensSwitch = 0;             // raw extra word 12
-    int32_t lensBlendMode = 0;          // raw extra word 22
-    int32_t emissivitySwitch = 0;       // raw extra word 23
-    int32_t transmittanceSwitch = 0;    // raw extra word 24
-    int32_t nominalSlopeSwitch = 0;     // raw extra word 25
-    int32_t smoothingLatch = 0;         // raw extra word 26
-    int16_t shutterReading1 = 0;        // low half of extra word 27
-    int16_t shutterReading2 = 0;        // high half of extra word 27
-    float lensReferenceTemperature = 0; // raw extra word 29
-    float shutterTemperatureA = 0;      // extra word 8 / 10
-    float referenceTemperatureB = 0;    // extra word 5 / 10
-    float lensTemperature = 0;          // extra word 7 / 10
-    float shutterTemperatureTa = 0;     // extra word 14 / 10
-    float shutterTemperatureTb = 0;     // extra word 13 / 10
-    float shutterTemperatureTc = 0;     // extra word 15 / 10
-    float rangeTemperature = 0;         // extra word 21 / 10
-    float lensCoefficientHigh = 0;      // raw extra word 30
-    float lensCoefficientLow = 0;       // raw extra word 31
-    float lens0Gain = 0;                // raw extra word 32
-    float lens0Offset = 0;              // raw extra word 33
-    float lens1Gain = 0;                // raw extra word 35
-    float lens1Offset = 0;              // raw extra word 36
-    float nominalSlopeHigh = 0;         // raw extra word 38
-    float nominalSlopeLow = 0;          // raw extra word 39
-    float shutterSlopeHigh = 0;         // raw extra word 40
-    float shutterSlopeLow = 0;          // raw extra word 41
-    float lastFocusTemperature = 0;     // raw extra word 28
-    uint8_t rangeIndex = 0;             // low byte of extra word 65
-    float lensBlendValue = 0;           // raw extra word 42
-    float distanceCoefficients[6] = {}; // raw extra words 43..48
+    uint8_t measureDataVersion = 0;             // low byte of extra word 120
+    int32_t lensCorrectionSwitch = 0;           // raw extra word 17; role: shutter drift correction on
+    int32_t shutterCorrectionSwitch = 0;        // raw extra word 12; role: lens temperature correction on
+    int32_t distanceCompensationSwitch = 0;     // raw extra word 22; 1: blend the near and far curves
+    int32_t emissivityCorrectionSwitch = 0;     // raw extra word 23
+    int32_t transmittanceCorrectionSwitch = 0;  // raw extra word 24
+    int32_t nucShutterSwitch = 0;               // raw extra word 25; role: use the nominal slope
+    int32_t nucShutterStatus = 0;               // raw extra word 26; role: slope already smoothed
+    int16_t lastShutterValue = 0;               // low half of extra word 27; role: shutter reading r1
+    int16_t currentShutterValue = 0;            // high half of extra word 27; role: shutter reading r2
+    float originalShutterTemperature = 0;       // raw extra word 29; role: lens reference temperature
+    float lastShutterTemperature = 0;           // extra word 8 / 10
+    float currentShutterTemperature = 0;        // extra word 5 / 10; role: reference temperature B
+    float realTimeShutterTemperature = 0;       // extra word 7 / 10; role: lens temperature (reference A)
+    float realTimeLensTemperature = 0;          // extra word 14 / 10; role: shutter temperature Ta
+    float currentLensTemperature = 0;           // extra word 13 / 10; role: shutter temperature Tb
+    float lastLensTemperature = 0;              // extra word 15 / 10; role: shutter temperature Tc
+    float realTimeFocusTemperature = 0;         // extra word 21 / 10; role: places the module between ranges
+    float highShutterCorrectionCoefficient = 0; // raw extra word 30; role: lens coefficient, high gain
+    float lowShutterCorrectionCoefficient = 0;  // raw extra word 31; role: lens coefficient, low gain
+    float nearGain = 0;                         // raw extra word 32; curves 0 and 2
+    float nearOffset = 0;                       // raw extra word 33
+    float farGain = 0;                          // raw extra word 35; curves 1 and 3
+    float farOffset = 0;                        // raw extra word 36
+    float initialHighLensCorrection = 0;        // raw extra word 38; role: nominal shutter slope, high gain
+    float initialLowLensCorrection = 0;         // raw extra word 39; role: nominal shutter slope, low gain
+    float highLensCorrection = 0;               // raw extra word 40; role: shutter slope, high gain
+    float lowLensCorrection = 0;                // raw extra word 41; role: shutter slope, low gain
+    float lastFocusTemperature = 0;             // raw extra word 28
+    uint8_t focusGear = 0;                      // low byte of extra word 65; role: range index
+    float realDistance = 0;                     // raw extra word 42; role: blend value between near and far
+    float distanceCoefficients[6] = {};         // raw extra words 43..48
 };
 
 struct ModuleCurveSetRecord {
     static constexpr int kRangeSlots = 10;
 
-    uint8_t rangeCount = 0;                          // low byte of extra word 49
-    int32_t rangeTemperatureWords[kRangeSlots] = {}; // raw extra words 50..59, first min(count, 10)
-    uint8_t curveSetKind = 2;                        // always 2
-    float lowerLensThreshold = 0;                    // raw extra word 34
-    float upperLensThreshold = 0;                    // raw extra word 37
-    float currentLensTemperature = 0;                // extra word 13 / 10
-    float lastLensTemperature = 0;                   // extra word 15 / 10
-    float emissivity = 0;                            // measure word 0 / 100
-    float transmittance = 0;                         // extra word 69 / 100
-    float reflectedTemperature = 0;                  // measure word 5 / 10
-    float curveStartTemperature = 0;                 // measure word 14 / 10
-    float rangeMaximum = 0;                          // measure word 13 / 10
-    float lens1Gain = 0;                             // raw extra word 35
-    float lens1Offset = 0;                           // raw extra word 36
+    uint8_t rangeCount = 0;                    // low byte of extra word 49
+    float rangeTemperatures[kRangeSlots] = {}; // raw extra words 50..59 (degrees), first min(count, 10)
+    uint8_t curveSetKind = 2;                  // always 2
+    float nearThreshold = 0;                   // raw extra word 34; a blend value at or below it: near curves
+    float farThreshold = 0;                    // raw extra word 37; at or above it: far curves
+    float currentLensTemperature = 0;          // extra word 13 / 10
+    float lastLensTemperature = 0;             // extra word 15 / 10
+    float emissivity = 0;                      // measure word 0 / 100
+    float transmittance = 0;                   // extra word 69 / 100
+    float reflectedTemperature = 0;            // measure word 5 / 10
+    float curveStartTemperature = 0;           // measure word 14 / 10
+    float rangeMaximum = 0;                    // measure word 13 / 10
+    float farGain = 0;                         // raw extra word 35
+    float farOffset = 0;                       // raw extra word 36
 };
 
 // Thirteen 32-bit fields for the grid-kind recomputation.
