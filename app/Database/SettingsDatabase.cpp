@@ -11,7 +11,6 @@
 #include "Database/TableUserInfo.h"
 #include "Database/tablefolderpath.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,12 +19,11 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QThreadStorage>
 #include <QtDebug>
 
 #include <atomic>
-#include <memory>
 #include <mutex>
-#include <utility>
 
 namespace settingsconnections {
 
@@ -45,38 +43,37 @@ Registry& registry()
     return instance;
 }
 
-// The calling thread's clone. Released on its own thread when the thread ends: at QThread::finished
-// (before wait() returns to whoever waits for the thread) and, for any other thread, when the
-// thread-local holder is destroyed (before Qt forgets the thread).
+// The calling thread's clone, deleted by Qt on that thread when it ends: a QThread's before wait()
+// returns to whoever waits for it, any other thread's as it exits. Deleting closes and removes the
+// clone.
 struct ThreadConnection {
     QString name;
     QThread* thread = nullptr;
     quint64 generation = 0;
 
-    void release()
+    ~ThreadConnection()
     {
         if (name.isEmpty())
             return;
         Registry& shared = registry();
         std::lock_guard<std::mutex> lock(shared.databaseLock);
-        const QString released = std::exchange(name, QString());
         if (generation != shared.generation)
             return;
         // A thread made at the same address after this one ended may already own the entry.
         const auto entry = shared.connectionNames.find(thread);
-        if (entry != shared.connectionNames.end() && entry.value() == released)
+        if (entry != shared.connectionNames.end() && entry.value() == name)
             shared.connectionNames.erase(entry);
-        QSqlDatabase::removeDatabase(released);
+        QSqlDatabase::removeDatabase(name);
     }
 };
 
-// Shared with the QThread::finished handler, which may run after the holder is gone.
-struct ThreadConnectionHolder {
-    std::shared_ptr<ThreadConnection> connection = std::make_shared<ThreadConnection>();
-    ~ThreadConnectionHolder() { connection->release(); }
-};
-
-thread_local ThreadConnectionHolder t_threadConnection;
+ThreadConnection& currentThreadConnection()
+{
+    static QThreadStorage<ThreadConnection*> storage;
+    if (!storage.hasLocalData())
+        storage.setLocalData(new ThreadConnection);
+    return *storage.localData();
+}
 
 QString baseName()
 {
@@ -199,8 +196,7 @@ bool SettingsDatabase::initAllTables()
 QSqlDatabase SettingsDatabase::getConnection()
 {
     Registry& shared = registry();
-    const std::shared_ptr<ThreadConnection> state = t_threadConnection.connection;
-    ThreadConnection& mine = *state;
+    ThreadConnection& mine = currentThreadConnection();
     QString name;
     bool isNewClone = false;
     {
@@ -223,11 +219,6 @@ QSqlDatabase SettingsDatabase::getConnection()
         mine.name = name;
         mine.thread = QThread::currentThread();
         mine.generation = shared.generation;
-        const QCoreApplication* application = QCoreApplication::instance();
-        if (!application || mine.thread != application->thread()) {
-            // Direct: runs on the ending thread itself, which owns the clone.
-            QObject::connect(mine.thread, &QThread::finished, [state] { state->release(); });
-        }
     }
     QSqlDatabase connection = QSqlDatabase::database(name, false);
     // Opening an open connection again would invalidate the thread's live queries.

@@ -36,11 +36,15 @@ QStringList programConnections()
 QString nameSeenOnQThread(const std::function<void()>& work)
 {
     QString name;
+    // The promise makes the hand-over visible to the thread sanitizer, which cannot see into Qt.
+    std::promise<void> done;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         work();
         name = SettingsDatabase::getConnection().connectionName();
+        done.set_value();
     }));
     thread->start();
+    done.get_future().wait();
     EXPECT_TRUE(thread->wait(30000));
     return name;
 }
