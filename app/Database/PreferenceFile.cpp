@@ -36,18 +36,11 @@ bool PreferenceFile::hasPreferenceTables() const
     for (const QString& tableName : preferenceTableNames()) {
         QSqlQuery query(m_database);
         query.setForwardOnly(true);
-        // A view or trigger of that name must not pass for the table.
-        if (!query.prepare(
-                QStringLiteral("select * from sqlite_master WHERE tbl_name = :table_name AND type = 'table';"))) {
-            SettingsDatabase::logSqlFailure(query.lastError());
-            return false;
-        }
-        query.bindValue(QStringLiteral(":table_name"), tableName);
-        if (!query.exec()) {
-            SettingsDatabase::logSqlFailure(query.lastError());
-            return false;
-        }
-        if (!query.next())
+        // A view of that name must not pass for the table.
+        if (!SettingsDatabase::prepareAndExecute(
+                query, QStringLiteral("select * from sqlite_master WHERE tbl_name = :table_name AND type = 'table';"),
+                {tableName}) ||
+            !query.next())
             return false;
     }
     return true;

@@ -97,16 +97,7 @@ QString makeExportConnectionName()
 bool writeSnapshot(const QString& path)
 {
     QSqlQuery query(SettingsDatabase::getConnection());
-    if (!query.prepare(QStringLiteral("VACUUM INTO :target"))) {
-        SettingsDatabase::logSqlFailure(query.lastError());
-        return false;
-    }
-    query.bindValue(QStringLiteral(":target"), path);
-    if (!query.exec()) {
-        SettingsDatabase::logSqlFailure(query.lastError());
-        return false;
-    }
-    return true;
+    return SettingsDatabase::prepareAndExecute(query, QStringLiteral("VACUUM INTO :target"), {path});
 }
 
 // Drops the record tables from the snapshot at path and rebuilds the file, so none of their pages
@@ -132,9 +123,7 @@ bool removeRecordTables(const QString& path)
             if (!ok)
                 break;
             QSqlQuery query(snapshot);
-            ok = query.exec(QString::fromLatin1(statement));
-            if (!ok)
-                SettingsDatabase::logSqlFailure(query.lastError());
+            ok = SettingsDatabase::prepareAndExecute(query, QString::fromLatin1(statement));
         }
         snapshot.close();
     }
@@ -264,47 +253,60 @@ bool SettingsDatabase::tableExists(const QString& tableName)
 {
     QSqlQuery query(getConnection());
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("select * from sqlite_master WHERE tbl_name = :table_name;"))) {
-        logSqlFailure(query.lastError());
+    return prepareAndExecute(query, QStringLiteral("select * from sqlite_master WHERE tbl_name = :table_name;"),
+                             {tableName}) &&
+           query.next();
+}
+
+bool SettingsDatabase::initRecordTable(bool (*exist)(), bool (*createTable)(), bool (*loadData)())
+{
+    if (!exist() && !createTable())
         return false;
-    }
-    query.bindValue(QStringLiteral(":table_name"), tableName);
-    if (!query.exec()) {
-        logSqlFailure(query.lastError());
-        return false;
-    }
-    return query.next();
+    loadData();
+    return true;
 }
 
 bool SettingsDatabase::execute(const QString& statement, const QVariantList& values)
 {
     QSqlQuery query(getConnection());
-    if (!query.prepare(statement)) {
-        logSqlFailure(query.lastError());
-        return false;
-    }
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        logSqlFailure(query.lastError());
-        return false;
-    }
-    return true;
+    return prepareAndExecute(query, statement, values);
 }
 
 bool SettingsDatabase::executeBatch(const QString& statement, const QList<QVariantList>& columns)
 {
     QSqlQuery query(getConnection());
-    if (!query.prepare(statement)) {
-        logSqlFailure(query.lastError());
-        return false;
+    bool ran = query.prepare(statement);
+    if (ran) {
+        for (const QVariantList& column : columns)
+            query.addBindValue(column);
+        ran = query.execBatch();
     }
-    for (const QVariantList& column : columns)
-        query.addBindValue(column);
-    if (!query.execBatch()) {
+    if (!ran)
         logSqlFailure(query.lastError());
-        return false;
+    return ran;
+}
+
+bool SettingsDatabase::prepareAndExecute(QSqlQuery& query, const QString& statement, const QVariantList& values)
+{
+    bool ran = query.prepare(statement);
+    if (ran) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        ran = query.exec();
     }
+    if (!ran)
+        logSqlFailure(query.lastError());
+    return ran;
+}
+
+bool SettingsDatabase::forEachRow(const QString& statement, const std::function<void(const QSqlQuery&)>& readRow)
+{
+    QSqlQuery query(getConnection());
+    query.setForwardOnly(true);
+    if (!prepareAndExecute(query, statement))
+        return false;
+    while (query.next())
+        readRow(query);
     return true;
 }
 

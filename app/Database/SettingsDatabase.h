@@ -2,8 +2,11 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 class QSqlError;
 
@@ -51,10 +54,16 @@ public:
 
     // Whether the file has an entry named tableName (the existence test of every table).
     static bool tableExists(const QString& tableName);
+    // The set-up of a record table: created when missing (false when that fails), then loaded.
+    static bool initRecordTable(bool (*exist)(), bool (*createTable)(), bool (*loadData)());
     // Prepares statement, binds values positionally and runs it once.
     static bool execute(const QString& statement, const QVariantList& values = {});
     // Prepares statement, binds one list per placeholder and runs it once per list position.
     static bool executeBatch(const QString& statement, const QList<QVariantList>& columns);
+    // Runs a query and hands each result row, in order, to readRow.
+    static bool forEachRow(const QString& statement, const std::function<void(const QSqlQuery&)>& readRow);
+    // prepare, addBindValue for each value, exec on a query of any connection; logs a failure.
+    static bool prepareAndExecute(QSqlQuery& query, const QString& statement, const QVariantList& values = {});
     // Logs a failed statement: "xxxx" and the driver's error text, as a warning. Never shown.
     static void logSqlFailure(const QSqlError& error);
 };

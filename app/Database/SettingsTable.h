@@ -28,8 +28,8 @@ struct SettingData {
 template <typename Definition, typename Row> class SettingsTable {
 public:
     // Built-in rows into memory; when the table is missing, creates and fills it; then loads the
-    // file's rows (Definition decides whether built-in rows the file lacks are added first). False
-    // when creating or filling failed; the built-in rows then answer for the whole run.
+    // file's rows (where Definition asks for it, after adding the built-in rows the file lacks).
+    // False when creating or filling failed; the built-in rows then answer for the whole run.
     static bool initTable();
     // Makes the rows in memory a copy of the built-in rows.
     static void loadDefaultRows();
@@ -48,6 +48,7 @@ protected:
         QHash<QString, int> rowsByName;
     };
     static Rows& rows();
+    static QHash<QString, int> indexByName(const QList<Row>& rowList);
     static void replaceRows(const QList<Row>& newRows);
     static bool insertRows(const QList<Row>& newRows);
     // Adds the built-in rows whose names the loaded file lacks (a file of an older build), without

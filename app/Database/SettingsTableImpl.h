@@ -17,7 +17,6 @@
 #include "Database/SettingsDatabase.h"
 #include "Database/SettingsTable.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
 
@@ -30,19 +29,25 @@ typename SettingsTable<Definition, Row>::Rows& SettingsTable<Definition, Row>::r
     static Rows* const instance = [] {
         auto* created = new Rows;
         created->loadedRows = Definition::defaultRows();
-        for (int index = 0; index < created->loadedRows.size(); ++index)
-            created->rowsByName.insert(Definition::nameOf(created->loadedRows.at(index)), index);
+        created->rowsByName = indexByName(created->loadedRows);
         return created;
     }();
     return *instance;
 }
 
+template <typename Definition, typename Row>
+QHash<QString, int> SettingsTable<Definition, Row>::indexByName(const QList<Row>& rowList)
+{
+    QHash<QString, int> byName;
+    for (int index = 0; index < rowList.size(); ++index)
+        byName.insert(Definition::nameOf(rowList.at(index)), index);
+    return byName;
+}
+
 template <typename Definition, typename Row> void SettingsTable<Definition, Row>::replaceRows(const QList<Row>& newRows)
 {
     Rows& shared = rows();
-    QHash<QString, int> byName;
-    for (int index = 0; index < newRows.size(); ++index)
-        byName.insert(Definition::nameOf(newRows.at(index)), index);
+    const QHash<QString, int> byName = indexByName(newRows);
     std::unique_lock<std::shared_mutex> lock(shared.lock);
     shared.loadedRows = newRows;
     shared.rowsByName = byName;
@@ -102,17 +107,28 @@ template <typename Definition, typename Row> bool SettingsTable<Definition, Row>
 
 template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::loadData()
 {
-    QSqlQuery query(SettingsDatabase::getConnection());
-    query.setForwardOnly(true);
-    if (!query.exec(QString::fromUtf8(Definition::selectStatement))) {
-        SettingsDatabase::logSqlFailure(query.lastError());
-        return false;
-    }
     QList<Row> loaded;
-    while (query.next())
-        loaded.append(Definition::readRow(query));
+    if (!SettingsDatabase::forEachRow(QString::fromUtf8(Definition::selectStatement),
+                                      [&loaded](const QSqlQuery& query) { loaded.append(Definition::readRow(query)); }))
+        return false;
     replaceRows(loaded);
     return true;
+}
+
+template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::addMissingRows()
+{
+    QList<Row> missing;
+    {
+        Rows& shared = rows();
+        std::shared_lock<std::shared_mutex> lock(shared.lock);
+        for (const Row& row : Definition::defaultRows()) {
+            if (!shared.rowsByName.contains(Definition::nameOf(row)))
+                missing.append(row);
+        }
+    }
+    if (missing.isEmpty())
+        return true;
+    return insertRows(missing) && loadData();
 }
 
 template <typename Definition, typename Row>
@@ -158,15 +174,10 @@ bool ValueSettingsTable<Definition, Row>::setSettingValue(const QString& name, c
     }
 
     QSqlQuery query(SettingsDatabase::getConnection());
-    bool saved = query.prepare(QString::fromUtf8(Definition::updateStatement));
-    if (saved) {
-        query.bindValue(QStringLiteral(":setting_name"), name);
-        query.bindValue(QStringLiteral(":setting_value"), value);
-        saved = query.exec();
-    }
-    if (!saved) {
-        SettingsDatabase::logSqlFailure(query.lastError());
-    } else if (query.numRowsAffected() < 1) {
+    // In the statement's order: setting_value, then setting_name.
+    bool saved =
+        SettingsDatabase::prepareAndExecute(query, QString::fromUtf8(Definition::updateStatement), {value, name});
+    if (saved && query.numRowsAffected() < 1) {
         // The row went from the file since it was loaded: nothing was saved.
         qWarning().noquote() << "xxxx" << Definition::tableName() << "has no row" << name;
         saved = false;
@@ -186,22 +197,6 @@ template <typename Definition, typename Row> QList<Row> ValueSettingsTable<Defin
     auto& shared = SettingsTable<Definition, Row>::rows();
     std::shared_lock<std::shared_mutex> lock(shared.lock);
     return shared.loadedRows;
-}
-
-template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::addMissingRows()
-{
-    QList<Row> missing;
-    {
-        Rows& shared = rows();
-        std::shared_lock<std::shared_mutex> lock(shared.lock);
-        for (const Row& row : Definition::defaultRows()) {
-            if (!shared.rowsByName.contains(Definition::nameOf(row)))
-                missing.append(row);
-        }
-    }
-    if (missing.isEmpty())
-        return true;
-    return insertRows(missing) && loadData();
 }
 
 // Column conversion shared by CommonSetting and ReportSetting, whose columns are the same.

@@ -2,7 +2,6 @@
 
 #include "Database/SettingsDatabase.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace recentrecordtable {
@@ -19,10 +18,7 @@ QList<ReportRecentData>& loadedRows()
 
 bool TableRecentRecord::initTable()
 {
-    if (!exist() && !createTable())
-        return false;
-    loadData();
-    return true;
+    return SettingsDatabase::initRecordTable(&exist, &createTable, &loadData);
 }
 
 bool TableRecentRecord::exist()
@@ -39,19 +35,16 @@ bool TableRecentRecord::createTable()
 
 bool TableRecentRecord::loadData()
 {
-    QSqlQuery query(SettingsDatabase::getConnection());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT report_format, local_path, actual_path,save_time FROM ReportRecentRecord "
-                                   "order by save_time DESC"))) {
-        SettingsDatabase::logSqlFailure(query.lastError());
-        return false;
-    }
     QList<ReportRecentData> rows;
-    while (query.next())
-        rows.append({query.value(QStringLiteral("report_format")).toInt(),
-                     query.value(QStringLiteral("local_path")).toString(),
-                     query.value(QStringLiteral("actual_path")).toString(),
-                     query.value(QStringLiteral("save_time")).toLongLong()});
+    if (!SettingsDatabase::forEachRow(QStringLiteral("SELECT report_format, local_path, actual_path,save_time FROM "
+                                                     "ReportRecentRecord order by save_time DESC"),
+                                      [&rows](const QSqlQuery& query) {
+                                          rows.append({query.value(QStringLiteral("report_format")).toInt(),
+                                                       query.value(QStringLiteral("local_path")).toString(),
+                                                       query.value(QStringLiteral("actual_path")).toString(),
+                                                       query.value(QStringLiteral("save_time")).toLongLong()});
+                                      }))
+        return false;
     recentrecordtable::loadedRows() = rows;
     return true;
 }
@@ -59,14 +52,9 @@ bool TableRecentRecord::loadData()
 bool TableRecentRecord::addReportRecent(const ReportRecentData& record)
 {
     int count = 0;
-    {
-        QSqlQuery query(SettingsDatabase::getConnection());
-        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ReportRecentRecord")) || !query.next()) {
-            SettingsDatabase::logSqlFailure(query.lastError());
-            return false;
-        }
-        count = query.value(0).toInt();
-    }
+    if (!SettingsDatabase::forEachRow(QStringLiteral("SELECT COUNT(*) FROM ReportRecentRecord"),
+                                      [&count](const QSqlQuery& query) { count = query.value(0).toInt(); }))
+        return false;
     if (count >= recentrecordtable::kRowLimit)
         deleteLastReportRecent(count);
     return SettingsDatabase::execute(

@@ -2,7 +2,6 @@
 
 #include "Database/SettingsDatabase.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <functional>
@@ -29,10 +28,7 @@ QList<TaskData> tasksWhere(const std::function<bool(const TaskData&)>& accept)
 
 bool TableTask::initTable()
 {
-    if (!exist() && !createTable())
-        return false;
-    loadData();
-    return true;
+    return SettingsDatabase::initRecordTable(&exist, &createTable, &loadData);
 }
 
 bool TableTask::exist()
@@ -49,17 +45,15 @@ bool TableTask::createTable()
 
 bool TableTask::loadData()
 {
-    QSqlQuery query(SettingsDatabase::getConnection());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT Id, Pid, Name, Time, Place FROM Task"))) {
-        SettingsDatabase::logSqlFailure(query.lastError());
-        return false;
-    }
     QList<TaskData> rows;
-    while (query.next())
-        rows.append({query.value(QStringLiteral("Id")).toString(), query.value(QStringLiteral("Pid")).toString(),
+    if (!SettingsDatabase::forEachRow(
+            QStringLiteral("SELECT Id, Pid, Name, Time, Place FROM Task"), [&rows](const QSqlQuery& query) {
+                rows.append(
+                    {query.value(QStringLiteral("Id")).toString(), query.value(QStringLiteral("Pid")).toString(),
                      query.value(QStringLiteral("Name")).toString(), query.value(QStringLiteral("Time")).toString(),
                      query.value(QStringLiteral("Place")).toString()});
+            }))
+        return false;
     tasktable::loadedRows() = rows;
     return true;
 }

@@ -3,7 +3,6 @@
 #include "Common/CredentialStore.h"
 #include "Database/SettingsDatabase.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace userinfotable {
@@ -26,10 +25,7 @@ bool blankPasswordColumn()
 
 bool TableUserInfo::initTable()
 {
-    if (!exist() && !createTable())
-        return false;
-    loadData();
-    return true;
+    return SettingsDatabase::initRecordTable(&exist, &createTable, &loadData);
 }
 
 bool TableUserInfo::exist()
@@ -47,26 +43,18 @@ bool TableUserInfo::createTable()
 bool TableUserInfo::loadData()
 {
     QList<UserInfoData> rows;
-    bool hasLegacyPasswords = false;
-    {
-        QSqlQuery query(SettingsDatabase::getConnection());
-        query.setForwardOnly(true);
-        if (!query.exec(
-                QStringLiteral("SELECT user_name, user_password, is_remember_password, is_auto_login FROM UserInfo"))) {
-            SettingsDatabase::logSqlFailure(query.lastError());
-            return false;
-        }
-        while (query.next()) {
-            UserInfoData row;
-            row.user_name = query.value(QStringLiteral("user_name")).toString();
-            // Only an older build wrote this column; its text is moved below, never used as is.
-            row.user_password = query.value(QStringLiteral("user_password")).toString();
-            row.is_remember_password = query.value(QStringLiteral("is_remember_password")).toBool();
-            row.is_auto_login = query.value(QStringLiteral("is_auto_login")).toBool();
-            rows.append(row);
-        }
-    }
+    if (!SettingsDatabase::forEachRow(
+            QStringLiteral("SELECT user_name, user_password, is_remember_password, is_auto_login FROM UserInfo"),
+            [&rows](const QSqlQuery& query) {
+                // Only an older build wrote user_password; its text is moved below, never used as is.
+                rows.append({query.value(QStringLiteral("user_name")).toString(),
+                             query.value(QStringLiteral("user_password")).toString(),
+                             query.value(QStringLiteral("is_remember_password")).toBool(),
+                             query.value(QStringLiteral("is_auto_login")).toBool()});
+            }))
+        return false;
 
+    bool hasLegacyPasswords = false;
     const std::shared_ptr<CredentialStore> store = CredentialStore::instance();
     for (UserInfoData& row : rows) {
         const bool keepsPassword = row.is_remember_password || row.is_auto_login;
@@ -110,18 +98,12 @@ bool TableUserInfo::deleteUserInfo(const QString& userName)
 bool TableUserInfo::deleteAllUserInfo()
 {
     QStringList userNames;
-    {
-        QSqlQuery query(SettingsDatabase::getConnection());
-        query.setForwardOnly(true);
-        if (query.exec(QStringLiteral("SELECT user_name FROM UserInfo"))) {
-            while (query.next())
-                userNames.append(query.value(0).toString());
-        } else {
-            SettingsDatabase::logSqlFailure(query.lastError());
-            // Still forget the users known since start-up.
-            for (const UserInfoData& row : qAsConst(userinfotable::loadedRows()))
-                userNames.append(row.user_name);
-        }
+    if (!SettingsDatabase::forEachRow(
+            QStringLiteral("SELECT user_name FROM UserInfo"),
+            [&userNames](const QSqlQuery& query) { userNames.append(query.value(0).toString()); })) {
+        // Still forget the users known since start-up.
+        for (const UserInfoData& row : qAsConst(userinfotable::loadedRows()))
+            userNames.append(row.user_name);
     }
     const bool deleted = SettingsDatabase::execute(QStringLiteral("delete from UserInfo"));
     const std::shared_ptr<CredentialStore> store = CredentialStore::instance();

@@ -2,7 +2,6 @@
 
 #include "Database/SettingsDatabase.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace folderpathtable {
@@ -17,10 +16,7 @@ QList<FolderPathData>& loadedRows()
 
 bool tablefolderpath::initTable()
 {
-    if (!exist() && !createTable())
-        return false;
-    loadData();
-    return true;
+    return SettingsDatabase::initRecordTable(&exist, &createTable, &loadData);
 }
 
 bool tablefolderpath::exist()
@@ -36,16 +32,13 @@ bool tablefolderpath::createTable()
 
 bool tablefolderpath::loadData()
 {
-    QSqlQuery query(SettingsDatabase::getConnection());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT folder_id, folder_path FROM FolderPath"))) {
-        SettingsDatabase::logSqlFailure(query.lastError());
-        return false;
-    }
     QList<FolderPathData> rows;
-    while (query.next())
-        rows.append(
-            {query.value(QStringLiteral("folder_id")).toInt(), query.value(QStringLiteral("folder_path")).toString()});
+    if (!SettingsDatabase::forEachRow(QStringLiteral("SELECT folder_id, folder_path FROM FolderPath"),
+                                      [&rows](const QSqlQuery& query) {
+                                          rows.append({query.value(QStringLiteral("folder_id")).toInt(),
+                                                       query.value(QStringLiteral("folder_path")).toString()});
+                                      }))
+        return false;
     folderpathtable::loadedRows() = rows;
     return true;
 }
