@@ -109,24 +109,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int16_t* framePointer = (flags & NullFrameWithCount) ? nullptr : frame.data();
 
     const uint64_t handle = OpenThermometry(input.u8() & 1 ? nullptr : model.c_str(), format);
-    const auto load = [&] {
-        const int32_t curveCount =
+    const auto attachArrays = [&](auto& record) {
+        record.attribute.width = width;
+        record.attribute.height = height;
+        record.measureData.y16 = const_cast<int16_t*>(framePointer);
+        record.measureData.y16Count = frameCount;
+        record.measureData.curve = curve.data();
+        record.measureData.curveCount =
             (flags & NegativeCurveCount) ? -static_cast<int32_t>(curve.size()) - 1 : static_cast<int32_t>(curve.size());
+    };
+    const auto load = [&] {
         if (flags & UseVideoRecord) {
-            video.attribute.width = width;
-            video.attribute.height = height;
-            video.measureData.y16 = const_cast<int16_t*>(framePointer);
-            video.measureData.y16Count = frameCount;
-            video.measureData.curve = curve.data();
-            video.measureData.curveCount = curveCount;
+            attachArrays(video);
             SetThermometryInfoEx(handle, &video);
         } else {
-            image.attribute.width = width;
-            image.attribute.height = height;
-            image.measureData.y16 = const_cast<int16_t*>(framePointer);
-            image.measureData.y16Count = frameCount;
-            image.measureData.curve = curve.data();
-            image.measureData.curveCount = curveCount;
+            attachArrays(image);
             SetThermometryInfo(handle, &image);
         }
     };

@@ -23,6 +23,17 @@ void initMeasureParam(ImageMeasureParam& measure)
     measure.opticalTransmittance = -1;
 }
 
+// Both records share these blocks and their defaults; everything else starts at zero.
+template <typename Record> void initRecord(Record& param)
+{
+    std::memset(&param, 0, sizeof param);
+    initAttributeParam(param.attribute);
+    initPaletteParam(param.palette);
+    initIsoParam(param.iso);
+    initMeasureParam(param.measure);
+    initExtraParam(param.extra);
+}
+
 } // namespace
 
 void initAttributeParam(ImageAttributeParam& attribute)
@@ -56,22 +67,12 @@ void initExtraParam(ImageExtraParam& extra)
 
 void initImageParam(InfraredImageParam& param)
 {
-    std::memset(&param, 0, sizeof param);
-    initAttributeParam(param.attribute);
-    initPaletteParam(param.palette);
-    initIsoParam(param.iso);
-    initMeasureParam(param.measure);
-    initExtraParam(param.extra);
+    initRecord(param);
 }
 
 void initVideoParam(InfraredVideoParam& param)
 {
-    std::memset(&param, 0, sizeof param);
-    initAttributeParam(param.attribute);
-    initPaletteParam(param.palette);
-    initIsoParam(param.iso);
-    initMeasureParam(param.measure);
-    initExtraParam(param.extra);
+    initRecord(param);
 }
 
 } // namespace calorix

@@ -22,8 +22,9 @@ inline int32_t bitsOf(float value)
     return bits;
 }
 
-struct StillImage {
-    InfraredImageParam param{};
+// A record with the raw frame and curve it points at.
+template <typename Record> struct RecordWithArrays {
+    Record param{};
     std::vector<int16_t> frame;
     std::vector<int16_t> curve;
 
@@ -37,19 +38,8 @@ struct StillImage {
     }
 };
 
-struct VideoFrame {
-    InfraredVideoParam param{};
-    std::vector<int16_t> frame;
-    std::vector<int16_t> curve;
-
-    void attach()
-    {
-        param.measureData.y16 = frame.data();
-        param.measureData.y16Count = static_cast<int32_t>(frame.size());
-        param.measureData.curve = curve.data();
-        param.measureData.curveCount = static_cast<int32_t>(curve.size());
-    }
-};
+using StillImage = RecordWithArrays<InfraredImageParam>;
+using VideoFrame = RecordWithArrays<InfraredVideoParam>;
 
 // A 4 x 3 frame measured on the curve -400 + i: emissivity 0.95, distance 2.0 m, humidity 70,
 // reflected 21.5 degrees, gain coefficient 78, start value below the curve, offsets 10 and 20.

@@ -274,22 +274,22 @@ float baseMeasure::snappedReflected(float reflectedTemp) const
     return std::fabs(static_cast<double>(difference)) <= 20.0 ? reference / 10.0f : reflectedTemp;
 }
 
-uint16_t baseMeasure::reflectedIndex(float reflectedTemp)
+baseMeasure::TableArguments baseMeasure::tableArguments(float temperature, float emissivity, float reflectedTemp)
 {
-    const int32_t tenths = truncateToInt(reflectedTemp * 10.0f);
-    if (tenths != m_cachedReflectedTenths) {
-        m_cachedReflectedTenths = tenths;
-        m_cachedReflectedIndex = static_cast<uint16_t>(tableIndex(tenths));
+    const int32_t reflectedTenths = truncateToInt(storedOrGivenReflected(reflectedTemp) * 10.0f);
+    if (reflectedTenths != m_cachedReflectedTenths) {
+        m_cachedReflectedTenths = reflectedTenths;
+        m_cachedReflectedIndex = static_cast<uint16_t>(tableIndex(reflectedTenths));
     }
-    return m_cachedReflectedIndex;
+    return {wrapToInt16(truncateToInt(temperature * 10.0f)), m_cachedReflectedIndex,
+            truncateToInt(emissivity * 100.0f)};
 }
 
 float baseMeasure::emissivityCorrection(float temperature, float emissivity, float reflectedTemp)
 {
     if (word(BlockWord::EmissivityMode) == 1) {
-        const uint16_t index = reflectedIndex(storedOrGivenReflected(reflectedTemp));
-        const int16_t apparent = wrapToInt16(truncateToInt(temperature * 10.0f));
-        return static_cast<float>(tableBlendInverse(apparent, index, truncateToInt(emissivity * 100.0f))) / 10.0f;
+        const TableArguments table = tableArguments(temperature, emissivity, reflectedTemp);
+        return static_cast<float>(tableBlendInverse(table.tenths, table.reflectedIndex, table.hundredths)) / 10.0f;
     }
     if (!emissivityInFormulaRange(emissivity))
         return temperature;
@@ -304,9 +304,8 @@ float baseMeasure::emissivityCorrection(float temperature, float emissivity, flo
 float baseMeasure::inverseEmissivityCorrection(float temperature, float emissivity, float reflectedTemp)
 {
     if (word(BlockWord::EmissivityMode) == 1) {
-        const uint16_t index = reflectedIndex(storedOrGivenReflected(reflectedTemp));
-        const int16_t object = wrapToInt16(truncateToInt(temperature * 10.0f));
-        return static_cast<float>(tableBlendForward(object, index, truncateToInt(emissivity * 100.0f))) / 10.0f;
+        const TableArguments table = tableArguments(temperature, emissivity, reflectedTemp);
+        return static_cast<float>(tableBlendForward(table.tenths, table.reflectedIndex, table.hundredths)) / 10.0f;
     }
     if (!emissivityInFormulaRange(emissivity))
         return temperature;

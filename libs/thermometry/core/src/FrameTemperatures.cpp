@@ -3,6 +3,7 @@
 #include "calorix/thermo/NumericGuards.h"
 
 #include <cstring>
+#include <new>
 
 namespace calorix::thermo {
 
@@ -40,7 +41,11 @@ bool RawTemperatureTable::build(baseMeasure& measure, const int16_t* frame, size
     }
     if (highest < lowest || static_cast<size_t>(highest - lowest + 1) > count)
         return false;
-    m_temperatures.resize(static_cast<size_t>(highest - lowest + 1));
+    try {
+        m_temperatures.resize(static_cast<size_t>(highest - lowest + 1));
+    } catch (const std::bad_alloc&) {
+        return false; // the value-by-value path needs no memory
+    }
     for (int32_t raw = lowest; raw <= highest; ++raw) {
         m_temperatures[static_cast<size_t>(raw - lowest)] = measure.y16ToTemperature(
             static_cast<int16_t>(raw), params.emissivity, params.distance, params.humidity, params.reflectedTemp);

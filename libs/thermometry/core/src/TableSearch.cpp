@@ -98,18 +98,9 @@ int tableBlendForwardFine(int16_t t, uint16_t r, int e100)
     return interpolateT1(mixed);
 }
 
-int tableBlendInverseFine(int16_t t, uint16_t r, int e100)
-{
-    if (e100 <= 0)
-        return kTableTop;
-    if (e100 > 98)
-        return t;
-    const double x = tableFractionalIndex(t);
-    const float unmixed = static_cast<float>((x * 100 - static_cast<double>(100 - e100) * r) / e100);
-    return interpolateT1(unmixed);
-}
+namespace {
 
-int tableBlendInverseFineSingle(int16_t t, uint16_t r, int e100)
+int inverseFine(int16_t t, uint16_t r, int e100, bool isSinglePrecision)
 {
     if (e100 <= 0)
         return kTableTop;
@@ -117,8 +108,22 @@ int tableBlendInverseFineSingle(int16_t t, uint16_t r, int e100)
         return t;
     const float x = tableFractionalIndex(t);
     const float unmixed =
-        (x * 100.0f - static_cast<float>(100 - e100) * static_cast<float>(r)) / static_cast<float>(e100);
+        isSinglePrecision
+            ? (x * 100.0f - static_cast<float>(100 - e100) * static_cast<float>(r)) / static_cast<float>(e100)
+            : static_cast<float>((static_cast<double>(x) * 100 - static_cast<double>(100 - e100) * r) / e100);
     return interpolateT1(unmixed);
+}
+
+} // namespace
+
+int tableBlendInverseFine(int16_t t, uint16_t r, int e100)
+{
+    return inverseFine(t, r, e100, false);
+}
+
+int tableBlendInverseFineSingle(int16_t t, uint16_t r, int e100)
+{
+    return inverseFine(t, r, e100, true);
 }
 
 } // namespace calorix::thermo

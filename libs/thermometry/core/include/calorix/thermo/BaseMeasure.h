@@ -170,7 +170,14 @@ private:
     DistanceTerms distanceTerms(float distance) const;
     float storedOrGivenReflected(float reflectedTemp) const;
     float snappedReflected(float reflectedTemp) const;
-    uint16_t reflectedIndex(float reflectedTemp);
+    // The table mode's arguments: temperature in tenths taken as 16 bits, the reflected
+    // temperature's T1 index (cached) and the emissivity in hundredths.
+    struct TableArguments {
+        int16_t tenths;
+        uint16_t reflectedIndex;
+        int hundredths;
+    };
+    TableArguments tableArguments(float temperature, float emissivity, float reflectedTemp);
 
     std::string m_modelName;
     int32_t m_selector = 0;

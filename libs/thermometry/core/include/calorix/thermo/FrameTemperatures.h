@@ -29,7 +29,8 @@ public:
     // Whether the table was built for these parameters and not invalidated since.
     bool isValidFor(const ConversionParams& params) const { return m_isValid && m_params.isSameAs(params); }
     // Builds the table for the valid values of frame[0..count). Returns false (and stays invalid)
-    // when the family's conversion keeps state or the frame spans more values than it has pixels.
+    // when the family's conversion keeps state, the frame spans more values than it has pixels,
+    // or memory runs out.
     bool build(baseMeasure& measure, const int16_t* frame, size_t count, const ConversionParams& params);
     bool covers(int16_t raw) const
     {
@@ -48,7 +49,6 @@ private:
 // Writes the temperature of each of count raw values into out: kInvalidTemperature for the
 // invalid marker -32768, otherwise the family's y16ToTemperature. Uses (and builds) the table
 // when one is given and pays off; the results equal the value-by-value conversion either way.
-// May throw std::bad_alloc while building the table.
 void convertFrame(baseMeasure& measure, const int16_t* frame, size_t count, const ConversionParams& params, float* out,
                   RawTemperatureTable* table);
 

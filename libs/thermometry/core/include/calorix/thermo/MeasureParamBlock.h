@@ -43,10 +43,9 @@ enum : int {
 inline MeasureParamBlock MeasureParamBlock::withDefaults()
 {
     MeasureParamBlock block;
-    block.words[155] = 2300;
-    block.words[156] = 2300;
-    block.words[157] = 2300;
-    block.words[162] = 100;
+    for (int word = BlockWord::DefaultTemperature0; word < BlockWord::DefaultTemperature0 + 3; ++word)
+        block.words[word] = 2300;
+    block.words[BlockWord::DefaultScale] = 100;
     return block;
 }
 

@@ -1,0 +1,133 @@
+// Temperature matrices of a 640 x 512 frame, family C, in both emissivity modes: through the
+// export (with its per-load lookup table, cached or rebuilt per frame) and value by value.
+
+#include "OrvelThermometry.h"
+#include "ParamRepacking.h"
+
+#include "calorix/common/InfraredParams.h"
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/FrameTemperatures.h"
+#include "calorix/thermo/MeasureFactory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 512;
+
+const char* familyCModel()
+{
+    for (const calorix::FamilyRow& row : calorix::catalogue::familyRows(calorix::FamilyTable::Thermometry)) {
+        if (row.family == calorix::MeasureFamily::SeriesC)
+            return row.model;
+    }
+    return "";
+}
+
+// A scene: a warm gradient with a hot spot, raw values spanning about 6000 steps.
+struct Scene {
+    std::vector<int16_t> frame;
+    std::vector<int16_t> curve;
+    calorix::InfraredImageParam param;
+
+    explicit Scene(bool isTableMode)
+    {
+        frame.resize(static_cast<size_t>(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const double spot =
+                    4000.0 * std::exp(-((x - 400.0) * (x - 400.0) + (y - 200.0) * (y - 200.0)) / 5000.0);
+                frame[static_cast<size_t>(y * kWidth + x)] = static_cast<int16_t>(3000 + x * 3 + y + spot);
+            }
+        }
+        curve.resize(16384);
+        for (size_t i = 0; i < curve.size(); ++i)
+            curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 2);
+        calorix::initImageParam(param);
+        param.attribute.width = kWidth;
+        param.attribute.height = kHeight;
+        param.measure.emissivityHundredths = 95;
+        param.measure.curveMode = isTableMode ? 1 : 0;
+        param.measure.distanceTenths = 20;
+        param.measure.humidityPercent = 60;
+        param.measure.reflectedTenths = 215;
+        param.extra.calibrationWord13 = 78;
+        param.extra.currentShutterTempTenths = -401;
+        param.extra.calibrationWord20 = 40;
+        param.extra.calibrationWords24To26[0] = 260;
+        param.extra.calibrationWords24To26[2] = 200;
+        param.extra.calibrationWord23 = 37;
+        param.measureData.y16 = frame.data();
+        param.measureData.y16Count = static_cast<int32_t>(frame.size());
+        param.measureData.curve = curve.data();
+        param.measureData.curveCount = static_cast<int32_t>(curve.size());
+    }
+};
+
+void setLabels(benchmark::State& state)
+{
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kWidth * kHeight);
+}
+
+// Repeated matrices of one load: the table is built once and then only looked up.
+void MatrixCachedTable(benchmark::State& state)
+{
+    Scene scene(state.range(0) != 0);
+    const uint64_t handle = OpenThermometry(familyCModel(), ImageFormatExif);
+    SetThermometryInfo(handle, &scene.param);
+    std::vector<float> out(scene.frame.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetTemperatureMatrix(handle, out.data()));
+        benchmark::ClobberMemory();
+    }
+    CloseThermometry(handle);
+    setLabels(state);
+}
+
+// A video's pace: every frame is a new load, so each matrix builds its table again.
+void MatrixReloadEachFrame(benchmark::State& state)
+{
+    Scene scene(state.range(0) != 0);
+    const uint64_t handle = OpenThermometry(familyCModel(), ImageFormatNone);
+    std::vector<float> out(scene.frame.size());
+    for (auto _ : state) {
+        SetThermometryInfo(handle, &scene.param);
+        benchmark::DoNotOptimize(GetTemperatureMatrix(handle, out.data()));
+        benchmark::ClobberMemory();
+    }
+    CloseThermometry(handle);
+    setLabels(state);
+}
+
+// The family's conversion value by value, as without a table.
+void MatrixValueByValue(benchmark::State& state)
+{
+    Scene scene(state.range(0) != 0);
+    std::unique_ptr<calorix::thermo::baseMeasure> measure = calorix::thermo::createMeasure(familyCModel(), 0);
+    const uint64_t handle = OpenThermometry(familyCModel(), ImageFormatExif);
+    SetThermometryInfo(handle, &scene.param);
+    calorix::thermometry::loadImageParams(*measure, scene.param); // the export's own load
+    const calorix::thermo::ConversionParams params{0.95f, 2.0f, 60, 21.5f};
+    std::vector<float> out(scene.frame.size());
+    for (auto _ : state) {
+        calorix::thermo::convertFrame(*measure, scene.frame.data(), scene.frame.size(), params, out.data(), nullptr);
+        benchmark::ClobberMemory();
+    }
+    // Both paths must agree, or the figures compare different work.
+    std::vector<float> viaExport(scene.frame.size());
+    GetTemperatureMatrix(handle, viaExport.data());
+    if (viaExport != out)
+        state.SkipWithError("the export and the value-by-value path disagree");
+    CloseThermometry(handle);
+    setLabels(state);
+}
+
+BENCHMARK(MatrixCachedTable)->ArgName("tableMode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatrixReloadEachFrame)->ArgName("tableMode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatrixValueByValue)->ArgName("tableMode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
