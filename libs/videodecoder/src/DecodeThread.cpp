@@ -152,7 +152,8 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
                 ++index;
             chosen = index;
         } else if (target > m_videoQueue.back().timestamp &&
-                   target <= m_videoQueue.back().timestamp + m_videoQueue.back().duration) {
+                   target < m_videoQueue.back().timestamp + m_videoQueue.back().duration) {
+            // The last picture lasts until the next one begins; a target there belongs to it.
             chosen = last;
         } else if (m_seekPending.load() && target < m_videoQueue.front().timestamp) {
             chosen = 0;
@@ -261,6 +262,10 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSte
         }
         return ControlGoOn;
     }
+    // IR frames need no decoding and run ahead of the pictures: wait for the one of that time.
+    const int64_t nextTime = m_irQueue.at(m_irQueue.currentIndex() + 1).timestamp;
+    if (!m_videoDrained && (m_videoQueue.empty() || m_videoQueue.back().timestamp < nextTime) && !readAheadFull())
+        return ControlGoOn;
     m_irQueue.setCurrent(m_irQueue.currentIndex() + 1);
     deliverIr(m_irQueue.current());
     alignVideoToIr();

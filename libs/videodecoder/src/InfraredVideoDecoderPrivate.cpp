@@ -286,7 +286,10 @@ bool InfraredVideoDecoderPrivate::pause()
 
 bool InfraredVideoDecoderPrivate::resume()
 {
-    m_clockBase = nowUs();
+    // Before anything was shown the first picture is still to come at once.
+    int64_t clockBase = m_clockBase.load();
+    if (clockBase != kClockUnset)
+        m_clockBase.compare_exchange_strong(clockBase, nowUs());
     m_pauseRequested = false;
     m_stepBackRequested = false;
     m_stepForwardRequested = false;

@@ -13,8 +13,6 @@
 namespace calorix::irvideo::testing {
 namespace {
 
-const bool g_quiet = (calorix::testsupport::quietMediaLogs(), true);
-
 size_t probedIrFrames(const std::string& path)
 {
     const auto file = calorix::testsupport::probeMediaFile(path);

@@ -1,8 +1,12 @@
 #include "PlaybackHarness.h"
 
+#include "calorix/testsupport/MediaFixtures.h"
+
 namespace calorix::irvideo::testing {
 
 namespace {
+
+const bool g_mediaLogsQuiet = (calorix::testsupport::quietMediaLogs(), true);
 
 PlaybackLog& logOf(void* user)
 {

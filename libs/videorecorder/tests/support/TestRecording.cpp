@@ -99,7 +99,11 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingSpe
         result.ok = recorder.writeVideoFrame(picture) && result.ok;
 
         if (spec.audio) {
-            const int64_t due = std::llround((index + 1) * spec.sampleRate / spec.frameRate);
+            // Sound up to the next picture's time.
+            const int64_t nextUs = index + 1 < int(spec.pictureTimesUs.size())
+                                       ? spec.pictureTimesUs[size_t(index) + 1]
+                                       : timeUs + std::llround(1000000.0 / spec.frameRate);
+            const int64_t due = nextUs * spec.sampleRate / 1000000;
             while (result.audioSamplesWritten < due) {
                 OrvelAudioFrameData block;
                 block.sampleRate = spec.sampleRate;

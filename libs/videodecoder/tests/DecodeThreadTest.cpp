@@ -1,0 +1,241 @@
+// The decode thread on a manual clock: pacing, pause, steps and seeks.
+#include "PlaybackHarness.h"
+#include "TestRecording.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace calorix::irvideo::testing {
+namespace {
+
+using calorix::testsupport::TempDir;
+
+constexpr int64_t kFrameUs = 40000;
+
+std::string recordFile(const TempDir& dir, TestRecordingSpec spec)
+{
+    const std::string path = dir.filePath("playback.mp4");
+    EXPECT_TRUE(writeTestRecording(path, spec).ok);
+    return path;
+}
+
+TestRecordingSpec irSpec(int frames, bool audio = false)
+{
+    TestRecordingSpec spec;
+    spec.frames = frames;
+    spec.ir = true;
+    spec.audio = audio;
+    spec.deviceName = "XT-900";
+    return spec;
+}
+
+size_t countOf(const std::vector<PlaybackEvent>& events, char kind)
+{
+    return size_t(std::count_if(events.begin(), events.end(), [&](const PlaybackEvent& e) { return e.kind == kind; }));
+}
+
+// A played-to-the-end decoder that is now paused.
+void playToTheEndAndPause(Player& player)
+{
+    ASSERT_TRUE(player.log.waitForState(3));
+    ASSERT_TRUE(player.settle([&] { player.decoder.pause(); }));
+}
+
+TEST(DecodeThread, PacesPicturesByTheSpeedRate)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irSpec(12, true));
+    for (double rate : {1.0, 2.0, 0.5}) {
+        Player player;
+        player.log.onStarted = [&] { player.decoder.setSpeedRate(rate); };
+        ASSERT_TRUE(player.start(path));
+        ASSERT_TRUE(player.log.waitForState(3));
+        const auto pictures = player.log.eventsOf('V');
+        ASSERT_EQ(pictures.size(), 12u);
+        for (size_t i = 1; i < pictures.size(); ++i)
+            EXPECT_EQ(pictures[i].clockUs - pictures[i - 1].clockUs, int64_t(kFrameUs / rate)) << rate << " " << i;
+        // Each picture comes first, then its IR frame, then the sound up to it.
+        const auto events = player.log.events();
+        for (size_t i = 0; i + 1 < events.size(); ++i) {
+            if (events[i].kind == 'V') {
+                EXPECT_EQ(events[i + 1].kind, 'I') << i;
+            }
+            if (events[i].kind == 'A' && events[i + 1].kind == 'I')
+                ADD_FAILURE() << "an IR frame after the sound of its picture at " << i;
+        }
+    }
+}
+
+TEST(DecodeThread, LongGapIsShownAtOnceAndItsSoundSkipped)
+{
+    TempDir dir;
+    TestRecordingSpec spec = irSpec(4, true);
+    spec.pictureTimesUs = {0, 40000, 1540000, 1580000};
+    const std::string path = recordFile(dir, spec);
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(3));
+    const auto pictures = player.log.eventsOf('V');
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(pictures[1].clockUs - pictures[0].clockUs, 40000);
+    EXPECT_EQ(pictures[2].clockUs, pictures[1].clockUs) << "1.5 s is not waited for";
+    EXPECT_EQ(pictures[3].clockUs - pictures[2].clockUs, 40000);
+    for (const PlaybackEvent& audio : player.log.eventsOf('A'))
+        EXPECT_FALSE(audio.value > 40000 && audio.value <= 1540000) << "sound of the gap at " << audio.value;
+    EXPECT_GT(player.log.count('A'), 2u);
+}
+
+TEST(DecodeThread, StepsWhilePaused)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irSpec(30));
+    Player player;
+    player.log.onStarted = [&] { player.decoder.pause(); };
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.settle([&] { player.decoder.seek(0); }));
+    auto events = player.log.events();
+    ASSERT_EQ(countOf(events, 'V'), 1u) << "a seek while paused shows its picture and stays paused";
+    ASSERT_EQ(countOf(events, 'I'), 1u);
+    const int repositions = player.decoder.repositions();
+
+    player.log.clearEvents();
+    ASSERT_TRUE(player.settle([&] { player.decoder.prevIrFrame(); }));
+    EXPECT_TRUE(player.log.events().empty()) << "nothing before the first frame of the file";
+
+    for (int frame = 1; frame < 30; ++frame) {
+        player.log.clearEvents();
+        ASSERT_TRUE(player.settle([&] { player.decoder.nextIrFrame(); }));
+        events = player.log.events();
+        ASSERT_EQ(events.size(), 2u) << frame;
+        EXPECT_EQ(events[0].kind, 'I') << "the IR frame first, then the picture at its time";
+        EXPECT_EQ(events[0].value, frame);
+        EXPECT_EQ(events[1].kind, 'V');
+        EXPECT_EQ(events[1].value, frame * kFrameUs);
+    }
+    player.log.clearEvents();
+    ASSERT_TRUE(player.settle([&] { player.decoder.nextIrFrame(); }));
+    EXPECT_TRUE(player.log.events().empty()) << "nothing after the last frame";
+    EXPECT_EQ(player.decoder.repositions(), repositions) << "every step forward came from the queues";
+}
+
+TEST(DecodeThread, StepBackAcrossTheQueueHeadRepositions)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irSpec(80));
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    playToTheEndAndPause(player);
+    for (int frame = 78; frame >= 10; --frame) {
+        player.log.clearEvents();
+        ASSERT_TRUE(player.settle([&] { player.decoder.prevIrFrame(); })) << frame;
+        // Reading the file again from its start also brings its documents again.
+        std::vector<PlaybackEvent> events = player.log.events();
+        events.erase(std::remove_if(events.begin(), events.end(), [](const PlaybackEvent& e) { return e.kind == 'S'; }),
+                     events.end());
+        ASSERT_EQ(events.size(), 2u) << frame;
+        EXPECT_EQ(events[0].kind, 'I');
+        EXPECT_EQ(events[0].value, frame);
+        EXPECT_EQ(events[1].kind, 'V');
+        EXPECT_EQ(events[1].value, frame * kFrameUs) << frame;
+    }
+    EXPECT_GE(player.decoder.repositions(), 1) << "the history kept does not reach back 70 frames";
+}
+
+TEST(DecodeThread, SeekInsideTheQueueShowsThePictureWithoutRepositioning)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irSpec(80));
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    playToTheEndAndPause(player);
+
+    player.log.clearEvents();
+    ASSERT_TRUE(player.settle([&] { player.decoder.seek(72 * kFrameUs + 1000); }));
+    auto events = player.log.events();
+    ASSERT_EQ(countOf(events, 'V'), 1u);
+    EXPECT_EQ(player.log.eventsOf('V')[0].value, 73 * kFrameUs) << "the picture at or after the target";
+    EXPECT_EQ(player.log.eventsOf('I')[0].value, 73);
+    EXPECT_EQ(player.decoder.repositions(), 0);
+    EXPECT_EQ(player.decoder.reopens(), 0);
+
+    player.log.clearEvents();
+    player.decoder.resume();
+    ASSERT_TRUE(player.log.waitForState(3));
+    const auto pictures = player.log.eventsOf('V');
+    ASSERT_EQ(pictures.size(), 6u) << "plays on from there";
+    EXPECT_EQ(pictures.back().value, 79 * kFrameUs);
+}
+
+TEST(DecodeThread, SeekAfterTheEndReopensAndPlaysOnWithSound)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irSpec(80, true));
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(3));
+    player.log.clearEvents();
+    // Frame 5 has long left the queues.
+    ASSERT_TRUE(player.decoder.seek(5 * kFrameUs));
+    ASSERT_TRUE(player.log.waitForState(3));
+    EXPECT_EQ(player.decoder.reopens(), 1);
+    const auto pictures = player.log.eventsOf('V');
+    ASSERT_EQ(pictures.size(), 75u);
+    EXPECT_EQ(pictures.front().value, 5 * kFrameUs);
+    EXPECT_EQ(player.log.count('I'), 75u);
+    const auto sound = player.log.eventsOf('A');
+    ASSERT_GT(sound.size(), 100u);
+    EXPECT_GE(sound.front().value, 5 * kFrameUs - 30000);
+}
+
+TEST(DecodeThread, SeekWithoutIrStream)
+{
+    TempDir dir;
+    TestRecordingSpec spec;
+    spec.frames = 20;
+    const std::string path = recordFile(dir, spec);
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(3));
+    player.log.clearEvents();
+    ASSERT_TRUE(player.decoder.seek(8 * kFrameUs));
+    ASSERT_TRUE(player.log.waitForState(3));
+    const auto pictures = player.log.eventsOf('V');
+    ASSERT_EQ(pictures.size(), 12u);
+    EXPECT_EQ(pictures.front().value, 8 * kFrameUs);
+}
+
+TEST(DecodeThread, RunsToTheEndWithoutCallbacks)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irSpec(10, true));
+    Player player;
+    player.decoder.setVideoFilePath(path.c_str());
+    player.decoder.setDecodeOptions(playbackOptions());
+    ASSERT_TRUE(player.decoder.startVideoDecode());
+    EXPECT_TRUE(player.decoder.waitForLoop(
+        [&](uint64_t, bool idle) { return idle && player.decoder.decoderState() == 3; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(player.decoder.stopVideoDecode());
+    EXPECT_EQ(player.decoder.decoderState(), 0);
+}
+
+TEST(DecodeThread, NoLoopTurnWhilePaused)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irSpec(10));
+    Player player;
+    player.log.onStarted = [&] { player.decoder.pause(); };
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.decoder.waitForLoop([](uint64_t, bool idle) { return idle; }, std::chrono::seconds(20)));
+    const uint64_t turns = player.decoder.loopIterations();
+    player.clock.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(
+        player.decoder.waitForLoop([&](uint64_t now, bool) { return now > turns; }, std::chrono::milliseconds(200)))
+        << "a paused decoder waits for a call, not for time";
+    EXPECT_EQ(player.log.count('V'), 0u);
+    player.decoder.resume();
+    ASSERT_TRUE(player.log.waitForState(3));
+    EXPECT_EQ(player.log.count('V'), 10u);
+}
+
+} // namespace
+} // namespace calorix::irvideo::testing

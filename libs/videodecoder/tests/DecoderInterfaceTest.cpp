@@ -1,0 +1,303 @@
+// The decoder's calls: opening, refusals, speed, seek bounds, getters, the public class.
+#include "OrvelInfraredVideoDecoder.h"
+#include "PlaybackHarness.h"
+#include "TestRecording.h"
+#include "calorix/common/DebugOutput.h"
+#include "calorix/irvideo/RecordFields.h"
+#include "calorix/testsupport/LoopbackTcpServer.h"
+#include "calorix/testsupport/MediaFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+#include <unistd.h>
+
+namespace calorix::irvideo::testing {
+namespace {
+
+using calorix::testsupport::TempDir;
+
+// Collects the diagnostic lines while it lives.
+class DebugLines {
+public:
+    DebugLines()
+    {
+        calorix::setDebugSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_lines.push_back(line);
+        });
+    }
+    ~DebugLines() { calorix::setDebugSink({}); }
+    bool contains(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const std::string& line : m_lines) {
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+std::string recordFile(const TempDir& dir, const std::string& name, TestRecordingSpec spec = {})
+{
+    const std::string path = dir.filePath(name);
+    EXPECT_TRUE(writeTestRecording(path, spec).ok);
+    return path;
+}
+
+// A WAV file of a second of silence: a container FFmpeg reads, without video.
+std::string writeWav(const TempDir& dir)
+{
+    const uint32_t dataBytes = 8000 * 2;
+    std::string wav = "RIFF";
+    const auto put32 = [&](uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(char(value >> (8 * i)));
+    };
+    const auto put16 = [&](uint16_t value) {
+        wav.push_back(char(value));
+        wav.push_back(char(value >> 8));
+    };
+    put32(36 + dataBytes);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(16000);
+    put16(2);
+    put16(16);
+    wav += "data";
+    put32(dataBytes);
+    wav.append(dataBytes, '\0');
+    return dir.writeFile("sound.wav", wav);
+}
+
+TEST(DecoderOpen, RefusesWhatItCannotPlay)
+{
+    TempDir dir;
+    calorix::testsupport::H264UnitMaker maker(64, 48, 25);
+    std::string annexB;
+    for (int i = 0; i < 10; ++i) {
+        const auto unit = maker.next(i == 0);
+        annexB.append(unit.begin(), unit.end());
+    }
+    const struct {
+        const char* name;
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {"empty path", "", "video file does not exist."},
+        {"missing file", dir.filePath("missing.mp4"), "avformat_open_input error: "},
+        {"H.264 without a container", dir.writeFile("video.h264", annexB), "unsupported file format: h264"},
+        {"no video", writeWav(dir), "video stream not find"},
+    };
+    for (const auto& c : cases) {
+        DebugLines lines;
+        Player player;
+        EXPECT_FALSE(player.start(c.path)) << c.name;
+        EXPECT_TRUE(lines.contains(c.message)) << c.name;
+        EXPECT_TRUE(player.log.events().empty()) << c.name << ": no callback on a failed open";
+        EXPECT_EQ(player.decoder.getVideoDuration(), -1) << c.name;
+        EXPECT_FALSE(player.decoder.hasAudioStream()) << c.name;
+        EXPECT_FALSE(player.decoder.seek(0)) << c.name;
+    }
+}
+
+TEST(DecoderOpen, SecondStartIsRefusedAndChangesNothing)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, "a.mp4");
+    Player player;
+    player.log.onStarted = [&] { player.decoder.pause(); };
+    ASSERT_TRUE(player.start(path));
+    player.decoder.setVideoFilePath("/elsewhere.mp4");
+    EXPECT_FALSE(player.decoder.startVideoDecode());
+    player.decoder.resume();
+    ASSERT_TRUE(player.log.waitForState(3));
+    EXPECT_EQ(player.log.count('V'), 10u) << "the first file plays on";
+    const auto states = player.log.eventsOf('D');
+    EXPECT_EQ(states.front().value, 1);
+    EXPECT_EQ(std::count_if(states.begin(), states.end(), [](const PlaybackEvent& e) { return e.value == 1; }), 1);
+}
+
+TEST(DecoderOpen, SpeedRateBoundsAndReset)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, "a.mp4");
+    Player player;
+    const struct {
+        double rate;
+        double expected;
+    } cases[] = {{0.05, 1.0}, {9.0, 1.0}, {8.0, 8.0}, {0.1, 0.1}, {8.01, 0.1}, {2.5, 2.5}};
+    for (const auto& c : cases) {
+        player.decoder.setSpeedRate(c.rate);
+        EXPECT_EQ(player.decoder.speedRate(), c.expected) << c.rate;
+    }
+    ASSERT_TRUE(player.start(path));
+    EXPECT_EQ(player.decoder.speedRate(), 1.0) << "every start resets the rate";
+}
+
+TEST(DecoderOpen, SeekBoundsAreTheStream)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, "a.mp4");
+    Player player;
+    player.log.onStarted = [&] { player.decoder.pause(); };
+    ASSERT_TRUE(player.start(path));
+    const int64_t duration = player.decoder.getVideoDuration();
+    EXPECT_EQ(duration, 400000) << "ten pictures of 40 ms";
+    EXPECT_TRUE(player.decoder.seek(duration)) << "exactly the duration";
+    EXPECT_FALSE(player.decoder.seek(duration + 12)) << "one time-base unit (1/90000 s) more";
+    EXPECT_TRUE(player.decoder.seek(0));
+    EXPECT_FALSE(player.decoder.seek(-12));
+}
+
+TEST(DecoderOpen, GettersAnswerAfterStopAndClear)
+{
+    TempDir dir;
+    TestRecordingSpec spec;
+    spec.ir = true;
+    spec.audio = true;
+    spec.deviceName = "XT-900";
+    spec.frameRate = 30.0;
+    const std::string path = recordFile(dir, "a.mp4", spec);
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(3));
+    EXPECT_GT(player.decoder.getVideoDuration(), 0);
+    const AudioStreamParams audio = player.decoder.getAudioStreamParams();
+    EXPECT_EQ(audio.sampleFormat, AudioSampleFormatFloatPlanar);
+    EXPECT_EQ(audio.sampleRate, 44100);
+    EXPECT_EQ(audio.channels, 2);
+    player.decoder.stopVideoDecode();
+    player.decoder.clear();
+
+    EXPECT_EQ(player.decoder.getVideoDuration(), -1);
+    EXPECT_EQ(player.decoder.getDeviceInfo().device_name, "XT-900");
+    EXPECT_TRUE(sameDocumentFields(player.decoder.getIrStreamParams(), irParamsFor(spec)));
+    const VideoStreamParams video = player.decoder.getVideoStreamParams();
+    EXPECT_EQ(video.width, 64);
+    EXPECT_EQ(video.height, 48);
+    EXPECT_EQ(video.frameRate, 30.0);
+    EXPECT_EQ(player.decoder.getAudioStreamParams().sampleRate, 44100);
+    EXPECT_FALSE(player.decoder.hasIrDataStream());
+    EXPECT_FALSE(player.decoder.startVideoDecode()) << "the path went with the clear";
+}
+
+TEST(DecoderOpen, FrameRateFallbacks)
+{
+    EXPECT_EQ(streamFrameRate({30000, 1001}, {25, 1}), 30000.0 / 1001);
+    EXPECT_EQ(streamFrameRate({25, 0}, {50, 1}), 50.0);
+    EXPECT_EQ(streamFrameRate({0, 0}, {0, 0}), 25.0);
+}
+
+// The exported class with the real clock: a short file at eight times its pace.
+TEST(DecoderClass, PlaysAFileThroughTheExportedInterface)
+{
+    TempDir dir;
+    TestRecordingSpec spec;
+    spec.ir = true;
+    spec.audio = true;
+    const std::string path = recordFile(dir, "a.mp4", spec);
+    OrvelInfraredVideoDecoder::GlobalInit();
+    struct Context {
+        OrvelInfraredVideoDecoder decoder;
+        PlaybackLog log{calorix::SteadyClock::system()};
+    } context;
+    context.log.onStarted = [&] { context.decoder.setSpeedRate(8.0); };
+    context.decoder.setVideoFilePath(path.c_str());
+    context.decoder.setDecodeOptions(playbackOptions());
+    context.decoder.setDecoderCallbacks(context.log.callbacks(), &context.log);
+    ASSERT_TRUE(context.decoder.startVideoDecode());
+    EXPECT_EQ(context.decoder.speedRate(), 8.0);
+    ASSERT_TRUE(context.log.waitForState(3));
+    EXPECT_EQ(context.log.count('V'), 10u);
+    EXPECT_EQ(context.log.count('I'), 10u);
+    EXPECT_TRUE(context.decoder.pause());
+    EXPECT_TRUE(context.decoder.resume());
+    EXPECT_TRUE(context.decoder.stopVideoDecode());
+    context.decoder.clear();
+    EXPECT_EQ(context.decoder.getVideoDuration(), -1);
+}
+
+// Getters from another thread while the decode thread replaces what they read; run under
+// ThreadSanitizer this shows the records are guarded.
+TEST(DecoderClass, GettersDuringPlayback)
+{
+    TempDir dir;
+    TestRecordingSpec spec;
+    spec.ir = true;
+    spec.audio = true;
+    spec.deviceName = "XT-900";
+    spec.frames = 40;
+    spec.curve = {1, 2, 3, 4};
+    AnalysisObjectInfo object;
+    object.name = "P1";
+    spec.objects = {object};
+    const std::string path = recordFile(dir, "a.mp4", spec);
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done.load()) {
+            const OrvelIrStreamAllParams params = player.decoder.getIrStreamParams();
+            if (params.curve_param.curve_data) {
+                EXPECT_EQ(params.curve_param.curve_data[3], 4);
+            }
+            player.decoder.getDeviceInfo();
+            player.decoder.getAnalysisObjects();
+            player.decoder.getVideoStreamParams();
+            player.decoder.getAudioStreamParams();
+            player.decoder.getVideoDuration();
+            player.decoder.hasAudioStream();
+            player.decoder.hasIrDataStream();
+            player.decoder.speedRate();
+        }
+    });
+    EXPECT_TRUE(player.log.waitForState(3));
+    player.decoder.seek(0);
+    EXPECT_TRUE(player.log.waitForState(3, 2));
+    done = true;
+    reader.join();
+}
+
+// A network input that stops sending: the decode thread blocks in its read until stopped.
+TEST(DecoderClass, StopEndsABlockedRead)
+{
+    TempDir dir;
+    TestRecordingSpec spec;
+    spec.ir = true;
+    spec.frames = 60;
+    const std::string recorded = recordFile(dir, "a.mp4", spec);
+    const std::string streamed = dir.filePath("streamed.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(recorded, streamed, "mp4", {{"movflags", "faststart"}}));
+    const std::string bytes = calorix::testsupport::readFileBytes(streamed);
+    calorix::testsupport::LoopbackTcpServer server([&](int connection, calorix::testsupport::LoopbackTcpServer& self) {
+        // The header and part of the pictures, then silence until the test ends.
+        calorix::testsupport::LoopbackTcpServer::sendAll(connection, bytes.substr(0, bytes.size() * 2 / 3));
+        self.waitUntilStopped();
+        ::close(connection);
+    });
+    Player player;
+    ASSERT_TRUE(player.start("tcp://" + server.address() + ":" + std::to_string(server.port())));
+    // The manual clock moves only while the thread waits, so the first picture is all it shows
+    // before its read runs dry and blocks.
+    ASSERT_TRUE(player.log.waitFor([](const std::vector<PlaybackEvent>& events) {
+        return std::any_of(events.begin(), events.end(), [](const PlaybackEvent& e) { return e.kind == 'V'; });
+    }));
+    auto stopped = std::async(std::launch::async, [&] { return player.decoder.stopVideoDecode(); });
+    ASSERT_EQ(stopped.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_TRUE(stopped.get());
+    EXPECT_EQ(player.log.eventsOf('D').back().value, 0);
+}
+
+} // namespace
+} // namespace calorix::irvideo::testing
