@@ -29,16 +29,21 @@ InfraredVideoDecoderPrivate::~InfraredVideoDecoderPrivate()
     clearDecoder();
 }
 
+bool InfraredVideoDecoderPrivate::isDecoding() const
+{
+    return m_decoderState.load() != 0 || (m_thread.joinable() && !m_threadFinished.load());
+}
+
 void InfraredVideoDecoderPrivate::setVideoFilePath(const char* path)
 {
-    if (m_decoderState.load() != 0)
+    if (isDecoding())
         return;
     m_path = path ? path : "";
 }
 
 void InfraredVideoDecoderPrivate::setDecodeOptions(const OrvelVideoDecodeOptions& options)
 {
-    if (m_decoderState.load() != 0)
+    if (isDecoding())
         return;
     m_options = options;
 }
@@ -60,7 +65,7 @@ OrvelDecoderCallbacks InfraredVideoDecoderPrivate::callbacks(void*& user) const
 bool InfraredVideoDecoderPrivate::startVideoDecode()
 {
     joinEndedThread();
-    if (m_decoderState.load() != 0 || m_thread.joinable())
+    if (isDecoding())
         return false;
     resetControlState();
     if (!openInput()) {
@@ -94,7 +99,7 @@ void InfraredVideoDecoderPrivate::joinEndedThread()
 void InfraredVideoDecoderPrivate::clear()
 {
     joinEndedThread();
-    if (m_decoderState.load() != 0 || m_thread.joinable())
+    if (isDecoding())
         return;
     clearDecoder();
 }

@@ -102,6 +102,8 @@ private:
     void resetControlState();
     void clearDecoder();
     void joinEndedThread();
+    // The decode thread runs until it has finished its own clean-up, after it reported state 0.
+    bool isDecoding() const;
     void wakeDecodeThread();
     OrvelDecoderCallbacks callbacks(void*& user) const;
     static int interruptRequested(void* self);

@@ -27,6 +27,33 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The text of a string member. Poco writes bytes as they are and its reader refuses text that is
+// not UTF-8, so a name in another 8-bit encoding would make the whole document unreadable; such
+// bytes are written as the Latin-1 characters they would be.
+std::string jsonText(const std::string& bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    size_t index = 0;
+    while (index < bytes.size()) {
+        const auto lead = static_cast<uint8_t>(bytes[index]);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+        for (size_t k = 1; length > 1 && k < length; ++k) {
+            if (index + k >= bytes.size() || (static_cast<uint8_t>(bytes[index + k]) & 0xc0) != 0x80)
+                length = 0;
+        }
+        if (length > 0) {
+            text.append(bytes, index, length);
+            index += length;
+        } else {
+            text.push_back(char(0xc0 | (lead >> 6)));
+            text.push_back(char(0x80 | (lead & 0x3f)));
+            ++index;
+        }
+    }
+    return text;
+}
+
 std::string stringify(const Object& object)
 {
     std::ostringstream out;
@@ -162,11 +189,11 @@ template <typename Read> bool guardedRead(Read&& read, std::string* error)
 std::string writeDeviceDocument(const OrvelDeviceInfo& info)
 {
     Object document;
-    document.set("device_name", info.device_name);
-    document.set("device_sn", info.device_sn);
-    document.set("productor", info.productor);
-    document.set("firmware_version", info.firmware_version);
-    document.set("version", info.version);
+    document.set("device_name", jsonText(info.device_name));
+    document.set("device_sn", jsonText(info.device_sn));
+    document.set("productor", jsonText(info.productor));
+    document.set("firmware_version", jsonText(info.firmware_version));
+    document.set("version", jsonText(info.version));
     return stringify(document);
 }
 
@@ -190,7 +217,7 @@ std::string writeAnalysisDocument(const std::vector<AnalysisObjectInfo>& objects
     Array::Ptr list = new Array;
     for (const AnalysisObjectInfo& info : objects) {
         Object::Ptr object = new Object;
-        object->set("name", info.name);
+        object->set("name", jsonText(info.name));
         object->set("analyserType", info.analyserType);
         object->set("showType", info.showType);
         object->set("emiss", info.emiss);

@@ -229,6 +229,25 @@ TEST(MetadataDocument, RefusedTextsChangeNothing)
     }
 }
 
+TEST(DeviceAndAnalysisDocuments, BytesThatAreNotUtf8StayReadable)
+{
+    OrvelDeviceInfo info;
+    info.device_name = "XT\xb0"
+                       "C \xe4\xbd"; // 8-bit text with a cut-off UTF-8 sequence
+    info.device_sn = "\xe4\xbd\xa0"; // valid UTF-8 stays as it is
+    OrvelDeviceInfo read;
+    ASSERT_TRUE(readDeviceDocument(writeDeviceDocument(info), read));
+    EXPECT_EQ(read.device_name, "XT\xc2\xb0"
+                                "C \xc3\xa4\xc2\xbd")
+        << "read as Latin-1 characters";
+    EXPECT_EQ(read.device_sn, info.device_sn);
+    AnalysisObjectInfo object;
+    object.name = "\xff";
+    std::vector<AnalysisObjectInfo> objects;
+    ASSERT_TRUE(readAnalysisDocument(writeAnalysisDocument({object}), objects));
+    EXPECT_EQ(objects[0].name, "\xc3\xbf");
+}
+
 TEST(DeviceAndAnalysisDocuments, ReaderTolerancesAndRefusals)
 {
     OrvelDeviceInfo info;

@@ -1,0 +1,42 @@
+// The recorder at camera size: 640 x 512 pictures at 25 frames per second with sound and offset-coded
+// IR frames. The real-time factor is seconds of video written per second of wall time.
+#include "TestRecording.h"
+#include "calorix/testsupport/MediaFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+using namespace calorix::irvideo::testing;
+
+namespace {
+
+void RecorderRealTimeFactor(benchmark::State& state)
+{
+    calorix::testsupport::quietMediaLogs();
+    const std::string path = (std::filesystem::temp_directory_path() / "calorix-bench-recording.mp4").string();
+    TestRecordingSpec spec;
+    spec.width = 640;
+    spec.height = 512;
+    spec.frames = 50;
+    spec.audio = true;
+    spec.ir = true;
+    spec.deviceName = "XT-900";
+    spec.compressFormat = IrCompressFormatOffset;
+    spec.irWidth = 640;
+    spec.irHeight = 512;
+    double wallSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(writeTestRecording(path, spec).ok);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::filesystem::remove(path);
+    const double videoSeconds = double(state.iterations()) * spec.frames / spec.frameRate;
+    state.counters["realtime_factor"] = videoSeconds / wallSeconds;
+    state.SetItemsProcessed(int64_t(state.iterations()) * spec.frames);
+}
+BENCHMARK(RecorderRealTimeFactor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
