@@ -184,42 +184,44 @@ int64_t IrDeltaBlockDecoder::decode(const uint8_t* payload, uint64_t length, int
     ByteReader blockData;
     reader.subReader(uint64_t(dataLength), blockData);
     const uint8_t* data = blockData.data();
+    const bool isDifference = flag == kDeltaDifferenceFlag;
+    // A block's bits in a zero-padded copy, so every value is one unaligned load, shift and mask.
+    uint8_t bits[4 * kDeltaMaxBitWidth + 8];
     int16_t values[kDeltaBlockValues];
     for (int32_t band = 0; band < bands; ++band) {
         for (int32_t blockX = 0; blockX < blocksPerBand; ++blockX) {
             const int bitWidth = widthTable.data()[size_t(band) * size_t(blocksPerBand) + size_t(blockX)];
+            const size_t blockBytes = size_t(4 * bitWidth);
+            std::memcpy(bits, data, blockBytes);
+            std::memset(bits + blockBytes, 0, 8);
+            data += blockBytes;
+            const uint64_t codeMask = (uint64_t(1) << bitWidth) - 1u;
             const uint32_t magnitudeMask = (1u << (bitWidth - 1)) - 1u;
-            const uint32_t signBit = 1u << (bitWidth - 1);
-            const uint32_t codeMask = (1u << bitWidth) - 1u;
-            uint64_t accumulator = 0;
-            int available = 0;
             for (int k = 0; k < kDeltaBlockValues; ++k) {
-                while (available < bitWidth) {
-                    accumulator |= uint64_t(*data++) << available;
-                    available += 8;
-                }
-                const uint32_t code = uint32_t(accumulator) & codeMask;
-                accumulator >>= bitWidth;
-                available -= bitWidth;
-                const auto magnitude = static_cast<int32_t>(code & magnitudeMask);
-                values[deltaCodedPosition(k)] = static_cast<int16_t>((code & signBit) ? -magnitude : magnitude);
+                const unsigned offset = unsigned(k * bitWidth);
+                uint64_t word;
+                std::memcpy(&word, bits + offset / 8, sizeof(word));
+                const auto code = uint32_t((word >> (offset % 8)) & codeMask);
+                const auto magnitude = int32_t(code & magnitudeMask);
+                const int32_t negative = -int32_t(code >> (bitWidth - 1));
+                values[deltaCodedPosition(k)] = static_cast<int16_t>((magnitude ^ negative) - negative);
             }
+            // Stored rows only; a difference adds the reference, and the result is the new one.
             for (int r = 0; r < kDeltaBandHeight; ++r) {
                 const int32_t row = band * kDeltaBandHeight + r;
                 if (row >= height)
                     break;
                 const size_t base = size_t(row) * size_t(width) + size_t(blockX * kDeltaBlockWidth);
-                std::memcpy(output + base, values + r * kDeltaBlockWidth, sizeof(int16_t) * kDeltaBlockWidth);
+                int16_t* reference = m_reference.data() + base;
+                for (int x = 0; x < kDeltaBlockWidth; ++x) {
+                    const auto value = static_cast<uint16_t>(values[r * kDeltaBlockWidth + x]);
+                    reference[x] =
+                        static_cast<int16_t>(isDifference ? uint16_t(value + uint16_t(reference[x])) : value);
+                }
+                std::memcpy(output + base, reference, sizeof(int16_t) * kDeltaBlockWidth);
             }
         }
     }
-
-    if (flag == kDeltaDifferenceFlag) {
-        for (uint64_t index = 0; index < frameValues; ++index)
-            output[index] =
-                static_cast<int16_t>(static_cast<uint16_t>(output[index]) + static_cast<uint16_t>(m_reference[index]));
-    }
-    std::memcpy(m_reference.data(), output, sizeof(int16_t) * frameValues);
     return int64_t(frameValues);
 }
 
