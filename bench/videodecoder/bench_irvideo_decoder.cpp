@@ -35,16 +35,7 @@ void DecoderCpuAtNormalSpeed(benchmark::State& state)
 {
     calorix::testsupport::quietMediaLogs();
     const std::string path = (std::filesystem::temp_directory_path() / "calorix-bench-playback.mp4").string();
-    TestRecordingSpec spec;
-    spec.width = 640;
-    spec.height = 512;
-    spec.frames = 100; // four seconds
-    spec.audio = true;
-    spec.ir = true;
-    spec.deviceName = "XT-900";
-    spec.compressFormat = IrCompressFormatOffset;
-    spec.irWidth = 640;
-    spec.irHeight = 512;
+    const TestRecordingSpec spec = cameraRecordingSpec(100); // four seconds
     writeTestRecording(path, spec);
 
     double cpuSeconds = 0, wallSeconds = 0;

@@ -16,16 +16,7 @@ void RecorderRealTimeFactor(benchmark::State& state)
 {
     calorix::testsupport::quietMediaLogs();
     const std::string path = (std::filesystem::temp_directory_path() / "calorix-bench-recording.mp4").string();
-    TestRecordingSpec spec;
-    spec.width = 640;
-    spec.height = 512;
-    spec.frames = 50;
-    spec.audio = true;
-    spec.ir = true;
-    spec.deviceName = "XT-900";
-    spec.compressFormat = IrCompressFormatOffset;
-    spec.irWidth = 640;
-    spec.irHeight = 512;
+    const TestRecordingSpec spec = cameraRecordingSpec(50);
     double wallSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

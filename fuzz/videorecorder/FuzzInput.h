@@ -54,6 +54,19 @@ public:
             target.resize(number() % target.size());
     }
 
+    // The text a document reader gets: the rest of the input as it is, or `valid` broken by it.
+    std::string documentText(const std::string& valid)
+    {
+        std::vector<uint8_t> bytes;
+        if (byte() % 2) {
+            bytes = rest();
+        } else {
+            bytes.assign(valid.begin(), valid.end());
+            corrupt(bytes);
+        }
+        return std::string(bytes.begin(), bytes.end());
+    }
+
 private:
     ByteReader m_reader;
 };

@@ -147,13 +147,8 @@ bool InfraredVideoRecorderPrivate::writeIrPacket(IrPacketType type, int32_t data
     PacketPtr packet = makePacket();
     if (!packet || size > std::numeric_limits<int>::max() || av_new_packet(packet.get(), int(size)) < 0)
         return false;
-    IrPacketHeader header;
-    header.type = type;
-    header.dataFormat = dataFormat;
-    header.rawLength = rawLength;
-    header.storedLength = int32_t(storedLength);
-    header.jsonLength = int32_t(jsonTail.size());
-    writeIrPacketHeader(packet->data, header);
+    writeIrPacketHeader(packet->data,
+                        irPacketHeader(type, dataFormat, rawLength, int32_t(storedLength), int32_t(jsonTail.size())));
     if (storedLength > 0)
         std::memcpy(packet->data + kIrPacketHeaderLength, payload, size_t(storedLength));
     std::memcpy(packet->data + kIrPacketHeaderLength + storedLength, jsonTail.data(), jsonTail.size());

@@ -76,16 +76,21 @@ OrvelVideoRecordOptions pictureOptions(int width = 64, int height = 48)
     return options;
 }
 
+// Pictures and PCM sound of the given sample code.
+OrvelVideoRecordOptions pcmOptions(int sampleFormat, int sampleRate, int channels)
+{
+    OrvelVideoRecordOptions options = pictureOptions();
+    options.hasAudio = true;
+    options.audioFormat = AudioFrameFormatPcm;
+    options.sampleFormat = sampleFormat;
+    options.sampleRate = sampleRate;
+    options.channels = channels;
+    return options;
+}
+
 OrvelVideoFrameData pictureFrame(const MediaBytes& rgb, int64_t timeUs, int width = 64, int height = 48)
 {
-    OrvelVideoFrameData frame;
-    frame.format = VideoFrameFormatRgb24;
-    frame.timestamp = timeUs;
-    frame.width = width;
-    frame.height = height;
-    frame.length = int32_t(rgb.size());
-    frame.data = rgb.data();
-    return frame;
+    return rgbPictureFrame(rgb, timeUs, width, height);
 }
 
 OrvelIrFrameData irFrame(const std::vector<int16_t>& values)
@@ -346,13 +351,8 @@ TEST(Recorder, FileStartsWithTheFirstPicture)
     OrvelInfraredVideoRecorder recorder;
     const std::string path = dir.filePath("start.mp4");
     recorder.setVideoFilePath(path.c_str());
-    OrvelVideoRecordOptions options = pictureOptions();
+    OrvelVideoRecordOptions options = pcmOptions(AudioSampleFormatS16, 8000, 1);
     options.hasIrData = true;
-    options.hasAudio = true;
-    options.audioFormat = AudioFrameFormatPcm;
-    options.sampleFormat = AudioSampleFormatS16;
-    options.sampleRate = 8000;
-    options.channels = 1;
     recorder.setRecordOptions(options);
     OrvelIrStreamAllParams params;
     params.stream_param.data_format = IrDataFormatRaw16;
@@ -513,13 +513,7 @@ TEST(Recorder, PlanarAndMonoSoundIsConverted)
         OrvelInfraredVideoRecorder recorder;
         const std::string path = dir.filePath("planar.mp4");
         recorder.setVideoFilePath(path.c_str());
-        OrvelVideoRecordOptions options = pictureOptions();
-        options.hasAudio = true;
-        options.audioFormat = AudioFrameFormatPcm;
-        options.sampleFormat = c.sampleFormat;
-        options.sampleRate = 16000;
-        options.channels = c.channels;
-        recorder.setRecordOptions(options);
+        recorder.setRecordOptions(pcmOptions(c.sampleFormat, 16000, c.channels));
         ASSERT_TRUE(recorder.initRecorderContext()) << c.sampleFormat;
         const MediaBytes rgb = calorix::testsupport::makeRgbPicture(64, 48, 0);
         ASSERT_TRUE(recorder.writeVideoFrame(pictureFrame(rgb, 0)));
@@ -577,24 +571,8 @@ TEST(Recorder, StartFailuresLeaveTheRecorderIdle)
     } cases[] = {
         {"missing folder", dir.filePath("missing/file.mp4"), pictureOptions()},
         {"no picture size", dir.filePath("a.mp4"), pictureOptions(0, 0)},
-        {"sound without a rate", dir.filePath("b.mp4"),
-         [] {
-             OrvelVideoRecordOptions options = pictureOptions();
-             options.hasAudio = true;
-             options.audioFormat = AudioFrameFormatPcm;
-             options.sampleFormat = AudioSampleFormatS16;
-             return options;
-         }()},
-        {"PCM of no known sample format", dir.filePath("c.mp4"),
-         [] {
-             OrvelVideoRecordOptions options = pictureOptions();
-             options.hasAudio = true;
-             options.audioFormat = AudioFrameFormatPcm;
-             options.sampleFormat = 42;
-             options.sampleRate = 44100;
-             options.channels = 2;
-             return options;
-         }()},
+        {"sound without a rate", dir.filePath("b.mp4"), pcmOptions(AudioSampleFormatS16, 0, 2)},
+        {"PCM of no known sample format", dir.filePath("c.mp4"), pcmOptions(42, 44100, 2)},
     };
     for (const auto& c : cases) {
         OrvelInfraredVideoRecorder recorder;
@@ -620,12 +598,7 @@ TEST(Recorder, FedFromThreeThreads)
     OrvelInfraredVideoRecorder recorder;
     const std::string path = dir.filePath("threads.mp4");
     recorder.setVideoFilePath(path.c_str());
-    OrvelVideoRecordOptions options = pictureOptions();
-    options.hasAudio = true;
-    options.audioFormat = AudioFrameFormatPcm;
-    options.sampleFormat = AudioSampleFormatS16;
-    options.sampleRate = 16000;
-    options.channels = 1;
+    OrvelVideoRecordOptions options = pcmOptions(AudioSampleFormatS16, 16000, 1);
     options.hasIrData = true;
     recorder.setRecordOptions(options);
     recorder.setDeviceInfo({"XT-900", "", "", "", ""});
@@ -689,14 +662,7 @@ TEST(Recorder, KeepsAPlayableFileOnRequest)
     const char* folder = std::getenv("CALORIX_KEEP_RECORDING_DIR");
     if (!folder || !*folder)
         GTEST_SKIP() << "set CALORIX_KEEP_RECORDING_DIR to keep a recording";
-    TestRecordingSpec spec;
-    spec.width = 320;
-    spec.height = 240;
-    spec.frames = 75;
-    spec.audio = true;
-    spec.ir = true;
-    spec.deviceName = "XT-900";
-    spec.compressFormat = IrCompressFormatOffset;
+    const TestRecordingSpec spec = cameraRecordingSpec(75);
     const std::string path = (std::filesystem::path(folder) / "calorix-recording.mp4").string();
     EXPECT_TRUE(writeTestRecording(path, spec).ok);
     std::printf("kept %s\n", path.c_str());

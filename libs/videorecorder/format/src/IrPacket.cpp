@@ -7,6 +7,18 @@
 
 namespace calorix::irvideo {
 
+IrPacketHeader irPacketHeader(IrPacketType type, int32_t dataFormat, int32_t rawLength, int32_t storedLength,
+                              int32_t jsonLength)
+{
+    IrPacketHeader header;
+    header.type = type;
+    header.dataFormat = dataFormat;
+    header.rawLength = rawLength;
+    header.storedLength = storedLength;
+    header.jsonLength = jsonLength;
+    return header;
+}
+
 void writeIrPacketHeader(uint8_t* destination, const IrPacketHeader& header)
 {
     ByteWriter writer(destination, kIrPacketHeaderLength);
@@ -45,14 +57,9 @@ bool hasJsonTail(const IrPacketHeader& header, uint64_t size)
 std::vector<uint8_t> makeIrPacket(IrPacketType type, int32_t dataFormat, int32_t rawLength, const void* payload,
                                   uint64_t payloadLength, const std::string& jsonTail)
 {
-    IrPacketHeader header;
-    header.type = type;
-    header.dataFormat = dataFormat;
-    header.rawLength = rawLength;
-    header.storedLength = int32_t(payloadLength);
-    header.jsonLength = int32_t(jsonTail.size());
     std::vector<uint8_t> packet(kIrPacketHeaderLength + payloadLength + jsonTail.size());
-    writeIrPacketHeader(packet.data(), header);
+    writeIrPacketHeader(packet.data(),
+                        irPacketHeader(type, dataFormat, rawLength, int32_t(payloadLength), int32_t(jsonTail.size())));
     if (payloadLength > 0)
         std::copy_n(static_cast<const uint8_t*>(payload), payloadLength, packet.data() + kIrPacketHeaderLength);
     std::copy(jsonTail.begin(), jsonTail.end(), packet.data() + kIrPacketHeaderLength + payloadLength);

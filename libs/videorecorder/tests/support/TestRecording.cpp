@@ -43,6 +43,31 @@ OrvelIrStreamAllParams irParamsFor(const TestRecordingSpec& spec)
     return params;
 }
 
+OrvelVideoFrameData rgbPictureFrame(const std::vector<uint8_t>& rgb, int64_t timeUs, int width, int height)
+{
+    OrvelVideoFrameData frame;
+    frame.format = VideoFrameFormatRgb24;
+    frame.timestamp = timeUs;
+    frame.width = width;
+    frame.height = height;
+    frame.length = int32_t(rgb.size());
+    frame.data = rgb.data();
+    return frame;
+}
+
+TestRecordingSpec cameraRecordingSpec(int frames)
+{
+    TestRecordingSpec spec;
+    spec.width = spec.irWidth = 640;
+    spec.height = spec.irHeight = 512;
+    spec.frames = frames;
+    spec.audio = true;
+    spec.ir = true;
+    spec.deviceName = "XT-900";
+    spec.compressFormat = IrCompressFormatOffset;
+    return spec;
+}
+
 TestRecording writeTestRecording(const std::string& path, const TestRecordingSpec& spec)
 {
     TestRecording result;
@@ -89,14 +114,7 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingSpe
         result.pictureTimesUs.push_back(timeUs);
         const calorix::testsupport::MediaBytes rgb =
             calorix::testsupport::makeRgbPicture(spec.width, spec.height, index);
-        OrvelVideoFrameData picture;
-        picture.format = VideoFrameFormatRgb24;
-        picture.timestamp = timeUs;
-        picture.width = spec.width;
-        picture.height = spec.height;
-        picture.length = int32_t(rgb.size());
-        picture.data = rgb.data();
-        result.ok = recorder.writeVideoFrame(picture) && result.ok;
+        result.ok = recorder.writeVideoFrame(rgbPictureFrame(rgb, timeUs, spec.width, spec.height)) && result.ok;
 
         if (spec.audio) {
             // Sound up to the next picture's time.

@@ -53,6 +53,13 @@ std::vector<int16_t> makeIrFrame(int width, int height, int rows, int headerType
 
 OrvelIrStreamAllParams irParamsFor(const TestRecordingSpec& spec);
 
+// The record of a packed RGB24 picture.
+OrvelVideoFrameData rgbPictureFrame(const std::vector<uint8_t>& rgb, int64_t timeUs, int width, int height);
+
+// A camera-sized recording: 640 x 512 pictures and offset-coded IR frames, with sound and a device
+// name.
+TestRecordingSpec cameraRecordingSpec(int frames);
+
 TestRecording writeTestRecording(const std::string& path, const TestRecordingSpec& spec);
 
 } // namespace calorix::irvideo::testing

@@ -29,6 +29,9 @@ struct IrPacketHeader {
     int32_t jsonLength = 0;   // tail bytes
 };
 
+IrPacketHeader irPacketHeader(IrPacketType type, int32_t dataFormat, int32_t rawLength, int32_t storedLength,
+                              int32_t jsonLength);
+
 // Writes the 40 header bytes (the last 16 zero) at destination.
 void writeIrPacketHeader(uint8_t* destination, const IrPacketHeader& header);
 
