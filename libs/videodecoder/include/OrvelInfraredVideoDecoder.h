@@ -68,6 +68,12 @@ static_assert(sizeof(OrvelDecoderCallbacks) == 7 * sizeof(void*), "OrvelDecoderC
 // stopVideoDecode, clear, destroy. After the thread has ended (stop, or a failed seek) the path
 // and options must be set again before the next start.
 //
+// Delivery: each picture when it is due, then the IR frames up to its time, then the sound up to
+// its time. Pictures more than a second apart are shown at once and the sound between them is
+// skipped. An IR frame whose payload does not decode whole is dropped; the one before stays
+// current. When the end has been shown, onDecodeState(3) comes and the thread waits for a seek, a
+// step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept for stepping back.
+//
 // Threads: every member may be called from any thread except a callback of this decoder; the
 // getters answer consistent copies at any time.
 class ORVEL_VIDEO_DECODER_EXPORT OrvelInfraredVideoDecoder {
@@ -103,7 +109,9 @@ public:
     bool pause();
     // Plays on; the next picture is due one frame interval after now.
     bool resume();
-    // While paused: shows the next (previous) IR frame and the picture at or nearest its time.
+    // While paused: shows the next (previous) IR frame and the picture at or nearest its time;
+    // nothing before the file's first or after its last frame. A request made while playing is
+    // served at the next pause unless resume() comes first.
     void nextIrFrame();
     void prevIrFrame();
     // Shows the picture at or after positionUs (microseconds from the start) and plays on from

@@ -11,6 +11,9 @@ namespace {
 // Read-ahead limit and history kept for stepping back, in pictures.
 constexpr size_t kReadAheadPictures = 50;
 constexpr size_t kHistoryPictures = 20;
+// Trimming follows the pictures; IR frames beyond this many are dropped oldest first, so a video
+// stream that does not decode cannot make them pile up for the whole file.
+constexpr size_t kMaxQueuedIrFrames = 4 * kReadAheadPictures;
 // After a read error the thread waits this long (or for a control call) before reading again.
 constexpr int64_t kReadRetryDelayUs = 10000;
 
@@ -472,6 +475,12 @@ void InfraredVideoDecoderPrivate::irFrameDecoded(IrFrameEntry entry)
         queue.unsetCurrent();
     } else {
         queue.append(std::move(entry));
+    }
+    if (queue.size() > kMaxQueuedIrFrames) {
+        const bool hadCurrent = queue.hasCurrent();
+        queue.dropFront(queue.size() - kMaxQueuedIrFrames);
+        if (hadCurrent && !queue.hasCurrent())
+            queue.setCurrent(0);
     }
 }
 

@@ -91,6 +91,8 @@ public:
     // Times the input was sought (seeks and steps not served from the queues) and reopened.
     int repositions() const { return m_repositions.load(); }
     int reopens() const { return m_reopens.load(); }
+    // Read from another thread only while the decode thread waits (see waitForLoop).
+    size_t queuedIrFrames() const { return m_irQueue.size(); }
 
 private:
     enum ControlResult { ControlGoOn = 0, ControlServed = 1, ControlStop = 2 };

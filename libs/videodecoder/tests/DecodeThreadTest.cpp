@@ -1,6 +1,8 @@
 // The decode thread on a manual clock: pacing, pause, steps and seeks.
+#include "OrvelInfraredVideoRecorder.h"
 #include "PlaybackHarness.h"
 #include "TestRecording.h"
+#include "calorix/testsupport/MediaFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +237,56 @@ TEST(DecodeThread, NoLoopTurnWhilePaused)
     player.decoder.resume();
     ASSERT_TRUE(player.log.waitForState(3));
     EXPECT_EQ(player.log.count('V'), 10u);
+}
+
+// Pictures that do not decode: the IR frames cannot follow them, and must not pile up either.
+TEST(DecodeThread, UndecodablePicturesDoNotPileUpIrFrames)
+{
+    TempDir dir;
+    const std::string path = dir.filePath("broken.mp4");
+    {
+        OrvelInfraredVideoRecorder recorder;
+        recorder.setVideoFilePath(path.c_str());
+        OrvelVideoRecordOptions options;
+        options.videoFormat = VideoFrameFormatH264;
+        options.width = 64;
+        options.height = 48;
+        options.frameRate = 25;
+        options.hasIrData = true;
+        recorder.setRecordOptions(options);
+        OrvelIrStreamAllParams params;
+        params.stream_param.data_format = IrDataFormatRaw16;
+        recorder.setIrStreamParams(params);
+        ASSERT_TRUE(recorder.initRecorderContext());
+        calorix::testsupport::H264UnitMaker maker(64, 48, 25);
+        const auto parameterSets = calorix::testsupport::H264UnitMaker::withoutNalTypes(maker.next(true), {5, 6});
+        recorder.writeVideoH264Header(reinterpret_cast<const char*>(parameterSets.data()), int(parameterSets.size()));
+        std::vector<uint8_t> garbage = {0, 0, 0, 1, 0x65};
+        garbage.resize(200, 0x5a);
+        const std::vector<int16_t> values(32, 7);
+        for (int i = 0; i < 260; ++i) {
+            OrvelVideoFrameData unit;
+            unit.format = VideoFrameFormatH264;
+            unit.pts = i * kFrameUs;
+            unit.width = 64;
+            unit.height = 48;
+            unit.length = int32_t(garbage.size());
+            unit.data = garbage.data();
+            ASSERT_TRUE(recorder.writeVideoFrame(unit));
+            OrvelIrFrameData frame;
+            frame.count = uint32_t(values.size());
+            frame.data = values.data();
+            ASSERT_TRUE(recorder.writeIrDataFrame(frame));
+        }
+        recorder.finishRecord();
+    }
+    Player player;
+    if (!player.start(path))
+        GTEST_SKIP() << "FFmpeg refuses the file outright";
+    ASSERT_TRUE(player.log.waitForState(3));
+    ASSERT_TRUE(player.decoder.waitForLoop([](uint64_t, bool idle) { return idle; }, std::chrono::seconds(20)));
+    EXPECT_EQ(player.log.count('V'), 0u);
+    EXPECT_LE(player.decoder.queuedIrFrames(), 200u);
 }
 
 } // namespace

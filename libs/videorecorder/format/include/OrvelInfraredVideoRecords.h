@@ -63,7 +63,7 @@ enum IrDataFormat : int32_t {
 // stream_param.compress_format: how IR frames are stored; any other value stores nothing.
 enum IrCompressFormat : int32_t {
     IrCompressFormatNone = 0,   // values as they are
-    IrCompressFormatDelta = 2,  // delta block codec: key and difference frames
+    IrCompressFormatDelta = 2,  // delta block codec: key and difference frames; -32768 comes back as 0
     IrCompressFormatOffset = 3, // offset block codec: every frame stands alone, keeps every 16-bit value
 };
 
