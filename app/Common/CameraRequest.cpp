@@ -6,6 +6,14 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <Poco/Exception.h>
+#include <Poco/JSON/Object.h>
+#include <Poco/JSON/Parser.h>
+
+#include <exception>
+#include <string>
+#include <typeinfo>
+
 namespace camerarequest {
 
 namespace {
@@ -27,23 +35,42 @@ SignedRequest signedRequest(const char* path, const QByteArray& hashedDocument, 
     return request;
 }
 
-// The reply's top-level object; false for anything that is not a JSON object.
-bool replyObject(const QByteArray& body, QJsonObject& object)
+// The reply's top-level object; false for anything that is not a JSON object. Replies are read
+// with Poco's parser, depth-limited: Qt 5's parser leaks the first value of some duplicated keys,
+// and a camera's reply is outside input.
+bool replyObject(const QByteArray& body, Poco::JSON::Object::Ptr& object)
 {
     if (body.size() > kMaxReplyBytes)
         return false;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    try {
+        Poco::JSON::Parser parser;
+        parser.setDepth(kMaxReplyDepth);
+        const Poco::Dynamic::Var document = parser.parse(std::string(body.constData(), size_t(body.size())));
+        if (document.type() != typeid(Poco::JSON::Object::Ptr))
+            return false;
+        object = document.extract<Poco::JSON::Object::Ptr>();
+        return !object.isNull();
+    } catch (const Poco::Exception&) {
         return false;
-    object = document.object();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The member's text when it is a JSON string.
+bool stringMember(const Poco::JSON::Object::Ptr& object, const char* name, std::string& text)
+{
+    const Poco::Dynamic::Var value = object->get(name);
+    if (value.type() != typeid(std::string))
+        return false;
+    text = value.extract<std::string>();
     return true;
 }
 
-bool isSuccessMessage(const QJsonObject& reply)
+bool isSuccessMessage(const Poco::JSON::Object::Ptr& reply)
 {
-    const QJsonValue retmsg = reply.value(QLatin1String("retmsg"));
-    return retmsg.isString() && retmsg.toString() == QLatin1String("success");
+    std::string retmsg;
+    return stringMember(reply, "retmsg", retmsg) && retmsg == "success";
 }
 
 bool isPrintable(const QString& text)
@@ -107,14 +134,13 @@ SignedRequest taskListRequest(const std::vector<HttpTaskInfo>& tasks, qint64 tim
 
 int parseDeviceInfoReply(const QByteArray& body, QString* deviceType)
 {
-    QJsonObject reply;
-    if (!replyObject(body, reply) || !isSuccessMessage(reply))
+    Poco::JSON::Object::Ptr reply;
+    if (!replyObject(body, reply) || !isSuccessMessage(reply) || !reply->isObject("message"))
         return -1;
-    const QJsonValue message = reply.value(QLatin1String("message"));
-    if (!message.isObject())
-        return -1;
-    const QJsonValue type = message.toObject().value(QLatin1String("device_type"));
-    QString text = type.isString() ? type.toString() : QString();
+    std::string type;
+    QString text;
+    if (stringMember(reply->getObject("message"), "device_type", type))
+        text = QString::fromUtf8(type.data(), int(type.size()));
     if (text.size() > kMaxDeviceTypeLength || !isPrintable(text))
         text.clear();
     if (deviceType)
@@ -124,7 +150,7 @@ int parseDeviceInfoReply(const QByteArray& body, QString* deviceType)
 
 int parseTaskListReply(const QByteArray& body)
 {
-    QJsonObject reply;
+    Poco::JSON::Object::Ptr reply;
     return replyObject(body, reply) && isSuccessMessage(reply) ? 0 : -1;
 }
 

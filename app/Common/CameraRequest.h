@@ -36,6 +36,8 @@ constexpr char kContentType[] = "application/json;charset=utf-8";
 constexpr char kTaskListBodyPrefix[] = "jsonObject=";
 // Replies above this size are refused without being read further.
 constexpr qint64 kMaxReplyBytes = 64 * 1024;
+// Replies nested deeper than this are refused.
+constexpr int kMaxReplyDepth = 64;
 // A device type longer than this, or with control characters, counts as missing.
 constexpr int kMaxDeviceTypeLength = 64;
 

@@ -87,6 +87,19 @@ TEST(CameraRequest, ReplyRules)
         EXPECT_EQ(deviceType, c.deviceType ? QString::fromUtf8(c.deviceType) : QStringLiteral("unchanged")) << c.body;
         EXPECT_EQ(parseTaskListReply(c.body), c.taskListResult) << c.body;
     }
+    // Outside input the parser must survive: duplicated keys (the last one counts), trailing bytes,
+    // nesting beyond the limit.
+    QString deviceType;
+    EXPECT_EQ(
+        parseDeviceInfoReply(
+            R"({"retmsg":"success","message":{"device_type":"first"},"message":{"device_type":"last"}})", &deviceType),
+        0);
+    EXPECT_EQ(deviceType, QStringLiteral("last"));
+    EXPECT_EQ(parseTaskListReply(R"({"retmsg":"success"} x)"), -1);
+    const QByteArray deep = R"({"retmsg":"success","message":{"x":)" + QByteArray(80, '[') + QByteArray(80, ']') + "}}";
+    EXPECT_EQ(parseDeviceInfoReply(deep, &deviceType), -1);
+    EXPECT_EQ(parseDeviceInfoReply(R"({"retmsg":"success","message":{"x":[[[1]]]}})", &deviceType), 0);
+
     const QByteArray oversize = R"({"retmsg":"success","message":{},"padding":")" + QByteArray(70000, 'x') + "\"}";
     EXPECT_EQ(parseTaskListReply(oversize), -1);
 }
