@@ -1,7 +1,5 @@
 #include "Common/Emission.h"
 
-#include <mutex>
-
 namespace emission {
 
 struct Material {
@@ -33,11 +31,9 @@ bool isMaterialIndex(int index)
 
 Emission* Emission::instance()
 {
-    static std::mutex creationMutex;
-    static Emission* table = nullptr;
-    std::lock_guard<std::mutex> lock(creationMutex);
-    if (!table)
-        table = new Emission;
+    // Created once even when the first calls race (the static's initialisation is guarded), and
+    // never destroyed: pages may still reach it while the program shuts down.
+    static Emission* const table = new Emission;
     return table;
 }
 

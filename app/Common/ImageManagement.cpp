@@ -6,11 +6,9 @@
 
 ImageManagement* ImageManagement::instance()
 {
-    static std::mutex creationMutex;
-    static ImageManagement* registry = nullptr;
-    std::lock_guard<std::mutex> lock(creationMutex);
-    if (!registry)
-        registry = new ImageManagement;
+    // Created once even when the first calls race (the static's initialisation is guarded), and
+    // never destroyed: pages may still reach it while the program shuts down.
+    static ImageManagement* const registry = new ImageManagement;
     return registry;
 }
 

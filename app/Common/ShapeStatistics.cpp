@@ -2,8 +2,8 @@
 
 #include "Common/ShapeMaskCache.h"
 
-#include <cfloat>
 #include <climits>
+#include <limits>
 
 namespace shapestatistics {
 
@@ -39,6 +39,49 @@ template <typename Visit> void forEachShapePixel(const AnalyseParam& shape, cons
                 visit(x, y, qint64(y) * size.width + x);
         }
     }
+}
+
+// Clears out, then appends every pixel of the shape with its value.
+template <typename Value, typename Point>
+void collectShapeValues(const Value* values, const uint* width, const uint* height, const AnalyseParam* shape,
+                        QList<Point>* out)
+{
+    const FrameSize size = frameSize(width, height);
+    if (!values || !shape || !out || size.isEmpty())
+        return;
+    out->clear();
+    forEachShapePixel(*shape, size, [&](int x, int y, qint64 index) { out->append({QPoint(x, y), values[index]}); });
+}
+
+// Maximum and minimum from the extreme values of Value, with their first pixels, and the average
+// through a sum of type Sum (integer sums truncate toward zero).
+template <typename Sum, typename Value, typename Stats>
+bool shapeStats(const Value* values, const uint* width, const uint* height, const AnalyseParam* shape, Stats* out)
+{
+    const FrameSize size = frameSize(width, height);
+    if (!values || !shape || !out || size.isEmpty())
+        return false;
+    out->max = std::numeric_limits<Value>::lowest();
+    out->min = std::numeric_limits<Value>::max();
+    Sum sum = 0;
+    qint64 count = 0;
+    forEachShapePixel(*shape, size, [&](int x, int y, qint64 index) {
+        const Value value = values[index];
+        if (value > out->max) {
+            out->max = value;
+            out->maxPos = QPoint(x, y);
+        }
+        if (value < out->min) {
+            out->min = value;
+            out->minPos = QPoint(x, y);
+        }
+        sum += value;
+        ++count;
+    });
+    if (count == 0)
+        return false;
+    out->avg = Value(sum / Sum(count));
+    return true;
 }
 
 // A frame's or a shape's running statistics, started from its first pixel.
@@ -91,84 +134,26 @@ using shapestatistics::FrameSize;
 void collectShapeTemperatures(const float* matrix, const uint* width, const uint* height, const AnalyseParam* shape,
                               QList<AnalysePointTemp>* out)
 {
-    const FrameSize size = shapestatistics::frameSize(width, height);
-    if (!matrix || !shape || !out || size.isEmpty())
-        return;
-    out->clear();
-    shapestatistics::forEachShapePixel(*shape, size, [&](int x, int y, qint64 index) {
-        out->append({QPoint(x, y), matrix[index]});
-    });
+    shapestatistics::collectShapeValues(matrix, width, height, shape, out);
 }
 
 void collectShapeRawValues(const qint16* frame, const uint* width, const uint* height, const AnalyseParam* shape,
                            QList<AnalysePointRaw>* out)
 {
-    const FrameSize size = shapestatistics::frameSize(width, height);
-    if (!frame || !shape || !out || size.isEmpty())
-        return;
-    out->clear();
-    shapestatistics::forEachShapePixel(*shape, size, [&](int x, int y, qint64 index) {
-        out->append({QPoint(x, y), frame[index]});
-    });
+    shapestatistics::collectShapeValues(frame, width, height, shape, out);
 }
 
 bool calcShapeTemperatureStats(const float* matrix, const uint* width, const uint* height, const AnalyseParam* shape,
                                ShapeTempStats* out)
 {
-    const FrameSize size = shapestatistics::frameSize(width, height);
-    if (!matrix || !shape || !out || size.isEmpty())
-        return false;
-    out->max = -FLT_MAX;
-    out->min = FLT_MAX;
     // A float sum passes 2^24 on large regions and its average drifts; double keeps it exact.
-    double sum = 0.0;
-    qint64 count = 0;
-    shapestatistics::forEachShapePixel(*shape, size, [&](int x, int y, qint64 index) {
-        const float value = matrix[index];
-        if (value > out->max) {
-            out->max = value;
-            out->maxPos = QPoint(x, y);
-        }
-        if (value < out->min) {
-            out->min = value;
-            out->minPos = QPoint(x, y);
-        }
-        sum += value;
-        ++count;
-    });
-    if (count == 0)
-        return false;
-    out->avg = float(sum / double(count));
-    return true;
+    return shapestatistics::shapeStats<double>(matrix, width, height, shape, out);
 }
 
 bool calcShapeRawStats(const qint16* frame, const uint* width, const uint* height, const AnalyseParam* shape,
                        ShapeRawStats* out)
 {
-    const FrameSize size = shapestatistics::frameSize(width, height);
-    if (!frame || !shape || !out || size.isEmpty())
-        return false;
-    out->max = -32768;
-    out->min = 32767;
-    qint64 sum = 0;
-    qint64 count = 0;
-    shapestatistics::forEachShapePixel(*shape, size, [&](int x, int y, qint64 index) {
-        const qint16 value = frame[index];
-        if (value > out->max) {
-            out->max = value;
-            out->maxPos = QPoint(x, y);
-        }
-        if (value < out->min) {
-            out->min = value;
-            out->minPos = QPoint(x, y);
-        }
-        sum += value;
-        ++count;
-    });
-    if (count == 0)
-        return false;
-    out->avg = qint16(sum / count);
-    return true;
+    return shapestatistics::shapeStats<qint64>(frame, width, height, shape, out);
 }
 
 void calcFrameRegionStats(const quint16* frame, uint width, uint height, const QMap<qint64, AnalyseParam>& shapes,

@@ -2,11 +2,9 @@
 
 UserManagement* UserManagement::instance()
 {
-    static std::mutex creationMutex;
-    static UserManagement* users = nullptr;
-    std::lock_guard<std::mutex> lock(creationMutex);
-    if (!users)
-        users = new UserManagement;
+    // Created once even when the first calls race (the static's initialisation is guarded), and
+    // never destroyed: pages may still reach it while the program shuts down.
+    static UserManagement* const users = new UserManagement;
     return users;
 }
 

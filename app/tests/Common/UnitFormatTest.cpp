@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -210,12 +210,18 @@ TEST(AnalyseObjectKinds, KindsMapBothWays)
     EXPECT_EQ(analyserTypeToGraphicsType(-1), 0);
 }
 
-// The only test of this program that takes object ids, so the run's first id is its.
-TEST(AnalyseObjectKinds, IdsStartAtOneAndStayUniqueAcrossThreads)
+// Run in a fresh copy of the test program, where no other test has taken an id yet.
+TEST(AnalyseObjectKindsDeathTest, TheFirstIdOfARunIsOne)
 {
-    EXPECT_EQ(generateObjectId(), 1);
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::exit(generateObjectId() == 1 ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+TEST(AnalyseObjectKinds, IdsStayUniqueAcrossThreads)
+{
     constexpr int kThreads = 8;
     constexpr int kIdsPerThread = 5000;
+    const qint64 before = generateObjectId();
     std::vector<std::vector<qint64>> taken(kThreads);
     std::vector<std::thread> threads;
     for (int thread = 0; thread < kThreads; ++thread) {
@@ -232,7 +238,7 @@ TEST(AnalyseObjectKinds, IdsStartAtOneAndStayUniqueAcrossThreads)
             ids.insert(id);
     }
     EXPECT_EQ(ids.size(), kThreads * kIdsPerThread);
-    EXPECT_EQ(generateObjectId(), 2 + kThreads * kIdsPerThread);
+    EXPECT_EQ(generateObjectId(), before + 1 + kThreads * kIdsPerThread) << "no id skipped";
 }
 
 } // namespace
