@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+
+namespace calorix::testsupport {
+
+// What a dialog showed when it was answered.
+struct DialogSnapshot {
+    QString dialogObjectName;
+    QString windowTitle;
+    // The child that had the keyboard focus; empty when none had it.
+    QString focusObjectName;
+    // The text of every label and button child, by object name.
+    QMap<QString, QString> texts;
+
+    QString text(const QString& childObjectName) const { return texts.value(childObjectName); }
+};
+
+// Answers the modal dialogs a test makes the code under test open, as a user would: each modal
+// dialog that shows while answers are queued takes the next one once its modal loop runs, after its
+// texts are recorded. An answer clicks a button (by object name) or presses Escape. Dialogs beyond
+// the queue are left alone. A button that is not there is recorded as an error, and the dialog is
+// rejected (and hidden) so that the test does not hang.
+//
+// GUI thread only; needs the QApplication. Destroying the answerer drops answers still queued.
+//
+//     DialogAnswerer answerer;
+//     answerer.clickButton("btnCTBConfirm");
+//     EXPECT_EQ(box.exec(), 1);
+//     EXPECT_EQ(answerer.seen().at(0).text("labelCTBText"), "...");
+class DialogAnswerer : public QObject {
+public:
+    DialogAnswerer();
+    ~DialogAnswerer() override;
+
+    DialogAnswerer& clickButton(const QString& buttonObjectName);
+    DialogAnswerer& pressEscape();
+
+    // The dialogs answered so far, in order.
+    const QList<DialogSnapshot>& seen() const { return m_seen; }
+    int pendingCount() const { return m_answers.size(); }
+    QStringList errors() const { return m_errors; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Answer {
+        // Empty: press Escape.
+        QString buttonObjectName;
+    };
+
+    void answer(QDialog* dialog, const Answer& answer);
+
+    QList<Answer> m_answers;
+    QList<DialogSnapshot> m_seen;
+    QStringList m_errors;
+};
+
+} // namespace calorix::testsupport

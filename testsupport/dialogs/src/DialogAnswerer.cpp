@@ -1,0 +1,91 @@
+#include "calorix/testsupport/DialogAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace calorix::testsupport {
+
+namespace {
+
+DialogSnapshot takeSnapshot(const QDialog* dialog)
+{
+    DialogSnapshot snapshot;
+    snapshot.dialogObjectName = dialog->objectName();
+    snapshot.windowTitle = dialog->windowTitle();
+    if (const QWidget* focus = dialog->focusWidget())
+        snapshot.focusObjectName = focus->objectName();
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    for (const QLabel* label : labels)
+        snapshot.texts.insert(label->objectName(), label->text());
+    const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+    for (const QAbstractButton* button : buttons)
+        snapshot.texts.insert(button->objectName(), button->text());
+    return snapshot;
+}
+
+} // namespace
+
+DialogAnswerer::DialogAnswerer()
+{
+    qApp->installEventFilter(this);
+}
+
+DialogAnswerer::~DialogAnswerer()
+{
+    qApp->removeEventFilter(this);
+}
+
+DialogAnswerer& DialogAnswerer::clickButton(const QString& buttonObjectName)
+{
+    m_answers.append(Answer{buttonObjectName});
+    return *this;
+}
+
+DialogAnswerer& DialogAnswerer::pressEscape()
+{
+    m_answers.append(Answer{});
+    return *this;
+}
+
+bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show || m_answers.isEmpty())
+        return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow() || dialog->windowModality() == Qt::NonModal)
+        return false;
+    const Answer next = m_answers.takeFirst();
+    // The show comes before exec() enters its loop: answer from inside that loop.
+    QPointer<QDialog> guarded(dialog);
+    QTimer::singleShot(0, this, [this, guarded, next] {
+        if (guarded)
+            answer(guarded, next);
+    });
+    return false;
+}
+
+void DialogAnswerer::answer(QDialog* dialog, const Answer& answer)
+{
+    m_seen.append(takeSnapshot(dialog));
+    if (answer.buttonObjectName.isEmpty()) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return;
+    }
+    auto* button = dialog->findChild<QAbstractButton*>(answer.buttonObjectName);
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        m_errors.append(QStringLiteral("no usable button \"%1\" in dialog \"%2\"")
+                            .arg(answer.buttonObjectName, dialog->objectName()));
+        dialog->reject();
+        dialog->hide();
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace calorix::testsupport
