@@ -7,18 +7,25 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 
 def write_or_check(outputs, check, generator):
-    """outputs maps a path relative to the repository root to its text. With check, nothing is
-    written and the result is 1 when a committed file differs (naming the generator to run);
-    otherwise every file is written and the result is 0."""
+    """outputs maps a path relative to the repository root to its text (str) or contents (bytes).
+    With check, nothing is written and the result is 1 when a committed file differs (naming the
+    generator to run); otherwise every file is written and the result is 0."""
     stale = []
     for relative, text in outputs.items():
         path = ROOT / relative
+        binary = isinstance(text, bytes)
         if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
+            current = None
+            if path.exists():
+                current = path.read_bytes() if binary else path.read_text(encoding="utf-8")
+            if current != text:
                 stale.append(relative)
         else:
             path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
+            if binary:
+                path.write_bytes(text)
+            else:
+                path.write_text(text, encoding="utf-8")
     if stale:
         print(f"out of date, run tools/{generator}: " + ", ".join(stale), file=sys.stderr)
         return 1

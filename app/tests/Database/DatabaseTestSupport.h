@@ -13,12 +13,7 @@
 #include <memory>
 #include <ostream>
 
-// Readable failure messages for the Qt values these tests compare.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
+// Readable failure messages for the Qt values these tests compare (QString: AppTestSupport.h).
 inline void PrintTo(const QVariant& value, std::ostream* out)
 {
     *out << value.typeName() << '(' << value.toString().toStdString() << ')';

@@ -2,6 +2,7 @@
 
 #include "calorix/testsupport/TempDir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,29 @@ void MessageCapture::handler(QtMsgType type, const QMessageLogContext&, const QS
         return;
     std::lock_guard<std::mutex> lock(captureMutex());
     capturedWarnings().append(message);
+}
+
+MarkingTranslator::MarkingTranslator()
+{
+    QCoreApplication::installTranslator(this);
+}
+
+MarkingTranslator::~MarkingTranslator()
+{
+    QCoreApplication::removeTranslator(this);
+}
+
+QString MarkingTranslator::translate(const char* context, const char* sourceText, const char*, int) const
+{
+    // Only translation keys (context "QObject"); the forms' own texts stay as they are.
+    if (qstrcmp(context, "QObject") != 0 || !sourceText)
+        return QString();
+    return marked(QString::fromUtf8(sourceText));
+}
+
+QString MarkingTranslator::marked(const QString& key)
+{
+    return QLatin1Char('[') + key + QLatin1Char(']');
 }
 
 QByteArray readFile(const QString& path)

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <QtGlobal>
 
 #include <memory>
 #include <mutex>
+#include <ostream>
 
 namespace calorix::apptest {
 
@@ -42,9 +44,30 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+// A language in which every translation key reads "[key]", installed while it lives, so a test tells
+// a translated text from its bare key and sees when a widget picks up a language change.
+class MarkingTranslator : public QTranslator {
+public:
+    MarkingTranslator();
+    ~MarkingTranslator() override;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return false; }
+
+    // The text a key shows in this language.
+    static QString marked(const QString& key);
+};
+
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
 // Writes a whole file (creating it), failing the test when it cannot.
 void writeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace calorix::apptest
+
+// Lets GoogleTest print QString (and QStringList) values as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

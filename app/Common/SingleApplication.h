@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+class QLocalServer;
+
+// The program's application object, which keeps the program to one instance per user. Its
+// constructor tries the channel of a running instance for up to 500 ms: when one answers,
+// isRunning() is true and the caller ends at once (the connection itself is the message, nothing
+// is sent). Otherwise it listens on the channel, and each later start makes it emit
+// showApplication. When it cannot listen, the program runs without the channel.
+//
+// The channel is a socket file only this user can reach: in $XDG_RUNTIME_DIR, or else in a
+// folder "<temp>/<name>-<uid>" of mode 0700 owned by the user (another user's or a looser folder is
+// refused, never cleaned). Its name is the application name, the program file's base name.
+class SingleApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    static constexpr int answerTimeOutMs = 500;
+
+    SingleApplication(int& argc, char** argv);
+
+    // True when another instance answered during construction.
+    bool isRunning() const { return m_isRunning; }
+
+    // The channel's full path for applicationName, making the fallback folder when missing; empty
+    // when the fallback folder cannot be made or is not safe to use.
+    static QString serverNameFor(const QString& applicationName);
+
+signals:
+    // Once for every later start of the program.
+    void showApplication();
+
+private slots:
+    void onNewlocalConnection();
+
+private:
+    void listen(const QString& serverName);
+
+    bool m_isRunning = false;
+    QLocalServer* m_localServer = nullptr;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QThread>
+
+#include <functional>
+#include <mutex>
+
+// The long-lived worker threads of the program, so that shutdown can stop and wait for every one
+// of them before the database connections go: no worker outlives main. One-shot work runs on the
+// global thread pool, which shutdown waits for as well.
+class WorkerRegistry {
+public:
+    // The program's one registry, created on first use; lives until exit.
+    static WorkerRegistry& instance();
+
+    // Registers a worker thread its owner holds. At shutdown cancel (when given) runs first, on the
+    // GUI thread, then the thread is told to quit and waited for. A destroyed thread drops out by
+    // itself, so owners that stop their threads earlier need not unregister. Any thread.
+    void add(QThread* thread, std::function<void()> cancel = {});
+
+    // Cancels, quits and waits for every registered thread, then waits for the global thread pool.
+    // Called by main after the event loop, from the GUI thread.
+    void stopAll();
+
+    // Registered threads that still run, plus busy threads of the global pool.
+    int runningCount() const;
+
+private:
+    struct Entry {
+        QPointer<QThread> thread;
+        std::function<void()> cancel;
+    };
+
+    mutable std::mutex m_mutex;
+    QList<Entry> m_entries;
+};

@@ -1,0 +1,48 @@
+#include "Startup/FontsAndStyle.h"
+
+#include "Common/AppResources.h"
+#include "Common/ConfigInfo.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace {
+
+const char* const kFontFiles[] = {"/font/SourceHanSansCN-Regular.ttf", "/font/SourceHanSansCN-Bold.ttf",
+                                  "/font/SourceHanSansCN-Light.ttf"};
+// The family the UI names in its style sheet and painted texts, and the installed CJK family that
+// stands in for it.
+const char* const kUiFontFamily = "Source Han Sans CN";
+const char* const kStandInFamily = "Noto Sans CJK SC";
+
+const int kEditionWithOwnStyleSheet = 8;
+
+} // namespace
+
+int loadFonts(const QString& programFolder)
+{
+    int registered = 0;
+    for (const char* file : kFontFiles) {
+        const QString path = programFolder + QLatin1String(file);
+        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) != -1)
+            ++registered;
+    }
+    const QString uiFamily = QString::fromLatin1(kUiFontFamily);
+    if (!QFontDatabase().families().contains(uiFamily))
+        QFont::insertSubstitution(uiFamily, QString::fromLatin1(kStandInFamily));
+    return registered;
+}
+
+void loadStyleSheet()
+{
+    initAppResources();
+    const QString path = ConfigInfo::getVersionType() == kEditionWithOwnStyleSheet
+                             ? QStringLiteral(":/qss/stylesheet_Tavrik.qss")
+                             : QStringLiteral(":/qss/stylesheet.qss");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The program's look, set up once at start-up on the GUI thread after the application object exists.
+
+// Registers the UI's font files "font/SourceHanSansCN-{Regular,Bold,Light}.ttf" of programFolder,
+// each only when present; a missing one is not reported. While the UI's family "Source Han Sans
+// CN" is not installed, it resolves to Noto Sans CJK SC. Returns how many files were registered.
+int loadFonts(const QString& programFolder);
+
+// Sets the compiled-in ":/qss/stylesheet.qss" as the application's style sheet; the edition with a
+// style sheet of its own (8) gets none while that sheet is not among the resources. Nothing is
+// reported when it cannot be read.
+void loadStyleSheet();

@@ -1,0 +1,135 @@
+#include "Startup/StartupSteps.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/SingleApplication.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "Common/WorkerRegistry.h"
+#include "Database/SettingsDatabase.h"
+#include "Startup/FontsAndStyle.h"
+#include "Startup/PlaceholderWindow.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "Utils/ExceptionHandle/ExceptionHandler.h"
+#include "Utils/Logger/OvMessageLogger.h"
+
+#include <QCoreApplication>
+
+StartupSteps::~StartupSteps() = default;
+
+void StartupSteps::installMessageLogger()
+{
+    ::installMessageLogger();
+}
+
+void StartupSteps::installExceptionFilter()
+{
+    ::installExceptionFilter();
+}
+
+void StartupSteps::loadVersionType()
+{
+    ConfigInfo::loadVersionType();
+}
+
+QString StartupSteps::configuredLanguage()
+{
+    return ConfigInfo::instance().getLanguage();
+}
+
+void StartupSteps::loadLanguage(const QString& language)
+{
+    Translator::instance().loadLanguage(language);
+}
+
+void StartupSteps::loadFonts()
+{
+    ::loadFonts(QCoreApplication::applicationDirPath());
+}
+
+void StartupSteps::loadStyleSheet()
+{
+    ::loadStyleSheet();
+}
+
+bool StartupSteps::openDatabase()
+{
+    return SettingsDatabase::openDatabase();
+}
+
+void StartupSteps::showDatabaseOpenFailure()
+{
+    CustomWarningBox box(nullptr);
+    box.setTitle(translateKey("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box.setText(translateKey("SYSTEM_MESSAGE_DATABASE_OPEN_FAIL"));
+    box.exec();
+}
+
+void StartupSteps::initAllTables()
+{
+    SettingsDatabase::initAllTables();
+}
+
+void StartupSteps::loadPageTemplates()
+{
+    qInfo("the report templates are not in this build");
+}
+
+void StartupSteps::loadPalettes()
+{
+    qInfo("the palette store is not in this build");
+}
+
+std::unique_ptr<QWidget> StartupSteps::createMainWindow()
+{
+    return std::make_unique<PlaceholderWindow>();
+}
+
+int StartupSteps::runEventLoop()
+{
+    return QApplication::exec();
+}
+
+void StartupSteps::waitForWorkers()
+{
+    WorkerRegistry::instance().stopAll();
+}
+
+void StartupSteps::removeAllConnections()
+{
+    SettingsDatabase::removeAllConnections();
+}
+
+int runStartup(StartupSteps& steps, SingleApplication* application)
+{
+    steps.installMessageLogger();
+    steps.installExceptionFilter();
+    steps.loadVersionType();
+    steps.loadLanguage(steps.configuredLanguage());
+    steps.loadFonts();
+    steps.loadStyleSheet();
+    // The translation is in place by now, so the failure box speaks the configured language.
+    if (!steps.openDatabase()) {
+        steps.showDatabaseOpenFailure();
+        return -1;
+    }
+    steps.initAllTables();
+    steps.loadPageTemplates();
+    steps.loadPalettes();
+
+    const std::unique_ptr<QWidget> window = steps.createMainWindow();
+    if (application)
+        QObject::connect(application, &SingleApplication::showApplication, window.get(), &QWidget::show);
+    window->show();
+    const int exitCode = steps.runEventLoop();
+    steps.waitForWorkers();
+    steps.removeAllConnections();
+    return exitCode;
+}
+
+int calorixMain(int argc, char** argv, StartupSteps& steps)
+{
+    SingleApplication application(argc, argv);
+    if (application.isRunning())
+        return 0;
+    return runStartup(steps, &application);
+}

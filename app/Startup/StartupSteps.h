@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class SingleApplication;
+
+// The program's start-up and shutdown, one call per step, so that tests can record the order and
+// replace a step (the failure path, a window of their own). The defaults do the real work; they
+// run on the GUI thread, in the order runStartup calls them.
+class StartupSteps {
+public:
+    virtual ~StartupSteps();
+
+    // Logging and the Qt message handler; stops the program when the properties file is missing.
+    virtual void installMessageLogger();
+    virtual void installExceptionFilter();
+    // The edition number from the compiled-in edition file.
+    virtual void loadVersionType();
+    // The language of the configuration file (its first use reads the file).
+    virtual QString configuredLanguage();
+    virtual void loadLanguage(const QString& language);
+    virtual void loadFonts();
+    virtual void loadStyleSheet();
+    virtual bool openDatabase();
+    // The modal box that tells the user the settings database cannot be opened.
+    virtual void showDatabaseOpenFailure();
+    virtual void initAllTables();
+    virtual void loadPageTemplates();
+    virtual void loadPalettes();
+    virtual std::unique_ptr<QWidget> createMainWindow();
+    // The event loop; its result is the program's exit code.
+    virtual int runEventLoop();
+    // Stops and waits for every worker, so none outlives main.
+    virtual void waitForWorkers();
+    virtual void removeAllConnections();
+};
+
+// Everything after the single-instance check: brings the services up in their fixed order, shows
+// the main window, runs the event loop and shuts down. Returns the event loop's exit code, or -1
+// when the settings database cannot be opened (then no table is set up and no window made). The
+// window is destroyed on return, after the database connections are gone. application (null in
+// tests that run without one) shows the window again when a later start hands over.
+int runStartup(StartupSteps& steps, SingleApplication* application);
+
+// The program: one instance per user (a second start returns 0 before anything else runs), then
+// runStartup.
+int calorixMain(int argc, char** argv, StartupSteps& steps);

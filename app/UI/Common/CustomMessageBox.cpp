@@ -1,0 +1,43 @@
+#include "UI/Common/CustomMessageBox.h"
+
+#include "UI/Common/DialogTexts.h"
+#include "ui_CustomMessageBox.h"
+
+#include <QTimer>
+
+CustomMessageBox::CustomMessageBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomMessageBox>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    updateTexts();
+    m_hideTimer = new QTimer(this);
+    m_hideTimer->setObjectName(QStringLiteral("hideTimer"));
+    connect(m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+CustomMessageBox::~CustomMessageBox() = default;
+
+void CustomMessageBox::setText(const QString& text)
+{
+    m_text = text;
+    dialogtexts::showTranslation(ui->labelCMBText, text);
+}
+
+void CustomMessageBox::showMessage()
+{
+    updateTexts();
+    show();
+    m_hideTimer->start(hideDelayMs);
+}
+
+void CustomMessageBox::showEvent(QShowEvent* event)
+{
+    updateTexts();
+    QDialog::showEvent(event);
+}
+
+void CustomMessageBox::updateTexts()
+{
+    ui->labelCTBTitle->setText(translateKey("PUBLIC_MODULE_MESSAGE_TIPS"));
+    dialogtexts::showTranslation(ui->labelCMBText, m_text);
+}

@@ -1,0 +1,163 @@
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomMessageBox.h"
+
+#include "AppTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMovie>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using calorix::apptest::MarkingTranslator;
+
+namespace {
+
+// Lets the event loop run for durationMs, by a timer's own signal rather than a sleep.
+void runEventLoopFor(int durationMs)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    QSignalSpy fired(&timer, &QTimer::timeout);
+    timer.start(durationMs);
+    ASSERT_TRUE(fired.wait(durationMs + 5000));
+}
+
+QTimer* namedTimer(const QObject* box, const char* name)
+{
+    return box->findChild<QTimer*>(QString::fromLatin1(name));
+}
+
+TEST(NoticeBoxTest, ShowsOnTopWithoutBlockingAndTheTitleIsAlwaysTips)
+{
+    MarkingTranslator language;
+    CustomMessageBox box;
+    EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(box.size(), QSize(600, 320));
+    box.setText(QStringLiteral("saved"));
+    box.setText(QString());
+    box.showMessage();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(box.isModal());
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("labelCTBTitle"))->text(),
+              QStringLiteral("[PUBLIC_MODULE_MESSAGE_TIPS]"));
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("labelCMBText"))->text(), QStringLiteral("[saved]"))
+        << "an empty text keeps the last message";
+    box.hide();
+}
+
+TEST(NoticeBoxTest, HidesTwoSecondsAfterTheLastShowMessage)
+{
+    CustomMessageBox box;
+    QTimer* hideTimer = namedTimer(&box, "hideTimer");
+    ASSERT_NE(hideTimer, nullptr);
+    box.showMessage();
+    runEventLoopFor(1500);
+    ASSERT_TRUE(box.isVisible());
+
+    box.showMessage();
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    runEventLoopFor(700);
+    EXPECT_TRUE(box.isVisible()) << "2200 ms after the first call, 700 ms after the second";
+
+    QSignalSpy hidden(hideTimer, &QTimer::timeout);
+    ASSERT_TRUE(hidden.wait(5000));
+    EXPECT_FALSE(box.isVisible());
+    // Qt's coarse timers may fire up to 5 % early.
+    EXPECT_GE(sinceSecond.elapsed(), CustomMessageBox::hideDelayMs * 95 / 100);
+}
+
+class BusyBoxTest : public testing::Test {
+protected:
+    ~BusyBoxTest() override { m_box.onCloseTimeOut(); }
+
+    QLabel* picture() const { return m_box.findChild<QLabel*>(QStringLiteral("LabelGif")); }
+
+    CustomLoadBox m_box;
+};
+
+TEST_F(BusyBoxTest, IsAFramelessTranslucentModalDialog)
+{
+    EXPECT_EQ(m_box.windowFlags(), Qt::Dialog | Qt::FramelessWindowHint);
+    EXPECT_TRUE(m_box.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(m_box.isModal());
+    QMovie* movie = picture()->movie();
+    ASSERT_NE(movie, nullptr);
+    EXPECT_TRUE(movie->isValid()) << "the picture resource is there and readable";
+    EXPECT_EQ(movie->frameCount(), 12);
+    EXPECT_EQ(movie->scaledSize(), QSize(120, 120));
+}
+
+TEST_F(BusyBoxTest, ThePictureAppearsOnlyAfterOneSecond)
+{
+    QSignalSpy shown(namedTimer(&m_box, "showTimer"), &QTimer::timeout);
+    QElapsedTimer started;
+    started.start();
+    m_box.startLoading();
+    EXPECT_TRUE(m_box.isVisible());
+    EXPECT_TRUE(picture()->isHidden());
+    EXPECT_EQ(picture()->movie()->state(), QMovie::NotRunning);
+
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_GE(started.elapsed(), CustomLoadBox::showDelayMs * 95 / 100);
+    EXPECT_FALSE(picture()->isHidden());
+    EXPECT_EQ(picture()->movie()->state(), QMovie::Running);
+
+    m_box.onCloseTimeOut();
+    EXPECT_FALSE(m_box.isVisible());
+    EXPECT_TRUE(picture()->isHidden());
+    EXPECT_EQ(picture()->movie()->state(), QMovie::NotRunning);
+    EXPECT_FALSE(namedTimer(&m_box, "showTimer")->isActive());
+    m_box.onCloseTimeOut(); // harmless when hidden
+}
+
+TEST_F(BusyBoxTest, ACloseTimeOutClosesTheBoxOnlyWhenSet)
+{
+    m_box.startLoading();
+    EXPECT_FALSE(namedTimer(&m_box, "closeTimer")->isActive()) << "no close time-out by default";
+    m_box.onCloseTimeOut();
+
+    m_box.setTimeOut(300);
+    QSignalSpy closed(namedTimer(&m_box, "closeTimer"), &QTimer::timeout);
+    m_box.startLoading();
+    ASSERT_TRUE(closed.wait(5000));
+    EXPECT_FALSE(m_box.isVisible());
+    EXPECT_FALSE(namedTimer(&m_box, "closeTimer")->isActive());
+    EXPECT_FALSE(namedTimer(&m_box, "showTimer")->isActive());
+}
+
+TEST_F(BusyBoxTest, EscapeAndCloseDoNotEndItWhileLoading)
+{
+    m_box.startLoading();
+    QTest::keyClick(&m_box, Qt::Key_Escape);
+    EXPECT_FALSE(m_box.close());
+    EXPECT_TRUE(m_box.isVisible());
+    EXPECT_TRUE(m_box.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), &m_box);
+
+    m_box.onCloseTimeOut();
+    EXPECT_FALSE(m_box.isVisible());
+}
+
+TEST_F(BusyBoxTest, ASecondStartRestartsTheTimers)
+{
+    m_box.setTimeOut(5000);
+    m_box.startLoading();
+    runEventLoopFor(900);
+    QTimer* showTimer = namedTimer(&m_box, "showTimer");
+    QTimer* closeTimer = namedTimer(&m_box, "closeTimer");
+    ASSERT_LT(showTimer->remainingTime(), 300);
+    ASSERT_LT(closeTimer->remainingTime(), 4300);
+    m_box.startLoading();
+    // Qt's coarse timers may be up to 5 % short.
+    EXPECT_GE(showTimer->remainingTime(), CustomLoadBox::showDelayMs * 94 / 100);
+    EXPECT_GE(closeTimer->remainingTime(), 5000 * 94 / 100);
+    EXPECT_TRUE(picture()->isHidden());
+}
+
+} // namespace

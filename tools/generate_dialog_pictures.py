@@ -1,0 +1,261 @@
+#!/usr/bin/python3
+"""Generates the pictures the common dialogs' style sheet and the busy box use.
+
+Output (relative to the repository root):
+  app/resources/image/public/close_normal.png    the title-bar close button, 30 x 30, at rest
+  app/resources/image/public/close_hover.png     the same under the pointer
+  app/resources/image/public/close_pressed.png   the same while pressed
+  app/resources/image/public/loading.gif         the busy box's spinner, 120 x 120, 12 frames
+
+Invariants checked before anything is written:
+  - the close pictures are 30 x 30 RGBA (the button's fixed size), a white cross on a transparent
+    ground (at rest) or on a faint light (hover) or dark (pressed) square;
+  - the spinner is a looping GIF of 12 full frames of 120 x 120 (the busy box shows it at that
+    size), 80 ms each, colour 0 transparent, every frame's LZW stream decoding back to its pixels;
+    frame k is frame 0 turned by k twelfths of a turn.
+
+  tools/generate_dialog_pictures.py            rewrite the outputs
+  tools/generate_dialog_pictures.py --check    exit 1 when a committed output is out of date
+"""
+
+import argparse
+import math
+import struct
+import sys
+import zlib
+
+from generated_files import write_or_check
+
+OUTPUT_DIR = "app/resources/image/public/"
+
+CLOSE_SIZE = 30
+CROSS_HALF_LENGTH = 5.0      # the cross's arms reach 5 px from the centre along each axis
+CROSS_THICKNESS = 1.6
+CLOSE_GROUNDS = {
+    "close_normal.png": None,
+    "close_hover.png": (255, 255, 255, 46),
+    "close_pressed.png": (0, 0, 0, 46),
+}
+
+SPINNER_SIZE = 120
+SPINNER_FRAMES = 12
+SPINNER_DOTS = 12
+SPINNER_RADIUS = 42.0
+DOT_RADIUS = 8.0
+FRAME_DELAY_CS = 8           # centiseconds
+COVERAGE_LEVELS = 4          # anti-aliased edges: this many opaque shades per dot colour
+HEAD_COLOUR = (0, 164, 255)  # the accent of the style sheet
+TAIL_COLOUR = (204, 236, 255)
+GROUND = (255, 255, 255)     # the busy box's panel, which edge pixels blend into
+SUPERSAMPLING = 4
+
+
+def coverage(inside, x, y):
+    """Share of the pixel (x, y) whose sample points satisfy inside(px, py)."""
+    hits = 0
+    for sy in range(SUPERSAMPLING):
+        for sx in range(SUPERSAMPLING):
+            if inside(x + (sx + 0.5) / SUPERSAMPLING, y + (sy + 0.5) / SUPERSAMPLING):
+                hits += 1
+    return hits / (SUPERSAMPLING * SUPERSAMPLING)
+
+
+# --- PNG --------------------------------------------------------------------------------------
+
+def png(width, height, rgba_rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
+def on_cross(px, py):
+    centre = CLOSE_SIZE / 2.0
+    dx, dy = px - centre, py - centre
+    if max(abs(dx), abs(dy)) > CROSS_HALF_LENGTH + CROSS_THICKNESS / 2:
+        return False
+    # Distance to the two diagonals through the centre.
+    return min(abs(dx - dy), abs(dx + dy)) / math.sqrt(2.0) <= CROSS_THICKNESS / 2
+
+
+def close_picture(ground):
+    rows = []
+    for y in range(CLOSE_SIZE):
+        row = []
+        for x in range(CLOSE_SIZE):
+            cover = coverage(on_cross, x, y)
+            r, g, b, a = ground if ground else (255, 255, 255, 0)
+            # White over the ground, "over" compositing with straight alpha.
+            alpha = cover * 255 + a * (1 - cover)
+            if alpha == 0:
+                row += [0, 0, 0, 0]
+                continue
+            mix = [(255 * cover * 255 + c * a * (1 - cover)) / alpha for c in (r, g, b)]
+            row += [round(v) for v in mix] + [round(alpha)]
+        rows.append(row)
+    return png(CLOSE_SIZE, CLOSE_SIZE, rows)
+
+
+# --- GIF --------------------------------------------------------------------------------------
+
+def lzw_encode(indices, minimum_code_size):
+    clear, end = 1 << minimum_code_size, (1 << minimum_code_size) + 1
+    out, bit_buffer, bit_count = bytearray(), 0, 0
+    code_size, next_code, table = minimum_code_size + 1, end + 1, {}
+
+    def emit(code):
+        nonlocal bit_buffer, bit_count
+        bit_buffer |= code << bit_count
+        bit_count += code_size
+        while bit_count >= 8:
+            out.append(bit_buffer & 0xFF)
+            bit_buffer >>= 8
+            bit_count -= 8
+
+    emit(clear)
+    prefix = indices[0]
+    for index in indices[1:]:
+        key = (prefix, index)
+        if key in table:
+            prefix = table[key]
+            continue
+        emit(prefix)
+        if next_code < 4096:
+            table[key] = next_code
+            # The decoder widens its codes once it has filled the current width.
+            if next_code == (1 << code_size) and code_size < 12:
+                code_size += 1
+            next_code += 1
+        else:
+            emit(clear)
+            code_size, next_code, table = minimum_code_size + 1, end + 1, {}
+        prefix = index
+    emit(prefix)
+    emit(end)
+    if bit_count:
+        out.append(bit_buffer & 0xFF)
+    return bytes(out)
+
+
+def lzw_decode(data, minimum_code_size):
+    clear, end = 1 << minimum_code_size, (1 << minimum_code_size) + 1
+    position, bit_buffer, bit_count, out = 0, 0, 0, []
+    code_size, table, previous = minimum_code_size + 1, None, None
+    while True:
+        while bit_count < code_size:
+            bit_buffer |= data[position] << bit_count
+            position += 1
+            bit_count += 8
+        code = bit_buffer & ((1 << code_size) - 1)
+        bit_buffer >>= code_size
+        bit_count -= code_size
+        if code == clear:
+            code_size, previous = minimum_code_size + 1, None
+            table = [[i] for i in range(clear)] + [None, None]
+            continue
+        if code == end:
+            return out
+        if previous is None:
+            entry = table[code]
+        else:
+            entry = table[code] if code < len(table) else table[previous] + table[previous][:1]
+            if len(table) < 4096:
+                table.append(table[previous] + entry[:1])
+            if len(table) == (1 << code_size) and code_size < 12:
+                code_size += 1
+        out += entry
+        previous = code
+
+
+def sub_blocks(data):
+    return b"".join(bytes([len(data[i:i + 255])]) + data[i:i + 255] for i in range(0, len(data), 255)) + b"\x00"
+
+
+def spinner_palette():
+    """Index 0 is transparent; then COVERAGE_LEVELS shades (edge to full) for each dot's colour."""
+    colours = [(0, 0, 0)]
+    for dot in range(SPINNER_DOTS):
+        t = dot / (SPINNER_DOTS - 1)
+        colour = [h + (l - h) * t for h, l in zip(HEAD_COLOUR, TAIL_COLOUR)]
+        for level in range(1, COVERAGE_LEVELS + 1):
+            share = level / COVERAGE_LEVELS
+            colours.append(tuple(round(c * share + g * (1 - share)) for c, g in zip(colour, GROUND)))
+    return colours
+
+
+def spinner_frame(frame):
+    """Palette indices of one frame: dot 0 (the head, full colour) at the angle of the frame."""
+    centres = []
+    for dot in range(SPINNER_DOTS):
+        angle = 2 * math.pi * (frame - dot) / SPINNER_FRAMES - math.pi / 2
+        centres.append((SPINNER_SIZE / 2 + SPINNER_RADIUS * math.cos(angle),
+                        SPINNER_SIZE / 2 + SPINNER_RADIUS * math.sin(angle)))
+    pixels = []
+    for y in range(SPINNER_SIZE):
+        for x in range(SPINNER_SIZE):
+            index = 0
+            for dot, (cx, cy) in enumerate(centres):
+                if abs(x + 0.5 - cx) > DOT_RADIUS + 1 or abs(y + 0.5 - cy) > DOT_RADIUS + 1:
+                    continue
+                cover = coverage(lambda px, py: (px - cx) ** 2 + (py - cy) ** 2 <= DOT_RADIUS ** 2, x, y)
+                level = round(cover * COVERAGE_LEVELS)
+                if level:
+                    index = 1 + dot * COVERAGE_LEVELS + level - 1
+                    break
+            pixels.append(index)
+    return pixels
+
+
+def spinner():
+    palette = spinner_palette()
+    table_bits = max(1, math.ceil(math.log2(len(palette))))
+    palette += [(0, 0, 0)] * ((1 << table_bits) - len(palette))
+    minimum_code_size = max(2, table_bits)
+    gif = bytearray(b"GIF89a")
+    gif += struct.pack("<HHBBB", SPINNER_SIZE, SPINNER_SIZE, 0x80 | 0x70 | (table_bits - 1), 0, 0)
+    gif += b"".join(bytes(c) for c in palette)
+    gif += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"  # loop for ever
+    frames = [spinner_frame(frame) for frame in range(SPINNER_FRAMES)]
+    for pixels in frames:
+        # Dispose to background (transparent), so the previous frame's dots do not linger.
+        gif += b"\x21\xf9\x04" + bytes([(2 << 2) | 1]) + struct.pack("<H", FRAME_DELAY_CS) + b"\x00\x00"
+        gif += b"\x2c" + struct.pack("<HHHHB", 0, 0, SPINNER_SIZE, SPINNER_SIZE, 0)
+        encoded = lzw_encode(pixels, minimum_code_size)
+        if lzw_decode(encoded, minimum_code_size) != pixels:
+            sys.exit("generate_dialog_pictures: LZW round trip failed")
+        gif += bytes([minimum_code_size]) + sub_blocks(encoded)
+    gif += b"\x3b"
+    check_spinner_rotation(frames)
+    return bytes(gif)
+
+
+def check_spinner_rotation(frames):
+    # Three frames on, the spinner has turned a quarter: pixel (x, y) of frame k is pixel
+    # (size - 1 - y, x) of frame k + 3.
+    quarter = SPINNER_FRAMES // 4
+    size = SPINNER_SIZE
+    for k in range(SPINNER_FRAMES - quarter):
+        before, after = frames[k], frames[k + quarter]
+        for y in range(size):
+            for x in range(size):
+                if after[x * size + (size - 1 - y)] != before[y * size + x]:
+                    sys.exit(f"generate_dialog_pictures: frame {k + quarter} is not frame {k} turned")
+
+
+def outputs():
+    files = {OUTPUT_DIR + name: close_picture(ground) for name, ground in CLOSE_GROUNDS.items()}
+    files[OUTPUT_DIR + "loading.gif"] = spinner()
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="only check that the committed files are current")
+    args = parser.parse_args()
+    return write_or_check(outputs(), args.check, "generate_dialog_pictures.py")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
