@@ -1,5 +1,7 @@
 #include "calorix/thermo/MeasureFactory.h"
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/GridMeasure.h"
+#include "calorix/thermo/PelluraMeasure.h"
 #include "calorix/thermo/ProtobufMeasure.h"
 #include "calorix/thermo/SeriesA2Measure.h"
 #include "calorix/thermo/SeriesAMeasure.h"
@@ -8,15 +10,27 @@
 #include "calorix/thermo/SeriesDMeasure.h"
 #include "calorix/thermo/SeriesEMeasure.h"
 #include "calorix/thermo/SeriesFMeasure.h"
+#include "calorix/thermo/SeriesGMeasure.h"
+#include "calorix/thermo/SeriesH2Measure.h"
+#include "calorix/thermo/SeriesH3Measure.h"
+#include "calorix/thermo/SeriesH4Measure.h"
+#include "calorix/thermo/SeriesHMeasure.h"
+#include "calorix/thermo/SeriesJ2Measure.h"
+#include "calorix/thermo/SeriesJ3Measure.h"
+#include "calorix/thermo/SeriesJMeasure.h"
+#include "calorix/thermo/SeriesK2Measure.h"
+#include "calorix/thermo/SeriesKMeasure.h"
+#include "calorix/thermo/SeriesLMeasure.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <typeindex>
 
 namespace calorix::thermo {
 namespace {
 
-// The class each catalogue family creates. Families without their own class yet measure as C.
+// The class each catalogue family creates.
 std::type_index expectedClass(MeasureFamily family)
 {
     switch (family) {
@@ -32,9 +46,34 @@ std::type_index expectedClass(MeasureFamily family)
         return typeid(SeriesEMeasure);
     case MeasureFamily::SeriesF:
         return typeid(SeriesFMeasure);
-    default:
-        return typeid(SeriesCMeasure);
+    case MeasureFamily::SeriesG:
+        return typeid(SeriesGMeasure);
+    case MeasureFamily::SeriesH:
+        return typeid(SeriesHMeasure);
+    case MeasureFamily::SeriesH2:
+        return typeid(SeriesH2Measure);
+    case MeasureFamily::SeriesH3:
+        return typeid(SeriesH3Measure);
+    case MeasureFamily::SeriesH4:
+        return typeid(SeriesH4Measure);
+    case MeasureFamily::SeriesJ:
+        return typeid(SeriesJMeasure);
+    case MeasureFamily::SeriesJ2:
+        return typeid(SeriesJ2Measure);
+    case MeasureFamily::SeriesJ3:
+        return typeid(SeriesJ3Measure);
+    case MeasureFamily::Pellura:
+        return typeid(PelluraMeasure);
+    case MeasureFamily::SeriesK:
+        return typeid(SeriesKMeasure);
+    case MeasureFamily::SeriesK2:
+        return typeid(SeriesK2Measure);
+    case MeasureFamily::SeriesL:
+        return typeid(SeriesLMeasure);
+    case MeasureFamily::SeriesC:
+        break;
     }
+    return typeid(SeriesCMeasure);
 }
 
 std::type_index classOf(const baseMeasure& measure)
@@ -49,7 +88,9 @@ std::type_index createdClass(const char* model, int32_t format)
 
 TEST(MeasureFactory, EveryCatalogueRowCreatesItsFamily)
 {
+    std::set<MeasureFamily> families;
     for (const FamilyRow& row : catalogue::familyRows(FamilyTable::Thermometry)) {
+        families.insert(row.family);
         const std::unique_ptr<baseMeasure> measure = createMeasure(row.model, 1);
         ASSERT_NE(measure, nullptr);
         EXPECT_EQ(classOf(*measure), expectedClass(row.family)) << row.model;
@@ -59,6 +100,8 @@ TEST(MeasureFactory, EveryCatalogueRowCreatesItsFamily)
         EXPECT_EQ(createdClass(row.model, 0), expectedClass(row.family)) << row.model;
         EXPECT_EQ(createdClass(row.model, 4), expectedClass(row.family)) << row.model;
     }
+    // Every family has a model, so the exports (and their fuzz target) reach each one.
+    EXPECT_EQ(families.size(), static_cast<size_t>(MeasureFamily::SeriesL) + 1);
 }
 
 TEST(MeasureFactory, UnknownModelsGetFamilyC)
@@ -74,9 +117,10 @@ TEST(MeasureFactory, UnknownModelsGetFamilyC)
 TEST(MeasureFactory, GridAndProtobufImagesIgnoreTheModel)
 {
     const char* rowModel = catalogue::familyRows(FamilyTable::Thermometry)[0].model;
-    EXPECT_NE(createdClass(rowModel, kImageFormatGrid), std::type_index(typeid(SeriesAMeasure)));
-    for (const char* model : {rowModel, "", static_cast<const char*>(nullptr)})
+    for (const char* model : {rowModel, "", static_cast<const char*>(nullptr)}) {
+        EXPECT_EQ(createdClass(model, kImageFormatGrid), std::type_index(typeid(GridMeasure)));
         EXPECT_EQ(createdClass(model, kImageFormatProtobuf), std::type_index(typeid(ProtobufMeasure)));
+    }
 }
 
 } // namespace

@@ -54,16 +54,19 @@ void baseMeasure::setParams(const MeasureParamBlock& block)
         m_ownedBlock = std::make_unique<MeasureParamBlock>(MeasureParamBlock::withDefaults());
     *m_ownedBlock = block;
     m_block = m_ownedBlock.get();
+    m_writableBlock = m_ownedBlock.get();
 }
 
-void baseMeasure::bindParams(const MeasureParamBlock* block)
+void baseMeasure::bindParams(MeasureParamBlock* block)
 {
     m_block = block != nullptr ? block : &emptyBlock();
+    m_writableBlock = block;
 }
 
 void baseMeasure::clearParams() noexcept
 {
     m_block = &emptyBlock();
+    m_writableBlock = nullptr;
 }
 
 void baseMeasure::setCurve(const int16_t* values, int32_t count)
@@ -119,12 +122,18 @@ float baseMeasure::gainFor(int humidity) const
 void baseMeasure::refreshGainAndStart(int64_t startValue)
 {
     m_gain = computeGain(word(BlockWord::Humidity));
+    refreshStartIndex(startValue);
+}
+
+bool baseMeasure::refreshStartIndex(int64_t startValue)
+{
     for (int32_t index = 0; index < m_curveCount; ++index) {
         if (m_curve[index] > startValue) {
             m_startIndex = index;
-            break;
+            return true;
         }
     }
+    return false;
 }
 
 std::optional<int32_t> baseMeasure::curveIndexFor(int32_t raw, int humidity) const
@@ -293,7 +302,13 @@ float baseMeasure::emissivityCorrection(float temperature, float emissivity, flo
     }
     if (!emissivityInFormulaRange(emissivity))
         return temperature;
-    const float reflected = snappedReflected(storedOrGivenReflected(reflectedTemp));
+    return emissivityFormula(temperature, emissivity, snappedReflected(storedOrGivenReflected(reflectedTemp)));
+}
+
+float baseMeasure::emissivityFormula(float temperature, float emissivity, float reflected)
+{
+    if (!emissivityInFormulaRange(emissivity))
+        return temperature;
     const float radiance =
         std::pow(temperature + 273.0f, 4.0f) - (1.0f - emissivity) * std::pow(reflected + 273.0f, 4.0f);
     if (radiance > 0.0f)

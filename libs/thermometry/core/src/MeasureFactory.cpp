@@ -1,6 +1,8 @@
 #include "calorix/thermo/MeasureFactory.h"
 
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/GridMeasure.h"
+#include "calorix/thermo/PelluraMeasure.h"
 #include "calorix/thermo/ProtobufMeasure.h"
 #include "calorix/thermo/SeriesA2Measure.h"
 #include "calorix/thermo/SeriesAMeasure.h"
@@ -9,6 +11,17 @@
 #include "calorix/thermo/SeriesDMeasure.h"
 #include "calorix/thermo/SeriesEMeasure.h"
 #include "calorix/thermo/SeriesFMeasure.h"
+#include "calorix/thermo/SeriesGMeasure.h"
+#include "calorix/thermo/SeriesH2Measure.h"
+#include "calorix/thermo/SeriesH3Measure.h"
+#include "calorix/thermo/SeriesH4Measure.h"
+#include "calorix/thermo/SeriesHMeasure.h"
+#include "calorix/thermo/SeriesJ2Measure.h"
+#include "calorix/thermo/SeriesJ3Measure.h"
+#include "calorix/thermo/SeriesJMeasure.h"
+#include "calorix/thermo/SeriesK2Measure.h"
+#include "calorix/thermo/SeriesKMeasure.h"
+#include "calorix/thermo/SeriesLMeasure.h"
 
 namespace calorix::thermo {
 
@@ -36,20 +49,31 @@ std::unique_ptr<baseMeasure> createFamily(const FamilyRow& row)
         return std::make_unique<SeriesEMeasure>();
     case MeasureFamily::SeriesF:
         return std::make_unique<SeriesFMeasure>();
-    case MeasureFamily::SeriesC:
-    // Families without their own class yet measure as family C.
     case MeasureFamily::SeriesG:
+        return std::make_unique<SeriesGMeasure>();
     case MeasureFamily::SeriesH:
+        return std::make_unique<SeriesHMeasure>();
     case MeasureFamily::SeriesH2:
+        return std::make_unique<SeriesH2Measure>();
     case MeasureFamily::SeriesH3:
+        return std::make_unique<SeriesH3Measure>();
     case MeasureFamily::SeriesH4:
+        return std::make_unique<SeriesH4Measure>();
     case MeasureFamily::SeriesJ:
+        return std::make_unique<SeriesJMeasure>();
     case MeasureFamily::SeriesJ2:
+        return std::make_unique<SeriesJ2Measure>();
     case MeasureFamily::SeriesJ3:
+        return std::make_unique<SeriesJ3Measure>();
     case MeasureFamily::Pellura:
+        return std::make_unique<PelluraMeasure>();
     case MeasureFamily::SeriesK:
+        return std::make_unique<SeriesKMeasure>();
     case MeasureFamily::SeriesK2:
+        return std::make_unique<SeriesK2Measure>();
     case MeasureFamily::SeriesL:
+        return std::make_unique<SeriesLMeasure>();
+    case MeasureFamily::SeriesC:
         break;
     }
     return std::make_unique<SeriesCMeasure>();
@@ -61,9 +85,8 @@ std::unique_ptr<baseMeasure> createMeasure(const char* model, int32_t format)
 {
     if (format == kImageFormatProtobuf)
         return std::make_unique<ProtobufMeasure>();
-    // Grid images measure as family C until their own measurement exists.
     if (format == kImageFormatGrid)
-        return std::make_unique<SeriesCMeasure>();
+        return std::make_unique<GridMeasure>();
     const FamilyRow* row = catalogue::findFamilyRow(FamilyTable::Thermometry, model != nullptr ? model : "");
     if (row == nullptr)
         return std::make_unique<SeriesCMeasure>();

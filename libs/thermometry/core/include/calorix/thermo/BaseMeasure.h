@@ -69,7 +69,8 @@ public:
     // Copies all 163 words into the object's own block (created on first use).
     void setParams(const MeasureParamBlock& block);
     // Measures with the caller's block, which must outlive its use; nullptr forgets any block.
-    void bindParams(const MeasureParamBlock* block);
+    // Some families write derived words into the block they measure with (see writableParams).
+    void bindParams(MeasureParamBlock* block);
     // Back to the state before the first load: no block (curve, frame and records stay).
     void clearParams() noexcept;
     bool hasParams() const { return m_block != &emptyBlock(); }
@@ -149,6 +150,26 @@ protected:
     void setRawOffset(float value) { m_rawOffset = value; }
     void setDriftDelta(float value) { m_driftDelta = value; }
     void setStatefulConversion(bool value) { m_hasStatefulConversion = value; }
+    void setGain(float gain) { m_gain = gain; }
+    void setStartIndex(int32_t index) { m_startIndex = index; }
+    // Moves the start index to the first curve entry above startValue; false (the index kept)
+    // when there is none.
+    bool refreshStartIndex(int64_t startValue);
+    // The loaded block, for families that write derived words into it; null before a load.
+    MeasureParamBlock* writableParams() { return m_writableBlock; }
+    // The table mode's arguments: temperature in tenths taken as 16 bits, the reflected
+    // temperature's T1 index (-1000.0 or below: the stored one; cached, searched again only when
+    // its tenths change) and the emissivity in hundredths.
+    struct TableArguments {
+        int16_t tenths;
+        uint16_t reflectedIndex;
+        int hundredths;
+    };
+    TableArguments tableArguments(float temperature, float emissivity, float reflectedTemp);
+    // Step 5 of the formula correction for a reflected temperature already chosen: the
+    // temperature unchanged outside 0.01 <= e < 0.98 or when the radiance balance is not positive.
+    static float emissivityFormula(float temperature, float emissivity, float reflected);
+    float storedOrGivenReflected(float reflectedTemp) const;
 
     // The curve index of a pre-corrected raw value; empty without a curve.
     std::optional<int32_t> curveIndexFor(int32_t raw, int humidity) const;
@@ -168,16 +189,7 @@ protected:
 private:
     static const MeasureParamBlock& emptyBlock();
     DistanceTerms distanceTerms(float distance) const;
-    float storedOrGivenReflected(float reflectedTemp) const;
     float snappedReflected(float reflectedTemp) const;
-    // The table mode's arguments: temperature in tenths taken as 16 bits, the reflected
-    // temperature's T1 index (cached) and the emissivity in hundredths.
-    struct TableArguments {
-        int16_t tenths;
-        uint16_t reflectedIndex;
-        int hundredths;
-    };
-    TableArguments tableArguments(float temperature, float emissivity, float reflectedTemp);
 
     std::string m_modelName;
     int32_t m_selector = 0;
@@ -186,6 +198,7 @@ private:
     std::unique_ptr<RecomputeParamRecord> m_recomputeRecord;
     std::unique_ptr<MeasureParamBlock> m_ownedBlock;
     const MeasureParamBlock* m_block;
+    MeasureParamBlock* m_writableBlock = nullptr;
     std::unique_ptr<MappingWorkArea> m_mappingWorkArea;
     std::unique_ptr<int16_t[]> m_ownedCurve;
     int32_t m_ownedCurveCount = 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calorix/thermo/BaseMeasure.h"
+#include "calorix/thermo/CompactModuleRecord.h"
+
+namespace calorix::thermo {
+
+// Compact module family J2. Its calibration lives in the packed record at block byte 192 (see
+// CompactModuleRecord.h); refreshParams and every conversion write their intermediate values back
+// into it. The conversion ignores its emissivity, distance, humidity and reflected-temperature
+// arguments: in integers it shifts and scales the raw value into a curve index, then blends the
+// curve temperature with the stored background by the stored emissivity in fourth powers of
+// kelvin (273.5 offset), and applies the stored distance. It has no temperature-to-raw
+// conversion (slots 1 and 2 answer 0) and no curve-temperature slot (0.0).
+class SeriesJ2Measure : public baseMeasure {
+public:
+    void refreshParams() override;
+    int16_t temperatureToY16Low(float temperature, float emissivity, float distance, int humidity,
+                                float reflectedTemp) override;
+    int16_t temperatureToY16High(float temperature, float emissivity, float distance, int humidity,
+                                 float reflectedTemp) override;
+    float y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp) override;
+    float y16ToCurveTemperature(int16_t raw, float emissivity, float distance, int humidity,
+                                float reflectedTemp) override;
+
+    const compact::DistanceState& distanceState() const { return m_distance; }
+
+private:
+    compact::DistanceState m_distance;
+};
+
+} // namespace calorix::thermo

@@ -1,0 +1,25 @@
+#include "calorix/thermo/PelluraMeasure.h"
+
+#include "calorix/thermo/NumericGuards.h"
+
+namespace calorix::thermo {
+
+void PelluraMeasure::refreshParams()
+{
+    refreshOffsetA(quotient(word(45), 100.0) - quotient(word(23), 100.0), std::nullopt);
+    refreshLinearOffsetB(quotient(static_cast<int64_t>(word(46)) - word(47), 100.0));
+    refreshScales(word(BlockWord::CurveStartValue) / 10);
+}
+
+float PelluraMeasure::resultOffset() const
+{
+    return quotient(word(7), 100.0);
+}
+
+int32_t PelluraMeasure::curveIndexOf(int16_t raw) const
+{
+    const int16_t scaled = wrapToInt16(truncateToInt(static_cast<float>(raw) * gain()));
+    return clampedIndex(wrapToInt16(truncateToInt(static_cast<float>(scaled) * humidityScale())));
+}
+
+} // namespace calorix::thermo

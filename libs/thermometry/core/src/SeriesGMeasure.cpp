@@ -1,0 +1,158 @@
+#include "calorix/thermo/SeriesGMeasure.h"
+
+#include "CorrectionSteps.h"
+
+#include "calorix/thermo/NumericGuards.h"
+#include "calorix/thermo/TableSearch.h"
+
+namespace calorix::thermo {
+
+namespace seriesg {
+
+constexpr int kWindowTemperature = 22; // tenths, for the transmission step
+constexpr int kWindowType = 27;
+constexpr int kRawOffset = 28;
+constexpr int kCurveTemperatureOffset = 35; // hundredths
+constexpr int kTransmission = 137;
+// Word 137 is a transmission flag in practice: any positive value means full transmission, since
+// 100 times a stored percentage would blend far off the table.
+constexpr int kFullTransmission = 100;
+
+} // namespace seriesg
+
+void SeriesGMeasure::refreshParams()
+{
+    const MeasureParamBlock& block = params();
+    const bool isReflectedChanged = !m_isLoaded || block.words[BlockWord::Reflected] != ownWord(BlockWord::Reflected);
+    const bool isWindowChanged =
+        !m_isLoaded || block.words[seriesg::kWindowTemperature] != ownWord(seriesg::kWindowTemperature);
+    m_ownBlock = block;
+    m_isLoaded = true;
+    refreshStartIndexFromBothEnds();
+    if (isReflectedChanged)
+        m_reflectedIndex = static_cast<uint16_t>(tableIndex(ownWord(BlockWord::Reflected)));
+    if (isWindowChanged)
+        m_windowIndex = static_cast<uint16_t>(tableIndex(ownWord(seriesg::kWindowTemperature)));
+}
+
+void SeriesGMeasure::refreshStartIndexFromBothEnds()
+{
+    const int32_t startValue = ownWord(BlockWord::CurveStartValue);
+    int32_t low = 0;
+    for (int32_t i = 0; i < curveCount(); ++i) {
+        if (curveValue(i) > startValue) {
+            low = i;
+            break;
+        }
+    }
+    int32_t high = startIndex();
+    for (int32_t i = curveCount() - 1; i >= 1; --i) {
+        if (curveValue(i) < startValue) {
+            high = i;
+            break;
+        }
+    }
+    setStartIndex(static_cast<int32_t>((static_cast<int64_t>(low) + high) / 2));
+}
+
+uint16_t SeriesGMeasure::reflectedIndexFor(float reflectedTemp) const
+{
+    const int32_t stored = ownWord(BlockWord::Reflected);
+    if (reflectedTemp <= -1000.0f)
+        reflectedTemp = static_cast<float>(stored) / 10.0f;
+    const int32_t tenths = truncateToInt(reflectedTemp * 10.0f);
+    return tenths == stored ? m_reflectedIndex : static_cast<uint16_t>(tableIndex(tenths));
+}
+
+float SeriesGMeasure::convert(int16_t raw, float emissivity, float distance, float reflectedTemp) const
+{
+    if (curveCount() <= 0)
+        return kInvalidTemperature;
+    const int16_t shifted =
+        wrapToInt16(static_cast<int64_t>(raw) + ownWord(seriesg::kRawOffset) - ownWord(12) - ownWord(11));
+    const int64_t step = truncateToInt(static_cast<double>(shifted) * ownWord(13) / 100.0);
+    const auto index = static_cast<int32_t>(clampInt64(startIndex() + step, 0, curveCount() - 1));
+    float temperature =
+        static_cast<float>(curveValue(index)) / 10.0f + quotient(ownWord(seriesg::kCurveTemperatureOffset), 100.0);
+    temperature = steps::DistanceModel::sixCoefficients(&m_ownBlock.words[BlockWord::DistanceCoefficient0], distance)
+                      .forwardRoundingPolynomial(temperature);
+    if (!isFinite(temperature))
+        return kInvalidTemperature;
+    temperature =
+        static_cast<float>(tableBlendInverseFine(steps::tableTenths(temperature), reflectedIndexFor(reflectedTemp),
+                                                 truncateToInt(emissivity * 100.0f))) /
+        10.0f;
+    if (const std::optional<float> reference = steps::windowReference(ownWord(seriesg::kWindowType), 0)) {
+        temperature = steps::windowForward(temperature, quotient(ownWord(21), 10000.0), quotient(ownWord(23), 10000.0),
+                                           quotient(ownWord(BlockWord::ReferenceTemperature), 10.0) - *reference);
+    }
+    if (!isFinite(temperature))
+        return kInvalidTemperature;
+    if (hasTransmissionStep()) {
+        temperature = static_cast<float>(tableBlendInverseFine(steps::tableTenths(temperature), m_windowIndex,
+                                                               seriesg::kFullTransmission)) /
+                      10.0f;
+    }
+    return temperature;
+}
+
+int16_t SeriesGMeasure::toRaw(float temperature, float emissivity, float distance, float reflectedTemp) const
+{
+    if (curveCount() <= 0 || ownWord(13) == 0 || !isFinite(temperature))
+        return kInvalidRaw;
+    float apparent = temperature;
+    if (hasTransmissionStep()) {
+        apparent = static_cast<float>(
+                       tableBlendForwardFine(steps::tableTenths(apparent), m_windowIndex, seriesg::kFullTransmission)) /
+                   10.0f;
+    }
+    if (const std::optional<float> reference = steps::windowReference(ownWord(seriesg::kWindowType), 0)) {
+        const std::optional<float> unwindowed =
+            steps::windowInverse(apparent, quotient(ownWord(21), 10000.0), quotient(ownWord(23), 10000.0),
+                                 quotient(ownWord(BlockWord::ReferenceTemperature), 10.0) - *reference);
+        if (!unwindowed || !isFinite(*unwindowed))
+            return kInvalidRaw;
+        apparent = *unwindowed;
+    }
+    apparent = static_cast<float>(tableBlendForwardFine(steps::tableTenths(apparent), reflectedIndexFor(reflectedTemp),
+                                                        truncateToInt(emissivity * 100.0f))) /
+               10.0f;
+    if (distance > 0.0f)
+        apparent = steps::DistanceModel::nineCoefficients(m_ownBlock, distance).inverse(apparent);
+    if (!isFinite(apparent))
+        return kInvalidRaw;
+
+    const int64_t target =
+        truncateToInt((apparent - quotient(ownWord(seriesg::kCurveTemperatureOffset), 100.0)) * 10.0f);
+    const auto rawOf = [&](int32_t index) {
+        const int64_t rawSteps = (static_cast<int64_t>(index) - startIndex()) * 100 / ownWord(13);
+        return static_cast<int64_t>(clampToInt16(static_cast<int64_t>(ownWord(11)) + ownWord(12) + rawSteps));
+    };
+    const int64_t high = rawOf(steps::lastIndexAtMost(curveData(), curveCount(), target));
+    const int64_t low = rawOf(steps::firstIndexAtLeast(curveData(), curveCount(), target));
+    return wrapToInt16((high + low) / 2 - ownWord(seriesg::kRawOffset));
+}
+
+float SeriesGMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int, float reflectedTemp)
+{
+    return convert(raw, emissivity, distance, reflectedTemp);
+}
+
+float SeriesGMeasure::y16ToCurveTemperature(int16_t raw, float emissivity, float distance, int, float reflectedTemp)
+{
+    return convert(raw, emissivity, distance, reflectedTemp);
+}
+
+int16_t SeriesGMeasure::temperatureToY16Low(float temperature, float emissivity, float distance, int,
+                                            float reflectedTemp)
+{
+    return toRaw(temperature, emissivity, distance, reflectedTemp);
+}
+
+int16_t SeriesGMeasure::temperatureToY16High(float temperature, float emissivity, float distance, int,
+                                             float reflectedTemp)
+{
+    return toRaw(temperature, emissivity, distance, reflectedTemp);
+}
+
+} // namespace calorix::thermo

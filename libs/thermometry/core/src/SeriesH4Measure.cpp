@@ -1,0 +1,45 @@
+#include "calorix/thermo/SeriesH4Measure.h"
+
+#include "calorix/thermo/NumericGuards.h"
+
+#include <cmath>
+
+namespace calorix::thermo {
+
+namespace {
+
+constexpr std::array<float, 6> kSeriesH4Coefficients = {1.5428126e-05f, 4.8144851e-05f, -0.21289441f,
+                                                        1.1516185f,     59.940712f,     -47.345242f};
+
+} // namespace
+
+SeriesH4Measure::SeriesH4Measure() : SeriesH2Measure(kSeriesH4Coefficients, 100) {}
+
+void SeriesH4Measure::refreshParams()
+{
+    const float a = quotient(word(9), 100.0);
+    const float b = quotient(word(45), 100.0) - a;
+    refreshOffsetA(b, a - quotient(word(58), 100.0));
+    // The difference is first cut to whole degrees in integers.
+    refreshLinearOffsetB(quotient((static_cast<int64_t>(word(46)) - word(47)) / 10, 10.0));
+    refreshScales(word(BlockWord::CurveStartValue) / 10);
+    refreshOutputPolynomial();
+}
+
+float SeriesH4Measure::outputCorrection(float temperature) const
+{
+    if (!hasOutputPolynomial())
+        return temperature;
+    return outputPolynomial(temperature + 273.15f) - 273.15f;
+}
+
+float SeriesH4Measure::emissivityCorrection(float temperature, float emissivity, float reflectedTemp)
+{
+    float reflected = storedOrGivenReflected(reflectedTemp);
+    const float reference = static_cast<float>(word(BlockWord::ReferenceTemperature) / 10);
+    if (std::fabs(static_cast<double>(reference - 10.0f * reflected)) <= 20.0)
+        reflected = quotient(word(BlockWord::ReferenceTemperature), 100.0);
+    return emissivityFormula(temperature, emissivity, reflected);
+}
+
+} // namespace calorix::thermo

@@ -1,0 +1,187 @@
+#include "calorix/thermo/SeriesLMeasure.h"
+
+#include "CorrectionSteps.h"
+
+#include "calorix/thermo/NumericGuards.h"
+#include "calorix/thermo/TableSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calorix::thermo {
+
+namespace seriesl {
+
+constexpr int32_t kIndexCount = 16384;
+constexpr double kKelvinTenths = 2731.5;
+constexpr float kOutOfRange = -1.0f;
+
+} // namespace seriesl
+
+SeriesLMeasure::SeriesLMeasure() = default;
+
+SeriesLMeasure::~SeriesLMeasure() = default;
+
+SeriesLMeasure::Check SeriesLMeasure::checkStoredValues() const
+{
+    if (!hasParams() || curveCount() <= 0)
+        return Check::NothingLoaded;
+    const int32_t emissivity = word(BlockWord::Emissivity);
+    const int32_t distance = word(BlockWord::Distance);
+    const int32_t reflected = word(BlockWord::Reflected);
+    if (emissivity < 1 || emissivity > 100 || word(BlockWord::Humidity) > 100 || distance < 5 || distance > 5000 ||
+        reflected < -400 || reflected > 20000)
+        return Check::OutOfRange;
+    return Check::Passed;
+}
+
+SeriesLMeasure::DistancePolynomial SeriesLMeasure::distancePolynomial() const
+{
+    const double d = word(BlockWord::Distance) / 10.0;
+    return {word(14) / 1e8 * d + word(15) / 1e8, word(16) / 1e5 * d + word(17) / 1e4,
+            (word(18) / 1000.0 * d + word(19) / 100.0) * 10.0};
+}
+
+int32_t SeriesLMeasure::focalIndex() const
+{
+    const double focalTenths = word(158) / 100.0 * 10.0;
+    const int32_t count = std::min(curveCount(), seriesl::kIndexCount);
+    for (int32_t i = 0; i < count; ++i) {
+        if (curveValue(i) >= focalTenths)
+            return i;
+    }
+    return 0;
+}
+
+void SeriesLMeasure::refreshParams()
+{
+    if (!hasParams() || curveCount() <= 0)
+        return;
+    m_scaleTemperature = word(155);
+    m_rawOffset = static_cast<float>(word(34)) * (quotient(word(156), 100.0) - quotient(word(157), 100.0)) +
+                  static_cast<float>(word(20));
+    const double focal = word(158) / 100.0;
+    m_focalTerm = word(21) / 1000.0 * focal * focal + word(22) / 100.0 * focal + word(28);
+    const double fromReference = focal - word(160) / 100.0;
+    m_focalCorrection = (word(140) * fromReference * fromReference / 10000.0 + word(141) * fromReference / 10000.0 +
+                         word(142) / 1000.0) *
+                        word(138) * (word(157) / 100.0 - focal) / 10.0;
+    const double c = m_scaleTemperature;
+    m_divisor = word(143) * c / 1e6 + word(153) / 1000.0 - c * c * word(144) / 1e10;
+    m_focalIndex = focalIndex();
+    m_gain = word(152) / 10000.0 * (word(13) / 100.0);
+}
+
+double SeriesLMeasure::humidityFactor() const
+{
+    return 1.0 - static_cast<double>(static_cast<int64_t>(word(BlockWord::Humidity)) - 60) / 5000.0;
+}
+
+double SeriesLMeasure::divisor() const
+{
+    // The switch compares word 154 with word 155 in degrees.
+    if (word(154) > m_scaleTemperature / 100.0)
+        return m_divisor;
+    return m_divisor - word(145) / 100.0;
+}
+
+uint16_t SeriesLMeasure::reflectedIndex()
+{
+    const int32_t reflected = word(BlockWord::Reflected);
+    if (reflected != m_cachedReflectedTenths) {
+        m_cachedReflectedTenths = reflected;
+        m_cachedReflectedIndex = static_cast<uint16_t>(tableIndex(reflected));
+    }
+    return m_cachedReflectedIndex;
+}
+
+float SeriesLMeasure::y16ToTemperature(int16_t raw, float, float, int, float)
+{
+    const Check check = checkStoredValues();
+    if (check != Check::Passed)
+        return check == Check::NothingLoaded ? 0.0f : seriesl::kOutOfRange;
+    const double dv = divisor();
+    if (dv == 0.0)
+        return kInvalidTemperature;
+    const double x = (static_cast<double>(raw) - m_rawOffset) / dv;
+    const double position = (x + m_focalTerm + m_focalCorrection) * m_gain + m_focalIndex + word(159);
+    int32_t index = wrapToInt16(truncateToInt(position * humidityFactor()));
+    index = std::clamp(index, 0, std::min(seriesl::kIndexCount, curveCount()) - 1);
+
+    const DistancePolynomial p = distancePolynomial();
+    const double kelvin = wrapToInt16(truncateToInt(curveValue(index) + seriesl::kKelvinTenths));
+    const int16_t corrected = wrapToInt16(truncateToInt(p.a * kelvin * kelvin / 10.0 + p.b * kelvin + p.c));
+    int32_t tenths = truncateToInt(corrected - seriesl::kKelvinTenths);
+    const int32_t emissivity = word(BlockWord::Emissivity);
+    if (emissivity <= 98)
+        tenths = tableBlendInverseFineSingle(wrapToInt16(tenths), reflectedIndex(), emissivity);
+
+    const double outputScale = std::max(word(162), 10) / 100.0;
+    const int32_t scaled = truncateToInt(tenths / outputScale);
+    return static_cast<float>(wrapToInt16(static_cast<int64_t>(scaled) + word(35))) / 10.0f;
+}
+
+int16_t SeriesLMeasure::toRaw(float temperature)
+{
+    const Check check = checkStoredValues();
+    if (check != Check::Passed)
+        return check == Check::NothingLoaded ? 0 : static_cast<int16_t>(seriesl::kOutOfRange);
+    if (word(13) == 0 || word(152) == 0 || !isFinite(temperature))
+        return kInvalidRaw;
+
+    int32_t tenths = wrapToInt16(static_cast<int64_t>(truncateToInt(temperature * 10.0f)) - word(35));
+    // The output scale is applied as stored here (0 as a thousandth), while the forward direction
+    // divides by at least 0.1.
+    tenths =
+        word(162) != 0 ? truncateToInt(tenths * static_cast<double>(word(162)) / 100.0) : truncateToInt(tenths * 0.001);
+    const int32_t emissivity = word(BlockWord::Emissivity);
+    if (emissivity <= 98)
+        tenths = tableBlendForwardFine(wrapToInt16(tenths), reflectedIndex(), emissivity);
+
+    const DistancePolynomial p = distancePolynomial();
+    const double target = tenths + seriesl::kKelvinTenths;
+    double curveTenths = 0.0;
+    if (p.a != 0.0) {
+        const double discriminant = p.b * p.b - 4.0 * (p.a / 10.0) * (p.c - target);
+        if (discriminant < 0.0)
+            return kInvalidRaw;
+        curveTenths = (std::sqrt(discriminant) - p.b) / (2.0 * p.a / 10.0) - seriesl::kKelvinTenths;
+    } else if (p.b != 0.0) {
+        // Without a square term the polynomial is linear; the quadratic formula would divide by 0.
+        curveTenths = (target - p.c) / p.b - seriesl::kKelvinTenths;
+    } else {
+        return kInvalidRaw;
+    }
+    const int32_t limit = std::min(seriesl::kIndexCount, curveCount());
+    const int32_t index = steps::firstIndexAtLeast(curveData(), limit, truncateToInt(curveTenths));
+
+    const double position = index / humidityFactor();
+    const double focal = word(158) / 100.0;
+    const double fromReference = focal - word(160) / 100.0;
+    // The inverse's focal correction divides the square term by 1e6 where the forward one divides
+    // by 10000.
+    const double focalCorrection =
+        (word(140) * fromReference * fromReference / 1e6 + word(141) * fromReference / 10000.0 + word(142) / 1000.0) *
+        word(138) * (word(157) / 100.0 - focal) / 10.0;
+    const double x =
+        (position - (static_cast<double>(focalIndex()) + word(159))) * 100.0 / word(13) * 10000.0 / word(152) -
+        wrapToInt16(truncateToInt(m_focalTerm)) - focalCorrection;
+    return wrapToInt16(truncateToInt(std::min(x * divisor() + m_rawOffset, 16383.0)));
+}
+
+int16_t SeriesLMeasure::temperatureToY16Low(float temperature, float, float, int, float)
+{
+    return toRaw(temperature);
+}
+
+int16_t SeriesLMeasure::temperatureToY16High(float temperature, float, float, int, float)
+{
+    return toRaw(temperature);
+}
+
+float SeriesLMeasure::y16ToCurveTemperature(int16_t, float, float, int, float)
+{
+    return 0.0f;
+}
+
+} // namespace calorix::thermo
