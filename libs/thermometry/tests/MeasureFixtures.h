@@ -3,9 +3,14 @@
 // Small synthetic measurement set-ups shared by the engine's tests.
 
 #include "calorix/thermo/BaseMeasure.h"
+#include "calorix/thermo/CurveTables.h"
 #include "calorix/thermo/MeasureParamBlock.h"
+#include "calorix/thermo/TableSearch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,6 +71,40 @@ std::unique_ptr<Family> loadedMeasure(const MeasureParamBlock& block, const std:
 inline float curveDegrees(int index, int subtracted)
 {
     return static_cast<float>(-400 + index - subtracted) / 10.0f;
+}
+
+// Converts each temperature from `from` to `to` tenths (in steps of `step` tenths; the inverses
+// cut temperatures to tenths) to a raw value through both inverse slots and checks that it comes
+// back within one curve step: between the temperatures of the raw values one below and one above,
+// widened by `allowance` degrees plus, when given, the step of T1 at the temperature (families
+// whose inverse blends through T1 without interpolation). Returns the first temperature that does
+// not, as text, or an empty string.
+inline std::string roundTripMiss(baseMeasure& measure, int from, int to, int step, float emissivity, float distance,
+                                 float reflectedTemp, float allowance = 0.0f, bool addsTableStep = false)
+{
+    const auto forward = [&](int raw) {
+        return measure.y16ToTemperature(static_cast<int16_t>(raw), emissivity, distance, 70, reflectedTemp);
+    };
+    for (int tenths = from; tenths <= to; tenths += step) {
+        const float temperature = static_cast<float>(tenths) / 10.0f;
+        for (bool fromLowEnd : {true, false}) {
+            const int raw = fromLowEnd
+                                ? measure.temperatureToY16Low(temperature, emissivity, distance, 70, reflectedTemp)
+                                : measure.temperatureToY16High(temperature, emissivity, distance, 70, reflectedTemp);
+            float margin = allowance + 1e-4f;
+            if (addsTableStep) {
+                const int index = std::min(tableIndex(tenths), kT1LastIndex - 1);
+                margin += static_cast<float>(T1[index + 1] - T1[index]) / 10.0f;
+            }
+            const float below = std::min(forward(raw - 1), forward(raw + 1)) - margin;
+            const float above = std::max(forward(raw - 1), forward(raw + 1)) + margin;
+            if (!(below <= temperature && temperature <= above)) {
+                return std::to_string(temperature) + (fromLowEnd ? " low -> raw " : " high -> raw ") +
+                       std::to_string(raw) + " -> " + std::to_string(forward(raw));
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace calorix::thermo::testing

@@ -189,5 +189,35 @@ TEST(ModuleLineFamilies, H4SnapsTheReflectedTemperatureToWord9InHundredths)
     EXPECT_GT(snapped, curveDegrees(1000, 0));
 }
 
+TEST(ModuleLineFamilies, TemperaturesRoundTripWithinOneCurveStep)
+{
+    const struct {
+        const char* label;
+        Family family;
+        WordChanges words;
+        float allowance;
+        bool addsTableStep;
+    } cases[] = {
+        {"H", Family::H, kHOffsets, 0.0f, false},
+        {"H3", Family::H3, kH3Offsets, 0.0f, false},
+        {"Pellura", Family::Pellura, kPelluraOffsets, 0.0f, false},
+        {"Pellura result offset", Family::Pellura, {{7, 150}}, 0.0f, false},
+        // The humidity scale truncates the index both ways: one more curve step.
+        {"H3 humidity 20", Family::H3, {{4, 20}}, 0.1f, false},
+        // The inverse blends through T1 without interpolation; the forward cuts to tenths.
+        {"H3 table mode", Family::H3, {{130, 1}}, 0.1f, true},
+    };
+    for (const auto& c : cases) {
+        const auto measure = loadFamily(c.family, c.words);
+        // Inside the curve's span for every case (the H3 offsets start it at 14.3 degrees).
+        for (float emissivity : {0.95f, 1.0f}) {
+            EXPECT_EQ(
+                testing::roundTripMiss(*measure, 1500, 2400, 7, emissivity, 0.0f, 20.0f, c.allowance, c.addsTableStep),
+                "")
+                << c.label;
+        }
+    }
+}
+
 } // namespace
 } // namespace calorix::thermo::moduleline
