@@ -3,6 +3,7 @@
 // entry v. The curve value is carried in tenths of a kelvin (2731.5) and truncated twice (toward
 // zero), so curve value 600 comes out as 59.9 degrees and -400 as -40.0.
 
+#include "FamilyFixtures.h"
 #include "MeasureFixtures.h"
 
 #include "calorix/thermo/SeriesLMeasure.h"
@@ -13,19 +14,8 @@
 namespace calorix::thermo::absolutetemperature {
 namespace {
 
+using testing::familyLBlock;
 using testing::WordChanges;
-
-MeasureParamBlock familyLBlock(const WordChanges& changes = {})
-{
-    WordChanges words = {{2, 100},     {4, 60},     {5, 10},    {6, 200},     {13, 100},
-                         {152, 10000}, {153, 1000}, {154, 100}, {158, -4010}, {17, 10000}};
-    MeasureParamBlock block = MeasureParamBlock::withDefaults();
-    for (const auto& [word, value] : words)
-        block.words[word] = value;
-    for (const auto& [word, value] : changes)
-        block.words[word] = value;
-    return block;
-}
 
 std::unique_ptr<SeriesLMeasure> loadFamilyL(const WordChanges& changes = {})
 {

@@ -2,10 +2,12 @@
 // every scale is 1 and raw 1000 lands on curve index 1000 (60.0 degrees); each case changes a few
 // words and its expected value is worked out by hand.
 
+#include "FamilyFixtures.h"
 #include "MeasureFixtures.h"
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/thermo/CompactModuleRecord.h"
+#include "calorix/thermo/FrameTemperatures.h"
 #include "calorix/thermo/SeriesJ2Measure.h"
 #include "calorix/thermo/SeriesJ3Measure.h"
 #include "calorix/thermo/SeriesJMeasure.h"
@@ -19,6 +21,7 @@ namespace calorix::thermo::compactmodule {
 namespace {
 
 using testing::curveDegrees;
+using testing::familyJBlock;
 using testing::WordChanges;
 
 // Collects the debug-output lines while it lives.
@@ -36,19 +39,6 @@ public:
 private:
     std::vector<std::string> m_lines;
 };
-
-// E 100, H 60, D 5.0 m, R = A = B = 20.0, gain 1 (K13 100, P48 10000), M 100, W 23.0, S below
-// the curve.
-MeasureParamBlock familyJBlock(const WordChanges& changes = {})
-{
-    WordChanges words = {{2, 100},  {4, 60},     {5, 50},   {6, 200},  {46, 200}, {47, 200},
-                         {13, 100}, {48, 10000}, {54, 100}, {10, 230}, {45, -401}};
-    words.insert(words.end(), changes.begin(), changes.end());
-    MeasureParamBlock block = MeasureParamBlock::withDefaults();
-    for (const auto& [word, value] : words)
-        block.words[word] = value;
-    return block;
-}
 
 std::unique_ptr<SeriesJMeasure> loadFamilyJ(const WordChanges& changes = {})
 {
@@ -141,9 +131,18 @@ TEST(CompactModuleFamilies, FamilyJReportsOncePerLoad)
 {
     const DebugLines debug;
     const auto measure = loadFamilyJ({{54, 0}});
-    for (int16_t raw = 0; raw < 100; ++raw)
-        measure->y16ToTemperature(raw, 1.0f, 0.0f, 70, 20.0f);
+    // A whole frame, value by value and through a temperature table: one line.
+    std::vector<int16_t> frame(640 * 8);
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = static_cast<int16_t>(i % 3000);
+    std::vector<float> out(frame.size());
+    const ConversionParams params{1.0f, 0.0f, 70, 20.0f};
+    convertFrame(*measure, frame.data(), frame.size(), params, out.data(), nullptr);
+    RawTemperatureTable table;
+    convertFrame(*measure, frame.data(), frame.size(), params, out.data(), &table);
+    EXPECT_EQ(out, std::vector<float>(frame.size(), -1.0f));
     EXPECT_EQ(debug.lines().size(), 1u);
+    // The next load may report again.
     measure->refreshParams();
     measure->y16ToTemperature(0, 1.0f, 0.0f, 70, 20.0f);
     EXPECT_EQ(debug.lines().size(), 2u);
@@ -172,41 +171,11 @@ TEST(CompactModuleFamilies, FamilyJObjectsKeepTheirOwnParameters)
 
 // --- J2 and J3: packed records at block byte 192 ---------------------------------------------
 
-struct RecordField {
-    int offset;
-    int size; // bytes: 1, 2 or 4
-    int32_t value;
-};
-
-MeasureParamBlock recordBlock(const std::vector<RecordField>& fields, const WordChanges& words = {})
-{
-    MeasureParamBlock block = MeasureParamBlock::withDefaults();
-    for (const auto& [word, value] : words)
-        block.words[word] = value;
-    for (const RecordField& field : fields) {
-        if (field.size == 1)
-            compact::write<uint8_t>(&block, field.offset, static_cast<uint8_t>(field.value));
-        else if (field.size == 2)
-            compact::write<int16_t>(&block, field.offset, static_cast<int16_t>(field.value));
-        else
-            compact::write<int32_t>(&block, field.offset, field.value);
-    }
-    return block;
-}
-
-std::vector<RecordField> withFields(std::vector<RecordField> fields, const std::vector<RecordField>& changes)
-{
-    fields.insert(fields.end(), changes.begin(), changes.end());
-    return fields;
-}
-
-// Start value below the curve, gain factors 1, scale numerator 5060 - 60 = 5000, denominator
-// (5 - 5) * ... + 10000, background 20.0 degrees, emissivity 1.00.
-const std::vector<RecordField> kJ2Record = {{0, 2, -401}, {84, 2, 10000}, {86, 2, 100}, {92, 2, 60},
-                                            {102, 2, 5},  {124, 2, 200},  {194, 2, 99}};
-// The same for J3's layout; its start value is compared divided by 10.
-const std::vector<RecordField> kJ3Record = {{0, 2, -4010}, {76, 2, 10000}, {78, 2, 100}, {84, 2, 60},
-                                            {94, 2, 5},    {116, 2, 200},  {186, 2, 99}};
+using testing::kJ2Record;
+using testing::kJ3Record;
+using testing::recordBlock;
+using testing::RecordField;
+using testing::withFields;
 
 enum class Family { J2, J3 };
 
