@@ -4,6 +4,7 @@
 
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/thermo/GridMeasure.h"
+#include "calorix/thermo/NumericGuards.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,9 @@ TEST(GridMeasure, KeepsTheTemperatureWithoutRecordOrListedModel)
     EXPECT_EQ(gridMeasure(chainModel(), nullptr)->temperatureWithNewParams(50.0f, 0.5f, 9.0f, 70, 0.0f), 50.0f);
     for (const char* model : {"", "unknown", catalogue::familyRows(FamilyTable::Thermometry)[0].model})
         EXPECT_EQ(gridMeasure(model, &record)->temperatureWithNewParams(50.0f, 0.5f, 9.0f, 70, 0.0f), 50.0f) << model;
+    // A stored value that is no number gives the failure value, never NaN.
+    EXPECT_EQ(gridMeasure("unknown", nullptr)->temperatureWithNewParams(std::nanf(""), 0.5f, 9.0f, 70, 0.0f),
+              kInvalidTemperature);
 }
 
 TEST(GridMeasure, UnsetRecordValuesGiveFiniteTemperatures)

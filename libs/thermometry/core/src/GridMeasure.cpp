@@ -71,6 +71,9 @@ float GridMeasure::y16ToCurveTemperature(int16_t, float, float, int, float)
 float GridMeasure::temperatureWithNewParams(float temperature, float emissivity, float distance, int,
                                             float reflectedTemp)
 {
+    // A stored temperature that is no number has nothing to recompute.
+    if (!isFinite(temperature))
+        return kInvalidTemperature;
     const RecomputeParamRecord* record = recomputeParamRecord();
     if (record == nullptr)
         return temperature;
