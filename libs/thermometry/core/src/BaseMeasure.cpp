@@ -300,8 +300,6 @@ float baseMeasure::emissivityCorrection(float temperature, float emissivity, flo
         const TableArguments table = tableArguments(temperature, emissivity, reflectedTemp);
         return static_cast<float>(tableBlendInverse(table.tenths, table.reflectedIndex, table.hundredths)) / 10.0f;
     }
-    if (!emissivityInFormulaRange(emissivity))
-        return temperature;
     return emissivityFormula(temperature, emissivity, snappedReflected(storedOrGivenReflected(reflectedTemp)));
 }
 
