@@ -86,6 +86,14 @@ TEST(FamilyExports, GridRecomputesThroughTheImageRecord)
     ASSERT_EQ(GetTemperatureMatrix(handle.get(), matrix.data()), 1);
     EXPECT_EQ(matrix[0], 0.0f);
 
+    // A module-list model compares the stored parameters in the callers' units: unchanged ones
+    // keep the temperature exactly.
+    const Handle module(catalogue::models(ModelList::GridRecompute)[0], ImageFormatGrid);
+    image.param.measure.emissivityHundredths = 95;
+    SetThermometryInfo(module.get(), &image.param);
+    EXPECT_EQ(GetTemperatureWithTempValue(module.get(), 47.3f, 0.95f, 2.0f, 70, 30.0f), 47.3f);
+    EXPECT_NE(GetTemperatureWithTempValue(module.get(), 47.3f, 0.85f, 2.0f, 70, 30.0f), 47.3f);
+
     // Another model keeps the stored temperature.
     const Handle other(modelOf(MeasureFamily::SeriesK), ImageFormatGrid);
     SetThermometryInfo(other.get(), &image.param);

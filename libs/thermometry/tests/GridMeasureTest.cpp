@@ -5,6 +5,7 @@
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/thermo/GridMeasure.h"
 #include "calorix/thermo/NumericGuards.h"
+#include "calorix/thermo/TemperatureRecompute.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,29 @@ TEST(GridMeasure, ChainMatchesAHandComputedCase)
               measure->temperatureWithNewParams(50.0f, 1.0f, 5.0f, 70, 20.0f));
     // A lower new emissivity raises the object temperature of the same radiation.
     EXPECT_GT(measure->temperatureWithNewParams(50.0f, 0.9f, 5.0f, 70, 20.0f), 50.2f);
+}
+
+TEST(GridMeasure, ListModelsFollowTheModuleRecomputation)
+{
+    // Stored with 1.00, 2.0 m and 20.0 degrees; field 4 chooses the distance model's coefficients.
+    RecomputeParamRecord record = chainRecord();
+    for (const char* model : catalogue::models(ModelList::GridRecompute)) {
+        for (int32_t coefficientSet : {0, 1}) {
+            record.windowType = coefficientSet;
+            const auto measure = gridMeasure(model, &record);
+            // Unchanged emissivity and distance: exactly the stored temperature, whatever Tr.
+            EXPECT_EQ(measure->temperatureWithNewParams(47.3f, 1.0f, 2.0f, 70, 80.0f), 47.3f) << model;
+            EXPECT_EQ(measure->temperatureWithNewParams(47.3f, 0.9f, 5.0f, 10, 80.0f),
+                      moduleTemperatureForNewParams(47.3f, 1.0f, 0.9f, 2.0f, 5.0f, 20.0f, coefficientSet))
+                << model;
+        }
+    }
+    record.windowType = 1;
+    const auto setOne = gridMeasure(catalogue::models(ModelList::GridRecompute)[0], &record);
+    record.windowType = 0;
+    const auto setTwo = gridMeasure(catalogue::models(ModelList::GridRecompute)[0], &record);
+    EXPECT_NE(setOne->temperatureWithNewParams(47.3f, 1.0f, 5.0f, 70, 20.0f),
+              setTwo->temperatureWithNewParams(47.3f, 1.0f, 5.0f, 70, 20.0f));
 }
 
 TEST(GridMeasure, KeepsTheTemperatureWithoutRecordOrListedModel)

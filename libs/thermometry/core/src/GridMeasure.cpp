@@ -5,6 +5,7 @@
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/thermo/NumericGuards.h"
 #include "calorix/thermo/TableSearch.h"
+#include "calorix/thermo/TemperatureRecompute.h"
 
 #include <optional>
 
@@ -78,6 +79,14 @@ float GridMeasure::temperatureWithNewParams(float temperature, float emissivity,
     if (record == nullptr)
         return temperature;
     const std::string model = modelName();
+    if (catalogue::contains(ModelList::GridRecompute, model.c_str())) {
+        // The stored parameters as fractions, metres and degrees, as the routine takes them; the
+        // reflected temperature stays the stored one.
+        return finiteOrInvalid(moduleTemperatureForNewParams(temperature, quotient(word(BlockWord::Emissivity), 100.0),
+                                                             emissivity, quotient(word(BlockWord::Distance), 10.0),
+                                                             distance, quotient(word(BlockWord::Reflected), 10.0),
+                                                             record->windowType));
+    }
     if (catalogue::contains(ModelList::GridChain, model.c_str()))
         return recomputeThroughChain(*record, temperature, emissivity, distance, reflectedTemp);
     return temperature;

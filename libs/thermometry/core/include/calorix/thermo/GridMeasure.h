@@ -9,9 +9,11 @@ namespace calorix::thermo {
 // distance and reflected temperature (temperatureWithNewParams). The stored temperature was
 // measured with the parameters in block words 2, 5 and 6 (hundredths, tenths of a metre, tenths of
 // a degree); the arguments are the new ones. The model chooses the way: the catalogue's grid
-// recompute models go through the module recomputation, its window-chain model through the chain
-// over the still-image load's RecomputeParamRecord, every other model keeps the temperature. The
-// humidity argument is not used.
+// recompute models go through the module recomputation (moduleTemperatureForNewParams, with the
+// stored reflected temperature and the record's field 4 as its coefficient set), its window-chain
+// model through the chain over the still-image load's RecomputeParamRecord, every other model
+// keeps the temperature. Without a still-image load the temperature is kept too; one that is no
+// number gives kInvalidTemperature. The humidity argument is not used.
 class GridMeasure : public baseMeasure {
 public:
     void refreshParams() override;
