@@ -1,5 +1,6 @@
-// Temperature matrices of a 640 x 512 frame, family C, in both emissivity modes: through the
-// export (with its per-load lookup table, cached or rebuilt per frame) and value by value.
+// Temperature matrices of a 640 x 512 frame, family C in both emissivity modes and family K (its
+// emissivity always through the table): through the export (with its per-load lookup table,
+// cached or rebuilt per frame) and value by value.
 
 #include "OrvelThermometry.h"
 #include "ParamRepacking.h"
@@ -19,10 +20,13 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 512;
 
-const char* familyCModel()
+// Benchmark arguments: the emissivity mode (word 130) and the family, 0 for C, 1 for K.
+const char* benchModel(const benchmark::State& state)
 {
+    const calorix::MeasureFamily family =
+        state.range(1) != 0 ? calorix::MeasureFamily::SeriesK : calorix::MeasureFamily::SeriesC;
     for (const calorix::FamilyRow& row : calorix::catalogue::familyRows(calorix::FamilyTable::Thermometry)) {
-        if (row.family == calorix::MeasureFamily::SeriesC)
+        if (row.family == family)
             return row.model;
     }
     return "";
@@ -77,7 +81,7 @@ void setLabels(benchmark::State& state)
 void MatrixCachedTable(benchmark::State& state)
 {
     Scene scene(state.range(0) != 0);
-    const uint64_t handle = OpenThermometry(familyCModel(), ImageFormatExif);
+    const uint64_t handle = OpenThermometry(benchModel(state), ImageFormatExif);
     SetThermometryInfo(handle, &scene.param);
     std::vector<float> out(scene.frame.size());
     for (auto _ : state) {
@@ -92,7 +96,7 @@ void MatrixCachedTable(benchmark::State& state)
 void MatrixReloadEachFrame(benchmark::State& state)
 {
     Scene scene(state.range(0) != 0);
-    const uint64_t handle = OpenThermometry(familyCModel(), ImageFormatNone);
+    const uint64_t handle = OpenThermometry(benchModel(state), ImageFormatNone);
     std::vector<float> out(scene.frame.size());
     for (auto _ : state) {
         SetThermometryInfo(handle, &scene.param);
@@ -107,8 +111,8 @@ void MatrixReloadEachFrame(benchmark::State& state)
 void MatrixValueByValue(benchmark::State& state)
 {
     Scene scene(state.range(0) != 0);
-    std::unique_ptr<calorix::thermo::baseMeasure> measure = calorix::thermo::createMeasure(familyCModel(), 0);
-    const uint64_t handle = OpenThermometry(familyCModel(), ImageFormatExif);
+    std::unique_ptr<calorix::thermo::baseMeasure> measure = calorix::thermo::createMeasure(benchModel(state), 0);
+    const uint64_t handle = OpenThermometry(benchModel(state), ImageFormatExif);
     SetThermometryInfo(handle, &scene.param);
     calorix::thermometry::loadImageParams(*measure, scene.param); // the export's own load
     const calorix::thermo::ConversionParams params{0.95f, 2.0f, 60, 21.5f};
@@ -126,8 +130,14 @@ void MatrixValueByValue(benchmark::State& state)
     setLabels(state);
 }
 
-BENCHMARK(MatrixCachedTable)->ArgName("tableMode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(MatrixReloadEachFrame)->ArgName("tableMode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(MatrixValueByValue)->ArgName("tableMode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void familyArguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"tableMode", "familyK"})->Args({0, 0})->Args({1, 0})->Args({1, 1});
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(MatrixCachedTable)->Apply(familyArguments);
+BENCHMARK(MatrixReloadEachFrame)->Apply(familyArguments);
+BENCHMARK(MatrixValueByValue)->Apply(familyArguments);
 
 } // namespace
