@@ -26,17 +26,7 @@ const char* modelOf(MeasureFamily family)
     return "";
 }
 
-class Handle {
-public:
-    Handle(const char* model, ImageFormat format) : m_handle(OpenThermometry(model, format)) {}
-    ~Handle() { CloseThermometry(m_handle); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    uint64_t get() const { return m_handle; }
-
-private:
-    uint64_t m_handle;
-};
+using Handle = testing::OpenHandle;
 
 TEST(FamilyExports, FamilyJAnswersMinusOneForABadParameter)
 {

@@ -11,31 +11,33 @@
 
 namespace calorix::thermo::testing {
 
+// A fresh block with the family's words, then the case's changes.
+inline MeasureParamBlock blockWith(const WordChanges& family, const WordChanges& changes)
+{
+    MeasureParamBlock block = MeasureParamBlock::withDefaults();
+    for (const WordChanges* words : {&family, &changes}) {
+        for (const auto& [word, value] : *words)
+            block.words[word] = value;
+    }
+    return block;
+}
+
 // E 100, H 60, D 5.0 m, R = A = B = 20.0, gain 1 (K13 100, P48 10000), M 100, W 23.0, S below
 // the curve.
 inline MeasureParamBlock familyJBlock(const WordChanges& changes = {})
 {
-    WordChanges words = {{2, 100},  {4, 60},     {5, 50},   {6, 200},  {46, 200}, {47, 200},
-                         {13, 100}, {48, 10000}, {54, 100}, {10, 230}, {45, -401}};
-    words.insert(words.end(), changes.begin(), changes.end());
-    MeasureParamBlock block = MeasureParamBlock::withDefaults();
-    for (const auto& [word, value] : words)
-        block.words[word] = value;
-    return block;
+    const WordChanges words = {{2, 100},  {4, 60},     {5, 50},   {6, 200},  {46, 200}, {47, 200},
+                               {13, 100}, {48, 10000}, {54, 100}, {10, 230}, {45, -401}};
+    return blockWith(words, changes);
 }
 
 // Family L: Dv = 1 (word 153), K = 1 (words 13 and 152), B = 1 (word 17), focal index 0,
 // humidity 60, emissivity 1.00, distance 1.0 m.
 inline MeasureParamBlock familyLBlock(const WordChanges& changes = {})
 {
-    WordChanges words = {{2, 100},     {4, 60},     {5, 10},    {6, 200},     {13, 100},
-                         {152, 10000}, {153, 1000}, {154, 100}, {158, -4010}, {17, 10000}};
-    MeasureParamBlock block = MeasureParamBlock::withDefaults();
-    for (const auto& [word, value] : words)
-        block.words[word] = value;
-    for (const auto& [word, value] : changes)
-        block.words[word] = value;
-    return block;
+    const WordChanges words = {{2, 100},     {4, 60},     {5, 10},    {6, 200},     {13, 100},
+                               {152, 10000}, {153, 1000}, {154, 100}, {158, -4010}, {17, 10000}};
+    return blockWith(words, changes);
 }
 
 // --- J2 and J3: a packed record at block byte 192 ---

@@ -2,6 +2,8 @@
 
 // Parameter records built in the test, with their arrays owned beside them.
 
+#include "OrvelThermometry.h"
+
 #include "calorix/common/InfraredParams.h"
 
 #include <cstring>
@@ -79,5 +81,18 @@ inline VideoFrame sampleVideoFrame()
     video.attach();
     return video;
 }
+
+// One open handle, closed at the end of the test.
+class OpenHandle {
+public:
+    OpenHandle(const char* model, ImageFormat format) : m_handle(OpenThermometry(model, format)) {}
+    ~OpenHandle() { CloseThermometry(m_handle); }
+    OpenHandle(const OpenHandle&) = delete;
+    OpenHandle& operator=(const OpenHandle&) = delete;
+    uint64_t get() const { return m_handle; }
+
+private:
+    uint64_t m_handle;
+};
 
 } // namespace calorix::thermometry::testing

@@ -27,20 +27,12 @@ const char* familyCModel()
     return "";
 }
 
-// One open handle, closed at the end of the test.
-class Handle {
+class Handle : public testing::OpenHandle {
 public:
     explicit Handle(const char* model = familyCModel(), ImageFormat format = ImageFormatExif)
-        : m_handle(OpenThermometry(model, format))
+        : OpenHandle(model, format)
     {
     }
-    ~Handle() { CloseThermometry(m_handle); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    uint64_t get() const { return m_handle; }
-
-private:
-    uint64_t m_handle;
 };
 
 TEST(ThermometryInterface, PointsAgreeWithRawValues)

@@ -1,5 +1,7 @@
 #include "calorix/thermo/BaseMeasure.h"
 
+#include "CorrectionSteps.h"
+
 #include "calorix/thermo/NumericGuards.h"
 #include "calorix/thermo/TableSearch.h"
 
@@ -246,15 +248,7 @@ float baseMeasure::inverseDistanceCorrection(float temperature, float distance) 
     if (!(distance > 0.0f))
         return temperature;
     const DistanceTerms terms = distanceTerms(distance);
-    const double a = terms.a;
-    const double b = terms.b;
-    const double c = terms.c;
-    const double y = (static_cast<double>(temperature) + 273.5) * 10.0;
-    if (a != 0.0)
-        return narrowToFloat((std::sqrt(4.0 * a * y + b * b - 4.0 * a * c) - b) / a * 0.5 - 273.5);
-    if (b != 0.0)
-        return narrowToFloat((y - c) / b - 273.5);
-    return temperature;
+    return steps::DistanceModel{terms.a, terms.b, terms.c}.inverse(temperature);
 }
 
 int32_t baseMeasure::inverseDistanceOnIndex(int32_t index, float distance) const

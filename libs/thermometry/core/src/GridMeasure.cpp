@@ -13,26 +13,20 @@ namespace calorix::thermo {
 
 namespace grid {
 
-// T1 blends of a temperature in degrees, the reflected temperature in tenths and the emissivity in
-// hundredths; empty for a non-finite temperature.
-std::optional<float> blendForward(float temperature, int32_t reflectedTenths, int32_t emissivityHundredths)
-{
-    if (!isFinite(temperature))
-        return std::nullopt;
-    const auto reflectedIndex = static_cast<uint16_t>(tableIndex(reflectedTenths));
-    return static_cast<float>(
-               tableBlendForwardFine(steps::tableTenths(temperature), reflectedIndex, emissivityHundredths)) /
-           10.0f;
-}
+enum class Blend { Forward, Inverse };
 
-std::optional<float> blendInverse(float temperature, int32_t reflectedTenths, int32_t emissivityHundredths)
+// A T1 blend of a temperature in degrees, with the reflected temperature in tenths and the
+// emissivity in hundredths; empty for a non-finite temperature.
+std::optional<float> blend(Blend direction, float temperature, int32_t reflectedTenths, int32_t emissivityHundredths)
 {
     if (!isFinite(temperature))
         return std::nullopt;
     const auto reflectedIndex = static_cast<uint16_t>(tableIndex(reflectedTenths));
-    return static_cast<float>(
-               tableBlendInverseFine(steps::tableTenths(temperature), reflectedIndex, emissivityHundredths)) /
-           10.0f;
+    const int16_t tenths = steps::tableTenths(temperature);
+    const int blended = direction == Blend::Forward
+                            ? tableBlendForwardFine(tenths, reflectedIndex, emissivityHundredths)
+                            : tableBlendInverseFine(tenths, reflectedIndex, emissivityHundredths);
+    return static_cast<float>(blended) / 10.0f;
 }
 
 int32_t tenthsOf(float degrees)
@@ -108,7 +102,8 @@ float GridMeasure::recomputeThroughChain(const RecomputeParamRecord& record, flo
 
     const int32_t storedReflectedTenths = grid::tenthsOf(record.storedReflected);
     const int32_t storedEmissivityHundredths = grid::hundredthsOf(storedEmissivity);
-    std::optional<float> value = grid::blendForward(temperature, storedReflectedTenths, storedEmissivityHundredths);
+    std::optional<float> value =
+        grid::blend(grid::Blend::Forward, temperature, storedReflectedTenths, storedEmissivityHundredths);
     if (!value)
         return kInvalidTemperature;
     float t = *value / humidityScale;
@@ -119,7 +114,7 @@ float GridMeasure::recomputeThroughChain(const RecomputeParamRecord& record, flo
         t = *value;
     }
     // The stored parameters: block words in tenths and hundredths.
-    value = grid::blendForward(t, word(BlockWord::Reflected), word(BlockWord::Emissivity));
+    value = grid::blend(grid::Blend::Forward, t, word(BlockWord::Reflected), word(BlockWord::Emissivity));
     if (!value)
         return kInvalidTemperature;
     t = *value;
@@ -129,13 +124,13 @@ float GridMeasure::recomputeThroughChain(const RecomputeParamRecord& record, flo
     }
     t = steps::DistanceModel::sixCoefficients(record.distanceCoefficients, distance).forward(t);
 
-    value = grid::blendInverse(t, grid::tenthsOf(reflectedTemp), grid::hundredthsOf(emissivity));
+    value = grid::blend(grid::Blend::Inverse, t, grid::tenthsOf(reflectedTemp), grid::hundredthsOf(emissivity));
     if (!value)
         return kInvalidTemperature;
     t = *value;
     if (windowReference)
         t = steps::windowForward(t, windowSlope, windowConstant, windowOffset);
-    value = grid::blendInverse(t * humidityScale, storedReflectedTenths, storedEmissivityHundredths);
+    value = grid::blend(grid::Blend::Inverse, t * humidityScale, storedReflectedTenths, storedEmissivityHundredths);
     return value ? *value : kInvalidTemperature;
 }
 
