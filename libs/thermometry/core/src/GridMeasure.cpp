@@ -89,7 +89,7 @@ float GridMeasure::temperatureWithNewParams(float temperature, float emissivity,
 float GridMeasure::recomputeThroughChain(const RecomputeParamRecord& record, float temperature, float emissivity,
                                          float distance, float reflectedTemp) const
 {
-    // Unset record values (-1) mean no atmospheric term and no transmission step.
+    // Unset transmittances (-1) mean no atmospheric term and no transmission step, not 2100.0.
     const int32_t storedHumidity = record.storedHumidity < 0 ? 60 : record.storedHumidity;
     const float storedEmissivity = record.storedEmissivity > 0.0f ? record.storedEmissivity : 1.0f;
     const float humidityScale = 1.0f - static_cast<float>(static_cast<int64_t>(storedHumidity) - 60) / 5000.0f;

@@ -66,7 +66,9 @@ struct ModuleCurveSetRecord {
     float farOffset = 0;                       // raw extra word 36
 };
 
-// Thirteen 32-bit fields for the grid-kind recomputation.
+// Thirteen 32-bit fields for the grid-kind recomputation. Roles in the grid chain (GridMeasure): field 0 gives the
+// atmospheric factor 1 - (v - 60) / 5000 and field 1 the transmission blend's emissivity (the picture's atmospheric and
+// optical transmittance; -1 when unset); field 4 also picks the module recomputation's coefficient set.
 struct RecomputeParamRecord {
     int32_t storedHumidity = 0;           // 0: raw measure word 7
     float storedEmissivity = 0;           // 1: measure word 8 / 100
