@@ -97,4 +97,42 @@ CALORIX_THERMOMETRY_EXPORT int GetAdvancedTemperatureMatrix(uint64_t handle, flo
 CALORIX_THERMOMETRY_EXPORT float GetTemperatureWithTempValue(uint64_t handle, float temperature, float emissivity,
                                                              float distance, int humidity, float reflectedTemp);
 
+// --- Mapping to gray images -----------------------------------------------------------------
+//
+// Each maps a raw frame or a temperature matrix of the loaded width x height to one byte a pixel
+// (0 the coldest shown, 255 the hottest) into `gray`, which the caller owns and colours. With
+// autoRange true the library chooses the range from the frame and writes it to *maxTemp and
+// *minTemp (degrees Celsius); with false it maps between the caller's *maxTemp and *minTemp. The
+// curve follows the model the handle was opened with. Pixels holding -32768 are left out of the
+// range but still mapped.
+//
+// Every function returns 1, or -1 without writing anything for a refused handle, a handle without
+// loaded parameters, a null pointer, or a frame of no pixels. A handle's mappings must not run on
+// two threads at once (they share the handle's histogram).
+
+// Maps the loaded raw frame. -1 also when no frame is loaded or it holds fewer than width x height
+// values.
+CALORIX_THERMOMETRY_EXPORT int ImageMapping(uint64_t handle, uint8_t* gray, float* maxTemp, float* minTemp,
+                                            bool autoRange);
+
+// Maps the loaded raw frame (width x height of the loaded parameters; -1 when the frame holds
+// fewer values) with the mean-level curve: `range` is its gain in 1024ths of a gray value per raw
+// unit of the span and `level` the gray value of the mean, which the still-image library gives as
+// a protobuf picture's contrast and brightness.
+CALORIX_THERMOMETRY_EXPORT int ImageMappingEx(uint64_t handle, uint8_t* gray, int range, int level, float* maxTemp,
+                                              float* minTemp, bool autoRange);
+
+// Maps a temperature matrix (degrees Celsius, width x height floats), such as a grid picture's.
+// Both modes write back the range used, in steps of 0.01 degrees; temperatures outside
+// -273.15..382.20 degrees map as the ends of that span.
+CALORIX_THERMOMETRY_EXPORT int ImageMappingByTemp(uint64_t handle, const float* temperatures, uint8_t* gray,
+                                                  float* maxTemp, float* minTemp, bool autoRange);
+
+// Maps the given raw frame (width x height values) as ImageMapping would, or, for the models of
+// the frame-engine list, through the frame engine. In the frame engine's automatic mode the range
+// written back is the frame's lowest and highest valid raw value (-1000.0 for both when it has
+// none).
+CALORIX_THERMOMETRY_EXPORT int ImageMappingByY16(uint64_t handle, const int16_t* y16, uint8_t* gray, float* maxTemp,
+                                                 float* minTemp, bool autoRange);
+
 } // extern "C"

@@ -35,4 +35,18 @@ private:
     uint64_t m_lastHandle = 0;
 };
 
+// Runs body on the handle's entry, answering `refused` for unknown handles and for any exception,
+// so that no exception leaves an exported function.
+template <typename Result, typename Body> Result withHandle(uint64_t handle, Result refused, Body&& body)
+{
+    try {
+        const std::shared_ptr<MeasureHandle> entry = HandleRegistry::instance().find(handle);
+        if (!entry)
+            return refused;
+        return body(*entry);
+    } catch (...) {
+        return refused;
+    }
+}
+
 } // namespace calorix::thermometry

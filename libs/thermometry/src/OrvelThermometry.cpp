@@ -18,23 +18,11 @@ using calorix::thermo::ConversionParams;
 using calorix::thermo::kInvalidTemperature;
 using calorix::thermometry::HandleRegistry;
 using calorix::thermometry::MeasureHandle;
+using calorix::thermometry::withHandle;
 
 namespace {
 
 constexpr int16_t kInvalidMarker = -32768;
-
-// Runs body on the handle's entry, answering `refused` for unknown handles and for any exception.
-template <typename Result, typename Body> Result withHandle(uint64_t handle, Result refused, Body&& body)
-{
-    try {
-        const std::shared_ptr<MeasureHandle> entry = HandleRegistry::instance().find(handle);
-        if (!entry)
-            return refused;
-        return body(*entry);
-    } catch (...) {
-        return refused;
-    }
-}
 
 ConversionParams storedParams(const baseMeasure& measure)
 {

@@ -1,0 +1,70 @@
+#pragma once
+
+// The engine's mappings of a raw frame or a temperature matrix to one gray byte a pixel (0 the
+// coldest shown, 255 the hottest), each in two range modes: choosing the range from the frame
+// (chooseRange true: the chosen raw values or temperatures are written back) or taking the
+// caller's range. The mapping exports of OrvelThermometry choose among them by model; the file
+// and module libraries call them directly.
+//
+// The raw value -32768 marks an invalid pixel: the histograms leave it out (except where a
+// function says otherwise) but every pixel is mapped. Frames are width x height values row by
+// row; a frame without pixels writes nothing. The functions keep no state outside the work area
+// they are given; memory they need per call comes from the heap (std::bad_alloc on failure).
+
+#include "calorix/thermo/ModuleRecords.h"
+
+#include <cstdint>
+
+namespace calorix::thermo {
+
+enum class MappingCurve : int32_t {
+    PercentCut,  // tail cut at a share of the pixels, then linear
+    CountCut,    // tail cut at 131 pixels from each end, then linear
+    MeanCentred, // percent tail cut, then centred on the mean pixel
+    FrameEngine, // the frame engine's gray mapping (Y16ImageProcessor::mapFrame)
+};
+
+// The curve of a camera model: a model beginning with "C" takes the percent cut (even when it
+// also stands in the count-cut list), the count-cut list the count cut, the frame-engine list the
+// frame engine when it is allowed (raw frames handed in by the video library only), every other
+// model (and null) the centred mapping.
+MappingCurve mappingCurveFor(const char* model, bool isFrameEngineAllowed);
+
+// Linear between low and high: v = value x 255 / (high - low) - 255 x low / (high - low) in
+// single precision (scale 255 and offset -255 x low when they are equal), truncated and clamped.
+// chooseRange: low and high are where the running count of the valid pixels first reaches
+// work.tailCutPercent % of 65536 (0.1 gives 65) from each end; an end never reached gives 32767.
+void grayMapPercentCut(const int16_t* values, uint8_t* out, int width, int height, int16_t* high, int16_t* low,
+                       bool chooseRange, MappingWorkArea& work);
+
+// As grayMapPercentCut with the ends where the running count first exceeds 130.
+void grayMapCountCut(const int16_t* values, uint8_t* out, int width, int height, int16_t* high, int16_t* low,
+                     bool chooseRange, MappingWorkArea& work);
+
+// Centred on the mean of the valid pixels: gain 156672 / span (256 - span below 128) in single
+// precision, at most 4096; each value clamped into [low, high] maps to
+// trunc(value x gain / 1024 + 76.5 - mean x gain / 1024) + 25, clamped. chooseRange as the
+// percent cut. A frame without a valid pixel maps to zeros.
+void grayMapMeanCentred(uint8_t* out, const int16_t* values, int width, int height, int16_t* high, int16_t* low,
+                        bool chooseRange, MappingWorkArea& work);
+
+// The mean-level mapping of count values: gain (range x 1024) / span in integers (at most 8192),
+// level at the mean (over all count values, the invalid ones included). chooseRange: the ends
+// where the running count of a histogram over -16384..32767 reaches 655 (unreached: -16385 and
+// -16383), spans below 128 widened; otherwise a span below 1 counts as 1 and the level sits at
+// the mean of the values strictly inside the range.
+void grayMapMeanLevel(const int16_t* values, uint8_t* out, int64_t count, int32_t range, int32_t level, int16_t* high,
+                      int16_t* low, bool chooseRange);
+
+// Temperatures (degrees Celsius) mapped on k = trunc((t + 273.15) x 100) in single precision,
+// clamped to 0..65535 (NaN gives 0). chooseRange: the ends where the running count reaches 1 %
+// of the pixels; otherwise the caller's maxTemp and minTemp (a span below 1 counts as 1). Both
+// modes write the range used back as highK / 100 - 273.15 and lowK / 100 - 273.15.
+void grayMapTemperatures(const float* temperatures, uint8_t* out, int64_t count, float* maxTemp, float* minTemp,
+                         bool chooseRange);
+
+// The largest and smallest valid value of a frame; false (and nothing written) when every value
+// is the invalid marker.
+bool validExtremes(const int16_t* values, int64_t count, int16_t* high, int16_t* low);
+
+} // namespace calorix::thermo

@@ -1,0 +1,294 @@
+#include "calorix/thermo/GrayMapping.h"
+
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/NumericGuards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace calorix::thermo {
+
+namespace {
+
+constexpr int16_t kInvalidPixel = -32768;
+constexpr int32_t kMappingOffset = 32768;
+
+int64_t frameCount(int width, int height)
+{
+    return width > 0 && height > 0 ? static_cast<int64_t>(width) * height : 0;
+}
+
+uint8_t toByte(int64_t value)
+{
+    return static_cast<uint8_t>(clampInt64(value, 0, 255));
+}
+
+enum class TailThreshold {
+    Percent, // running count at least the work area's share of 65536
+    Count,   // running count above 130
+};
+
+// The raw values where the running count of the valid pixels reaches the threshold from each
+// end; an end never reached counts as index -1, raw 32767.
+void tailCut(const int16_t* values, int64_t count, TailThreshold threshold, MappingWorkArea& work, int16_t* high,
+             int16_t* low)
+{
+    std::vector<uint32_t>& histogram = work.histogram;
+    std::fill(histogram.begin(), histogram.end(), 0u);
+    for (int64_t i = 0; i < count; ++i) {
+        if (values[i] != kInvalidPixel)
+            ++histogram[static_cast<size_t>(values[i] + kMappingOffset)];
+    }
+    const int64_t share = truncateSaturating<int64_t>(work.tailCutPercent * 65536.0f / 100.0f);
+    const auto isReached = [&](int64_t running) {
+        return threshold == TailThreshold::Percent ? running >= share : running > 130;
+    };
+    int64_t lowIndex = -1;
+    int64_t running = 0;
+    for (size_t i = 0; i < histogram.size(); ++i) {
+        running += histogram[i];
+        if (isReached(running)) {
+            lowIndex = static_cast<int64_t>(i);
+            break;
+        }
+    }
+    int64_t highIndex = -1;
+    running = 0;
+    for (size_t i = histogram.size(); i-- > 0;) {
+        running += histogram[i];
+        if (isReached(running)) {
+            highIndex = static_cast<int64_t>(i);
+            break;
+        }
+    }
+    *high = wrapToInt16(highIndex - kMappingOffset);
+    *low = wrapToInt16(lowIndex - kMappingOffset);
+}
+
+void mapTailCutLinear(const int16_t* values, uint8_t* out, int width, int height, int16_t* high, int16_t* low,
+                      bool chooseRange, TailThreshold threshold, MappingWorkArea& work)
+{
+    const int64_t count = frameCount(width, height);
+    if (count == 0)
+        return;
+    if (chooseRange)
+        tailCut(values, count, threshold, work, high, low);
+    const int32_t difference = *high - *low;
+    const float lowValue = *low;
+    const float scale = difference != 0 ? 255.0f / static_cast<float>(difference) : 255.0f;
+    const float offset = difference != 0 ? -255.0f * lowValue / static_cast<float>(difference) : -255.0f * lowValue;
+    for (int64_t i = 0; i < count; ++i) {
+        const float v = static_cast<float>(values[i]) * scale + offset;
+        out[i] = v < 0.0f ? 0 : (v > 255.0f ? 255 : static_cast<uint8_t>(v));
+    }
+}
+
+// Running-count ends of a 32-bit histogram: the first index from the bottom and from the top at
+// which the count reaches the threshold, or the given fallbacks.
+struct HistogramEnds {
+    int64_t low;
+    int64_t high;
+};
+
+HistogramEnds histogramEnds(const std::vector<uint32_t>& histogram, int64_t threshold, int64_t lowFallback,
+                            int64_t highFallback)
+{
+    HistogramEnds ends{lowFallback, highFallback};
+    int64_t running = 0;
+    for (size_t i = 0; i < histogram.size(); ++i) {
+        running += histogram[i];
+        if (running >= threshold) {
+            ends.low = static_cast<int64_t>(i);
+            break;
+        }
+    }
+    running = 0;
+    for (size_t i = histogram.size(); i-- > 0;) {
+        running += histogram[i];
+        if (running >= threshold) {
+            ends.high = static_cast<int64_t>(i);
+            break;
+        }
+    }
+    return ends;
+}
+
+// The offset of a manual range: the level placed at the mean of the values strictly inside it,
+// or at the middle of the range when none is.
+template <typename Value>
+int64_t manualOffset(const Value* values, int64_t count, int64_t low, int64_t high, int64_t gain, int64_t level)
+{
+    int64_t sum = 0;
+    int64_t inside = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        if (values[i] > low && values[i] < high) {
+            sum += values[i];
+            ++inside;
+        }
+    }
+    if (inside > 0)
+        return level - sum / inside * gain / 1024;
+    return truncateSaturating<int64_t>(static_cast<double>(level) -
+                                       static_cast<double>(gain) * static_cast<double>(low + high) * 0.5 / 1024);
+}
+
+uint16_t kelvinHundredths(float temperature)
+{
+    const float scaled = (temperature + 273.15f) * 100.0f;
+    if (std::isnan(scaled))
+        return 0;
+    return static_cast<uint16_t>(clampInt64(truncateSaturating<int64_t>(scaled), 0, 65535));
+}
+
+} // namespace
+
+MappingCurve mappingCurveFor(const char* model, bool isFrameEngineAllowed)
+{
+    if (model != nullptr && model[0] == 'C')
+        return MappingCurve::PercentCut;
+    if (catalogue::contains(ModelList::MappingCountCut, model))
+        return MappingCurve::CountCut;
+    if (isFrameEngineAllowed && catalogue::contains(ModelList::MappingFrameEngine, model))
+        return MappingCurve::FrameEngine;
+    return MappingCurve::MeanCentred;
+}
+
+void grayMapPercentCut(const int16_t* values, uint8_t* out, int width, int height, int16_t* high, int16_t* low,
+                       bool chooseRange, MappingWorkArea& work)
+{
+    mapTailCutLinear(values, out, width, height, high, low, chooseRange, TailThreshold::Percent, work);
+}
+
+void grayMapCountCut(const int16_t* values, uint8_t* out, int width, int height, int16_t* high, int16_t* low,
+                     bool chooseRange, MappingWorkArea& work)
+{
+    mapTailCutLinear(values, out, width, height, high, low, chooseRange, TailThreshold::Count, work);
+}
+
+void grayMapMeanCentred(uint8_t* out, const int16_t* values, int width, int height, int16_t* high, int16_t* low,
+                        bool chooseRange, MappingWorkArea& work)
+{
+    const int64_t count = frameCount(width, height);
+    if (count == 0)
+        return;
+    if (chooseRange)
+        tailCut(values, count, TailThreshold::Percent, work, high, low);
+    int64_t sum = 0;
+    int64_t valid = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        if (values[i] != kInvalidPixel) {
+            sum += values[i];
+            ++valid;
+        }
+    }
+    if (valid == 0) {
+        std::fill(out, out + count, uint8_t{0});
+        return;
+    }
+    const int64_t mean = sum / valid;
+    const int32_t span = *high - *low + 1;
+    // Narrow ranges are spread over fewer gray values, so noise does not take the whole scale.
+    const int32_t divisor = span >= 128 ? span : 256 - span;
+    const float gain = std::min(156672.0f / static_cast<float>(divisor), 4096.0f);
+    const float base = 76.5f - static_cast<float>(mean) * gain / 1024.0f;
+    for (int64_t i = 0; i < count; ++i) {
+        const int16_t value = values[i] > *high ? *high : (values[i] < *low ? *low : values[i]);
+        const float mapped = static_cast<float>(value) * gain / 1024.0f + base;
+        out[i] = toByte(static_cast<int64_t>(mapped) + 25);
+    }
+}
+
+void grayMapMeanLevel(const int16_t* values, uint8_t* out, int64_t count, int32_t range, int32_t level, int16_t* high,
+                      int16_t* low, bool chooseRange)
+{
+    if (count <= 0)
+        return;
+    constexpr int32_t kLevelOffset = 16384;
+    std::vector<uint32_t> histogram(65536, 0);
+    int64_t sum = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        const int32_t index = values[i] + kLevelOffset;
+        if (index >= 0)
+            ++histogram[static_cast<size_t>(index)];
+        sum += values[i];
+    }
+    const int64_t mean = sum / count;
+    int64_t span = 0;
+    int64_t divisor = 0;
+    if (chooseRange) {
+        const HistogramEnds ends = histogramEnds(histogram, 655, 65535, 1);
+        *low = wrapToInt16(ends.low - kLevelOffset);
+        *high = wrapToInt16(ends.high - kLevelOffset);
+        span = static_cast<int64_t>(*high) - *low + 1;
+        divisor = span < 128 ? span + 2 * (128 - span) : span;
+    } else {
+        span = static_cast<int64_t>(*high) - *low + 1;
+        divisor = std::max<int64_t>(span, 1);
+    }
+    const int64_t gain = std::min<int64_t>(static_cast<int64_t>(range) * 1024 / divisor, 8192);
+    const int64_t offset =
+        chooseRange ? level - mean * gain / 1024 : manualOffset(values, count, *low, *high, gain, level);
+    for (int64_t i = 0; i < count; ++i)
+        out[i] = toByte(offset + values[i] * gain / 1024);
+}
+
+void grayMapTemperatures(const float* temperatures, uint8_t* out, int64_t count, float* maxTemp, float* minTemp,
+                         bool chooseRange)
+{
+    if (count <= 0)
+        return;
+    std::vector<uint16_t> kelvins(static_cast<size_t>(count));
+    std::vector<uint32_t> histogram(65536, 0);
+    int64_t sum = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        const uint16_t k = kelvinHundredths(temperatures[i]);
+        kelvins[static_cast<size_t>(i)] = k;
+        ++histogram[k];
+        sum += k;
+    }
+    const int64_t mean = sum / count;
+    int64_t highK = 0;
+    int64_t lowK = 0;
+    int64_t divisor = 0;
+    if (chooseRange) {
+        const auto threshold = static_cast<int64_t>(static_cast<double>(count) * 0.01);
+        const HistogramEnds ends = histogramEnds(histogram, threshold, 65535, 1);
+        highK = ends.high;
+        lowK = ends.low;
+        const int64_t span = highK - lowK + 1;
+        divisor = span < 128 ? 256 - span : span;
+    } else {
+        highK = kelvinHundredths(*maxTemp);
+        lowK = kelvinHundredths(*minTemp);
+        divisor = std::max<int64_t>(highK - lowK + 1, 1);
+    }
+    const int64_t gain = std::min<int64_t>(261120 / divisor, 8192);
+    const int64_t offset =
+        chooseRange ? 80 - gain * mean / 1024 : manualOffset(kelvins.data(), count, lowK, highK, gain, 80);
+    for (int64_t i = 0; i < count; ++i)
+        out[i] = toByte(offset + gain * kelvins[static_cast<size_t>(i)] / 1024);
+    *maxTemp = static_cast<float>(highK) / 100.0f - 273.15f;
+    *minTemp = static_cast<float>(lowK) / 100.0f - 273.15f;
+}
+
+bool validExtremes(const int16_t* values, int64_t count, int16_t* high, int16_t* low)
+{
+    bool isFound = false;
+    int16_t highest = kInvalidPixel;
+    int16_t lowest = 32767;
+    for (int64_t i = 0; i < count; ++i) {
+        if (values[i] == kInvalidPixel)
+            continue;
+        isFound = true;
+        highest = std::max(highest, values[i]);
+        lowest = std::min(lowest, values[i]);
+    }
+    if (isFound) {
+        *high = highest;
+        *low = lowest;
+    }
+    return isFound;
+}
+
+} // namespace calorix::thermo

@@ -1,0 +1,344 @@
+// The 16-bit stages of the frame engine: tables, border extension, filters and geometry.
+
+#include "calorix/thermo/Y16Stages.h"
+
+#include "calorix/thermo/NumericGuards.h"
+
+#include "Y16Internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace calorix::thermo::y16 {
+
+namespace {
+
+using detail::pixelCount;
+using detail::shiftRightKeepingSign;
+
+int32_t rangeWeight(const RangeTable& table, int32_t difference)
+{
+    const int32_t magnitude = std::abs(difference);
+    return table[static_cast<size_t>(std::min(magnitude, kRangeTableSize - 1))];
+}
+
+// exp(-squaredDistance / denominator); a zero denominator (sigma 0) keeps only the centre.
+float gaussianWeight(float squaredDistance, float denominator)
+{
+    if (!(denominator > 0.0f))
+        return squaredDistance == 0.0f ? 1.0f : 0.0f;
+    return std::exp(-squaredDistance / denominator);
+}
+
+} // namespace
+
+RangeTable rangeTable(int32_t sigma)
+{
+    RangeTable table{};
+    const float twoSigmaSquared = 2.0f * static_cast<float>(sigma) * static_cast<float>(sigma);
+    for (int i = 0; i < kRangeTableSize; ++i) {
+        const float weight = gaussianWeight(static_cast<float>(i * i), twoSigmaSquared);
+        table[static_cast<size_t>(i)] = truncateToInt(weight * 4096.0f + 0.5f);
+    }
+    return table;
+}
+
+TemporalTable temporalTable(int32_t sigma)
+{
+    TemporalTable table{};
+    const float sigmaSquared = static_cast<float>(sigma) * static_cast<float>(sigma);
+    for (int i = 0; i < kTemporalTableSize; ++i) {
+        const float x = gaussianWeight(static_cast<float>(i * i) * 0.5f, sigmaSquared);
+        const float ratio = 2.0f * x / (x + 1.0f);
+        table[static_cast<size_t>(i)] = truncateToInt(std::pow(ratio, 5.0f) * 4096.0f);
+    }
+    return table;
+}
+
+std::vector<int32_t> gaussianKernel(int32_t size, int32_t sigmaTenths)
+{
+    const int32_t half = (size - 1) / 2;
+    const float denominator = static_cast<float>(2 * static_cast<int64_t>(sigmaTenths) * sigmaTenths) / 100.0f;
+    std::vector<float> weights;
+    float sum = 0.0f;
+    for (int32_t y = -half; y < size - half; ++y) {
+        for (int32_t x = -half; x < size - half; ++x) {
+            const float weight = gaussianWeight(static_cast<float>(x * x + y * y), denominator);
+            weights.push_back(weight);
+            sum += weight;
+        }
+    }
+    std::vector<int32_t> kernel;
+    kernel.reserve(weights.size());
+    for (const float weight : weights) {
+        const int32_t rounded = truncateToInt(weight * 4096.0f + 0.5f);
+        kernel.push_back(sum > 0.0f ? truncateToInt(static_cast<float>(rounded) / sum) : 0);
+    }
+    return kernel;
+}
+
+void widenFrame(const int16_t* frame, int32_t width, int32_t height, int32_t padX, int32_t padY,
+                std::vector<int16_t>& widened)
+{
+    const size_t widenedWidth = static_cast<size_t>(width) + 2 * static_cast<size_t>(padX);
+    widened.resize(widenedWidth * (static_cast<size_t>(height) + 2 * static_cast<size_t>(padY)));
+    for (int32_t y = 0; y < height; ++y) {
+        const int16_t* source = frame + static_cast<size_t>(y) * width;
+        int16_t* row = widened.data() + (static_cast<size_t>(y) + padY) * widenedWidth;
+        std::fill(row, row + padX, source[0]);
+        std::memcpy(row + padX, source, static_cast<size_t>(width) * sizeof(int16_t));
+        std::fill(row + padX + width, row + widenedWidth, source[width - 1]);
+    }
+    const int16_t* first = widened.data() + static_cast<size_t>(padY) * widenedWidth;
+    const int16_t* last = widened.data() + (static_cast<size_t>(padY) + height - 1) * widenedWidth;
+    for (int32_t y = 0; y < padY; ++y) {
+        std::memcpy(widened.data() + static_cast<size_t>(y) * widenedWidth, first, widenedWidth * sizeof(int16_t));
+        std::memcpy(widened.data() + (static_cast<size_t>(padY) + height + y) * widenedWidth, last,
+                    widenedWidth * sizeof(int16_t));
+    }
+}
+
+void edgePreservingAverage(const int16_t* frame, int32_t width, int32_t height, int32_t windowWidth,
+                           int32_t windowHeight, const RangeTable& table, int16_t* out, int16_t* meanWeights,
+                           std::vector<int16_t>& widened)
+{
+    const int32_t padX = windowWidth / 2;
+    const int32_t padY = windowHeight / 2;
+    widenFrame(frame, width, height, padX, padY, widened);
+    const size_t widenedWidth = static_cast<size_t>(width) + 2 * static_cast<size_t>(padX);
+    const int64_t taps = static_cast<int64_t>(windowWidth) * windowHeight;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const int32_t centre = frame[static_cast<size_t>(y) * width + x];
+            int64_t weightedSum = 0;
+            int64_t weightSum = 0;
+            // The window's top-left tap in the widened frame.
+            const int16_t* corner = widened.data() + static_cast<size_t>(y) * widenedWidth + x;
+            for (int32_t dy = 0; dy < windowHeight; ++dy) {
+                const int16_t* row = corner + static_cast<size_t>(dy) * widenedWidth;
+                for (int32_t dx = 0; dx < windowWidth; ++dx) {
+                    const int32_t tap = row[dx];
+                    const int32_t weight = rangeWeight(table, tap - centre);
+                    weightedSum += static_cast<int64_t>(tap) * weight;
+                    weightSum += weight;
+                }
+            }
+            const size_t index = static_cast<size_t>(y) * width + x;
+            out[index] = weightSum > 0 ? static_cast<int16_t>(weightedSum / weightSum) : static_cast<int16_t>(centre);
+            if (meanWeights != nullptr)
+                meanWeights[index] = static_cast<int16_t>(weightSum / taps);
+        }
+    }
+}
+
+void convolve(const int16_t* frame, int32_t width, int32_t height, const std::vector<int32_t>& kernel, int32_t size,
+              int16_t* out, std::vector<int16_t>& widened)
+{
+    const int32_t pad = size / 2;
+    widenFrame(frame, width, height, pad, pad, widened);
+    const size_t widenedWidth = static_cast<size_t>(width) + 2 * static_cast<size_t>(pad);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const int16_t* corner = widened.data() + static_cast<size_t>(y) * widenedWidth + x;
+            int64_t sum = 0;
+            for (int32_t dy = 0; dy < size; ++dy) {
+                const int16_t* row = corner + static_cast<size_t>(dy) * widenedWidth;
+                const int32_t* weights = kernel.data() + static_cast<size_t>(dy) * size;
+                for (int32_t dx = 0; dx < size; ++dx)
+                    sum += static_cast<int64_t>(row[dx]) * weights[dx];
+            }
+            out[static_cast<size_t>(y) * width + x] = clampToInt16(shiftRightKeepingSign(sum, 12));
+        }
+    }
+}
+
+void StripeBuffers::allocate(int32_t width, int32_t height)
+{
+    const size_t count = pixelCount(width, height);
+    smoothed.assign(count, 0);
+    meanWeights.assign(count, 0);
+    residuals.assign(count, 0);
+    columnOffsets.assign(static_cast<size_t>(width), 0);
+    rowOffsets.assign(static_cast<size_t>(height), 0);
+}
+
+void StripeBuffers::release()
+{
+    *this = StripeBuffers{};
+}
+
+void removeStripes(const int16_t* frame, int32_t width, int32_t height, StripeDirection direction,
+                   const StripeSettings& settings, const RangeTable& table, StripeBuffers& buffers, int16_t* out)
+{
+    const bool isColumns = direction == StripeDirection::Columns;
+    const size_t count = pixelCount(width, height);
+    if (buffers.smoothed.size() != count || buffers.columnOffsets.size() != static_cast<size_t>(width) ||
+        buffers.rowOffsets.size() != static_cast<size_t>(height))
+        buffers.allocate(width, height);
+    const int32_t window = std::max(1, settings.window);
+    edgePreservingAverage(frame, width, height, isColumns ? window : 1, isColumns ? 1 : window, table,
+                          buffers.smoothed.data(), buffers.meanWeights.data(), buffers.widened);
+    const int32_t limit = settings.clamp;
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t residual = frame[i] - buffers.smoothed[i];
+        buffers.residuals[i] = static_cast<int32_t>(clampInt64(residual, -limit, limit));
+    }
+    // One offset per column (or row): the mean residual of its trusted pixels.
+    std::vector<int32_t>& offsets = isColumns ? buffers.columnOffsets : buffers.rowOffsets;
+    const int32_t lines = isColumns ? width : height;
+    const int32_t along = isColumns ? height : width;
+    for (int32_t line = 0; line < lines; ++line) {
+        int64_t sum = 0;
+        int64_t trusted = 0;
+        for (int32_t k = 0; k < along; ++k) {
+            const size_t index =
+                isColumns ? static_cast<size_t>(k) * width + line : static_cast<size_t>(line) * width + k;
+            if (buffers.meanWeights[index] >= settings.weightThreshold) {
+                sum += buffers.residuals[index];
+                ++trusted;
+            }
+        }
+        const int64_t mean = trusted > 0 ? sum / trusted : 0;
+        offsets[static_cast<size_t>(line)] = static_cast<int32_t>(clampInt64(mean, -limit, limit));
+    }
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const size_t index = static_cast<size_t>(y) * width + x;
+            const int32_t offset = offsets[static_cast<size_t>(isColumns ? x : y)];
+            out[index] = clampToInt16(static_cast<int64_t>(frame[index]) - offset);
+        }
+    }
+}
+
+void TemporalState::allocate(int32_t width, int32_t height)
+{
+    const size_t count = pixelCount(width, height);
+    previous.assign(count, 0);
+    motion.assign(count, 0);
+    blended.assign(count, 0);
+    differences.assign(static_cast<size_t>(width + 4) * static_cast<size_t>(height + 2), 0);
+}
+
+void TemporalState::release()
+{
+    *this = TemporalState{};
+}
+
+void temporalFilter(const int16_t* frame, int32_t width, int32_t height, const TemporalTable& table,
+                    TemporalState& state, int16_t* out)
+{
+    const size_t count = pixelCount(width, height);
+    if (state.frameCount++ == 0) {
+        std::memcpy(out, frame, count * sizeof(int16_t));
+        std::memcpy(state.previous.data(), frame, count * sizeof(int16_t));
+        return;
+    }
+    // A 4 x 2 window: two columns on each side, one row above and below.
+    widenFrame(frame, width, height, 2, 1, state.widenedCurrent);
+    widenFrame(state.previous.data(), width, height, 2, 1, state.widenedPrevious);
+    for (size_t i = 0; i < state.differences.size(); ++i)
+        state.differences[i] = std::abs(state.widenedCurrent[i] - state.widenedPrevious[i]);
+    const size_t widenedWidth = static_cast<size_t>(width) + 4;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            // Rows y - 1 and y, columns x - 1 .. x + 2 of the frame.
+            int32_t sum = 0;
+            for (int32_t row = 0; row < 2; ++row) {
+                const int32_t* line = state.differences.data() + (static_cast<size_t>(y) + row) * widenedWidth + x + 1;
+                sum += line[0] + line[1] + line[2] + line[3];
+            }
+            const int32_t motion = sum >> 3;
+            const size_t index = static_cast<size_t>(y) * width + x;
+            state.motion[index] = static_cast<int16_t>(std::min(motion, 32767));
+            const int32_t current = frame[index];
+            if (motion > kTemporalTableSize - 1) {
+                state.blended[index] = static_cast<int16_t>(current);
+                continue;
+            }
+            const int64_t weight = table[static_cast<size_t>(motion)];
+            const int64_t mixed = current * (4096 - weight) + state.previous[index] * weight;
+            state.blended[index] = clampToInt16(shiftRightKeepingSign(mixed, 12));
+        }
+    }
+    std::memcpy(out, state.blended.data(), count * sizeof(int16_t));
+    std::memcpy(state.previous.data(), state.blended.data(), count * sizeof(int16_t));
+}
+
+void frameDifference(const uint16_t* a, const uint16_t* b, const uint16_t* gains, size_t count, int16_t* out)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const int64_t difference = static_cast<int64_t>(a[i]) - b[i];
+        out[i] = clampToInt16(difference * (gains[i] & 0x7fff) / 8192);
+    }
+}
+
+void replaceBadPixels(int16_t* frame, int32_t width, int32_t height, const uint16_t* map)
+{
+    constexpr uint16_t kBadPixel = 0x8000;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const size_t index = static_cast<size_t>(y) * width + x;
+            if ((map[index] & kBadPixel) == 0)
+                continue;
+            int16_t good[8];
+            int count = 0;
+            for (int32_t dy = -1; dy <= 1; ++dy) {
+                for (int32_t dx = -1; dx <= 1; ++dx) {
+                    const int32_t nx = x + dx;
+                    const int32_t ny = y + dy;
+                    if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= width || ny >= height)
+                        continue;
+                    const size_t neighbour = static_cast<size_t>(ny) * width + nx;
+                    if ((map[neighbour] & kBadPixel) == 0)
+                        good[count++] = frame[neighbour];
+                }
+            }
+            if (count == 0)
+                continue;
+            // Insertion sort of at most eight values.
+            for (int i = 1; i < count; ++i) {
+                const int16_t value = good[i];
+                int j = i;
+                for (; j > 0 && good[j - 1] > value; --j)
+                    good[j] = good[j - 1];
+                good[j] = value;
+            }
+            frame[index] = (count % 2 == 1) ? good[count / 2]
+                                            : static_cast<int16_t>(good[count / 2 - 1] / 2 + good[count / 2] / 2);
+        }
+    }
+}
+
+void flipFrame(const int16_t* frame, int32_t width, int32_t height, int32_t mode, int16_t* out)
+{
+    const bool isMirrored = mode == 0 || mode == 2;
+    const bool isUpsideDown = mode == 1 || mode == 2;
+    for (int32_t y = 0; y < height; ++y) {
+        const int32_t sourceY = isUpsideDown ? height - 1 - y : y;
+        for (int32_t x = 0; x < width; ++x) {
+            const int32_t sourceX = isMirrored ? width - 1 - x : x;
+            out[static_cast<size_t>(y) * width + x] = frame[static_cast<size_t>(sourceY) * width + sourceX];
+        }
+    }
+}
+
+bool rotateFrame(const int16_t* frame, int32_t width, int32_t height, int32_t mode, int16_t* out)
+{
+    if (mode == 1 || (mode != 0 && mode != 2)) {
+        flipFrame(frame, width, height, mode == 1 ? 2 : -1, out);
+        return false;
+    }
+    // The output has `height` columns and `width` rows.
+    for (int32_t i = 0; i < width; ++i) {
+        for (int32_t j = 0; j < height; ++j) {
+            const size_t source = mode == 0 ? static_cast<size_t>(height - 1 - j) * width + i
+                                            : static_cast<size_t>(j) * width + (width - 1 - i);
+            out[static_cast<size_t>(i) * height + j] = frame[source];
+        }
+    }
+    return true;
+}
+
+} // namespace calorix::thermo::y16

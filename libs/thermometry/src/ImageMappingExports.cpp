@@ -1,0 +1,199 @@
+// The mapping exports: handle and buffer checks, the raw range of a temperature range and back,
+// and the choice of curve. No exception leaves these functions.
+
+#include "OrvelThermometry.h"
+
+#include "HandleRegistry.h"
+
+#include "calorix/thermo/GrayMapping.h"
+#include "calorix/thermo/MeasureParamBlock.h"
+#include "calorix/thermo/NumericGuards.h"
+#include "calorix/thermo/Y16ImageProcessor.h"
+
+#include <string>
+
+using calorix::thermo::baseMeasure;
+using calorix::thermo::MappingCurve;
+using calorix::thermometry::MeasureHandle;
+using calorix::thermometry::withHandle;
+
+namespace {
+
+constexpr int kRefused = -1;
+constexpr int kMapped = 1;
+// Stands for the loaded reflected temperature in the range conversions.
+constexpr float kStoredReflected = -1000.0f;
+
+// What the range conversions take from the loaded block.
+struct MappingFrame {
+    int width;
+    int height;
+    int64_t count; // 0 when width or height is not positive
+    float emissivity;
+    float distance;
+    int humidity;
+};
+
+MappingFrame mappingFrame(const baseMeasure& measure)
+{
+    namespace word = calorix::thermo::BlockWord;
+    const int width = measure.word(word::Width);
+    const int height = measure.word(word::Height);
+    const int64_t count = width > 0 && height > 0 ? static_cast<int64_t>(width) * height : 0;
+    return {width,
+            height,
+            count,
+            static_cast<float>(measure.word(word::Emissivity)) / 100.0f,
+            static_cast<float>(measure.word(word::Distance)) / 10.0f,
+            measure.word(word::Humidity)};
+}
+
+// The loaded raw frame when it holds the block's width x height values, else null.
+const int16_t* completeMappingFrame(const baseMeasure& measure, const MappingFrame& frame)
+{
+    if (measure.rawFrame() == nullptr || frame.count == 0 || measure.rawFrameCount() < frame.count)
+        return nullptr;
+    return measure.rawFrame();
+}
+
+struct RawRange {
+    int16_t high;
+    int16_t low;
+};
+
+// The caller's temperature range as raw values.
+RawRange rawRangeOf(baseMeasure& measure, const MappingFrame& frame, float maxTemp, float minTemp)
+{
+    return {measure.temperatureToY16High(maxTemp, frame.emissivity, frame.distance, frame.humidity, kStoredReflected),
+            measure.temperatureToY16Low(minTemp, frame.emissivity, frame.distance, frame.humidity, kStoredReflected)};
+}
+
+void reportRange(baseMeasure& measure, const MappingFrame& frame, const RawRange& range, float* maxTemp, float* minTemp)
+{
+    *maxTemp = measure.y16ToTemperature(range.high, frame.emissivity, frame.distance, frame.humidity, kStoredReflected);
+    *minTemp = measure.y16ToTemperature(range.low, frame.emissivity, frame.distance, frame.humidity, kStoredReflected);
+}
+
+// Maps a raw frame of the loaded size by the model's curve, reporting the range in the automatic
+// mode.
+int mapRawFrame(MeasureHandle& entry, const MappingFrame& frame, const int16_t* values, uint8_t* gray, float* maxTemp,
+                float* minTemp, bool autoRange, bool isFrameEngineAllowed)
+{
+    baseMeasure& measure = *entry.measure;
+    const std::string model = measure.modelName();
+    const MappingCurve curve = calorix::thermo::mappingCurveFor(model.c_str(), isFrameEngineAllowed);
+    RawRange range{0, 0};
+    if (!autoRange)
+        range = rawRangeOf(measure, frame, *maxTemp, *minTemp);
+
+    if (curve == MappingCurve::FrameEngine) {
+        const bool hasValidPixel =
+            !autoRange || calorix::thermo::validExtremes(values, frame.count, &range.high, &range.low);
+        const int32_t smallSpan = measure.word(27) != 0 ? 1 : 0;
+        calorix::thermo::Y16ImageProcessor::mapFrame(values, gray, frame.width, frame.height, range.high, range.low,
+                                                     smallSpan, autoRange);
+        if (autoRange && !hasValidPixel) {
+            *maxTemp = calorix::thermo::kInvalidTemperature;
+            *minTemp = calorix::thermo::kInvalidTemperature;
+            return kMapped;
+        }
+    } else {
+        calorix::thermo::MappingWorkArea& work = measure.mappingWorkArea();
+        switch (curve) {
+        case MappingCurve::PercentCut:
+            calorix::thermo::grayMapPercentCut(values, gray, frame.width, frame.height, &range.high, &range.low,
+                                               autoRange, work);
+            break;
+        case MappingCurve::CountCut:
+            calorix::thermo::grayMapCountCut(values, gray, frame.width, frame.height, &range.high, &range.low,
+                                             autoRange, work);
+            break;
+        default:
+            calorix::thermo::grayMapMeanCentred(gray, values, frame.width, frame.height, &range.high, &range.low,
+                                                autoRange, work);
+            break;
+        }
+    }
+    if (autoRange)
+        reportRange(measure, frame, range, maxTemp, minTemp);
+    return kMapped;
+}
+
+bool hasOutputs(const uint8_t* gray, const float* maxTemp, const float* minTemp)
+{
+    return gray != nullptr && maxTemp != nullptr && minTemp != nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+int ImageMapping(uint64_t handle, uint8_t* gray, float* maxTemp, float* minTemp, bool autoRange)
+{
+    if (!hasOutputs(gray, maxTemp, minTemp))
+        return kRefused;
+    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
+        if (!entry.measure->hasParams())
+            return kRefused;
+        const MappingFrame frame = mappingFrame(*entry.measure);
+        const int16_t* values = completeMappingFrame(*entry.measure, frame);
+        if (values == nullptr)
+            return kRefused;
+        return mapRawFrame(entry, frame, values, gray, maxTemp, minTemp, autoRange, false);
+    });
+}
+
+int ImageMappingEx(uint64_t handle, uint8_t* gray, int range, int level, float* maxTemp, float* minTemp, bool autoRange)
+{
+    if (!hasOutputs(gray, maxTemp, minTemp))
+        return kRefused;
+    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
+        baseMeasure& measure = *entry.measure;
+        if (!measure.hasParams())
+            return kRefused;
+        const MappingFrame frame = mappingFrame(measure);
+        const int16_t* values = completeMappingFrame(measure, frame);
+        if (values == nullptr)
+            return kRefused;
+        RawRange raw{0, 0};
+        if (!autoRange)
+            raw = rawRangeOf(measure, frame, *maxTemp, *minTemp);
+        calorix::thermo::grayMapMeanLevel(values, gray, frame.count, range, level, &raw.high, &raw.low, autoRange);
+        if (autoRange)
+            reportRange(measure, frame, raw, maxTemp, minTemp);
+        return kMapped;
+    });
+}
+
+int ImageMappingByTemp(uint64_t handle, const float* temperatures, uint8_t* gray, float* maxTemp, float* minTemp,
+                       bool autoRange)
+{
+    if (temperatures == nullptr || !hasOutputs(gray, maxTemp, minTemp))
+        return kRefused;
+    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
+        if (!entry.measure->hasParams())
+            return kRefused;
+        const MappingFrame frame = mappingFrame(*entry.measure);
+        if (frame.count == 0)
+            return kRefused;
+        calorix::thermo::grayMapTemperatures(temperatures, gray, frame.count, maxTemp, minTemp, autoRange);
+        return kMapped;
+    });
+}
+
+int ImageMappingByY16(uint64_t handle, const int16_t* y16, uint8_t* gray, float* maxTemp, float* minTemp,
+                      bool autoRange)
+{
+    if (y16 == nullptr || !hasOutputs(gray, maxTemp, minTemp))
+        return kRefused;
+    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
+        if (!entry.measure->hasParams())
+            return kRefused;
+        const MappingFrame frame = mappingFrame(*entry.measure);
+        if (frame.count == 0)
+            return kRefused;
+        return mapRawFrame(entry, frame, y16, gray, maxTemp, minTemp, autoRange, true);
+    });
+}
+
+} // extern "C"

@@ -1,0 +1,201 @@
+// The gray mappings of raw frames and temperature matrices.
+
+#include "calorix/thermo/GrayMapping.h"
+#include "calorix/common/ModelCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace calorix::thermo {
+namespace {
+
+constexpr int16_t kInvalid = -32768;
+
+std::vector<int16_t> rampFrame(int count, int step = 1)
+{
+    std::vector<int16_t> frame(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        frame[static_cast<size_t>(i)] = static_cast<int16_t>(i * step);
+    return frame;
+}
+
+TEST(GrayMapping, CurveChoiceFollowsTheCatalogue)
+{
+    int beginningWithC = 0;
+    for (const char* model : catalogue::models(ModelList::MappingCountCut)) {
+        const bool isC = model[0] == 'C';
+        beginningWithC += isC ? 1 : 0;
+        const MappingCurve expected = isC ? MappingCurve::PercentCut : MappingCurve::CountCut;
+        EXPECT_EQ(mappingCurveFor(model, false), expected) << model;
+        EXPECT_EQ(mappingCurveFor(model, true), expected) << model;
+    }
+    EXPECT_EQ(beginningWithC, 3);
+    for (const char* model : catalogue::models(ModelList::MappingFrameEngine)) {
+        EXPECT_EQ(mappingCurveFor(model, true), MappingCurve::FrameEngine) << model;
+        EXPECT_EQ(mappingCurveFor(model, false), MappingCurve::MeanCentred) << model;
+    }
+    const std::string engineModel = catalogue::models(ModelList::MappingFrameEngine)[0];
+    const std::string longer = engineModel + "x";
+    for (const char* model : {"", "c-lower", longer.c_str(), static_cast<const char*>(nullptr)})
+        EXPECT_EQ(mappingCurveFor(model, true), MappingCurve::MeanCentred) << (model ? model : "null");
+    EXPECT_EQ(mappingCurveFor("C", false), MappingCurve::PercentCut);
+}
+
+TEST(GrayMapping, TailCutsChooseTheirEnds)
+{
+    MappingWorkArea work;
+    const std::vector<int16_t> frame = rampFrame(1000);
+    std::vector<uint8_t> out(frame.size());
+    int16_t high = 0;
+    int16_t low = 0;
+    // Percent: 0.1 % of 65536 is 65 pixels from each end.
+    grayMapPercentCut(frame.data(), out.data(), 100, 10, &high, &low, true, work);
+    EXPECT_EQ(low, 64);
+    EXPECT_EQ(high, 935);
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[64], 0);
+    EXPECT_EQ(out[935], 255);
+    EXPECT_EQ(out[500], static_cast<uint8_t>((500 - 64) * 255.0f / 871.0f));
+    // Count: more than 130 pixels from each end.
+    grayMapCountCut(frame.data(), out.data(), 100, 10, &high, &low, true, work);
+    EXPECT_EQ(low, 130);
+    EXPECT_EQ(high, 869);
+    // Invalid pixels take no part in the cut.
+    std::vector<int16_t> withInvalid = frame;
+    std::fill(withInvalid.begin(), withInvalid.begin() + 200, kInvalid);
+    grayMapCountCut(withInvalid.data(), out.data(), 100, 10, &high, &low, true, work);
+    EXPECT_EQ(low, 330);
+    EXPECT_EQ(out[0], 0);
+}
+
+TEST(GrayMapping, AllInvalidFrameAndEqualManualEnds)
+{
+    MappingWorkArea work;
+    const std::vector<int16_t> invalid(300, kInvalid);
+    std::vector<uint8_t> out(invalid.size(), 9);
+    int16_t high = 0;
+    int16_t low = 0;
+    grayMapPercentCut(invalid.data(), out.data(), 30, 10, &high, &low, true, work);
+    EXPECT_EQ(high, 32767);
+    EXPECT_EQ(low, 32767);
+    EXPECT_EQ(out, std::vector<uint8_t>(300, 0));
+
+    // Manual maximum = minimum: scale 255 and offset -255 x low, so only values above it light up.
+    const std::vector<int16_t> frame = {99, 100, 101, kInvalid};
+    high = low = 100;
+    grayMapPercentCut(frame.data(), out.data(), 4, 1, &high, &low, false, work);
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 4), (std::vector<uint8_t>{0, 0, 255, 0}));
+    EXPECT_EQ(high, 100); // the manual range is left as given
+}
+
+TEST(GrayMapping, MeanCentredSpans)
+{
+    MappingWorkArea work;
+    std::vector<uint8_t> out(3);
+    // Span 128: divisor 128, gain 1224. Mean 63 maps to 76.5 + 25 (truncated: 101).
+    const std::vector<int16_t> wide = {0, 127, 63};
+    int16_t high = 127;
+    int16_t low = 0;
+    grayMapMeanCentred(out.data(), wide.data(), 3, 1, &high, &low, false, work);
+    EXPECT_EQ(out, (std::vector<uint8_t>{26, 178, 101}));
+    // Span 127: divisor 256 - 127 = 129, gain 1214.5.
+    const std::vector<int16_t> narrow = {0, 126, 63};
+    high = 126;
+    grayMapMeanCentred(out.data(), narrow.data(), 3, 1, &high, &low, false, work);
+    EXPECT_EQ(out, (std::vector<uint8_t>{26, 176, 101}));
+    // Values outside the range clamp to its ends; invalid pixels are left out of the mean.
+    const std::vector<int16_t> outside = {-500, 500, kInvalid};
+    high = 127;
+    grayMapMeanCentred(out.data(), outside.data(), 3, 1, &high, &low, false, work);
+    EXPECT_EQ(out[0], out[2]);
+    // A frame without a valid pixel maps to zeros.
+    const std::vector<int16_t> invalid(3, kInvalid);
+    grayMapMeanCentred(out.data(), invalid.data(), 3, 1, &high, &low, true, work);
+    EXPECT_EQ(out, std::vector<uint8_t>(3, 0));
+}
+
+TEST(GrayMapping, MeanLevel)
+{
+    std::vector<uint8_t> out(1000);
+    int16_t high = 0;
+    int16_t low = 0;
+    // Fewer than 655 pixels: neither end is reached.
+    const std::vector<int16_t> small = rampFrame(600);
+    grayMapMeanLevel(small.data(), out.data(), 600, 255, 128, &high, &low, true);
+    EXPECT_EQ(low, -16385);
+    EXPECT_EQ(high, -16383);
+
+    // 1000 values 0..999: ends at 654 and 345; a reversed range widens like a narrow one.
+    const std::vector<int16_t> ramp = rampFrame(1000);
+    grayMapMeanLevel(ramp.data(), out.data(), 1000, 255, 128, &high, &low, true);
+    EXPECT_EQ(low, 654);
+    EXPECT_EQ(high, 345);
+
+    // Manual 0..1000 with range 255, level 128: gain 260, the mean of the inner values (500) at 128.
+    high = 1000;
+    low = 0;
+    grayMapMeanLevel(ramp.data(), out.data(), 1000, 255, 128, &high, &low, false);
+    EXPECT_EQ(out[500], 128);
+    EXPECT_EQ(out[0], 2); // the offset: 128 - 500 x 260 / 1024 (126, truncated)
+    // No value strictly inside: the level sits at the middle of the range. A reversed range
+    // counts as span 1 instead of dividing by zero.
+    high = 2000;
+    low = 1500;
+    grayMapMeanLevel(ramp.data(), out.data(), 1000, 255, 128, &high, &low, false);
+    high = -5;
+    low = 5;
+    grayMapMeanLevel(ramp.data(), out.data(), 1000, 255, 128, &high, &low, false);
+    EXPECT_EQ(out[999], 255);
+}
+
+TEST(GrayMapping, TemperatureScale)
+{
+    // Manual range -273.15..100.0: k from 0 to 37315 (not 37314: no fused multiply-add).
+    const std::vector<float> temperatures = {-273.15f, 0.0f, 100.0f, std::nanf(""), 1000.0f, -400.0f};
+    std::vector<uint8_t> out(temperatures.size());
+    float maxTemp = 100.0f;
+    float minTemp = -273.15f;
+    grayMapTemperatures(temperatures.data(), out.data(), 6, &maxTemp, &minTemp, false);
+    EXPECT_FLOAT_EQ(maxTemp, 100.0f);
+    EXPECT_FLOAT_EQ(minTemp, -273.15f);
+    // NaN and the too cold end at k = 0 with -273.15; the too hot at 65535.
+    EXPECT_EQ(out[3], out[0]);
+    EXPECT_EQ(out[5], out[0]);
+    EXPECT_EQ(out[4], 255);
+
+    // Automatic: 1 % of 1000 pixels from each end of 0.00..9.99 degrees.
+    std::vector<float> ramp(1000);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<float>(i) / 100.0f;
+    std::vector<uint8_t> rampOut(ramp.size());
+    grayMapTemperatures(ramp.data(), rampOut.data(), 1000, &maxTemp, &minTemp, true);
+    EXPECT_NEAR(minTemp, 0.09f, 0.011f);
+    EXPECT_NEAR(maxTemp, 9.90f, 0.011f);
+    EXPECT_LT(rampOut[0], rampOut[999]);
+
+    // A reversed manual range counts as span 1.
+    maxTemp = 10.0f;
+    minTemp = 20.0f;
+    grayMapTemperatures(ramp.data(), rampOut.data(), 1000, &maxTemp, &minTemp, false);
+    EXPECT_FLOAT_EQ(maxTemp, 10.0f);
+}
+
+TEST(GrayMapping, ValidExtremes)
+{
+    const std::vector<int16_t> frame = {kInvalid, 5, -7, 32767, kInvalid};
+    int16_t high = 0;
+    int16_t low = 0;
+    ASSERT_TRUE(validExtremes(frame.data(), 5, &high, &low));
+    EXPECT_EQ(high, 32767);
+    EXPECT_EQ(low, -7);
+    const std::vector<int16_t> invalid(4, kInvalid);
+    EXPECT_FALSE(validExtremes(invalid.data(), 4, &high, &low));
+    EXPECT_EQ(high, 32767);
+}
+
+} // namespace
+} // namespace calorix::thermo

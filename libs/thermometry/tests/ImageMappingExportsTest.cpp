@@ -1,0 +1,220 @@
+// The four mapping exports, driven as the still-image and video libraries drive them.
+
+#include "ProtobufImageFixture.h"
+#include "RecordFixtures.h"
+
+#include "OrvelThermometry.h"
+
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/GrayMapping.h"
+#include "calorix/thermo/Y16ImageProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace calorix::thermometry {
+namespace {
+
+using testing::OpenHandle;
+using testing::StillImage;
+
+constexpr int16_t kInvalid = -32768;
+
+// The sample picture's parameters with a 20 x 20 frame rising from raw 0 to 1995.
+StillImage rampImage()
+{
+    StillImage image = testing::sampleStillImage();
+    image.param.attribute.width = 20;
+    image.param.attribute.height = 20;
+    image.frame.clear();
+    for (int i = 0; i < 400; ++i)
+        image.frame.push_back(static_cast<int16_t>(i * 5));
+    image.attach();
+    return image;
+}
+
+const char* engineModel()
+{
+    return catalogue::models(ModelList::MappingFrameEngine)[0];
+}
+
+TEST(ImageMappingExports, RefusalsWriteNothing)
+{
+    StillImage image = rampImage();
+    const OpenHandle unloaded("qx-centred", ImageFormatExif);
+    const OpenHandle loaded("qx-centred", ImageFormatExif);
+    SetThermometryInfo(loaded.get(), &image.param);
+    std::vector<uint8_t> gray(400, 7);
+    std::vector<float> temperatures(400, 20.0f);
+    float maxTemp = 50.0f;
+    float minTemp = 10.0f;
+    const auto untouched = [&] { return gray == std::vector<uint8_t>(400, 7) && maxTemp == 50.0f && minTemp == 10.0f; };
+
+    for (const uint64_t handle : {uint64_t{0}, unloaded.get(), loaded.get() + 1000}) {
+        EXPECT_EQ(ImageMapping(handle, gray.data(), &maxTemp, &minTemp, true), -1);
+        EXPECT_EQ(ImageMappingEx(handle, gray.data(), 255, 128, &maxTemp, &minTemp, true), -1);
+        EXPECT_EQ(ImageMappingByTemp(handle, temperatures.data(), gray.data(), &maxTemp, &minTemp, true), -1);
+        EXPECT_EQ(ImageMappingByY16(handle, image.frame.data(), gray.data(), &maxTemp, &minTemp, true), -1);
+    }
+    const uint64_t h = loaded.get();
+    EXPECT_EQ(ImageMapping(h, nullptr, &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(ImageMapping(h, gray.data(), nullptr, &minTemp, true), -1);
+    EXPECT_EQ(ImageMappingEx(h, gray.data(), 255, 128, &maxTemp, nullptr, true), -1);
+    EXPECT_EQ(ImageMappingByTemp(h, nullptr, gray.data(), &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(ImageMappingByY16(h, nullptr, gray.data(), &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(ImageMappingByY16(h, image.frame.data(), nullptr, &maxTemp, &minTemp, true), -1);
+    EXPECT_TRUE(untouched());
+
+    // A loaded frame one value short of width x height: the raw-frame exports refuse it (under
+    // the address sanitizer this also shows that nothing reads past it).
+    image.frame.resize(399);
+    image.attach();
+    SetThermometryInfo(h, &image.param);
+    EXPECT_EQ(ImageMapping(h, gray.data(), &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(ImageMappingEx(h, gray.data(), 255, 128, &maxTemp, &minTemp, false), -1);
+    EXPECT_TRUE(untouched());
+
+    // Parameters without a frame size.
+    image.param.attribute.width = 0;
+    SetThermometryInfo(h, &image.param);
+    EXPECT_EQ(ImageMappingByTemp(h, temperatures.data(), gray.data(), &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(ImageMappingByY16(h, image.frame.data(), gray.data(), &maxTemp, &minTemp, true), -1);
+    EXPECT_TRUE(untouched());
+}
+
+TEST(ImageMappingExports, AutomaticRangeReportsTheTemperaturesOfItsEnds)
+{
+    StillImage image = rampImage();
+    // A model beginning with "C" takes the percent cut (65 of the 400 pixels from each end: raw
+    // 64 x 5 and 335 x 5); an unknown model the centred mapping over the same cut.
+    for (const char* model : {"C-percent", "qx-centred"}) {
+        const OpenHandle handle(model, ImageFormatExif);
+        SetThermometryInfo(handle.get(), &image.param);
+        std::vector<uint8_t> gray(400);
+        float maxTemp = 0.0f;
+        float minTemp = 0.0f;
+        ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &maxTemp, &minTemp, true), 1) << model;
+        EXPECT_EQ(maxTemp, GetTemperatureWithY16Value(handle.get(), 335 * 5)) << model;
+        EXPECT_EQ(minTemp, GetTemperatureWithY16Value(handle.get(), 64 * 5)) << model;
+        EXPECT_LT(gray[10], gray[390]) << model;
+
+        // The given frame maps as the loaded one for models outside the frame-engine list.
+        std::vector<uint8_t> viaY16(400);
+        float maxY16 = 0.0f;
+        float minY16 = 0.0f;
+        ASSERT_EQ(ImageMappingByY16(handle.get(), image.frame.data(), viaY16.data(), &maxY16, &minY16, true), 1);
+        EXPECT_EQ(viaY16, gray);
+        EXPECT_EQ(maxY16, maxTemp);
+    }
+}
+
+TEST(ImageMappingExports, ManualRangeMapsBetweenTheGivenTemperatures)
+{
+    StillImage image = rampImage();
+    const OpenHandle handle("C-percent", ImageFormatExif);
+    SetThermometryInfo(handle.get(), &image.param);
+    float maxTemp = GetTemperatureWithY16Value(handle.get(), 1500);
+    float minTemp = GetTemperatureWithY16Value(handle.get(), 500);
+    const float givenMax = maxTemp;
+    std::vector<uint8_t> gray(400);
+    ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &maxTemp, &minTemp, false), 1);
+    EXPECT_EQ(maxTemp, givenMax); // the manual range is not written back
+    EXPECT_EQ(gray[50], 0);       // raw 250: below the range
+    EXPECT_EQ(gray[350], 255);    // raw 1750: above it
+    EXPECT_GT(gray[200], 100);    // raw 1000: about the middle
+    EXPECT_LT(gray[200], 155);
+}
+
+TEST(ImageMappingExports, MeanLevelTakesRangeAndLevelFromItsArguments)
+{
+    StillImage image = testing::sampleProtobufImage();
+    // A flat 30 x 25 frame: span 1, every pixel at the level.
+    image.param.attribute.width = 30;
+    image.param.attribute.height = 25;
+    image.frame.assign(750, 5000);
+    image.attach();
+    const OpenHandle handle("", ImageFormatProtobuf);
+    SetThermometryInfo(handle.get(), &image.param);
+    std::vector<uint8_t> gray(750);
+    float maxTemp = 0.0f;
+    float minTemp = 0.0f;
+    ASSERT_EQ(ImageMappingEx(handle.get(), gray.data(), 255, 77, &maxTemp, &minTemp, true), 1);
+    EXPECT_EQ(gray, std::vector<uint8_t>(750, 77));
+    EXPECT_FLOAT_EQ(maxTemp, 68.1f); // raw 5000 on the module curves
+    EXPECT_FLOAT_EQ(minTemp, 68.1f);
+
+    // Manual: both ends through the module inverse, which gives the same raw value from either
+    // slot, so a degenerate range behaves alike however it is asked.
+    image.frame[0] = 3000;
+    image.frame[1] = 7000;
+    SetThermometryInfo(handle.get(), &image.param);
+    maxTemp = 80.0f;
+    minTemp = 50.0f;
+    ASSERT_EQ(ImageMappingEx(handle.get(), gray.data(), 255, 128, &maxTemp, &minTemp, false), 1);
+    EXPECT_LT(gray[0], gray[2]);
+    EXPECT_LT(gray[2], gray[1]);
+    EXPECT_EQ(maxTemp, 80.0f);
+}
+
+TEST(ImageMappingExports, TemperatureMatrices)
+{
+    StillImage image = rampImage();
+    const OpenHandle handle("", ImageFormatGrid);
+    SetThermometryInfo(handle.get(), &image.param);
+    std::vector<float> temperatures(400);
+    for (size_t i = 0; i < temperatures.size(); ++i)
+        temperatures[i] = 20.0f + static_cast<float>(i) / 10.0f;
+    std::vector<uint8_t> gray(400);
+    float maxTemp = 0.0f;
+    float minTemp = 0.0f;
+    ASSERT_EQ(ImageMappingByTemp(handle.get(), temperatures.data(), gray.data(), &maxTemp, &minTemp, true), 1);
+    EXPECT_NEAR(minTemp, 20.3f, 0.011f); // 1 % of 400 pixels from each end
+    EXPECT_NEAR(maxTemp, 59.6f, 0.011f);
+    EXPECT_LT(gray[0], gray[399]);
+
+    maxTemp = 100.0f;
+    minTemp = -273.15f;
+    ASSERT_EQ(ImageMappingByTemp(handle.get(), temperatures.data(), gray.data(), &maxTemp, &minTemp, false), 1);
+    EXPECT_FLOAT_EQ(maxTemp, 100.0f);
+    EXPECT_FLOAT_EQ(minTemp, -273.15f);
+}
+
+TEST(ImageMappingExports, FrameEngineModelsMapVideoFramesThroughTheEngine)
+{
+    testing::VideoFrame video = testing::sampleVideoFrame();
+    video.param.attribute.width = 20;
+    video.param.attribute.height = 20;
+    video.frame.assign(400, 0);
+    for (size_t i = 0; i < 400; ++i)
+        video.frame[i] = static_cast<int16_t>(200 + 4 * i);
+    video.frame[7] = kInvalid;
+    video.attach();
+    const OpenHandle handle(engineModel(), ImageFormatNone);
+    SetThermometryInfoEx(handle.get(), &video.param);
+
+    std::vector<uint8_t> gray(400);
+    float maxTemp = 0.0f;
+    float minTemp = 0.0f;
+    ASSERT_EQ(ImageMappingByY16(handle.get(), video.frame.data(), gray.data(), &maxTemp, &minTemp, true), 1);
+    std::vector<uint8_t> engine(400);
+    thermo::Y16ImageProcessor::mapFrame(video.frame.data(), engine.data(), 20, 20, 0, 0, 0, true);
+    EXPECT_EQ(gray, engine);
+    // The frame's own valid extremes; the invalid pixel is not the minimum.
+    EXPECT_EQ(maxTemp, GetTemperatureWithY16Value(handle.get(), 200 + 4 * 399));
+    EXPECT_EQ(minTemp, GetTemperatureWithY16Value(handle.get(), 200));
+
+    const std::vector<int16_t> invalid(400, kInvalid);
+    ASSERT_EQ(ImageMappingByY16(handle.get(), invalid.data(), gray.data(), &maxTemp, &minTemp, true), 1);
+    EXPECT_EQ(maxTemp, -1000.0f);
+    EXPECT_EQ(minTemp, -1000.0f);
+
+    // The loaded frame of ImageMapping never takes the engine.
+    float loadedMax = 0.0f;
+    float loadedMin = 0.0f;
+    ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &loadedMax, &loadedMin, true), 1);
+    EXPECT_NE(gray, engine);
+}
+
+} // namespace
+} // namespace calorix::thermometry
