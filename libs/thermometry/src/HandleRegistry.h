@@ -2,6 +2,7 @@
 
 #include "calorix/thermo/BaseMeasure.h"
 #include "calorix/thermo/FrameTemperatures.h"
+#include "calorix/thermo/Y16ImageProcessor.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,8 @@ namespace calorix::thermometry {
 struct MeasureHandle {
     std::unique_ptr<thermo::baseMeasure> measure;
     thermo::RawTemperatureTable temperatureTable;
+    // The frame engine of ImageMappingByY16, kept from frame to frame of one size.
+    std::unique_ptr<thermo::Y16ImageProcessor> frameEngine;
 };
 
 // Handles are numbers from 1 upwards, never reused and never dereferenced, so a stale or forged

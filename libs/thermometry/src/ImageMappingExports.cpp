@@ -10,6 +10,7 @@
 #include "calorix/thermo/NumericGuards.h"
 #include "calorix/thermo/Y16ImageProcessor.h"
 
+#include <memory>
 #include <string>
 
 using calorix::thermo::baseMeasure;
@@ -90,8 +91,10 @@ int mapRawFrame(MeasureHandle& entry, const MappingFrame& frame, const int16_t* 
         const bool hasValidPixel =
             !autoRange || calorix::thermo::validExtremes(values, frame.count, &range.high, &range.low);
         const int32_t smallSpan = measure.word(27) != 0 ? 1 : 0;
-        calorix::thermo::Y16ImageProcessor::mapFrame(values, gray, frame.width, frame.height, range.high, range.low,
-                                                     smallSpan, autoRange);
+        std::unique_ptr<calorix::thermo::Y16ImageProcessor>& engine = entry.frameEngine;
+        if (!engine || engine->width() != frame.width || engine->height() != frame.height)
+            engine = std::make_unique<calorix::thermo::Y16ImageProcessor>(frame.width, frame.height, 1.0f);
+        engine->mapOneFrame(values, gray, range.high, range.low, smallSpan, autoRange);
         if (autoRange && !hasValidPixel) {
             *maxTemp = calorix::thermo::kInvalidTemperature;
             *minTemp = calorix::thermo::kInvalidTemperature;

@@ -19,7 +19,7 @@ TEST(Y16Stages, DefaultKernelAndFlatFrame)
 
     const std::vector<int16_t> flat(20, 1000);
     std::vector<int16_t> out(flat.size());
-    std::vector<int16_t> widened;
+    FrameBuffer<int16_t> widened;
     convolve(flat.data(), 5, 4, expected, 3, out.data(), widened);
     EXPECT_EQ(out, std::vector<int16_t>(20, 999));
     // Negative values shift toward minus infinity: -1000 x 4092 / 4096 is -999.02.

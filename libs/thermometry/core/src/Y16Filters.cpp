@@ -80,7 +80,7 @@ std::vector<int32_t> gaussianKernel(int32_t size, int32_t sigmaTenths)
 }
 
 void widenFrame(const int16_t* frame, int32_t width, int32_t height, int32_t padX, int32_t padY,
-                std::vector<int16_t>& widened)
+                FrameBuffer<int16_t>& widened)
 {
     const size_t widenedWidth = static_cast<size_t>(width) + 2 * static_cast<size_t>(padX);
     widened.resize(widenedWidth * (static_cast<size_t>(height) + 2 * static_cast<size_t>(padY)));
@@ -102,7 +102,7 @@ void widenFrame(const int16_t* frame, int32_t width, int32_t height, int32_t pad
 
 void edgePreservingAverage(const int16_t* frame, int32_t width, int32_t height, int32_t windowWidth,
                            int32_t windowHeight, const RangeTable& table, int16_t* out, int16_t* meanWeights,
-                           std::vector<int16_t>& widened)
+                           FrameBuffer<int16_t>& widened)
 {
     const int32_t padX = windowWidth / 2;
     const int32_t padY = windowHeight / 2;
@@ -134,7 +134,7 @@ void edgePreservingAverage(const int16_t* frame, int32_t width, int32_t height, 
 }
 
 void convolve(const int16_t* frame, int32_t width, int32_t height, const std::vector<int32_t>& kernel, int32_t size,
-              int16_t* out, std::vector<int16_t>& widened)
+              int16_t* out, FrameBuffer<int16_t>& widened)
 {
     const int32_t pad = size / 2;
     widenFrame(frame, width, height, pad, pad, widened);
@@ -157,11 +157,11 @@ void convolve(const int16_t* frame, int32_t width, int32_t height, const std::ve
 void StripeBuffers::allocate(int32_t width, int32_t height)
 {
     const size_t count = pixelCount(width, height);
-    smoothed.assign(count, 0);
-    meanWeights.assign(count, 0);
-    residuals.assign(count, 0);
-    columnOffsets.assign(static_cast<size_t>(width), 0);
-    rowOffsets.assign(static_cast<size_t>(height), 0);
+    smoothed.resize(count);
+    meanWeights.resize(count);
+    residuals.resize(count);
+    columnOffsets.resize(static_cast<size_t>(width));
+    rowOffsets.resize(static_cast<size_t>(height));
 }
 
 void StripeBuffers::release()
@@ -186,7 +186,7 @@ void removeStripes(const int16_t* frame, int32_t width, int32_t height, StripeDi
         buffers.residuals[i] = static_cast<int32_t>(clampInt64(residual, -limit, limit));
     }
     // One offset per column (or row): the mean residual of its trusted pixels.
-    std::vector<int32_t>& offsets = isColumns ? buffers.columnOffsets : buffers.rowOffsets;
+    FrameBuffer<int32_t>& offsets = isColumns ? buffers.columnOffsets : buffers.rowOffsets;
     const int32_t lines = isColumns ? width : height;
     const int32_t along = isColumns ? height : width;
     for (int32_t line = 0; line < lines; ++line) {
@@ -215,10 +215,10 @@ void removeStripes(const int16_t* frame, int32_t width, int32_t height, StripeDi
 void TemporalState::allocate(int32_t width, int32_t height)
 {
     const size_t count = pixelCount(width, height);
-    previous.assign(count, 0);
-    motion.assign(count, 0);
-    blended.assign(count, 0);
-    differences.assign(static_cast<size_t>(width + 4) * static_cast<size_t>(height + 2), 0);
+    previous.resize(count);
+    motion.resize(count);
+    blended.resize(count);
+    differences.resize(static_cast<size_t>(width + 4) * static_cast<size_t>(height + 2));
 }
 
 void TemporalState::release()

@@ -19,24 +19,32 @@ struct CutIndices {
     int32_t high; // 0 when never reached
 };
 
-// Fills the 16-bit histogram (counters stop at 65535) and returns the sum of the indices.
-int64_t fillSaturatingHistogram(const int16_t* frame, size_t count, std::vector<uint16_t>& histogram)
+struct HistogramSummary {
+    int64_t indexSum;
+    int32_t lowestIndex; // of the occupied counters
+    int32_t highestIndex;
+};
+
+// Fills the 16-bit histogram (counters stop at 65535).
+HistogramSummary fillSaturatingHistogram(const int16_t* frame, size_t count, FrameBuffer<uint16_t>& histogram)
 {
     std::fill(histogram.begin(), histogram.end(), uint16_t{0});
-    int64_t indexSum = 0;
+    HistogramSummary summary{0, static_cast<int32_t>(kHistogramSize) - 1, 0};
     for (size_t i = 0; i < count; ++i) {
         const int32_t index = frame[i] + kHistogramOffset;
         uint16_t& counter = histogram[static_cast<size_t>(index)];
         if (counter < 65535)
             ++counter;
-        indexSum += index;
+        summary.indexSum += index;
+        summary.lowestIndex = std::min(summary.lowestIndex, index);
+        summary.highestIndex = std::max(summary.highestIndex, index);
     }
-    return indexSum;
+    return summary;
 }
 
 // The first index from each end at which the running count reaches n x tail / 1000 on a non-zero
 // counter.
-CutIndices tailCut(const std::vector<uint16_t>& histogram, size_t count, int32_t tailPerMille)
+CutIndices tailCut(const FrameBuffer<uint16_t>& histogram, size_t count, int32_t tailPerMille)
 {
     const int64_t cut = static_cast<int64_t>(count) * tailPerMille / 1000;
     CutIndices indices{static_cast<int32_t>(kHistogramSize), 0};
@@ -71,7 +79,7 @@ void mapLinear(const int16_t* frame, size_t count, int64_t gain, int64_t offset,
 LinearResult grayModeLinear(const int16_t* frame, size_t count, const LinearParams& params, GrayWorkspace& workspace,
                             uint8_t* out)
 {
-    const int64_t indexSum = fillSaturatingHistogram(frame, count, workspace.histogram);
+    const int64_t indexSum = fillSaturatingHistogram(frame, count, workspace.histogram).indexSum;
     const auto n = static_cast<int64_t>(count);
     const int64_t mean = n > 0 ? indexSum / n - kHistogramOffset : 0;
     const CutIndices cut = tailCut(workspace.histogram, count, params.tailPerMille);
@@ -92,7 +100,7 @@ LinearResult grayModeLinear(const int16_t* frame, size_t count, const LinearPara
 PlateauResult grayModePlateau(const int16_t* frame, size_t count, const PlateauParams& params, GrayWorkspace& workspace,
                               uint8_t* out)
 {
-    fillSaturatingHistogram(frame, count, workspace.histogram);
+    const HistogramSummary summary = fillSaturatingHistogram(frame, count, workspace.histogram);
     const CutIndices cut = tailCut(workspace.histogram, count, params.tailPerMille);
     const int64_t span = static_cast<int64_t>(cut.high) - cut.low + 1;
     int64_t plateau = std::clamp<int64_t>(params.plateau, 0, 65535);
@@ -106,11 +114,15 @@ PlateauResult grayModePlateau(const int16_t* frame, size_t count, const PlateauP
     const int64_t total = workspace.runningSums[kHistogramSize - 1];
     const int64_t outputSpan = std::min<int64_t>(params.span, span);
     const int64_t centre = outputSpan < 255 ? 128 - outputSpan / 2 : -((outputSpan - 255) / 2);
-    for (size_t i = 0; i < count; ++i) {
-        const size_t index = std::min<size_t>(static_cast<size_t>(frame[i] + kHistogramOffset), kHistogramSize - 1);
-        const int64_t value = static_cast<int64_t>(workspace.runningSums[index]) * outputSpan / (total + 1);
-        out[i] = static_cast<uint8_t>(clampToByteRange(value - 128 + centre + params.level));
+    // Every pixel of one value maps alike: one division per occupied value, not per pixel.
+    for (int32_t index = summary.lowestIndex; index <= summary.highestIndex; ++index) {
+        const int64_t value =
+            static_cast<int64_t>(workspace.runningSums[static_cast<size_t>(index)]) * outputSpan / (total + 1);
+        workspace.grayOfValue[static_cast<size_t>(index)] =
+            static_cast<uint8_t>(clampToByteRange(value - 128 + centre + params.level));
     }
+    for (size_t i = 0; i < count; ++i)
+        out[i] = workspace.grayOfValue[static_cast<size_t>(frame[i] + kHistogramOffset)];
     return {static_cast<int32_t>(span), static_cast<int32_t>(plateau)};
 }
 

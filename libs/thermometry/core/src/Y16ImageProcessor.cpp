@@ -41,12 +41,13 @@ Y16ImageProcessor::Y16ImageProcessor(int32_t width, int32_t height, float scale)
     m_height = height;
     const size_t count = pixelCount();
     m_work.assign(count, 0);
-    m_stageOutput.assign(count, 0);
+    m_stageOutput.resize(count);
     // Room for four bytes a pixel of the enlarged image.
     const auto outputBytes =
         static_cast<size_t>(std::ceil(static_cast<double>(count) * 4.0 * m_scale * static_cast<double>(m_scale)));
-    m_output.assign(outputBytes, 0);
-    m_secondOutput.assign(outputBytes, 0);
+    m_output.resize(outputBytes);
+    std::fill(m_output.begin(), m_output.begin() + static_cast<std::ptrdiff_t>(count), uint8_t{0});
+    m_secondOutput.resize(outputBytes);
     m_widened.reserve(static_cast<size_t>(width + 10) * static_cast<size_t>(height + 10));
     m_stripes.allocate(width, height); // the column filter is on from the start
     m_outputWidth = m_frameWidth = width;
@@ -153,14 +154,14 @@ y16::GrayWorkspace& Y16ImageProcessor::grayWorkspace()
 uint8_t* Y16ImageProcessor::blendLinear(size_t count)
 {
     if (m_blendLinear.size() < count)
-        m_blendLinear.assign(count, 0);
+        m_blendLinear.resize(count);
     return m_blendLinear.data();
 }
 
 uint8_t* Y16ImageProcessor::blendPlateau(size_t count)
 {
     if (m_blendPlateau.size() < count)
-        m_blendPlateau.assign(count, 0);
+        m_blendPlateau.resize(count);
     return m_blendPlateau.data();
 }
 
@@ -397,31 +398,37 @@ void Y16ImageProcessor::mapFrame(const int16_t* y16, uint8_t* gray, int32_t widt
                                  int16_t minRaw, int32_t smallSpan, bool autoRange)
 {
     Y16ImageProcessor processor(width, height, 1.0f);
-    if (processor.pixelCount() == 0)
+    processor.mapOneFrame(y16, gray, maxRaw, minRaw, smallSpan, autoRange);
+}
+
+void Y16ImageProcessor::mapOneFrame(const int16_t* y16, uint8_t* gray, int16_t maxRaw, int16_t minRaw,
+                                    int32_t smallSpan, bool autoRange)
+{
+    if (pixelCount() == 0)
         return;
-    Y16ProcessorSettings& s = processor.settings();
+    Y16ProcessorSettings& s = m_settings;
     s.frameDifference.isOn = false;
     s.badPixels.isOn = false;
-    processor.disableTemporalFilter();
+    disableTemporalFilter();
     s.spatialFilter.isOn = false;
-    processor.disableColumnFilter();
-    processor.disableRowFilter();
-    processor.setCopies(true, true);
+    disableColumnFilter();
+    disableRowFilter();
+    setCopies(true, true);
     s.palette.pixelFormat = y16::PixelFormatRgb;
     s.rotation.isOn = false;
     s.palette.isOn = false;
     if (autoRange) {
-        processor.setGrayMode(2);
+        setGrayMode(2);
     } else {
-        processor.setGrayMode(3);
+        setGrayMode(3);
         s.grayMapping.manualMaximum = maxRaw;
         s.grayMapping.manualMinimum = minRaw;
     }
     s.grayMapping.linearLevel = 100;
     s.grayMapping.smallSpan = smallSpan;
-    std::memcpy(processor.workFrame(), y16, processor.pixelCount() * sizeof(int16_t));
-    processor.process();
-    std::memcpy(gray, processor.output(), processor.pixelCount());
+    std::memcpy(m_work.data(), y16, pixelCount() * sizeof(int16_t));
+    process();
+    std::memcpy(gray, m_output.data(), pixelCount());
 }
 
 } // namespace calorix::thermo

@@ -183,6 +183,10 @@ public:
     // plateau equalisation). Writes width x height bytes to gray.
     static void mapFrame(const int16_t* y16, uint8_t* gray, int32_t width, int32_t height, int16_t maxRaw,
                          int16_t minRaw, int32_t smallSpan, bool autoRange);
+    // The same on this processor's size, switching its stages as mapFrame does; a caller that maps
+    // frame after frame keeps one processor and saves the buffers' set-up (the result is the same).
+    void mapOneFrame(const int16_t* y16, uint8_t* gray, int16_t maxRaw, int16_t minRaw, int32_t smallSpan,
+                     bool autoRange);
 
 protected:
     // The gray mapping of one 16-bit frame (count values) by the gray mode; the detail path calls
@@ -226,11 +230,11 @@ private:
     int32_t m_detailKernelSigma = 0;
 
     // Frames of the chain.
-    std::vector<int16_t> m_work;
-    std::vector<int16_t> m_stageOutput;
-    std::vector<uint8_t> m_output;
-    std::vector<uint8_t> m_secondOutput;
-    std::vector<int16_t> m_widened;
+    y16::FrameBuffer<int16_t> m_work;
+    y16::FrameBuffer<int16_t> m_stageOutput;
+    y16::FrameBuffer<uint8_t> m_output;
+    y16::FrameBuffer<uint8_t> m_secondOutput;
+    y16::FrameBuffer<int16_t> m_widened;
     int32_t m_frameWidth = 0; // of the 16-bit frame after the rotation
     int32_t m_frameHeight = 0;
     int32_t m_outputWidth = 0;
@@ -244,15 +248,15 @@ private:
     std::vector<uint16_t> m_correctionMap;
     y16::TemporalState m_temporal;
     y16::StripeBuffers m_stripes;
-    std::vector<uint8_t> m_blendLinear;
-    std::vector<uint8_t> m_blendPlateau;
-    std::vector<int16_t> m_detailBase;
-    std::vector<int16_t> m_detailSmooth;
-    std::vector<int16_t> m_detail;
+    y16::FrameBuffer<uint8_t> m_blendLinear;
+    y16::FrameBuffer<uint8_t> m_blendPlateau;
+    y16::FrameBuffer<int16_t> m_detailBase;
+    y16::FrameBuffer<int16_t> m_detailSmooth;
+    y16::FrameBuffer<int16_t> m_detail;
     y16::EqualisationState m_equalisation;
     FrameCopy<int16_t> m_y16Copy;
     FrameCopy<uint8_t> m_grayCopy;
-    std::vector<int16_t> m_isothermRaw;
+    y16::FrameBuffer<int16_t> m_isothermRaw;
     std::unique_ptr<y16::GrayWorkspace> m_grayWorkspace;
     int32_t m_lastLinearSpan = 0;
 };

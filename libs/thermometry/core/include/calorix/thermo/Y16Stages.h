@@ -13,9 +13,30 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace calorix::thermo::y16 {
+
+// An allocator whose resize() leaves new elements of plain types unwritten: frame buffers are
+// always written by their stage before they are read, and writing megabytes of zeros per frame
+// (with the page faults that brings) would cost more than the mapping itself.
+template <typename T> struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U> struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <typename U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <typename U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
+    template <typename U, typename... Args> void construct(U* place, Args&&... args)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+
+template <typename T> using FrameBuffer = std::vector<T, UninitialisedAllocator<T>>;
 
 // --- Tables ------------------------------------------------------------------------------------
 
@@ -42,7 +63,7 @@ std::vector<int32_t> gaussianKernel(int32_t size, int32_t sigmaTenths);
 // Copies the frame into `widened` with padX columns added on each side and padY rows above and
 // below, repeating the edge pixels; `widened` is resized to fit.
 void widenFrame(const int16_t* frame, int32_t width, int32_t height, int32_t padX, int32_t padY,
-                std::vector<int16_t>& widened);
+                FrameBuffer<int16_t>& widened);
 
 // Edge-preserving average over a windowWidth x windowHeight window: each tap weighs
 // table[min(|tap - centre|, 511)]; the result is the weighted sum divided by the sum of the
@@ -50,12 +71,12 @@ void widenFrame(const int16_t* frame, int32_t width, int32_t height, int32_t pad
 // meanWeights, each pixel's sum of weights divided by the number of taps is stored there too.
 void edgePreservingAverage(const int16_t* frame, int32_t width, int32_t height, int32_t windowWidth,
                            int32_t windowHeight, const RangeTable& table, int16_t* out, int16_t* meanWeights,
-                           std::vector<int16_t>& widened);
+                           FrameBuffer<int16_t>& widened);
 
 // Convolution with a size x size kernel in 4096ths: the weighted sum shifted right by 12
 // (arithmetic shift).
 void convolve(const int16_t* frame, int32_t width, int32_t height, const std::vector<int32_t>& kernel, int32_t size,
-              int16_t* out, std::vector<int16_t>& widened);
+              int16_t* out, FrameBuffer<int16_t>& widened);
 
 struct StripeSettings {
     int32_t window = 9;
@@ -65,12 +86,12 @@ struct StripeSettings {
 
 // Working buffers of the two stripe filters, shared between them.
 struct StripeBuffers {
-    std::vector<int16_t> smoothed;
-    std::vector<int16_t> meanWeights;
-    std::vector<int32_t> residuals;
-    std::vector<int32_t> columnOffsets;
-    std::vector<int32_t> rowOffsets;
-    std::vector<int16_t> widened;
+    FrameBuffer<int16_t> smoothed;
+    FrameBuffer<int16_t> meanWeights;
+    FrameBuffer<int32_t> residuals;
+    FrameBuffer<int32_t> columnOffsets;
+    FrameBuffer<int32_t> rowOffsets;
+    FrameBuffer<int16_t> widened;
 
     void allocate(int32_t width, int32_t height);
     void release();
@@ -90,12 +111,12 @@ void removeStripes(const int16_t* frame, int32_t width, int32_t height, StripeDi
 
 // Buffers and state of the temporal noise filter.
 struct TemporalState {
-    std::vector<int16_t> previous;
-    std::vector<int16_t> motion;
-    std::vector<int16_t> blended;
-    std::vector<int32_t> differences;
-    std::vector<int16_t> widenedCurrent;
-    std::vector<int16_t> widenedPrevious;
+    FrameBuffer<int16_t> previous;
+    FrameBuffer<int16_t> motion;
+    FrameBuffer<int16_t> blended;
+    FrameBuffer<int32_t> differences;
+    FrameBuffer<int16_t> widenedCurrent;
+    FrameBuffer<int16_t> widenedPrevious;
     int32_t frameCount = 0;
 
     void allocate(int32_t width, int32_t height);
@@ -133,8 +154,9 @@ constexpr size_t kHistogramSize = 65536;
 
 // Histogram and running sums of the gray modes, made once per engine.
 struct GrayWorkspace {
-    std::vector<uint16_t> histogram = std::vector<uint16_t>(kHistogramSize);
-    std::vector<uint32_t> runningSums = std::vector<uint32_t>(kHistogramSize);
+    FrameBuffer<uint16_t> histogram = FrameBuffer<uint16_t>(kHistogramSize);
+    FrameBuffer<uint32_t> runningSums = FrameBuffer<uint32_t>(kHistogramSize);
+    FrameBuffer<uint8_t> grayOfValue = FrameBuffer<uint8_t>(kHistogramSize); // by histogram index
 };
 
 struct LinearParams {

@@ -1,0 +1,193 @@
+// The gray mappings of a 640 x 512 frame (the percent cut of ImageMapping and the frame engine of
+// ImageMappingByY16) and the temperature matrix of a 256 x 192 protobuf picture with module
+// curves of 2000 entries, through the export and value by value.
+
+#include "OrvelThermometry.h"
+#include "ParamRepacking.h"
+
+#include "calorix/common/InfraredParams.h"
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/FrameTemperatures.h"
+#include "calorix/thermo/MeasureFactory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A warm gradient with a hot spot and a little noise; raw values span about 6000 steps.
+std::vector<int16_t> sceneFrame(int width, int height)
+{
+    std::vector<int16_t> frame(static_cast<size_t>(width) * static_cast<size_t>(height));
+    uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const double dx = x - width * 0.6;
+            const double dy = y - height * 0.4;
+            const double spot = 4000.0 * std::exp(-(dx * dx + dy * dy) / (width * 8.0));
+            frame[static_cast<size_t>(y) * width + x] =
+                static_cast<int16_t>(3000 + x * 3 + y + spot + static_cast<int>((noise >> 16) % 7));
+        }
+    }
+    return frame;
+}
+
+struct Picture {
+    std::vector<int16_t> frame;
+    std::vector<int16_t> curve;
+    calorix::InfraredImageParam param;
+
+    Picture(int width, int height, std::vector<int16_t> curveValues)
+        : frame(sceneFrame(width, height)), curve(std::move(curveValues))
+    {
+        calorix::initImageParam(param);
+        param.attribute.width = width;
+        param.attribute.height = height;
+        param.measure.emissivityHundredths = 95;
+        param.measure.distanceTenths = 20;
+        param.measure.humidityPercent = 60;
+        param.measure.reflectedTenths = 215;
+        param.extra.calibrationWord13 = 78;
+        param.extra.currentShutterTempTenths = -401;
+        param.measureData.y16 = frame.data();
+        param.measureData.y16Count = static_cast<int32_t>(frame.size());
+        param.measureData.curve = curve.data();
+        param.measureData.curveCount = static_cast<int32_t>(curve.size());
+    }
+};
+
+std::vector<int16_t> rawCurve()
+{
+    std::vector<int16_t> curve(16384);
+    for (size_t i = 0; i < curve.size(); ++i)
+        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 2);
+    return curve;
+}
+
+// Four module curves of 2000 entries from 0.0 degrees; raw values of the scene fall inside.
+std::vector<int16_t> moduleCurves()
+{
+    std::vector<int16_t> curves;
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < 2000; ++i)
+            curves.push_back(static_cast<int16_t>(2000 + 50 * k + 4 * i));
+    }
+    return curves;
+}
+
+void countPixels(benchmark::State& state, int width, int height)
+{
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * width * height);
+}
+
+void ImageMappingPercentCut(benchmark::State& state)
+{
+    Picture picture(640, 512, rawCurve());
+    const uint64_t handle = OpenThermometry("C-bench", ImageFormatExif); // "C": the percent cut
+    SetThermometryInfo(handle, &picture.param);
+    std::vector<uint8_t> gray(picture.frame.size());
+    for (auto _ : state) {
+        float maxTemp = 0.0f;
+        float minTemp = 0.0f;
+        if (ImageMapping(handle, gray.data(), &maxTemp, &minTemp, true) != 1)
+            state.SkipWithError("ImageMapping refused the picture");
+        benchmark::DoNotOptimize(gray.data());
+    }
+    CloseThermometry(handle);
+    countPixels(state, 640, 512);
+}
+
+void ImageMappingByY16FrameEngine(benchmark::State& state)
+{
+    Picture picture(640, 512, rawCurve());
+    const uint64_t handle =
+        OpenThermometry(calorix::catalogue::models(calorix::ModelList::MappingFrameEngine)[0], ImageFormatNone);
+    SetThermometryInfo(handle, &picture.param);
+    std::vector<uint8_t> gray(picture.frame.size());
+    for (auto _ : state) {
+        float maxTemp = 0.0f;
+        float minTemp = 0.0f;
+        if (ImageMappingByY16(handle, picture.frame.data(), gray.data(), &maxTemp, &minTemp, true) != 1)
+            state.SkipWithError("ImageMappingByY16 refused the frame");
+        benchmark::DoNotOptimize(gray.data());
+    }
+    CloseThermometry(handle);
+    countPixels(state, 640, 512);
+}
+
+// A handle of its own per frame: the engine's buffers are set up for every call.
+void ImageMappingByY16FirstFrame(benchmark::State& state)
+{
+    Picture picture(640, 512, rawCurve());
+    const char* model = calorix::catalogue::models(calorix::ModelList::MappingFrameEngine)[0];
+    std::vector<uint8_t> gray(picture.frame.size());
+    for (auto _ : state) {
+        const uint64_t handle = OpenThermometry(model, ImageFormatNone);
+        SetThermometryInfo(handle, &picture.param);
+        float maxTemp = 0.0f;
+        float minTemp = 0.0f;
+        if (ImageMappingByY16(handle, picture.frame.data(), gray.data(), &maxTemp, &minTemp, true) != 1)
+            state.SkipWithError("ImageMappingByY16 refused the frame");
+        benchmark::DoNotOptimize(gray.data());
+        CloseThermometry(handle);
+    }
+    countPixels(state, 640, 512);
+}
+
+Picture protobufPicture()
+{
+    Picture picture(256, 192, moduleCurves());
+    picture.param.extra.nearGain = 1.0f;
+    picture.param.extra.farGain = 1.0f;
+    picture.param.extra.lensCorrection = 1;
+    picture.param.extra.lowLensCorrFactor = -5.0f;
+    picture.param.extra.realTimeLensTempTenths = 310;
+    picture.param.extra.currentLensTempTenths = 300;
+    return picture;
+}
+
+// Each iteration loads the picture again, so the matrix converts every distinct raw value anew.
+void ProtobufMatrix(benchmark::State& state)
+{
+    Picture picture = protobufPicture();
+    const uint64_t handle = OpenThermometry("", ImageFormatProtobuf);
+    std::vector<float> out(picture.frame.size());
+    for (auto _ : state) {
+        SetThermometryInfo(handle, &picture.param);
+        if (GetTemperatureMatrix(handle, out.data()) != 1 || out[0] <= 0.0f)
+            state.SkipWithError("the protobuf matrix was not converted");
+        benchmark::ClobberMemory();
+    }
+    CloseThermometry(handle);
+    countPixels(state, 256, 192);
+}
+
+// The same matrix with the module routines run for every pixel (four curve searches each), as
+// for a frame whose values scatter too widely for a lookup table.
+void ProtobufMatrixValueByValue(benchmark::State& state)
+{
+    Picture picture = protobufPicture();
+    std::unique_ptr<calorix::thermo::baseMeasure> measure = calorix::thermo::createMeasure("", ImageFormatProtobuf);
+    calorix::thermometry::loadImageParams(*measure, picture.param);
+    std::vector<float> out(picture.frame.size());
+    for (auto _ : state) {
+        calorix::thermo::convertFrame(*measure, picture.frame.data(), picture.frame.size(), {0.95f, 2.0f, 60, 21.5f},
+                                      out.data(), nullptr);
+        benchmark::ClobberMemory();
+    }
+    if (out[0] <= 0.0f)
+        state.SkipWithError("the protobuf matrix was not converted");
+    countPixels(state, 256, 192);
+}
+
+BENCHMARK(ImageMappingPercentCut)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImageMappingByY16FrameEngine)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImageMappingByY16FirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProtobufMatrix)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProtobufMatrixValueByValue)->Unit(benchmark::kMillisecond);
+
+} // namespace
