@@ -3,7 +3,7 @@
 // behaviour, and every answer must be a number or a failure value.
 //
 // Input layout, read front to back (missing bytes read as zero):
-//   u8 flags, u8 model choice [, up to 15 model bytes], i32 format, i8 width, i8 height,
+//   u8 flags, u8 model choice [, up to 15 model bytes], i32 format (u8 with SmallFormat), i8 width, i8 height,
 //   u8 word count and that many (u16 word, i32 value) pairs, u16 curve count, the curve
 //   (i16 values, or a ramp from i16 start and i8 step), the frame's i16 values (missing ones
 //   repeat a pattern), then query arguments.
@@ -30,6 +30,7 @@ enum Flags : uint8_t {
     NegativeCurveCount = 8,
     NullFrameWithCount = 16,
     ReloadSecondTime = 32,
+    SmallFormat = 64, // one of the five image kinds, so the grid and protobuf measurements are reached
 };
 
 // The video record's words that hold sizes, counts or pointers: set only by the harness, so the
@@ -39,12 +40,29 @@ bool isHarnessVideoWord(int word)
     return word <= 1 || (word >= 103 && word <= 111) || (word >= 127 && word <= 135) || word >= 340;
 }
 
+// The models of the lists that choose mapping curves and module routine variants.
+std::vector<std::string> listModels()
+{
+    std::vector<std::string> models;
+    for (const calorix::ModelList list :
+         {calorix::ModelList::MappingCountCut, calorix::ModelList::MappingFrameEngine, calorix::ModelList::ProtobufA,
+          calorix::ModelList::ProtobufB, calorix::ModelList::ProtobufC, calorix::ModelList::ProtobufD}) {
+        for (const char* model : calorix::catalogue::models(list))
+            models.emplace_back(model);
+    }
+    return models;
+}
+
 std::string chooseModel(ByteReader& input)
 {
     const uint8_t choice = input.u8();
     const auto rows = calorix::catalogue::familyRows(calorix::FamilyTable::Thermometry);
-    if (choice < 200)
+    if (choice < 160)
         return rows[choice % rows.size()].model;
+    if (choice < 200) {
+        static const std::vector<std::string> models = listModels();
+        return models[choice % models.size()];
+    }
     std::string text(choice % 16, '\0');
     for (char& ch : text)
         ch = static_cast<char>(input.u8());
@@ -65,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ByteReader input(data, size);
     const uint8_t flags = input.u8();
     const std::string model = chooseModel(input);
-    const auto format = static_cast<ImageFormat>(input.i32());
+    const auto format = static_cast<ImageFormat>((flags & SmallFormat) ? input.u8() % 5 : input.i32());
     const int width = static_cast<int8_t>(input.u8()) % 64;
     const int height = static_cast<int8_t>(input.u8()) % 64;
 
@@ -129,6 +147,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
 
     std::vector<float> matrix(cells + 1);
+    std::vector<uint8_t> gray(cells + 1);
+    std::vector<float> temperatures(cells + 1);
+    // The four mapping exports in the mode the input asks for; an automatic range must come back
+    // as numbers.
+    const auto mapImages = [&] {
+        const bool autoRange = (input.u8() & 1) != 0;
+        float maxTemp = input.f32();
+        float minTemp = input.f32();
+        const auto checkRange = [&](int result) {
+            if (result == 1 && autoRange) {
+                check(maxTemp);
+                check(minTemp);
+            }
+        };
+        checkRange(ImageMapping(handle, gray.data(), &maxTemp, &minTemp, autoRange));
+        const int range = input.i32();
+        const int level = input.i32();
+        checkRange(ImageMappingEx(handle, gray.data(), range, level, &maxTemp, &minTemp, autoRange));
+        for (size_t i = 0; i < cells; ++i)
+            temperatures[i] = input.remaining() >= 4 ? input.f32() : static_cast<float>(i) * 0.37f - 20.0f;
+        checkRange(ImageMappingByTemp(handle, temperatures.data(), gray.data(), &maxTemp, &minTemp, autoRange));
+        checkRange(ImageMappingByY16(handle, frame.data(), gray.data(), &maxTemp, &minTemp, autoRange));
+    };
     const auto query = [&] {
         const float emissivity = input.f32();
         const float distance = input.f32();
@@ -145,6 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t i = 0; i < cells; ++i)
             check(matrix[i]);
         check(GetTemperatureWithTempValue(handle, input.f32(), emissivity, distance, humidity, reflected));
+        mapImages();
     };
 
     query(); // before any load

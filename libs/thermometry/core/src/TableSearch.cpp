@@ -3,67 +3,31 @@
 #include "calorix/thermo/CurveTables.h"
 #include "calorix/thermo/NumericGuards.h"
 
+#include "SortedTableSearch.h"
+
 namespace calorix::thermo {
 
 namespace {
 
 constexpr int kTableTop = 21000;
 constexpr int kTableBottom = -450;
+constexpr detail::SortedTable kT1Table{T1, kT1LastIndex, kTableTop, kTableBottom};
 
-struct SearchResult {
-    int index;
-    bool isExact;
-};
-
-SearchResult searchT1(int t)
-{
-    if (t >= kTableTop)
-        return {kT1LastIndex, true};
-    if (t <= kTableBottom)
-        return {0, true};
-    int lo = 0;
-    int hi = kT1LastIndex;
-    int mid = 0;
-    while (lo <= hi) {
-        mid = (lo + hi) / 2;
-        if (T1[mid] < t)
-            lo = mid + 1;
-        else if (T1[mid] > t)
-            hi = mid - 1;
-        else
-            return {mid, true};
-    }
-    return {mid, false};
-}
-
-// Linear interpolation inside T1 at a fractional index; the index is clamped to the table and
-// the upper neighbour to its last entry.
 int interpolateT1(float index)
 {
-    const int i = static_cast<int>(clampInt64(truncateToInt(index), 0, kT1LastIndex));
-    const int j = i + 1 > kT1LastIndex ? kT1LastIndex : i + 1;
-    const float value = static_cast<float>(T1[j] - T1[i]) * (index - static_cast<float>(i)) + static_cast<float>(T1[i]);
-    return truncateToInt(value);
+    return detail::interpolateSortedTable(kT1Table, index);
 }
 
 } // namespace
 
 int tableIndex(int t)
 {
-    return searchT1(t).index;
+    return detail::searchSortedTable(kT1Table, t).index;
 }
 
 float tableFractionalIndex(int t)
 {
-    const SearchResult found = searchT1(t);
-    const int mid = found.index;
-    if (found.isExact || mid < 1 || mid > kT1LastIndex - 1 || T1[mid] == t)
-        return static_cast<float>(mid);
-    // The search leaves the neighbour on the other side of t strictly beyond it, so the
-    // difference below is never zero.
-    if (t > T1[mid])
-        return static_cast<float>(mid + static_cast<double>(t - T1[mid]) / (T1[mid + 1] - T1[mid]));
-    return static_cast<float>(mid - static_cast<double>(T1[mid] - t) / (T1[mid] - T1[mid - 1]));
+    return detail::fractionalIndexIn(kT1Table, t);
 }
 
 int16_t tableBlendForward(int16_t t, uint16_t r, int e100)

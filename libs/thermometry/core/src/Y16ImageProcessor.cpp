@@ -22,11 +22,14 @@ int32_t windowSize(int32_t setting)
 
 constexpr size_t kRangeTableCacheSize = 8;
 
+// Enlargements beyond this count as this: the output buffers grow with the square of the scale.
+constexpr float kLargestScale = 16.0f;
+
 } // namespace
 
 Y16ImageProcessor::Y16ImageProcessor(int32_t width, int32_t height, float scale)
 {
-    m_scale = scale >= 1.0f ? scale : 1.0f;
+    m_scale = scale >= 1.0f ? std::min(scale, kLargestScale) : 1.0f;
     m_temporalSigma = m_settings.temporalFilter.sigma;
     m_temporalTable = y16::temporalTable(m_temporalSigma);
     rangeTableFor(m_settings.columnFilter.rangeSigma);

@@ -1,5 +1,7 @@
 #include "calorix/thermo/Y16Palette.h"
 
+#include "calorix/thermo/NumericGuards.h"
+
 #include "Y16Internal.h"
 
 #include <cstring>
@@ -98,17 +100,17 @@ private:
         return nullptr;
     }
 
+    // Each channel scaled and truncated; the video formats convert the result.
     Triple scaled(uint32_t colour, float factor) const
     {
-        const float red = static_cast<float>(static_cast<int32_t>(static_cast<float>((colour >> 16) & 0xff) * factor));
-        const float green = static_cast<float>(static_cast<int32_t>(static_cast<float>((colour >> 8) & 0xff) * factor));
-        const float blue = static_cast<float>(static_cast<int32_t>(static_cast<float>(colour & 0xff) * factor));
-        if (m_isVideo)
-            return rgbToYuv(red, green, blue);
-        const auto channel = [](float value) {
-            return static_cast<uint8_t>(clampToByteRange(static_cast<int64_t>(value)));
+        const auto channel = [factor](uint32_t value) {
+            return static_cast<uint8_t>(
+                clampToByteRange(truncateSaturating<int64_t>(static_cast<float>(value & 0xff) * factor)));
         };
-        return {channel(red), channel(green), channel(blue)};
+        const Triple rgb{channel(colour >> 16), channel(colour >> 8), channel(colour)};
+        if (m_isVideo)
+            return rgbToYuv(rgb.first, rgb.second, rgb.third);
+        return rgb;
     }
 
     const uint8_t* m_gray;

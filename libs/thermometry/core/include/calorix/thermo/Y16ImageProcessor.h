@@ -124,8 +124,8 @@ struct Y16ProcessorSettings {
 
 class Y16ImageProcessor {
 public:
-    // scale below 1 (or NaN) counts as 1; with a scale above 1 the output grows to
-    // trunc(width x scale) x trunc(height x scale) pixels.
+    // scale below 1 (or NaN) counts as 1 and above 16 as 16; with a scale above 1 the output grows
+    // to trunc(width x scale) x trunc(height x scale) pixels.
     Y16ImageProcessor(int32_t width, int32_t height, float scale = 1.0f);
     virtual ~Y16ImageProcessor();
     Y16ImageProcessor(const Y16ImageProcessor&) = delete;
