@@ -84,55 +84,59 @@ void countPixels(benchmark::State& state, int width, int height)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * width * height);
 }
 
-void ImageMappingPercentCut(benchmark::State& state)
+const char* frameEngineModel()
+{
+    return calorix::catalogue::models(calorix::ModelList::MappingFrameEngine)[0];
+}
+
+// One automatic mapping of the picture's frame by the given export.
+enum class Export { ImageMapping, ImageMappingByY16 };
+
+void mapAutomatically(benchmark::State& state, Export which, uint64_t handle, Picture& picture,
+                      std::vector<uint8_t>& gray)
+{
+    float maxTemp = 0.0f;
+    float minTemp = 0.0f;
+    const int result = which == Export::ImageMapping
+                           ? ImageMapping(handle, gray.data(), &maxTemp, &minTemp, true)
+                           : ImageMappingByY16(handle, picture.frame.data(), gray.data(), &maxTemp, &minTemp, true);
+    if (result != 1)
+        state.SkipWithError("the mapping export refused the frame");
+    benchmark::DoNotOptimize(gray.data());
+}
+
+// Frame after frame on one handle.
+void mapOnOneHandle(benchmark::State& state, const char* model, Export which)
 {
     Picture picture(640, 512, rawCurve());
-    const uint64_t handle = OpenThermometry("C-bench", ImageFormatExif); // "C": the percent cut
+    const uint64_t handle = OpenThermometry(model, ImageFormatExif);
     SetThermometryInfo(handle, &picture.param);
     std::vector<uint8_t> gray(picture.frame.size());
-    for (auto _ : state) {
-        float maxTemp = 0.0f;
-        float minTemp = 0.0f;
-        if (ImageMapping(handle, gray.data(), &maxTemp, &minTemp, true) != 1)
-            state.SkipWithError("ImageMapping refused the picture");
-        benchmark::DoNotOptimize(gray.data());
-    }
+    for (auto _ : state)
+        mapAutomatically(state, which, handle, picture, gray);
     CloseThermometry(handle);
     countPixels(state, 640, 512);
 }
 
+void ImageMappingPercentCut(benchmark::State& state)
+{
+    mapOnOneHandle(state, "C-bench", Export::ImageMapping); // "C": the percent cut
+}
+
 void ImageMappingByY16FrameEngine(benchmark::State& state)
 {
-    Picture picture(640, 512, rawCurve());
-    const uint64_t handle =
-        OpenThermometry(calorix::catalogue::models(calorix::ModelList::MappingFrameEngine)[0], ImageFormatNone);
-    SetThermometryInfo(handle, &picture.param);
-    std::vector<uint8_t> gray(picture.frame.size());
-    for (auto _ : state) {
-        float maxTemp = 0.0f;
-        float minTemp = 0.0f;
-        if (ImageMappingByY16(handle, picture.frame.data(), gray.data(), &maxTemp, &minTemp, true) != 1)
-            state.SkipWithError("ImageMappingByY16 refused the frame");
-        benchmark::DoNotOptimize(gray.data());
-    }
-    CloseThermometry(handle);
-    countPixels(state, 640, 512);
+    mapOnOneHandle(state, frameEngineModel(), Export::ImageMappingByY16);
 }
 
 // A handle of its own per frame: the engine's buffers are set up for every call.
 void ImageMappingByY16FirstFrame(benchmark::State& state)
 {
     Picture picture(640, 512, rawCurve());
-    const char* model = calorix::catalogue::models(calorix::ModelList::MappingFrameEngine)[0];
     std::vector<uint8_t> gray(picture.frame.size());
     for (auto _ : state) {
-        const uint64_t handle = OpenThermometry(model, ImageFormatNone);
+        const uint64_t handle = OpenThermometry(frameEngineModel(), ImageFormatNone);
         SetThermometryInfo(handle, &picture.param);
-        float maxTemp = 0.0f;
-        float minTemp = 0.0f;
-        if (ImageMappingByY16(handle, picture.frame.data(), gray.data(), &maxTemp, &minTemp, true) != 1)
-            state.SkipWithError("ImageMappingByY16 refused the frame");
-        benchmark::DoNotOptimize(gray.data());
+        mapAutomatically(state, Export::ImageMappingByY16, handle, picture, gray);
         CloseThermometry(handle);
     }
     countPixels(state, 640, 512);

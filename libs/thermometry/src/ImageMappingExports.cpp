@@ -127,6 +127,20 @@ bool hasOutputs(const uint8_t* gray, const float* maxTemp, const float* minTemp)
     return gray != nullptr && maxTemp != nullptr && minTemp != nullptr;
 }
 
+// Runs body(entry, frame) on a handle with loaded parameters that give a frame size; kRefused
+// otherwise.
+template <typename Body> int withMappingFrame(uint64_t handle, Body&& body)
+{
+    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
+        if (!entry.measure->hasParams())
+            return kRefused;
+        const MappingFrame frame = mappingFrame(*entry.measure);
+        if (frame.count == 0)
+            return kRefused;
+        return body(entry, frame);
+    });
+}
+
 } // namespace
 
 extern "C" {
@@ -135,10 +149,7 @@ int ImageMapping(uint64_t handle, uint8_t* gray, float* maxTemp, float* minTemp,
 {
     if (!hasOutputs(gray, maxTemp, minTemp))
         return kRefused;
-    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
-        if (!entry.measure->hasParams())
-            return kRefused;
-        const MappingFrame frame = mappingFrame(*entry.measure);
+    return withMappingFrame(handle, [&](MeasureHandle& entry, const MappingFrame& frame) {
         const int16_t* values = completeMappingFrame(*entry.measure, frame);
         if (values == nullptr)
             return kRefused;
@@ -150,11 +161,8 @@ int ImageMappingEx(uint64_t handle, uint8_t* gray, int range, int level, float* 
 {
     if (!hasOutputs(gray, maxTemp, minTemp))
         return kRefused;
-    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
+    return withMappingFrame(handle, [&](MeasureHandle& entry, const MappingFrame& frame) {
         baseMeasure& measure = *entry.measure;
-        if (!measure.hasParams())
-            return kRefused;
-        const MappingFrame frame = mappingFrame(measure);
         const int16_t* values = completeMappingFrame(measure, frame);
         if (values == nullptr)
             return kRefused;
@@ -173,12 +181,7 @@ int ImageMappingByTemp(uint64_t handle, const float* temperatures, uint8_t* gray
 {
     if (temperatures == nullptr || !hasOutputs(gray, maxTemp, minTemp))
         return kRefused;
-    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
-        if (!entry.measure->hasParams())
-            return kRefused;
-        const MappingFrame frame = mappingFrame(*entry.measure);
-        if (frame.count == 0)
-            return kRefused;
+    return withMappingFrame(handle, [&](MeasureHandle&, const MappingFrame& frame) {
         calorix::thermo::grayMapTemperatures(temperatures, gray, frame.count, maxTemp, minTemp, autoRange);
         return kMapped;
     });
@@ -189,12 +192,7 @@ int ImageMappingByY16(uint64_t handle, const int16_t* y16, uint8_t* gray, float*
 {
     if (y16 == nullptr || !hasOutputs(gray, maxTemp, minTemp))
         return kRefused;
-    return withHandle(handle, kRefused, [&](MeasureHandle& entry) {
-        if (!entry.measure->hasParams())
-            return kRefused;
-        const MappingFrame frame = mappingFrame(*entry.measure);
-        if (frame.count == 0)
-            return kRefused;
+    return withMappingFrame(handle, [&](MeasureHandle& entry, const MappingFrame& frame) {
         return mapRawFrame(entry, frame, y16, gray, maxTemp, minTemp, autoRange, true);
     });
 }
