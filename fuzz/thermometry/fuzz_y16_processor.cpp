@@ -44,6 +44,10 @@ enum Switch : uint32_t {
     EmptyFrame = 1u << 21,
 };
 
+// Windows up to 11 pixels (and the non-positive ones) cover every stage's paths on frames of 16
+// pixels; wider ones only slow the search down.
+constexpr int32_t kWindowSpread = 12;
+
 int32_t signedByte(ByteReader& input)
 {
     return static_cast<int8_t>(input.u8());
@@ -52,7 +56,7 @@ int32_t signedByte(ByteReader& input)
 void readStripes(ByteReader& input, Y16ProcessorSettings::StripeFilter& filter, bool isOn)
 {
     filter.isOn = isOn;
-    filter.stripes.window = signedByte(input);
+    filter.stripes.window = signedByte(input) % kWindowSpread;
     filter.stripes.weightThreshold = input.i16();
     filter.stripes.clamp = input.i16();
     filter.rangeSigma = signedByte(input);
@@ -72,14 +76,14 @@ void readSettings(ByteReader& input, uint32_t switches, Y16ImageProcessor& proce
     s.spatialFilter.mode = input.u8() % 3;
     s.spatialFilter.gaussianSigmaTenths = signedByte(input);
     s.spatialFilter.rangeSigma = signedByte(input);
-    s.spatialFilter.window = signedByte(input);
+    s.spatialFilter.window = signedByte(input) % kWindowSpread;
     s.flip.isOn = isOn(Flip);
     s.flip.mode = signedByte(input);
     s.rotation.isOn = isOn(Rotation);
     s.rotation.mode = signedByte(input);
     auto& detail = s.detailEnhancement;
     detail.isOn = isOn(Detail);
-    detail.baseWindow = signedByte(input);
+    detail.baseWindow = signedByte(input) % kWindowSpread;
     detail.detailKernelSize = signedByte(input) % 9;
     detail.detailGainSixteenths = input.i16();
     detail.detailSigmaTenths = signedByte(input);

@@ -24,6 +24,8 @@ constexpr int kRefused = -1;
 constexpr int kMapped = 1;
 // Stands for the loaded reflected temperature in the range conversions.
 constexpr float kStoredReflected = -1000.0f;
+// Non-zero: the frame engine's manual mapping widens only spans below 64 raw values.
+constexpr int kSmallSpanWord = 27;
 
 // What the range conversions take from the loaded block.
 struct MappingFrame {
@@ -90,7 +92,7 @@ int mapRawFrame(MeasureHandle& entry, const MappingFrame& frame, const int16_t* 
     if (curve == MappingCurve::FrameEngine) {
         const bool hasValidPixel =
             !autoRange || calorix::thermo::validExtremes(values, frame.count, &range.high, &range.low);
-        const int32_t smallSpan = measure.word(27) != 0 ? 1 : 0;
+        const int32_t smallSpan = measure.word(kSmallSpanWord) != 0 ? 1 : 0;
         std::unique_ptr<calorix::thermo::Y16ImageProcessor>& engine = entry.frameEngine;
         if (!engine || engine->width() != frame.width || engine->height() != frame.height)
             engine = std::make_unique<calorix::thermo::Y16ImageProcessor>(frame.width, frame.height, 1.0f);

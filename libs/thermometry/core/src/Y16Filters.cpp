@@ -218,7 +218,7 @@ void TemporalState::allocate(int32_t width, int32_t height)
     previous.resize(count);
     motion.resize(count);
     blended.resize(count);
-    differences.resize(static_cast<size_t>(width + 4) * static_cast<size_t>(height + 2));
+    differences.resize((static_cast<size_t>(width) + 4) * (static_cast<size_t>(height) + 2));
 }
 
 void TemporalState::release()

@@ -51,7 +51,7 @@ Y16ImageProcessor::Y16ImageProcessor(int32_t width, int32_t height, float scale)
     m_output.resize(outputBytes);
     std::fill(m_output.begin(), m_output.begin() + static_cast<std::ptrdiff_t>(count), uint8_t{0});
     m_secondOutput.resize(outputBytes);
-    m_widened.reserve(static_cast<size_t>(width + 10) * static_cast<size_t>(height + 10));
+    m_widened.reserve((static_cast<size_t>(width) + 10) * (static_cast<size_t>(height) + 10));
     m_stripes.allocate(width, height); // the column filter is on from the start
     m_outputWidth = m_frameWidth = width;
     m_outputHeight = m_frameHeight = height;
