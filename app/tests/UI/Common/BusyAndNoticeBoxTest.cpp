@@ -146,18 +146,22 @@ TEST_F(BusyBoxTest, EscapeAndCloseDoNotEndItWhileLoading)
 
 TEST_F(BusyBoxTest, ASecondStartRestartsTheTimers)
 {
-    m_box.setTimeOut(5000);
+    m_box.setTimeOut(1500);
     m_box.startLoading();
-    runEventLoopFor(900);
-    QTimer* showTimer = namedTimer(&m_box, "showTimer");
-    QTimer* closeTimer = namedTimer(&m_box, "closeTimer");
-    ASSERT_LT(showTimer->remainingTime(), 300);
-    ASSERT_LT(closeTimer->remainingTime(), 4300);
+    runEventLoopFor(600);
     m_box.startLoading();
-    // Qt's coarse timers may be up to 5 % short.
-    EXPECT_GE(showTimer->remainingTime(), CustomLoadBox::showDelayMs * 94 / 100);
-    EXPECT_GE(closeTimer->remainingTime(), 5000 * 94 / 100);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     EXPECT_TRUE(picture()->isHidden());
+
+    // Not restarted, the timers would fire about 400 and 900 ms after the second start.
+    QSignalSpy shown(namedTimer(&m_box, "showTimer"), &QTimer::timeout);
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_GE(sinceSecond.elapsed(), 800);
+    QSignalSpy closed(namedTimer(&m_box, "closeTimer"), &QTimer::timeout);
+    ASSERT_TRUE(closed.wait(5000));
+    EXPECT_GE(sinceSecond.elapsed(), 1300);
+    EXPECT_FALSE(m_box.isVisible());
 }
 
 } // namespace
