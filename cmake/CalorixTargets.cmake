@@ -223,3 +223,10 @@ function(calorix_add_bench name)
     endif()
     set_property(GLOBAL APPEND PROPERTY CALORIX_BENCH_TARGETS ${name})
 endfunction()
+
+# calorix_export_debug_output_hook(<executable>)
+# Exports the executable's CalorixDebugOutputHook (CALORIX_DEFINE_DEBUG_OUTPUT_HOOK), through which
+# the shared libraries' diagnostic lines reach the sink the executable installs.
+function(calorix_export_debug_output_hook target)
+    target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=CalorixDebugOutputHook")
+endfunction()

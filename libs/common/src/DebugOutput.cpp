@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <dlfcn.h>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,6 +23,22 @@ std::shared_ptr<const DebugSink>& currentSink()
     return sink;
 }
 
+using DebugOutputHook = void (*)(const char* line);
+
+// The program's hook, looked up once; null when the executable exports none.
+DebugOutputHook processHook()
+{
+    static const DebugOutputHook hook =
+        reinterpret_cast<DebugOutputHook>(::dlsym(RTLD_DEFAULT, "CalorixDebugOutputHook"));
+    return hook;
+}
+
+std::shared_ptr<const DebugSink> installedSink()
+{
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    return currentSink();
+}
+
 } // namespace
 
 void setDebugSink(DebugSink sink)
@@ -33,15 +50,23 @@ void setDebugSink(DebugSink sink)
     currentSink() = std::move(replacement);
 }
 
+void deliverToInstalledSink(const std::string& line)
+{
+    if (const std::shared_ptr<const DebugSink> sink = installedSink()) {
+        (*sink)(line);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 void debugOutput(const std::string& line)
 {
-    std::shared_ptr<const DebugSink> sink;
-    {
-        std::lock_guard<std::mutex> lock(sinkMutex());
-        sink = currentSink();
-    }
-    if (sink) {
+    if (const std::shared_ptr<const DebugSink> sink = installedSink()) {
         (*sink)(line);
+        return;
+    }
+    if (const DebugOutputHook hook = processHook()) {
+        hook(line.c_str());
         return;
     }
     std::fprintf(stderr, "%s\n", line.c_str());

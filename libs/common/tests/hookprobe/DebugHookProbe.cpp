@@ -1,0 +1,8 @@
+#include "DebugHookProbe.h"
+
+#include "calorix/common/DebugOutput.h"
+
+void DebugHookProbeEmit(const char* line)
+{
+    calorix::debugOutput(line);
+}
