@@ -33,6 +33,13 @@ DebugOutputHook processHook()
     return hook;
 }
 
+// Lines that carry their own line feed (some callers must emit one exactly) get no second one.
+void writeLineToStderr(const std::string& line)
+{
+    const bool hasLineFeed = !line.empty() && line.back() == '\n';
+    std::fprintf(stderr, hasLineFeed ? "%s" : "%s\n", line.c_str());
+}
+
 std::shared_ptr<const DebugSink> installedSink()
 {
     std::lock_guard<std::mutex> lock(sinkMutex());
@@ -56,7 +63,7 @@ void deliverToInstalledSink(const std::string& line)
         (*sink)(line);
         return;
     }
-    std::fprintf(stderr, "%s\n", line.c_str());
+    writeLineToStderr(line);
 }
 
 void debugOutput(const std::string& line)
@@ -69,7 +76,7 @@ void debugOutput(const std::string& line)
         hook(line.c_str());
         return;
     }
-    std::fprintf(stderr, "%s\n", line.c_str());
+    writeLineToStderr(line);
 }
 
 void debugPrintf(const char* format, ...)

@@ -13,7 +13,8 @@ namespace calorix {
 // so it may itself write diagnostics.
 using DebugSink = std::function<void(const std::string& line)>;
 
-// Installs the sink of this copy; an empty function removes it again.
+// Installs the sink of this copy; an empty function removes it again. On stderr each line ends with
+// one line feed (its own, when it has one).
 void setDebugSink(DebugSink sink);
 void debugOutput(const std::string& line);
 void debugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
