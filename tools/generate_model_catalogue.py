@@ -14,8 +14,17 @@ Family selection (the thermometry engine's table, libs/common):
   - family K has five model names and three "384*288-" names, K2 three model names and five
     "640*480-" names; three of these sixteen begin with "C";
   - a model that stands in several family tables selects the same family in each.
+Family selection of the measurement file library (libs/common), with a debug-line text per row:
+  - 62 rows: the thermometry engine's 60 plus one family A row (reference distance -1) and one
+    family F row;
+  - log texts: a family's first row names its model; the other rows name their model and, after
+    "--" (families C and D) or "-" (the others), the family's first model; the two extra rows share
+    the text of the row before them; the eight K rows share "<K label> 384*288" and the eight K2
+    rows "<K2 label> 640*480", with two different made-up labels.
 Model lists (libs/common): grid recomputation 8 and window chain 1; count tail-cut mapping 16 (exactly
-the K and K2 rows); frame-engine mapping 2; protobuf variants A 1, B 11, C 6, D 3.
+the K and K2 rows); frame-engine mapping 2; protobuf variants A 1, B 11, C 6, D 3; the measurement
+file library's groups that choose stored block forms and mappings: SeriesK 16 (its K and K2 rows),
+SeriesG 1 and SeriesL 2 (its G and L rows).
 Strings: distinct within each table and list, printable ASCII; no "B" anywhere (palette selection
 matches that letter anywhere in a model); a "C" only as the first letter of the three mapping-list
 names that need it; none begins with "D" (file formats treat initial B, C and D alike).
@@ -101,9 +110,41 @@ def thermometry_rows():
     return rows
 
 
+K_LOG_LABELS = {"SeriesK": ("QXk-group", "384*288"), "SeriesK2": ("QXk2-group", "640*480")}
+# Rows the measurement file library has beyond the engine's, each after the row whose text it shares.
+FILE_ANALYSIS_EXTRA_ROWS = {"QXa-08": ("QXa-10", "SeriesA", -1), "QXf-11": ("QXf-12", "SeriesF", 0)}
+DOUBLE_DASH_FAMILIES = {"SeriesC", "SeriesD"}
+
+
+def file_analysis_rows():
+    """(model, family, reference distance, log text) rows of the measurement file library's table."""
+    rows = []
+    first_of = {}
+    for model, family, distance in thermometry_rows():
+        if family in K_LOG_LABELS:
+            text = "%s %s" % K_LOG_LABELS[family]
+        elif family not in first_of:
+            first_of[family] = model
+            text = model
+        else:
+            dash = "--" if family in DOUBLE_DASH_FAMILIES else "-"
+            text = model + dash + first_of[family]
+        rows.append((model, family, distance, text))
+        if model in FILE_ANALYSIS_EXTRA_ROWS:
+            extra_model, extra_family, extra_distance = FILE_ANALYSIS_EXTRA_ROWS[model]
+            rows.append((extra_model, extra_family, extra_distance, text))
+    return rows
+
+
+# Rows are (model, family, reference distance, log text or None).
 FAMILY_TABLES = {
-    "Thermometry": thermometry_rows(),
+    "Thermometry": [row + (None,) for row in thermometry_rows()],
+    "FileAnalysis": file_analysis_rows(),
 }
+
+
+def family_models(table, families):
+    return [row[0] for row in FAMILY_TABLES[table] if row[1] in families]
 
 # Named model lists: (C++ enumerator, JSON key, models).
 MODEL_LISTS = [
@@ -119,6 +160,10 @@ MODEL_LISTS = [
     ("ProtobufB", "protobufB", numbered("QXv2", 11)),
     ("ProtobufC", "protobufC", numbered("QXv4", 6)),
     ("ProtobufD", "protobufD", numbered("QXv3", 3)),
+    # The measurement file library's groups: stored block forms and mapping routines.
+    ("FileSeriesK", "fileSeriesK", family_models("FileAnalysis", {"SeriesK", "SeriesK2"})),
+    ("FileSeriesG", "fileSeriesG", family_models("FileAnalysis", {"SeriesG"})),
+    ("FileSeriesL", "fileSeriesL", family_models("FileAnalysis", {"SeriesL"})),
 ]
 
 # A placeholder: 9, zeros and a 1.
@@ -126,11 +171,17 @@ CAMERA_APPLICATION_ID = "90000001"
 TEST_SIGNING_ID = "12345678"
 
 # Lists whose models must all stand in a family table with one of these families.
-LIST_FAMILIES = {"MappingCountCut": {"SeriesK", "SeriesK2"}}
+LIST_FAMILIES = {
+    "MappingCountCut": {"SeriesK", "SeriesK2"},
+    "FileSeriesK": {"SeriesK", "SeriesK2"},
+    "FileSeriesG": {"SeriesG"},
+    "FileSeriesL": {"SeriesL"},
+}
 
 EXPECTED_LIST_SIZES = {
     "GridRecompute": 8, "GridChain": 1, "MappingCountCut": 16, "MappingFrameEngine": 2,
     "ProtobufA": 1, "ProtobufB": 11, "ProtobufC": 6, "ProtobufD": 3,
+    "FileSeriesK": 16, "FileSeriesG": 1, "FileSeriesL": 2,
 }
 
 REFERENCE_DISTANCES = {"SeriesA": {-1: 8, 5: 1}, "SeriesA2": {5: 1}}
@@ -256,9 +307,43 @@ def check_application_id():
         raise SystemExit("camera application id must differ from the tests' signing id")
 
 
+def check_file_analysis_table():
+    rows = FAMILY_TABLES["FileAnalysis"]
+    engine = FAMILY_TABLES["Thermometry"]
+    if len(rows) != 62:
+        raise SystemExit("the file analysis table has %d rows" % len(rows))
+    extra = [r for r in rows if r[0] not in {e[0] for e in engine}]
+    if sorted((f, d) for _, f, d, _ in extra) != [("SeriesA", -1), ("SeriesF", 0)]:
+        raise SystemExit("the file analysis table must add one A row (-1) and one F row to the engine's")
+    engine_families = {m: (f, d) for m, f, d, _ in engine}
+    for model, family, distance, _ in rows:
+        if model in engine_families and engine_families[model] != (family, distance):
+            raise SystemExit("%s differs between the engine's and the file analysis table" % model)
+    first_of = {}
+    earlier_texts = {}
+    for model, family, _, text in rows:
+        first = first_of.setdefault(family, model)
+        dash = "--" if family in DOUBLE_DASH_FAMILIES else "-"
+        if family in K_LOG_LABELS:
+            expected = ["%s %s" % K_LOG_LABELS[family]]
+        elif model == first:
+            expected = [model]
+        else:
+            # Its own text, or the shared text of a sibling before it.
+            expected = [model + dash + first] + earlier_texts.get(family, [])
+        if text not in expected:
+            raise SystemExit("%s: log text %r, want one of %r" % (model, text, expected))
+        earlier_texts.setdefault(family, []).append(text)
+    if len({label for label, _ in K_LOG_LABELS.values()}) != 2:
+        raise SystemExit("the K and K2 group labels must differ")
+    texts = [text for _, family, _, text in rows if family not in K_LOG_LABELS]
+    if len(texts) == len(set(texts)):
+        raise SystemExit("some rows must share the text of a sibling row")
+
 def check_catalogue():
     check_application_id()
-    rows = FAMILY_TABLES["Thermometry"]
+    check_file_analysis_table()
+    rows = [row[:3] for row in FAMILY_TABLES["Thermometry"]]
     if len(rows) != 60:
         raise SystemExit("the thermometry table has %d rows" % len(rows))
     for family, count in FAMILY_COUNTS.items():
@@ -311,7 +396,7 @@ def check_catalogue():
 
     families_of = {}
     for table, table_rows in FAMILY_TABLES.items():
-        for model, family, _ in table_rows:
+        for model, family, _, _ in table_rows:
             if families_of.setdefault(model, family) != family:
                 raise SystemExit("%s selects %s in one table and %s in another" % (model, families_of[model], family))
     for enumerator, families in LIST_FAMILIES.items():
@@ -332,8 +417,9 @@ def render_catalogue_data():
     ]
     for table, rows in FAMILY_TABLES.items():
         out.append("const FamilyRow k%sRows[] = {" % table)
-        for model, family, distance in rows:
-            out.append('    {"%s", MeasureFamily::%s, %d},' % (model, family, distance))
+        for model, family, distance, text in rows:
+            log_text = "nullptr" if text is None else '"%s"' % text
+            out.append('    {"%s", MeasureFamily::%s, %d, %s},' % (model, family, distance, log_text))
         out.append("};")
         out.append("")
     for enumerator, _, models in MODEL_LISTS:
@@ -379,7 +465,8 @@ def render_catalogue_json():
         "generator": "tools/generate_model_catalogue.py",
         "familyTables": {
             table[0].lower() + table[1:]: [
-                {"model": m, "family": f, "referenceDistance": d} for m, f, d in rows
+                dict({"model": m, "family": f, "referenceDistance": d}, **({} if t is None else {"logText": t}))
+                for m, f, d, t in rows
             ]
             for table, rows in FAMILY_TABLES.items()
         },

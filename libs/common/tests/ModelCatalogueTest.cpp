@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace calorix {
 namespace {
@@ -21,6 +22,36 @@ TEST(ModelCatalogue, ThermometryTableHasItsRowsPerFamily)
     EXPECT_EQ(perFamily[MeasureFamily::SeriesF], 11);
     EXPECT_EQ(perFamily[MeasureFamily::SeriesK] + perFamily[MeasureFamily::SeriesK2], 16);
     EXPECT_EQ(perFamily.size(), 19u);
+}
+
+TEST(ModelCatalogue, FileAnalysisTableExtendsTheEngineTableAndNamesItsGroups)
+{
+    const auto rows = catalogue::familyRows(FamilyTable::FileAnalysis);
+    ASSERT_EQ(rows.size(), 62u);
+    std::map<MeasureFamily, std::vector<std::string>> perFamily;
+    for (const FamilyRow& row : rows) {
+        ASSERT_NE(row.logText, nullptr) << row.model;
+        EXPECT_LE(std::strlen(row.model), 12u) << row.model;
+        perFamily[row.family].push_back(row.model);
+        if (const FamilyRow* engine = catalogue::findFamilyRow(FamilyTable::Thermometry, row.model)) {
+            EXPECT_EQ(engine->family, row.family) << row.model;
+            EXPECT_EQ(engine->referenceDistance, row.referenceDistance) << row.model;
+        }
+    }
+    EXPECT_EQ(perFamily[MeasureFamily::SeriesA].size(), 10u);
+    EXPECT_EQ(perFamily[MeasureFamily::SeriesF].size(), 12u);
+    EXPECT_EQ(perFamily[MeasureFamily::SeriesC].size(), 2u);
+
+    const auto groupOf = [](ModelList list) {
+        const auto models = catalogue::models(list);
+        return std::vector<std::string>(models.begin(), models.end());
+    };
+    std::vector<std::string> k = perFamily[MeasureFamily::SeriesK];
+    k.insert(k.end(), perFamily[MeasureFamily::SeriesK2].begin(), perFamily[MeasureFamily::SeriesK2].end());
+    EXPECT_EQ(groupOf(ModelList::FileSeriesK), k);
+    EXPECT_EQ(groupOf(ModelList::FileSeriesG), perFamily[MeasureFamily::SeriesG]);
+    EXPECT_EQ(groupOf(ModelList::FileSeriesL), perFamily[MeasureFamily::SeriesL]);
+    EXPECT_EQ(catalogue::findFamilyRow(FamilyTable::Thermometry, rows[0].model)->logText, nullptr);
 }
 
 TEST(ModelCatalogue, LookupsCompareWholeStringsCaseSensitively)
@@ -46,9 +77,10 @@ TEST(ModelCatalogue, LookupsCompareWholeStringsCaseSensitively)
 TEST(ModelCatalogue, ListsHaveTheirSizesAndCountCutIsTheKRows)
 {
     const std::pair<ModelList, size_t> sizes[] = {
-        {ModelList::GridRecompute, 8},      {ModelList::GridChain, 1}, {ModelList::MappingCountCut, 16},
-        {ModelList::MappingFrameEngine, 2}, {ModelList::ProtobufA, 1}, {ModelList::ProtobufB, 11},
-        {ModelList::ProtobufC, 6},          {ModelList::ProtobufD, 3},
+        {ModelList::GridRecompute, 8},      {ModelList::GridChain, 1},   {ModelList::MappingCountCut, 16},
+        {ModelList::MappingFrameEngine, 2}, {ModelList::ProtobufA, 1},   {ModelList::ProtobufB, 11},
+        {ModelList::ProtobufC, 6},          {ModelList::ProtobufD, 3},   {ModelList::FileSeriesK, 16},
+        {ModelList::FileSeriesG, 1},        {ModelList::FileSeriesL, 2},
     };
     for (const auto& [list, size] : sizes)
         EXPECT_EQ(catalogue::models(list).size(), size) << static_cast<int>(list);

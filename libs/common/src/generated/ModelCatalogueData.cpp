@@ -6,66 +6,131 @@ namespace calorix::catalogue_data {
 namespace {
 
 const FamilyRow kThermometryRows[] = {
-    {"QXa-01", MeasureFamily::SeriesA, -1},
-    {"QXa-02", MeasureFamily::SeriesA, -1},
-    {"QXa-03", MeasureFamily::SeriesA, -1},
-    {"QXa-04", MeasureFamily::SeriesA, -1},
-    {"QXa-05", MeasureFamily::SeriesA, -1},
-    {"QXa-06", MeasureFamily::SeriesA, -1},
-    {"QXa-07", MeasureFamily::SeriesA, -1},
-    {"QXa-08", MeasureFamily::SeriesA, -1},
-    {"QXa-09", MeasureFamily::SeriesA, 5},
-    {"QXa2-01", MeasureFamily::SeriesA2, 5},
-    {"QE2", MeasureFamily::SeriesB, 0},
-    {"QXc-01", MeasureFamily::SeriesC, 0},
-    {"QXc-02", MeasureFamily::SeriesC, 0},
-    {"QXd-01", MeasureFamily::SeriesD, 0},
-    {"QXd-02", MeasureFamily::SeriesD, 0},
-    {"QXd-03", MeasureFamily::SeriesD, 0},
-    {"QXd-04", MeasureFamily::SeriesD, 0},
-    {"QXd-05", MeasureFamily::SeriesD, 0},
-    {"QE", MeasureFamily::SeriesE, 0},
-    {"QXf-01", MeasureFamily::SeriesF, 0},
-    {"QXf-02", MeasureFamily::SeriesF, 0},
-    {"QXf-03", MeasureFamily::SeriesF, 0},
-    {"QXf-04", MeasureFamily::SeriesF, 0},
-    {"QXf-05", MeasureFamily::SeriesF, 0},
-    {"QXf-06", MeasureFamily::SeriesF, 0},
-    {"QXf-07", MeasureFamily::SeriesF, 0},
-    {"QXf-08", MeasureFamily::SeriesF, 0},
-    {"QXf-09", MeasureFamily::SeriesF, 0},
-    {"QXf-10", MeasureFamily::SeriesF, 0},
-    {"QXf-11", MeasureFamily::SeriesF, 0},
-    {"QXg-01", MeasureFamily::SeriesG, 0},
-    {"QXh-01", MeasureFamily::SeriesH, 0},
-    {"QXh-02", MeasureFamily::SeriesH, 0},
-    {"QXh2-01", MeasureFamily::SeriesH2, 0},
-    {"QXh2-02", MeasureFamily::SeriesH2, 0},
-    {"QXh3-01", MeasureFamily::SeriesH3, 0},
-    {"QXh4-01", MeasureFamily::SeriesH4, 0},
-    {"QXj-01", MeasureFamily::SeriesJ, 0},
-    {"QXj2-01", MeasureFamily::SeriesJ2, 0},
-    {"QXj2-02", MeasureFamily::SeriesJ2, 0},
-    {"QXj3-01", MeasureFamily::SeriesJ3, 0},
-    {"Pellura", MeasureFamily::Pellura, 0},
-    {"CXk-01", MeasureFamily::SeriesK, 0},
-    {"CXk-02", MeasureFamily::SeriesK, 0},
-    {"QXk-03", MeasureFamily::SeriesK, 0},
-    {"QXk-04", MeasureFamily::SeriesK, 0},
-    {"QXk-05", MeasureFamily::SeriesK, 0},
-    {"384*288-k06", MeasureFamily::SeriesK, 0},
-    {"384*288-k07", MeasureFamily::SeriesK, 0},
-    {"384*288-k08", MeasureFamily::SeriesK, 0},
-    {"CXk2-01", MeasureFamily::SeriesK2, 0},
-    {"QXk2-02", MeasureFamily::SeriesK2, 0},
-    {"QXk2-03", MeasureFamily::SeriesK2, 0},
-    {"640*480-k04", MeasureFamily::SeriesK2, 0},
-    {"640*480-k05", MeasureFamily::SeriesK2, 0},
-    {"640*480-k06", MeasureFamily::SeriesK2, 0},
-    {"640*480-k07", MeasureFamily::SeriesK2, 0},
-    {"640*480-k08", MeasureFamily::SeriesK2, 0},
-    {"QXl-01", MeasureFamily::SeriesL, 0},
-    {"QXl-02", MeasureFamily::SeriesL, 0},
+    {"QXa-01", MeasureFamily::SeriesA, -1, nullptr},
+    {"QXa-02", MeasureFamily::SeriesA, -1, nullptr},
+    {"QXa-03", MeasureFamily::SeriesA, -1, nullptr},
+    {"QXa-04", MeasureFamily::SeriesA, -1, nullptr},
+    {"QXa-05", MeasureFamily::SeriesA, -1, nullptr},
+    {"QXa-06", MeasureFamily::SeriesA, -1, nullptr},
+    {"QXa-07", MeasureFamily::SeriesA, -1, nullptr},
+    {"QXa-08", MeasureFamily::SeriesA, -1, nullptr},
+    {"QXa-09", MeasureFamily::SeriesA, 5, nullptr},
+    {"QXa2-01", MeasureFamily::SeriesA2, 5, nullptr},
+    {"QE2", MeasureFamily::SeriesB, 0, nullptr},
+    {"QXc-01", MeasureFamily::SeriesC, 0, nullptr},
+    {"QXc-02", MeasureFamily::SeriesC, 0, nullptr},
+    {"QXd-01", MeasureFamily::SeriesD, 0, nullptr},
+    {"QXd-02", MeasureFamily::SeriesD, 0, nullptr},
+    {"QXd-03", MeasureFamily::SeriesD, 0, nullptr},
+    {"QXd-04", MeasureFamily::SeriesD, 0, nullptr},
+    {"QXd-05", MeasureFamily::SeriesD, 0, nullptr},
+    {"QE", MeasureFamily::SeriesE, 0, nullptr},
+    {"QXf-01", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-02", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-03", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-04", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-05", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-06", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-07", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-08", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-09", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-10", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXf-11", MeasureFamily::SeriesF, 0, nullptr},
+    {"QXg-01", MeasureFamily::SeriesG, 0, nullptr},
+    {"QXh-01", MeasureFamily::SeriesH, 0, nullptr},
+    {"QXh-02", MeasureFamily::SeriesH, 0, nullptr},
+    {"QXh2-01", MeasureFamily::SeriesH2, 0, nullptr},
+    {"QXh2-02", MeasureFamily::SeriesH2, 0, nullptr},
+    {"QXh3-01", MeasureFamily::SeriesH3, 0, nullptr},
+    {"QXh4-01", MeasureFamily::SeriesH4, 0, nullptr},
+    {"QXj-01", MeasureFamily::SeriesJ, 0, nullptr},
+    {"QXj2-01", MeasureFamily::SeriesJ2, 0, nullptr},
+    {"QXj2-02", MeasureFamily::SeriesJ2, 0, nullptr},
+    {"QXj3-01", MeasureFamily::SeriesJ3, 0, nullptr},
+    {"Pellura", MeasureFamily::Pellura, 0, nullptr},
+    {"CXk-01", MeasureFamily::SeriesK, 0, nullptr},
+    {"CXk-02", MeasureFamily::SeriesK, 0, nullptr},
+    {"QXk-03", MeasureFamily::SeriesK, 0, nullptr},
+    {"QXk-04", MeasureFamily::SeriesK, 0, nullptr},
+    {"QXk-05", MeasureFamily::SeriesK, 0, nullptr},
+    {"384*288-k06", MeasureFamily::SeriesK, 0, nullptr},
+    {"384*288-k07", MeasureFamily::SeriesK, 0, nullptr},
+    {"384*288-k08", MeasureFamily::SeriesK, 0, nullptr},
+    {"CXk2-01", MeasureFamily::SeriesK2, 0, nullptr},
+    {"QXk2-02", MeasureFamily::SeriesK2, 0, nullptr},
+    {"QXk2-03", MeasureFamily::SeriesK2, 0, nullptr},
+    {"640*480-k04", MeasureFamily::SeriesK2, 0, nullptr},
+    {"640*480-k05", MeasureFamily::SeriesK2, 0, nullptr},
+    {"640*480-k06", MeasureFamily::SeriesK2, 0, nullptr},
+    {"640*480-k07", MeasureFamily::SeriesK2, 0, nullptr},
+    {"640*480-k08", MeasureFamily::SeriesK2, 0, nullptr},
+    {"QXl-01", MeasureFamily::SeriesL, 0, nullptr},
+    {"QXl-02", MeasureFamily::SeriesL, 0, nullptr},
+};
+
+const FamilyRow kFileAnalysisRows[] = {
+    {"QXa-01", MeasureFamily::SeriesA, -1, "QXa-01"},
+    {"QXa-02", MeasureFamily::SeriesA, -1, "QXa-02-QXa-01"},
+    {"QXa-03", MeasureFamily::SeriesA, -1, "QXa-03-QXa-01"},
+    {"QXa-04", MeasureFamily::SeriesA, -1, "QXa-04-QXa-01"},
+    {"QXa-05", MeasureFamily::SeriesA, -1, "QXa-05-QXa-01"},
+    {"QXa-06", MeasureFamily::SeriesA, -1, "QXa-06-QXa-01"},
+    {"QXa-07", MeasureFamily::SeriesA, -1, "QXa-07-QXa-01"},
+    {"QXa-08", MeasureFamily::SeriesA, -1, "QXa-08-QXa-01"},
+    {"QXa-10", MeasureFamily::SeriesA, -1, "QXa-08-QXa-01"},
+    {"QXa-09", MeasureFamily::SeriesA, 5, "QXa-09-QXa-01"},
+    {"QXa2-01", MeasureFamily::SeriesA2, 5, "QXa2-01"},
+    {"QE2", MeasureFamily::SeriesB, 0, "QE2"},
+    {"QXc-01", MeasureFamily::SeriesC, 0, "QXc-01"},
+    {"QXc-02", MeasureFamily::SeriesC, 0, "QXc-02--QXc-01"},
+    {"QXd-01", MeasureFamily::SeriesD, 0, "QXd-01"},
+    {"QXd-02", MeasureFamily::SeriesD, 0, "QXd-02--QXd-01"},
+    {"QXd-03", MeasureFamily::SeriesD, 0, "QXd-03--QXd-01"},
+    {"QXd-04", MeasureFamily::SeriesD, 0, "QXd-04--QXd-01"},
+    {"QXd-05", MeasureFamily::SeriesD, 0, "QXd-05--QXd-01"},
+    {"QE", MeasureFamily::SeriesE, 0, "QE"},
+    {"QXf-01", MeasureFamily::SeriesF, 0, "QXf-01"},
+    {"QXf-02", MeasureFamily::SeriesF, 0, "QXf-02-QXf-01"},
+    {"QXf-03", MeasureFamily::SeriesF, 0, "QXf-03-QXf-01"},
+    {"QXf-04", MeasureFamily::SeriesF, 0, "QXf-04-QXf-01"},
+    {"QXf-05", MeasureFamily::SeriesF, 0, "QXf-05-QXf-01"},
+    {"QXf-06", MeasureFamily::SeriesF, 0, "QXf-06-QXf-01"},
+    {"QXf-07", MeasureFamily::SeriesF, 0, "QXf-07-QXf-01"},
+    {"QXf-08", MeasureFamily::SeriesF, 0, "QXf-08-QXf-01"},
+    {"QXf-09", MeasureFamily::SeriesF, 0, "QXf-09-QXf-01"},
+    {"QXf-10", MeasureFamily::SeriesF, 0, "QXf-10-QXf-01"},
+    {"QXf-11", MeasureFamily::SeriesF, 0, "QXf-11-QXf-01"},
+    {"QXf-12", MeasureFamily::SeriesF, 0, "QXf-11-QXf-01"},
+    {"QXg-01", MeasureFamily::SeriesG, 0, "QXg-01"},
+    {"QXh-01", MeasureFamily::SeriesH, 0, "QXh-01"},
+    {"QXh-02", MeasureFamily::SeriesH, 0, "QXh-02-QXh-01"},
+    {"QXh2-01", MeasureFamily::SeriesH2, 0, "QXh2-01"},
+    {"QXh2-02", MeasureFamily::SeriesH2, 0, "QXh2-02-QXh2-01"},
+    {"QXh3-01", MeasureFamily::SeriesH3, 0, "QXh3-01"},
+    {"QXh4-01", MeasureFamily::SeriesH4, 0, "QXh4-01"},
+    {"QXj-01", MeasureFamily::SeriesJ, 0, "QXj-01"},
+    {"QXj2-01", MeasureFamily::SeriesJ2, 0, "QXj2-01"},
+    {"QXj2-02", MeasureFamily::SeriesJ2, 0, "QXj2-02-QXj2-01"},
+    {"QXj3-01", MeasureFamily::SeriesJ3, 0, "QXj3-01"},
+    {"Pellura", MeasureFamily::Pellura, 0, "Pellura"},
+    {"CXk-01", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"CXk-02", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"QXk-03", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"QXk-04", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"QXk-05", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"384*288-k06", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"384*288-k07", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"384*288-k08", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"CXk2-01", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"QXk2-02", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"QXk2-03", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k04", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k05", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k06", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k07", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k08", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"QXl-01", MeasureFamily::SeriesL, 0, "QXl-01"},
+    {"QXl-02", MeasureFamily::SeriesL, 0, "QXl-02-QXl-01"},
 };
 
 const char* const kGridRecompute[] = {
@@ -104,6 +169,20 @@ const char* const kProtobufD[] = {
     "QXv3-01", "QXv3-02", "QXv3-03",
 };
 
+const char* const kFileSeriesK[] = {
+    "CXk-01", "CXk-02", "QXk-03", "QXk-04", "QXk-05", "384*288-k06",
+    "384*288-k07", "384*288-k08", "CXk2-01", "QXk2-02", "QXk2-03", "640*480-k04",
+    "640*480-k05", "640*480-k06", "640*480-k07", "640*480-k08",
+};
+
+const char* const kFileSeriesG[] = {
+    "QXg-01",
+};
+
+const char* const kFileSeriesL[] = {
+    "QXl-01", "QXl-02",
+};
+
 } // namespace
 
 CatalogueRange<FamilyRow> familyRows(FamilyTable table)
@@ -111,6 +190,8 @@ CatalogueRange<FamilyRow> familyRows(FamilyTable table)
     switch (table) {
     case FamilyTable::Thermometry:
         return {kThermometryRows, sizeof kThermometryRows / sizeof kThermometryRows[0]};
+    case FamilyTable::FileAnalysis:
+        return {kFileAnalysisRows, sizeof kFileAnalysisRows / sizeof kFileAnalysisRows[0]};
     }
     return {nullptr, 0};
 }
@@ -134,6 +215,12 @@ CatalogueRange<const char*> listModels(ModelList list)
         return {kProtobufC, sizeof kProtobufC / sizeof kProtobufC[0]};
     case ModelList::ProtobufD:
         return {kProtobufD, sizeof kProtobufD / sizeof kProtobufD[0]};
+    case ModelList::FileSeriesK:
+        return {kFileSeriesK, sizeof kFileSeriesK / sizeof kFileSeriesK[0]};
+    case ModelList::FileSeriesG:
+        return {kFileSeriesG, sizeof kFileSeriesG / sizeof kFileSeriesG[0]};
+    case ModelList::FileSeriesL:
+        return {kFileSeriesL, sizeof kFileSeriesL / sizeof kFileSeriesL[0]};
     }
     return {nullptr, 0};
 }

@@ -45,12 +45,16 @@ struct FamilyRow {
     // Families A and A2: the reference distance set at creation (-1 or 5, in the unit of the
     // distance argument); 0 for every other family.
     int32_t referenceDistance;
+    // The text the measurement file library logs when it creates the row's family ("MeasureDevice:"
+    // and this text); null in the tables of other libraries.
+    const char* logText;
 };
 
 // The family selection tables. A model that stands in several tables selects the same family in
 // each; a model in none selects the caller's fallback family.
 enum class FamilyTable : int32_t {
-    Thermometry, // the thermometry engine's 60 rows
+    Thermometry,  // the thermometry engine's 60 rows
+    FileAnalysis, // the measurement file library's 62 rows (the engine's, one more A and one more F)
 };
 
 // Named model lists.
@@ -63,6 +67,11 @@ enum class ModelList : int32_t {
     ProtobufB,          // protobuf kind, variant 2 (11 models)
     ProtobufC,          // protobuf kind, variant 4 (6 models)
     ProtobufD,          // protobuf kind, variant 3 (3 models)
+    // The measurement file library's groups, which choose stored parameter-block forms and mapping
+    // routines: its K and K2 rows (16), its G row (1) and its L rows (2).
+    FileSeriesK,
+    FileSeriesG,
+    FileSeriesL,
 };
 
 // A read-only view of catalogue entries.
