@@ -1,4 +1,8 @@
+#include "calorix/testsupport/JpegFixtures.h"
+
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,4 +17,17 @@ TEST(Harness, WidgetIsDrivenOffscreen)
     QSignalSpy clicked(button, &QPushButton::clicked);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(Harness, BaselineJpegFixtureDecodesAsFlatGrey)
+{
+    for (const auto start : {calorix::testsupport::JpegStart::Bare, calorix::testsupport::JpegStart::Jfif}) {
+        const std::string bytes = calorix::testsupport::makeBaselineJpeg(20, 9, 3, start);
+        QImage image;
+        ASSERT_TRUE(
+            image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "JPG"));
+        EXPECT_EQ(image.size(), QSize(20, 9));
+        EXPECT_EQ(qGray(image.pixel(0, 0)), 128);
+        EXPECT_EQ(qGray(image.pixel(19, 8)), 128);
+    }
 }
