@@ -93,4 +93,9 @@ std::unique_ptr<baseMeasure> createMeasure(const char* model, int32_t format)
     return createFamily(*row);
 }
 
+std::unique_ptr<baseMeasure> createFamilyMeasure(MeasureFamily family, int32_t referenceDistance)
+{
+    return createFamily(FamilyRow{"", family, referenceDistance, nullptr});
+}
+
 } // namespace calorix::thermo
