@@ -1,0 +1,61 @@
+#pragma once
+
+// The library's interface as C++ functions of the same names and contracts as the exports in
+// OvFileAnalysis.h (see there). The exported functions forward to these, so the tests, which link
+// the library's code statically, call exactly what the shared object runs. Each takes the library
+// lock and turns every exception (running out of memory) into its failure value.
+
+#include "OvFileAnalysis.h"
+
+#include <cstdint>
+
+namespace calorix::fileanalysis::api {
+
+int openFile(const char* path);
+int closeFile();
+int getFileExifInfo(FileExifInfo* out);
+int getFileImageParamInfo(FileImageParamInfo* out);
+int getFileMeasureParamInfo(MeasureParamBlock* out);
+int getFileParamInfo(FileParamInfo* out);
+int createFileParamInfo(const FileImageParamInfo* image, const MeasureParamInfo* measure);
+int setFileParamInfo(const FileParamInfo* info);
+const int16_t* getFileCurveInfo(int* outCount);
+int setFileCurveInfo(const int16_t* curve, int count);
+const int16_t* getFileY16Info(int* outCount);
+int setFileY16Info(const int16_t* y16, int count);
+const FileVLMarkInfo* getFileVLMarksInfo(int* outCount);
+int setFileVLMarksInfo(const FileVLMarkInfo* marks, int count);
+const uint8_t* getFileAudioInfo(int* outLength);
+int setFileAudioInfo(const uint8_t* data, int length);
+const FileAnalyserInfo* getFileAnalysersInfo(int* outCount);
+int setFileAnalysersInfo(const FileAnalyserInfo* list, int count);
+const FileDoodleInfo* getFileDoodlesInfo(int* outCount);
+int setFileDoodlesInfo(const FileDoodleInfo* list, int count);
+const uint8_t* getFileCustomInfo(int* outLength);
+int setFileCustomInfo(const uint8_t* data, int length);
+
+int startMeasure();
+int stopMeasure();
+float getTemperatureWithY16(int16_t y16);
+float getAdvancedTemperatureWithY16(int16_t y16, float emissivity, float distance, int humidity, float reflected);
+float getPointTemperature(int x, int y);
+float getAdvancedPointTemperature(int x, int y, float emissivity, float distance, int humidity, float reflected);
+int getImageTemperature(float* out);
+int getAdvancedImageTemperature(float* out, float emissivity, float distance, int humidity, float reflected);
+int resizeMultiple(uint8_t* dst, const uint8_t* src, int width, int height);
+
+int closeFileAndSaveMeasureParams();
+int closeFileAndSaveMeasureParamsWithExifInfo(const ExifSaveInfo* exif);
+int closeFileAndSaveExifInfo(const ExifSaveInfo* exif);
+int saveFileWithExifInfo(const char* path, const ExifSaveInfo* exif);
+int saveToAnotherFile(const char* destPath);
+int saveFileWithExifAndMeasureInfo(const char* path, const ExifSaveInfo* exif, const FileImageParamInfo* image,
+                                   const MeasureParamInfo* measure, const int16_t* curve, int curveCount,
+                                   const int16_t* y16, int y16Count, const FileVLMarkInfo* marks, int markCount,
+                                   const uint8_t* audio, int audioLength, const FileAnalyserInfo* analysers,
+                                   int analyserCount, const FileDoodleInfo* doodles, int doodleCount,
+                                   const uint8_t* custom, int customLength);
+
+int HumanTempCorrection(float* temperature);
+
+} // namespace calorix::fileanalysis::api

@@ -1,0 +1,91 @@
+#include "JpegLayout.h"
+
+#include "calorix/common/ByteReader.h"
+
+#include <algorithm>
+
+namespace calorix::fileanalysis {
+
+namespace jpeg_layout {
+
+constexpr uint64_t kMaximumPiece = 65532;
+
+// The size of the APP segment at `position` (marker included), or 0 when there is none there
+// or it is cut short.
+uint64_t appSegmentSize(const ByteReader& file, uint64_t position)
+{
+    ByteReader segment;
+    if (!file.spanAt(position, 4, segment))
+        return 0;
+    const uint16_t marker = segment.u16(Endian::Big);
+    const uint16_t length = segment.u16(Endian::Big);
+    if (marker < JpegMarker::FirstApp || length < 2 || !rangeFits(position, 2u + length, file.size()))
+        return 0;
+    return 2u + length;
+}
+
+} // namespace jpeg_layout
+
+std::vector<SegmentRun> readSegmentRuns(const uint8_t* file, uint64_t size, uint64_t start)
+{
+    const ByteReader reader(file, size);
+    std::vector<SegmentRun> runs;
+    uint64_t position = start;
+    while (const uint64_t segmentSize = jpeg_layout::appSegmentSize(reader, position)) {
+        const uint16_t marker = static_cast<uint16_t>(file[position] << 8 | file[position + 1]);
+        if (runs.empty() || runs.back().marker != marker)
+            runs.push_back({marker, {}});
+        std::vector<uint8_t>& payload = runs.back().payload;
+        payload.insert(payload.end(), file + position + 4, file + position + segmentSize);
+        position += segmentSize;
+    }
+    return runs;
+}
+
+uint64_t pictureDataStart(const uint8_t* file, uint64_t size)
+{
+    const ByteReader reader(file, size);
+    uint64_t position = 2;
+    while (const uint64_t segmentSize = jpeg_layout::appSegmentSize(reader, position))
+        position += segmentSize;
+    return std::min(position, size);
+}
+
+bool startsWithImageMarker(const uint8_t* file, uint64_t size)
+{
+    return size >= 2 && file[0] == 0xff && file[1] == 0xd8;
+}
+
+bool isCompleteJpeg(const std::vector<uint8_t>& file)
+{
+    return file.size() >= 5 && startsWithImageMarker(file.data(), file.size()) && file[file.size() - 2] == 0xff &&
+           file.back() == 0xd9;
+}
+
+void appendTypedSegments(std::vector<uint8_t>& out, uint16_t marker, const std::vector<uint8_t>& payload)
+{
+    for (uint64_t offset = 0; offset < payload.size(); offset += jpeg_layout::kMaximumPiece) {
+        const uint64_t piece = std::min<uint64_t>(jpeg_layout::kMaximumPiece, payload.size() - offset);
+        const uint64_t lengthField = piece + 2;
+        out.push_back(static_cast<uint8_t>(marker >> 8));
+        out.push_back(static_cast<uint8_t>(marker));
+        out.push_back(static_cast<uint8_t>(lengthField >> 8));
+        out.push_back(static_cast<uint8_t>(lengthField));
+        out.insert(out.end(), payload.begin() + static_cast<std::ptrdiff_t>(offset),
+                   payload.begin() + static_cast<std::ptrdiff_t>(offset + piece));
+    }
+}
+
+std::vector<uint8_t> replaceAppSegments(const std::vector<uint8_t>& file, const std::vector<uint8_t>& exifSegment)
+{
+    const uint64_t pictureStart = pictureDataStart(file.data(), file.size());
+    std::vector<uint8_t> out;
+    out.reserve(2 + exifSegment.size() + (file.size() - pictureStart));
+    out.push_back(0xff);
+    out.push_back(0xd8);
+    out.insert(out.end(), exifSegment.begin(), exifSegment.end());
+    out.insert(out.end(), file.begin() + static_cast<std::ptrdiff_t>(pictureStart), file.end());
+    return out;
+}
+
+} // namespace calorix::fileanalysis

@@ -1,0 +1,20 @@
+#include "MeasureFamilyFactory.h"
+
+#include "calorix/common/DebugOutput.h"
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/MeasureFactory.h"
+
+#include <string>
+
+namespace calorix::fileanalysis {
+
+std::unique_ptr<thermo::baseMeasure> createMeasureFamily(const char* model)
+{
+    const FamilyRow* row = catalogue::findFamilyRow(FamilyTable::FileAnalysis, model);
+    debugOutput(std::string("MeasureDevice:") + (row != nullptr ? row->logText : "UnknownDevice") + "\n");
+    if (row == nullptr)
+        return thermo::createFamilyMeasure(MeasureFamily::SeriesC, 0);
+    return thermo::createFamilyMeasure(row->family, row->referenceDistance);
+}
+
+} // namespace calorix::fileanalysis

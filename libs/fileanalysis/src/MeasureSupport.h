@@ -1,0 +1,45 @@
+#pragma once
+
+// What the measure contexts of the library compute alike: the substitution of stored parameters,
+// the temperature of one pixel and of a whole frame.
+
+#include "calorix/thermo/BaseMeasure.h"
+#include "calorix/thermo/FrameTemperatures.h"
+
+#include <cstdint>
+
+namespace calorix::fileanalysis {
+
+// The temperature of a value that cannot be measured.
+constexpr float kNotMeasurable = -1000.0f;
+constexpr int16_t kInvalidPixel = -32768;
+
+// A frame as a context measures it: its raw values, its size (block words 0 and 1, or a record
+// header's) and how many curve values the family has.
+struct MeasuredFrame {
+    const int16_t* y16 = nullptr;
+    int64_t y16Count = 0;
+    int64_t curveCount = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    int64_t cellCount() const { return width > 0 && height > 0 ? int64_t{width} * height : 0; }
+    // Whether every pixel of width x height has a raw value and there is a curve to convert it.
+    bool isComplete() const { return curveCount > 0 && y16Count >= cellCount(); }
+};
+
+// Negative emissivity, distance or humidity take the block's (words 2 / 100, 5 / 10, 4); the
+// reflected temperature is raised to at least -1000.0, which stands for the stored one.
+thermo::ConversionParams substitutedParams(const thermo::MeasureParamBlock& block, float emissivity, float distance,
+                                           int humidity, float reflected);
+
+// kNotMeasurable outside the frame, on an incomplete frame and on the invalid raw value.
+float measurePoint(thermo::baseMeasure& family, const MeasuredFrame& frame, int column, int row,
+                   const thermo::ConversionParams& params);
+
+// width x height temperatures into out, each as measurePoint gives it (every distinct raw value
+// converted once where the family allows).
+void measureFrame(thermo::baseMeasure& family, const MeasuredFrame& frame, const thermo::ConversionParams& params,
+                  float* out);
+
+} // namespace calorix::fileanalysis

@@ -1,0 +1,102 @@
+#pragma once
+
+// The picture's parameter block in its canonical 2236-byte form, and how it is stored: cameras of
+// different generations write it in one of four sizes (chosen by model), record frames their
+// measure part in one of three. Readers take a payload of exactly one of those sizes in that form
+// whatever the model, so files written under another model rule still read right; other lengths
+// follow the model's form.
+
+#include "OvFileAnalysis.h"
+
+#include "calorix/thermo/MeasureParamBlock.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace calorix::fileanalysis {
+
+namespace MeasureWord {
+enum : int {
+    Width = 0,
+    Height = 1,
+    Emissivity = 2, // hundredths
+    Humidity = 4,
+    Distance = 5, // tenths of a metre
+    Ambient = 9,  // tenths
+    BodyAmbient = 126,
+    BodySwitches = 127, // byte 0: correction on; byte 1: ambient-based formula
+    CurveMode = 130,
+    AtmosphericTransmittance = 136,
+    OpticalTransmittance = 137,
+};
+} // namespace MeasureWord
+
+// Image and device part (bytes 0..1583), then the measure part every family reads.
+struct ParamBlock {
+    static constexpr size_t kImagePartSize = 1584;
+    static constexpr size_t kMeasureOffset = kImagePartSize;
+    static constexpr size_t kModelSize = 12;
+
+    uint8_t imagePart[kImagePartSize] = {};
+    thermo::MeasureParamBlock measure;
+
+    // A block made for reading a file into: zero, transmittances (words 136, 137) unset.
+    static ParamBlock forReading();
+    // A block the library builds from callers' records: zero, words 155..157 = 2300, 162 = 100.
+    static ParamBlock forBuilding();
+
+    uint8_t* bytes() { return reinterpret_cast<uint8_t*>(this); }
+    const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(this); }
+    // The leading model text, up to its zero or 12 characters.
+    std::string model() const;
+    int32_t word(int index) const { return measure.words[index]; }
+};
+
+static_assert(sizeof(ParamBlock) == 2236, "the canonical block");
+
+// ---- Picture blocks ----------------------------------------------------------------------------
+
+enum class PictureBlockForm : uint32_t {
+    Legacy2022 = 2022,   // image bytes 0..1499, measure bytes 0..509, words 128..130
+    Standard2024 = 2024, // image bytes 0..1499, words 0..130
+    Compact2132 = 2132,  // block bytes 0..2103 (to word 129), words 131..137
+    Whole2236 = 2236,
+};
+
+// The form a model is written in: the file library's SeriesK and SeriesG names 2132, its SeriesL
+// names 2236, other models beginning with B, C or D 2022, every other 2024.
+PictureBlockForm pictureBlockFormFor(const std::string& model);
+
+std::vector<uint8_t> encodePictureBlock(const ParamBlock& block);
+// Reads a stored block over `block`; bytes the form does not carry keep their values.
+void decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& block);
+
+// How a block handed over by a caller goes into a file that has one already: only the fields the
+// caller's record carries, never the model.
+enum class BlockSource {
+    ParamView,       // setFileParamInfo: image bytes 12..43, 76..1163; words 0..6, 9, 136, 137
+    ImageAndMeasure, // createFileParamInfo: image bytes 12..43, 76..1163; words 0..6, 9, 126..129
+};
+void overlayBlock(const ParamBlock& given, BlockSource source, ParamBlock& held);
+
+ParamBlock buildBlock(const FileImageParamInfo& image, const MeasureParamInfo& measure);
+ParamBlock buildBlock(const FileParamInfo& view);
+FileParamInfo paramViewOf(const ParamBlock& block);
+
+// ---- Record frame blocks -----------------------------------------------------------------------
+
+enum class FrameBlockForm : uint32_t {
+    Standard524 = 524, // words 0..130
+    Compact548 = 548,  // words 0..129, 131..137
+    Whole652 = 652,
+};
+
+FrameBlockForm frameBlockFormFor(const std::string& model);
+// A frame block made for reading into: defaults 2300 and 100, transmittances unset.
+thermo::MeasureParamBlock frameBlockForReading();
+std::vector<uint8_t> encodeFrameBlock(const thermo::MeasureParamBlock& block, const std::string& model);
+void decodeFrameBlock(const uint8_t* payload, uint64_t length, const std::string& model,
+                      thermo::MeasureParamBlock& block);
+
+} // namespace calorix::fileanalysis

@@ -1,0 +1,193 @@
+// The six save exports. Each builds the complete new file in memory and hands it to the atomic
+// writer once, so a failure leaves the old file as it was.
+
+#include "ApiGuard.h"
+#include "FileAnalysisApi.h"
+#include "JpegLayout.h"
+#include "StillFileSaves.h"
+
+namespace calorix::fileanalysis::api {
+
+namespace save_api {
+
+// Results of the segment save that the close-and-save exports return.
+constexpr int kSaved = 1;
+constexpr int kCannotWriteSegments = -3;
+
+bool writeFile(LibraryState& state, const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    return state.writer.write(path, bytes.data(), bytes.size()) == AtomicWriteResult::Written;
+}
+
+// Writes the open file back and closes it, whatever the outcome.
+int closeAndSaveSegments(LibraryState& state, const ExifSaveInfo* exif)
+{
+    int result = kCannotWriteSegments;
+    try {
+        StillFile& file = *state.stillFile;
+        const std::optional<std::vector<uint8_t>> exifSegment =
+            exif != nullptr ? buildExifSegment(*exif) : file.originalExifSegment();
+        if (exifSegment && writeFile(state, file.path(), segmentSaveBytes(file, *exifSegment)))
+            result = kSaved;
+    } catch (const std::exception&) {
+        result = kCannotWriteSegments;
+    }
+    state.stillFile.reset();
+    return result;
+}
+
+// The EXIF replacement of the JPEG at path, built in memory: 1 with the new file in `replaced`;
+// -1 when the file cannot be read (or the segment cannot be built), -2 when it is empty, -3 when
+// it is not a complete JPEG.
+int replaceExif(const char* path, const ExifSaveInfo& exif, std::vector<uint8_t>& replaced)
+{
+    std::vector<uint8_t> bytes;
+    const int read = readWholeFile(path, bytes);
+    if (read != 1)
+        return read;
+    if (!isCompleteJpeg(bytes))
+        return -3;
+    const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(exif);
+    if (!exifSegment)
+        return -1;
+    replaced = replaceAppSegments(bytes, *exifSegment);
+    return 1;
+}
+
+} // namespace save_api
+
+int closeFileAndSaveMeasureParams()
+{
+    return underLibraryLock(save_api::kCannotWriteSegments, [&](LibraryState& state) {
+        return state.stillFile == nullptr ? 0 : save_api::closeAndSaveSegments(state, nullptr);
+    });
+}
+
+int closeFileAndSaveMeasureParamsWithExifInfo(const ExifSaveInfo* exif)
+{
+    return underLibraryLock(save_api::kCannotWriteSegments, [&](LibraryState& state) {
+        if (state.stillFile == nullptr)
+            return 0;
+        return exif == nullptr ? -1 : save_api::closeAndSaveSegments(state, exif);
+    });
+}
+
+int closeFileAndSaveExifInfo(const ExifSaveInfo* exif)
+{
+    return underLibraryLock(-1, [&](LibraryState& state) {
+        if (state.stillFile == nullptr)
+            return 0;
+        if (exif == nullptr)
+            return -1;
+        int result = -1;
+        try {
+            const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(*exif);
+            if (exifSegment && save_api::writeFile(state, state.stillFile->path(),
+                                                   replaceAppSegments(state.stillFile->bytes(), *exifSegment)))
+                result = 1;
+        } catch (const std::exception&) {
+            result = -1;
+        }
+        state.stillFile.reset();
+        return result;
+    });
+}
+
+int saveFileWithExifInfo(const char* path, const ExifSaveInfo* exif)
+{
+    return underLibraryLock(-1, [&](LibraryState& state) {
+        if (!hasExtension(path, "jpg"))
+            return 0;
+        if (exif == nullptr)
+            return -1;
+        std::vector<uint8_t> replaced;
+        const int result = save_api::replaceExif(path, *exif, replaced);
+        if (result != 1)
+            return result;
+        return save_api::writeFile(state, path, replaced) ? 1 : -1;
+    });
+}
+
+int saveToAnotherFile(const char* destPath)
+{
+    return underLibraryLock(-3, [&](LibraryState& state) {
+        const StillFile* source = state.stillFile.get();
+        if (source == nullptr)
+            return 0;
+        if (destPath == nullptr)
+            return -2;
+        std::vector<uint8_t> bytes;
+        if (readWholeFile(destPath, bytes) != 1)
+            return -2;
+        std::unique_ptr<StillFile> target;
+        const int opened = StillFile::parse(bytes, destPath, target);
+        if (opened == OpenResult::Plain || opened == OpenResult::Radiometric)
+            return -1; // a picture with the marker is never overwritten this way
+        if (!isCompleteJpeg(bytes))
+            return -2;
+
+        FileExifInfo exifInfo = defaultFileExifInfo();
+        state.stillFile->fillExifInfo(exifInfo);
+        const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(exifSaveInfoFrom(exifInfo));
+        if (!exifSegment)
+            return -3;
+        std::vector<uint8_t> rewritten = replaceAppSegments(bytes, *exifSegment);
+        if (source->isRadiometric()) {
+            if (StillFile::parse(std::move(rewritten), destPath, target) != OpenResult::Plain)
+                return -2;
+            const OpenFileRecord& from = source->record();
+            OpenFileRecord& to = target->record();
+            if (from.block() != nullptr)
+                to.installBlock(*from.block(), BlockSource::ParamView);
+            to.setCurve(from.curve().data(), static_cast<int>(from.curve().size()));
+            to.setY16(from.y16().data(), static_cast<int>(from.y16().size()));
+            to.marks().assign(from.marks().items(), from.marks().count());
+            to.audio() = from.audio();
+            to.analysers().assign(from.analysers().items(), from.analysers().count());
+            to.doodles().assign(from.doodles().items(), from.doodles().count());
+            rewritten = segmentSaveBytes(*target, target->originalExifSegment());
+        }
+        return save_api::writeFile(state, destPath, rewritten) ? 1 : -3;
+    });
+}
+
+int saveFileWithExifAndMeasureInfo(const char* path, const ExifSaveInfo* exif, const FileImageParamInfo* image,
+                                   const MeasureParamInfo* measure, const int16_t* curve, int curveCount,
+                                   const int16_t* y16, int y16Count, const FileVLMarkInfo* marks, int markCount,
+                                   const uint8_t* audio, int audioLength, const FileAnalyserInfo* analysers,
+                                   int analyserCount, const FileDoodleInfo* doodles, int doodleCount,
+                                   const uint8_t* custom, int customLength)
+{
+    return underLibraryLock(-1, [&](LibraryState& state) {
+        if (!hasExtension(path, "jpg"))
+            return 0;
+        if (curve == nullptr || curveCount <= 0 || y16 == nullptr || y16Count <= 0 || exif == nullptr)
+            return -1;
+        const auto lacksData = [](const void* data, int count) { return data == nullptr && count > 0; };
+        if (lacksData(marks, markCount) || lacksData(audio, audioLength) || lacksData(analysers, analyserCount) ||
+            lacksData(doodles, doodleCount) || lacksData(custom, customLength))
+            return -1;
+        std::vector<uint8_t> replaced;
+        const int result = save_api::replaceExif(path, *exif, replaced);
+        if (result != 1)
+            return result;
+        std::unique_ptr<StillFile> target;
+        const int opened = StillFile::parse(std::move(replaced), path, target);
+        if (opened <= 0)
+            return opened;
+        if (image == nullptr || measure == nullptr)
+            return 0;
+        OpenFileRecord& record = target->record();
+        record.installBlock(buildBlock(*image, *measure), BlockSource::ImageAndMeasure);
+        record.setY16(y16, y16Count);
+        record.setCurve(curve, curveCount);
+        record.audio().assign(audio, audio + (audioLength > 0 ? audioLength : 0));
+        if (!record.marks().assign(marks, markCount) || !record.analysers().assign(analysers, analyserCount) ||
+            !record.doodles().assign(doodles, doodleCount))
+            return -1;
+        record.custom().assign(custom, custom + (customLength > 0 ? customLength : 0));
+        return save_api::writeFile(state, path, segmentSaveBytes(*target, target->originalExifSegment())) ? opened : -1;
+    });
+}
+
+} // namespace calorix::fileanalysis::api

@@ -1,0 +1,68 @@
+#pragma once
+
+// One opened radiometric or plain JPEG: the whole file as read, its EXIF entries and its record.
+// The library's open still file is one of these; saves make temporary ones.
+
+#include "ExifBlock.h"
+#include "OpenFileRecord.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace calorix::fileanalysis {
+
+// The results of opening; only Plain and Radiometric leave a file open.
+namespace OpenResult {
+enum : int {
+    Plain = 1,
+    Radiometric = 2,
+    CannotRead = -1,
+    Empty = -2,
+    NotJpeg = -3,
+    ExifError = -4,
+    NoMarker = -5,
+};
+} // namespace OpenResult
+
+class StillFile {
+public:
+    StillFile(const StillFile&) = delete;
+    StillFile& operator=(const StillFile&) = delete;
+
+    // Opens a file held in memory. On Plain or Radiometric, `opened` holds it (with `path` as the
+    // place it saves to); otherwise `opened` is left empty and the result says why.
+    static int parse(std::vector<uint8_t> bytes, std::string path, std::unique_ptr<StillFile>& opened);
+    // Reads the file at path and parses it.
+    static int open(const std::string& path, std::unique_ptr<StillFile>& opened);
+
+    int kind() const { return m_kind; }
+    bool isRadiometric() const { return m_kind == OpenResult::Radiometric; }
+    const std::string& path() const { return m_path; }
+    const std::vector<uint8_t>& bytes() const { return m_bytes; }
+    const std::vector<ExifEntry>& exifEntries() const { return m_exif.entries; }
+    // The EXIF segment exactly as the file has it (marker and length included).
+    std::vector<uint8_t> originalExifSegment() const;
+
+    // Fills the fields of out whose tags the file has; texts point into this file.
+    void fillExifInfo(FileExifInfo& out);
+
+    OpenFileRecord& record() { return m_record; }
+    const OpenFileRecord& record() const { return m_record; }
+
+private:
+    StillFile() = default;
+
+    int m_kind = 0;
+    std::string m_path;
+    std::vector<uint8_t> m_bytes;
+    ExifBlock m_exif;
+    GpsVersionText m_gpsVersion = {};
+    OpenFileRecord m_record;
+};
+
+// 1 with the whole file in bytes, or OpenResult::CannotRead or OpenResult::Empty.
+int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+
+} // namespace calorix::fileanalysis

@@ -1,0 +1,26 @@
+#include "StillFileSaves.h"
+
+#include "JpegLayout.h"
+
+namespace calorix::fileanalysis {
+
+std::vector<uint8_t> segmentSaveBytes(const StillFile& file, const std::vector<uint8_t>& exifSegment)
+{
+    const std::vector<uint8_t>& old = file.bytes();
+    const uint64_t pictureStart = pictureDataStart(old.data(), old.size());
+    const auto payloads = file.record().segmentPayloads();
+    uint64_t size = 2 + exifSegment.size() + (old.size() - pictureStart);
+    for (const auto& [marker, payload] : payloads)
+        size += payload.size() + 4 * (payload.size() / 65532 + 1);
+    std::vector<uint8_t> out;
+    out.reserve(size);
+    out.push_back(0xff);
+    out.push_back(0xd8);
+    out.insert(out.end(), exifSegment.begin(), exifSegment.end());
+    for (const auto& [marker, payload] : payloads)
+        appendTypedSegments(out, marker, payload);
+    out.insert(out.end(), old.begin() + static_cast<std::ptrdiff_t>(pictureStart), old.end());
+    return out;
+}
+
+} // namespace calorix::fileanalysis

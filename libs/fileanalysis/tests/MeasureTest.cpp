@@ -1,0 +1,209 @@
+#include "FileAnalysisApi.h"
+#include "MeasureFamilyFactory.h"
+
+#include "FileFixtures.h"
+
+#include "calorix/common/DebugOutput.h"
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/testsupport/TempDir.h"
+#include "calorix/thermo/SeriesA2Measure.h"
+#include "calorix/thermo/SeriesAMeasure.h"
+#include "calorix/thermo/SeriesCMeasure.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace calorix::fileanalysis {
+namespace {
+
+using testsupport::TempDir;
+
+bool sameTemperature(float left, float right)
+{
+    return std::memcmp(&left, &right, sizeof left) == 0;
+}
+
+class Measure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setDebugSink([this](const std::string& line) { debugLines.push_back(line); });
+    }
+    void TearDown() override
+    {
+        api::closeFile();
+        setDebugSink({});
+    }
+
+    // Opens a picture of the model and starts measuring it.
+    void openMeasured(const std::string& model, int width = 4, int height = 3)
+    {
+        parts = testing::pictureParts(model, width, height);
+        ASSERT_EQ(api::openFile(testing::writePicture(dir, "measured.jpg", parts).c_str()), 2);
+        ASSERT_EQ(api::startMeasure(), 1);
+    }
+
+    TempDir dir;
+    testing::PictureParts parts;
+    std::vector<std::string> debugLines;
+};
+
+TEST_F(Measure, TemperaturesAnswerWhatCanBeMeasured)
+{
+    openMeasured("QXa-01");
+    const float stored = api::getPointTemperature(1, 1);
+    ASSERT_GT(stored, -100.0f);
+    ASSERT_LT(stored, 200.0f);
+    EXPECT_NE(api::getPointTemperature(2, 1), stored) << "distinct raw values, distinct temperatures";
+
+    struct Point {
+        int x;
+        int y;
+    };
+    for (const Point point : {Point{-1, 0}, Point{4, 0}, Point{0, -1}, Point{0, 3}, Point{INT32_MIN, 0}})
+        EXPECT_EQ(api::getPointTemperature(point.x, point.y), -1000.0f) << point.x << "," << point.y;
+
+    // Stored parameters: negative arguments and reflected temperatures at or below -1000.
+    for (const float reflected : {-1000.0f, -2000.0f, -5000.0f})
+        EXPECT_TRUE(sameTemperature(api::getAdvancedPointTemperature(1, 1, -1.0f, -1.0f, -1, reflected), stored));
+    EXPECT_TRUE(sameTemperature(api::getAdvancedPointTemperature(1, 1, 0.95f, 2.0f, 70, -1000.0f), stored))
+        << "the file's own values";
+    EXPECT_NE(api::getAdvancedPointTemperature(1, 1, 0.5f, -1.0f, -1, -1000.0f), stored);
+
+    const int16_t raw = parts.y16[1 * 4 + 1];
+    EXPECT_TRUE(sameTemperature(api::getTemperatureWithY16(raw), stored));
+    EXPECT_TRUE(sameTemperature(api::getAdvancedTemperatureWithY16(raw, -1.0f, -1.0f, -1, -3000.0f), stored));
+
+    std::vector<int16_t> y16 = parts.y16;
+    y16[5] = -32768;
+    ASSERT_EQ(api::setFileY16Info(y16.data(), static_cast<int>(y16.size())), 1);
+    EXPECT_EQ(api::getPointTemperature(1, 1), -1000.0f) << "the invalid raw value";
+
+    EXPECT_EQ(api::stopMeasure(), 1);
+    EXPECT_EQ(api::stopMeasure(), 0);
+    EXPECT_EQ(api::getTemperatureWithY16(raw), -1000.0f);
+    api::closeFile();
+    EXPECT_EQ(api::getTemperatureWithY16(raw), -1.0f);
+    EXPECT_EQ(api::getPointTemperature(1, 1), -1.0f);
+    EXPECT_EQ(api::stopMeasure(), -1);
+}
+
+TEST_F(Measure, FramesMeasureEachPixelLikeThePointFunction)
+{
+    // Every family of the table, on a frame of many distinct raw values and some invalid ones.
+    const int width = 16;
+    const int height = 8;
+    for (const FamilyRow& row : catalogue::familyRows(FamilyTable::FileAnalysis)) {
+        SCOPED_TRACE(row.model);
+        openMeasured(row.model, width, height);
+        std::vector<int16_t> y16(width * height);
+        for (size_t i = 0; i < y16.size(); ++i)
+            y16[i] = static_cast<int16_t>(i % 9 == 4 ? -32768 : 300 + 13 * static_cast<int>(i));
+        ASSERT_EQ(api::setFileY16Info(y16.data(), width * height), 1);
+
+        std::vector<float> frame(width * height, 12345.0f);
+        ASSERT_EQ(api::getAdvancedImageTemperature(frame.data(), 0.9f, 3.0f, 50, 25.0f), 1);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float point = api::getAdvancedPointTemperature(x, y, 0.9f, 3.0f, 50, 25.0f);
+                ASSERT_TRUE(sameTemperature(frame[y * width + x], point)) << x << "," << y;
+            }
+        }
+        ASSERT_EQ(api::getImageTemperature(frame.data()), 1);
+        EXPECT_TRUE(sameTemperature(frame[width + 3], api::getPointTemperature(3, 1)));
+        api::closeFile();
+    }
+}
+
+TEST_F(Measure, AShortFrameOrAnEmptyCurveCannotBeMeasured)
+{
+    openMeasured("QXd-02");
+    std::vector<int16_t> shorter(parts.y16.begin(), parts.y16.end() - 1);
+    ASSERT_EQ(api::setFileY16Info(shorter.data(), static_cast<int>(shorter.size())), 1);
+    std::vector<float> frame(12, 0.0f);
+    EXPECT_EQ(api::getImageTemperature(frame.data()), 1);
+    EXPECT_EQ(frame, std::vector<float>(12, -1000.0f));
+    EXPECT_EQ(api::getPointTemperature(0, 0), -1000.0f);
+
+    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 12), 1);
+    EXPECT_NE(api::getPointTemperature(0, 0), -1000.0f);
+    ASSERT_EQ(api::setFileCurveInfo(nullptr, 0), 1);
+    EXPECT_EQ(api::getPointTemperature(0, 0), -1000.0f);
+    EXPECT_EQ(api::getTemperatureWithY16(600), -1000.0f);
+    EXPECT_EQ(api::getImageTemperature(frame.data()), 1);
+    EXPECT_EQ(frame, std::vector<float>(12, -1000.0f));
+    EXPECT_EQ(api::startMeasure(), 0) << "no curve to start with; the running measurement stays";
+    EXPECT_EQ(api::stopMeasure(), 1);
+}
+
+TEST_F(Measure, ReplacedCurvesAndParametersTakeEffectWithoutRestarting)
+{
+    openMeasured("QXa-02");
+    EXPECT_EQ(debugLines, std::vector<std::string>{"MeasureDevice:QXa-02-QXa-01\n"});
+    // Emissivity 1 leaves the curve's step visible as it is.
+    const float before = api::getAdvancedPointTemperature(2, 2, 1.0f, -1.0f, -1, -1000.0f);
+    std::vector<int16_t> warmer = parts.curve;
+    for (int16_t& value : warmer)
+        value = static_cast<int16_t>(value + 100);
+    ASSERT_EQ(api::setFileCurveInfo(warmer.data(), static_cast<int>(warmer.size()) - 10), 1);
+    EXPECT_NEAR(api::getAdvancedPointTemperature(2, 2, 1.0f, -1.0f, -1, -1000.0f), before + 10.0f, 0.01f);
+
+    FileParamInfo view{};
+    ASSERT_EQ(api::getFileParamInfo(&view), 1);
+    const float halfEmissivity = api::getAdvancedPointTemperature(2, 2, 0.5f, -1.0f, -1, -1000.0f);
+    view.emissivity = 50;
+    ASSERT_EQ(api::setFileParamInfo(&view), 1);
+    EXPECT_TRUE(sameTemperature(api::getPointTemperature(2, 2), halfEmissivity));
+
+    EXPECT_EQ(api::startMeasure(), 1) << "a second start replaces the family object";
+    EXPECT_TRUE(sameTemperature(api::getPointTemperature(2, 2), halfEmissivity));
+}
+
+TEST_F(Measure, ResizeMultipleDoublesFromNeighbours)
+{
+    const uint8_t source[] = {10, 20, 30, 40};
+    std::vector<uint8_t> doubled(16, 0);
+    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), -1) << "no file";
+
+    openMeasured("QXa-01");
+    ASSERT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), 1);
+    EXPECT_EQ(doubled, (std::vector<uint8_t>{10, 10, 15, 20, 10, 10, 15, 20, 30, 20, 24, 30, 30, 30, 35, 40}));
+
+    std::vector<uint8_t> inPlace = {10, 20, 30, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(api::resizeMultiple(inPlace.data(), inPlace.data(), 2, 2), 1);
+    EXPECT_EQ(inPlace, doubled);
+    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 0, 2), -1);
+    api::stopMeasure();
+    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), -1) << "not measuring";
+}
+
+TEST(MeasureFamilyFactory, LogsTheRowsTextAndFallsBackToFamilyC)
+{
+    std::vector<std::string> lines;
+    setDebugSink([&](const std::string& line) { lines.push_back(line); });
+    const auto a = createMeasureFamily("QXa-10");
+    const auto a2 = createMeasureFamily("QXa2-01");
+    const auto longer = createMeasureFamily("QXa-010");
+    const auto empty = createMeasureFamily("");
+    const auto none = createMeasureFamily(nullptr);
+    setDebugSink({});
+
+    ASSERT_EQ(typeid(*a), typeid(thermo::SeriesAMeasure));
+    EXPECT_EQ(static_cast<thermo::SeriesAMeasure&>(*a).referenceDistance(), -1);
+    ASSERT_NE(dynamic_cast<thermo::SeriesA2Measure*>(a2.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<thermo::SeriesA2Measure*>(a2.get())->referenceDistance(), 5);
+    for (const auto* fallback : {longer.get(), empty.get(), none.get()})
+        EXPECT_EQ(typeid(*fallback), typeid(thermo::SeriesCMeasure));
+    const std::vector<std::string> expected = {"MeasureDevice:QXa-08-QXa-01\n", "MeasureDevice:QXa2-01\n",
+                                               "MeasureDevice:UnknownDevice\n", "MeasureDevice:UnknownDevice\n",
+                                               "MeasureDevice:UnknownDevice\n"};
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace calorix::fileanalysis

@@ -1,0 +1,50 @@
+// The shared object itself: its exports measure a picture it wrote.
+
+#include "OvFileAnalysis.h"
+
+#include "calorix/testsupport/JpegFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+TEST(SharedObject, WritesOpensAndMeasuresAPicture)
+{
+    calorix::testsupport::TempDir dir;
+    const std::string path = dir.writeFile("so.jpg", calorix::testsupport::makeBaselineJpeg(8, 8));
+    FileImageParamInfo image{};
+    std::memcpy(image.fields.model, "QXa-05", 6);
+    MeasureParamInfo measure{};
+    measure.words[0] = 3;
+    measure.words[1] = 2;
+    measure.words[2] = 100;
+    measure.words[4] = 70;
+    measure.words[13] = 78;
+    measure.words[10] = -401;
+    std::vector<int16_t> curve;
+    for (int i = 0; i < 2000; ++i)
+        curve.push_back(static_cast<int16_t>(-400 + i));
+    const std::vector<int16_t> y16 = {400, 500, 600, 700, -32768, 900};
+    ExifSaveInfo exif{};
+    exif.orientation = -1;
+    exif.altitudeRef = -1;
+    ASSERT_EQ(saveFileWithExifAndMeasureInfo(path.c_str(), &exif, &image, &measure, curve.data(), 2000, y16.data(), 6,
+                                             nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0),
+              1);
+
+    ASSERT_EQ(openFile(path.c_str()), 2);
+    ASSERT_EQ(startMeasure(), 1);
+    std::vector<float> frame(6);
+    ASSERT_EQ(getImageTemperature(frame.data()), 1);
+    EXPECT_EQ(frame[4], -1000.0f);
+    EXPECT_EQ(frame[5], getPointTemperature(2, 1));
+    EXPECT_LT(frame[0], frame[3]);
+    EXPECT_EQ(closeFile(), 1);
+    EXPECT_EQ(getPointTemperature(0, 0), -1.0f);
+}
+
+} // namespace
