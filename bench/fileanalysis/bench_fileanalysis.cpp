@@ -1,0 +1,97 @@
+// A 640 x 512 radiometric picture in memory: opening it, and the temperatures of its whole frame
+// for a gain-curve model and the window model.
+
+#include "ExifBlock.h"
+#include "JpegLayout.h"
+#include "StillFile.h"
+#include "StillFileSaves.h"
+
+#include "calorix/common/DebugOutput.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace calorix::fileanalysis;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 512;
+
+// A warm gradient with a hot spot (about 6000 distinct raw values), a rising curve, and the
+// picture's parameters, saved as the library saves pictures.
+std::vector<uint8_t> pictureBytes(const std::string& model)
+{
+    ExifSaveInfo exif{};
+    exif.altitudeRef = -1;
+    std::vector<uint8_t> plain = {0xff, 0xd8};
+    const std::vector<uint8_t> segment = *buildExifSegment(exif);
+    plain.insert(plain.end(), segment.begin(), segment.end());
+    plain.insert(plain.end(), {0xff, 0xdb, 0x00, 0x03, 0x00, 0xff, 0xd9});
+    std::unique_ptr<StillFile> file;
+    StillFile::parse(plain, "", file);
+
+    ParamBlock block = ParamBlock::forBuilding();
+    std::memcpy(block.imagePart, model.data(), model.size());
+    int32_t* words = block.measure.words;
+    words[0] = kWidth;
+    words[1] = kHeight;
+    words[2] = 95;
+    words[4] = 60;
+    words[5] = 20;
+    words[6] = 215;
+    words[9] = 230;
+    words[10] = -401;
+    words[13] = 78;
+    words[22] = 230;
+    words[137] = -1;
+    std::vector<int16_t> frame(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const double spot = 4000.0 * std::exp(-((x - 400.0) * (x - 400.0) + (y - 200.0) * (y - 200.0)) / 5000.0);
+            frame[static_cast<size_t>(y * kWidth + x)] = static_cast<int16_t>(3000 + x * 3 + y + spot);
+        }
+    }
+    std::vector<int16_t> curve(16384);
+    for (size_t i = 0; i < curve.size(); ++i)
+        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 2);
+    OpenFileRecord& record = file->record();
+    record.installBlock(block, BlockSource::ImageAndMeasure);
+    record.setCurve(curve.data(), static_cast<int>(curve.size()));
+    record.setY16(frame.data(), static_cast<int>(frame.size()));
+    return segmentSaveBytes(*file, file->originalExifSegment());
+}
+
+void ParseFromMemory(benchmark::State& state)
+{
+    const std::vector<uint8_t> bytes = pictureBytes("QXa-01");
+    for (auto _ : state) {
+        std::unique_ptr<StillFile> file;
+        benchmark::DoNotOptimize(StillFile::parse(bytes, "", file));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(ParseFromMemory)->Unit(benchmark::kMillisecond);
+
+void ImageTemperature(benchmark::State& state, const char* model)
+{
+    calorix::setDebugSink([](const std::string&) {});
+    std::unique_ptr<StillFile> file;
+    StillFile::parse(pictureBytes(model), "", file);
+    FileMeasureContext& measure = file->record().measure();
+    measure.startMeasuring();
+    std::vector<float> temperatures(static_cast<size_t>(kWidth) * kHeight);
+    for (auto _ : state) {
+        measure.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f);
+        benchmark::DoNotOptimize(temperatures.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(ImageTemperature, SeriesA, "QXa-01")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImageTemperature, SeriesG, "QXg-01")->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,115 @@
+// Opens fuzz input as a picture in memory, reads every item, measures it and saves it to memory:
+// nothing may read outside the data, and a saved picture must open again with the same items.
+
+#include "FuzzPictures.h"
+#include "StillFile.h"
+#include "StillFileSaves.h"
+
+#include "calorix/common/DebugOutput.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+using namespace calorix::fileanalysis;
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+// Reads every byte a text or list hands out, so a sanitizer sees any bad pointer.
+uint64_t touch(const void* data, int64_t length)
+{
+    uint64_t sum = 0;
+    for (int64_t i = 0; i < length; ++i)
+        sum += static_cast<const uint8_t*>(data)[i];
+    return sum;
+}
+
+void touchText(const char* text, int32_t length)
+{
+    if (text != nullptr) {
+        require(length > 0 && text[length - 1] == '\0');
+        touch(text, length);
+    }
+}
+
+template <typename List> void touchList(const List& list, size_t unitSize)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const auto& item = list.items()[i];
+        using Traits = typename List::Traits;
+        require(Traits::count(item) >= 0);
+        touch(Traits::units(item), static_cast<int64_t>(Traits::count(item)) * static_cast<int64_t>(unitSize));
+    }
+}
+
+void measure(OpenFileRecord& record)
+{
+    FileMeasureContext& context = record.measure();
+    if (!context.startMeasuring())
+        return;
+    const ParamBlock& block = *record.block();
+    const int width = block.word(MeasureWord::Width);
+    const int height = block.word(MeasureWord::Height);
+    context.valueTemperature(600, -1.0f, -1.0f, -1, -1000.0f);
+    context.pointTemperature(0, 0, -1.0f, -1.0f, -1, -1000.0f);
+    context.pointTemperature(width - 1, height - 1, 0.5f, 3.0f, 40, 30.0f);
+    context.pointTemperature(width, 0, -1.0f, -1.0f, -1, -1000.0f);
+    if (width > 0 && height > 0 && int64_t{width} * height <= (1 << 16)) {
+        std::vector<float> frame(static_cast<size_t>(width) * static_cast<size_t>(height));
+        context.frameTemperatures(frame.data(), -1.0f, -1.0f, -1, -2000.0f);
+    }
+    context.stopMeasuring();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool isQuiet = [] {
+        calorix::setDebugSink([](const std::string&) {});
+        return true;
+    }();
+    (void)isQuiet;
+
+    calorix::ByteReader input(data, size);
+    std::unique_ptr<StillFile> file;
+    const int kind = StillFile::parse(fuzzing::pictureFromInput(input), "", file);
+    if (file == nullptr)
+        return 0;
+
+    FileExifInfo exif = defaultFileExifInfo();
+    file->fillExifInfo(exif);
+    // Packed fields: passed by value, never bound to references.
+    touchText(exif.description, exif.descriptionLength);
+    touchText(exif.make, exif.makeLength);
+    touchText(exif.model, exif.modelLength);
+    touchText(exif.software, exif.softwareLength);
+    touchText(exif.dateTime, exif.dateTimeLength);
+    touchText(exif.rightsHolder, exif.rightsHolderLength);
+    touchText(exif.gpsVersion, exif.gpsVersionLength);
+    touchText(exif.latitudeRef, exif.latitudeRefLength);
+    touchText(exif.longitudeRef, exif.longitudeRefLength);
+
+    OpenFileRecord& record = file->record();
+    touchList(record.marks(), 1);
+    touchList(record.analysers(), sizeof(FilePoint));
+    touchList(record.doodles(), sizeof(FilePoint));
+    if (kind == 2)
+        measure(record);
+
+    std::unique_ptr<StillFile> reopened;
+    require(StillFile::parse(segmentSaveBytes(*file, file->originalExifSegment()), "", reopened) == kind);
+    const OpenFileRecord& again = reopened->record();
+    require(again.curve() == record.curve() && again.y16() == record.y16());
+    require(again.audio() == record.audio() && again.custom() == record.custom());
+    require(again.marks().count() == record.marks().count() && again.doodles().count() == record.doodles().count());
+    require(again.analysers().count() == record.analysers().count());
+    require((again.block() != nullptr) == (record.block() != nullptr));
+    return 0;
+}
