@@ -29,6 +29,15 @@ Strings: distinct within each table and list, printable ASCII; no "B" anywhere (
 matches that letter anywhere in a model); a "C" only as the first letter of the three mapping-list
 names that need it; none begins with "D" (file formats treat initial B, C and D alike).
 
+Palette families (libs/common): 56 rows of (model prefix, palette type), in ascending type order,
+with these rows per type: 3: 1, 4: 2, 5: 1, 6: 14, 7: 1, 8: 4, 9: 2, 10: 10, 11: 3, 12: 8, 13: 8,
+14: 2. A model takes the type of the first row whose prefix begins it, so:
+  - every row is reachable: no earlier prefix begins a later one;
+  - type 3's row is the single letter "B" (the letter no other catalogue string holds), and it
+    begins no other prefix and no other catalogue model;
+  - the other prefixes are made-up "QXp<type>-<n>" strings that begin no camera of the catalogue,
+    so every catalogue camera keeps the default type 11.
+
 Camera application id (libs/common): the 8-digit id with which the program and the camera libraries
 identify themselves in the camera's signed HTTP requests, and which the fake camera expects. No
 document gives the value the real cameras accept, so it is an obviously artificial placeholder:
@@ -165,6 +174,24 @@ MODEL_LISTS = [
     ("FileSeriesG", "fileSeriesG", family_models("FileAnalysis", {"SeriesG"})),
     ("FileSeriesL", "fileSeriesL", family_models("FileAnalysis", {"SeriesL"})),
 ]
+
+PALETTE_TYPE_COUNTS = {3: 1, 4: 2, 5: 1, 6: 14, 7: 1, 8: 4, 9: 2, 10: 10, 11: 3, 12: 8, 13: 8, 14: 2}
+PALETTE_SINGLE_LETTER = "B"
+
+
+def palette_type_rows():
+    """(prefix, palette type) rows of the palette-family table, in ascending type order."""
+    rows = []
+    for palette_type, count in sorted(PALETTE_TYPE_COUNTS.items()):
+        if palette_type == 3:
+            rows.append((PALETTE_SINGLE_LETTER, 3))
+            continue
+        rows += [("QXp%d-%02d" % (palette_type, n), palette_type) for n in range(1, count + 1)]
+    return rows
+
+
+PALETTE_TYPE_ROWS = palette_type_rows()
+
 
 # A placeholder: 9, zeros and a 1.
 CAMERA_APPLICATION_ID = "90000001"
@@ -340,6 +367,42 @@ def check_file_analysis_table():
     if len(texts) == len(set(texts)):
         raise SystemExit("some rows must share the text of a sibling row")
 
+
+def catalogue_models():
+    """Every model string of the family tables and the model lists."""
+    models = {row[0] for table_rows in FAMILY_TABLES.values() for row in table_rows}
+    for _, _, list_models in MODEL_LISTS:
+        models.update(list_models)
+    return models
+
+
+def check_palette_type_rows():
+    rows = PALETTE_TYPE_ROWS
+    if len(rows) != 56:
+        raise SystemExit("the palette-family table has %d rows, not 56" % len(rows))
+    types = [t for _, t in rows]
+    if types != sorted(types):
+        raise SystemExit("the palette-family table is not in ascending type order")
+    for palette_type, count in PALETTE_TYPE_COUNTS.items():
+        if types.count(palette_type) != count:
+            raise SystemExit("palette type %d has %d rows, not %d" % (palette_type, types.count(palette_type), count))
+    for later, (prefix, _) in enumerate(rows):
+        if prefix != PALETTE_SINGLE_LETTER:
+            check_string(prefix, False)
+        for earlier_prefix, _ in rows[:later]:
+            if prefix.startswith(earlier_prefix):
+                raise SystemExit("palette row %r can never match: %r comes first" % (prefix, earlier_prefix))
+    letter = [p for p, t in rows if t == 3]
+    if letter != [PALETTE_SINGLE_LETTER] or len(PALETTE_SINGLE_LETTER) != 1:
+        raise SystemExit("palette type 3 needs one single-letter row")
+    for model in catalogue_models():
+        if model.startswith(PALETTE_SINGLE_LETTER):
+            raise SystemExit("catalogue model %r begins with the palette letter" % model)
+        for prefix, palette_type in rows:
+            if model.startswith(prefix):
+                raise SystemExit("catalogue model %r would take palette type %d" % (model, palette_type))
+
+
 def check_catalogue():
     check_application_id()
     check_file_analysis_table()
@@ -377,6 +440,8 @@ def check_catalogue():
             raise SystemExit("list %s repeats a model" % enumerator)
         for model in models:
             check_string(model, model in c_names)
+
+    check_palette_type_rows()
 
     series = [r[0] for r in rows if r[1] == "SeriesE"][0]
     if len(series) != 2 or not series.isalpha():
@@ -450,6 +515,15 @@ def render_catalogue_data():
     out.append("    return {nullptr, 0};")
     out.append("}")
     out.append("")
+    out.append("CatalogueRange<PaletteTypeRow> paletteTypeRows()")
+    out.append("{")
+    out.append("    static const PaletteTypeRow rows[] = {")
+    for prefix, palette_type in PALETTE_TYPE_ROWS:
+        out.append('        {"%s", %d},' % (prefix, palette_type))
+    out.append("    };")
+    out.append("    return {rows, sizeof rows / sizeof rows[0]};")
+    out.append("}")
+    out.append("")
     out.append("const char* cameraApplicationId()")
     out.append("{")
     out.append('    return "%s";' % CAMERA_APPLICATION_ID)
@@ -471,6 +545,7 @@ def render_catalogue_json():
             for table, rows in FAMILY_TABLES.items()
         },
         "lists": {key: models for _, key, models in MODEL_LISTS},
+        "paletteTypes": [{"prefix": p, "paletteType": t} for p, t in PALETTE_TYPE_ROWS],
         "cameraApplicationId": CAMERA_APPLICATION_ID,
     }
     return json.dumps(document, indent=2) + "\n"

@@ -9,6 +9,7 @@ static void registerAppResources()
 {
     Q_INIT_RESOURCE(app_resources);
     Q_INIT_RESOURCE(language);
+    Q_INIT_RESOURCE(palette);
 }
 
 void initAppResources()

@@ -1,4 +1,9 @@
+// The picture's life cycle: construction, path, opening, closing and the dispatch to the kinds'
+// readers and writers.
 #include "Common/InfraredImage.h"
+
+#include "Common/PictureFileKind.h"
+#include "Common/VisiblePicture.h"
 
 #include <QFileInfo>
 #include <QUuid>
@@ -20,12 +25,136 @@ bool InfraredImage::setFilePath(const QString& path)
     return true;
 }
 
-QString InfraredImage::getImageId() const
-{
-    return m_imageId;
-}
-
 QString InfraredImage::getFilePath() const
 {
     return m_filePath;
+}
+
+bool InfraredImage::openImage()
+{
+    if (m_openState != kNotOpen || m_filePath.isEmpty())
+        return false;
+    int kind = 0;
+    if (!detectPictureFileKind(m_filePath, &kind))
+        return false;
+    switch (kind) {
+    case PictureFileKindProtobuf:
+        return openPictureWithOrvel(m_filePath);
+    case PictureFileKindGrid:
+        return openPictureWithEletric(m_filePath);
+    case PictureFileKindRadiometricJpegGrid:
+        m_hasAppendedBlock = true;
+        return openPictureWithExif(m_filePath);
+    default:
+        return openPictureWithExif(m_filePath);
+    }
+}
+
+bool InfraredImage::openImageStaticParam()
+{
+    // A static reader would overwrite parameters that may hold unsaved changes, and would take the
+    // radiometric JPEG library's file away from this very picture.
+    if (m_openState == kOpen)
+        return true;
+    int kind = 0;
+    if (m_filePath.isEmpty() || !detectPictureFileKind(m_filePath, &kind))
+        return false;
+    switch (kind) {
+    case PictureFileKindProtobuf:
+        return openPictureWithOrvelStaticParam(m_filePath);
+    case PictureFileKindGrid:
+        return openPictureWithEletricStaticParam(m_filePath);
+    default:
+        return openPictureWithExifStaticParam(m_filePath);
+    }
+}
+
+void InfraredImage::releaseData()
+{
+    m_y16.release();
+    m_storedSizeY16.release();
+    m_temperatures.release();
+    m_fileTemperatures.release();
+    m_y8.release();
+    m_display.release();
+    m_audio.release();
+    m_analysers.clear();
+}
+
+void InfraredImage::closeImage()
+{
+    if (m_openState != kNotOpen) {
+        releaseData();
+        m_visibleByteCount = 0;
+        m_visibleImage = QImage();
+        m_fusionImage = QImage();
+        m_moduleState.enlarged = false;
+        m_openState = kNotOpen;
+    }
+    m_hasAppendedBlock = false;
+    m_appendedBlock.release();
+}
+
+bool InfraredImage::loadVisibleCompanion(const QString& path)
+{
+    QImage picture;
+    const CompanionPictureResult result = loadCompanionPicture(path, &picture);
+    if (result == CompanionPictureResult::Missing)
+        return false;
+    IMAGE_BASE_PARAM& base = m_parameters.base;
+    m_visibleImage = picture;
+    m_visibleByteCount = int(picture.sizeInBytes());
+    base.visibleWidth = picture.width();
+    base.visibleHeight = picture.height();
+    base.visibleByteCount = m_visibleByteCount;
+    base.visiblePresent = result == CompanionPictureResult::Loaded ? 1 : 0;
+    return true;
+}
+
+bool InfraredImage::saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16,
+                                       const float* temperatures, int width, int height, bool withData,
+                                       const QImage& picture)
+{
+    if (m_openState != kOpen)
+        return false;
+    switch (m_fileKind) {
+    case PictureFileKindProtobuf:
+        return savePictureWithOrvel(asNewFile, path, y16, width, height, withData, picture);
+    case PictureFileKindGrid:
+        return savePictureWithEletric(asNewFile, path, temperatures, width, height, withData, picture);
+    case PictureFileKindRadiometricJpeg:
+        return savePictureWithExif(asNewFile, path, y16, width, height, withData, picture);
+    default:
+        return false;
+    }
+}
+
+bool InfraredImage::saveImage()
+{
+    return saveWithKindWriter(false, QString(), nullptr, nullptr, 0, 0, false, QImage());
+}
+
+bool InfraredImage::saveImageAs(const QString& path)
+{
+    return saveWithKindWriter(true, path, nullptr, nullptr, 0, 0, false, QImage());
+}
+
+bool InfraredImage::saveImageAsWithData(const QString& path, int width, int height, const qint16* y16,
+                                        const float* temperatures, const QImage& picture)
+{
+    return saveWithKindWriter(true, path, y16, temperatures, width, height, true, picture);
+}
+
+bool InfraredImage::saveFusionImage(const QImage& picture, const QString& path)
+{
+    if (m_openState != kOpen)
+        return false;
+    switch (m_fileKind) {
+    case PictureFileKindGrid:
+        return saveFusionPictureWithEletric(true, path, picture);
+    case PictureFileKindRadiometricJpeg:
+        return saveFusionPictureWithExif(path, picture);
+    default:
+        return false;
+    }
 }

@@ -38,6 +38,11 @@ bool contains(ModelList list, const char* model)
     return false;
 }
 
+CatalogueRange<PaletteTypeRow> paletteTypeRows()
+{
+    return catalogue_data::paletteTypeRows();
+}
+
 const char* familyName(MeasureFamily family)
 {
     static const char* const names[] = {

@@ -8,6 +8,7 @@ namespace calorix::catalogue_data {
 
 CatalogueRange<FamilyRow> familyRows(FamilyTable table);
 CatalogueRange<const char*> listModels(ModelList list);
+CatalogueRange<PaletteTypeRow> paletteTypeRows();
 const char* cameraApplicationId();
 
 } // namespace calorix::catalogue_data

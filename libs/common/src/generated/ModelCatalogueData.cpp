@@ -225,6 +225,69 @@ CatalogueRange<const char*> listModels(ModelList list)
     return {nullptr, 0};
 }
 
+CatalogueRange<PaletteTypeRow> paletteTypeRows()
+{
+    static const PaletteTypeRow rows[] = {
+        {"B", 3},
+        {"QXp4-01", 4},
+        {"QXp4-02", 4},
+        {"QXp5-01", 5},
+        {"QXp6-01", 6},
+        {"QXp6-02", 6},
+        {"QXp6-03", 6},
+        {"QXp6-04", 6},
+        {"QXp6-05", 6},
+        {"QXp6-06", 6},
+        {"QXp6-07", 6},
+        {"QXp6-08", 6},
+        {"QXp6-09", 6},
+        {"QXp6-10", 6},
+        {"QXp6-11", 6},
+        {"QXp6-12", 6},
+        {"QXp6-13", 6},
+        {"QXp6-14", 6},
+        {"QXp7-01", 7},
+        {"QXp8-01", 8},
+        {"QXp8-02", 8},
+        {"QXp8-03", 8},
+        {"QXp8-04", 8},
+        {"QXp9-01", 9},
+        {"QXp9-02", 9},
+        {"QXp10-01", 10},
+        {"QXp10-02", 10},
+        {"QXp10-03", 10},
+        {"QXp10-04", 10},
+        {"QXp10-05", 10},
+        {"QXp10-06", 10},
+        {"QXp10-07", 10},
+        {"QXp10-08", 10},
+        {"QXp10-09", 10},
+        {"QXp10-10", 10},
+        {"QXp11-01", 11},
+        {"QXp11-02", 11},
+        {"QXp11-03", 11},
+        {"QXp12-01", 12},
+        {"QXp12-02", 12},
+        {"QXp12-03", 12},
+        {"QXp12-04", 12},
+        {"QXp12-05", 12},
+        {"QXp12-06", 12},
+        {"QXp12-07", 12},
+        {"QXp12-08", 12},
+        {"QXp13-01", 13},
+        {"QXp13-02", 13},
+        {"QXp13-03", 13},
+        {"QXp13-04", 13},
+        {"QXp13-05", 13},
+        {"QXp13-06", 13},
+        {"QXp13-07", 13},
+        {"QXp13-08", 13},
+        {"QXp14-01", 14},
+        {"QXp14-02", 14},
+    };
+    return {rows, sizeof rows / sizeof rows[0]};
+}
+
 const char* cameraApplicationId()
 {
     return "90000001";

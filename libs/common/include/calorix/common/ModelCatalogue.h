@@ -74,6 +74,14 @@ enum class ModelList : int32_t {
     FileSeriesL,
 };
 
+// One row of the palette-family table: a model name that begins with prefix (byte for byte,
+// case-sensitive) has this palette type (the picture model's PaletteType), unless an earlier row
+// matched first.
+struct PaletteTypeRow {
+    const char* prefix;
+    int32_t paletteType;
+};
+
 // A read-only view of catalogue entries.
 template <typename T> class CatalogueRange {
 public:
@@ -98,6 +106,8 @@ const FamilyRow* findFamilyRow(FamilyTable table, const char* model);
 CatalogueRange<const char*> models(ModelList list);
 // Whether `model` is one of the list's models (false for a null model).
 bool contains(ModelList list, const char* model);
+// The palette-family table: 56 rows in ascending type order, tested in this order.
+CatalogueRange<PaletteTypeRow> paletteTypeRows();
 // The family's name as the catalogue's JSON copy spells it ("SeriesA", "Pellura", ...).
 const char* familyName(MeasureFamily family);
 // The 8 decimal digits with which the program and the camera libraries identify themselves in the

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Visible-light pictures that come with infrared pictures: companion files beside them and
+// pictures embedded in them. Both are outside input, so only JPEG and PNG are decoded, and only
+// when the decoder reports at most kMaxVisiblePictureSide pixels a side before anything is
+// allocated; anything else counts as a picture that cannot be decoded. Any thread (QImage only).
+
+constexpr int kMaxVisiblePictureSide = 8192;
+
+// The companion of an infrared picture file: the same folder and its file name with the
+// case-sensitive prefix "IRI" changed to "VIS", else "SRIR" to "SRVI", else "PIR" to "PVI"; empty
+// for any other name.
+QString visibleCompanionPath(const QString& infraredPath);
+
+enum class CompanionPictureResult {
+    Missing,    // no companion name, or no file by that name
+    Loaded,     // *picture holds the decoded companion
+    Unreadable, // the file exists but cannot be decoded
+};
+
+// Reads the companion of infraredPath. Its stored orientation is applied when it asks for a turn by
+// 90 degrees clockwise, 90 degrees counter-clockwise (rotate-270) or 180 degrees; mirrored
+// orientations are left as stored.
+CompanionPictureResult loadCompanionPicture(const QString& infraredPath, QImage* picture);
+
+// Decodes picture bytes embedded in a file (format from the content, no orientation); null when
+// they cannot be decoded.
+QImage decodeEmbeddedPicture(const QByteArray& bytes);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Common/InfraredImage.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QVector>
+
+// Installs and inspects a picture's state directly, for tests of operations whose kind readers are
+// not at hand (or to set up cases no file produces). Test code only.
+class InfraredImageTestAccess {
+public:
+    // Makes image an open picture of kind (PictureFileKind) and width x height: the parameters'
+    // size, open state 2, and zeroed raw frame, temperature matrix, 8-bit frame and display
+    // buffer. Everything else stays as it was.
+    static void open(InfraredImage& image, int kind, int width, int height);
+
+    static void setFileKind(InfraredImage& image, int kind) { image.m_fileKind = kind; }
+    static void setOpenState(InfraredImage& image, int state) { image.m_openState = state; }
+    static void setPaletteType(InfraredImage& image, int type) { image.m_paletteType = type; }
+    static IMAGE_PARAMETERS& parameters(InfraredImage& image) { return image.m_parameters; }
+    static IMAGE_MEASURE_TEMP_PARAM& measureTempParam(InfraredImage& image) { return image.m_measureTempParam; }
+    static PictureModuleState& moduleState(InfraredImage& image) { return image.m_moduleState; }
+    static QMap<qint64, Analyser_T>& analysers(InfraredImage& image) { return image.m_analysers; }
+    static QList<AnalysePointTemp>& diagramPoints(InfraredImage& image) { return image.m_diagramPoints; }
+    static void setIsoAverages(InfraredImage& image, float first, float second)
+    {
+        image.m_isoAvgValue1 = first;
+        image.m_isoAvgValue2 = second;
+    }
+
+    // The buffers, to fill or inspect in place.
+    static PictureBuffer<qint16>& y16(InfraredImage& image) { return image.m_y16; }
+    static PictureBuffer<qint16>& storedSizeY16(InfraredImage& image) { return image.m_storedSizeY16; }
+    static PictureBuffer<float>& temperatures(InfraredImage& image) { return image.m_temperatures; }
+    static PictureBuffer<float>& fileTemperatures(InfraredImage& image) { return image.m_fileTemperatures; }
+    static PictureBuffer<uchar>& y8(InfraredImage& image) { return image.m_y8; }
+    static PictureBuffer<uchar>& display(InfraredImage& image) { return image.m_display; }
+    static PictureBuffer<char>& audio(InfraredImage& image) { return image.m_audio; }
+
+    // The visible picture with its byte count, as the companion loader sets them.
+    static void setVisibleImage(InfraredImage& image, const QImage& picture);
+    static QImage fusionImage(const InfraredImage& image) { return image.m_fusionImage; }
+    // The readers' visible-light companion rule.
+    static bool loadVisibleCompanion(InfraredImage& image, const QString& path)
+    {
+        return image.loadVisibleCompanion(path);
+    }
+    // The appended grid block of a radiometric JPEG with a grid block.
+    static void setAppendedBlock(InfraredImage& image, const QByteArray& block);
+    static bool hasAppendedBlock(const InfraredImage& image) { return image.m_hasAppendedBlock; }
+    static qint64 appendedBlockSize(const InfraredImage& image) { return image.m_appendedBlock.count(); }
+};
