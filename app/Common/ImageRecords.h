@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QMetaType>
 #include <QPoint>
@@ -206,8 +207,6 @@ struct IMAGE_FAULT_ANALYSIS_PARAM {
     QString levelText;
     QString adviceText;
 };
-
-class QJsonObject;
 
 // One custom palette. Mode 0 draws it from key colours; any other mode (the editors write 1) is
 // base palette palette_index of the 26-palette group adjusted by the three percentages. Every
