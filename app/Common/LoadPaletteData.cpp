@@ -7,7 +7,6 @@
 #include "calorix/common/ModelCatalogue.h"
 
 #include <QFile>
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -185,7 +184,7 @@ void LoadPaletteData::grayToCurrentPalette(quint32* dst, const uchar* y8, uint w
         return;
     uchar palette[kPaletteByteCount];
     {
-        QMutexLocker lock(&m_currentMutex);
+        std::lock_guard<std::mutex> lock(m_currentMutex);
         std::memcpy(palette, m_currentPalette, kPaletteByteCount);
     }
     mapGrayThroughPalette(dst, y8, size_t(width) * height, palette);
@@ -201,7 +200,7 @@ bool LoadPaletteData::setCurrentPalette(PaletteType type, int index, int hue, in
     adjustPaletteHsv(adjusted, hue, saturation, value, kPaletteEntryCount, 1);
     auto bar = std::make_unique<uchar[]>(kPaletteBarByteCount);
     buildPaletteBar(adjusted, bar.get());
-    QMutexLocker lock(&m_currentMutex);
+    std::lock_guard<std::mutex> lock(m_currentMutex);
     std::memcpy(m_currentPalette, adjusted, kPaletteByteCount);
     m_currentBar = std::move(bar);
     return true;
@@ -210,7 +209,7 @@ bool LoadPaletteData::setCurrentPalette(PaletteType type, int index, int hue, in
 const uchar* LoadPaletteData::getCurrentPaletteBar(int* width, int* height)
 {
     setPaletteBarSize(width, height);
-    QMutexLocker lock(&m_currentMutex);
+    std::lock_guard<std::mutex> lock(m_currentMutex);
     return m_currentBar.get();
 }
 

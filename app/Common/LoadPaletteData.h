@@ -5,12 +5,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 // The palette family of a device. Values 0..14 select a palette group (see LoadPaletteData); every
 // other value names no palette. Pages pass the plain numbers the store and the pictures report.
@@ -121,7 +121,8 @@ private:
     std::array<QMap<int, QByteArray>, kGroupCount> m_palettes;
     std::array<QMap<int, QByteArray>, kGroupCount> m_bars;
 
-    QMutex m_currentMutex;
+    // A std::mutex rather than a QMutex: its contended path is visible to ThreadSanitizer.
+    std::mutex m_currentMutex;
     uchar m_currentPalette[1024] = {};
     std::unique_ptr<uchar[]> m_currentBar;
 };
