@@ -1,6 +1,8 @@
 #include "Startup/StartupSteps.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/ImageRecords.h"
+#include "Common/LoadPaletteData.h"
 #include "Common/SingleApplication.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
@@ -76,7 +78,11 @@ void StartupSteps::loadPageTemplates()
 
 void StartupSteps::loadPalettes()
 {
-    qInfo("the palette store is not in this build");
+    // The picture records travel through queued signals from the first window on.
+    registerImageRecordMetaTypes();
+    LoadPaletteData* store = LoadPaletteData::instance();
+    store->setUseCustomCdPalettes(false);
+    store->loadPalettes();
 }
 
 std::unique_ptr<QWidget> StartupSteps::createMainWindow()

@@ -29,6 +29,7 @@ public:
     virtual void showDatabaseOpenFailure();
     virtual void initAllTables();
     virtual void loadPageTemplates();
+    // The picture records' meta types and the built-in palettes.
     virtual void loadPalettes();
     virtual std::unique_ptr<QWidget> createMainWindow();
     // The event loop; its result is the program's exit code.
