@@ -3,15 +3,26 @@
 #include "Common/InfraredImage.h"
 
 #include "Common/PictureFileKind.h"
+#include "Common/StillFileGuard.h"
 #include "Common/VisiblePicture.h"
+
+#include "OvFileAnalysis.h"
 
 #include <QFileInfo>
 #include <QUuid>
 #include <QtDebug>
 
+#include <climits>
+
 InfraredImage::InfraredImage(QObject* parent) : QObject(parent), m_imageId(QUuid::createUuid().toString()) {}
 
-InfraredImage::~InfraredImage() = default;
+InfraredImage::~InfraredImage()
+{
+    // On whichever thread the picture dies: the library's file goes with it only when it is this
+    // picture's.
+    if (m_fileKind == PictureFileKindRadiometricJpeg)
+        StillFileScope(m_imageId).releaseHold(false);
+}
 
 bool InfraredImage::setFilePath(const QString& path)
 {
@@ -91,8 +102,18 @@ void InfraredImage::closeImage()
         m_moduleState.enlarged = false;
         m_openState = kNotOpen;
     }
+    if (m_fileKind == PictureFileKindRadiometricJpeg) {
+        StillFileScope(m_imageId).releaseHold(true);
+        m_heldFileParamInfo.reset();
+    }
     m_hasAppendedBlock = false;
     m_appendedBlock.release();
+}
+
+bool InfraredImage::useStillFile(StillFileScope& scope)
+{
+    return m_heldFileParamInfo && m_y16.count() <= INT_MAX &&
+           scope.useFile(m_filePath, *m_heldFileParamInfo, m_y16.data(), int(m_y16.count()));
 }
 
 bool InfraredImage::loadVisibleCompanion(const QString& path)

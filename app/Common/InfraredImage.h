@@ -9,6 +9,11 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+struct FileParamInfo;
+class StillFileScope;
+
 // The protobuf kind's module state. Its reader fills it; closing clears the enlargement flag.
 struct PictureModuleState {
     // The frame of a small module was enlarged threefold when read.
@@ -159,6 +164,12 @@ private:
     // nothing changes. True when a companion file exists.
     bool loadVisibleCompanion(const QString& path);
 
+    // Inside a still-file scope: makes the measurement file library hold this picture's file with
+    // the state the picture last handed to it (its held FileParamInfo and raw frame), reopening the
+    // file when another picture or a static read took the slot meanwhile. False when the picture
+    // holds no state (it was never read) or the file cannot be reopened; the operation then fails.
+    bool useStillFile(StillFileScope& scope);
+
     // The kind readers and writers. Each kind's file holds them; a kind whose reader and writer are
     // not built yet reports false.
     bool openPictureWithOrvel(const QString& path);
@@ -206,6 +217,10 @@ private:
     // The analysis view with its objects drawn, stored with the objects by the writers.
     QImage m_fusionImage;
     QList<AnalysePointTemp> m_diagramPoints;
+    // Radiometric JPEG kind: the parameter record last handed to the measurement file library
+    // (read from the file, then every setFileParamInfo), reinstalled with the raw frame whenever the
+    // picture takes the library's still file back. Null before a read.
+    std::unique_ptr<FileParamInfo> m_heldFileParamInfo;
     // A radiometric JPEG with a grid block: the block and its trailer as read, written back after
     // every save.
     bool m_hasAppendedBlock = false;

@@ -1,5 +1,7 @@
 #include "InfraredImageTestAccess.h"
 
+#include "OvFileAnalysis.h"
+
 void InfraredImageTestAccess::open(InfraredImage& image, int kind, int width, int height)
 {
     image.m_fileKind = kind;
@@ -23,4 +25,9 @@ void InfraredImageTestAccess::setAppendedBlock(InfraredImage& image, const QByte
 {
     image.m_hasAppendedBlock = true;
     image.m_appendedBlock.assign(reinterpret_cast<const uchar*>(block.constData()), block.size());
+}
+
+void InfraredImageTestAccess::setHeldFileParamInfo(InfraredImage& image, const FileParamInfo& info)
+{
+    image.m_heldFileParamInfo = std::make_unique<FileParamInfo>(info);
 }

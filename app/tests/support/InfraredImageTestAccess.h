@@ -48,6 +48,11 @@ public:
     }
     // The appended grid block of a radiometric JPEG with a grid block.
     static void setAppendedBlock(InfraredImage& image, const QByteArray& block);
+    // The parameter record the picture last handed to the measurement file library; null before.
+    static void setHeldFileParamInfo(InfraredImage& image, const FileParamInfo& info);
+    static FileParamInfo* heldFileParamInfo(InfraredImage& image) { return image.m_heldFileParamInfo.get(); }
+    // The still-file guard's entry for the picture's own operations.
+    static bool useStillFile(InfraredImage& image, StillFileScope& scope) { return image.useStillFile(scope); }
     static bool hasAppendedBlock(const InfraredImage& image) { return image.m_hasAppendedBlock; }
     static qint64 appendedBlockSize(const InfraredImage& image) { return image.m_appendedBlock.count(); }
 };
