@@ -89,11 +89,29 @@ float SeriesGMeasure::convert(int16_t raw, float emissivity, float distance, flo
     if (!isFinite(temperature))
         return kInvalidTemperature;
     if (hasTransmissionStep()) {
-        temperature = static_cast<float>(tableBlendInverseFine(steps::tableTenths(temperature), m_windowIndex,
-                                                               seriesg::kFullTransmission)) /
+        temperature = static_cast<float>(tableBlendInverseFine(steps::tableTenths(temperature), transmissionIndex(),
+                                                               transmissionHundredths())) /
                       10.0f;
     }
     return temperature;
+}
+
+int SeriesGMeasure::transmissionHundredths() const
+{
+    return seriesg::kFullTransmission;
+}
+
+float SeriesGMeasure::removeDistance(float apparent, float distance) const
+{
+    return distance > 0.0f ? steps::DistanceModel::nineCoefficients(m_ownBlock, distance).inverse(apparent) : apparent;
+}
+
+float SeriesGMeasure::removeForwardDistance(float apparent, float distance) const
+{
+    if (distance <= 0.0f)
+        return apparent;
+    return steps::DistanceModel::sixCoefficients(&m_ownBlock.words[BlockWord::DistanceCoefficient0], distance)
+        .inverse(apparent);
 }
 
 int16_t SeriesGMeasure::toRaw(float temperature, float emissivity, float distance, float reflectedTemp) const
@@ -102,8 +120,8 @@ int16_t SeriesGMeasure::toRaw(float temperature, float emissivity, float distanc
         return kInvalidRaw;
     float apparent = temperature;
     if (hasTransmissionStep()) {
-        apparent = static_cast<float>(
-                       tableBlendForwardFine(steps::tableTenths(apparent), m_windowIndex, seriesg::kFullTransmission)) /
+        apparent = static_cast<float>(tableBlendForwardFine(steps::tableTenths(apparent), transmissionIndex(),
+                                                            transmissionHundredths())) /
                    10.0f;
     }
     if (const std::optional<float> reference = steps::windowReference(ownWord(seriesg::kWindowType), 0)) {
@@ -117,8 +135,7 @@ int16_t SeriesGMeasure::toRaw(float temperature, float emissivity, float distanc
     apparent = static_cast<float>(tableBlendForwardFine(steps::tableTenths(apparent), reflectedIndexFor(reflectedTemp),
                                                         truncateToInt(emissivity * 100.0f))) /
                10.0f;
-    if (distance > 0.0f)
-        apparent = steps::DistanceModel::nineCoefficients(m_ownBlock, distance).inverse(apparent);
+    apparent = removeDistance(apparent, distance);
     if (!isFinite(apparent))
         return kInvalidRaw;
 

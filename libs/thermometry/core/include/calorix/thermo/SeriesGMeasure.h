@@ -31,8 +31,22 @@ public:
     uint16_t reflectedWordIndex() const { return m_reflectedIndex; }
     uint16_t windowWordIndex() const { return m_windowIndex; }
 
-private:
+protected:
     int32_t ownWord(int index) const { return m_ownBlock.words[index]; }
+
+    // Where the measurement file library's form of the family differs (its class derives from
+    // this one): the T1 index and the transmission in hundredths the transmission step blends
+    // with, and how the temperature-to-raw conversion removes the distance effect. Here: the
+    // window temperature's index, full transmission, and the nine-coefficient model at the
+    // distance argument.
+    virtual uint16_t transmissionIndex() const { return m_windowIndex; }
+    virtual int transmissionHundredths() const;
+    virtual float removeDistance(float apparent, float distance) const;
+    // The exact inverse of the conversion's own six-coefficient distance step at a distance in
+    // metres; the value unchanged for a distance of 0 or less.
+    float removeForwardDistance(float apparent, float distance) const;
+
+private:
     void refreshStartIndexFromBothEnds();
     // The cached index when the reflected temperature is word 6, else a fresh search.
     uint16_t reflectedIndexFor(float reflectedTemp) const;
