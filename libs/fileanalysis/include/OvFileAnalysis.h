@@ -319,6 +319,15 @@ OV_FILE_ANALYSIS_EXPORT int getImageTemperature(float* out);
 OV_FILE_ANALYSIS_EXPORT int getAdvancedImageTemperature(float* out, float emissivity, float distance, int humidity,
                                                         float reflected);
 
+/* Maps the Y16 frame to width x height 8-bit values, the routine chosen by the block's model (the
+ * count cut for the file library's K and L models, the percent cut for other models beginning with
+ * "C", otherwise centred on the mean). With autoRange not 0 the routine chooses the raw range from
+ * the frame and writes its temperatures to maxTemp and minTemp; with 0 the range is the one
+ * between *minTemp and *maxTemp, which stay. Conversions use the file's emissivity, distance,
+ * humidity and reflected temperature. 1; 0 when the file is plain; -1 when no file is open, no
+ * measurement runs, the curve is empty or the Y16 frame is shorter than width x height. */
+OV_FILE_ANALYSIS_EXPORT int imageMapping(uint8_t* out, float* maxTemp, float* minTemp, int autoRange);
+
 /* Doubles an 8-bit picture of width x height into dst (2 width x 2 height bytes), mixing each new
  * pixel from its neighbours; dst may be src. 1; 0 when the file is plain; -1 when no file is open
  * or no measurement runs. */

@@ -42,6 +42,7 @@ float getPointTemperature(int x, int y);
 float getAdvancedPointTemperature(int x, int y, float emissivity, float distance, int humidity, float reflected);
 int getImageTemperature(float* out);
 int getAdvancedImageTemperature(float* out, float emissivity, float distance, int humidity, float reflected);
+int imageMapping(uint8_t* out, float* maxTemp, float* minTemp, int autoRange);
 int resizeMultiple(uint8_t* dst, const uint8_t* src, int width, int height);
 
 int closeFileAndSaveMeasureParams();

@@ -1,5 +1,7 @@
 #include "MeasureFamilyFactory.h"
 
+#include "FileSeriesGMeasure.h"
+
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/thermo/MeasureFactory.h"
@@ -14,6 +16,8 @@ std::unique_ptr<thermo::baseMeasure> createMeasureFamily(const char* model)
     debugOutput(std::string("MeasureDevice:") + (row != nullptr ? row->logText : "UnknownDevice") + "\n");
     if (row == nullptr)
         return thermo::createFamilyMeasure(MeasureFamily::SeriesC, 0);
+    if (row->family == MeasureFamily::SeriesG)
+        return std::make_unique<SeriesGMeasure>();
     return thermo::createFamilyMeasure(row->family, row->referenceDistance);
 }
 

@@ -2,6 +2,8 @@
 
 #include "ParamBlock.h"
 
+#include "calorix/common/ModelCatalogue.h"
+
 #include <algorithm>
 
 namespace calorix::fileanalysis {
@@ -21,15 +23,23 @@ thermo::ConversionParams substitutedParams(const thermo::MeasureParamBlock& bloc
     return params;
 }
 
+std::optional<int16_t> measurableRaw(const MeasuredFrame& frame, int column, int row)
+{
+    if (column < 0 || column >= frame.width || row < 0 || row >= frame.height || !frame.isComplete())
+        return std::nullopt;
+    const int16_t raw = frame.y16[int64_t{row} * frame.width + column];
+    if (raw == kInvalidPixel)
+        return std::nullopt;
+    return raw;
+}
+
 float measurePoint(thermo::baseMeasure& family, const MeasuredFrame& frame, int column, int row,
                    const thermo::ConversionParams& params)
 {
-    if (column < 0 || column >= frame.width || row < 0 || row >= frame.height || !frame.isComplete())
+    const std::optional<int16_t> raw = measurableRaw(frame, column, row);
+    if (!raw)
         return kNotMeasurable;
-    const int16_t raw = frame.y16[int64_t{row} * frame.width + column];
-    if (raw == kInvalidPixel)
-        return kNotMeasurable;
-    return family.y16ToTemperature(raw, params.emissivity, params.distance, params.humidity, params.reflectedTemp);
+    return family.y16ToTemperature(*raw, params.emissivity, params.distance, params.humidity, params.reflectedTemp);
 }
 
 void measureFrame(thermo::baseMeasure& family, const MeasuredFrame& frame, const thermo::ConversionParams& params,
@@ -42,6 +52,59 @@ void measureFrame(thermo::baseMeasure& family, const MeasuredFrame& frame, const
     }
     thermo::RawTemperatureTable table;
     thermo::convertFrame(family, frame.y16, cells, params, out, &table);
+}
+
+thermo::MappingCurve mappingCurveFor(const std::string& model, MappingRule rule)
+{
+    const bool isCountCutGroup = catalogue::contains(ModelList::FileSeriesK, model.c_str()) ||
+                                 catalogue::contains(ModelList::FileSeriesL, model.c_str());
+    const bool beginsWithC = !model.empty() && model[0] == 'C';
+    switch (rule) {
+    case MappingRule::StillFile:
+        if (isCountCutGroup)
+            return thermo::MappingCurve::CountCut;
+        return beginsWithC ? thermo::MappingCurve::PercentCut : thermo::MappingCurve::MeanCentred;
+    case MappingRule::RecordFrame:
+        if (beginsWithC)
+            return thermo::MappingCurve::PercentCut;
+        return isCountCutGroup ? thermo::MappingCurve::CountCut : thermo::MappingCurve::MeanCentred;
+    case MappingRule::RealTime:
+        break;
+    }
+    return thermo::MappingCurve::MeanCentred;
+}
+
+void mapFrameToGray(thermo::baseMeasure& family, const thermo::MeasureParamBlock& block, const MeasuredFrame& frame,
+                    thermo::MappingCurve curve, uint8_t* out, float* maxTemp, float* minTemp, bool autoRange,
+                    thermo::MappingWorkArea& work)
+{
+    const thermo::ConversionParams params = substitutedParams(block, -1.0f, -1.0f, -1, kNotMeasurable);
+    int16_t high = 0;
+    int16_t low = 0;
+    if (!autoRange) {
+        high = family.temperatureToY16High(*maxTemp, params.emissivity, params.distance, params.humidity,
+                                           params.reflectedTemp);
+        low = family.temperatureToY16Low(*minTemp, params.emissivity, params.distance, params.humidity,
+                                         params.reflectedTemp);
+    }
+    switch (curve) {
+    case thermo::MappingCurve::PercentCut:
+        thermo::grayMapPercentCut(frame.y16, out, frame.width, frame.height, &high, &low, autoRange, work);
+        break;
+    case thermo::MappingCurve::CountCut:
+        thermo::grayMapCountCut(frame.y16, out, frame.width, frame.height, &high, &low, autoRange, work);
+        break;
+    case thermo::MappingCurve::MeanCentred:
+    case thermo::MappingCurve::FrameEngine:
+        thermo::grayMapMeanCentred(out, frame.y16, frame.width, frame.height, &high, &low, autoRange, work);
+        break;
+    }
+    if (autoRange) {
+        *maxTemp =
+            family.y16ToTemperature(high, params.emissivity, params.distance, params.humidity, params.reflectedTemp);
+        *minTemp =
+            family.y16ToTemperature(low, params.emissivity, params.distance, params.humidity, params.reflectedTemp);
+    }
 }
 
 } // namespace calorix::fileanalysis

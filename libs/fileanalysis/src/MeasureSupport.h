@@ -5,8 +5,11 @@
 
 #include "calorix/thermo/BaseMeasure.h"
 #include "calorix/thermo/FrameTemperatures.h"
+#include "calorix/thermo/GrayMapping.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace calorix::fileanalysis {
 
@@ -33,6 +36,10 @@ struct MeasuredFrame {
 thermo::ConversionParams substitutedParams(const thermo::MeasureParamBlock& block, float emissivity, float distance,
                                            int humidity, float reflected);
 
+// The raw value at a point; empty outside the frame, on an incomplete frame and for the invalid
+// raw value.
+std::optional<int16_t> measurableRaw(const MeasuredFrame& frame, int column, int row);
+
 // kNotMeasurable outside the frame, on an incomplete frame and on the invalid raw value.
 float measurePoint(thermo::baseMeasure& family, const MeasuredFrame& frame, int column, int row,
                    const thermo::ConversionParams& params);
@@ -41,5 +48,22 @@ float measurePoint(thermo::baseMeasure& family, const MeasuredFrame& frame, int 
 // converted once where the family allows).
 void measureFrame(thermo::baseMeasure& family, const MeasuredFrame& frame, const thermo::ConversionParams& params,
                   float* out);
+
+// The three measure contexts choose their 8-bit mapping routine by the model each in its own way.
+enum class MappingRule {
+    StillFile,   // the file library's K and L groups: count cut; other models beginning "C": percent cut
+    RecordFrame, // models beginning "C": percent cut (three K names among them); other K and L: count cut
+    RealTime,    // always centred on the mean
+};
+thermo::MappingCurve mappingCurveFor(const std::string& model, MappingRule rule);
+
+// Maps the width x height raw values of a complete frame (block words 0 and 1) to 8 bits through
+// the routine. With autoRange the routine chooses the raw range and its temperatures are written
+// to maxTemp and minTemp; otherwise those temperatures give the range through the family's
+// temperature-to-raw conversion and are left as they are. Conversions use the block's emissivity,
+// distance and humidity and the stored reflected temperature.
+void mapFrameToGray(thermo::baseMeasure& family, const thermo::MeasureParamBlock& block, const MeasuredFrame& frame,
+                    thermo::MappingCurve curve, uint8_t* out, float* maxTemp, float* minTemp, bool autoRange,
+                    thermo::MappingWorkArea& work);
 
 } // namespace calorix::fileanalysis

@@ -96,6 +96,18 @@ int FileMeasureContext::frameTemperatures(float* out, float emissivity, float di
     return 1;
 }
 
+int FileMeasureContext::mapToGray(uint8_t* out, float* maxTemp, float* minTemp, bool autoRange)
+{
+    const MeasuredFrame frame = open_file_record::frameOf(m_record);
+    if (!isMeasuring() || out == nullptr || maxTemp == nullptr || minTemp == nullptr || frame.width < 1 ||
+        frame.height < 1 || !frame.isComplete())
+        return -1;
+    const ParamBlock& block = *m_record.block();
+    mapFrameToGray(*m_family, block.measure, frame, mappingCurveFor(block.model(), MappingRule::StillFile), out,
+                   maxTemp, minTemp, autoRange, *m_mappingWorkArea);
+    return 1;
+}
+
 void OpenFileRecord::clear()
 {
     m_measure.stopMeasuring();

@@ -42,6 +42,10 @@ public:
     float pointTemperature(int column, int row, float emissivity, float distance, int humidity, float reflected);
     // 0 while not measuring; else width x height values into out and 1.
     int frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected);
+    // The 8-bit picture of the frame (the routine by the model: K and L groups count cut, other
+    // "C" models percent cut, the rest centred): 1, or -1 while not measuring, without a curve, or
+    // on a Y16 frame shorter than width x height.
+    int mapToGray(uint8_t* out, float* maxTemp, float* minTemp, bool autoRange);
 
     thermo::baseMeasure* family() const { return m_family.get(); }
 

@@ -162,6 +162,11 @@ OV_FILE_ANALYSIS_EXPORT int getAdvancedImageTemperature(float* out, float emissi
     return api::getAdvancedImageTemperature(out, emissivity, distance, humidity, reflected);
 }
 
+OV_FILE_ANALYSIS_EXPORT int imageMapping(uint8_t* out, float* maxTemp, float* minTemp, int autoRange)
+{
+    return api::imageMapping(out, maxTemp, minTemp, autoRange);
+}
+
 OV_FILE_ANALYSIS_EXPORT int resizeMultiple(uint8_t* dst, const uint8_t* src, int width, int height)
 {
     return api::resizeMultiple(dst, src, width, height);

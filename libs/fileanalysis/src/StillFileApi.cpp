@@ -328,6 +328,18 @@ int getAdvancedImageTemperature(float* out, float emissivity, float distance, in
     return still_file_api::imageTemperature(out, emissivity, distance, humidity, reflected);
 }
 
+int imageMapping(uint8_t* out, float* maxTemp, float* minTemp, int autoRange)
+{
+    return underLibraryLock(-1, [&](LibraryState& state) {
+        StillFile* file = state.stillFile.get();
+        if (file == nullptr)
+            return -1;
+        if (!file->isRadiometric())
+            return 0;
+        return file->record().measure().mapToGray(out, maxTemp, minTemp, autoRange != 0);
+    });
+}
+
 int resizeMultiple(uint8_t* dst, const uint8_t* src, int width, int height)
 {
     return underLibraryLock(-1, [&](LibraryState& state) {

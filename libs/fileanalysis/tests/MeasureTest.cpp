@@ -3,12 +3,30 @@
 
 #include "FileFixtures.h"
 
+#include "FileSeriesGMeasure.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/testsupport/TempDir.h"
+
+#include "calorix/thermo/PelluraMeasure.h"
 #include "calorix/thermo/SeriesA2Measure.h"
 #include "calorix/thermo/SeriesAMeasure.h"
+#include "calorix/thermo/SeriesBMeasure.h"
 #include "calorix/thermo/SeriesCMeasure.h"
+#include "calorix/thermo/SeriesDMeasure.h"
+#include "calorix/thermo/SeriesEMeasure.h"
+#include "calorix/thermo/SeriesFMeasure.h"
+#include "calorix/thermo/SeriesH2Measure.h"
+#include "calorix/thermo/SeriesH3Measure.h"
+#include "calorix/thermo/SeriesH4Measure.h"
+#include "calorix/thermo/SeriesHMeasure.h"
+#include "calorix/thermo/SeriesJ2Measure.h"
+#include "calorix/thermo/SeriesJ3Measure.h"
+#include "calorix/thermo/SeriesJMeasure.h"
+#include "calorix/thermo/SeriesK2Measure.h"
+#include "calorix/thermo/SeriesKMeasure.h"
+#include "calorix/thermo/SeriesLMeasure.h"
+#include "calorix/thermo/TableSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +198,76 @@ TEST_F(Measure, ResizeMultipleDoublesFromNeighbours)
     EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 0, 2), -1);
     api::stopMeasure();
     EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), -1) << "not measuring";
+}
+
+const std::type_info& familyClass(MeasureFamily family)
+{
+    switch (family) {
+    case MeasureFamily::SeriesA:
+        return typeid(thermo::SeriesAMeasure);
+    case MeasureFamily::SeriesA2:
+        return typeid(thermo::SeriesA2Measure);
+    case MeasureFamily::SeriesB:
+        return typeid(thermo::SeriesBMeasure);
+    case MeasureFamily::SeriesC:
+        return typeid(thermo::SeriesCMeasure);
+    case MeasureFamily::SeriesD:
+        return typeid(thermo::SeriesDMeasure);
+    case MeasureFamily::SeriesE:
+        return typeid(thermo::SeriesEMeasure);
+    case MeasureFamily::SeriesF:
+        return typeid(thermo::SeriesFMeasure);
+    case MeasureFamily::SeriesG:
+        return typeid(SeriesGMeasure); // the library's own form
+    case MeasureFamily::SeriesH:
+        return typeid(thermo::SeriesHMeasure);
+    case MeasureFamily::SeriesH2:
+        return typeid(thermo::SeriesH2Measure);
+    case MeasureFamily::SeriesH3:
+        return typeid(thermo::SeriesH3Measure);
+    case MeasureFamily::SeriesH4:
+        return typeid(thermo::SeriesH4Measure);
+    case MeasureFamily::SeriesJ:
+        return typeid(thermo::SeriesJMeasure);
+    case MeasureFamily::SeriesJ2:
+        return typeid(thermo::SeriesJ2Measure);
+    case MeasureFamily::SeriesJ3:
+        return typeid(thermo::SeriesJ3Measure);
+    case MeasureFamily::Pellura:
+        return typeid(thermo::PelluraMeasure);
+    case MeasureFamily::SeriesK:
+        return typeid(thermo::SeriesKMeasure);
+    case MeasureFamily::SeriesK2:
+        return typeid(thermo::SeriesK2Measure);
+    case MeasureFamily::SeriesL:
+        return typeid(thermo::SeriesLMeasure);
+    }
+    return typeid(void);
+}
+
+TEST(MeasureFamilyFactory, EveryRowGetsItsFamilyAndCreationValue)
+{
+    setDebugSink([](const std::string&) {});
+    int referenceDistanceFive = 0;
+    for (const FamilyRow& row : catalogue::familyRows(FamilyTable::FileAnalysis)) {
+        SCOPED_TRACE(row.model);
+        const auto family = createMeasureFamily(row.model);
+        ASSERT_EQ(typeid(*family), familyClass(row.family));
+        if (row.family == MeasureFamily::SeriesA || row.family == MeasureFamily::SeriesA2) {
+            const auto* a = static_cast<const thermo::SeriesAMeasure*>(family.get());
+            EXPECT_EQ(a->referenceDistance(), row.referenceDistance);
+            referenceDistanceFive += a->referenceDistance() == 5;
+        }
+        if (const auto* g = dynamic_cast<const SeriesGMeasure*>(family.get())) {
+            EXPECT_EQ(g->secondReferenceIndex(), thermo::tableIndex(23));
+            EXPECT_EQ(g->ownBlock().words[155], 2300);
+            EXPECT_EQ(g->ownBlock().words[162], 100);
+        }
+        EXPECT_EQ(family->curveCount(), 0);
+        EXPECT_EQ(family->cachedReflectedTenths(), -999999);
+    }
+    setDebugSink({});
+    EXPECT_EQ(referenceDistanceFive, 2) << "one A and the A2 row";
 }
 
 TEST(MeasureFamilyFactory, LogsTheRowsTextAndFallsBackToFamilyC)

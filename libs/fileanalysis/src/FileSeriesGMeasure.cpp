@@ -1,0 +1,31 @@
+#include "FileSeriesGMeasure.h"
+
+#include "ParamBlock.h"
+
+#include "calorix/thermo/NumericGuards.h"
+#include "calorix/thermo/TableSearch.h"
+
+namespace calorix::fileanalysis {
+
+namespace file_series_g {
+
+constexpr int kSecondReferenceTenths = 23;
+
+} // namespace file_series_g
+
+SeriesGMeasure::SeriesGMeasure()
+    : m_secondReferenceIndex(static_cast<uint16_t>(thermo::tableIndex(file_series_g::kSecondReferenceTenths)))
+{
+}
+
+int SeriesGMeasure::transmissionHundredths() const
+{
+    return ownWord(MeasureWord::OpticalTransmittance);
+}
+
+float SeriesGMeasure::removeDistance(float apparent, float) const
+{
+    return removeForwardDistance(apparent, thermo::quotient(ownWord(MeasureWord::Distance), 10.0));
+}
+
+} // namespace calorix::fileanalysis
