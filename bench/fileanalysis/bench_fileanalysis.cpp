@@ -1,5 +1,5 @@
-// A 640 x 512 radiometric picture in memory: opening it, and the temperatures of its whole frame
-// for a gain-curve model and the window model.
+// A 640 x 512 radiometric picture in memory: opening it, the temperatures of its whole frame for a
+// gain-curve model and the window model, and its 8-bit picture with an automatic range.
 
 #include "ExifBlock.h"
 #include "JpegLayout.h"
@@ -93,5 +93,25 @@ void ImageTemperature(benchmark::State& state, const char* model)
 }
 BENCHMARK_CAPTURE(ImageTemperature, SeriesA, "QXa-01")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ImageTemperature, SeriesG, "QXg-01")->Unit(benchmark::kMillisecond);
+
+// Automatic range: the routine chooses the range from the frame's histogram.
+void ImageMappingAutomatic(benchmark::State& state, const char* model)
+{
+    calorix::setDebugSink([](const std::string&) {});
+    std::unique_ptr<StillFile> file;
+    StillFile::parse(pictureBytes(model), "", file);
+    FileMeasureContext& measure = file->record().measure();
+    measure.startMeasuring();
+    std::vector<uint8_t> gray(static_cast<size_t>(kWidth) * kHeight);
+    float maxTemp = 0.0f;
+    float minTemp = 0.0f;
+    for (auto _ : state) {
+        measure.mapToGray(gray.data(), &maxTemp, &minTemp, true);
+        benchmark::DoNotOptimize(gray.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(ImageMappingAutomatic, Centred, "QXa-01")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ImageMappingAutomatic, CountCut, "QXk-03")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,5 @@
-// Opens fuzz input as a picture in memory, reads every item, measures it and saves it to memory:
-// nothing may read outside the data, and a saved picture must open again with the same items.
+// Opens fuzz input as a picture in memory, reads every item, measures and maps it, and saves it to
+// memory: nothing may read outside the data, and a saved picture must open again with the same items.
 
 #include "FuzzPictures.h"
 #include "StillFile.h"
@@ -61,8 +61,17 @@ void measure(OpenFileRecord& record)
     context.pointTemperature(width - 1, height - 1, 0.5f, 3.0f, 40, 30.0f);
     context.pointTemperature(width, 0, -1.0f, -1.0f, -1, -1000.0f);
     if (width > 0 && height > 0 && int64_t{width} * height <= (1 << 16)) {
-        std::vector<float> frame(static_cast<size_t>(width) * static_cast<size_t>(height));
+        const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
+        std::vector<float> frame(cells);
         context.frameTemperatures(frame.data(), -1.0f, -1.0f, -1, -2000.0f);
+        std::vector<uint8_t> gray(cells);
+        float maxTemp = 0.0f;
+        float minTemp = 0.0f;
+        context.mapToGray(gray.data(), &maxTemp, &minTemp, true);
+        context.mapToGray(gray.data(), &maxTemp, &minTemp, false);
+        maxTemp = 80.0f;
+        minTemp = -20.0f;
+        context.mapToGray(gray.data(), &maxTemp, &minTemp, false);
     }
     context.stopMeasuring();
 }
