@@ -58,15 +58,22 @@ template <typename Measure> float temperature(Measure&& measure)
     });
 }
 
-int imageTemperature(float* out, float emissivity, float distance, int humidity, float reflected)
+// An export that applies to radiometric files only: -1 without a file, 0 for a plain one, else
+// the body's answer.
+template <typename Body> int onRadiometricFile(Body&& body)
 {
-    return underLibraryLock(0, [&](LibraryState& state) {
+    return underLibraryLock(-1, [&](LibraryState& state) {
         StillFile* file = state.stillFile.get();
         if (file == nullptr)
             return -1;
-        if (!file->isRadiometric() || out == nullptr)
-            return 0;
-        return file->record().measure().frameTemperatures(out, emissivity, distance, humidity, reflected);
+        return file->isRadiometric() ? body(file->record()) : 0;
+    });
+}
+
+int imageTemperature(float* out, float emissivity, float distance, int humidity, float reflected)
+{
+    return onRadiometricFile([&](OpenFileRecord& record) {
+        return out == nullptr ? 0 : record.measure().frameTemperatures(out, emissivity, distance, humidity, reflected);
     });
 }
 
@@ -116,6 +123,7 @@ template <typename Copy> int copyBlock(void* out, Copy&& copy)
 using still_file_api::changeRecord;
 using still_file_api::copyBlock;
 using still_file_api::itemsOf;
+using still_file_api::onRadiometricFile;
 using still_file_api::radiometricItem;
 using still_file_api::temperature;
 using still_file_api::valuesOf;
@@ -276,22 +284,12 @@ int setFileCustomInfo(const uint8_t* data, int length)
 
 int startMeasure()
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
-        StillFile* file = state.stillFile.get();
-        if (file == nullptr)
-            return -1;
-        return file->isRadiometric() && file->record().measure().startMeasuring() ? 1 : 0;
-    });
+    return onRadiometricFile([](OpenFileRecord& record) { return record.measure().startMeasuring() ? 1 : 0; });
 }
 
 int stopMeasure()
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
-        StillFile* file = state.stillFile.get();
-        if (file == nullptr)
-            return -1;
-        return file->isRadiometric() && file->record().measure().stopMeasuring() ? 1 : 0;
-    });
+    return onRadiometricFile([](OpenFileRecord& record) { return record.measure().stopMeasuring() ? 1 : 0; });
 }
 
 float getTemperatureWithY16(int16_t y16)
@@ -330,25 +328,14 @@ int getAdvancedImageTemperature(float* out, float emissivity, float distance, in
 
 int imageMapping(uint8_t* out, float* maxTemp, float* minTemp, int autoRange)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
-        StillFile* file = state.stillFile.get();
-        if (file == nullptr)
-            return -1;
-        if (!file->isRadiometric())
-            return 0;
-        return file->record().measure().mapToGray(out, maxTemp, minTemp, autoRange != 0);
-    });
+    return onRadiometricFile(
+        [&](OpenFileRecord& record) { return record.measure().mapToGray(out, maxTemp, minTemp, autoRange != 0); });
 }
 
 int resizeMultiple(uint8_t* dst, const uint8_t* src, int width, int height)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
-        StillFile* file = state.stillFile.get();
-        if (file == nullptr)
-            return -1;
-        if (!file->isRadiometric())
-            return 0;
-        if (!file->record().measure().isMeasuring() || dst == nullptr || src == nullptr || width < 1 || height < 1)
+    return onRadiometricFile([&](OpenFileRecord& record) {
+        if (!record.measure().isMeasuring() || dst == nullptr || src == nullptr || width < 1 || height < 1)
             return -1;
         still_file_api::doublePicture(dst, src, width, height);
         return 1;
