@@ -1,6 +1,7 @@
 #include "Common/CameraRequest.h"
 
-#include <QCryptographicHash>
+#include "calorix/common/CameraSignature.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,7 +87,7 @@ bool isPrintable(const QString& text)
 
 QByteArray sha256Hex(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return QByteArray::fromStdString(calorix::sha256Hex(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 QByteArray taskListDocument(const std::vector<HttpTaskInfo>& tasks)
@@ -111,12 +112,9 @@ QByteArray taskListDocument(const std::vector<HttpTaskInfo>& tasks)
 QByteArray signature(const QByteArray& path, qint64 timestampMs, const QByteArray& applicationId,
                      const QByteArray& bodyHashHex)
 {
-    // Backslash and n, two characters: the camera's separator, not a line feed.
-    const QByteArray separator("\\n");
-    const QByteArray signString = QByteArray("POST") + separator + path + separator + QByteArray::number(timestampMs) +
-                                  separator + applicationId + separator + QByteArray(kAlgorithm) + separator +
-                                  bodyHashHex;
-    return sha256Hex(sha256Hex(signString));
+    return QByteArray::fromStdString(
+        calorix::cameraRequestSignature(path.toStdString(), QByteArray::number(timestampMs).toStdString(),
+                                        applicationId.toStdString(), bodyHashHex.toStdString()));
 }
 
 SignedRequest deviceInfoRequest(qint64 timestampMs, const QByteArray& applicationId)

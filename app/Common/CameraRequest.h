@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calorix/common/CameraSignature.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -30,7 +32,7 @@ namespace camerarequest {
 
 constexpr char kDeviceInfoPath[] = "/api/v1/measure/getDeviceInfo";
 constexpr char kTaskListPath[] = "/api/v1/measure/setTaskList";
-constexpr char kAlgorithm[] = "OV-Algorithm-Sha256";
+constexpr const char* kAlgorithm = calorix::kCameraSignatureAlgorithm;
 constexpr char kContentType[] = "application/json;charset=utf-8";
 // The form prefix of the task-list body; the signature covers the document without it.
 constexpr char kTaskListBodyPrefix[] = "jsonObject=";
