@@ -10,13 +10,14 @@ class Recorder:
         self._lock = threading.Lock()
         self._file = open(path, "a", encoding="utf-8") if path else None
 
-    def record(self, method, path, headers, body, verdict):
+    def record(self, method, path, headers, body, verdict, head=b""):
         entry = {
             "method": method,
             "path": path,
             "headers": [[name, value] for name, value in headers],
             "body": body.decode("utf-8", errors="backslashreplace"),
             "verdict": verdict,
+            "head": head.decode("latin-1"),
         }
         line = json.dumps(entry, ensure_ascii=False)
         with self._lock:

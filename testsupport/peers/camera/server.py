@@ -24,12 +24,38 @@ def generated_application_id():
         return json.load(source)["cameraApplicationId"]
 
 
+class _HeadRecorder:
+    """Wraps the request stream while the head is parsed and keeps every byte read, so a record
+    shows the head exactly as it arrived (line ends included)."""
+
+    def __init__(self, stream):
+        self.stream = stream
+        self.data = bytearray()
+
+    def readline(self, *args):
+        line = self.stream.readline(*args)
+        self.data += line
+        return line
+
+    def __getattr__(self, name):
+        return getattr(self.stream, name)
+
+
 class CameraHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "FakeCamera/1"
 
     def log_message(self, format, *args):  # noqa: A002 - keep the test's output clean
         pass
+
+    def parse_request(self):
+        recorder = _HeadRecorder(self.rfile)
+        self.rfile = recorder
+        try:
+            return super().parse_request()
+        finally:
+            self.rfile = recorder.stream
+            self.raw_head = self.raw_requestline + bytes(recorder.data)
 
     def do_POST(self):
         self._handle()
@@ -57,11 +83,11 @@ class CameraHandler(http.server.BaseHTTPRequestHandler):
         headers = list(self.headers.items())
         route = routes.ROUTES.get(path)
         if route is None:
-            camera.recorder.record(self.command, path, headers, body, "unknown-path")
+            camera.recorder.record(self.command, path, headers, body, "unknown-path", self.raw_head)
             self._send(404, replies.not_found())
             return
         verdict = route.rule.verify(self.command, path, headers, body, camera.application_id)
-        camera.recorder.record(self.command, path, headers, body, verdict.text())
+        camera.recorder.record(self.command, path, headers, body, verdict.text(), self.raw_head)
         if not verdict.ok:
             self._send(200, replies.bad_signature())
             return

@@ -82,6 +82,37 @@ class SignedJsonRule:
         return Verdict()
 
 
+class FormAsJsonRule(SignedJsonRule):
+    """The camera stream library's variant: a form body "a=1&b=-2" is signed as the JSON object of
+    the same pairs with string values, {"a":"1","b":"-2"} (keys in order, no spaces); a body that
+    is already JSON ("{}" of the queries) is signed as it is."""
+
+    def signed_document(self, body):
+        if not body or body.startswith(b"{"):
+            return super().signed_document(body)
+        pairs = [part.split(b"=", 1) for part in body.split(b"&")]
+        members = ['"%s":"%s"' % (key.decode("latin-1"), value.decode("latin-1"))
+                   for key, value in (pair if len(pair) == 2 else (pair[0], b"") for pair in pairs)]
+        return ("{" + ",".join(members) + "}").encode("latin-1")
+
+
+class ByContentTypeRules:
+    """An interface both clients call: the request is checked by the rule for the content type it
+    sends (the first rule when none matches)."""
+
+    def __init__(self, *rules):
+        self.rules = rules
+
+    def verify(self, method, path, headers, body, application_id):
+        sent = next((value for name, value in headers if name.lower() == "content-type"), None)
+        rule = next((rule for rule in self.rules if rule.content_type == sent), self.rules[0])
+        return rule.verify(method, path, headers, body, application_id)
+
+
 # The program's own requests: millisecond timestamps, JSON content type whatever the body, an
 # empty body signed as "{}", and a "jsonObject=" form prefix left out of the signed document.
 PROGRAM_JSON = SignedJsonRule(content_type="application/json;charset=utf-8", form_prefix=b"jsonObject=")
+
+# The camera stream library's requests: second timestamps, the form content type for queries and
+# commands alike, form bodies signed as JSON.
+STREAM_FORM = FormAsJsonRule(timestamp_digits=10, content_type="application/x-www-form-urlencoded")
