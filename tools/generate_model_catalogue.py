@@ -25,6 +25,15 @@ Model lists (libs/common): grid recomputation 8 and window chain 1; count tail-c
 the K and K2 rows); frame-engine mapping 2; protobuf variants A 1, B 11, C 6, D 3; the measurement
 file library's groups that choose stored block forms and mappings: SeriesK 16 (its K and K2 rows),
 SeriesG 1 and SeriesL 2 (its G and L rows).
+Camera stream library lists (libs/common), all from catalogue rows:
+  - live HTTP 18: the K, K2 and L rows (the newer cameras); its extended-header pair is the two L
+    rows; 4 sequenced models of the HTTP list;
+  - legacy decoder tables from the A, B, C, D and F rows the stream library measures (A 9, B 1,
+    C 2, D 5 and the first 9 F rows): rotated-sensor 11 (range subgroups A 4, B 4 and C 2, one
+    entry in none), flipped-sensor 1 and wide-range 3, all 15 distinct; border statistics 6;
+  - the range-keyed model: the one model of family M, which only the stream library knows;
+  - the older protocol's base64 alphabet: the 64 standard characters in a fixed order of our own
+    (index i holds the standard character (17 * i + 5) mod 64), never the standard order.
 Strings: distinct within each table and list, printable ASCII; no "B" anywhere (palette selection
 matches that letter anywhere in a model); a "C" only as the first letter of the three mapping-list
 names that need it; none begins with "D" (file formats treat initial B, C and D alike).
@@ -193,6 +202,48 @@ def palette_type_rows():
 PALETTE_TYPE_ROWS = palette_type_rows()
 
 
+# The camera stream library's lists: (C++ enumerator, JSON key, models).
+LIVE_A_TO_F_FAMILIES = ("SeriesA", "SeriesB", "SeriesC", "SeriesD", "SeriesF")
+LIVE_F_ROWS = 9
+SERIES_M_MODEL = "QXr-01"
+
+
+def live_a_to_f_models():
+    """The A-F rows the stream library measures: every A, B, C and D row, the first 9 F rows."""
+    rows = [r for r in thermometry_rows() if r[1] in LIVE_A_TO_F_FAMILIES]
+    f_rows = [r for r in rows if r[1] == "SeriesF"][:LIVE_F_ROWS]
+    return [r[0] for r in rows if r[1] != "SeriesF" or r in f_rows]
+
+
+def live_lists():
+    rows = thermometry_rows()
+    http = [r[0] for r in rows if r[1] in ("SeriesK", "SeriesK2", "SeriesL")]
+    a = [m for m in live_a_to_f_models() if m.startswith("QXa-")]
+    d = [m for m in live_a_to_f_models() if m.startswith("QXd-")]
+    f = [m for m in live_a_to_f_models() if m.startswith("QXf-")]
+    c = [m for m in live_a_to_f_models() if m.startswith("QXc-")]
+    subgroup_a, subgroup_b, subgroup_c = a[0:4], d[0:4], f[0:2]
+    rotated = subgroup_a + subgroup_b + subgroup_c + [a[4]]
+    return [
+        ("LiveHttp", "liveHttp", http),
+        ("LiveExtendedHeader", "liveExtendedHeader", [r[0] for r in rows if r[1] == "SeriesL"]),
+        ("LiveSequenced", "liveSequenced", [http[0], http[3], http[8], http[11]]),
+        ("LiveRotated", "liveRotated", rotated),
+        ("LiveRotatedRangeA", "liveRotatedRangeA", subgroup_a),
+        ("LiveRotatedRangeB", "liveRotatedRangeB", subgroup_b),
+        ("LiveRotatedRangeC", "liveRotatedRangeC", subgroup_c),
+        ("LiveFlipped", "liveFlipped", c[0:1]),
+        ("LiveWideRange", "liveWideRange", f[2:5]),
+        ("LiveBorderStatistics", "liveBorderStatistics", [a[5], a[6], d[4], f[5], a[0], f[2]]),
+        ("LiveRangeKeyed", "liveRangeKeyed", [SERIES_M_MODEL]),
+    ]
+
+
+MODEL_LISTS += live_lists()
+
+STANDARD_BASE64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+LEGACY_BASE64_ALPHABET = "".join(STANDARD_BASE64[(17 * i + 5) % 64] for i in range(64))
+
 # A placeholder: 9, zeros and a 1.
 CAMERA_APPLICATION_ID = "90000001"
 TEST_SIGNING_ID = "12345678"
@@ -209,6 +260,9 @@ EXPECTED_LIST_SIZES = {
     "GridRecompute": 8, "GridChain": 1, "MappingCountCut": 16, "MappingFrameEngine": 2,
     "ProtobufA": 1, "ProtobufB": 11, "ProtobufC": 6, "ProtobufD": 3,
     "FileSeriesK": 16, "FileSeriesG": 1, "FileSeriesL": 2,
+    "LiveHttp": 18, "LiveExtendedHeader": 2, "LiveSequenced": 4, "LiveRotated": 11, "LiveRotatedRangeA": 4,
+    "LiveRotatedRangeB": 4, "LiveRotatedRangeC": 2, "LiveFlipped": 1, "LiveWideRange": 3,
+    "LiveBorderStatistics": 6, "LiveRangeKeyed": 1,
 }
 
 REFERENCE_DISTANCES = {"SeriesA": {-1: 8, 5: 1}, "SeriesA2": {5: 1}}
@@ -403,9 +457,39 @@ def check_palette_type_rows():
                 raise SystemExit("catalogue model %r would take palette type %d" % (model, palette_type))
 
 
+def check_live_lists():
+    lists = {enumerator: models for enumerator, _, models in MODEL_LISTS}
+    families = {r[0]: r[1] for r in thermometry_rows()}
+    http = lists["LiveHttp"]
+    if sorted(http) != sorted(m for m, f in families.items() if f in ("SeriesK", "SeriesK2", "SeriesL")):
+        raise SystemExit("the live HTTP list is not the K, K2 and L rows")
+    for enumerator in ("LiveExtendedHeader", "LiveSequenced"):
+        if not set(lists[enumerator]) <= set(http):
+            raise SystemExit("%s holds a model outside the live HTTP list" % enumerator)
+    if any(families[m] != "SeriesL" for m in lists["LiveExtendedHeader"]):
+        raise SystemExit("the extended-header pair is not the L rows")
+    measured = set(live_a_to_f_models())
+    legacy = ["LiveRotated", "LiveFlipped", "LiveWideRange", "LiveBorderStatistics"]
+    for enumerator in legacy:
+        if not set(lists[enumerator]) <= measured:
+            raise SystemExit("%s holds a model the stream library does not measure as A-F" % enumerator)
+    decoders = lists["LiveRotated"] + lists["LiveFlipped"] + lists["LiveWideRange"]
+    if len(set(decoders)) != len(decoders):
+        raise SystemExit("the rotated, flipped and wide-range tables overlap")
+    subgroups = lists["LiveRotatedRangeA"] + lists["LiveRotatedRangeB"] + lists["LiveRotatedRangeC"]
+    if len(set(subgroups)) != 10 or not set(subgroups) < set(lists["LiveRotated"]):
+        raise SystemExit("the range subgroups are not 10 distinct rotated-sensor models")
+    if lists["LiveRangeKeyed"] != [SERIES_M_MODEL] or SERIES_M_MODEL in families:
+        raise SystemExit("the range-keyed model must be family M's own model")
+    alphabet = LEGACY_BASE64_ALPHABET
+    if sorted(alphabet) != sorted(STANDARD_BASE64) or alphabet == STANDARD_BASE64:
+        raise SystemExit("the legacy base64 alphabet is not a reordering of the standard one")
+
+
 def check_catalogue():
     check_application_id()
     check_file_analysis_table()
+    check_live_lists()
     rows = [row[:3] for row in FAMILY_TABLES["Thermometry"]]
     if len(rows) != 60:
         raise SystemExit("the thermometry table has %d rows" % len(rows))
@@ -524,6 +608,11 @@ def render_catalogue_data():
     out.append("    return {rows, sizeof rows / sizeof rows[0]};")
     out.append("}")
     out.append("")
+    out.append("const char* legacyBase64Alphabet()")
+    out.append("{")
+    out.append('    return "%s";' % LEGACY_BASE64_ALPHABET)
+    out.append("}")
+    out.append("")
     out.append("const char* cameraApplicationId()")
     out.append("{")
     out.append('    return "%s";' % CAMERA_APPLICATION_ID)
@@ -547,6 +636,7 @@ def render_catalogue_json():
         "lists": {key: models for _, key, models in MODEL_LISTS},
         "paletteTypes": [{"prefix": p, "paletteType": t} for p, t in PALETTE_TYPE_ROWS],
         "cameraApplicationId": CAMERA_APPLICATION_ID,
+        "legacyBase64Alphabet": LEGACY_BASE64_ALPHABET,
     }
     return json.dumps(document, indent=2) + "\n"
 

@@ -61,4 +61,9 @@ const char* cameraApplicationId()
     return catalogue_data::cameraApplicationId();
 }
 
+const char* legacyBase64Alphabet()
+{
+    return catalogue_data::legacyBase64Alphabet();
+}
+
 } // namespace calorix::catalogue

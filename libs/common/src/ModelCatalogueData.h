@@ -10,5 +10,6 @@ CatalogueRange<FamilyRow> familyRows(FamilyTable table);
 CatalogueRange<const char*> listModels(ModelList list);
 CatalogueRange<PaletteTypeRow> paletteTypeRows();
 const char* cameraApplicationId();
+const char* legacyBase64Alphabet();
 
 } // namespace calorix::catalogue_data

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -95,6 +96,28 @@ TEST(ModelCatalogue, ListsHaveTheirSizesAndCountCutIsTheKRows)
     EXPECT_EQ(beginningWithC, 3);
     EXPECT_STREQ(catalogue::familyName(MeasureFamily::SeriesA2), "SeriesA2");
     EXPECT_STREQ(catalogue::familyName(MeasureFamily::Pellura), "Pellura");
+}
+
+TEST(ModelCatalogue, CameraStreamTablesAndTheLegacyAlphabet)
+{
+    const std::pair<ModelList, size_t> sizes[] = {
+        {ModelList::LiveHttp, 18},         {ModelList::LiveExtendedHeader, 2},
+        {ModelList::LiveSequenced, 4},     {ModelList::LiveRotated, 11},
+        {ModelList::LiveRotatedRangeA, 4}, {ModelList::LiveRotatedRangeB, 4},
+        {ModelList::LiveRotatedRangeC, 2}, {ModelList::LiveFlipped, 1},
+        {ModelList::LiveWideRange, 3},     {ModelList::LiveBorderStatistics, 6},
+        {ModelList::LiveRangeKeyed, 1},
+    };
+    for (const auto& [list, size] : sizes)
+        EXPECT_EQ(catalogue::models(list).size(), size) << static_cast<int>(list);
+    for (const char* model : catalogue::models(ModelList::LiveExtendedHeader))
+        EXPECT_TRUE(catalogue::contains(ModelList::LiveHttp, model)) << model;
+
+    const std::string alphabet = catalogue::legacyBase64Alphabet();
+    const std::string standard = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    ASSERT_EQ(alphabet.size(), 64u);
+    EXPECT_NE(alphabet, standard);
+    EXPECT_TRUE(std::is_permutation(alphabet.begin(), alphabet.end(), standard.begin()));
 }
 
 TEST(ModelCatalogue, CameraApplicationIdIsEightDigits)

@@ -183,6 +183,53 @@ const char* const kFileSeriesL[] = {
     "QXl-01", "QXl-02",
 };
 
+const char* const kLiveHttp[] = {
+    "CXk-01", "CXk-02", "QXk-03", "QXk-04", "QXk-05", "384*288-k06",
+    "384*288-k07", "384*288-k08", "CXk2-01", "QXk2-02", "QXk2-03", "640*480-k04",
+    "640*480-k05", "640*480-k06", "640*480-k07", "640*480-k08", "QXl-01", "QXl-02",
+};
+
+const char* const kLiveExtendedHeader[] = {
+    "QXl-01", "QXl-02",
+};
+
+const char* const kLiveSequenced[] = {
+    "CXk-01", "QXk-04", "CXk2-01", "640*480-k04",
+};
+
+const char* const kLiveRotated[] = {
+    "QXa-01", "QXa-02", "QXa-03", "QXa-04", "QXd-01", "QXd-02",
+    "QXd-03", "QXd-04", "QXf-01", "QXf-02", "QXa-05",
+};
+
+const char* const kLiveRotatedRangeA[] = {
+    "QXa-01", "QXa-02", "QXa-03", "QXa-04",
+};
+
+const char* const kLiveRotatedRangeB[] = {
+    "QXd-01", "QXd-02", "QXd-03", "QXd-04",
+};
+
+const char* const kLiveRotatedRangeC[] = {
+    "QXf-01", "QXf-02",
+};
+
+const char* const kLiveFlipped[] = {
+    "QXc-01",
+};
+
+const char* const kLiveWideRange[] = {
+    "QXf-03", "QXf-04", "QXf-05",
+};
+
+const char* const kLiveBorderStatistics[] = {
+    "QXa-06", "QXa-07", "QXd-05", "QXf-06", "QXa-01", "QXf-03",
+};
+
+const char* const kLiveRangeKeyed[] = {
+    "QXr-01",
+};
+
 } // namespace
 
 CatalogueRange<FamilyRow> familyRows(FamilyTable table)
@@ -221,6 +268,28 @@ CatalogueRange<const char*> listModels(ModelList list)
         return {kFileSeriesG, sizeof kFileSeriesG / sizeof kFileSeriesG[0]};
     case ModelList::FileSeriesL:
         return {kFileSeriesL, sizeof kFileSeriesL / sizeof kFileSeriesL[0]};
+    case ModelList::LiveHttp:
+        return {kLiveHttp, sizeof kLiveHttp / sizeof kLiveHttp[0]};
+    case ModelList::LiveExtendedHeader:
+        return {kLiveExtendedHeader, sizeof kLiveExtendedHeader / sizeof kLiveExtendedHeader[0]};
+    case ModelList::LiveSequenced:
+        return {kLiveSequenced, sizeof kLiveSequenced / sizeof kLiveSequenced[0]};
+    case ModelList::LiveRotated:
+        return {kLiveRotated, sizeof kLiveRotated / sizeof kLiveRotated[0]};
+    case ModelList::LiveRotatedRangeA:
+        return {kLiveRotatedRangeA, sizeof kLiveRotatedRangeA / sizeof kLiveRotatedRangeA[0]};
+    case ModelList::LiveRotatedRangeB:
+        return {kLiveRotatedRangeB, sizeof kLiveRotatedRangeB / sizeof kLiveRotatedRangeB[0]};
+    case ModelList::LiveRotatedRangeC:
+        return {kLiveRotatedRangeC, sizeof kLiveRotatedRangeC / sizeof kLiveRotatedRangeC[0]};
+    case ModelList::LiveFlipped:
+        return {kLiveFlipped, sizeof kLiveFlipped / sizeof kLiveFlipped[0]};
+    case ModelList::LiveWideRange:
+        return {kLiveWideRange, sizeof kLiveWideRange / sizeof kLiveWideRange[0]};
+    case ModelList::LiveBorderStatistics:
+        return {kLiveBorderStatistics, sizeof kLiveBorderStatistics / sizeof kLiveBorderStatistics[0]};
+    case ModelList::LiveRangeKeyed:
+        return {kLiveRangeKeyed, sizeof kLiveRangeKeyed / sizeof kLiveRangeKeyed[0]};
     }
     return {nullptr, 0};
 }
@@ -286,6 +355,11 @@ CatalogueRange<PaletteTypeRow> paletteTypeRows()
         {"QXp14-02", 14},
     };
     return {rows, sizeof rows / sizeof rows[0]};
+}
+
+const char* legacyBase64Alphabet()
+{
+    return "FWn4Jar8NevARizEVm3IZq7Mdu/QhyDUl2HYp6Lct+PgxCTk1GXo5Kbs9OfwBSj0";
 }
 
 const char* cameraApplicationId()

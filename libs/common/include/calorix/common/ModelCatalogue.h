@@ -72,6 +72,18 @@ enum class ModelList : int32_t {
     FileSeriesK,
     FileSeriesG,
     FileSeriesL,
+    // The camera stream library's tables.
+    LiveHttp,             // the 18 newer cameras (K, K2 and L rows) that speak the signed HTTP interface
+    LiveExtendedHeader,   // the 2 of them whose raw frames carry the extended header (the L rows)
+    LiveSequenced,        // 4 of them whose raw stream packets carry a sequence prefix
+    LiveRotated,          // 11 older cameras whose sensor is turned a quarter (raw rows arrive as columns)
+    LiveRotatedRangeA,    // 4 of the rotated ones with the 650.0 / 150.0 degree second range
+    LiveRotatedRangeB,    // 4 of the rotated ones with the 650.0 / 100.0 degree second range
+    LiveRotatedRangeC,    // 2 of the rotated ones with a first range up to 350.0 degrees
+    LiveFlipped,          // 1 older camera whose sensor is turned half
+    LiveWideRange,        // 3 older cameras of the wide-range sub-family
+    LiveBorderStatistics, // 6 older cameras whose snapshot statistics leave out a 10-pixel border
+    LiveRangeKeyed,       // the 1 older camera whose fixed parameters are keyed by range (family M)
 };
 
 // One row of the palette-family table: a model name that begins with prefix (byte for byte,
@@ -114,6 +126,9 @@ const char* familyName(MeasureFamily family);
 // camera's signed HTTP requests (header "OV-AppId" and the signature); the fake camera expects the
 // same value. An identifier, not a secret, but never logged.
 const char* cameraApplicationId();
+// The 64 characters of the older camera protocol's base64 variant, index 0 first: the standard
+// alphabet's characters in the cameras' own order ("=" fills).
+const char* legacyBase64Alphabet();
 
 } // namespace catalogue
 
