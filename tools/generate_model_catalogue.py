@@ -32,6 +32,10 @@ Camera stream library lists (libs/common), all from catalogue rows:
     C 2, D 5 and the first 9 F rows): rotated-sensor 11 (range subgroups A 4, B 4 and C 2, one
     entry in none), flipped-sensor 1 and wide-range 3, all 15 distinct; border statistics 6;
   - the range-keyed model: the one model of family M, which only the stream library knows;
+  - the family table of the stream library, 46 rows in 29 entries compared in order: M 1, C 2,
+    A 9, D 5, F 9, B 1 (the A-F rows above), K2 8, K 8, G 1, L 2 (the live HTTP list); the models
+    of one entry share a debug text: a family's first entry names its model, later entries name
+    their first model and, after "-", the family's first; K and K2 carry a group label;
   - the older protocol's base64 alphabet: the 64 standard characters in a fixed order of our own
     (index i holds the standard character (17 * i + 5) mod 64), never the standard order.
 Strings: distinct within each table and list, printable ASCII; no "B" anywhere (palette selection
@@ -100,6 +104,9 @@ def numbered(prefix, count, first=1):
 
 
 K_MODELS = ["CXk-01", "CXk-02", "QXk-03", "QXk-04", "QXk-05"] + ["384*288-k%02d" % n for n in (6, 7, 8)]
+# The camera stream library measures the first 9 F rows; family M's one model is its own.
+LIVE_F_ROWS = 9
+SERIES_M_MODEL = "QXr-01"
 K2_MODELS = ["CXk2-01", "QXk2-02", "QXk2-03"] + ["640*480-k%02d" % n for n in range(4, 9)]
 
 
@@ -154,10 +161,49 @@ def file_analysis_rows():
     return rows
 
 
+# The camera stream library's family table: (family, models) per entry, in the order its factory
+# compares them; the models of one entry share one debug text.
+def live_entries():
+    rows = thermometry_rows()
+    of = {}
+    for model, family, _ in rows:
+        of.setdefault(family, []).append(model)
+    a, c, d, f = of["SeriesA"], of["SeriesC"], of["SeriesD"], of["SeriesF"][:LIVE_F_ROWS]
+    return [
+        ("SeriesM", [SERIES_M_MODEL]), ("SeriesC", [c[0]]), ("SeriesA", [a[0]]), ("SeriesC", [c[1]]),
+        ("SeriesA", [a[1]]), ("SeriesA", [a[2]]), ("SeriesA", [a[3]]), ("SeriesA", a[4:6]), ("SeriesA", [a[6]]),
+        ("SeriesD", [d[0]]), ("SeriesF", [f[0]]), ("SeriesF", f[1:3]), ("SeriesF", [f[3]]),
+        ("SeriesD", [d[1]]), ("SeriesD", [d[2]]), ("SeriesF", [f[4]]), ("SeriesF", [f[5]]),
+        ("SeriesD", [d[3]]), ("SeriesD", [d[4]]), ("SeriesF", [f[6]]), ("SeriesF", [f[7]]), ("SeriesF", [f[8]]),
+        ("SeriesB", of["SeriesB"]), ("SeriesA", [a[7]]), ("SeriesA", [a[8]]),
+        ("SeriesK2", of["SeriesK2"]), ("SeriesK", of["SeriesK"]), ("SeriesG", of["SeriesG"]),
+        ("SeriesL", of["SeriesL"]),
+    ]
+
+
+def live_stream_rows():
+    """(model, family, 0, debug text) rows: a family's first entry names its model; later entries
+    name their first model and, after "-", the family's first model; K and K2 carry their group
+    labels, as in the measurement file library's table."""
+    rows = []
+    first_of = {}
+    for family, models in live_entries():
+        if family in K_LOG_LABELS:
+            text = "%s %s" % K_LOG_LABELS[family]
+        elif family not in first_of:
+            first_of[family] = models[0]
+            text = models[0]
+        else:
+            text = models[0] + "-" + first_of[family]
+        rows += [(model, family, 0, text) for model in models]
+    return rows
+
+
 # Rows are (model, family, reference distance, log text or None).
 FAMILY_TABLES = {
     "Thermometry": [row + (None,) for row in thermometry_rows()],
     "FileAnalysis": file_analysis_rows(),
+    "LiveStream": live_stream_rows(),
 }
 
 
@@ -204,8 +250,8 @@ PALETTE_TYPE_ROWS = palette_type_rows()
 
 # The camera stream library's lists: (C++ enumerator, JSON key, models).
 LIVE_A_TO_F_FAMILIES = ("SeriesA", "SeriesB", "SeriesC", "SeriesD", "SeriesF")
-LIVE_F_ROWS = 9
-SERIES_M_MODEL = "QXr-01"
+LIVE_FAMILY_COUNTS = {"SeriesM": 1, "SeriesA": 9, "SeriesB": 1, "SeriesC": 2, "SeriesD": 5, "SeriesF": 9,
+                      "SeriesK": 8, "SeriesK2": 8, "SeriesG": 1, "SeriesL": 2}
 
 
 def live_a_to_f_models():
@@ -481,6 +527,18 @@ def check_live_lists():
         raise SystemExit("the range subgroups are not 10 distinct rotated-sensor models")
     if lists["LiveRangeKeyed"] != [SERIES_M_MODEL] or SERIES_M_MODEL in families:
         raise SystemExit("the range-keyed model must be family M's own model")
+    live = FAMILY_TABLES["LiveStream"]
+    counts = {}
+    for _, family, _, _ in live:
+        counts[family] = counts.get(family, 0) + 1
+    if len(live) != 46 or counts != LIVE_FAMILY_COUNTS:
+        raise SystemExit("the live family table has %d rows, per family %r" % (len(live), counts))
+    if sorted(m for m, f, _, _ in live if f in ("SeriesK", "SeriesK2", "SeriesL")) != sorted(http):
+        raise SystemExit("the live table's K, K2 and L rows are not the live HTTP list")
+    if set(live_a_to_f_models()) != {m for m, f, _, _ in live if f in LIVE_A_TO_F_FAMILIES}:
+        raise SystemExit("the live table's A-F rows are not the measured A-F models")
+    if len(live_entries()) != 29 or [len(models) for _, models in live_entries()][7] != 2:
+        raise SystemExit("the live table must have 29 entries, the eighth holding two models")
     alphabet = LEGACY_BASE64_ALPHABET
     if sorted(alphabet) != sorted(STANDARD_BASE64) or alphabet == STANDARD_BASE64:
         raise SystemExit("the legacy base64 alphabet is not a reordering of the standard one")

@@ -48,9 +48,9 @@ const char* familyName(MeasureFamily family)
     static const char* const names[] = {
         "SeriesA",  "SeriesA2", "SeriesB",  "SeriesC",  "SeriesD",  "SeriesE", "SeriesF",
         "SeriesG",  "SeriesH",  "SeriesH2", "SeriesH3", "SeriesH4", "SeriesJ", "SeriesJ2",
-        "SeriesJ3", "Pellura",  "SeriesK",  "SeriesK2", "SeriesL",
+        "SeriesJ3", "Pellura",  "SeriesK",  "SeriesK2", "SeriesL",  "SeriesM",
     };
-    static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(MeasureFamily::SeriesL) + 1,
+    static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(MeasureFamily::SeriesM) + 1,
                   "one name per family");
     const auto index = static_cast<size_t>(family);
     return index < sizeof names / sizeof names[0] ? names[index] : "";

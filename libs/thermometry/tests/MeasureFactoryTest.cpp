@@ -71,6 +71,8 @@ std::type_index expectedClass(MeasureFamily family)
     case MeasureFamily::SeriesL:
         return typeid(SeriesLMeasure);
     case MeasureFamily::SeriesC:
+    // Family M is the camera stream library's own; the engine has no row of it.
+    case MeasureFamily::SeriesM:
         break;
     }
     return typeid(SeriesCMeasure);

@@ -133,6 +133,55 @@ const FamilyRow kFileAnalysisRows[] = {
     {"QXl-02", MeasureFamily::SeriesL, 0, "QXl-02-QXl-01"},
 };
 
+const FamilyRow kLiveStreamRows[] = {
+    {"QXr-01", MeasureFamily::SeriesM, 0, "QXr-01"},
+    {"QXc-01", MeasureFamily::SeriesC, 0, "QXc-01"},
+    {"QXa-01", MeasureFamily::SeriesA, 0, "QXa-01"},
+    {"QXc-02", MeasureFamily::SeriesC, 0, "QXc-02-QXc-01"},
+    {"QXa-02", MeasureFamily::SeriesA, 0, "QXa-02-QXa-01"},
+    {"QXa-03", MeasureFamily::SeriesA, 0, "QXa-03-QXa-01"},
+    {"QXa-04", MeasureFamily::SeriesA, 0, "QXa-04-QXa-01"},
+    {"QXa-05", MeasureFamily::SeriesA, 0, "QXa-05-QXa-01"},
+    {"QXa-06", MeasureFamily::SeriesA, 0, "QXa-05-QXa-01"},
+    {"QXa-07", MeasureFamily::SeriesA, 0, "QXa-07-QXa-01"},
+    {"QXd-01", MeasureFamily::SeriesD, 0, "QXd-01"},
+    {"QXf-01", MeasureFamily::SeriesF, 0, "QXf-01"},
+    {"QXf-02", MeasureFamily::SeriesF, 0, "QXf-02-QXf-01"},
+    {"QXf-03", MeasureFamily::SeriesF, 0, "QXf-02-QXf-01"},
+    {"QXf-04", MeasureFamily::SeriesF, 0, "QXf-04-QXf-01"},
+    {"QXd-02", MeasureFamily::SeriesD, 0, "QXd-02-QXd-01"},
+    {"QXd-03", MeasureFamily::SeriesD, 0, "QXd-03-QXd-01"},
+    {"QXf-05", MeasureFamily::SeriesF, 0, "QXf-05-QXf-01"},
+    {"QXf-06", MeasureFamily::SeriesF, 0, "QXf-06-QXf-01"},
+    {"QXd-04", MeasureFamily::SeriesD, 0, "QXd-04-QXd-01"},
+    {"QXd-05", MeasureFamily::SeriesD, 0, "QXd-05-QXd-01"},
+    {"QXf-07", MeasureFamily::SeriesF, 0, "QXf-07-QXf-01"},
+    {"QXf-08", MeasureFamily::SeriesF, 0, "QXf-08-QXf-01"},
+    {"QXf-09", MeasureFamily::SeriesF, 0, "QXf-09-QXf-01"},
+    {"QE2", MeasureFamily::SeriesB, 0, "QE2"},
+    {"QXa-08", MeasureFamily::SeriesA, 0, "QXa-08-QXa-01"},
+    {"QXa-09", MeasureFamily::SeriesA, 0, "QXa-09-QXa-01"},
+    {"CXk2-01", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"QXk2-02", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"QXk2-03", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k04", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k05", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k06", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k07", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"640*480-k08", MeasureFamily::SeriesK2, 0, "QXk2-group 640*480"},
+    {"CXk-01", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"CXk-02", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"QXk-03", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"QXk-04", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"QXk-05", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"384*288-k06", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"384*288-k07", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"384*288-k08", MeasureFamily::SeriesK, 0, "QXk-group 384*288"},
+    {"QXg-01", MeasureFamily::SeriesG, 0, "QXg-01"},
+    {"QXl-01", MeasureFamily::SeriesL, 0, "QXl-01"},
+    {"QXl-02", MeasureFamily::SeriesL, 0, "QXl-01"},
+};
+
 const char* const kGridRecompute[] = {
     "QXm-01", "QXm-02", "QXm-03", "QXm-04", "QXm-05", "QXm-06",
     "QXm-07", "QXm-08",
@@ -239,6 +288,8 @@ CatalogueRange<FamilyRow> familyRows(FamilyTable table)
         return {kThermometryRows, sizeof kThermometryRows / sizeof kThermometryRows[0]};
     case FamilyTable::FileAnalysis:
         return {kFileAnalysisRows, sizeof kFileAnalysisRows / sizeof kFileAnalysisRows[0]};
+    case FamilyTable::LiveStream:
+        return {kLiveStreamRows, sizeof kLiveStreamRows / sizeof kLiveStreamRows[0]};
     }
     return {nullptr, 0};
 }

@@ -74,6 +74,8 @@ std::unique_ptr<baseMeasure> createFamily(const FamilyRow& row)
     case MeasureFamily::SeriesL:
         return std::make_unique<SeriesLMeasure>();
     case MeasureFamily::SeriesC:
+    // Family M is the camera stream library's own; the engine has no row of it.
+    case MeasureFamily::SeriesM:
         break;
     }
     return std::make_unique<SeriesCMeasure>();

@@ -36,6 +36,7 @@ enum class MeasureFamily : int32_t {
     SeriesK,
     SeriesK2,
     SeriesL,
+    SeriesM, // the camera stream library's own family
 };
 
 // One row of a family selection table.
@@ -45,8 +46,8 @@ struct FamilyRow {
     // Families A and A2: the reference distance set at creation (-1 or 5, in the unit of the
     // distance argument); 0 for every other family.
     int32_t referenceDistance;
-    // The text the measurement file library logs when it creates the row's family ("MeasureDevice:"
-    // and this text); null in the tables of other libraries.
+    // The text a library logs when it creates the row's family ("MeasureDevice:" and this text);
+    // null in tables without one.
     const char* logText;
 };
 
@@ -55,6 +56,7 @@ struct FamilyRow {
 enum class FamilyTable : int32_t {
     Thermometry,  // the thermometry engine's 60 rows
     FileAnalysis, // the measurement file library's 62 rows (the engine's, one more A and one more F)
+    LiveStream,   // the camera stream library's 46 rows (its A-F rows, K, K2, G, L and its own M)
 };
 
 // Named model lists.

@@ -1,0 +1,153 @@
+#include "calorix/livestream/SeriesMMeasure.h"
+
+#include "calorix/thermo/NumericGuards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace calorix::livestream {
+
+namespace {
+
+using thermo::kInvalidTemperature;
+
+// "Taken as a 16-bit integer": truncated toward zero and saturated; empty for a non-finite value.
+std::optional<int32_t> asInt16(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return thermo::truncateSaturating<int16_t>(value);
+}
+
+constexpr double kKelvinTenths = 2731.5;
+
+} // namespace
+
+SeriesMMeasure::SeriesMMeasure() = default;
+
+SeriesMMeasure::~SeriesMMeasure() = default;
+
+void SeriesMMeasure::refreshParams()
+{
+    if (!isLoaded())
+        return;
+    m_d155 = word(155);
+    const double f = word(158) / 100.0;
+    m_p = word(21) / 1000.0 * f * f + word(22) / 100.0 * f + word(28);
+    m_q = word(34) * (word(156) / 100.0 - word(157) / 100.0) + word(20);
+    const double h = f - word(160) / 100.0;
+    m_s = (word(140) * h * h / 1e4 + word(141) * h / 1e4 + word(142) / 1000.0) * word(138) * (word(157) / 100.0 - f) /
+          10.0;
+    m_u = word(143) * m_d155 / 100000.0 + word(153) / 100.0 - m_d155 * m_d155 * word(144) / 1e10;
+    m_startIndex = 0;
+    const int32_t entries = std::min(curveCount(), kCurveEntries);
+    for (int32_t i = 0; i < entries; ++i) {
+        if (curveValue(i) >= f * 10.0) {
+            m_startIndex = i;
+            break;
+        }
+    }
+    m_v = word(152) / 1e4 * (word(13) / 100.0);
+}
+
+float SeriesMMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp)
+{
+    if (!isLoaded())
+        return 0.0f;
+    const double divisor = word(154) > m_d155 / 100.0 ? m_u : m_u - word(145) / 100.0;
+    if (divisor == 0.0)
+        return kInvalidTemperature;
+    const double x1 = (raw - m_q) / divisor;
+
+    const std::optional<int32_t> position =
+        asInt16(((x1 + m_p + m_s) * m_v + m_startIndex + word(159)) * (1.0 - (humidity - 60) / 5000.0));
+    if (!position)
+        return kInvalidTemperature;
+    // The index never leaves the curve, however short it is.
+    const int32_t index = std::clamp(*position, 0, std::min(curveCount(), kCurveEntries) - 1);
+
+    const std::optional<int32_t> kelvin = asInt16(curveValue(index) + kKelvinTenths);
+    if (!kelvin)
+        return kInvalidTemperature;
+    const double d = distance;
+    const double l = *kelvin;
+    const std::optional<int32_t> atDistance =
+        asInt16((word(14) / 1e8 * d + word(15) / 1e8) * l * l / 10.0 + (word(16) / 1e5 * d + word(17) / 1e4) * l +
+                (word(18) / 1e3 * d + word(19) / 100.0) * 10.0);
+    if (!atDistance)
+        return kInvalidTemperature;
+    std::optional<int32_t> tenths = asInt16(*atDistance - kKelvinTenths);
+
+    const double e = emissivity;
+    if (tenths && emissivity != 0.95f) {
+        const double o = *tenths;
+        tenths = asInt16((word(146) / 1e7 * e + word(147) / 1e7) * o * o / 10.0 +
+                         (word(148) / 1e3 * e + word(149) / 1e3) * o + (word(150) / 1e3 * e + word(151) / 1e3) * 10.0);
+    }
+    // The marker -1000.0 or below stands for the stored reflected temperature.
+    const float reflected = reflectedTemp <= -1000.0f ? word(thermo::BlockWord::Reflected) / 10.0f : reflectedTemp;
+    if (tenths && reflected != 22.0f) {
+        const double tau = 1.122 * e * e - 0.7211 * e * e * e + 0.3561 * e + 0.2353;
+        if (tau == 0.0)
+            return kInvalidTemperature;
+        tenths = asInt16(*tenths - (1.0 - tau) * (reflected * 10.0) / tau);
+    }
+    if (tenths && word(162) > 0)
+        tenths = asInt16(*tenths / (word(162) / 100.0));
+    else if (tenths && word(162) == 0)
+        tenths = asInt16(*tenths / 0.001);
+    if (!tenths)
+        return kInvalidTemperature;
+    const int16_t offset = static_cast<int16_t>(static_cast<uint32_t>(word(35)) & 0xffffu);
+    return static_cast<float>(thermo::clampToInt16(int64_t(*tenths) + offset)) / 10.0f;
+}
+
+int16_t SeriesMMeasure::toRaw(float temperature)
+{
+    if (!isLoaded())
+        return 0;
+    const int32_t emissivity = word(thermo::BlockWord::Emissivity);
+    const int32_t distance = word(thermo::BlockWord::Distance);
+    const int32_t reflected = word(thermo::BlockWord::Reflected);
+    if (emissivity < 1 || emissivity > 100 || word(thermo::BlockWord::Humidity) > 100 || distance < 5 ||
+        distance > 5000 || reflected < -400 || reflected > 5500)
+        return -1;
+    if (!std::isfinite(temperature))
+        return thermo::kInvalidRaw;
+    const auto forward = [&](int32_t raw) {
+        return y16ToTemperature(static_cast<int16_t>(raw), emissivity / 100.0f, distance / 10.0f,
+                                word(thermo::BlockWord::Humidity), reflected / 10.0f);
+    };
+    // The chain rises or falls with the raw value as the sign of its gain says; search the raw
+    // value whose temperature first reaches the target in that direction.
+    int32_t low = -32768;
+    int32_t high = 16383;
+    const bool isRising = forward(high) >= forward(low);
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const bool isBelow = isRising ? forward(middle) < temperature : forward(middle) > temperature;
+        if (isBelow)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return static_cast<int16_t>(low);
+}
+
+int16_t SeriesMMeasure::temperatureToY16Low(float temperature, float, float, int, float)
+{
+    return toRaw(temperature);
+}
+
+int16_t SeriesMMeasure::temperatureToY16High(float temperature, float, float, int, float)
+{
+    return toRaw(temperature);
+}
+
+float SeriesMMeasure::y16ToCurveTemperature(int16_t, float, float, int, float)
+{
+    return 0.0f;
+}
+
+} // namespace calorix::livestream
