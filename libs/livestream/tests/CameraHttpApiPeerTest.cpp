@@ -16,7 +16,6 @@ using test::FakeCamera;
 using test::parseJson;
 
 constexpr int64_t kFixedSeconds = 1700000000;
-const std::string kPrefix = "/api/v1/measure/";
 
 std::unique_ptr<CameraHttpApi> clientFor(const std::string& address)
 {
@@ -82,7 +81,7 @@ TEST_F(CameraHttpApiPeerTest, EveryRequestIsSignedWithTheCatalogueIdAndItsHeadIs
         EXPECT_EQ(record.header("OV-Signature").size(), 64u);
     }
     EXPECT_EQ(records[0].body, "{}");
-    EXPECT_EQ(records[12].path, kPrefix + "setDistance");
+    EXPECT_EQ(records[12].path, test::kApiPrefix + "setDistance");
     EXPECT_EQ(records[12].body, "distance=-5");
     EXPECT_EQ(records[12].header("Content-Length"), "11");
     EXPECT_EQ(records[13].body, "emission=95&index=1");
@@ -165,23 +164,23 @@ TEST_F(CameraHttpApiPeerTest, RepliesAreJudgedByTheirBodyAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_camera.setScenario(kPrefix + "getDeviceInfo", c.settings);
-        m_camera.setScenario(kPrefix + "getDistance", c.settings);
+        m_camera.setScenario(test::kApiPrefix + "getDeviceInfo", c.settings);
+        m_camera.setScenario(test::kApiPrefix + "getDistance", c.settings);
         std::string name = "unchanged";
         int32_t distance = 7;
         EXPECT_EQ(m_api->getDeviceInfo(name), c.deviceInfo);
         EXPECT_EQ(m_api->getDistance(distance), c.distance);
         EXPECT_EQ(name, "");
         EXPECT_EQ(distance, 0);
-        m_camera.setScenario(kPrefix + "getDeviceInfo", Json::Value());
-        m_camera.setScenario(kPrefix + "getDistance", Json::Value());
+        m_camera.setScenario(test::kApiPrefix + "getDeviceInfo", Json::Value());
+        m_camera.setScenario(test::kApiPrefix + "getDistance", Json::Value());
     }
 }
 
 TEST_F(CameraHttpApiPeerTest, FailedQueriesHandBackTheirDefaults)
 {
-    m_camera.setScenario(kPrefix + "getAtmosphericTransmittance", parseJson(R"({"reply":"other"})"));
-    m_camera.setScenario(kPrefix + "getGpsInfo", parseJson(R"({"reply":"only_retmsg"})"));
+    m_camera.setScenario(test::kApiPrefix + "getAtmosphericTransmittance", parseJson(R"({"reply":"other"})"));
+    m_camera.setScenario(test::kApiPrefix + "getGpsInfo", parseJson(R"({"reply":"only_retmsg"})"));
     int32_t transmittance = 5;
     EXPECT_EQ(m_api->getAtmosphericTransmittance(transmittance), 0);
     EXPECT_EQ(transmittance, -1);
@@ -197,7 +196,7 @@ TEST_F(CameraHttpApiPeerTest, AFailedBaseMeasureQueryEmptiesTheCaches)
 {
     ASSERT_EQ(m_api->getBaseMeasureParam(), 1);
     ASSERT_FALSE(m_api->measureCurves().empty());
-    m_camera.setScenario(kPrefix + "getBaseMeasureParam", parseJson(R"({"reply":"other"})"));
+    m_camera.setScenario(test::kApiPrefix + "getBaseMeasureParam", parseJson(R"({"reply":"other"})"));
     EXPECT_EQ(m_api->getBaseMeasureParam(), 0);
     EXPECT_TRUE(m_api->measureCurves().empty());
     EXPECT_TRUE(m_api->measureContents().empty());
@@ -205,7 +204,8 @@ TEST_F(CameraHttpApiPeerTest, AFailedBaseMeasureQueryEmptiesTheCaches)
     EXPECT_EQ(m_api->baseMeasureHeader().videoFps, 0);
 
     // A shorter curve leaves zeros, not the earlier curve's bytes, behind its own.
-    m_camera.setScenario(kPrefix + "getBaseMeasureParam", parseJson(R"({"reply":"success","message":{"measure_curves":[
+    m_camera.setScenario(test::kApiPrefix + "getBaseMeasureParam",
+                         parseJson(R"({"reply":"success","message":{"measure_curves":[
                              {"curve_length":4,"curve_data":[300,1]}]}})"));
     ASSERT_EQ(m_api->getBaseMeasureParam(), 1);
     const MeasureCurve curve = m_api->measureCurves().at(0);
@@ -237,8 +237,8 @@ TEST(CameraHttpApiRefused, NobodyListeningGivesNoReply)
 
 TEST_F(CameraHttpApiPeerTest, TwoThreadsNeverMixTheirReplies)
 {
-    m_camera.setScenario(kPrefix + "getDistance", parseJson(R"({"message":{"distance":111}})"));
-    m_camera.setScenario(kPrefix + "getHumidity", parseJson(R"({"message":{"humidity":222}})"));
+    m_camera.setScenario(test::kApiPrefix + "getDistance", parseJson(R"({"message":{"distance":111}})"));
+    m_camera.setScenario(test::kApiPrefix + "getHumidity", parseJson(R"({"message":{"humidity":222}})"));
     CameraHttpApi second(m_camera.address());
     std::atomic<int> mixed{0};
     auto run = [&mixed](CameraHttpApi& api, bool askDistance) {

@@ -16,6 +16,9 @@
 
 namespace calorix::livestream::test {
 
+// The path prefix of the camera's HTTP interface.
+inline const std::string kApiPrefix = "/api/v1/measure/";
+
 // One request as a fake camera recorded it.
 struct RecordedRequest {
     std::string method;

@@ -1,7 +1,8 @@
 """What the fake camera answers to the camera stream library's queries: a synthetic calibration
 (one curve and its calibration set) and fixed values for the other queries. A scenario's
 "message" replaces any of these whole; its "device_name", "width", "height", "fps",
-"curve_values" and "transfer_type" adjust the defaults.
+"curve_values" and "transfer_type" adjust the defaults, and "content" replaces members of the
+calibration set.
 
 The curve: curve_values (default 8192) int16 values in tenths of a degree,
 value[i] = -200 + i * 1700 // (curve_values - 1), sent as curve_values * 2 bytes, little-endian.
@@ -54,7 +55,7 @@ def device_info(scenario):
 def base_measure(scenario):
     count = scenario.get("curve_values", 8192)
     data = curve_bytes(curve_values(count))
-    return {
+    message = {
         "header": {"camera_name": device_name(scenario), "video_fps": scenario.get("fps", 25),
                    "video_width": scenario.get("width", 384), "video_height": scenario.get("height", 288)},
         "contents": [{
@@ -70,6 +71,8 @@ def base_measure(scenario):
         "measure_curves": [{"index": 0, "gear": CURVE_GEAR, "lens": CURVE_LENS, "tempRang": CURVE_RANGE,
                             "curve_length": len(data), "curve_data": data}],
     }
+    message["contents"][0].update(scenario.get("content", {}))
+    return message
 
 
 def rtsp_config(scenario):
