@@ -38,6 +38,11 @@ public:
         : m_deadline(deadline), m_limits(limits)
     {
     }
+    // Takes over a connected descriptor.
+    BoundedSocketImpl(int descriptor, Clock::time_point deadline, const HttpExchangeLimits& limits)
+        : Poco::Net::StreamSocketImpl(descriptor), m_deadline(deadline), m_limits(limits)
+    {
+    }
 
     int receiveBytes(void* buffer, int length, int flags) override
     {
@@ -186,6 +191,35 @@ HttpExchangeReply readResponse(const BoundedSocketImpl& socketImpl, const Poco::
     return reply;
 }
 
+// Runs the steps of one exchange, turns whatever stopped them into a status and closes the socket.
+template <typename Steps>
+HttpExchangeReply runExchange(const BoundedSocketImpl& socketImpl, Poco::Net::StreamSocket& socket, Steps&& steps)
+{
+    HttpExchangeReply reply;
+    try {
+        reply = steps();
+    } catch (const Poco::TimeoutException&) {
+        reply.status = failureOf(socketImpl, HttpExchangeStatus::TimedOut);
+    } catch (const Poco::Net::NoMessageException&) {
+        reply.status = failureOf(socketImpl, HttpExchangeStatus::NoReply);
+    } catch (const Poco::Net::MessageException&) {
+        reply.status = failureOf(socketImpl, HttpExchangeStatus::Malformed);
+    } catch (const Poco::Exception&) {
+        reply.status = failureOf(socketImpl, HttpExchangeStatus::NoReply);
+    } catch (const std::exception&) {
+        reply.status = failureOf(socketImpl, HttpExchangeStatus::NoReply);
+    }
+    if (reply.status != HttpExchangeStatus::Replied) {
+        reply.statusCode = 0;
+        reply.body.clear();
+    }
+    try {
+        socket.close();
+    } catch (const Poco::Exception&) {
+    }
+    return reply;
+}
+
 } // namespace
 
 const char* httpExchangeStatusName(HttpExchangeStatus status)
@@ -210,8 +244,8 @@ const char* httpExchangeStatusName(HttpExchangeStatus status)
 HttpExchangeReply httpExchange(const std::string& ipv4Address, uint16_t port, const std::string& request,
                                const HttpExchangeLimits& limits)
 {
-    HttpExchangeReply reply;
     if (port == 0 || !isIpv4DottedAddress(ipv4Address)) {
+        HttpExchangeReply reply;
         reply.status = HttpExchangeStatus::InvalidAddress;
         return reply;
     }
@@ -219,30 +253,19 @@ HttpExchangeReply httpExchange(const std::string& ipv4Address, uint16_t port, co
     auto* socketImpl = new BoundedSocketImpl(deadline, limits);
     // The socket owns the implementation from here on.
     Poco::Net::StreamSocket socket(socketImpl);
-    try {
+    return runExchange(*socketImpl, socket, [&] {
         socketImpl->connect(Poco::Net::SocketAddress(ipv4Address, port), socketImpl->nextWait(limits.connectTimeoutMs));
         sendRequest(*socketImpl, request, limits.ioTimeoutMs);
-        reply = readResponse(*socketImpl, socket, limits.maxReplyBytes);
-    } catch (const Poco::TimeoutException&) {
-        reply.status = failureOf(*socketImpl, HttpExchangeStatus::TimedOut);
-    } catch (const Poco::Net::NoMessageException&) {
-        reply.status = failureOf(*socketImpl, HttpExchangeStatus::NoReply);
-    } catch (const Poco::Net::MessageException&) {
-        reply.status = failureOf(*socketImpl, HttpExchangeStatus::Malformed);
-    } catch (const Poco::Exception&) {
-        reply.status = failureOf(*socketImpl, HttpExchangeStatus::NoReply);
-    } catch (const std::exception&) {
-        reply.status = failureOf(*socketImpl, HttpExchangeStatus::NoReply);
-    }
-    if (reply.status != HttpExchangeStatus::Replied) {
-        reply.statusCode = 0;
-        reply.body.clear();
-    }
-    try {
-        socket.close();
-    } catch (const Poco::Exception&) {
-    }
-    return reply;
+        return readResponse(*socketImpl, socket, limits.maxReplyBytes);
+    });
+}
+
+HttpExchangeReply httpReadResponse(int connectedDescriptor, const HttpExchangeLimits& limits)
+{
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(limits.totalTimeoutMs, 0));
+    auto* socketImpl = new BoundedSocketImpl(connectedDescriptor, deadline, limits);
+    Poco::Net::StreamSocket socket(socketImpl);
+    return runExchange(*socketImpl, socket, [&] { return readResponse(*socketImpl, socket, limits.maxReplyBytes); });
 }
 
 } // namespace calorix

@@ -128,11 +128,17 @@ int CameraHttpApi::getBaseMeasureParam()
     const int result = query("getBaseMeasureParam",
                              [&](const std::string& body) { return replies::parseBaseMeasureParam(body, parsed); });
     // Replaced whole, with empty values when the request failed.
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    m_header = std::move(parsed.header);
-    m_contents = std::move(parsed.contents);
-    m_curves = std::move(parsed.curves);
+    setBaseMeasure(std::move(parsed.header), std::move(parsed.contents), std::move(parsed.curves));
     return result;
+}
+
+void CameraHttpApi::setBaseMeasure(BaseMeasureHeader header, std::vector<MeasureContent> contents,
+                                   std::vector<MeasureCurve> curves)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    m_header = std::move(header);
+    m_contents = std::move(contents);
+    m_curves = std::move(curves);
 }
 
 int CameraHttpApi::getRtspConfigInfo()

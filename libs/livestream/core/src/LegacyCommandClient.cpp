@@ -85,8 +85,7 @@ bool LegacyCommandClient::fetchFixParams()
     std::optional<FixParamSet> set = legacy::decodeFixParamSet(data.data(), data.size(), rangeKeyedModel());
     if (!set)
         return false;
-    std::lock_guard<std::mutex> dataLock(m_dataMutex);
-    m_set = std::move(set);
+    setFixParams(std::move(*set));
     return true;
 }
 
@@ -145,6 +144,12 @@ bool LegacyCommandClient::requestRtspReconnect()
     debugOutput(requestText(key, m_host));
     std::lock_guard<std::mutex> lock(m_exchangeMutex);
     return !exchange(key).empty();
+}
+
+void LegacyCommandClient::setFixParams(FixParamSet set)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    m_set = std::move(set);
 }
 
 std::optional<FixParamHeader> LegacyCommandClient::fixHeader() const
@@ -206,8 +211,7 @@ int LegacyCommandClient::readCacheFile(const std::string& path)
     FixParamSet set;
     if (file.bad() || !legacy::decodeCacheFile(bytes.data(), bytes.size(), set))
         return -2;
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    m_set = std::move(set);
+    setFixParams(std::move(set));
     return 1;
 }
 

@@ -43,4 +43,8 @@ struct HttpExchangeReply {
 HttpExchangeReply httpExchange(const std::string& ipv4Address, uint16_t port, const std::string& request,
                                const HttpExchangeLimits& limits = {});
 
+// Reads one response from a connected stream socket with the same limits and closes it (the
+// descriptor is taken over). For parsers fed from elsewhere than a camera, such as fuzzers.
+HttpExchangeReply httpReadResponse(int connectedDescriptor, const HttpExchangeLimits& limits = {});
+
 } // namespace calorix

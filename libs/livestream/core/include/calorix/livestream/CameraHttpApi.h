@@ -70,6 +70,10 @@ public:
     void setClock(std::function<int64_t()> secondsSinceEpoch);
     void setApplicationId(std::string applicationId);
     void setLimits(const HttpExchangeLimits& limits);
+    // Takes a calibration as a successful getBaseMeasureParam would (benchmarks and fuzzing,
+    // without a camera).
+    void setBaseMeasure(BaseMeasureHeader header, std::vector<MeasureContent> contents,
+                        std::vector<MeasureCurve> curves);
 
 private:
     struct Reply {

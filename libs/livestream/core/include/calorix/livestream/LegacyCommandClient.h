@@ -78,6 +78,8 @@ public:
     int writeCacheFile(const std::string& path) const;
 
     void setTimeouts(const CommandSocket::Timeouts& timeouts) { m_socket.setTimeouts(timeouts); }
+    // Replaces the held set as a fetch or a cache read does (tests and fuzzing, without a camera).
+    void setFixParams(FixParamSet set);
 
 private:
     // One exchange of the request with this key ("get_gps=1"); empty without an answer.
