@@ -1,11 +1,12 @@
 // The camera library's per-frame work on a 640 x 512 camera: the temperatures of a whole frame
 // (families K and A, through the store's raw -> temperature table rebuilt per refresh, and value
 // by value), and the decoding of an HTTP frame without the network (every camera request fails
-// at once).
+// at once); and the recolouring of a 1280 x 1024 visual picture through a custom palette.
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/livestream/CameraDevice.h"
+#include "calorix/livestream/CustomPaletteMapper.h"
 #include "calorix/livestream/MeasureParams.h"
 #include "calorix/testsupport/CameraFrames.h"
 #include "calorix/thermo/FrameTemperatures.h"
@@ -139,5 +140,25 @@ void HttpFrameDecoding(benchmark::State& state)
     setDebugSink({});
 }
 BENCHMARK(HttpFrameDecoding)->Unit(benchmark::kMicrosecond);
+
+void CustomPaletteMapping(benchmark::State& state)
+{
+    constexpr int width = 1280;
+    constexpr int height = 1024;
+    std::vector<uint8_t> luma(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < luma.size(); ++i)
+        luma[i] = static_cast<uint8_t>(i * 7 / 13);
+    std::vector<uint8_t> table(256);
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<uint8_t>(255 - i);
+    CustomPaletteMapper mapper;
+    mapper.setTables(table.data(), table.data(), table.data(), 256);
+    for (auto _ : state) {
+        uint8_t* planes[3] = {luma.data(), nullptr, nullptr};
+        mapper.apply(width, height, width, planes);
+        benchmark::DoNotOptimize(planes[0]);
+    }
+}
+BENCHMARK(CustomPaletteMapping)->Unit(benchmark::kMillisecond);
 
 } // namespace
