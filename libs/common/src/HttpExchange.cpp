@@ -157,7 +157,6 @@ HttpExchangeReply readResponse(const BoundedSocketImpl& socketImpl, const Poco::
         Poco::Net::HTTPHeaderInputStream head(session);
         response.read(head);
     }
-    reply.statusCode = static_cast<int>(response.getStatus());
     BodyRead outcome = BodyRead::Complete;
     if (response.getChunkedTransferEncoding()) {
         Poco::Net::HTTPChunkedInputStream body(session);
@@ -209,10 +208,8 @@ HttpExchangeReply runExchange(const BoundedSocketImpl& socketImpl, Poco::Net::St
     } catch (const std::exception&) {
         reply.status = failureOf(socketImpl, HttpExchangeStatus::NoReply);
     }
-    if (reply.status != HttpExchangeStatus::Replied) {
-        reply.statusCode = 0;
+    if (reply.status != HttpExchangeStatus::Replied)
         reply.body.clear();
-    }
     try {
         socket.close();
     } catch (const Poco::Exception&) {

@@ -65,7 +65,6 @@ TEST(HttpExchange, SendsExactlyTheGivenBytesAndReadsTheBody)
     });
     const HttpExchangeReply reply = httpExchange(server.address(), server.port(), kRequest);
     ASSERT_EQ(reply.status, HttpExchangeStatus::Replied) << httpExchangeStatusName(reply.status);
-    EXPECT_EQ(reply.statusCode, 200);
     EXPECT_EQ(reply.body, "hello");
     EXPECT_EQ(received, kRequest);
 }
@@ -76,23 +75,21 @@ TEST(HttpExchange, ReadsEveryBodyFraming)
         const char* name;
         std::string reply;
         bool keepOpen;
-        int statusCode;
         std::string body;
     };
     const Case cases[] = {
-        {"length, connection kept open", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabcd", true, 200, "abcd"},
+        {"length, connection kept open", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabcd", true, "abcd"},
         {"chunked, connection kept open",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", true, 200, "abcde"},
-        {"until close", "HTTP/1.0 500 Internal Server Error\r\n\r\n{\"retmsg\":\"success\"}", false, 500,
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", true, "abcde"},
+        {"until close", "HTTP/1.0 500 Internal Server Error\r\n\r\n{\"retmsg\":\"success\"}", false,
          "{\"retmsg\":\"success\"}"},
-        {"empty body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", true, 200, ""},
+        {"empty body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackTcpServer server = replyingServer(c.reply, c.keepOpen);
         const HttpExchangeReply reply = httpExchange(server.address(), server.port(), kRequest, fastLimits());
         ASSERT_EQ(reply.status, HttpExchangeStatus::Replied) << httpExchangeStatusName(reply.status);
-        EXPECT_EQ(reply.statusCode, c.statusCode);
         EXPECT_EQ(reply.body, c.body);
     }
 }

@@ -1,6 +1,7 @@
 #include "FakeCamera.h"
 #include "LiveTestSupport.h"
 
+#include "calorix/common/LocalTime.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/livestream/CameraDevice.h"
 #include "calorix/testsupport/CameraFrames.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -380,6 +382,67 @@ TEST_F(CameraDeviceLegacyTest, LocalModeReplacesWordsTwoToSixFromTheNextFrame)
     frame = builder.legacy(kLegacyWidth, kLegacyHeight, image);
     ASSERT_TRUE(device->parseFrame(frame.data(), frame.size(), m_layout));
     EXPECT_EQ(std::vector<int32_t>(block.words + 2, block.words + 7), (std::vector<int32_t>{95, 0, 0, 20, 0}));
+}
+
+int32_t int32At(const std::vector<uint8_t>& bytes, size_t offset)
+{
+    int32_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+TEST_F(CameraDeviceLegacyTest, SnapshotStatisticsLeaveOutTheBorderOfBorderModels)
+{
+    constexpr int width = 384;
+    constexpr int height = 288;
+    const std::string model = modelFrom(ModelList::LiveBorderStatistics);
+    m_camera.setScenario("camera", parseJson(R"({"fix_params":)" + fixParams(model, width, height) + "}"));
+    CameraDevice device(m_camera.address(), nullptr, "");
+    ASSERT_TRUE(device.prepareParameters());
+    EXPECT_TRUE(device.buildSnapshotParams().empty()) << "nothing before the first frame";
+    EXPECT_FALSE(device.recordStartInfo());
+
+    std::vector<int16_t> image(static_cast<size_t>(width * height), 100);
+    const auto at = [&](int column, int row) -> int16_t& { return image[static_cast<size_t>(row * width + column)]; };
+    at(5, 5) = 9000;     // in the border: left out
+    at(380, 280) = -900; // in the border: left out
+    at(30, 20) = 4000;   // the hottest ...
+    at(200, 100) = 4000; // ... twice: the first one counts
+    at(373, 277) = -100; // the coldest, at the last column and row inside the border
+    std::vector<uint8_t> frame = CameraFrameBuilder().setRangeAndGear(1, 1).legacy(width, height, image);
+    ASSERT_TRUE(device.parseFrame(frame.data(), frame.size(), m_layout));
+
+    setLocalTimeSource([] { return LocalDateTime{2026, 12, 14, 9, 30, 5}; });
+    const std::vector<uint8_t> block = device.buildSnapshotParams();
+    const std::optional<DeviceHeaderBlock> stamp = device.recordStartInfo();
+    setLocalTimeSource({});
+    ASSERT_EQ(block.size(), 2236u);
+    const auto tenths = [&device](int16_t raw) {
+        const float temperature = device.rawTemperature(static_cast<uint16_t>(raw), -1.0f, -1.0f, -1, -1000.0f) * 10.0f;
+        return static_cast<int32_t>(static_cast<double>(temperature) + 0.5);
+    };
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data())), model);
+    EXPECT_EQ(int32At(block, 16), tenths(4000));
+    EXPECT_EQ(int32At(block, 20), 30);
+    EXPECT_EQ(int32At(block, 24), 20);
+    EXPECT_EQ(int32At(block, 28), tenths(-100));
+    EXPECT_EQ(int32At(block, 32), 373);
+    EXPECT_EQ(int32At(block, 36), 277);
+    // 268 x 364 values: all 100 but two of 4000 and one of -100.
+    const int64_t count = 268 * 364;
+    const int64_t sum = 100 * (count - 3) + 2 * 4000 - 100;
+    EXPECT_EQ(int32At(block, 40), tenths(static_cast<int16_t>(sum / count)));
+    EXPECT_EQ(int32At(block, 44), 8000);
+    EXPECT_EQ(int32At(block, 48), 1500);
+    EXPECT_EQ((std::vector<int32_t>{int32At(block, 52), int32At(block, 56), int32At(block, 72)}),
+              (std::vector<int32_t>{2026, 12, 5}));
+    EXPECT_EQ(int32At(block, 1584 + 4 * 13), 1000) << "the measure block follows the image part";
+
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->int32At(32), 8000);
+    EXPECT_EQ(stamp->int32At(40), 2026);
+    EXPECT_EQ(stamp->int32At(60), 5);
+    EXPECT_EQ(device.measureParams().deviceHeader()->int32At(52), 9) << "the held header carries the stamp";
 }
 
 TEST_F(CameraDeviceLegacyTest, TheRangeKeyedCameraReadsItsRecordByRange)

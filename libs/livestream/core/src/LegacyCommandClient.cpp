@@ -1,5 +1,6 @@
 #include "calorix/livestream/LegacyCommandClient.h"
 
+#include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/common/TcpConnection.h"
@@ -224,11 +225,8 @@ int LegacyCommandClient::writeCacheFile(const std::string& path) const
             return -1;
         bytes = legacy::encodeCacheFile(*m_set);
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return -2;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return file.good() ? 1 : -2;
+    // Replaced whole or not at all: a failed write leaves the old file for the next start.
+    return AtomicFileWriter().write(path, bytes.data(), bytes.size()) == AtomicWriteResult::Written ? 1 : -2;
 }
 
 } // namespace calorix::livestream

@@ -312,6 +312,9 @@ int MeasureParams::frameTemperature(float* out, float emissivity, float distance
         return 1;
     const int64_t width = std::max(m_measureBlock->words[0], 0);
     const int64_t height = std::max(m_measureBlock->words[1], 0);
+    // An empty frame writes nothing (and does not walk two billion empty rows).
+    if (width == 0 || height == 0)
+        return 1;
     const thermo::ConversionParams params = conversionParams(emissivity, distance, humidity, reflectedTemp);
     if (!m_measure) {
         std::fill(out, out + width * height, thermo::kInvalidTemperature);

@@ -33,10 +33,11 @@ struct HttpExchangeLimits {
     size_t maxReplyBytes = 8u << 20;
 };
 
+// The response's status line and headers are not handed out: the camera's clients judge bodies
+// only.
 struct HttpExchangeReply {
     HttpExchangeStatus status = HttpExchangeStatus::NoReply;
-    int statusCode = 0; // the response's status; ignored by callers that judge bodies only
-    std::string body;   // the response body, de-chunked
+    std::string body; // the response body, de-chunked
 };
 
 // Connects to ipv4Address:port, sends `request` (head and body, exactly), and reads one response.

@@ -87,6 +87,15 @@ public:
     const std::vector<int16_t>& y16() const;
 
     void fillMeasureRecord(MeasureStreamCallBack& record);
+    // The 2236-byte parameter block of a radiometric JPEG snapshot: model, palette, hottest,
+    // coldest and average temperature (tenths) with their positions, range, local time, detector
+    // values and the measure block. The statistics leave out a 10-pixel border for the older
+    // models of the catalogue's border list (frames above 20 rows and columns). Empty until the
+    // first frame was decoded (CameraDevice_Snapshot.cpp).
+    std::vector<uint8_t> buildSnapshotParams();
+    // Stamps the held device header for a recording (palette, range at bytes 28-36, local time at
+    // 40-63) and returns a copy; empty until the first frame was decoded.
+    std::optional<DeviceHeaderBlock> recordStartInfo();
     // -1 (frame) or -1000.0 until the first frame was decoded.
     int frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflectedTemp);
     float pointTemperature(int x, int y, float emissivity, float distance, int humidity, float reflectedTemp);
