@@ -24,7 +24,9 @@ Family selection of the measurement file library (libs/common), with a debug-lin
 Model lists (libs/common): grid recomputation 8 and window chain 1; count tail-cut mapping 16 (exactly
 the K and K2 rows); frame-engine mapping 2; protobuf variants A 1, B 11, C 6, D 3; the measurement
 file library's groups that choose stored block forms and mappings: SeriesK 16 (its K and K2 rows),
-SeriesG 1 and SeriesL 2 (its G and L rows).
+SeriesG 1 and SeriesL 2 (its G and L rows); the module measurement library's groups A 8 (its
+grey-frame method and the T2 temperature correction), B 4 (the T1 temperature correction) and M 2 (the
+frame-engine grey-frame method), disjoint from one another.
 Camera stream library lists (libs/common), all from catalogue rows:
   - live HTTP 18: the K, K2 and L rows (the newer cameras); its extended-header pair is the two L
     rows; 4 sequenced models of the HTTP list;
@@ -228,6 +230,10 @@ MODEL_LISTS = [
     ("FileSeriesK", "fileSeriesK", family_models("FileAnalysis", {"SeriesK", "SeriesK2"})),
     ("FileSeriesG", "fileSeriesG", family_models("FileAnalysis", {"SeriesG"})),
     ("FileSeriesL", "fileSeriesL", family_models("FileAnalysis", {"SeriesL"})),
+    # The module measurement library's groups: mapping and temperature correction by module model.
+    ("ModuleGroupA", "moduleGroupA", numbered("QXpa", 8)),
+    ("ModuleGroupB", "moduleGroupB", numbered("QXpe", 4)),
+    ("ModuleGroupM", "moduleGroupM", numbered("QXpm", 2)),
 ]
 
 PALETTE_TYPE_COUNTS = {3: 1, 4: 2, 5: 1, 6: 14, 7: 1, 8: 4, 9: 2, 10: 10, 11: 3, 12: 8, 13: 8, 14: 2}
@@ -309,7 +315,11 @@ EXPECTED_LIST_SIZES = {
     "LiveHttp": 18, "LiveExtendedHeader": 2, "LiveSequenced": 4, "LiveRotated": 11, "LiveRotatedRangeA": 4,
     "LiveRotatedRangeB": 4, "LiveRotatedRangeC": 2, "LiveFlipped": 1, "LiveWideRange": 3,
     "LiveBorderStatistics": 6, "LiveRangeKeyed": 1,
+    "ModuleGroupA": 8, "ModuleGroupB": 4, "ModuleGroupM": 2,
 }
+
+# Lists that must not share a model.
+DISJOINT_LISTS = [("ModuleGroupA", "ModuleGroupB", "ModuleGroupM")]
 
 REFERENCE_DISTANCES = {"SeriesA": {-1: 8, 5: 1}, "SeriesA2": {5: 1}}
 
@@ -606,6 +616,13 @@ def check_catalogue():
         for model, family, _, _ in table_rows:
             if families_of.setdefault(model, family) != family:
                 raise SystemExit("%s selects %s in one table and %s in another" % (model, families_of[model], family))
+    for group in DISJOINT_LISTS:
+        seen = {}
+        for enumerator in group:
+            for model in models_of(enumerator):
+                if model in seen:
+                    raise SystemExit("%s stands in both %s and %s" % (model, seen[model], enumerator))
+                seen[model] = enumerator
     for enumerator, families in LIST_FAMILIES.items():
         for model in models_of(enumerator):
             if families_of.get(model) not in families:

@@ -232,6 +232,19 @@ const char* const kFileSeriesL[] = {
     "QXl-01", "QXl-02",
 };
 
+const char* const kModuleGroupA[] = {
+    "QXpa-01", "QXpa-02", "QXpa-03", "QXpa-04", "QXpa-05", "QXpa-06",
+    "QXpa-07", "QXpa-08",
+};
+
+const char* const kModuleGroupB[] = {
+    "QXpe-01", "QXpe-02", "QXpe-03", "QXpe-04",
+};
+
+const char* const kModuleGroupM[] = {
+    "QXpm-01", "QXpm-02",
+};
+
 const char* const kLiveHttp[] = {
     "CXk-01", "CXk-02", "QXk-03", "QXk-04", "QXk-05", "384*288-k06",
     "384*288-k07", "384*288-k08", "CXk2-01", "QXk2-02", "QXk2-03", "640*480-k04",
@@ -319,6 +332,12 @@ CatalogueRange<const char*> listModels(ModelList list)
         return {kFileSeriesG, sizeof kFileSeriesG / sizeof kFileSeriesG[0]};
     case ModelList::FileSeriesL:
         return {kFileSeriesL, sizeof kFileSeriesL / sizeof kFileSeriesL[0]};
+    case ModelList::ModuleGroupA:
+        return {kModuleGroupA, sizeof kModuleGroupA / sizeof kModuleGroupA[0]};
+    case ModelList::ModuleGroupB:
+        return {kModuleGroupB, sizeof kModuleGroupB / sizeof kModuleGroupB[0]};
+    case ModelList::ModuleGroupM:
+        return {kModuleGroupM, sizeof kModuleGroupM / sizeof kModuleGroupM[0]};
     case ModelList::LiveHttp:
         return {kLiveHttp, sizeof kLiveHttp / sizeof kLiveHttp[0]};
     case ModelList::LiveExtendedHeader:

@@ -86,6 +86,13 @@ enum class ModelList : int32_t {
     LiveWideRange,        // 3 older cameras of the wide-range sub-family
     LiveBorderStatistics, // 6 older cameras whose snapshot statistics leave out a 10-pixel border
     LiveRangeKeyed,       // the 1 older camera whose fixed parameters are keyed by range (family M)
+    // The module measurement library's groups (OvModuleMeasure), disjoint: 8 modules whose
+    // temperature frames map through the blended histogram and whose stored temperatures are
+    // corrected on T2 (A), 4 corrected on T1 with window and ambient terms (B), 2 whose frames map
+    // through the frame engine (M).
+    ModuleGroupA,
+    ModuleGroupB,
+    ModuleGroupM,
 };
 
 // One row of the palette-family table: a model name that begins with prefix (byte for byte,
