@@ -14,13 +14,9 @@ namespace {
 constexpr int kT2Top = 8500;
 constexpr detail::SortedTable kT2Table{T2, kT2Size - 1, kT2Top, -450};
 
-struct DistanceCoefficients {
-    float c2;
-    float c1;
-    float c0;
-};
+} // namespace
 
-DistanceCoefficients distanceCoefficients(float distance, int coefficientSet)
+FixedDistanceCoefficients fixedDistanceCoefficients(float distance, int coefficientSet)
 {
     if (coefficientSet != 0)
         return {2.3225373e-5f * distance - 4.6970283e-5f, 0.022720976f * distance + 0.96914107f,
@@ -28,8 +24,6 @@ DistanceCoefficients distanceCoefficients(float distance, int coefficientSet)
     return {6.193768e-5f - 2.3364457e-5f * distance, 0.030619258f * distance + 0.94785833f,
             -0.4832527f * distance + 0.77527165f};
 }
-
-} // namespace
 
 uint16_t t2ReflectedIndex(int t)
 {
@@ -65,7 +59,7 @@ float applyFixedDistanceModel(float temperature, float distance, int coefficient
 {
     if (distance == 1.5f)
         return temperature;
-    const DistanceCoefficients k = distanceCoefficients(distance, coefficientSet);
+    const FixedDistanceCoefficients k = fixedDistanceCoefficients(distance, coefficientSet);
     return k.c2 * temperature * temperature + k.c1 * temperature + k.c0;
 }
 
@@ -73,7 +67,7 @@ float removeFixedDistanceModel(float value, int coefficientSet, float distance)
 {
     if (distance == 1.5f)
         return value;
-    const DistanceCoefficients k = distanceCoefficients(distance, coefficientSet);
+    const FixedDistanceCoefficients k = fixedDistanceCoefficients(distance, coefficientSet);
     if (k.c2 != 0.0f)
         return (std::sqrt(4.0f * k.c2 * value + k.c1 * k.c1 - 4.0f * k.c2 * k.c0) - k.c1) / k.c2 * 0.5f;
     if (k.c1 != 0.0f)

@@ -33,9 +33,17 @@ int emissivityBlendT2(int t, uint16_t r, int e100);
 // unmixed index is computed in double and rounded to single precision.
 float emissivityUnblendT2(int t, int e100, uint16_t r);
 
-// The distance model F(T) = c2 T^2 + c1 T + c0 for distance d in metres, whose coefficients depend
-// on d and on the coefficient set (one set for a non-zero switch, the other for zero); the
-// identity at exactly 1.5 m, the distance the curves were calibrated at.
+// The coefficients of the distance model F(T) = c2 T^2 + c1 T + c0 for distance d in metres and a
+// coefficient set (one set for a non-zero switch, the other for zero), in single precision.
+struct FixedDistanceCoefficients {
+    float c2;
+    float c1;
+    float c0;
+};
+FixedDistanceCoefficients fixedDistanceCoefficients(float distance, int coefficientSet);
+
+// The distance model with those coefficients; the identity at exactly 1.5 m, the distance the
+// curves were calibrated at.
 float applyFixedDistanceModel(float temperature, float distance, int coefficientSet);
 
 // The inverse of applyFixedDistanceModel (the root of the quadratic that lies on the model's
