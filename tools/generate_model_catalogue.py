@@ -53,6 +53,17 @@ with these rows per type: 3: 1, 4: 2, 5: 1, 6: 14, 7: 1, 8: 4, 9: 2, 10: 10, 11:
   - the other prefixes are made-up "QXp<type>-<n>" strings that begin no camera of the catalogue,
     so every catalogue camera keeps the default type 11.
 
+Module tables of protobuf-kind pictures (libs/common), rows of (text, prefix or whole name, value)
+tested in order, the first match winning:
+  - module series (the small-module rule; value 1): two prefixes "QXs1-", "QXs2-" and thirteen
+    names: the eleven protobuf list-B modules and the first two of list D;
+  - module family (value 0..3; a model in no row takes family 1): the protobuf variant lists'
+    models by count, so a module model gets one family everywhere: list A's model as family 0's
+    prefix, list B's eleven as family-1 names, list C's six as family 2 (its first two as
+    prefixes, four names), list D's three as family-3 names;
+  - every row is reachable (no earlier prefix begins a later row), and a prefix begins no
+    catalogue model of another row or list.
+
 Camera application id (libs/common): the 8-digit id with which the program and the camera libraries
 identify themselves in the camera's signed HTTP requests, and which the fake camera expects. No
 document gives the value the real cameras accept, so it is an obviously artificial placeholder:
@@ -296,6 +307,67 @@ MODEL_LISTS += live_lists()
 STANDARD_BASE64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 LEGACY_BASE64_ALPHABET = "".join(STANDARD_BASE64[(17 * i + 5) % 64] for i in range(64))
 
+
+def module_series_rows():
+    """(text, is prefix, 1) rows of the module series."""
+    rows = [(prefix, True, 1) for prefix in ("QXs1-", "QXs2-")]
+    rows += [(model, False, 1) for model in models_of("ProtobufB") + models_of("ProtobufD")[:2]]
+    return rows
+
+
+def module_family_rows():
+    """(text, is prefix, module family) rows, in the order they are tested."""
+    list_c = models_of("ProtobufC")
+    rows = [(models_of("ProtobufA")[0], True, 0)]
+    rows += [(model, False, 1) for model in models_of("ProtobufB")]
+    rows += [(model, True, 2) for model in list_c[:2]] + [(model, False, 2) for model in list_c[2:]]
+    rows += [(model, False, 3) for model in models_of("ProtobufD")]
+    return rows
+
+
+# Pattern tables: (C++ enumerator, JSON key, rows).
+PATTERN_TABLES = [
+    ("ModuleSeries", "moduleSeries", module_series_rows()),
+    ("ModuleFamily", "moduleFamily", module_family_rows()),
+]
+# Prefix and whole-name rows per value.
+PATTERN_TABLE_SHAPES = {
+    "ModuleSeries": {1: (2, 13)},
+    "ModuleFamily": {0: (1, 0), 1: (0, 11), 2: (2, 4), 3: (0, 3)},
+}
+# The protobuf variant list whose models each module family holds.
+MODULE_FAMILY_LISTS = {0: "ProtobufA", 1: "ProtobufB", 2: "ProtobufC", 3: "ProtobufD"}
+
+
+def check_pattern_tables():
+    models = catalogue_models()
+    for enumerator, _, rows in PATTERN_TABLES:
+        shape = {}
+        for text, is_prefix, value in rows:
+            check_string(text, False)
+            prefixes, names = shape.get(value, (0, 0))
+            shape[value] = (prefixes + 1, names) if is_prefix else (prefixes, names + 1)
+        if shape != PATTERN_TABLE_SHAPES[enumerator]:
+            raise SystemExit("pattern table %s has the shape %r" % (enumerator, shape))
+        texts = [text for text, _, _ in rows]
+        if len(set(texts)) != len(texts):
+            raise SystemExit("pattern table %s repeats a text" % enumerator)
+        for later, (text, _, _) in enumerate(rows):
+            for earlier, is_prefix, _ in rows[:later]:
+                if is_prefix and text.startswith(earlier):
+                    raise SystemExit("%s: row %r can never match: %r comes first" % (enumerator, text, earlier))
+        for prefix, is_prefix, value in rows:
+            if not is_prefix:
+                continue
+            for model in models:
+                if model != prefix and model.startswith(prefix):
+                    raise SystemExit("%s: prefix %r begins the model %r" % (enumerator, prefix, model))
+    for family, enumerator in MODULE_FAMILY_LISTS.items():
+        texts = sorted(text for text, _, value in module_family_rows() if value == family)
+        if texts != sorted(models_of(enumerator)):
+            raise SystemExit("module family %d does not hold the models of %s" % (family, enumerator))
+
+
 # A placeholder: 9, zeros and a 1.
 CAMERA_APPLICATION_ID = "90000001"
 TEST_SIGNING_ID = "12345678"
@@ -479,10 +551,12 @@ def check_file_analysis_table():
 
 
 def catalogue_models():
-    """Every model string of the family tables and the model lists."""
+    """Every model string of the family tables, the model lists and the pattern tables."""
     models = {row[0] for table_rows in FAMILY_TABLES.values() for row in table_rows}
     for _, _, list_models in MODEL_LISTS:
         models.update(list_models)
+    for _, _, rows in PATTERN_TABLES:
+        models.update(text for text, _, _ in rows)
     return models
 
 
@@ -688,6 +762,21 @@ def render_catalogue_data():
     out.append('    return "%s";' % LEGACY_BASE64_ALPHABET)
     out.append("}")
     out.append("")
+    out.append("CatalogueRange<ModelPatternRow> patternRows(PatternTable table)")
+    out.append("{")
+    for enumerator, _, rows in PATTERN_TABLES:
+        out.append("    static const ModelPatternRow k%s[] = {" % enumerator)
+        for text, is_prefix, value in rows:
+            out.append('        {"%s", %s, %d},' % (text, "true" if is_prefix else "false", value))
+        out.append("    };")
+    out.append("    switch (table) {")
+    for enumerator, _, _ in PATTERN_TABLES:
+        out.append("    case PatternTable::%s:" % enumerator)
+        out.append("        return {k%s, sizeof k%s / sizeof k%s[0]};" % (enumerator, enumerator, enumerator))
+    out.append("    }")
+    out.append("    return {nullptr, 0};")
+    out.append("}")
+    out.append("")
     out.append("const char* cameraApplicationId()")
     out.append("{")
     out.append('    return "%s";' % CAMERA_APPLICATION_ID)
@@ -710,6 +799,10 @@ def render_catalogue_json():
         },
         "lists": {key: models for _, key, models in MODEL_LISTS},
         "paletteTypes": [{"prefix": p, "paletteType": t} for p, t in PALETTE_TYPE_ROWS],
+        "patternTables": {
+            key: [{"text": text, "prefix": is_prefix, "value": value} for text, is_prefix, value in rows]
+            for _, key, rows in PATTERN_TABLES
+        },
         "cameraApplicationId": CAMERA_APPLICATION_ID,
         "legacyBase64Alphabet": LEGACY_BASE64_ALPHABET,
     }
@@ -718,6 +811,7 @@ def render_catalogue_json():
 
 def outputs():
     check_catalogue()
+    check_pattern_tables()
     tables = display_tables()
     check_display_tables(tables)
     return {

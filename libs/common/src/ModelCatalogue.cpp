@@ -43,6 +43,24 @@ CatalogueRange<PaletteTypeRow> paletteTypeRows()
     return catalogue_data::paletteTypeRows();
 }
 
+CatalogueRange<ModelPatternRow> patternRows(PatternTable table)
+{
+    return catalogue_data::patternRows(table);
+}
+
+int32_t matchPattern(PatternTable table, const char* model, int32_t fallback)
+{
+    if (model == nullptr)
+        return fallback;
+    for (const ModelPatternRow& row : catalogue_data::patternRows(table)) {
+        const bool matches = row.isPrefix ? std::strncmp(model, row.text, std::strlen(row.text)) == 0
+                                          : std::strcmp(model, row.text) == 0;
+        if (matches)
+            return row.value;
+    }
+    return fallback;
+}
+
 const char* familyName(MeasureFamily family)
 {
     static const char* const names[] = {

@@ -9,6 +9,7 @@ namespace calorix::catalogue_data {
 CatalogueRange<FamilyRow> familyRows(FamilyTable table);
 CatalogueRange<const char*> listModels(ModelList list);
 CatalogueRange<PaletteTypeRow> paletteTypeRows();
+CatalogueRange<ModelPatternRow> patternRows(PatternTable table);
 const char* cameraApplicationId();
 const char* legacyBase64Alphabet();
 

@@ -120,6 +120,53 @@ TEST(ModelCatalogue, CameraStreamTablesAndTheLegacyAlphabet)
     EXPECT_TRUE(std::is_permutation(alphabet.begin(), alphabet.end(), standard.begin()));
 }
 
+TEST(ModelCatalogue, PatternTablesMatchPrefixesAndWholeNamesInOrder)
+{
+    // The module family of every model of the protobuf variant lists is its list's.
+    const std::pair<ModelList, int32_t> lists[] = {
+        {ModelList::ProtobufA, 0}, {ModelList::ProtobufB, 1}, {ModelList::ProtobufC, 2}, {ModelList::ProtobufD, 3}};
+    for (const auto& [list, family] : lists) {
+        for (const char* model : catalogue::models(list))
+            EXPECT_EQ(catalogue::matchPattern(PatternTable::ModuleFamily, model, -1), family) << model;
+    }
+    std::map<int32_t, std::pair<int, int>> shape;
+    for (const ModelPatternRow& row : catalogue::patternRows(PatternTable::ModuleFamily))
+        (row.isPrefix ? shape[row.value].first : shape[row.value].second) += 1;
+    const std::map<int32_t, std::pair<int, int>> expected = {{0, {1, 0}}, {1, {0, 11}}, {2, {2, 4}}, {3, {0, 3}}};
+    EXPECT_EQ(shape, expected);
+
+    std::string prefixOfFamily0;
+    std::string nameOfFamily2;
+    for (const ModelPatternRow& row : catalogue::patternRows(PatternTable::ModuleFamily)) {
+        if (row.value == 0)
+            prefixOfFamily0 = row.text;
+        if (row.value == 2 && !row.isPrefix)
+            nameOfFamily2 = row.text;
+    }
+    EXPECT_EQ(catalogue::matchPattern(PatternTable::ModuleFamily, (prefixOfFamily0 + "S").c_str(), -1), 0);
+    EXPECT_EQ(catalogue::matchPattern(PatternTable::ModuleFamily, (nameOfFamily2 + "S").c_str(), -1), -1);
+    EXPECT_EQ(catalogue::matchPattern(PatternTable::ModuleFamily, "unknown", 1), 1);
+    EXPECT_EQ(catalogue::matchPattern(PatternTable::ModuleFamily, nullptr, 7), 7);
+
+    int prefixes = 0;
+    int names = 0;
+    for (const ModelPatternRow& row : catalogue::patternRows(PatternTable::ModuleSeries)) {
+        EXPECT_EQ(row.value, 1);
+        (row.isPrefix ? prefixes : names) += 1;
+        if (row.isPrefix) {
+            EXPECT_EQ(catalogue::matchPattern(PatternTable::ModuleSeries, (std::string(row.text) + "07").c_str(), 0),
+                      1);
+            // Case-sensitive, from the first byte.
+            std::string lower = row.text;
+            lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+            EXPECT_EQ(catalogue::matchPattern(PatternTable::ModuleSeries, (lower + "07").c_str(), 0), 0);
+            EXPECT_EQ(catalogue::matchPattern(PatternTable::ModuleSeries, ("x" + std::string(row.text)).c_str(), 0), 0);
+        }
+    }
+    EXPECT_EQ(prefixes, 2);
+    EXPECT_EQ(names, 13);
+}
+
 TEST(ModelCatalogue, CameraApplicationIdIsEightDigits)
 {
     const std::string id = catalogue::cameraApplicationId();

@@ -432,6 +432,57 @@ const char* legacyBase64Alphabet()
     return "FWn4Jar8NevARizEVm3IZq7Mdu/QhyDUl2HYp6Lct+PgxCTk1GXo5Kbs9OfwBSj0";
 }
 
+CatalogueRange<ModelPatternRow> patternRows(PatternTable table)
+{
+    static const ModelPatternRow kModuleSeries[] = {
+        {"QXs1-", true, 1},
+        {"QXs2-", true, 1},
+        {"QXv2-01", false, 1},
+        {"QXv2-02", false, 1},
+        {"QXv2-03", false, 1},
+        {"QXv2-04", false, 1},
+        {"QXv2-05", false, 1},
+        {"QXv2-06", false, 1},
+        {"QXv2-07", false, 1},
+        {"QXv2-08", false, 1},
+        {"QXv2-09", false, 1},
+        {"QXv2-10", false, 1},
+        {"QXv2-11", false, 1},
+        {"QXv3-01", false, 1},
+        {"QXv3-02", false, 1},
+    };
+    static const ModelPatternRow kModuleFamily[] = {
+        {"QXv1-01", true, 0},
+        {"QXv2-01", false, 1},
+        {"QXv2-02", false, 1},
+        {"QXv2-03", false, 1},
+        {"QXv2-04", false, 1},
+        {"QXv2-05", false, 1},
+        {"QXv2-06", false, 1},
+        {"QXv2-07", false, 1},
+        {"QXv2-08", false, 1},
+        {"QXv2-09", false, 1},
+        {"QXv2-10", false, 1},
+        {"QXv2-11", false, 1},
+        {"QXv4-01", true, 2},
+        {"QXv4-02", true, 2},
+        {"QXv4-03", false, 2},
+        {"QXv4-04", false, 2},
+        {"QXv4-05", false, 2},
+        {"QXv4-06", false, 2},
+        {"QXv3-01", false, 3},
+        {"QXv3-02", false, 3},
+        {"QXv3-03", false, 3},
+    };
+    switch (table) {
+    case PatternTable::ModuleSeries:
+        return {kModuleSeries, sizeof kModuleSeries / sizeof kModuleSeries[0]};
+    case PatternTable::ModuleFamily:
+        return {kModuleFamily, sizeof kModuleFamily / sizeof kModuleFamily[0]};
+    }
+    return {nullptr, 0};
+}
+
 const char* cameraApplicationId()
 {
     return "90000001";

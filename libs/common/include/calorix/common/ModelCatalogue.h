@@ -103,6 +103,20 @@ struct PaletteTypeRow {
     int32_t paletteType;
 };
 
+// One row of a pattern table: a model equal to text, or for a prefix row one that begins with it
+// (byte for byte, case-sensitive), takes value, unless an earlier row matched first.
+struct ModelPatternRow {
+    const char* text;
+    bool isPrefix;
+    int32_t value;
+};
+
+// The pattern tables.
+enum class PatternTable : int32_t {
+    ModuleSeries, // small modules whose frames the program enlarges: 2 prefixes, 13 names; value 1
+    ModuleFamily, // module family 0..3 of protobuf-kind pictures: 1 + 2 prefixes, 18 names
+};
+
 // A read-only view of catalogue entries.
 template <typename T> class CatalogueRange {
 public:
@@ -129,6 +143,11 @@ CatalogueRange<const char*> models(ModelList list);
 bool contains(ModelList list, const char* model);
 // The palette-family table: 56 rows in ascending type order, tested in this order.
 CatalogueRange<PaletteTypeRow> paletteTypeRows();
+// Every row of a pattern table, in the order they are tested.
+CatalogueRange<ModelPatternRow> patternRows(PatternTable table);
+// The value of the first row of the table that matches model; fallback when none does (also for
+// a null model).
+int32_t matchPattern(PatternTable table, const char* model, int32_t fallback);
 // The family's name as the catalogue's JSON copy spells it ("SeriesA", "Pellura", ...).
 const char* familyName(MeasureFamily family);
 // The 8 decimal digits with which the program and the camera libraries identify themselves in the
