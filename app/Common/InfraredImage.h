@@ -3,6 +3,8 @@
 #include "Common/ImageRecords.h"
 #include "Common/PictureBuffer.h"
 
+#include "calorix/common/AtomicFileWriter.h"
+
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -13,6 +15,11 @@
 
 struct FileParamInfo;
 class StillFileScope;
+
+namespace OrvelProto {
+class OrvelIrImageBaseInfo;
+class OrvelIrImageData;
+} // namespace OrvelProto
 
 // The protobuf kind's module state. Its reader fills it; closing clears the enlargement flag.
 struct PictureModuleState {
@@ -186,6 +193,13 @@ private:
     bool savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
                              bool withData, const QImage& picture);
     bool saveFusionPictureWithExif(const QString& path, const QImage& picture);
+    // The protobuf kind's steps (InfraredImageOrvel.cpp). readOrvelFile reads the file whole, sets
+    // the kind to 0 once it holds a trailer's bytes and parses the message; *file receives the bytes
+    // when not null. fillOrvelParameters stores what both readers take from the base part, the
+    // small-module rule included. readOrvelPicture is the full reader after the release.
+    bool readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message, QByteArray* file = nullptr);
+    void fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base);
+    bool readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message);
     // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
     bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,
                             int width, int height, bool withData, const QImage& picture);
@@ -225,4 +239,6 @@ private:
     // every save.
     bool m_hasAppendedBlock = false;
     PictureBuffer<uchar> m_appendedBlock;
+    // Replaces the files the writers write as a whole or not at all; tests replace its steps.
+    calorix::AtomicFileWriter m_fileWriter;
 };

@@ -54,5 +54,7 @@ public:
     // The still-file guard's entry for the picture's own operations.
     static bool useStillFile(InfraredImage& image, StillFileScope& scope) { return image.useStillFile(scope); }
     static bool hasAppendedBlock(const InfraredImage& image) { return image.m_hasAppendedBlock; }
+    // The writer through which the kinds' writers replace files.
+    static calorix::AtomicFileWriter& fileWriter(InfraredImage& image) { return image.m_fileWriter; }
     static qint64 appendedBlockSize(const InfraredImage& image) { return image.m_appendedBlock.count(); }
 };
