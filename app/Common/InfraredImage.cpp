@@ -89,6 +89,7 @@ void InfraredImage::releaseData()
     m_y8.release();
     m_display.release();
     m_audio.release();
+    m_moduleState.curves.release();
     m_analysers.clear();
 }
 

@@ -5,6 +5,8 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 
+#include "OvModuleMeasure.h"
+
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -19,12 +21,44 @@ class StillFileScope;
 namespace OrvelProto {
 class OrvelIrImageBaseInfo;
 class OrvelIrImageData;
+class OrvelIrMeasureData;
 } // namespace OrvelProto
 
-// The protobuf kind's module state. Its reader fills it; closing clears the enlargement flag.
+// The protobuf kind's module state: what the module measurement library needs of a picture with
+// every call (OvModuleMeasure.h). Its reader fills it; closing clears the enlargement flag, and the
+// calibration distances stay for a file that stores none.
 struct PictureModuleState {
     // The frame of a small module was enlarged threefold when read.
     bool enlarged = false;
+    // The module's state and calibration block, from the file's module JSON; ucFocusGear is kept
+    // within calibrationCount.
+    ModuleEnvParams environment{};
+    // The other JSON values: the temperature of every curve's entry 0, the curves' upper end, and
+    // the module's emissivity (fraction), reflected temperature and transmittance.
+    float tableStartTemperature = 0.0f;
+    float upperTemperature = 0.0f;
+    float emissivity = 0.0f;
+    float reflectedTemperature = 0.0f;
+    float transmittance = 0.0f;
+    // The calibrated focus temperatures (at most 10) and how many the configuration takes (never
+    // more than are kept).
+    float calibrationTemperatures[10] = {};
+    quint8 calibrationCount = 0;
+    // The largest and smallest calibration distance, metres.
+    float farDistance = 0.0f;
+    float nearDistance = 0.0f;
+    // The calibration curves, segmentLength entries each, at least four (zeros beyond the stored
+    // ones); curveCount is the file's count's low byte.
+    PictureBuffer<quint16> curves;
+    qint32 segmentLength = 0;
+    quint8 curveCount = 0;
+    // The low byte of the file's range: non-zero measures with the high-range functions.
+    quint8 highRange = 0;
+    // 0..3, from the device name (moduleFamilyOfDevice).
+    qint32 family = 1;
+    // Handed to the 8-bit mapping as stored.
+    qint32 contrast = 0;
+    qint32 brightness = 0;
 };
 
 // One radiometric still picture: recognises the file's kind, reads it through the reader of that
@@ -200,6 +234,10 @@ private:
     bool readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message, QByteArray* file = nullptr);
     void fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base);
     bool readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message);
+    // The module state of the message (InfraredImageOrvelModule.cpp): curves, calibration values,
+    // module JSON, family, range, contrast and brightness, and the 8-bit frame's buffer. False when
+    // the curves cannot serve the module library or a buffer cannot be had.
+    bool readOrvelModuleState(const OrvelProto::OrvelIrImageData& message);
     // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
     bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,
                             int width, int height, bool withData, const QImage& picture);

@@ -259,16 +259,19 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
         return false;
     const uchar* stored = reinterpret_cast<const uchar*>(measure.bufferarray().data());
     if (m_moduleState.enlarged) {
+        // The enlargement interpolates between rows and columns: a frame needs two of each.
         const qint64 storedCount = qint64(base.irwidth()) * base.irheight();
-        if (!m_storedSizeY16.allocate(storedCount))
+        if (base.irwidth() < 2 || base.irheight() < 2 || !m_storedSizeY16.allocate(storedCount))
             return false;
         qFromLittleEndian<qint16>(stored, storedCount, m_storedSizeY16.data());
-        // Enlarging the frame needs the module measurement library.
-        return false;
+        image_resize_dll(m_y16.data(), m_storedSizeY16.data(), base.irheight(), base.irwidth(),
+                         orvelreader::kEnlargement);
+    } else {
+        qFromLittleEndian<qint16>(stored, count, m_y16.data());
     }
-    qFromLittleEndian<qint16>(stored, count, m_y16.data());
 
-    // The module measurement (the 8-bit frame and the temperatures) needs the module measurement
-    // library.
+    if (!readOrvelModuleState(message))
+        return false;
+    // The 8-bit frame and the temperatures come with the module computations of the picture model.
     return false;
 }

@@ -54,6 +54,12 @@ public:
     // The still-file guard's entry for the picture's own operations.
     static bool useStillFile(InfraredImage& image, StillFileScope& scope) { return image.useStillFile(scope); }
     static bool hasAppendedBlock(const InfraredImage& image) { return image.m_hasAppendedBlock; }
+    // The protobuf kind's module state step of the full reader, on a parsed message; the 8-bit
+    // frame takes the size the parameters hold.
+    static bool readOrvelModuleState(InfraredImage& image, const OrvelProto::OrvelIrImageData& message)
+    {
+        return image.readOrvelModuleState(message);
+    }
     // The writer through which the kinds' writers replace files.
     static calorix::AtomicFileWriter& fileWriter(InfraredImage& image) { return image.m_fileWriter; }
     static qint64 appendedBlockSize(const InfraredImage& image) { return image.m_appendedBlock.count(); }
