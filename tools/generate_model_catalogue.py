@@ -26,7 +26,7 @@ the K and K2 rows); frame-engine mapping 2; protobuf variants A 1, B 11, C 6, D 
 file library's groups that choose stored block forms and mappings: SeriesK 16 (its K and K2 rows),
 SeriesG 1 and SeriesL 2 (its G and L rows); the module measurement library's groups A 8 (its
 grey-frame method and the T2 temperature correction), B 4 (the T1 temperature correction) and M 2 (the
-frame-engine grey-frame method), disjoint from one another.
+frame-engine grey-frame method), disjoint from one another; the picture statistics' border list 12.
 Camera stream library lists (libs/common), all from catalogue rows:
   - live HTTP 18: the K, K2 and L rows (the newer cameras); its extended-header pair is the two L
     rows; 4 sequenced models of the HTTP list;
@@ -245,6 +245,8 @@ MODEL_LISTS = [
     ("ModuleGroupA", "moduleGroupA", numbered("QXpa", 8)),
     ("ModuleGroupB", "moduleGroupB", numbered("QXpe", 4)),
     ("ModuleGroupM", "moduleGroupM", numbered("QXpm", 2)),
+    # Pictures of these cameras leave a 10-pixel border out of their whole-picture statistics.
+    ("StatisticsBorder", "statisticsBorder", numbered("QXs", 12)),
 ]
 
 PALETTE_TYPE_COUNTS = {3: 1, 4: 2, 5: 1, 6: 14, 7: 1, 8: 4, 9: 2, 10: 10, 11: 3, 12: 8, 13: 8, 14: 2}
@@ -388,6 +390,7 @@ EXPECTED_LIST_SIZES = {
     "LiveRotatedRangeB": 4, "LiveRotatedRangeC": 2, "LiveFlipped": 1, "LiveWideRange": 3,
     "LiveBorderStatistics": 6, "LiveRangeKeyed": 1,
     "ModuleGroupA": 8, "ModuleGroupB": 4, "ModuleGroupM": 2,
+    "StatisticsBorder": 12,
 }
 
 # Lists that must not share a model.

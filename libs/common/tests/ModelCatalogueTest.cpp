@@ -81,7 +81,7 @@ TEST(ModelCatalogue, ListsHaveTheirSizesAndCountCutIsTheKRows)
         {ModelList::GridRecompute, 8},      {ModelList::GridChain, 1},   {ModelList::MappingCountCut, 16},
         {ModelList::MappingFrameEngine, 2}, {ModelList::ProtobufA, 1},   {ModelList::ProtobufB, 11},
         {ModelList::ProtobufC, 6},          {ModelList::ProtobufD, 3},   {ModelList::FileSeriesK, 16},
-        {ModelList::FileSeriesG, 1},        {ModelList::FileSeriesL, 2},
+        {ModelList::FileSeriesG, 1},        {ModelList::FileSeriesL, 2}, {ModelList::StatisticsBorder, 12},
     };
     for (const auto& [list, size] : sizes)
         EXPECT_EQ(catalogue::models(list).size(), size) << static_cast<int>(list);

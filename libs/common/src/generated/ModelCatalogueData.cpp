@@ -245,6 +245,11 @@ const char* const kModuleGroupM[] = {
     "QXpm-01", "QXpm-02",
 };
 
+const char* const kStatisticsBorder[] = {
+    "QXs-01", "QXs-02", "QXs-03", "QXs-04", "QXs-05", "QXs-06",
+    "QXs-07", "QXs-08", "QXs-09", "QXs-10", "QXs-11", "QXs-12",
+};
+
 const char* const kLiveHttp[] = {
     "CXk-01", "CXk-02", "QXk-03", "QXk-04", "QXk-05", "384*288-k06",
     "384*288-k07", "384*288-k08", "CXk2-01", "QXk2-02", "QXk2-03", "640*480-k04",
@@ -338,6 +343,8 @@ CatalogueRange<const char*> listModels(ModelList list)
         return {kModuleGroupB, sizeof kModuleGroupB / sizeof kModuleGroupB[0]};
     case ModelList::ModuleGroupM:
         return {kModuleGroupM, sizeof kModuleGroupM / sizeof kModuleGroupM[0]};
+    case ModelList::StatisticsBorder:
+        return {kStatisticsBorder, sizeof kStatisticsBorder / sizeof kStatisticsBorder[0]};
     case ModelList::LiveHttp:
         return {kLiveHttp, sizeof kLiveHttp / sizeof kLiveHttp[0]};
     case ModelList::LiveExtendedHeader:

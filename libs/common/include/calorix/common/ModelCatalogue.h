@@ -93,6 +93,7 @@ enum class ModelList : int32_t {
     ModuleGroupA,
     ModuleGroupB,
     ModuleGroupM,
+    StatisticsBorder, // 12 camera models whose pictures' whole-picture statistics leave a 10-pixel border out
 };
 
 // One row of the palette-family table: a model name that begins with prefix (byte for byte,
