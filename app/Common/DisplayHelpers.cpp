@@ -64,6 +64,9 @@ void thinDiagramPoints(const QList<AnalysePointTemp>& input, QList<AnalysePointT
     const int maxTenths = int(maxTemp * 10.0f);
     const int minTenths = int(minTemp * 10.0f);
     displayhelpers::thinPoints(input, output, maxCount, [maxTenths, minTenths](const AnalysePointTemp& point) {
+        // A pixel without a value is no extreme (and a NaN must never become an integer).
+        if (std::isnan(point.temperature))
+            return false;
         const int tenths = int(roundToOneDecimal(point.temperature) * 10.0f);
         return tenths >= maxTenths || tenths <= minTenths;
     });

@@ -24,7 +24,8 @@ QString getElidedText(const QFont& font, const QString& text, int width);
 // Order is kept and no point comes twice. A null output is ignored.
 void thinPointList(const QList<QPointF>& input, QList<QPointF>* output, int maxCount);
 // The same for a line profile, which also keeps, in place, every point whose one-decimal
-// temperature in tenths reaches trunc(maxTemp * 10) or falls to trunc(minTemp * 10).
+// temperature in tenths reaches trunc(maxTemp * 10) or falls to trunc(minTemp * 10); a NaN
+// temperature (no value) is no extreme.
 void thinDiagramPoints(const QList<AnalysePointTemp>& input, QList<AnalysePointTemp>* output, int maxCount,
                        float maxTemp, float minTemp);
 

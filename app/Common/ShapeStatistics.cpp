@@ -3,7 +3,9 @@
 #include "Common/ShapeMaskCache.h"
 
 #include <climits>
+#include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace shapestatistics {
 
@@ -67,6 +69,11 @@ bool shapeStats(const Value* values, const uint* width, const uint* height, cons
     qint64 count = 0;
     forEachShapePixel(*shape, size, [&](int x, int y, qint64 index) {
         const Value value = values[index];
+        if constexpr (std::is_floating_point<Value>::value) {
+            // A cell without a value (NaN) is no extreme and no part of the average.
+            if (std::isnan(value))
+                return;
+        }
         if (value > out->max) {
             out->max = value;
             out->maxPos = QPoint(x, y);

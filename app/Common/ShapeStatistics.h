@@ -57,7 +57,8 @@ void collectShapeRawValues(const qint16* frame, const uint* width, const uint* h
 // False at once (out untouched) for a null buffer, shape or out, or a size of 0. Otherwise max and
 // min restart from the extreme float values (raw: -32768 and 32767) while the positions keep what
 // the caller put there until a pixel replaces them; false when no pixel lies inside (avg then
-// untouched). Sums are kept in double (raw: 64-bit integers); the raw average truncates toward
+// untouched). Matrix cells without a value (NaN) are skipped, so a shape of such cells only is
+// false too. Sums are kept in double (raw: 64-bit integers); the raw average truncates toward
 // zero.
 bool calcShapeTemperatureStats(const float* matrix, const uint* width, const uint* height, const AnalyseParam* shape,
                                ShapeTempStats* out);

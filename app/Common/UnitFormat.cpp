@@ -81,6 +81,17 @@ float roundToOneDecimal(float value)
     return QString::number(double(value), 'f', 1).toFloat();
 }
 
+float roundToOneDecimalNumeric(float value)
+{
+    // A float has 24 significant bits, so value x 10 is exact in double; the text form rounds that
+    // exact value half away from zero, as std::round does; parsing the digits gives the double
+    // nearest n / 10, which the correctly rounded division yields too, and the float of that
+    // double. Only the sign of zero differs: the text of -0.0 reads back as +0.
+    if (value == 0.0f)
+        return 0.0f;
+    return float(std::round(double(value) * 10.0) / 10.0);
+}
+
 int temperatureToTenths(float value)
 {
     const float tenths = roundToOneDecimal(value) * 10.0f;

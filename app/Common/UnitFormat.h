@@ -26,6 +26,9 @@ float yardToMetre(float yards);
 float roundToInteger(float value);
 // The value written with one decimal (fixed notation of the value widened to double), read back.
 float roundToOneDecimal(float value);
+// roundToOneDecimal without the text round trip, for loops over every pixel: the same value for
+// every float (NaN stays NaN, both zeros give +0).
+float roundToOneDecimalNumeric(float value);
 // roundToOneDecimal(value) times 10 in single precision, truncated toward zero. Typed temperatures
 // and distances are stored in tenths with it.
 int temperatureToTenths(float value);

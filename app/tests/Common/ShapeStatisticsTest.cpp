@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -72,6 +73,26 @@ TEST(ShapeStatistics, NothingInsideOrNothingToReadIsFalse)
     EXPECT_EQ(pixels.size(), 1) << "not cleared without a matrix";
     collectShapeTemperatures(matrix, &width, &height, &outside, &pixels);
     EXPECT_TRUE(pixels.isEmpty()) << "cleared, then nothing inside";
+}
+
+TEST(ShapeStatistics, TemperatureStatsSkipCellsWithoutAValue)
+{
+    const uint width = 3;
+    const uint height = 1;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const AnalyseParam all = AnalyseParam::fromPoints(GraphicsKindRectangle, {{0, 0}, {2, 0}});
+    const float someMissing[] = {nan, 4.0f, 2.0f};
+    ShapeTempStats stats;
+    ASSERT_TRUE(calcShapeTemperatureStats(someMissing, &width, &height, &all, &stats));
+    EXPECT_EQ(stats.max, 4.0f);
+    EXPECT_EQ(stats.maxPos, QPoint(1, 0));
+    EXPECT_EQ(stats.min, 2.0f);
+    EXPECT_EQ(stats.avg, 3.0f) << "the average of the two cells with a value";
+
+    const float noneThere[] = {nan, nan, nan};
+    stats.avg = 42.0f;
+    EXPECT_FALSE(calcShapeTemperatureStats(noneThere, &width, &height, &all, &stats));
+    EXPECT_EQ(stats.avg, 42.0f);
 }
 
 TEST(ShapeStatistics, CollectsPixelsInRasterOrder)
