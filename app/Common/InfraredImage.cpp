@@ -90,6 +90,7 @@ void InfraredImage::releaseData()
     m_display.release();
     m_audio.release();
     m_moduleState.curves.release();
+    std::lock_guard<std::mutex> lock(m_measureMutex);
     m_analysers.clear();
 }
 
@@ -111,7 +112,7 @@ void InfraredImage::closeImage()
     m_appendedBlock.release();
 }
 
-bool InfraredImage::useStillFile(StillFileScope& scope)
+bool InfraredImage::useStillFile(StillFileScope& scope) const
 {
     return m_heldFileParamInfo && m_y16.count() <= INT_MAX &&
            scope.useFile(m_filePath, *m_heldFileParamInfo, m_y16.data(), int(m_y16.count()));

@@ -11,9 +11,12 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 
 struct FileParamInfo;
 class StillFileScope;
@@ -73,8 +76,11 @@ struct PictureModuleState {
 // across event-loop turns. A picture may also live and die on one worker thread (file list, search)
 // when no other thread touches it.
 //
-// Threads: no operation takes a lock. Measurements may read a picture on worker threads only while
-// no thread opens, closes, transforms, saves or changes it.
+// Threads: the picture is changed on the thread that owns it. Measurements (statistics of objects,
+// conversions, pixel lists, profiles, histograms, the marked picture) may run on worker threads,
+// several at once, while no thread opens, closes, transforms, saves or changes the picture; the
+// object results getAnalyserTemperature stores and the last profile getDiagram keeps are guarded
+// by the picture's own mutex, and their getters copy under it.
 class InfraredImage : public QObject {
     Q_OBJECT
 
@@ -188,6 +194,91 @@ public:
     // true.
     bool setFusionImage(const QImage& picture);
 
+    // --- Measurement, palette and isotherm settings (InfraredImageSettings.cpp). Owning thread. ---
+
+    // Not open or a kind other than 0, 1, 2: false. Else stores the record and recomputes: the
+    // protobuf kind's temperatures under the new emissivity, distance and reflected temperature; on
+    // a grid picture with secondary parameters the record becomes them (state 1 when emissivity,
+    // distance, reflected temperature and humidity equal the primary ones, else 2) and the working
+    // temperatures are recalculated from the file's, without secondary parameters it is only
+    // stored; the radiometric JPEG kind's temperatures through the file library. The whole-picture
+    // statistics follow for every kind; the 8-bit frame and the rendering do not (setMappingParam).
+    bool setMeasureParam(const IMAGE_MEASURE_PARAM& measure);
+    // Not open: false. Else stores the isotherm; for type 0 nothing more. Otherwise paints its bands
+    // over the display buffer as it is (see paintIsotherm, bands from the whole-picture statistics)
+    // and sets the band averages (NaN for an empty band; types 1 to 3 keep the second average).
+    bool setIsoParam(const IMAGE_ISO_PARAM& iso);
+    // Not open: false. For fusion types 2 and 9 nothing changes (not even the stored index); else
+    // the palette index is stored and the 8-bit frame rendered with that palette of the picture's
+    // family. True.
+    bool setPaletteIndex(int index);
+    // The same with a custom palette; the stored palette index stays.
+    bool setCustomPalette(const PaletteInfo& palette);
+    // Palette previews: the 8-bit frame rendered into a new zero-filled buffer, returned as
+    // getIrImage returns the display; a null picture when not open. The display is not touched.
+    QImage getIrImageWithPalette(int index) const;
+    QImage getIrImageWithCustomPalette(const PaletteInfo& palette) const;
+
+    // --- Transforms (InfraredImageTransform.cpp). Owning thread. ---
+
+    // Flips (1 top to bottom, 2 left to right), turns by 180 degrees (3) or a quarter turn clockwise
+    // (4) or counter-clockwise (5) the measurement data (raw frame, stored-size frame of an enlarged
+    // module, working and file temperatures), the points of every object and the size; a
+    // radiometric JPEG hands the new raw frame and size to the file library too. The 8-bit frame,
+    // display, statistics, isotherm averages and last profile are left for the caller to rebuild
+    // (setMeasureParam, setMappingParam, palette, isotherm). False, changing nothing, when not
+    // open, for another type or kind, or when a buffer does not match the size.
+    bool transformImage(int type);
+    // Transform a rows x columns buffer in place and report its new size (columns x rows after a
+    // quarter turn); elements are moved, never converted. False, buffer untouched, for a null
+    // buffer, a size not above 0, another type or no memory for the scratch copy.
+    static bool transformBuffer16(qint16* buffer, int rows, int columns, int* newRows, int* newColumns, int type);
+    static bool transformBuffer32(float* buffer, int rows, int columns, int* newRows, int* newColumns, int type);
+
+    // --- Statistics and object measures (InfraredImageMeasure.cpp, InfraredImageCharts.cpp) ---
+    //
+    // Temperatures are degrees Celsius; NaN means "no value" (a pixel the library cannot measure,
+    // a conversion that does not apply). An object measures with its own emissivity, distance,
+    // humidity and reflected temperature; an emissivity, distance or humidity of 0 or less stands
+    // for the picture's own value.
+
+    // Recomputes the whole-picture statistics from the kind's data: maximum and minimum with their
+    // first pixels, average and the centre element (height / 2) x width + width / 2. Pictures of
+    // the catalogue's border models leave 10 pixels out at each edge, radiometric JPEG pictures ten
+    // more at the bottom and right. An empty scan stores NaN maximum, minimum and average; a zero
+    // size or a missing buffer keeps the previous record. Readers and setMeasureParam call it.
+    void calcTemperatureStatistics();
+    // One raw value under the object's parameters; NaN unless open with data, and for the grid kind.
+    float getY16Temperature(quint16 raw, const Analyser_T& analyser) const;
+    // The pixel at index (x + y x width) under the object's parameters; NaN unless open with data
+    // and 0 <= index < width x height. Leaves the picture's own state alone.
+    float getPointTemperatureWithParam(int index, const Analyser_T& analyser) const;
+    // Maximum and minimum with positions and the average inside the object's shape (the centre
+    // field stays as the caller set it), and stores them in the object as tenths
+    // (int(roundToOneDecimal(t) x 10)). False, with result and object untouched, for an absent id,
+    // a kind without a shape, a missing buffer, a shape without valued pixels, or a result without
+    // a value.
+    bool getAnalyserTemperature(qint64 id, IMAGE_MEASURE_TEMP_PARAM& result);
+    // Every pixel of the object's shape in raster order with its temperature. False, result
+    // untouched, as getAnalyserTemperature or when the shape holds no pixel.
+    bool getAnalyserTempMatrix(qint64 id, QList<AnalysePointTemp>& result) const;
+    // The profile along a line object (type 4) in raster order: (index, temperature rounded to one
+    // decimal). Unless all, reduced to about 60 points keeping every point at the object's stored
+    // maximum or minimum (so compute its statistics first); the kept samples become the last
+    // profile (getDiagramPointTemps). False, with points and the last profile untouched, when not
+    // open, for another type or when the line covers no pixel.
+    bool getDiagram(qint64 id, bool all, QList<QPointF>& points);
+    // The share of the object's pixels per tenth of a degree over its stored minimum to maximum:
+    // (temperature, percent rounded to one decimal), 0 where none; pixels outside the range still
+    // count in the total; one pixel gives (stored maximum, 100). Unless all, thinned to about 50
+    // points. False, points untouched, when not open, for an absent object or one without a shape,
+    // without valued pixels, or with a stored range 0..0 or empty.
+    bool getHistogram(qint64 id, bool all, QList<QPointF>& points) const;
+    // A copy of the rendered picture (picture null) or of picture, with the whole-picture maximum
+    // and/or minimum marked as the setting "global_thermo_scale" asks (SpotMarks.h), at the
+    // infrared positions whatever the picture's size.
+    QImage getMarkedIrImage(const QImage& picture) const;
+
 private:
     friend class InfraredImageTestAccess;
 
@@ -209,7 +300,75 @@ private:
     // the state the picture last handed to it (its held FileParamInfo and raw frame), reopening the
     // file when another picture or a static read took the slot meanwhile. False when the picture
     // holds no state (it was never read) or the file cannot be reopened; the operation then fails.
-    bool useStillFile(StillFileScope& scope);
+    bool useStillFile(StillFileScope& scope) const;
+
+    // Measurement parameters in the picture's units (hundredths, tenths of a metre, percent,
+    // tenths of a degree).
+    struct MeasureValues {
+        qint32 emissivityPercent = 0;
+        qint32 distanceDecimetres = 0;
+        qint32 humidityPercent = 0;
+        qint32 reflectedTenths = 0;
+    };
+    // The picture's own (primary) values, and an object's with the picture's in place of 0 or less.
+    MeasureValues pictureMeasureValues() const;
+    MeasureValues objectMeasureValues(const Analyser_T& analyser) const;
+
+    // A conversion of raw values (read as signed 16-bit) to degrees, NaN for no value. Pure for as
+    // long as it is handed out, so a batch may table it by raw value.
+    using RawConversion = std::function<float(qint16 raw)>;
+    // Runs use with the raw conversion of this picture's kind under object's values (null: the
+    // picture's own), inside whatever the conversion needs held (the still-file scope of a
+    // radiometric JPEG). False, use not run, when the picture has no raw conversion now.
+    bool withRawConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
+    // Kind 0: the module library's conversion under object's values (null: the module state's own).
+    bool withModuleConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
+    // Kind 2: the file library's conversion; the library must hold this picture's file.
+    float fileRawTemperature(qint16 raw, const MeasureValues& values) const;
+    // Kind 2, the library holding this picture's file and measuring it: reads the working
+    // temperatures, the library's "no value" as NaN. False, matrix untouched, when it cannot.
+    bool readFileTemperatures();
+    // Kind 2, inside scope: hands the measure part to the held record and the library, restarts the
+    // measurement and reads the working temperatures.
+    bool measureFileTemperatures(StillFileScope& scope);
+
+    // Grid kind: whether an object with these values measures other temperatures than the file's
+    // (secondary parameters exist and emissivity, distance, reflected temperature or humidity
+    // differ from the picture's), and one file temperature under them.
+    bool gridNeedsCorrection(const MeasureValues& values) const;
+    float gridTemperature(float fileTemperature, const MeasureValues& values) const;
+    // Grid kind: fileTemperature corrected from the picture's primary values to values.
+    float correctGridTemperature(float fileTemperature, const MeasureValues& values) const;
+    // Grid kind: rebuilds the working temperatures from the file's: a copy, or with secondary state
+    // 2 each corrected to the secondary values. Nothing happens unless both matrices hold the
+    // picture's pixels. The grid reader and setMeasureParam call it.
+    void recalcTemperatureMatrix();
+
+    // The kinds' whole-picture statistics with the given border.
+    void calcStatisticsFromMatrix(int border);
+    void calcStatisticsByModule(int border);
+    void calcStatisticsByFile(int border);
+    // The raw kinds' scan, with trim more pixels left out at the bottom and right.
+    void calcRawStatistics(int border, int trim);
+
+    // A copy of the object with id, or a default object (type 0, no shape) when there is none.
+    Analyser_T analyserCopy(qint64 id) const;
+    // Calls visit for every pixel of the object's shape in raster order with its temperature under
+    // the object's parameters (NaN where there is none). False, nothing visited, when not open, for
+    // a type without a shape, a missing buffer or a shape without pixels.
+    bool forEachObjectPixel(const Analyser_T& analyser,
+                            const std::function<void(const QPoint& pixel, float temperature)>& visit) const;
+    // 4-byte blue-green-red-alpha pixels of the picture's size as a true-colour deep copy; null for
+    // a null buffer or no size.
+    QImage displayBytesToImage(const uchar* bytes) const;
+    // Renders the 8-bit frame into display (width x height pixels of 4 bytes) with the custom
+    // palette, or when that is null with built-in palette paletteIndex of the picture's family. False,
+    // nothing written, without an 8-bit frame of the picture's size.
+    bool renderY8(uchar* display, int paletteIndex, const PaletteInfo* customPalette) const;
+    // The display buffer when it holds the picture's pixels, else null.
+    uchar* displayForRendering();
+    // A new display-sized buffer rendered so, as a true-colour picture; null when not open.
+    QImage renderPreview(int paletteIndex, const PaletteInfo* customPalette) const;
 
     // The kind readers and writers. Each kind's file holds them; a kind whose reader and writer are
     // not built yet reports false.
@@ -269,6 +428,8 @@ private:
     // The analysis view with its objects drawn, stored with the objects by the writers.
     QImage m_fusionImage;
     QList<AnalysePointTemp> m_diagramPoints;
+    // Guards m_analysers and m_diagramPoints, which measures on worker threads write.
+    mutable std::mutex m_measureMutex;
     // Radiometric JPEG kind: the parameter record last handed to the measurement file library
     // (read from the file, then every setFileParamInfo), reinstalled with the raw frame whenever the
     // picture takes the library's still file back. Null before a read.

@@ -90,6 +90,7 @@ float InfraredImage::getIsoAvgValue2() const
 
 QMap<qint64, Analyser_T> InfraredImage::getAnalysers() const
 {
+    std::lock_guard<std::mutex> lock(m_measureMutex);
     return m_analysers;
 }
 
@@ -148,14 +149,24 @@ QImage InfraredImage::getIrImage() const
     const int height = m_parameters.base.height;
     if (!isOpened() || width <= 0 || height <= 0 || m_display.byteCount() != qint64(width) * height * 4)
         return QImage();
-    // The buffer's blue-green-red-alpha bytes read as RGBA 8888 with red and blue swapped; the swap
-    // makes the deep copy.
-    const QImage view(m_display.data(), width, height, width * 4, QImage::Format_RGBA8888);
+    return displayBytesToImage(m_display.data());
+}
+
+QImage InfraredImage::displayBytesToImage(const uchar* bytes) const
+{
+    const int width = m_parameters.base.width;
+    const int height = m_parameters.base.height;
+    if (!bytes || width <= 0 || height <= 0)
+        return QImage();
+    // Blue-green-red-alpha bytes read as RGBA 8888 with red and blue swapped; the swap makes the
+    // deep copy.
+    const QImage view(bytes, width, height, width * 4, QImage::Format_RGBA8888);
     return view.rgbSwapped();
 }
 
 bool InfraredImage::getDiagramPointTemps(QList<AnalysePointTemp>& list) const
 {
+    std::lock_guard<std::mutex> lock(m_measureMutex);
     if (m_diagramPoints.isEmpty())
         return false;
     list = m_diagramPoints;
@@ -166,14 +177,18 @@ bool InfraredImage::setAnalysers(const QMap<qint64, Analyser_T>& analysers)
 {
     if (!isOpened())
         return false;
+    std::lock_guard<std::mutex> lock(m_measureMutex);
     m_analysers = analysers;
     return true;
 }
 
 bool InfraredImage::updateAnalyser(qint64 id, const Analyser_T& analyser)
 {
+    if (!isOpened())
+        return false;
+    std::lock_guard<std::mutex> lock(m_measureMutex);
     auto stored = m_analysers.find(id);
-    if (!isOpened() || stored == m_analysers.end())
+    if (stored == m_analysers.end())
         return false;
     *stored = analyser;
     return true;
@@ -183,6 +198,7 @@ bool InfraredImage::clearAnalysers()
 {
     if (!isOpened())
         return false;
+    std::lock_guard<std::mutex> lock(m_measureMutex);
     m_analysers.clear();
     return true;
 }

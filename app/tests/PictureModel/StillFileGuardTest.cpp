@@ -3,6 +3,7 @@
 #include "Common/PictureFileKind.h"
 
 #include "InfraredImageTestAccess.h"
+#include "RadiometricTestPicture.h"
 
 #include "OvFileAnalysis.h"
 
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -24,60 +24,24 @@ using Access = InfraredImageTestAccess;
 constexpr int kWidth = 3;
 constexpr int kHeight = 2;
 
-// Writes a radiometric JPEG with the file library's own writer: a camera model of the catalogue,
-// the given emissivity (hundredths) and a raw frame rising from firstRaw.
+// A radiometric JPEG of the file library's writer with the given emissivity (hundredths) and a raw
+// frame rising from firstRaw.
 QString writeRadiometricPicture(const calorix::testsupport::TempDir& dir, const std::string& name, int emissivity,
                                 int firstRaw)
 {
-    const std::string path = dir.writeFile(name, calorix::testsupport::makeBaselineJpeg(8, 8));
-    FileImageParamInfo image{};
-    std::memcpy(image.fields.model, "QXa-05", 6);
-    MeasureParamInfo measure{};
-    measure.words[0] = kWidth;
-    measure.words[1] = kHeight;
-    measure.words[2] = emissivity;
-    measure.words[4] = 70;
-    measure.words[5] = 20;
-    measure.words[10] = -401;
-    measure.words[13] = 78;
-    std::vector<int16_t> curve;
-    for (int i = 0; i < 2000; ++i)
-        curve.push_back(int16_t(-400 + i));
-    std::vector<int16_t> y16;
+    calorix::picturetest::RadiometricPictureSpec spec;
+    spec.width = kWidth;
+    spec.height = kHeight;
+    spec.emissivityPercent = emissivity;
     for (int pixel = 0; pixel < kWidth * kHeight; ++pixel)
-        y16.push_back(int16_t(firstRaw + pixel * 50));
-    ExifSaveInfo exif{};
-    exif.orientation = -1;
-    exif.altitudeRef = -1;
-    EXPECT_EQ(saveFileWithExifAndMeasureInfo(path.c_str(), &exif, &image, &measure, curve.data(), int(curve.size()),
-                                             y16.data(), int(y16.size()), nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
-                                             0, nullptr, 0),
-              1);
-    return QString::fromStdString(path);
+        spec.y16.push_back(int16_t(firstRaw + pixel * 50));
+    return calorix::picturetest::writeRadiometricPicture(dir, name, spec);
 }
 
-// What the radiometric JPEG reader leaves behind, as far as the guard is concerned: the picture
-// open with the file's raw frame, the file's parameter record held, the library measuring its file.
+// What the radiometric JPEG reader leaves behind, as far as the guard is concerned.
 bool readPicture(InfraredImage& image, const QString& path)
 {
-    if (!image.setFilePath(path))
-        return false;
-    StillFileScope scope(image.getImageId());
-    FileParamInfo info{};
-    int count = 0;
-    if (scope.openFile(path) != 2 || getFileParamInfo(&info) != 1) {
-        scope.closeFile();
-        return false;
-    }
-    const int16_t* y16 = getFileY16Info(&count);
-    Access::open(image, PictureFileKindRadiometricJpeg, info.width, info.height);
-    if (!y16 || count != info.width * info.height || !Access::y16(image).assign(y16, count) || startMeasure() != 1) {
-        scope.closeFile();
-        return false;
-    }
-    Access::setHeldFileParamInfo(image, info);
-    scope.takeHold();
-    return true;
+    return calorix::picturetest::openRadiometricPicture(image, path);
 }
 
 // The parameter record the library holds now; emissivity -1 when it holds none.

@@ -1,0 +1,75 @@
+#include "RadiometricTestPicture.h"
+
+#include "Common/PictureFileKind.h"
+#include "Common/StillFileGuard.h"
+
+#include "InfraredImageTestAccess.h"
+
+#include "OvFileAnalysis.h"
+
+#include "calorix/testsupport/JpegFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace calorix::picturetest {
+
+QString writeRadiometricPicture(const testsupport::TempDir& dir, const std::string& name,
+                                const RadiometricPictureSpec& spec)
+{
+    const std::string path = dir.writeFile(name, testsupport::makeBaselineJpeg(8, 8));
+    FileImageParamInfo image{};
+    std::memcpy(image.fields.model, "QXa-05", 6);
+    MeasureParamInfo measure{};
+    measure.words[0] = spec.width;
+    measure.words[1] = spec.height;
+    measure.words[2] = spec.emissivityPercent;
+    measure.words[4] = spec.humidityPercent;
+    measure.words[5] = spec.distanceDecimetres;
+    measure.words[6] = spec.reflectedTenths;
+    measure.words[10] = -401;
+    measure.words[13] = 78;
+    std::vector<int16_t> curve;
+    for (int i = 0; i < 2000; ++i)
+        curve.push_back(int16_t(-400 + i));
+    ExifSaveInfo exif{};
+    exif.orientation = -1;
+    exif.altitudeRef = -1;
+    const int result = saveFileWithExifAndMeasureInfo(path.c_str(), &exif, &image, &measure, curve.data(),
+                                                      int(curve.size()), spec.y16.data(), int(spec.y16.size()), nullptr,
+                                                      0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0);
+    EXPECT_EQ(result, 1);
+    return result == 1 ? QString::fromStdString(path) : QString();
+}
+
+bool openRadiometricPicture(InfraredImage& image, const QString& path)
+{
+    if (!image.setFilePath(path))
+        return false;
+    StillFileScope scope(image.getImageId());
+    FileParamInfo info{};
+    int count = 0;
+    if (scope.openFile(path) != 2 || getFileParamInfo(&info) != 1) {
+        scope.closeFile();
+        return false;
+    }
+    const int16_t* y16 = getFileY16Info(&count);
+    InfraredImageTestAccess::open(image, PictureFileKindRadiometricJpeg, info.width, info.height);
+    if (!y16 || count != info.width * info.height || !InfraredImageTestAccess::y16(image).assign(y16, count) ||
+        startMeasure() != 1) {
+        scope.closeFile();
+        return false;
+    }
+    IMAGE_MEASURE_PARAM& measure = InfraredImageTestAccess::parameters(image).measure;
+    measure.emissivityPercent = info.emissivity;
+    measure.distanceDecimetres = info.distance;
+    measure.humidityPercent = info.humidity;
+    measure.reflectedTenths = info.reflectedTemperature;
+    measure.ambientTenths = info.ambientTemperature;
+    InfraredImageTestAccess::setHeldFileParamInfo(image, info);
+    scope.takeHold();
+    return true;
+}
+
+} // namespace calorix::picturetest
