@@ -36,19 +36,10 @@ Results work(int seed)
                         results.gray.data(), {&results.maxTemp, &results.minTemp, true});
 
     const testing::CurveFixture curves = testing::identityCurves(2000);
-    ModuleEnvParams env = testing::plainEnv();
-    env.bLensCorrection = 1;
-    env.bNUCShutter = 1;
-    env.fRealTimeLensTemp = 40.0f;
-    env.fCurrentLensTemp = 30.0f;
-    env.fLastLensTemp = 25.0f;
-    env.sLastShutterValue = 100;
+    ModuleEnvParams env = testing::estimatingEnv();
     env.sCurrentShutterValue = static_cast<int16_t>(130 + seed);
-    env.fInitHighLensCorrK = 4.0f;
     testing::ConfigValues values;
     values.focusTemps = {30.0f, 40.0f};
-    env.ucFocusGear = 1;
-    env.fRealTimeFocusTemp = 35.0f;
     const ModuleParamConfig config = testing::configOf(values);
     for (uint16_t raw = 0; raw < 1500; raw += 7)
         results.temperatures.push_back(moduleTemperature(raw, curves.block(), env, config, 2, MeasuringRange::High));

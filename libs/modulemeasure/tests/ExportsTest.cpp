@@ -2,6 +2,7 @@
 // raw-frame mapping.
 
 #include "OvModuleMeasure.h"
+#include "RecordFixtures.h"
 
 #include "calorix/common/ModelCatalogue.h"
 
@@ -12,23 +13,6 @@
 #include <vector>
 
 namespace {
-
-ModuleEnvParams smoothingEnv()
-{
-    ModuleEnvParams env;
-    std::memset(&env, 0, sizeof env);
-    env.fNearKf = env.fFarKf = 1.0f;
-    env.bLensCorrection = 1;
-    env.bNUCShutter = 1;
-    env.fRealTimeLensTemp = 40.0f;
-    env.fCurrentLensTemp = 30.0f;
-    env.fLastLensTemp = 25.0f;
-    env.sLastShutterValue = 100;
-    env.sCurrentShutterValue = 130;
-    env.fInitHighLensCorrK = 4.0f;
-    env.fHighLensCorrK = 3.0f;
-    return env;
-}
 
 std::vector<uint16_t> identityBlock(int segmentLength)
 {
@@ -46,9 +30,7 @@ TEST(Exports, TemperatureCallsTakeTheirRecordsByValue)
     std::memset(&config, 0, sizeof config);
     SetParaConfig_dll(&config, focus, 2, 3.0f, 1.0f, 0.0f, 500.0f, 1.0f, 20.0f, 1.0f, 2);
     ASSERT_EQ(config.marker, 2);
-    ModuleEnvParams env = smoothingEnv();
-    env.ucFocusGear = 1;
-    env.fRealTimeFocusTemp = 35.0f;
+    const ModuleEnvParams env = calorix::modulemeasure::testing::estimatingEnv();
     const ModuleEnvParams before = env;
     const std::vector<uint16_t> block = identityBlock(2000);
     // Family 2 smooths the slope in its working copy; the caller's record stays as it was, and the

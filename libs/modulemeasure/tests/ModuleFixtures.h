@@ -3,6 +3,7 @@
 // Curve blocks and records built in the tests.
 
 #include "ModuleFamilies.h"
+#include "RecordFixtures.h"
 
 #include <cstring>
 #include <vector>
@@ -31,16 +32,6 @@ struct CurveFixture {
 inline CurveFixture identityCurves(int32_t length = 4000)
 {
     return CurveFixture(length, {0, 0, 0, 0}, {1, 1, 1, 1});
-}
-
-// Gains 1, offsets 0, every switch off, shutter temperatures that put the reference at entry 0.
-inline ModuleEnvParams plainEnv()
-{
-    ModuleEnvParams env;
-    std::memset(&env, 0, sizeof env);
-    env.fNearKf = 1.0f;
-    env.fFarKf = 1.0f;
-    return env;
 }
 
 struct ConfigValues {
