@@ -281,8 +281,6 @@ int16_t segmentRaw(float temperature, const CurveBlock& curves, int segment, int
 
 } // namespace families
 
-using namespace families;
-
 bool isKnownFamily(int familyType)
 {
     return familyType >= 0 && familyType <= 3;
@@ -292,6 +290,7 @@ void setParaConfig(ModuleParamConfig* out, const float* focusTemps, uint8_t coun
                    float nearDistance, float tableStartTemp, float upperTemp, float emissivity, float reflectedTemp,
                    float transmittance, int familyType)
 {
+    using namespace families;
     if (out == nullptr || focusTemps == nullptr || !isKnownFamily(familyType))
         return;
     const auto stored = static_cast<uint8_t>(std::min<int>(count, kFocusSlots));
@@ -310,6 +309,7 @@ void setParaConfig(ModuleParamConfig* out, const float* focusTemps, uint8_t coun
 float moduleTemperature(uint16_t raw, const CurveBlock& curves, ModuleEnvParams env, const ModuleParamConfig& config,
                         int familyType, MeasuringRange range)
 {
+    using namespace families;
     if (!isKnownFamily(familyType) || !curves.isUsable())
         return std::numeric_limits<float>::quiet_NaN();
     const FocusPlace place = focusPlace(env, config);
@@ -346,6 +346,7 @@ float moduleTemperature(uint16_t raw, const CurveBlock& curves, ModuleEnvParams 
 int16_t moduleRawValue(float temperature, const CurveBlock& curves, MeasuringRange range, const ModuleEnvParams& env,
                        const ModuleParamConfig& config, int familyType)
 {
+    using namespace families;
     if (!isKnownFamily(familyType))
         return wrapToInt16(familyType);
     if (!curves.isUsable() || !std::isfinite(temperature))

@@ -12,7 +12,6 @@
 #include "calorix/thermo/GrayMapping.h"
 
 #include <exception>
-#include <limits>
 
 namespace mm = calorix::modulemeasure;
 
