@@ -161,27 +161,29 @@ TEST_F(MeasureParamsTest, TheFrameTableEqualsThePixelByPixelPath)
 
 TEST_F(MeasureParamsTest, AnalysersCopyDeeplyAndTravelAsBytes)
 {
-    std::vector<AnalyserPoint> points = {{1, 2}, {3, 4}, {5, 6}};
-    FileAnalyserInfo objects[2];
-    std::strcpy(objects[0].record.name, "R1");
-    objects[0].record.pointCount = 3;
+    std::vector<FilePoint> points = {{1, 2}, {3, 4}, {5, 6}};
+    ::FileAnalyserInfo objects[2] = {};
+    std::strcpy(objects[0].name, "R1");
+    objects[0].pointCount = 3;
     objects[0].points = points.data();
-    objects[1].record.pointCount = -4; // no points
+    objects[1].pointCount = -4; // no points
     MeasureParams params;
-    params.setAnalysers(objects, 2);
+    ASSERT_TRUE(params.setAnalysers(objects, 2));
     points[0].x = 99;
-    ASSERT_EQ(params.analysers().size(), 2u);
-    EXPECT_EQ(params.analysers()[0].points[0].x, 1);
-    EXPECT_EQ(params.analysers()[1].points.size(), 0u);
+    ASSERT_EQ(params.analysers().count(), 2);
+    EXPECT_EQ(params.analysers().items()[0].points[0].x, 1);
+    EXPECT_EQ(params.analysers().items()[1].pointCount, 0);
 
     const std::vector<uint8_t> bytes = params.serializeAnalysers();
     EXPECT_EQ(bytes.size(), 2u + 124 + 24 + 124);
     MeasureParams other;
     ASSERT_TRUE(other.setAnalysersBytes(bytes.data(), static_cast<int>(bytes.size())));
-    EXPECT_STREQ(other.analysers()[0].record.name, "R1");
-    EXPECT_EQ(other.analysers()[0].points[2].y, 6);
-    EXPECT_FALSE(other.setAnalysersBytes(bytes.data(), static_cast<int>(bytes.size()) - 1));
-    EXPECT_EQ(other.analysers().size(), 2u);
+    EXPECT_STREQ(other.analysers().items()[0].name, "R1");
+    EXPECT_EQ(other.analysers().items()[0].points[2].y, 6);
+    // Bytes that end inside the second object keep the first.
+    EXPECT_TRUE(other.setAnalysersBytes(bytes.data(), static_cast<int>(bytes.size()) - 1));
+    EXPECT_EQ(other.analysers().count(), 1);
+    EXPECT_TRUE(MeasureParams().serializeAnalysers().empty());
 }
 
 } // namespace

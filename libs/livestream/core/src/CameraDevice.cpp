@@ -216,11 +216,11 @@ void CameraDevice::fillMeasureRecord(MeasureStreamCallBack& record)
     record.lensKey = m_currentLensKey;
     record.atmosphericTransmittance = block.words[136];
     record.opticalTransmittance = block.words[137];
-    if (const FileImageParamInfo* image = m_measureParams.imageParams()) {
-        record.palette = image->int32At(1500);
-        record.hue = image->int32At(1504);
-        record.brightness = image->int32At(1508);
-        record.saturability = image->int32At(1512);
+    if (const ::FileImageParamInfo* image = m_measureParams.imageParams()) {
+        record.palette = readInt32At(image, 1500);
+        record.hue = readInt32At(image, 1504);
+        record.brightness = readInt32At(image, 1508);
+        record.saturability = readInt32At(image, 1512);
     }
 }
 

@@ -422,13 +422,13 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
     if (isFirst) {
         installFirstBlocks(header.cameraName, 11, header.videoFps, header.videoWidth, header.videoHeight);
         m_measureParams.measureBlock()->words[130] = 1;
-        FileImageParamInfo image;
+        ::FileImageParamInfo image{};
         if (hasPalette) {
-            image.setInt32At(12, palette.palette_id);
-            image.setInt32At(1500, palette.palette_flag != 0 ? fields.paletteIndex() : palette.palette_id);
-            image.setInt32At(1504, palette.hue);
-            image.setInt32At(1508, palette.brightness);
-            image.setInt32At(1512, palette.saturability);
+            writeInt32At(&image, 12, palette.palette_id);
+            writeInt32At(&image, 1500, palette.palette_flag != 0 ? fields.paletteIndex() : palette.palette_id);
+            writeInt32At(&image, 1504, palette.hue);
+            writeInt32At(&image, 1508, palette.brightness);
+            writeInt32At(&image, 1512, palette.saturability);
         }
         m_measureParams.setImageParams(image);
     }

@@ -109,7 +109,7 @@ bool MeasureParams::setDeviceHeaderBytes(const void* data, int length)
     return true;
 }
 
-void MeasureParams::setImageParams(const FileImageParamInfo& image)
+void MeasureParams::setImageParams(const ::FileImageParamInfo& image)
 {
     copyExact(m_imageParams, &image, sizeof image);
 }
@@ -177,39 +177,16 @@ bool MeasureParams::setCurveBytes(const void* data, int length)
     return true;
 }
 
-void MeasureParams::setAnalysers(const FileAnalyserInfo* analysers, int count)
+bool MeasureParams::setAnalysers(const ::FileAnalyserInfo* analysers, int count)
 {
-    m_analysers.clear();
-    for (int i = 0; analysers != nullptr && i < count; ++i) {
-        StoredAnalyser stored{analysers[i].record, {}};
-        const int32_t points = stored.record.pointCount;
-        if (points > 0 && analysers[i].points != nullptr)
-            stored.points.assign(analysers[i].points, analysers[i].points + points);
-        stored.record.pointCount = static_cast<int32_t>(stored.points.size());
-        m_analysers.push_back(std::move(stored));
-    }
+    return m_analysers.assign(analysers, count);
 }
 
 bool MeasureParams::setAnalysersBytes(const void* data, int length)
 {
-    if (data == nullptr || length < 2)
+    if (data == nullptr || length < 0)
         return false;
-    ByteReader reader(data, static_cast<uint64_t>(length));
-    const uint16_t count = reader.u16();
-    std::vector<StoredAnalyser> read;
-    for (uint16_t i = 0; i < count; ++i) {
-        StoredAnalyser stored;
-        if (!reader.readBytes(&stored.record, sizeof stored.record) || stored.record.pointCount < 0 ||
-            !reader.canRead(uint64_t(stored.record.pointCount) * sizeof(AnalyserPoint)))
-            return false;
-        stored.points.resize(static_cast<size_t>(stored.record.pointCount));
-        for (AnalyserPoint& point : stored.points) {
-            point.x = reader.i32();
-            point.y = reader.i32();
-        }
-        read.push_back(std::move(stored));
-    }
-    m_analysers = std::move(read);
+    m_analysers.decode(static_cast<const uint8_t*>(data), static_cast<uint64_t>(length));
     return true;
 }
 
@@ -257,19 +234,7 @@ std::vector<uint8_t> MeasureParams::copyGps() const
 
 std::vector<uint8_t> MeasureParams::serializeAnalysers() const
 {
-    std::vector<uint8_t> bytes;
-    ByteWriter writer(bytes);
-    writer.writeU16(static_cast<uint16_t>(m_analysers.size()));
-    for (const StoredAnalyser& analyser : m_analysers) {
-        FileAnalyserRecord record = analyser.record;
-        record.pointCount = static_cast<int32_t>(analyser.points.size());
-        writer.writeBytes(&record, sizeof record);
-        for (const AnalyserPoint& point : analyser.points) {
-            writer.writeI32(point.x);
-            writer.writeI32(point.y);
-        }
-    }
-    return bytes;
+    return m_analysers.encode();
 }
 
 void MeasureParams::refreshMeasure()

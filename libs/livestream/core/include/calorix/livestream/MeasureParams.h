@@ -1,5 +1,8 @@
 #pragma once
 
+#include "OvFileAnalysis.h"
+#include "SideLists.h"
+
 #include "calorix/livestream/LiveBlocks.h"
 #include "calorix/thermo/BaseMeasure.h"
 #include "calorix/thermo/FrameTemperatures.h"
@@ -11,12 +14,6 @@
 #include <vector>
 
 namespace calorix::livestream {
-
-// An analysis object held by the store, owning its points.
-struct StoredAnalyser {
-    FileAnalyserRecord record;
-    std::vector<AnalyserPoint> points;
-};
 
 // The measurement parameters of one live camera: device header, image part, measure block,
 // detector block, position, the last raw frame, the curve and the analysis objects, and the
@@ -43,7 +40,7 @@ public:
 
     void setDeviceHeader(const DeviceHeaderBlock& header);
     bool setDeviceHeaderBytes(const void* data, int length); // exactly 1464 bytes
-    void setImageParams(const FileImageParamInfo& image);
+    void setImageParams(const ::FileImageParamInfo& image);
     void setMeasureBlock(const thermo::MeasureParamBlock& block);
     bool setMeasureBlockBytes(const void* data, int length); // exactly 652 bytes
     void setDetectorParams(const DetectorParamBlock& block);
@@ -56,14 +53,16 @@ public:
     // length / 2 values; false (the old values kept) when values of another count are held.
     bool setY16Bytes(const void* data, int length);
     bool setCurveBytes(const void* data, int length);
-    // Deep copies; a negative point count copies no points.
-    void setAnalysers(const FileAnalyserInfo* analysers, int count);
-    // The serialized form (uint16 count; per object its 124-byte record and its points); false,
-    // the held objects kept, when the bytes end early or a point count is negative.
+    // Deep copies (the radiometric JPEG format's side list); a negative point count copies no
+    // points, an object claiming points without any refuses the call (false, nothing changed).
+    bool setAnalysers(const ::FileAnalyserInfo* analysers, int count);
+    // The serialized form (uint16 count; per object its 120-byte head, int32 point count and the
+    // points); reading stops at the first object that does not fit, keeping those before it.
+    // False only without data.
     bool setAnalysersBytes(const void* data, int length);
 
     const DeviceHeaderBlock* deviceHeader() const { return m_deviceHeader.get(); }
-    const FileImageParamInfo* imageParams() const { return m_imageParams.get(); }
+    const ::FileImageParamInfo* imageParams() const { return m_imageParams.get(); }
     thermo::MeasureParamBlock* measureBlock() { return m_measureBlock.get(); }
     const thermo::MeasureParamBlock* measureBlock() const { return m_measureBlock.get(); }
     DetectorParamBlock* detectorParams() { return m_detectorParams.get(); }
@@ -71,7 +70,7 @@ public:
     const FrameGpsBlock& gps() const { return m_gps; }
     const std::vector<int16_t>& y16() const { return m_y16; }
     const std::vector<int16_t>& curve() const { return m_curve; }
-    const std::vector<StoredAnalyser>& analysers() const { return m_analysers; }
+    const fileanalysis::SideList<::FileAnalyserInfo>& analysers() const { return m_analysers; }
     thermo::baseMeasure* measure() const { return m_measure.get(); }
 
     // 1480 bytes (16 zero bytes added) for the models of families K, K2, G and L, else 1464.
@@ -82,6 +81,7 @@ public:
     std::vector<uint8_t> copyY16() const;
     std::vector<uint8_t> copyCurve() const;
     std::vector<uint8_t> copyGps() const;
+    // Empty for no objects.
     std::vector<uint8_t> serializeAnalysers() const;
 
     // Makes the measure object take up the held block and curve.
@@ -104,13 +104,13 @@ private:
     void bindMeasure();
 
     std::unique_ptr<DeviceHeaderBlock> m_deviceHeader;
-    std::unique_ptr<FileImageParamInfo> m_imageParams;
+    std::unique_ptr<::FileImageParamInfo> m_imageParams;
     std::unique_ptr<thermo::MeasureParamBlock> m_measureBlock;
     std::unique_ptr<DetectorParamBlock> m_detectorParams;
     std::unique_ptr<thermo::baseMeasure> m_measure;
     std::vector<int16_t> m_y16;
     std::vector<int16_t> m_curve;
-    std::vector<StoredAnalyser> m_analysers;
+    fileanalysis::SideList<::FileAnalyserInfo> m_analysers;
     FrameGpsBlock m_gps;
     // Raw value -> temperature for the current parameters, rebuilt after every change.
     thermo::RawTemperatureTable m_table;
