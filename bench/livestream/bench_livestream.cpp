@@ -1,7 +1,8 @@
 // The camera library's per-frame work on a 640 x 512 camera: the temperatures of a whole frame
 // (families K and A, through the store's raw -> temperature table rebuilt per refresh, and value
 // by value), and the decoding of an HTTP frame without the network (every camera request fails
-// at once); and the recolouring of a 1280 x 1024 visual picture through a custom palette.
+// at once), the snapshot block with its frame statistics; and the recolouring of a 1280 x 1024
+// visual picture through a custom palette.
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/ModelCatalogue.h"
@@ -140,6 +141,23 @@ void HttpFrameDecoding(benchmark::State& state)
     setDebugSink({});
 }
 BENCHMARK(HttpFrameDecoding)->Unit(benchmark::kMicrosecond);
+
+void SnapshotStatistics(benchmark::State& state)
+{
+    setDebugSink([](const std::string&) {});
+    const char* model = catalogue::models(ModelList::LiveHttp)[0];
+    CameraDevice device("no camera", nullptr, model);
+    device.httpApi().setBaseMeasure({model, 25, kWidth, kHeight}, {}, {});
+    std::vector<uint8_t> frame = testsupport::CameraFrameBuilder().http(kWidth, kHeight, scene());
+    RawFrameLayout layout;
+    device.parseFrame(frame.data(), frame.size(), layout);
+    const std::vector<int16_t> curve = risingCurve();
+    device.measureParams().setCurve(curve.data(), static_cast<int>(curve.size()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(device.buildSnapshotParams());
+    setDebugSink({});
+}
+BENCHMARK(SnapshotStatistics)->Unit(benchmark::kMillisecond);
 
 void CustomPaletteMapping(benchmark::State& state)
 {

@@ -34,39 +34,6 @@ template <typename Block> std::vector<uint8_t> bytesOf(const Block* block)
     return std::vector<uint8_t>(bytes, bytes + sizeof(Block));
 }
 
-std::vector<uint8_t> bytesOf(const std::vector<int16_t>& values)
-{
-    std::vector<uint8_t> bytes(values.size() * 2);
-    for (size_t i = 0; i < values.size(); ++i) {
-        bytes[2 * i] = static_cast<uint8_t>(values[i]);
-        bytes[2 * i + 1] = static_cast<uint8_t>(static_cast<uint16_t>(values[i]) >> 8);
-    }
-    return bytes;
-}
-
-void assignValues(std::vector<int16_t>& target, const int16_t* values, int count)
-{
-    if (values == nullptr || count <= 0)
-        target.clear();
-    else
-        target.assign(values, values + count);
-}
-
-// The byte forms: length / 2 values, refused when another count is held.
-bool assignBytes(std::vector<int16_t>& target, const void* data, int length)
-{
-    if (data == nullptr || length < 0)
-        return false;
-    const size_t count = static_cast<size_t>(length) / 2;
-    if (!target.empty() && target.size() != count)
-        return false;
-    ByteReader reader(data, static_cast<uint64_t>(length));
-    target.resize(count);
-    for (int16_t& value : target)
-        value = reader.i16();
-    return true;
-}
-
 bool hasWideRecords(MeasureFamily family)
 {
     return family == MeasureFamily::SeriesK || family == MeasureFamily::SeriesK2 || family == MeasureFamily::SeriesG;
@@ -155,23 +122,23 @@ bool MeasureParams::setGpsBytes(const void* data, int length)
 
 void MeasureParams::setY16(const int16_t* values, int count)
 {
-    assignValues(m_y16, values, count);
+    assignInt16Values(m_y16, values, count);
 }
 
 bool MeasureParams::setY16Bytes(const void* data, int length)
 {
-    return assignBytes(m_y16, data, length);
+    return length >= 0 && assignInt16Bytes(m_y16, data, static_cast<uint64_t>(length));
 }
 
 void MeasureParams::setCurve(const int16_t* values, int count)
 {
-    assignValues(m_curve, values, count);
+    assignInt16Values(m_curve, values, count);
     bindMeasure();
 }
 
 bool MeasureParams::setCurveBytes(const void* data, int length)
 {
-    if (!assignBytes(m_curve, data, length))
+    if (length < 0 || !assignInt16Bytes(m_curve, data, static_cast<uint64_t>(length)))
         return false;
     bindMeasure();
     return true;
@@ -219,12 +186,12 @@ std::vector<uint8_t> MeasureParams::copyDetectorParams() const
 
 std::vector<uint8_t> MeasureParams::copyY16() const
 {
-    return bytesOf(m_y16);
+    return int16Bytes(m_y16);
 }
 
 std::vector<uint8_t> MeasureParams::copyCurve() const
 {
-    return bytesOf(m_curve);
+    return int16Bytes(m_curve);
 }
 
 std::vector<uint8_t> MeasureParams::copyGps() const
