@@ -53,9 +53,28 @@ void rejectShortFrame(size_t length)
     debugPrintf("Invaild frmae, size is: %zu", length);
 }
 
+void rejectMissingRecord()
+{
+    debugOutput("无法获取测温参数...");
+}
+
 void rejectMagic()
 {
     debugOutput("不正确的帧格式...");
+}
+
+// The checks the range-keyed and HTTP decoders start with: a header to read and the magic.
+bool hasReadableHeader(const uint8_t* frame, size_t length)
+{
+    if (length <= 2 || length < kHeaderFieldBytes) {
+        rejectShortFrame(length);
+        return false;
+    }
+    if (!FrameFields(frame).hasMagic()) {
+        rejectMagic();
+        return false;
+    }
+    return true;
 }
 
 // The detector block's values 0-7 from the frame header.
@@ -151,6 +170,20 @@ void rotateFrame(uint8_t* block, int width, int height, int rotation, std::vecto
         block[2 * k] = static_cast<uint8_t>(value);
         block[2 * k + 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
     }
+}
+
+bool CameraDevice::refetchCurve(int32_t key0, int32_t key1, int32_t key2)
+{
+    // The camera may have changed its set; the one held stays when the fetch fails.
+    m_legacyClient.fetchFixParams();
+    const std::optional<FixCurve> curve = m_legacyClient.findCurve(key0, key1, key2);
+    if (!curve) {
+        debugOutput("无法获取温度曲线...");
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_measureParams.setCurve(curve->values.data(), static_cast<int>(curve->values.size()));
+    return true;
 }
 
 bool CameraDevice::parseFrame(uint8_t* frame, size_t length, RawFrameLayout& layout)
@@ -256,20 +289,12 @@ bool CameraDevice::parseLegacyFrame(uint8_t* frame, size_t length, RawFrameLayou
 
     std::optional<FixParamRecord> record;
     if (haveKeysChanged) {
-        // The camera may have changed its set; the one held stays when the fetch fails.
-        m_legacyClient.fetchFixParams();
-        const std::optional<FixCurve> curve = m_legacyClient.findCurve(gear, rangeIndex, lens);
-        if (!curve) {
-            debugOutput("无法获取温度曲线...");
+        if (!refetchCurve(gear, rangeIndex, lens))
             return false;
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_measureParams.setCurve(curve->values.data(), static_cast<int>(curve->values.size()));
-        }
+        // Note the records' other key order.
         record = m_legacyClient.findFixRecord(gear, lens, rangeIndex);
         if (!record) {
-            debugOutput("无法获取测温参数...");
+            rejectMissingRecord();
             return false;
         }
     }
@@ -295,15 +320,9 @@ bool CameraDevice::parseLegacyFrame(uint8_t* frame, size_t length, RawFrameLayou
 bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, RawFrameLayout& layout,
                                         const FixParamHeader& header)
 {
-    if (length <= 2 || length < kHeaderFieldBytes) {
-        rejectShortFrame(length);
+    if (!hasReadableHeader(frame, length))
         return false;
-    }
     const FrameFields fields(frame);
-    if (!fields.hasMagic()) {
-        rejectMagic();
-        return false;
-    }
     const int32_t rangeNumber = fields.rangeIndex() + 1;
     bool hasRangeChanged = false;
     {
@@ -333,19 +352,11 @@ bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, Raw
 
     std::optional<RangeKeyedRecord> record;
     if (hasRangeChanged) {
-        m_legacyClient.fetchFixParams();
-        const std::optional<FixCurve> curve = m_legacyClient.findCurve(0, rangeNumber, 0);
-        if (!curve) {
-            debugOutput("无法获取温度曲线...");
+        if (!refetchCurve(0, rangeNumber, 0))
             return false;
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_measureParams.setCurve(curve->values.data(), static_cast<int>(curve->values.size()));
-        }
         record = m_legacyClient.findRangeRecord(rangeNumber);
         if (!record) {
-            debugOutput("无法获取测温参数...");
+            rejectMissingRecord();
             return false;
         }
     }
@@ -386,15 +397,9 @@ bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, Raw
 
 bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
 {
-    if (length <= 2 || length < kHeaderFieldBytes) {
-        rejectShortFrame(length);
+    if (!hasReadableHeader(frame, length))
         return false;
-    }
     const FrameFields fields(frame);
-    if (!fields.hasMagic()) {
-        rejectMagic();
-        return false;
-    }
     bool isFirst = false;
     int32_t currentRange = 0;
     {

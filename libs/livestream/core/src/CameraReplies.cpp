@@ -204,38 +204,26 @@ int parseRtspConfigInfo(const std::string& body, std::vector<RtspService>& servi
 
 int parseGpsInfo(const std::string& body, CameraGpsInfo& gps)
 {
-    CameraGpsInfo parsed;
-    const int result = readSuccess(body, [&parsed](const Json::Value& message) {
-        parsed.gps_enable = integer(message, "gps_enable");
-        parsed.latitude_ref = integer(message, "latitude_ref");
-        parsed.latitude_d = integer(message, "latitude_d");
-        parsed.latitude_m = integer(message, "latitude_m");
-        parsed.latitude_s = integer(message, "latitude_s");
-        parsed.longitude_ref = integer(message, "longitude_ref");
-        parsed.longitude_d = integer(message, "longitude_d");
-        parsed.longitude_m = integer(message, "longitude_m");
-        parsed.longitude_s = integer(message, "longitude_s");
-        parsed.altitude_ref = integer(message, "altitude_ref");
-        parsed.altitude = integer(message, "altitude");
-    });
-    if (result == 1)
-        gps = parsed;
-    return result;
+    return parseIntegers(body, {{"gps_enable", &gps.gps_enable},
+                                {"latitude_ref", &gps.latitude_ref},
+                                {"latitude_d", &gps.latitude_d},
+                                {"latitude_m", &gps.latitude_m},
+                                {"latitude_s", &gps.latitude_s},
+                                {"longitude_ref", &gps.longitude_ref},
+                                {"longitude_d", &gps.longitude_d},
+                                {"longitude_m", &gps.longitude_m},
+                                {"longitude_s", &gps.longitude_s},
+                                {"altitude_ref", &gps.altitude_ref},
+                                {"altitude", &gps.altitude}});
 }
 
 int parsePaletteId(const std::string& body, PaletteSettings& palette)
 {
-    PaletteSettings parsed;
-    const int result = readSuccess(body, [&parsed](const Json::Value& message) {
-        parsed.palette_id = integer(message, "palette_id");
-        parsed.palette_flag = integer(message, "palette_flag");
-        parsed.hue = integer(message, "hue");
-        parsed.brightness = integer(message, "brightness");
-        parsed.saturability = integer(message, "saturability");
-    });
-    if (result == 1)
-        palette = parsed;
-    return result;
+    return parseIntegers(body, {{"palette_id", &palette.palette_id},
+                                {"palette_flag", &palette.palette_flag},
+                                {"hue", &palette.hue},
+                                {"brightness", &palette.brightness},
+                                {"saturability", &palette.saturability}});
 }
 
 int parseIntegers(const std::string& body, const std::vector<std::pair<const char*, int32_t*>>& members)

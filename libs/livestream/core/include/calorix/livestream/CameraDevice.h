@@ -118,6 +118,9 @@ private:
     bool parseRangeKeyedFrame(const uint8_t* frame, size_t length, RawFrameLayout& layout,
                               const FixParamHeader& header);
     bool parseHttpFrame(const uint8_t* frame, size_t length);
+    // An older camera's set fetched again and the curve of these keys installed; false (with the
+    // debug line) when the set held has no such curve.
+    bool refetchCurve(int32_t key0, int32_t key1, int32_t key2);
     // Words 2-6 from the local record when local mode is on (under the lock).
     void applyLocalParam();
     // The device header and a default measure block for a camera's first frame; the model text
