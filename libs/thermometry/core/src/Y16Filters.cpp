@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace calorix::thermo::y16 {
 
@@ -185,23 +186,26 @@ void removeStripes(const int16_t* frame, int32_t width, int32_t height, StripeDi
         const int32_t residual = frame[i] - buffers.smoothed[i];
         buffers.residuals[i] = static_cast<int32_t>(clampInt64(residual, -limit, limit));
     }
-    // One offset per column (or row): the mean residual of its trusted pixels.
+    // One offset per column (or row): the mean residual of its trusted pixels. Sums are gathered
+    // row by row so the frame is walked in memory order for both directions.
     FrameBuffer<int32_t>& offsets = isColumns ? buffers.columnOffsets : buffers.rowOffsets;
-    const int32_t lines = isColumns ? width : height;
-    const int32_t along = isColumns ? height : width;
-    for (int32_t line = 0; line < lines; ++line) {
-        int64_t sum = 0;
-        int64_t trusted = 0;
-        for (int32_t k = 0; k < along; ++k) {
-            const size_t index =
-                isColumns ? static_cast<size_t>(k) * width + line : static_cast<size_t>(line) * width + k;
+    const size_t lines = static_cast<size_t>(isColumns ? width : height);
+    std::vector<int64_t> sums(lines, 0);
+    std::vector<int64_t> trusted(lines, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        const size_t rowStart = static_cast<size_t>(y) * width;
+        for (int32_t x = 0; x < width; ++x) {
+            const size_t index = rowStart + static_cast<size_t>(x);
             if (buffers.meanWeights[index] >= settings.weightThreshold) {
-                sum += buffers.residuals[index];
-                ++trusted;
+                const size_t line = static_cast<size_t>(isColumns ? x : y);
+                sums[line] += buffers.residuals[index];
+                ++trusted[line];
             }
         }
-        const int64_t mean = trusted > 0 ? sum / trusted : 0;
-        offsets[static_cast<size_t>(line)] = static_cast<int32_t>(clampInt64(mean, -limit, limit));
+    }
+    for (size_t line = 0; line < lines; ++line) {
+        const int64_t mean = trusted[line] > 0 ? sums[line] / trusted[line] : 0;
+        offsets[line] = static_cast<int32_t>(clampInt64(mean, -limit, limit));
     }
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
