@@ -214,6 +214,12 @@ public:
     bool setPaletteIndex(int index);
     // The same with a custom palette; the stored palette index stays.
     bool setCustomPalette(const PaletteInfo& palette);
+    // Not open: nothing. Else stores the mapping and makes the 8-bit frame again by the kind
+    // (protobuf: the module mapping; grid: the device's temperature mapping; radiometric JPEG: the
+    // file library's), then renders it with the picture's palette for every fusion type, so a fused
+    // display is replaced. Automatic mapping writes the limits it used back into the record. A kind
+    // whose buffers are missing maps and renders nothing.
+    void setMappingParam(const IMAGE_MAPPING_PARAM& mapping);
     // Palette previews: the 8-bit frame rendered into a new zero-filled buffer, returned as
     // getIrImage returns the display; a null picture when not open. The display is not touched.
     QImage getIrImageWithPalette(int index) const;
@@ -321,28 +327,58 @@ private:
     // picture's own), inside whatever the conversion needs held (the still-file scope of a
     // radiometric JPEG). False, use not run, when the picture has no raw conversion now.
     bool withRawConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
-    // Kind 0: the module library's conversion under object's values (null: the module state's own).
+
+    // --- The kinds' shared computations, which their readers, the setters and the measures call ---
+
+    // Kind 0 (InfraredImageModuleMeasure.cpp). The configuration SetParaConfig_dll makes of the
+    // module state with this emissivity (fraction) and reflected temperature (degrees).
+    ModuleParamConfig moduleConfig(float emissivity, float reflectedTemperature) const;
+    // Whether the module state can serve the module library (curves of four segments).
+    bool hasModuleCurves() const;
+    // The module library's conversion under object's values (null: the module state's own: its
+    // emissivity, reflected temperature and distance). Works on copies: the state is left alone.
     bool withModuleConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
-    // Kind 2: the file library's conversion; the library must hold this picture's file.
+    // The 8-bit frame from the raw frame: manual mapping between the raw values of the mapping
+    // record's temperatures, automatic mapping writing the temperatures of the raw limits it used
+    // back into the record (a limit without a value leaves its temperature). False, nothing
+    // changed, without curves or frames of the picture's size.
+    bool mapModuleY8();
+    // The working temperatures (allocated when missing) from the raw frame under the module state.
+    // False, matrix untouched, without curves, raw frame or memory.
+    bool computeModuleTemperatures();
+    // Kind 2 (InfraredImageFileMeasure.cpp): the file library's conversion; the library must hold
+    // this picture's file.
     float fileRawTemperature(qint16 raw, const MeasureValues& values) const;
     // Kind 2, the library holding this picture's file and measuring it: reads the working
     // temperatures, the library's "no value" as NaN. False, matrix untouched, when it cannot.
     bool readFileTemperatures();
-    // Kind 2, inside scope: hands the measure part to the held record and the library, restarts the
-    // measurement and reads the working temperatures.
-    bool measureFileTemperatures(StillFileScope& scope);
+    // Kind 2, the library holding this picture's file and measuring it: the 8-bit frame through the
+    // library's mapping, manual with the record's temperatures, automatic writing the temperatures
+    // of the limits it used back. False, record untouched, when the library cannot map.
+    bool mapFileY8();
+    // Kind 2, inside scope: hands the measure part to the held record and the library and restarts
+    // the measurement. False when the library cannot measure the picture's file.
+    bool restartFileMeasure(StillFileScope& scope);
 
-    // Grid kind: whether an object with these values measures other temperatures than the file's
-    // (secondary parameters exist and emissivity, distance, reflected temperature or humidity
-    // differ from the picture's), and one file temperature under them.
+    // Kind 1 (InfraredImageGridMeasure.cpp). Whether an object with these values measures other
+    // temperatures than the file's (secondary parameters exist and emissivity, distance, reflected
+    // temperature or humidity differ from the picture's), and one file temperature under them.
     bool gridNeedsCorrection(const MeasureValues& values) const;
     float gridTemperature(float fileTemperature, const MeasureValues& values) const;
-    // Grid kind: fileTemperature corrected from the picture's primary values to values.
-    float correctGridTemperature(float fileTemperature, const MeasureValues& values) const;
-    // Grid kind: rebuilds the working temperatures from the file's: a copy, or with secondary state
-    // 2 each corrected to the secondary values. Nothing happens unless both matrices hold the
-    // picture's pixels. The grid reader and setMeasureParam call it.
+    // The correction of file temperatures from the picture's primary values to values
+    // (getNewTemperature_dll for the device; humidity plays no part), prepared once for a batch;
+    // NaN stays NaN.
+    std::function<float(float)> gridCorrection(const MeasureValues& values) const;
+    // The record the correction takes, from the measurement parameters.
+    ModuleCorrectionParams gridCorrectionParams() const;
+    // Rebuilds the working temperatures from the file's: a copy, or with secondary state 2 each
+    // corrected to the secondary values. Nothing happens unless both matrices hold the picture's
+    // pixels. The grid reader and setMeasureParam call it.
     void recalcTemperatureMatrix();
+    // The 8-bit frame from the working temperatures through imageMapping_dll for the device:
+    // manual mapping with the record's temperatures, automatic writing the limits used back. False,
+    // nothing changed, without frames of the picture's size.
+    bool mapGridY8();
 
     // The kinds' whole-picture statistics with the given border.
     void calcStatisticsFromMatrix(int border);

@@ -45,7 +45,24 @@ bool InfraredImage::readFileTemperatures()
     return true;
 }
 
-bool InfraredImage::measureFileTemperatures(StillFileScope& scope)
+bool InfraredImage::mapFileY8()
+{
+    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
+    if (pixelCount <= 0 || m_y8.count() < pixelCount)
+        return false;
+    IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
+    if (mapping.manual)
+        return imageMapping(m_y8.data(), &mapping.upperTemperature, &mapping.lowerTemperature, 0) == 1;
+    float upper = std::numeric_limits<float>::max();
+    float lower = std::numeric_limits<float>::min();
+    if (imageMapping(m_y8.data(), &upper, &lower, 1) != 1)
+        return false;
+    mapping.upperTemperature = upper;
+    mapping.lowerTemperature = lower;
+    return true;
+}
+
+bool InfraredImage::restartFileMeasure(StillFileScope& scope)
 {
     if (!m_heldFileParamInfo)
         return false;
@@ -57,5 +74,5 @@ bool InfraredImage::measureFileTemperatures(StillFileScope& scope)
     held.ambientTemperature = measure.ambientTenths;
     held.humidity = measure.humidityPercent;
     held.reflectedTemperature = measure.reflectedTenths;
-    return useStillFile(scope) && setFileParamInfo(&held) == 1 && startMeasure() == 1 && readFileTemperatures();
+    return useStillFile(scope) && setFileParamInfo(&held) == 1 && startMeasure() == 1;
 }

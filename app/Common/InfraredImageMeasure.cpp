@@ -4,6 +4,7 @@
 
 #include "Common/AnalyseObjectKinds.h"
 #include "Common/AnalyseParam.h"
+#include "Common/FloatConversionCache.h"
 #include "Common/PictureFileKind.h"
 #include "Common/RawTemperatureTable.h"
 #include "Common/ShapeMaskCache.h"
@@ -91,7 +92,7 @@ float InfraredImage::gridTemperature(float fileTemperature, const MeasureValues&
 {
     if (std::isnan(fileTemperature) || !gridNeedsCorrection(values))
         return fileTemperature;
-    return correctGridTemperature(fileTemperature, values);
+    return gridCorrection(values)(fileTemperature);
 }
 
 float InfraredImage::getY16Temperature(quint16 raw, const Analyser_T& analyser) const
@@ -158,12 +159,15 @@ bool InfraredImage::forEachObjectPixel(const Analyser_T& analyser,
     };
     if (isGrid) {
         const float* file = m_fileTemperatures.count() >= pixelCount ? m_fileTemperatures.data() : nullptr;
-        const bool corrects = gridNeedsCorrection(values);
-        visitSpans([&](qint64 index) {
-            if (!file)
-                return kNoValue;
-            return corrects ? gridTemperature(file[index], values) : file[index];
-        });
+        if (!file) {
+            visitSpans([](qint64) { return kNoValue; });
+        } else if (!gridNeedsCorrection(values)) {
+            visitSpans([file](qint64 index) { return file[index]; });
+        } else {
+            const std::function<float(float)> correction = gridCorrection(values);
+            FloatConversionCache correct(correction);
+            visitSpans([&](qint64 index) { return correct(file[index]); });
+        }
         return true;
     }
     const qint16* raw = m_y16.data();
@@ -202,9 +206,15 @@ bool InfraredImage::getAnalyserTemperature(qint64 id, IMAGE_MEASURE_TEMP_PARAM& 
             return false;
         measured.maxPosition = stats.maxPos;
         measured.minPosition = stats.minPos;
-        measured.maxTemperature = gridTemperature(stats.max, values);
-        measured.minTemperature = gridTemperature(stats.min, values);
-        measured.avgTemperature = gridTemperature(stats.avg, values);
+        measured.maxTemperature = stats.max;
+        measured.minTemperature = stats.min;
+        measured.avgTemperature = stats.avg;
+        if (gridNeedsCorrection(values)) {
+            const std::function<float(float)> correct = gridCorrection(values);
+            measured.maxTemperature = correct(stats.max);
+            measured.minTemperature = correct(stats.min);
+            measured.avgTemperature = correct(stats.avg);
+        }
         break;
     }
     case PictureFileKindProtobuf:

@@ -21,9 +21,16 @@ bool InfraredImage::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
     if (!isOpened())
         return false;
     switch (m_fileKind) {
-    case PictureFileKindProtobuf:
+    case PictureFileKindProtobuf: {
         m_parameters.measure = measure;
+        PictureModuleState& state = m_moduleState;
+        state.environment.fRealDistance = float(measure.distanceDecimetres) / 10.0f;
+        state.emissivity = float(measure.emissivityPercent) / 100.0f;
+        state.reflectedTemperature = float(measure.reflectedTenths) / 10.0f;
+        if (!m_temperatures.isEmpty())
+            computeModuleTemperatures();
         break;
+    }
     case PictureFileKindGrid: {
         SECONDARY_MEASURE_PARAM& secondary = m_parameters.secondary;
         if (secondary.state == 0) {
@@ -48,7 +55,8 @@ bool InfraredImage::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
         m_parameters.measure = measure;
         // A library that cannot measure leaves the temperatures as they were.
         StillFileScope scope(m_imageId);
-        measureFileTemperatures(scope);
+        if (restartFileMeasure(scope))
+            readFileTemperatures();
         break;
     }
     default:
@@ -56,6 +64,31 @@ bool InfraredImage::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
     }
     calcTemperatureStatistics();
     return true;
+}
+
+void InfraredImage::setMappingParam(const IMAGE_MAPPING_PARAM& mapping)
+{
+    if (!isOpened())
+        return;
+    m_parameters.mapping = mapping;
+    bool isMapped = false;
+    switch (m_fileKind) {
+    case PictureFileKindProtobuf:
+        isMapped = mapModuleY8();
+        break;
+    case PictureFileKindGrid:
+        isMapped = mapGridY8();
+        break;
+    case PictureFileKindRadiometricJpeg: {
+        StillFileScope scope(m_imageId);
+        isMapped = restartFileMeasure(scope) && mapFileY8();
+        break;
+    }
+    default:
+        break;
+    }
+    if (isMapped)
+        renderY8(displayForRendering(), m_parameters.mark.paletteIndex, nullptr);
 }
 
 bool InfraredImage::setIsoParam(const IMAGE_ISO_PARAM& iso)

@@ -1,6 +1,8 @@
 // The picture's measures on a 640 x 512 frame: object statistics of a full-frame polygon and of a
 // 200 x 150 rectangle, the histogram of a full-frame rectangle, and the isotherm of type 4, on a
-// grid picture and on a radiometric JPEG (its conversions go through the file library).
+// grid picture and on a radiometric JPEG (its conversions go through the file library); the
+// recalculations of new measurement parameters: the protobuf kind's temperature matrix and the
+// grid kind's correction under secondary parameters.
 
 #include "Common/InfraredImage.h"
 
@@ -8,6 +10,7 @@
 #include "MeasureTestSupport.h"
 #include "RadiometricTestPicture.h"
 
+#include "calorix/common/ModelCatalogue.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -137,5 +140,42 @@ void IsothermType4(benchmark::State& state)
     }
 }
 BENCHMARK(IsothermType4)->ArgName("kind")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// A protobuf-kind picture with four 5000-entry curve segments and a few thousand distinct raw values.
+void ModuleTemperatureMatrix(benchmark::State& state)
+{
+    InfraredImage image;
+    InfraredImageTestAccess::open(image, 0, kWidth, kHeight);
+    for (int pixel = 0; pixel < kWidth * kHeight; ++pixel)
+        InfraredImageTestAccess::y16(image).data()[pixel] = qint16(300 + (pixel * 7 + pixel / kWidth * 13) % 4000);
+    calorix::picturetest::installModuleState(image, 5000);
+    const IMAGE_MEASURE_PARAM measure = image.getMeasureParam();
+    for (auto _ : state)
+        image.setMeasureParam(measure);
+}
+BENCHMARK(ModuleTemperatureMatrix)->Unit(benchmark::kMillisecond);
+
+// A grid picture of a module the library corrects, with differing secondary parameters (state 2).
+void GridRecalculation(benchmark::State& state)
+{
+    InfraredImage image;
+    std::vector<float> temperatures(size_t(kWidth) * kHeight);
+    for (size_t pixel = 0; pixel < temperatures.size(); ++pixel)
+        temperatures[pixel] = 15.0f + float((pixel * 7 + pixel / kWidth * 13) % 30000) * 0.001f;
+    calorix::picturetest::openGridPicture(image, kWidth, kHeight, temperatures);
+    IMAGE_PARAMETERS& parameters = InfraredImageTestAccess::parameters(image);
+    parameters.base.deviceTypeName = QString::fromUtf8(calorix::catalogue::models(calorix::ModelList::ModuleGroupA)[0]);
+    parameters.secondary.state = 2;
+    IMAGE_MEASURE_PARAM secondary = image.getMeasureParam();
+    secondary.emissivityPercent = 80;
+    secondary.distanceDecimetres = 50;
+    for (auto _ : state)
+        image.setMeasureParam(secondary);
+}
+BENCHMARK(GridRecalculation)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Each fast path of the measures against the straightforward form it stands for.
 #include "Common/AnalyseObjectKinds.h"
 #include "Common/AnalyseParam.h"
+#include "Common/FloatConversionCache.h"
 #include "Common/InfraredImage.h"
 #include "Common/ShapeStatistics.h"
 #include "Common/TemperatureHistogram.h"
@@ -10,6 +11,7 @@
 #include "MeasureTestSupport.h"
 #include "RadiometricTestPicture.h"
 
+#include "calorix/common/ModelCatalogue.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QMap>
@@ -124,6 +126,11 @@ TEST(MeasureFastPaths, GridPixelListsEqualThePixelByPixelForm)
     temperatures[40] = calorix::picturetest::kNoValue;
     InfraredImage image;
     calorix::picturetest::openGridPicture(image, kFastWidth, kFastHeight, temperatures);
+    // Secondary parameters and a module the library corrects: objects that differ are corrected.
+    Access::parameters(image).secondary.state = 2;
+    Access::parameters(image).base.deviceTypeName =
+        QString::fromUtf8(calorix::catalogue::models(calorix::ModelList::ModuleGroupB)[0]);
+    Access::parameters(image).measure.opticalTransmittance = 90;
     const uint width = kFastWidth;
     const uint height = kFastHeight;
     int objectIndex = 0;
@@ -178,6 +185,27 @@ TEST(MeasureFastPaths, RawPixelListsEqualThePixelByPixelForm)
         if (found)
             expectSameList(fast, plain, objectIndex);
     }
+}
+
+TEST(MeasureFastPaths, ConversionCacheGivesTheConversionsOwnResults)
+{
+    // Far more distinct values than slots, repeated, so slots are shared and overwritten.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> pick(0, 199999);
+    std::vector<float> values(200000);
+    for (size_t index = 0; index < values.size(); ++index)
+        values[index] = float(index) * 0.37f - 5000.0f;
+    values[17] = calorix::picturetest::kNoValue;
+    const std::function<float(float)> convert = [](float value) { return std::sin(value) * 100.0f + value; };
+    FloatConversionCache cached(convert);
+    int mismatches = 0;
+    for (int round = 0; round < 400000; ++round) {
+        const float value = values[size_t(pick(random))];
+        if (!sameBits(cached(value), convert(value)))
+            ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_TRUE(std::isnan(cached(calorix::picturetest::kNoValue)));
 }
 
 TEST(MeasureFastPaths, HistogramBinsEqualTheMapOfRoundedKeys)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -243,6 +244,35 @@ TEST(PictureSettings, RadiometricJpegMeasureParametersGoThroughTheLibrary)
     EXPECT_NE(temperatures[0], temperatures[5]);
     EXPECT_EQ(image.getMeasureTempParam().maxTemperature, expected[5]) << "the statistics follow";
     EXPECT_EQ(image.getMeasureTempParam().maxPosition, QPoint(2, 1));
+}
+
+TEST(PictureSettings, RadiometricJpegMappingGoesThroughTheLibrary)
+{
+    calorix::picturetest::RadiometricPictureSpec spec;
+    spec.width = 3;
+    spec.height = 2;
+    spec.y16 = {500, 700, 900, 1100, 1300, 1500};
+    calorix::testsupport::TempDir dir;
+    const QString path = calorix::picturetest::writeRadiometricPicture(dir, "IRI_mapping.jpg", spec);
+    InfraredImage image;
+    ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(image, path));
+    {
+        // Another picture takes the slot meanwhile.
+        StillFileScope other(QStringLiteral("{other}"));
+        other.closeFile();
+    }
+    image.setMappingParam(IMAGE_MAPPING_PARAM());
+    std::vector<uchar> expected(6);
+    float upper = std::numeric_limits<float>::max();
+    float lower = std::numeric_limits<float>::min();
+    {
+        StillFileScope scope(image.getImageId());
+        ASSERT_TRUE(scope.holdsFile());
+        ASSERT_EQ(imageMapping(expected.data(), &upper, &lower, 1), 1);
+    }
+    EXPECT_EQ(std::vector<uchar>(Access::y8(image).data(), Access::y8(image).data() + 6), expected);
+    EXPECT_EQ(image.getMappingParam().upperTemperature, upper);
+    EXPECT_EQ(image.getMappingParam().lowerTemperature, lower);
 }
 
 TEST(PictureSettings, IsothermOfThePureFunctionPaintsNothingWithoutADisplay)

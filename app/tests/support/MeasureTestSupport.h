@@ -32,6 +32,47 @@ inline void openGridPicture(InfraredImage& image, int width, int height, const s
     measure.reflectedTenths = reflectedTenths;
 }
 
+// Makes image a protobuf-kind picture of a module with the emissivity and shutter corrections on:
+// four curve segments of segmentLength entries rising by one from a table start of -20 degrees,
+// calibration at 20 and 40 degrees and 1 and 3 metres, module emissivity 0.9 and reflected
+// temperature 22 degrees, family 0, low range. The raw frame and the rest stay as they are.
+inline void installModuleState(InfraredImage& image, int segmentLength)
+{
+    PictureModuleState& state = InfraredImageTestAccess::moduleState(image);
+    state.curves.allocate(4 * qint64(segmentLength));
+    for (qint64 entry = 0; entry < 4 * qint64(segmentLength); ++entry)
+        state.curves.data()[entry] = quint16(entry % segmentLength);
+    state.segmentLength = segmentLength;
+    state.curveCount = 4;
+    state.calibrationTemperatures[0] = 20.0f;
+    state.calibrationTemperatures[1] = 40.0f;
+    state.calibrationCount = 2;
+    state.farDistance = 3.0f;
+    state.nearDistance = 1.0f;
+    state.tableStartTemperature = -20.0f;
+    state.upperTemperature = 380.0f;
+    state.emissivity = 0.9f;
+    state.reflectedTemperature = 22.0f;
+    state.transmittance = 1.0f;
+    state.family = 0;
+    state.highRange = 0;
+    state.contrast = 128;
+    state.brightness = 100;
+    ModuleEnvParams& environment = state.environment;
+    environment = ModuleEnvParams{};
+    environment.fNearKf = environment.fFarKf = 1.0f;
+    environment.bEmissCorrection = 1;
+    environment.bDistanceCompensate = 1;
+    environment.bShutterCorrection = 1;
+    environment.fOrinalShutterTemp = 20.0f;
+    environment.fRealTimeShutterTemp = 24.0f;
+    environment.fHighShutterCorrCoff = 3.0f;
+    environment.fLowShutterCorrCoff = -5.0f;
+    environment.fRealTimeFocusTemp = 30.0f;
+    environment.ucFocusGear = 1;
+    environment.fRealDistance = 2.0f;
+}
+
 // An object of a stored type (1 point, 2 rectangle, 3 ellipse, 4 line, ...) with its own
 // parameters left 0 (the picture's).
 inline Analyser_T makeObject(int type, const QList<QPoint>& points)
