@@ -194,46 +194,37 @@ bool InfraredImage::getAnalyserTemperature(qint64 id, IMAGE_MEASURE_TEMP_PARAM& 
     const uint frameHeight = uint(height);
     const MeasureValues values = objectMeasureValues(analyser);
 
+    // The scans leave positions as the caller had them until a pixel replaces them.
     IMAGE_MEASURE_TEMP_PARAM measured = result;
-    switch (m_fileKind) {
-    case PictureFileKindGrid: {
-        if (m_fileTemperatures.count() < pixelCount)
-            return false;
-        ShapeTempStats stats;
+    auto seeded = [&result](auto stats) {
         stats.maxPos = result.maxPosition;
         stats.minPos = result.minPosition;
-        if (!calcShapeTemperatureStats(m_fileTemperatures.data(), &frameWidth, &frameHeight, &shape, &stats))
-            return false;
+        return stats;
+    };
+    auto take = [&measured](const auto& stats, const auto& convert) {
         measured.maxPosition = stats.maxPos;
         measured.minPosition = stats.minPos;
-        measured.maxTemperature = stats.max;
-        measured.minTemperature = stats.min;
-        measured.avgTemperature = stats.avg;
-        if (gridNeedsCorrection(values)) {
-            const std::function<float(float)> correct = gridCorrection(values);
-            measured.maxTemperature = correct(stats.max);
-            measured.minTemperature = correct(stats.min);
-            measured.avgTemperature = correct(stats.avg);
-        }
+        measured.maxTemperature = convert(stats.max);
+        measured.minTemperature = convert(stats.min);
+        measured.avgTemperature = convert(stats.avg);
+    };
+    switch (m_fileKind) {
+    case PictureFileKindGrid: {
+        ShapeTempStats stats = seeded(ShapeTempStats());
+        if (m_fileTemperatures.count() < pixelCount ||
+            !calcShapeTemperatureStats(m_fileTemperatures.data(), &frameWidth, &frameHeight, &shape, &stats))
+            return false;
+        if (gridNeedsCorrection(values))
+            take(stats, gridCorrection(values));
+        else
+            take(stats, [](float temperature) { return temperature; });
         break;
     }
     case PictureFileKindProtobuf:
     case PictureFileKindRadiometricJpeg: {
-        if (m_y16.count() < pixelCount)
-            return false;
-        ShapeRawStats stats;
-        stats.maxPos = result.maxPosition;
-        stats.minPos = result.minPosition;
-        if (!calcShapeRawStats(m_y16.data(), &frameWidth, &frameHeight, &shape, &stats))
-            return false;
-        measured.maxPosition = stats.maxPos;
-        measured.minPosition = stats.minPos;
-        const bool converted = withRawConversion(&values, [&](const RawConversion& convert) {
-            measured.maxTemperature = convert(stats.max);
-            measured.minTemperature = convert(stats.min);
-            measured.avgTemperature = convert(stats.avg);
-        });
-        if (!converted)
+        ShapeRawStats stats = seeded(ShapeRawStats());
+        if (m_y16.count() < pixelCount || !calcShapeRawStats(m_y16.data(), &frameWidth, &frameHeight, &shape, &stats) ||
+            !withRawConversion(&values, [&](const RawConversion& convert) { take(stats, convert); }))
             return false;
         break;
     }

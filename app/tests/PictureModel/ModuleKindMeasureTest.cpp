@@ -89,6 +89,25 @@ TEST_F(ModuleKindTest, ConversionsPassTheObjectsParametersAndTheRangeFunction)
         << "and the emissivities";
 }
 
+TEST_F(ModuleKindTest, ObjectStatisticsConvertTheRawExtremesUnderTheObjectsParameters)
+{
+    Analyser_T rectangle = makeObject(2, {{2, 1}, {4, 3}});
+    rectangle.emissivityPercent = 60;
+    rectangle.reflectedTenths = 100;
+    const qint64 id = addObject(m_image, 3, rectangle);
+    IMAGE_MEASURE_TEMP_PARAM result;
+    ASSERT_TRUE(m_image.getAnalyserTemperature(id, result));
+    auto convert = [&](int pixel) { return libraryTemperature(quint16(300 + 37 * pixel), 0.6f, 10.0f, 2.0f, false); };
+    // Pixels (2..4, 1..3): the smallest is 10, the largest 28; the raw average of 9 pixels is that of 19.
+    EXPECT_EQ(result.maxTemperature, convert(28));
+    EXPECT_EQ(result.maxPosition, QPoint(4, 3));
+    EXPECT_EQ(result.minTemperature, convert(10));
+    EXPECT_EQ(result.minPosition, QPoint(2, 1));
+    EXPECT_EQ(result.avgTemperature, convert(19));
+    for (int index : {-1, kModuleWidth * kModuleHeight})
+        EXPECT_TRUE(std::isnan(m_image.getPointTemperatureWithParam(index, rectangle))) << index;
+}
+
 TEST_F(ModuleKindTest, StatisticsAndMatrixUseTheModulesOwnValues)
 {
     // The statistics before the module state follows the measure part.

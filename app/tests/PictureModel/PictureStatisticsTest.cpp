@@ -95,6 +95,28 @@ TEST(PictureStatistics, BorderModelsLeaveTheEdgesOutOfTheGridScan)
     EXPECT_EQ(stats.minPosition, QPoint(9, 9));
 }
 
+TEST(PictureStatistics, BorderModelsLeaveTheEdgesOutOfTheProtobufScan)
+{
+    constexpr int kStatsWidth = 640;
+    constexpr int kStatsHeight = 480;
+    InfraredImage image;
+    Access::open(image, PictureFileKindProtobuf, kStatsWidth, kStatsHeight);
+    calorix::picturetest::installModuleState(image, 4000);
+    qint16* raw = Access::y16(image).data();
+    std::fill(raw, raw + kStatsWidth * kStatsHeight, qint16(1000));
+    raw[469 * kStatsWidth + 629] = 1500; // last scanned pixel
+    raw[470 * kStatsWidth + 630] = 1900;
+    raw[10 * kStatsWidth + 10] = 500;
+    raw[9 * kStatsWidth + 9] = 100;
+    Access::parameters(image).base.deviceTypeName = borderModel();
+    image.calcTemperatureStatistics();
+    const IMAGE_MEASURE_TEMP_PARAM stats = image.getMeasureTempParam();
+    EXPECT_EQ(stats.maxPosition, QPoint(629, 469));
+    EXPECT_EQ(stats.minPosition, QPoint(10, 10));
+    EXPECT_FALSE(std::isnan(stats.maxTemperature));
+    EXPECT_GT(stats.maxTemperature, stats.minTemperature);
+}
+
 TEST(PictureStatistics, EmptyScanHasNoValueButKeepsItsCentre)
 {
     std::vector<float> temperatures(15 * 15);
