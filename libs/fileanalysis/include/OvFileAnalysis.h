@@ -2,7 +2,9 @@
 #define OV_FILE_ANALYSIS_H
 
 /*
- * OvFileAnalysis: opens, measures and saves radiometric JPEG files.
+ * OvFileAnalysis: opens, measures and saves radiometric JPEG files, writes and replays raw record
+ * files (.irov, see "Raw record files" below) and measures live frames a caller pushes in (see
+ * "Live measure contexts").
  *
  * A radiometric JPEG is a baseline JPEG whose first segment is an EXIF block carrying the rights
  * holder "****" or "OVIR", followed by typed APP2..APP9 segments: the parameter block (APP2; its
@@ -14,6 +16,7 @@
  * slot: openFile fills it, closeFile and the close-and-save functions empty it. All still-file,
  * save and body-temperature functions are serialised by one lock, so any thread may call them;
  * a caller that reads several items of one file keeps them consistent by calling from one thread.
+ * The record slot and the live contexts have locks of their own (see their sections).
  *
  * Ownership: arrays and texts the getters return belong to the library and stay valid until the
  * call that replaces that item or until the file is closed. Setters copy what they are given,
@@ -382,6 +385,375 @@ OV_FILE_ANALYSIS_EXPORT int saveFileWithExifAndMeasureInfo(
  * the ambient temperature of word 126) or a fixed polynomial (from 28.0 degrees up). 1, also when
  * the switch is off and the value stays; -1 when no radiometric file is open (value unchanged). */
 OV_FILE_ANALYSIS_EXPORT int HumanTempCorrection(float* temperature);
+
+/* ---- Raw record files (.irov) -------------------------------------------------------------------
+ * A raw record stores a radiometric video frame by frame, each frame with its own raw frame,
+ * parameters, curve, analysis objects and position, so that every frame can be measured again.
+ * This library writes records (startRecord, recordOneFrame, stopRecord) and replays them
+ * (openRecord, setRecordIndex, the getters, closeRecord); the camera stream library writes the same
+ * format. The format, as every writer must produce it and as the reader takes it:
+ *
+ *   file offset 0     "OVIR", four characters without a terminator
+ *   file offset 4     RecordFileHeader, 1464 bytes: a RecordHeaderInfo (1068 bytes), 396 zero bytes
+ *   file offset 1468  16 zero bytes, only when the header's model is on the extended-header list
+ *   then              frame 0 (at 1468, or 1484 after the 16 bytes), frame 1, ... back to back
+ *
+ * The extended-header list is the union of the model catalogue's lists FileSeriesK, FileSeriesG and
+ * FileSeriesL (19 models, compared whole and case-sensitively with the header's model text).
+ *
+ * A frame is an int32 size S (4 for the size word itself plus the bytes of all blocks), then its
+ * blocks. A block is a uint16 code, an int32 length field n + 4 (its own four bytes and the data,
+ * not the code) and n data bytes: n + 6 bytes in all. Every integer of the file is little-endian
+ * (code 0xFFE2 is stored as E2 FF). The codes, in the order this library writes them:
+ *   0xFFE2  the frame's MeasureParamBlock: 652 bytes (the whole block; what this library writes),
+ *           548 (words 0..129 then 131..137; the camera library for the FileSeriesK and FileSeriesG
+ *           models) or 524 (words 0..130). The reader goes by the length and only for other
+ *           lengths by the header's model. Always written.
+ *   0xFFE9  RecordFrameOtherParamBlock, 232 bytes. Always written; read only with 232 bytes.
+ *   0xFFE3  the calibration curve, int16 values. Written when the frame has a curve.
+ *   0xFFE4  the Y16 frame, int16 raw values row by row. Always written, possibly empty.
+ *   0xFFE7  the analysis objects: uint16 count, then per object the first 120 bytes of its
+ *           FileAnalyserInfo, an int32 point count p and p points of 8 bytes. Written when the
+ *           frame has objects.
+ *   0xFFE8  RecordFrameGpsBlock, 56 bytes (length field 60). Written when gps_enable is above 0;
+ *           read only with length field 60.
+ * Other codes are skipped. The header's frame count (header bytes 16..19, file offset 20) is 0 while
+ * a record is written and is set when it is stopped.
+ *
+ * Replay takes the frames as they come: a frame without a curve, Y16, objects, other block or GPS
+ * block keeps the previous frame's; the first curve read fixes the curve's count for the record (a
+ * later curve of that count replaces it, one of another count is ignored), and so for the Y16
+ * frame. A block whose length field is below 4 or runs past its frame ends the frame. The header's
+ * count N is trusted when each of the first N frames is whole (size word at least 4, inside the
+ * file); when N is 0 or less (a record cut off before it was stopped) or a frame is not whole, the
+ * reader instead indexes every whole frame from the first one to the end of the file.
+ *
+ * Locking: one record lives per process, in one slot, either being written or being read. Every
+ * record function takes the record lock, so frames may be written from a capture thread while
+ * another thread stops the record (the stop waits for a frame in progress; a frame after it returns
+ * -1), and a player thread may read while another thread closes. Arrays the getters return belong
+ * to the library and stay valid until the next setRecordIndex or closeRecord.
+ */
+
+#pragma pack(push, 4)
+
+/* The first 1068 bytes of a record's header. */
+typedef struct RecordHeaderInfo {
+    char model[12];     /* camera model, zero-padded; chooses the measurement family */
+    int32_t frameRate;  /* 12: frames per second */
+    int32_t frameCount; /* 16: set by stopRecord; getRecordHeaderInfo gives the frames it found */
+    int32_t width;      /* 20: the size points are measured within */
+    int32_t height;     /* 24 */
+    int32_t paletteIndex;
+    int32_t rangeUpper;     /* 32: upper limit of the temperature range x10 */
+    int32_t rangeLower;     /* 36: lower limit x10 */
+    int32_t startTime[6];   /* 40: year, month, day, hour, minute, second */
+    uint8_t reserved[1004]; /* 64..1067: stored and returned unchanged */
+} RecordHeaderInfo;
+
+/* The header as stored after the marker. */
+typedef struct RecordFileHeader {
+    RecordHeaderInfo info;
+    uint8_t zero[396];
+} RecordFileHeader;
+
+/* A frame's display settings (block 0xFFE9). */
+typedef struct RecordFrameOtherParamBlock {
+    int32_t manualRange; /* 1: the mapping range below is set by hand */
+    int32_t rangeUpper;  /* x10 */
+    int32_t rangeLower;  /* x10 */
+    int32_t isothermType;
+    int32_t isothermUpper; /* x10 */
+    int32_t isothermLower; /* x10 */
+    int32_t isothermColor;
+    int32_t isothermSecondColor;
+    int32_t reserved[50]; /* stored and returned unchanged */
+} RecordFrameOtherParamBlock;
+
+/* Words 0..7 of the current frame's RecordFrameOtherParamBlock. */
+typedef struct RecordFrameOtherParamData {
+    int32_t manualRange;
+    int32_t rangeUpper;
+    int32_t rangeLower;
+    int32_t isothermType;
+    int32_t isothermUpper;
+    int32_t isothermLower;
+    int32_t isothermColor;
+    int32_t isothermSecondColor;
+} RecordFrameOtherParamData;
+
+/* A frame's position as callers give and get it. */
+typedef struct RecordFrameGpsData {
+    int32_t gps_enable;   /* above 0: the position is valid (and the frame stores it) */
+    int32_t latitude_ref; /* 0 north, other values south */
+    int32_t latitude_d;
+    int32_t latitude_m;
+    int32_t latitude_s;    /* seconds x1000 */
+    int32_t longitude_ref; /* 0 east, other values west */
+    int32_t longitude_d;
+    int32_t longitude_m;
+    int32_t longitude_s; /* seconds x1000 */
+    int32_t altitude_ref;
+    int32_t altitude; /* x1000 */
+} RecordFrameGpsData;
+
+/* The position as a frame stores it (block 0xFFE8): the x1000 words as their values (12345 is
+ * stored as 12.345); reading multiplies by 1000 and truncates toward zero. */
+typedef struct RecordFrameGpsBlock {
+    int32_t gps_enable;
+    int32_t latitude_ref;
+    int32_t latitude_d;
+    int32_t latitude_m;
+    double latitude_s;
+    int32_t longitude_ref;
+    int32_t longitude_d;
+    int32_t longitude_m;
+    double longitude_s;
+    int32_t altitude_ref;
+    double altitude;
+} RecordFrameGpsBlock;
+
+/* Measure words 0..6, 9, 136 and 137 of the current frame. */
+typedef struct RecordFrameParamData {
+    int32_t width;
+    int32_t height;
+    int32_t emissivity; /* x100 */
+    int32_t emissivityType;
+    int32_t humidity;
+    int32_t distance;             /* x10 metres */
+    int32_t reflectedTemperature; /* x10 */
+    int32_t ambientTemperature;   /* x10 */
+    int32_t atmosphericTransmittance;
+    int32_t opticalTransmittance;
+} RecordFrameParamData;
+
+/* What getRecordCurrFrameJPGData takes from the caller instead of the record's own values. */
+typedef struct RecordJpgExportInfo {
+    int32_t paletteIndex;
+    int32_t manualRange;    /* 1 manual, 0 automatic */
+    int32_t rangeUpper;     /* x10 */
+    int32_t rangeLower;     /* x10 */
+    int32_t emissivity;     /* x100, into measure word 2 */
+    int32_t emissivityType; /* into measure word 3 */
+} RecordJpgExportInfo;
+
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(RecordHeaderInfo) == 1068 && offsetof(RecordHeaderInfo, frameCount) == 16 &&
+                  offsetof(RecordHeaderInfo, width) == 20 && offsetof(RecordHeaderInfo, startTime) == 40,
+              "record header");
+static_assert(sizeof(RecordFileHeader) == 1464, "stored record header");
+static_assert(sizeof(RecordFrameOtherParamBlock) == 232 && sizeof(RecordFrameOtherParamData) == 32,
+              "other-parameter block");
+static_assert(sizeof(RecordFrameGpsData) == 44, "caller's position");
+static_assert(sizeof(RecordFrameGpsBlock) == 56 && offsetof(RecordFrameGpsBlock, latitude_s) == 16 &&
+                  offsetof(RecordFrameGpsBlock, longitude_s) == 36 && offsetof(RecordFrameGpsBlock, altitude) == 48,
+              "stored position, packed to 4");
+static_assert(sizeof(RecordFrameParamData) == 40 && sizeof(RecordJpgExportInfo) == 24, "record records");
+#endif
+
+/* -- Writing -- */
+
+/* Creates (or truncates) the record at path, whose extension must be "irov" (ASCII case ignored),
+ * and writes the marker and header (the frame count as 0) and, for an extended-header model, the
+ * 16 zero bytes. 1; 0 when the extension is not "irov"; -1 when a record is open (written or
+ * read), header is null, or the file cannot be made or written. */
+OV_FILE_ANALYSIS_EXPORT int startRecord(const char* path, const RecordHeaderInfo* header);
+
+/* Appends one frame: the 652-byte measure block built from params (words 131 and above zero but
+ * 155..157 = 2300 and 162 = 100), other, the curve when curveCount is above 0, the Y16 frame (count
+ * 0 writes an empty one), the objects when analyserCount is above 0 (low 16 bits of the count;
+ * point lists copied) and the position when gps->gps_enable is above 0. Returns the frame's size
+ * S (above 0); -1 when no record is being written; -2 when the file cannot be written (the frame
+ * is not counted and the file is cut back to its last whole frame); -3 when params, other or gps is
+ * null, a count is negative, an array is null with a positive count, or an object claims points it
+ * does not have (nothing written). Any thread; frames of concurrent calls never interleave. */
+OV_FILE_ANALYSIS_EXPORT int recordOneFrame(const int16_t* curve, int curveCount, const int16_t* y16, int y16Count,
+                                           const FileAnalyserInfo* analysers, int analyserCount,
+                                           const MeasureParamInfo* params, const RecordFrameOtherParamBlock* other,
+                                           const RecordFrameGpsData* gps);
+
+/* Writes the number of frames recorded into the header, closes the file and empties the slot: 1;
+ * -1 when no record is being written (a record being read stays open); -2 when the header cannot
+ * be rewritten (the slot is emptied all the same; a reader still finds the frames). */
+OV_FILE_ANALYSIS_EXPORT int stopRecord(void);
+
+/* -- Replaying -- */
+
+/* Opens a record for replay and loads frame 0 (a record without frames opens too). 1; 0 when the
+ * extension is not "irov"; -1 when a record is open; -2 when the file cannot be opened; -3 when it
+ * has 21604 bytes or fewer; -4 when it does not begin with "OVIR"; -5 when memory runs out. */
+OV_FILE_ANALYSIS_EXPORT int openRecord(const char* path);
+
+/* Closes the record: 1; -1 when there is none. A record being written is stopped as by stopRecord
+ * (so its frame count is not lost), and its result is returned. */
+OV_FILE_ANALYSIS_EXPORT int closeRecord(void);
+
+/* The header as stored, but with the number of frames found at frameCount: 1; -1 when no record is
+ * being read or out is null. */
+OV_FILE_ANALYSIS_EXPORT int getRecordHeaderInfo(RecordHeaderInfo* out);
+
+/* Loads frame frameIndex (0 .. frameCount - 1) as the current frame: 1; -1 when no record is being
+ * read; -2 when the index is outside the frames; -3 when the file cannot be read (the file changed
+ * since it was opened). On -2 and -3 the current frame stays. */
+OV_FILE_ANALYSIS_EXPORT int setRecordIndex(int frameIndex);
+
+/* The current frame's parameters: 1; -1 when no record is being read, no frame has a measure block
+ * yet, or out is null. */
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameParamData(RecordFrameParamData* out);
+/* Words 0..7 of the current frame's other-parameter block: 1; -1 when no record is being read or
+ * no frame had the block yet, or out is null. */
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameOtherParamData(RecordFrameOtherParamData* out);
+
+/* The current frame's curve, Y16 frame and analysis objects with their count (null with count 0
+ * when the item is empty or no record is being read; null with the count untouched when there is
+ * no record at all). */
+OV_FILE_ANALYSIS_EXPORT const int16_t* getRecordCurrFrameCurveData(int* outCount);
+OV_FILE_ANALYSIS_EXPORT const int16_t* getRecordCurrFrameY16Data(int* outCount);
+OV_FILE_ANALYSIS_EXPORT const FileAnalyserInfo* getRecordCurrFrameAnalysersData(int* outCount);
+
+/* The current frame's position (the last one a frame stored, zero before any): 1; -1 when no record
+ * is being read or out is null. */
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameGPSData(RecordFrameGpsData* out);
+
+/* Temperatures of the current frame, with its emissivity, distance and humidity and the stored
+ * reflected temperature, or with the given ones (negative emissivity, distance or humidity and a
+ * reflected temperature of -1000.0 or below stand for the frame's own). -1.0 without a record;
+ * -1000.0 when it is being written, the frame has no measure block or curve, and for points outside
+ * the header's width and height, on a Y16 frame shorter than that, or on the raw value -32768. */
+OV_FILE_ANALYSIS_EXPORT float getRecordCurrFrameTemperatureWithY16(int16_t y16);
+OV_FILE_ANALYSIS_EXPORT float getAdvancedRecordCurrFrameTemperatureWithY16(int16_t y16, float emissivity,
+                                                                           float distance, int humidity,
+                                                                           float reflected);
+OV_FILE_ANALYSIS_EXPORT float getRecordCurrFramePointTemperature(int x, int y);
+OV_FILE_ANALYSIS_EXPORT float getAdvancedRecordCurrFramePointTemperature(int x, int y, float emissivity, float distance,
+                                                                         int humidity, float reflected);
+
+/* Writes header width x height temperatures into out, row by row, each as the point functions give
+ * it: 1; -1 when no record is being read, the frame has no measure block, its block's width or
+ * height differs from the header's, or out is null. */
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameImageTemperature(float* out);
+OV_FILE_ANALYSIS_EXPORT int getAdvancedRecordCurrFrameImageTemperature(float* out, float emissivity, float distance,
+                                                                       int humidity, float reflected);
+
+/* Maps the current frame (measure words 0 and 1 give its size) to 8 bits: the percent cut for models
+ * beginning with "C", the count cut for the other FileSeriesK and FileSeriesL models, otherwise
+ * centred on the mean. With autoRange not 0 the routine chooses the range and writes its
+ * temperatures to maxTemp and minTemp; with 0 the range is the one between *minTemp and *maxTemp.
+ * 1; -10 without a record; -2 when it is being written; -1 when the frame has no measure block,
+ * pixelCount differs from width x height, there is no curve, the Y16 frame is shorter, or a
+ * pointer is null. */
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameY8Data(uint8_t* out, int pixelCount, float* maxTemp, float* minTemp,
+                                                     int autoRange);
+
+/* Makes the JPEG at jpgPath (normally a picture the caller has just rendered, without EXIF) a
+ * radiometric picture of the current frame: a new EXIF segment, a parameter block (the header's
+ * model, the palette and manual range of info or else of the header and the frame's other block,
+ * the frame's highest and lowest raw values at their first position and the mean raw value as
+ * temperatures x10, the header's range, the local time now, the frame's isotherm, its measure block
+ * with info's emissivity and emissivity type), the frame's curve and Y16 frame and the given
+ * analysis objects (when count is above 0). info may be null. The file is built in memory and
+ * replaces jpgPath in one step. 1; -10 without a record; 0 when the extension is not "jpg"; -1 when
+ * no record is being read, jpgPath already carries the EXIF marker (left untouched), analysers is
+ * null with a positive count, or the file cannot be read or written; -2 when it is empty; -3 when it
+ * is not a complete JPEG; -4 when the frame's Y16 frame is empty. */
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameJPGData(const char* jpgPath, const RecordJpgExportInfo* info,
+                                                      const FileAnalyserInfo* analysers, int count);
+
+/* ---- Live measure contexts ----------------------------------------------------------------------
+ * Measure the raw frames a caller receives from a camera. One context lives in a process-wide slot
+ * (the functions without "Multi"); further ones live in a list and are addressed by the index that
+ * startMultiRealTimeMeasure returned, which never changes: a stopped context leaves an empty entry,
+ * and only DisposeAllMultiRealTimeMeasure empties the list so that indexes start again at 0.
+ *
+ * Parameters come as a MeasureParamInfo; each start and refresh builds the context's whole 652-byte
+ * block from it anew (words 131 and above zero but 155..157 = 2300 and 162 = 100). Frames and
+ * curves are copied; a curve count of 0 keeps the previous curve.
+ *
+ * Results: -1 or -1.0 when the context does not exist (for Multi also an index below 0, beyond the
+ * list or naming an empty entry); -1000.0 when a temperature cannot be given (no curve, a point
+ * outside the block's width and height, a frame shorter than that, the raw value -32768); -32768
+ * from the raw-value functions when there is nothing to convert with. Advanced functions take an
+ * emissivity fraction, metres, percent and degrees; negative emissivity, distance or humidity and a
+ * reflected temperature of -1000.0 or below stand for the block's own.
+ *
+ * Locking: any thread may call; calls on one context are serialised, and a stop waits for a call
+ * in progress on its context. Different contexts work in parallel.
+ */
+
+/* Creates the context in the slot with the measurement family of model, then loads: 1; -1 when the
+ * context exists already, or when the load refuses (y16Count 0 or less, a null array with a
+ * positive count, params null): the context then stays in the slot until stopRealTimeMeasure. */
+OV_FILE_ANALYSIS_EXPORT int startRealTimeMeasure(const char* model, const int16_t* y16, int y16Count,
+                                                 const int16_t* curve, int curveCount, const MeasureParamInfo* params);
+/* Loads a new frame and parameters: 1; -1 without a context or when the load refuses (nothing
+ * changes). */
+OV_FILE_ANALYSIS_EXPORT int refreshRealTimeMeasureParam(const int16_t* y16, int y16Count, const int16_t* curve,
+                                                        int curveCount, const MeasureParamInfo* params);
+/* Maps the frame to width x height 8-bit values, always centred on the mean: with autoRange not 0
+ * the routine chooses the range and writes its temperatures to maxTemp and minTemp; with 0 the
+ * range is the one between *minTemp and *maxTemp. 1; -1 without a context, a curve or a complete
+ * frame, or for a null pointer. */
+OV_FILE_ANALYSIS_EXPORT int getRealTimeImageMapping(uint8_t* out, float* maxTemp, float* minTemp, int autoRange);
+/* Writes width x height temperatures: 1; -1 without a context, without a loaded frame or for a
+ * null out. */
+OV_FILE_ANALYSIS_EXPORT int getRealTimeImageTemperature(float* out);
+OV_FILE_ANALYSIS_EXPORT int getAdvancedRealTimeImageTemperature(float* out, float emissivity, float distance,
+                                                                int humidity, float reflected);
+OV_FILE_ANALYSIS_EXPORT float getRealTimePointTemperature(int x, int y);
+OV_FILE_ANALYSIS_EXPORT float getAdvancedRealTimePointTemperature(int x, int y, float emissivity, float distance,
+                                                                  int humidity, float reflected);
+/* A raw value's temperature (no invalid-pixel test). */
+OV_FILE_ANALYSIS_EXPORT float getRealTimeTemperatureWithY16(int16_t y16);
+OV_FILE_ANALYSIS_EXPORT float getAdvancedRealTimeTemperatureWithY16(int16_t y16, float emissivity, float distance,
+                                                                    int humidity, float reflected);
+/* The family's conversion at the detector, without the offset correction: 0.0 for the families
+ * without one (SeriesJ, J2, J3 and L). */
+OV_FILE_ANALYSIS_EXPORT float getRealTimePointTemperatureWithoutCorrection(int x, int y);
+/* The raw value of a temperature, the curve searched from its low (Min) or high (Max) end. */
+OV_FILE_ANALYSIS_EXPORT int16_t getRealTimeMinY16Value(float temperature);
+OV_FILE_ANALYSIS_EXPORT int16_t getAdvancedRealTimeMinY16Value(float temperature, float emissivity, float distance,
+                                                               int humidity, float reflected);
+OV_FILE_ANALYSIS_EXPORT int16_t getRealTimeMaxY16Value(float temperature);
+OV_FILE_ANALYSIS_EXPORT int16_t getAdvancedRealTimeMaxY16Value(float temperature, float emissivity, float distance,
+                                                               int humidity, float reflected);
+/* Releases the context and empties the slot: 1 when it had a measurement family, else 0; -1 when
+ * there is none. */
+OV_FILE_ANALYSIS_EXPORT int stopRealTimeMeasure(void);
+
+/* A new context in the list: its index (0 or above) when the load succeeds; -1 when it refuses (the
+ * context is released and the list does not grow). */
+OV_FILE_ANALYSIS_EXPORT int startMultiRealTimeMeasure(const char* model, const int16_t* y16, int y16Count,
+                                                      const int16_t* curve, int curveCount,
+                                                      const MeasureParamInfo* params);
+OV_FILE_ANALYSIS_EXPORT int refreshMultiRealTimeMeasureParam(int index, const int16_t* y16, int y16Count,
+                                                             const int16_t* curve, int curveCount,
+                                                             const MeasureParamInfo* params);
+OV_FILE_ANALYSIS_EXPORT int getMultiRealTimeImageMapping(int index, uint8_t* out, float* maxTemp, float* minTemp,
+                                                         int autoRange);
+OV_FILE_ANALYSIS_EXPORT int getMultiRealTimeImageTemperature(int index, float* out);
+OV_FILE_ANALYSIS_EXPORT int getMultiAdvancedRealTimeImageTemperature(int index, float* out, float emissivity,
+                                                                     float distance, int humidity, float reflected);
+OV_FILE_ANALYSIS_EXPORT float getMultiRealTimePointTemperature(int index, int x, int y);
+OV_FILE_ANALYSIS_EXPORT float getMultiAdvancedRealTimePointTemperature(int index, int x, int y, float emissivity,
+                                                                       float distance, int humidity, float reflected);
+OV_FILE_ANALYSIS_EXPORT float getMultiRealTimeTemperatureWithY16(int index, int16_t y16);
+OV_FILE_ANALYSIS_EXPORT float getMultiAdvancedRealTimeTemperatureWithY16(int index, int16_t y16, float emissivity,
+                                                                         float distance, int humidity, float reflected);
+OV_FILE_ANALYSIS_EXPORT float getMultiRealTimePointTemperatureWithoutCorrection(int index, int x, int y);
+OV_FILE_ANALYSIS_EXPORT int16_t getMultiRealTimeMinY16Value(int index, float temperature);
+OV_FILE_ANALYSIS_EXPORT int16_t getMultiAdvancedRealTimeMinY16Value(int index, float temperature, float emissivity,
+                                                                    float distance, int humidity, float reflected);
+OV_FILE_ANALYSIS_EXPORT int16_t getMultiRealTimeMaxY16Value(int index, float temperature);
+OV_FILE_ANALYSIS_EXPORT int16_t getMultiAdvancedRealTimeMaxY16Value(int index, float temperature, float emissivity,
+                                                                    float distance, int humidity, float reflected);
+/* Releases the context at index and empties its entry (later indexes stay): 1 when it had a
+ * measurement family, else 0; -1 when there is none. */
+OV_FILE_ANALYSIS_EXPORT int stopMultiRealTimeMeasure(int index);
+/* Releases every listed context and empties the list: 1 when at least one had a measurement
+ * family, else 0. */
+OV_FILE_ANALYSIS_EXPORT int DisposeAllMultiRealTimeMeasure(void);
 
 #ifdef __cplusplus
 } /* extern "C" */

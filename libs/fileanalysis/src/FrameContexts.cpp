@@ -3,6 +3,8 @@
 #include "MeasureFamilyFactory.h"
 #include "ParamBlock.h"
 
+#include "calorix/thermo/NumericGuards.h"
+
 #include <algorithm>
 
 namespace calorix::fileanalysis {
@@ -76,6 +78,17 @@ void RecordFrameContext::setY16(const int16_t* values, int count)
     m_y16.assign(values, values + (count > 0 ? count : 0));
 }
 
+void RecordFrameContext::readCurve(const uint8_t* payload, uint64_t length)
+{
+    acceptStoredValues(m_curve, payload, length);
+    followParts();
+}
+
+void RecordFrameContext::readY16(const uint8_t* payload, uint64_t length)
+{
+    acceptStoredValues(m_y16, payload, length);
+}
+
 bool RecordFrameContext::readAnalysers(const uint8_t* payload, uint64_t length)
 {
     if (payload == nullptr || length < 1) {
@@ -109,6 +122,14 @@ MeasuredFrame RecordFrameContext::blockFrame() const
 {
     return frame_contexts::frameOf(m_block.get(), m_y16, m_curve, m_block ? m_block->words[MeasureWord::Width] : 0,
                                    m_block ? m_block->words[MeasureWord::Height] : 0);
+}
+
+float RecordFrameContext::rawTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected)
+{
+    if (m_family == nullptr || m_block == nullptr || m_curve.empty())
+        return kNotMeasurable;
+    const thermo::ConversionParams params = substitutedParams(*m_block, emissivity, distance, humidity, reflected);
+    return m_family->y16ToTemperature(raw, params.emissivity, params.distance, params.humidity, params.reflectedTemp);
 }
 
 float RecordFrameContext::pointTemperature(int column, int row, float emissivity, float distance, int humidity,
@@ -236,6 +257,19 @@ int RealTimeMeasureContext::frameTemperatures(float* out, float emissivity, floa
         return -1;
     measureFrame(*m_family, frame(), substitutedParams(*m_block, emissivity, distance, humidity, reflected), out);
     return 1;
+}
+
+int16_t RealTimeMeasureContext::rawValue(float temperature, CurveEnd end, float emissivity, float distance,
+                                         int humidity, float reflected)
+{
+    if (m_family == nullptr || m_block == nullptr)
+        return thermo::kInvalidRaw;
+    const thermo::ConversionParams params = substitutedParams(*m_block, emissivity, distance, humidity, reflected);
+    if (end == CurveEnd::Low)
+        return m_family->temperatureToY16Low(temperature, params.emissivity, params.distance, params.humidity,
+                                             params.reflectedTemp);
+    return m_family->temperatureToY16High(temperature, params.emissivity, params.distance, params.humidity,
+                                          params.reflectedTemp);
 }
 
 int RealTimeMeasureContext::mapToGray(uint8_t* out, float* maxTemp, float* minTemp, bool autoRange)

@@ -29,6 +29,8 @@ public:
     // made for the first model set; points are measured within this size.
     void setHeader(const std::string& model, int32_t width, int32_t height);
     const std::string& model() const { return m_model; }
+    int32_t headerWidth() const { return m_headerWidth; }
+    int32_t headerHeight() const { return m_headerHeight; }
 
     const thermo::MeasureParamBlock* block() const { return m_block.get(); }
     // Reads a stored frame block (524, 548 or 652 bytes by the header's model, or by its exact
@@ -39,6 +41,10 @@ public:
     void setBlock(const thermo::MeasureParamBlock& block);
     void setCurve(const int16_t* values, int count);
     void setY16(const int16_t* values, int count);
+    // A stored curve or Y16 payload: the first one fixes the count for the record (a later one of
+    // another count is ignored).
+    void readCurve(const uint8_t* payload, uint64_t length);
+    void readY16(const uint8_t* payload, uint64_t length);
     const std::vector<int16_t>& curve() const { return m_curve; }
     const std::vector<int16_t>& y16() const { return m_y16; }
 
@@ -49,6 +55,8 @@ public:
     // Recomputes the family's derived values once a frame's parts are all set.
     void refresh();
 
+    // The temperature of a raw value (no invalid-pixel test); kNotMeasurable without a block or curve.
+    float rawTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected);
     float pointTemperature(int column, int row, float emissivity, float distance, int humidity, float reflected);
     // -1 without a block; else width x height values (block words 0 and 1) into out and 1.
     int frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected);
@@ -97,6 +105,10 @@ public:
     float pointTemperature(int column, int row);
     // -1 without a family; else width x height values into out and 1.
     int frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected);
+    // The raw value of a temperature, the curve searched from its low or its high end;
+    // thermo::kInvalidRaw without a family or block.
+    enum class CurveEnd { Low, High };
+    int16_t rawValue(float temperature, CurveEnd end, float emissivity, float distance, int humidity, float reflected);
     // Always centred on the mean; -1 without a family, a curve or a frame of width x height values.
     int mapToGray(uint8_t* out, float* maxTemp, float* minTemp, bool autoRange);
 

@@ -5,6 +5,8 @@
 #include "calorix/common/ModelCatalogue.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace calorix::fileanalysis {
 
@@ -52,6 +54,18 @@ void measureFrame(thermo::baseMeasure& family, const MeasuredFrame& frame, const
     }
     thermo::RawTemperatureTable table;
     thermo::convertFrame(family, frame.y16, cells, params, out, &table);
+}
+
+void acceptStoredValues(std::vector<int16_t>& target, const uint8_t* payload, uint64_t length)
+{
+    const uint64_t count = length / 2;
+    if (count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return;
+    if (!target.empty() && target.size() != count)
+        return;
+    target.resize(static_cast<size_t>(count));
+    if (count > 0)
+        std::memcpy(target.data(), payload, static_cast<size_t>(count) * 2);
 }
 
 thermo::MappingCurve mappingCurveFor(const std::string& model, MappingRule rule)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace calorix::fileanalysis {
 
@@ -48,6 +49,11 @@ float measurePoint(thermo::baseMeasure& family, const MeasuredFrame& frame, int 
 // converted once where the family allows).
 void measureFrame(thermo::baseMeasure& family, const MeasuredFrame& frame, const thermo::ConversionParams& params,
                   float* out);
+
+// Takes a stored run of int16 values (a curve or Y16 payload, little-endian) into `target`: an
+// empty target takes any count; a held one is replaced only by a run of the same count, since the
+// first run fixes the count for the rest of a file.
+void acceptStoredValues(std::vector<int16_t>& target, const uint8_t* payload, uint64_t length);
 
 // The three measure contexts choose their 8-bit mapping routine by the model each in its own way.
 enum class MappingRule {

@@ -7,7 +7,6 @@
 #include "calorix/common/ByteReader.h"
 
 #include <cstring>
-#include <limits>
 
 namespace calorix::fileanalysis {
 
@@ -154,27 +153,15 @@ void OpenFileRecord::setY16(const int16_t* values, int count)
     m_y16.assign(values, values + (count > 0 ? count : 0));
 }
 
-void OpenFileRecord::setValues(std::vector<int16_t>& target, const uint8_t* payload, uint64_t length)
-{
-    const uint64_t count = length / 2;
-    if (count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-        return;
-    if (!target.empty() && target.size() != count)
-        return; // a second run of another size does not replace the first
-    target.resize(static_cast<size_t>(count));
-    if (count > 0)
-        std::memcpy(target.data(), payload, static_cast<size_t>(count) * 2);
-}
-
 void OpenFileRecord::acceptRun(uint16_t marker, const uint8_t* payload, uint64_t length)
 {
     switch (marker) {
     case JpegMarker::Curve:
-        setValues(m_curve, payload, length);
+        acceptStoredValues(m_curve, payload, length);
         m_measure.followRecord();
         break;
     case JpegMarker::Y16:
-        setValues(m_y16, payload, length);
+        acceptStoredValues(m_y16, payload, length);
         break;
     case JpegMarker::VisibleMarks:
         m_marks.decode(payload, length);

@@ -102,8 +102,6 @@ public:
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> segmentPayloads() const;
 
 private:
-    void setValues(std::vector<int16_t>& target, const uint8_t* payload, uint64_t length);
-
     std::unique_ptr<ParamBlock> m_block;
     std::vector<int16_t> m_y16;
     std::vector<int16_t> m_curve;

@@ -213,4 +213,290 @@ OV_FILE_ANALYSIS_EXPORT int HumanTempCorrection(float* temperature)
     return api::HumanTempCorrection(temperature);
 }
 
+OV_FILE_ANALYSIS_EXPORT int startRecord(const char* path, const RecordHeaderInfo* header)
+{
+    return api::startRecord(path, header);
+}
+
+OV_FILE_ANALYSIS_EXPORT int recordOneFrame(const int16_t* curve, int curveCount, const int16_t* y16, int y16Count,
+                                           const FileAnalyserInfo* analysers, int analyserCount,
+                                           const MeasureParamInfo* params, const RecordFrameOtherParamBlock* other,
+                                           const RecordFrameGpsData* gps)
+{
+    return api::recordOneFrame(curve, curveCount, y16, y16Count, analysers, analyserCount, params, other, gps);
+}
+
+OV_FILE_ANALYSIS_EXPORT int stopRecord(void)
+{
+    return api::stopRecord();
+}
+
+OV_FILE_ANALYSIS_EXPORT int openRecord(const char* path)
+{
+    return api::openRecord(path);
+}
+
+OV_FILE_ANALYSIS_EXPORT int closeRecord(void)
+{
+    return api::closeRecord();
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRecordHeaderInfo(RecordHeaderInfo* out)
+{
+    return api::getRecordHeaderInfo(out);
+}
+
+OV_FILE_ANALYSIS_EXPORT int setRecordIndex(int frameIndex)
+{
+    return api::setRecordIndex(frameIndex);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameParamData(RecordFrameParamData* out)
+{
+    return api::getRecordCurrFrameParamData(out);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameOtherParamData(RecordFrameOtherParamData* out)
+{
+    return api::getRecordCurrFrameOtherParamData(out);
+}
+
+OV_FILE_ANALYSIS_EXPORT const int16_t* getRecordCurrFrameCurveData(int* outCount)
+{
+    return api::getRecordCurrFrameCurveData(outCount);
+}
+
+OV_FILE_ANALYSIS_EXPORT const int16_t* getRecordCurrFrameY16Data(int* outCount)
+{
+    return api::getRecordCurrFrameY16Data(outCount);
+}
+
+OV_FILE_ANALYSIS_EXPORT const FileAnalyserInfo* getRecordCurrFrameAnalysersData(int* outCount)
+{
+    return api::getRecordCurrFrameAnalysersData(outCount);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameGPSData(RecordFrameGpsData* out)
+{
+    return api::getRecordCurrFrameGPSData(out);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getRecordCurrFrameTemperatureWithY16(int16_t y16)
+{
+    return api::getRecordCurrFrameTemperatureWithY16(y16);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getAdvancedRecordCurrFrameTemperatureWithY16(int16_t y16, float emissivity,
+                                                                           float distance, int humidity,
+                                                                           float reflected)
+{
+    return api::getAdvancedRecordCurrFrameTemperatureWithY16(y16, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getRecordCurrFramePointTemperature(int x, int y)
+{
+    return api::getRecordCurrFramePointTemperature(x, y);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getAdvancedRecordCurrFramePointTemperature(int x, int y, float emissivity, float distance,
+                                                                         int humidity, float reflected)
+{
+    return api::getAdvancedRecordCurrFramePointTemperature(x, y, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameImageTemperature(float* out)
+{
+    return api::getRecordCurrFrameImageTemperature(out);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getAdvancedRecordCurrFrameImageTemperature(float* out, float emissivity, float distance,
+                                                                       int humidity, float reflected)
+{
+    return api::getAdvancedRecordCurrFrameImageTemperature(out, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameY8Data(uint8_t* out, int pixelCount, float* maxTemp, float* minTemp,
+                                                     int autoRange)
+{
+    return api::getRecordCurrFrameY8Data(out, pixelCount, maxTemp, minTemp, autoRange);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameJPGData(const char* jpgPath, const RecordJpgExportInfo* info,
+                                                      const FileAnalyserInfo* analysers, int count)
+{
+    return api::getRecordCurrFrameJPGData(jpgPath, info, analysers, count);
+}
+
+OV_FILE_ANALYSIS_EXPORT int startRealTimeMeasure(const char* model, const int16_t* y16, int y16Count,
+                                                 const int16_t* curve, int curveCount, const MeasureParamInfo* params)
+{
+    return api::startRealTimeMeasure(model, y16, y16Count, curve, curveCount, params);
+}
+
+OV_FILE_ANALYSIS_EXPORT int refreshRealTimeMeasureParam(const int16_t* y16, int y16Count, const int16_t* curve,
+                                                        int curveCount, const MeasureParamInfo* params)
+{
+    return api::refreshRealTimeMeasureParam(y16, y16Count, curve, curveCount, params);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRealTimeImageMapping(uint8_t* out, float* maxTemp, float* minTemp, int autoRange)
+{
+    return api::getRealTimeImageMapping(out, maxTemp, minTemp, autoRange);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getRealTimeImageTemperature(float* out)
+{
+    return api::getRealTimeImageTemperature(out);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getAdvancedRealTimeImageTemperature(float* out, float emissivity, float distance,
+                                                                int humidity, float reflected)
+{
+    return api::getAdvancedRealTimeImageTemperature(out, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getRealTimePointTemperature(int x, int y)
+{
+    return api::getRealTimePointTemperature(x, y);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getAdvancedRealTimePointTemperature(int x, int y, float emissivity, float distance,
+                                                                  int humidity, float reflected)
+{
+    return api::getAdvancedRealTimePointTemperature(x, y, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getRealTimeTemperatureWithY16(int16_t y16)
+{
+    return api::getRealTimeTemperatureWithY16(y16);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getAdvancedRealTimeTemperatureWithY16(int16_t y16, float emissivity, float distance,
+                                                                    int humidity, float reflected)
+{
+    return api::getAdvancedRealTimeTemperatureWithY16(y16, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getRealTimePointTemperatureWithoutCorrection(int x, int y)
+{
+    return api::getRealTimePointTemperatureWithoutCorrection(x, y);
+}
+
+OV_FILE_ANALYSIS_EXPORT int16_t getRealTimeMinY16Value(float temperature)
+{
+    return api::getRealTimeMinY16Value(temperature);
+}
+
+OV_FILE_ANALYSIS_EXPORT int16_t getAdvancedRealTimeMinY16Value(float temperature, float emissivity, float distance,
+                                                               int humidity, float reflected)
+{
+    return api::getAdvancedRealTimeMinY16Value(temperature, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT int16_t getRealTimeMaxY16Value(float temperature)
+{
+    return api::getRealTimeMaxY16Value(temperature);
+}
+
+OV_FILE_ANALYSIS_EXPORT int16_t getAdvancedRealTimeMaxY16Value(float temperature, float emissivity, float distance,
+                                                               int humidity, float reflected)
+{
+    return api::getAdvancedRealTimeMaxY16Value(temperature, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT int stopRealTimeMeasure(void)
+{
+    return api::stopRealTimeMeasure();
+}
+
+OV_FILE_ANALYSIS_EXPORT int startMultiRealTimeMeasure(const char* model, const int16_t* y16, int y16Count,
+                                                      const int16_t* curve, int curveCount,
+                                                      const MeasureParamInfo* params)
+{
+    return api::startMultiRealTimeMeasure(model, y16, y16Count, curve, curveCount, params);
+}
+
+OV_FILE_ANALYSIS_EXPORT int refreshMultiRealTimeMeasureParam(int index, const int16_t* y16, int y16Count,
+                                                             const int16_t* curve, int curveCount,
+                                                             const MeasureParamInfo* params)
+{
+    return api::refreshMultiRealTimeMeasureParam(index, y16, y16Count, curve, curveCount, params);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getMultiRealTimeImageMapping(int index, uint8_t* out, float* maxTemp, float* minTemp,
+                                                         int autoRange)
+{
+    return api::getMultiRealTimeImageMapping(index, out, maxTemp, minTemp, autoRange);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getMultiRealTimeImageTemperature(int index, float* out)
+{
+    return api::getMultiRealTimeImageTemperature(index, out);
+}
+
+OV_FILE_ANALYSIS_EXPORT int getMultiAdvancedRealTimeImageTemperature(int index, float* out, float emissivity,
+                                                                     float distance, int humidity, float reflected)
+{
+    return api::getMultiAdvancedRealTimeImageTemperature(index, out, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getMultiRealTimePointTemperature(int index, int x, int y)
+{
+    return api::getMultiRealTimePointTemperature(index, x, y);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getMultiAdvancedRealTimePointTemperature(int index, int x, int y, float emissivity,
+                                                                       float distance, int humidity, float reflected)
+{
+    return api::getMultiAdvancedRealTimePointTemperature(index, x, y, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getMultiRealTimeTemperatureWithY16(int index, int16_t y16)
+{
+    return api::getMultiRealTimeTemperatureWithY16(index, y16);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getMultiAdvancedRealTimeTemperatureWithY16(int index, int16_t y16, float emissivity,
+                                                                         float distance, int humidity, float reflected)
+{
+    return api::getMultiAdvancedRealTimeTemperatureWithY16(index, y16, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT float getMultiRealTimePointTemperatureWithoutCorrection(int index, int x, int y)
+{
+    return api::getMultiRealTimePointTemperatureWithoutCorrection(index, x, y);
+}
+
+OV_FILE_ANALYSIS_EXPORT int16_t getMultiRealTimeMinY16Value(int index, float temperature)
+{
+    return api::getMultiRealTimeMinY16Value(index, temperature);
+}
+
+OV_FILE_ANALYSIS_EXPORT int16_t getMultiAdvancedRealTimeMinY16Value(int index, float temperature, float emissivity,
+                                                                    float distance, int humidity, float reflected)
+{
+    return api::getMultiAdvancedRealTimeMinY16Value(index, temperature, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT int16_t getMultiRealTimeMaxY16Value(int index, float temperature)
+{
+    return api::getMultiRealTimeMaxY16Value(index, temperature);
+}
+
+OV_FILE_ANALYSIS_EXPORT int16_t getMultiAdvancedRealTimeMaxY16Value(int index, float temperature, float emissivity,
+                                                                    float distance, int humidity, float reflected)
+{
+    return api::getMultiAdvancedRealTimeMaxY16Value(index, temperature, emissivity, distance, humidity, reflected);
+}
+
+OV_FILE_ANALYSIS_EXPORT int stopMultiRealTimeMeasure(int index)
+{
+    return api::stopMultiRealTimeMeasure(index);
+}
+
+OV_FILE_ANALYSIS_EXPORT int DisposeAllMultiRealTimeMeasure(void)
+{
+    return api::DisposeAllMultiRealTimeMeasure();
+}
+
 } // extern "C"

@@ -243,6 +243,13 @@ FrameBlockForm frameBlockFormFor(const std::string& model)
     return FrameBlockForm::Standard524;
 }
 
+thermo::MeasureParamBlock buildFrameBlock(const MeasureParamInfo& params)
+{
+    thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();
+    std::memcpy(block.words, params.words, sizeof params.words);
+    return block;
+}
+
 thermo::MeasureParamBlock frameBlockForReading()
 {
     thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();

@@ -21,9 +21,11 @@ enum : int {
     Width = 0,
     Height = 1,
     Emissivity = 2, // hundredths
+    EmissivityType = 3,
     Humidity = 4,
-    Distance = 5, // tenths of a metre
-    Ambient = 9,  // tenths
+    Distance = 5,  // tenths of a metre
+    Reflected = 6, // tenths
+    Ambient = 9,   // tenths
     BodyAmbient = 126,
     BodySwitches = 127, // byte 0: correction on; byte 1: ambient-based formula
     CurveMode = 130,
@@ -93,6 +95,8 @@ enum class FrameBlockForm : uint32_t {
 };
 
 FrameBlockForm frameBlockFormFor(const std::string& model);
+// The whole block callers' words 0..130 make: zero above them but for the defaults 2300 and 100.
+thermo::MeasureParamBlock buildFrameBlock(const MeasureParamInfo& params);
 // A frame block made for reading into: defaults 2300 and 100, transmittances unset.
 thermo::MeasureParamBlock frameBlockForReading();
 std::vector<uint8_t> encodeFrameBlock(const thermo::MeasureParamBlock& block, const std::string& model);

@@ -43,15 +43,7 @@ int replaceExif(const char* path, const ExifSaveInfo& exif, std::vector<uint8_t>
 {
     std::vector<uint8_t> bytes;
     const int read = readWholeFile(path, bytes);
-    if (read != 1)
-        return read;
-    if (!isCompleteJpeg(bytes))
-        return -3;
-    const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(exif);
-    if (!exifSegment)
-        return -1;
-    replaced = replaceAppSegments(bytes, *exifSegment);
-    return 1;
+    return read != 1 ? read : replaceExifSegment(bytes, exif, replaced);
 }
 
 } // namespace save_api

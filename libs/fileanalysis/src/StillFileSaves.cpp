@@ -23,4 +23,15 @@ std::vector<uint8_t> segmentSaveBytes(const StillFile& file, const std::vector<u
     return out;
 }
 
+int replaceExifSegment(const std::vector<uint8_t>& file, const ExifSaveInfo& exif, std::vector<uint8_t>& replaced)
+{
+    if (!isCompleteJpeg(file))
+        return -3;
+    const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(exif);
+    if (!exifSegment)
+        return -1;
+    replaced = replaceAppSegments(file, *exifSegment);
+    return 1;
+}
+
 } // namespace calorix::fileanalysis

@@ -1,0 +1,302 @@
+// The record exports: writing a raw record file frame by frame, replaying it, and exporting its
+// current frame as a radiometric JPEG. Every one of them holds the record lock for its whole run.
+
+#include "ApiGuard.h"
+#include "FileAnalysisApi.h"
+#include "ParamBlock.h"
+#include "RecordFormat.h"
+#include "RecordJpgExport.h"
+
+#include <cstring>
+
+namespace calorix::fileanalysis::api {
+
+namespace record_api {
+
+constexpr float kNoRecord = -1.0f;
+
+// Runs body with the record being read: `noRecord` when there is no record, `notReading` (also
+// when memory runs out) when it is being written.
+template <typename Result, typename Body> Result withReader(Result noRecord, Result notReading, Body&& body)
+{
+    return underRecordLock(notReading, [&](LibraryState& state) -> Result {
+        if (state.record.isEmpty())
+            return noRecord;
+        if (state.record.reader == nullptr)
+            return notReading;
+        return body(*state.record.reader);
+    });
+}
+
+// A getter of one of the current frame's arrays: null with the count untouched without a record,
+// null with count 0 while it is being written.
+template <typename Item, typename Read> const Item* frameItem(int* outCount, Read&& read)
+{
+    if (outCount == nullptr)
+        return nullptr;
+    return underRecordLock<const Item*>(nullptr, [&](LibraryState& state) -> const Item* {
+        if (state.record.isEmpty())
+            return nullptr;
+        *outCount = 0;
+        if (state.record.reader == nullptr)
+            return nullptr;
+        return read(state.record.reader->frame(), *outCount);
+    });
+}
+
+template <typename Value> const Value* valuesOf(const std::vector<Value>& values, int& count)
+{
+    count = static_cast<int>(values.size());
+    return values.empty() ? nullptr : values.data();
+}
+
+// Whole-frame temperatures are written in the header's size, which callers size their buffer by.
+int imageTemperature(float* out, float emissivity, float distance, int humidity, float reflected)
+{
+    return withReader(-1, -1, [&](RecordReader& reader) {
+        RecordFrameContext& frame = reader.frame();
+        const thermo::MeasureParamBlock* block = frame.block();
+        if (block == nullptr || block->words[MeasureWord::Width] != frame.headerWidth() ||
+            block->words[MeasureWord::Height] != frame.headerHeight())
+            return -1;
+        return frame.frameTemperatures(out, emissivity, distance, humidity, reflected);
+    });
+}
+
+} // namespace record_api
+
+using record_api::withReader;
+
+int startRecord(const char* path, const RecordHeaderInfo* header)
+{
+    return underRecordLock(-1, [&](LibraryState& state) {
+        if (!state.record.isEmpty())
+            return -1;
+        if (!hasExtension(path, "irov"))
+            return 0;
+        if (header == nullptr)
+            return -1;
+        state.record.writer = RecordWriter::create(path, *header);
+        return state.record.writer != nullptr ? 1 : -1;
+    });
+}
+
+int recordOneFrame(const int16_t* curve, int curveCount, const int16_t* y16, int y16Count,
+                   const FileAnalyserInfo* analysers, int analyserCount, const MeasureParamInfo* params,
+                   const RecordFrameOtherParamBlock* other, const RecordFrameGpsData* gps)
+{
+    return underRecordLock(-2, [&](LibraryState& state) {
+        if (state.record.writer == nullptr)
+            return -1;
+        const auto lacks = [](const void* data, int count) { return count < 0 || (data == nullptr && count > 0); };
+        if (params == nullptr || other == nullptr || gps == nullptr || lacks(curve, curveCount) ||
+            lacks(y16, y16Count) || lacks(analysers, analyserCount))
+            return -3;
+        RecordFrameParts parts;
+        parts.block = buildFrameBlock(*params);
+        parts.other = *other;
+        parts.curve = curve;
+        parts.curveCount = curveCount;
+        parts.y16 = y16;
+        parts.y16Count = y16Count;
+        if (analyserCount > 0) {
+            SideList<FileAnalyserInfo> objects;
+            if (!objects.assign(analysers, analyserCount))
+                return -3;
+            parts.analysers = objects.encode();
+        }
+        parts.gps = gpsBlockOf(*gps);
+        const std::vector<uint8_t> frame = encodeFrame(parts);
+        if (frame.empty())
+            return -3;
+        return state.record.writer->appendFrame(frame);
+    });
+}
+
+int stopRecord()
+{
+    return underRecordLock(-2, [&](LibraryState& state) {
+        if (state.record.writer == nullptr)
+            return -1;
+        const std::unique_ptr<RecordWriter> writer = std::move(state.record.writer);
+        return writer->stop();
+    });
+}
+
+int openRecord(const char* path)
+{
+    return underRecordLock(int{RecordOpenResult::NoContext}, [&](LibraryState& state) {
+        if (!state.record.isEmpty())
+            return -1;
+        if (!hasExtension(path, "irov"))
+            return 0;
+        return RecordReader::open(openRecordFile(path), state.record.reader);
+    });
+}
+
+int closeRecord()
+{
+    return underRecordLock(-1, [&](LibraryState& state) {
+        if (state.record.writer != nullptr) {
+            const std::unique_ptr<RecordWriter> writer = std::move(state.record.writer);
+            return writer->stop();
+        }
+        if (state.record.reader == nullptr)
+            return -1;
+        state.record.reader.reset();
+        return 1;
+    });
+}
+
+int getRecordHeaderInfo(RecordHeaderInfo* out)
+{
+    return withReader(-1, -1, [&](RecordReader& reader) {
+        if (out == nullptr)
+            return -1;
+        *out = reader.header();
+        return 1;
+    });
+}
+
+int setRecordIndex(int frameIndex)
+{
+    return withReader(-1, -1, [&](RecordReader& reader) { return reader.loadFrame(frameIndex); });
+}
+
+int getRecordCurrFrameParamData(RecordFrameParamData* out)
+{
+    return withReader(-1, -1, [&](RecordReader& reader) {
+        const thermo::MeasureParamBlock* block = reader.frame().block();
+        if (block == nullptr || out == nullptr)
+            return -1;
+        const int32_t* words = block->words;
+        out->width = words[MeasureWord::Width];
+        out->height = words[MeasureWord::Height];
+        out->emissivity = words[MeasureWord::Emissivity];
+        out->emissivityType = words[MeasureWord::EmissivityType];
+        out->humidity = words[MeasureWord::Humidity];
+        out->distance = words[MeasureWord::Distance];
+        out->reflectedTemperature = words[MeasureWord::Reflected];
+        out->ambientTemperature = words[MeasureWord::Ambient];
+        out->atmosphericTransmittance = words[MeasureWord::AtmosphericTransmittance];
+        out->opticalTransmittance = words[MeasureWord::OpticalTransmittance];
+        return 1;
+    });
+}
+
+int getRecordCurrFrameOtherParamData(RecordFrameOtherParamData* out)
+{
+    return withReader(-1, -1, [&](RecordReader& reader) {
+        const RecordFrameOtherParamBlock* other = reader.otherParams();
+        if (other == nullptr || out == nullptr)
+            return -1;
+        static_assert(sizeof *out <= sizeof *other, "the leading words");
+        std::memcpy(out, other, sizeof *out);
+        return 1;
+    });
+}
+
+const int16_t* getRecordCurrFrameCurveData(int* outCount)
+{
+    return record_api::frameItem<int16_t>(
+        outCount, [](RecordFrameContext& frame, int& count) { return record_api::valuesOf(frame.curve(), count); });
+}
+
+const int16_t* getRecordCurrFrameY16Data(int* outCount)
+{
+    return record_api::frameItem<int16_t>(
+        outCount, [](RecordFrameContext& frame, int& count) { return record_api::valuesOf(frame.y16(), count); });
+}
+
+const FileAnalyserInfo* getRecordCurrFrameAnalysersData(int* outCount)
+{
+    return record_api::frameItem<FileAnalyserInfo>(outCount, [](RecordFrameContext& frame, int& count) {
+        count = frame.analysers().count();
+        return frame.analysers().items();
+    });
+}
+
+int getRecordCurrFrameGPSData(RecordFrameGpsData* out)
+{
+    return withReader(-1, -1, [&](RecordReader& reader) {
+        if (out == nullptr)
+            return -1;
+        *out = gpsDataOf(reader.gps());
+        return 1;
+    });
+}
+
+float getRecordCurrFrameTemperatureWithY16(int16_t y16)
+{
+    return getAdvancedRecordCurrFrameTemperatureWithY16(y16, -1.0f, -1.0f, -1, kNotMeasurable);
+}
+
+float getAdvancedRecordCurrFrameTemperatureWithY16(int16_t y16, float emissivity, float distance, int humidity,
+                                                   float reflected)
+{
+    return withReader(record_api::kNoRecord, kNotMeasurable, [&](RecordReader& reader) {
+        return reader.frame().rawTemperature(y16, emissivity, distance, humidity, reflected);
+    });
+}
+
+float getRecordCurrFramePointTemperature(int x, int y)
+{
+    return getAdvancedRecordCurrFramePointTemperature(x, y, -1.0f, -1.0f, -1, kNotMeasurable);
+}
+
+float getAdvancedRecordCurrFramePointTemperature(int x, int y, float emissivity, float distance, int humidity,
+                                                 float reflected)
+{
+    return withReader(record_api::kNoRecord, kNotMeasurable, [&](RecordReader& reader) {
+        return reader.frame().pointTemperature(x, y, emissivity, distance, humidity, reflected);
+    });
+}
+
+int getRecordCurrFrameImageTemperature(float* out)
+{
+    return record_api::imageTemperature(out, -1.0f, -1.0f, -1, kNotMeasurable);
+}
+
+int getAdvancedRecordCurrFrameImageTemperature(float* out, float emissivity, float distance, int humidity,
+                                               float reflected)
+{
+    return record_api::imageTemperature(out, emissivity, distance, humidity, reflected);
+}
+
+int getRecordCurrFrameY8Data(uint8_t* out, int pixelCount, float* maxTemp, float* minTemp, int autoRange)
+{
+    return withReader(-10, -2, [&](RecordReader& reader) {
+        RecordFrameContext& frame = reader.frame();
+        const thermo::MeasureParamBlock* block = frame.block();
+        if (block == nullptr ||
+            pixelCount != int64_t{block->words[MeasureWord::Width]} * block->words[MeasureWord::Height])
+            return -1;
+        return frame.mapToGray(out, maxTemp, minTemp, autoRange != 0);
+    });
+}
+
+int getRecordCurrFrameJPGData(const char* jpgPath, const RecordJpgExportInfo* info, const FileAnalyserInfo* analysers,
+                              int count)
+{
+    return underRecordLock(-1, [&](LibraryState& state) {
+        if (state.record.isEmpty())
+            return -10;
+        if (!hasExtension(jpgPath, "jpg"))
+            return 0;
+        if (state.record.reader == nullptr)
+            return -1;
+        std::vector<uint8_t> jpeg;
+        const int read = readWholeFile(jpgPath, jpeg);
+        if (read != 1)
+            return read;
+        std::vector<uint8_t> file;
+        const int built = buildFrameJpeg(*state.record.reader, jpeg, info, analysers, count, localTimeNow(), file);
+        if (built != 1)
+            return built;
+        // The writer is shared with the still file's saves.
+        std::lock_guard<std::mutex> lock(state.stillFileMutex);
+        return state.writer.write(jpgPath, file.data(), file.size()) == AtomicWriteResult::Written ? 1 : -1;
+    });
+}
+
+} // namespace calorix::fileanalysis::api

@@ -1,0 +1,74 @@
+#pragma once
+
+// The byte layout of raw record files (.irov), described for callers in OvFileAnalysis.h: what the
+// writer, the reader, the tests and the fuzz target share.
+
+#include "OvFileAnalysis.h"
+
+#include "calorix/thermo/MeasureParamBlock.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace calorix::fileanalysis {
+
+namespace record_format {
+
+constexpr char kMarker[4] = {'O', 'V', 'I', 'R'};
+constexpr uint64_t kMarkerSize = sizeof kMarker;
+constexpr uint64_t kHeaderSize = sizeof(RecordFileHeader);
+constexpr uint64_t kHeaderExtensionSize = 16;
+// Where the writer puts the frame count when it stops.
+constexpr uint64_t kFrameCountOffset = kMarkerSize + offsetof(RecordHeaderInfo, frameCount);
+// Files of this size or less are refused when opened for replay.
+constexpr uint64_t kSmallestRefusedSize = 21604;
+// A block's code and length field.
+constexpr uint64_t kBlockHeadSize = 6;
+// The length field of a position block: its 56 data bytes and the field's own 4.
+constexpr int32_t kGpsLengthField = sizeof(RecordFrameGpsBlock) + 4;
+
+} // namespace record_format
+
+namespace RecordBlock {
+enum : uint16_t {
+    MeasureParams = 0xffe2,
+    Curve = 0xffe3,
+    Y16 = 0xffe4,
+    Analysers = 0xffe7,
+    Gps = 0xffe8,
+    OtherParams = 0xffe9,
+};
+} // namespace RecordBlock
+
+// The header's model text, up to its zero or 12 characters.
+std::string recordModel(const RecordHeaderInfo& header);
+// Whether 16 zero bytes follow the header: the models of the file library's K, G and L groups.
+bool hasHeaderExtension(const std::string& model);
+uint64_t firstFrameOffset(const std::string& model);
+
+RecordFrameGpsBlock gpsBlockOf(const RecordFrameGpsData& data);
+// Seconds and altitude back to thousandths, truncated toward zero (values beyond 32 bits are
+// clamped, not-a-number reads as 0).
+RecordFrameGpsData gpsDataOf(const RecordFrameGpsBlock& block);
+
+// One frame as this library writes it.
+struct RecordFrameParts {
+    thermo::MeasureParamBlock block;
+    RecordFrameOtherParamBlock other{};
+    const int16_t* curve = nullptr; // written when curveCount is above 0
+    int curveCount = 0;
+    const int16_t* y16 = nullptr;
+    int y16Count = 0;
+    std::vector<uint8_t> analysers; // the objects' payload; empty writes no block
+    RecordFrameGpsBlock gps{};      // written when gps_enable is above 0
+};
+
+// The frame's bytes, size word first; empty when the frame would not fit the 32-bit size word.
+std::vector<uint8_t> encodeFrame(const RecordFrameParts& parts);
+
+// Appends one block: code, length field n + 4, the n data bytes.
+void appendBlock(std::vector<uint8_t>& frame, uint16_t code, const void* data, uint64_t size);
+
+} // namespace calorix::fileanalysis

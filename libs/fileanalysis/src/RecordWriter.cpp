@@ -1,0 +1,89 @@
+#include "RecordWriter.h"
+
+#include "RecordFormat.h"
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace calorix::fileanalysis {
+
+namespace record_writer {
+
+bool writeAt(int descriptor, uint64_t offset, const void* data, uint64_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t written = ::pwrite(descriptor, bytes, static_cast<size_t>(size), static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        offset += static_cast<uint64_t>(written);
+        size -= static_cast<uint64_t>(written);
+    }
+    return true;
+}
+
+} // namespace record_writer
+
+RecordWriter::RecordWriter(int descriptor, const RecordHeaderInfo& header) : m_descriptor(descriptor)
+{
+    m_header.info = header;
+    // A record cut off before it is stopped must not claim frames it does not have.
+    m_header.info.frameCount = 0;
+}
+
+RecordWriter::~RecordWriter()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+std::unique_ptr<RecordWriter> RecordWriter::create(const std::string& path, const RecordHeaderInfo& header)
+{
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    std::unique_ptr<RecordWriter> writer(new RecordWriter(descriptor, header));
+    std::vector<uint8_t> start(record_format::kMarker, record_format::kMarker + record_format::kMarkerSize);
+    const auto* headerBytes = reinterpret_cast<const uint8_t*>(&writer->m_header);
+    start.insert(start.end(), headerBytes, headerBytes + sizeof writer->m_header);
+    start.resize(static_cast<size_t>(firstFrameOffset(recordModel(header))), 0);
+    if (!record_writer::writeAt(descriptor, 0, start.data(), start.size()))
+        return nullptr;
+    writer->m_end = start.size();
+    return writer;
+}
+
+int RecordWriter::appendFrame(const std::vector<uint8_t>& frame)
+{
+    if (m_frameCount == std::numeric_limits<int32_t>::max())
+        return -2;
+    if (!record_writer::writeAt(m_descriptor, m_end, frame.data(), frame.size())) {
+        // Cut off the part of the frame that made it; should that fail too, the reader's walk
+        // still stops at the partial frame.
+        [[maybe_unused]] const int cut = ::ftruncate(m_descriptor, static_cast<off_t>(m_end));
+        return -2;
+    }
+    m_end += frame.size();
+    ++m_frameCount;
+    return static_cast<int>(frame.size());
+}
+
+int RecordWriter::stop()
+{
+    m_header.info.frameCount = m_frameCount;
+    const bool isWritten =
+        record_writer::writeAt(m_descriptor, record_format::kMarkerSize, &m_header, sizeof m_header) &&
+        ::fsync(m_descriptor) == 0;
+    const bool isClosed = ::close(m_descriptor) == 0;
+    m_descriptor = -1;
+    return isWritten && isClosed ? 1 : -2;
+}
+
+} // namespace calorix::fileanalysis
