@@ -44,6 +44,18 @@ uint64_t firstFrameOffset(const std::string& model)
            (hasHeaderExtension(model) ? record_format::kHeaderExtensionSize : 0);
 }
 
+std::vector<uint8_t> encodeRecordStart(const RecordHeaderInfo& header)
+{
+    RecordFileHeader stored{};
+    stored.info = header;
+    std::vector<uint8_t> start;
+    ByteWriter writer(start);
+    writer.writeBytes(record_format::kMarker, record_format::kMarkerSize);
+    writer.writeBytes(&stored, sizeof stored);
+    writer.writeZeros(firstFrameOffset(recordModel(header)) - writer.position());
+    return start;
+}
+
 RecordFrameGpsBlock gpsBlockOf(const RecordFrameGpsData& data)
 {
     RecordFrameGpsBlock block{};

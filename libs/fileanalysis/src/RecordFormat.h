@@ -48,6 +48,10 @@ std::string recordModel(const RecordHeaderInfo& header);
 bool hasHeaderExtension(const std::string& model);
 uint64_t firstFrameOffset(const std::string& model);
 
+// The bytes before frame 0: the marker, the header (its 1068 bytes, then zeros) and, for an
+// extended-header model, the 16 zero bytes.
+std::vector<uint8_t> encodeRecordStart(const RecordHeaderInfo& header);
+
 RecordFrameGpsBlock gpsBlockOf(const RecordFrameGpsData& data);
 // Seconds and altitude back to thousandths, truncated toward zero (values beyond 32 bits are
 // clamped, not-a-number reads as 0).

@@ -50,10 +50,7 @@ std::unique_ptr<RecordWriter> RecordWriter::create(const std::string& path, cons
     if (descriptor < 0)
         return nullptr;
     std::unique_ptr<RecordWriter> writer(new RecordWriter(descriptor, header));
-    std::vector<uint8_t> start(record_format::kMarker, record_format::kMarker + record_format::kMarkerSize);
-    const auto* headerBytes = reinterpret_cast<const uint8_t*>(&writer->m_header);
-    start.insert(start.end(), headerBytes, headerBytes + sizeof writer->m_header);
-    start.resize(static_cast<size_t>(firstFrameOffset(recordModel(header))), 0);
+    const std::vector<uint8_t> start = encodeRecordStart(writer->m_header.info);
     if (!record_writer::writeAt(descriptor, 0, start.data(), start.size()))
         return nullptr;
     writer->m_end = start.size();

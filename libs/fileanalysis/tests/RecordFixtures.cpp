@@ -101,12 +101,8 @@ std::string int32Of(int32_t value)
 
 std::string recordStart(const RecordHeaderInfo& header)
 {
-    RecordFileHeader stored{};
-    stored.info = header;
-    std::string start = std::string("OVIR") + bytesOf(stored);
-    if (hasHeaderExtension(recordModel(header)))
-        start += std::string(16, '\0');
-    return start;
+    const std::vector<uint8_t> start = encodeRecordStart(header);
+    return std::string(start.begin(), start.end());
 }
 
 std::string recordBlockWithLength(uint16_t code, int32_t lengthField, const std::string& payload)

@@ -4,8 +4,8 @@
 #include "RecordFormat.h"
 
 #include "calorix/common/DebugOutput.h"
-#include "calorix/thermo/GrayMapping.h"
 #include "calorix/testsupport/TempDir.h"
+#include "calorix/thermo/GrayMapping.h"
 
 #include <gtest/gtest.h>
 
