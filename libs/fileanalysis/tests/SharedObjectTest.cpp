@@ -47,4 +47,45 @@ TEST(SharedObject, WritesOpensAndMeasuresAPicture)
     EXPECT_EQ(getPointTemperature(0, 0), -1.0f);
 }
 
+// What the camera stream library's tests do: write a record and read it back through the exports.
+TEST(SharedObject, WritesAndReplaysARecord)
+{
+    calorix::testsupport::TempDir dir;
+    const std::string path = dir.filePath("so.irov");
+    RecordHeaderInfo header{};
+    std::memcpy(header.model, "QXk-03", 6);
+    header.width = 3;
+    header.height = 2;
+    ASSERT_EQ(startRecord(path.c_str(), &header), 1);
+    std::vector<int16_t> curve;
+    for (int i = 0; i < 12000; ++i)
+        curve.push_back(static_cast<int16_t>(-400 + i));
+    const std::vector<int16_t> y16 = {400, 500, 600, 700, 800, 900};
+    MeasureParamInfo params{};
+    params.words[0] = 3;
+    params.words[1] = 2;
+    params.words[2] = 100;
+    params.words[13] = 78;
+    const RecordFrameOtherParamBlock other{};
+    const RecordFrameGpsData gps{};
+    ASSERT_GT(recordOneFrame(curve.data(), 12000, y16.data(), 6, nullptr, 0, &params, &other, &gps), 0);
+    ASSERT_GT(recordOneFrame(nullptr, 0, y16.data(), 6, nullptr, 0, &params, &other, &gps), 0);
+    ASSERT_EQ(stopRecord(), 1);
+
+    ASSERT_EQ(openRecord(path.c_str()), 1);
+    RecordHeaderInfo read{};
+    ASSERT_EQ(getRecordHeaderInfo(&read), 1);
+    EXPECT_EQ(read.frameCount, 2);
+    ASSERT_EQ(setRecordIndex(1), 1);
+    int count = 0;
+    EXPECT_NE(getRecordCurrFrameY16Data(&count), nullptr);
+    EXPECT_EQ(count, 6);
+    EXPECT_LT(getRecordCurrFramePointTemperature(0, 0), getRecordCurrFramePointTemperature(2, 1));
+    EXPECT_EQ(closeRecord(), 1);
+
+    ASSERT_EQ(startMultiRealTimeMeasure("QXk-03", y16.data(), 6, curve.data(), 12000, &params), 0);
+    EXPECT_LT(getMultiRealTimePointTemperature(0, 0, 0), getMultiRealTimePointTemperature(0, 2, 1));
+    EXPECT_EQ(DisposeAllMultiRealTimeMeasure(), 1);
+}
+
 } // namespace

@@ -1,0 +1,178 @@
+// Raw records through the library's functions: one replay step of a 640 x 512 record (step, 8-bit
+// picture with an automatic range, 10 point temperatures), writing 640 x 512 frames, and opening a
+// record of 1000 small frames whose count was never written (the frames are found by walking them).
+
+#include "FileAnalysisApi.h"
+
+#include "calorix/common/DebugOutput.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace api = calorix::fileanalysis::api;
+
+namespace {
+
+// A folder of its own under the temporary folder, removed at exit.
+const std::string& benchFolder()
+{
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "calorix-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        std::atexit([] { std::filesystem::remove_all(benchFolder()); });
+        return pattern;
+    }();
+    return folder;
+}
+
+struct Frame {
+    std::vector<int16_t> curve;
+    std::vector<int16_t> y16;
+    MeasureParamInfo params{};
+    RecordFrameOtherParamBlock other{};
+    RecordFrameGpsData gps{};
+
+    int write(bool withCurve) const
+    {
+        return api::recordOneFrame(curve.data(), withCurve ? static_cast<int>(curve.size()) : 0, y16.data(),
+                                   static_cast<int>(y16.size()), nullptr, 0, &params, &other, &gps);
+    }
+};
+
+// A warm gradient with a hot spot that moves with `shift`, and a rising curve.
+Frame frameOf(int width, int height, int shift)
+{
+    Frame frame;
+    frame.curve.resize(16384);
+    for (size_t i = 0; i < frame.curve.size(); ++i)
+        frame.curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 2);
+    frame.y16.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double dx = x - width * 0.6 - shift;
+            const double dy = y - height * 0.4;
+            const double spot = 4000.0 * std::exp(-(dx * dx + dy * dy) / 5000.0);
+            frame.y16[static_cast<size_t>(y * width + x)] = static_cast<int16_t>(3000 + x * 3 + y + spot);
+        }
+    }
+    int32_t* words = frame.params.words;
+    words[0] = width;
+    words[1] = height;
+    words[2] = 95;
+    words[4] = 60;
+    words[5] = 20;
+    words[6] = 215;
+    words[9] = 230;
+    words[10] = -401;
+    words[13] = 78;
+    return frame;
+}
+
+RecordHeaderInfo headerOf(int width, int height)
+{
+    RecordHeaderInfo header{};
+    std::memcpy(header.model, "QXa-01", 6);
+    header.frameRate = 25;
+    header.width = width;
+    header.height = height;
+    return header;
+}
+
+std::string writeRecord(const std::string& name, int width, int height, int frames)
+{
+    const std::string path = benchFolder() + "/" + name;
+    const RecordHeaderInfo header = headerOf(width, height);
+    api::startRecord(path.c_str(), &header);
+    for (int f = 0; f < frames; ++f)
+        frameOf(width, height, f).write(f == 0);
+    api::stopRecord();
+    return path;
+}
+
+void ReplayStep(benchmark::State& state)
+{
+    calorix::setDebugSink([](const std::string&) {});
+    constexpr int kFrames = 8;
+    const std::string path = writeRecord("replay.irov", 640, 512, kFrames);
+    if (api::openRecord(path.c_str()) != 1) {
+        state.SkipWithError("the record does not open");
+        return;
+    }
+    std::vector<uint8_t> gray(640 * 512);
+    float maxTemp = 0.0f;
+    float minTemp = 0.0f;
+    int index = 0;
+    for (auto _ : state) {
+        api::setRecordIndex(index++ % kFrames);
+        api::getRecordCurrFrameY8Data(gray.data(), static_cast<int>(gray.size()), &maxTemp, &minTemp, 1);
+        float sum = 0.0f;
+        for (int p = 0; p < 10; ++p)
+            sum += api::getRecordCurrFramePointTemperature(60 * p + 7, 50 * p + 3);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(gray.data());
+    }
+    api::closeRecord();
+}
+BENCHMARK(ReplayStep)->Unit(benchmark::kMillisecond);
+
+// Throughput of the writer; the record starts afresh every 32 frames outside the timing.
+void RecordOneFrame(benchmark::State& state)
+{
+    calorix::setDebugSink([](const std::string&) {});
+    const std::string path = benchFolder() + "/written.irov";
+    const RecordHeaderInfo header = headerOf(640, 512);
+    const Frame frame = frameOf(640, 512, 0);
+    int written = 0;
+    int64_t bytes = 0;
+    api::startRecord(path.c_str(), &header);
+    for (auto _ : state) {
+        const int size = frame.write(written % 32 == 0);
+        bytes += size;
+        if (++written % 32 == 0) {
+            state.PauseTiming();
+            api::stopRecord();
+            api::startRecord(path.c_str(), &header);
+            state.ResumeTiming();
+        }
+    }
+    api::stopRecord();
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(RecordOneFrame)->Unit(benchmark::kMillisecond);
+
+// A record cut off before it was stopped: 1000 frames of 160 x 120 and a count of 0.
+void OpenUncountedRecord(benchmark::State& state)
+{
+    calorix::setDebugSink([](const std::string&) {});
+    const std::string path = writeRecord("uncounted.irov", 160, 120, 1000);
+    if (FILE* file = std::fopen(path.c_str(), "r+b")) {
+        const int32_t zero = 0;
+        std::fseek(file, 20, SEEK_SET);
+        std::fwrite(&zero, sizeof zero, 1, file);
+        std::fclose(file);
+    }
+    for (auto _ : state) {
+        if (api::openRecord(path.c_str()) != 1) {
+            state.SkipWithError("the record does not open");
+            break;
+        }
+        RecordHeaderInfo info{};
+        api::getRecordHeaderInfo(&info);
+        if (info.frameCount != 1000) {
+            state.SkipWithError("not every frame was found");
+            break;
+        }
+        api::closeRecord();
+    }
+}
+BENCHMARK(OpenUncountedRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace
