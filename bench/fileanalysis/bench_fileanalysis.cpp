@@ -1,6 +1,7 @@
 // A 640 x 512 radiometric picture in memory: opening it, the temperatures of its whole frame for a
 // gain-curve model and the window model, and its 8-bit picture with an automatic range.
 
+#include "BenchFrames.h"
 #include "ExifBlock.h"
 #include "JpegLayout.h"
 #include "StillFile.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,28 +37,11 @@ std::vector<uint8_t> pictureBytes(const std::string& model)
 
     ParamBlock block = ParamBlock::forBuilding();
     std::memcpy(block.imagePart, model.data(), model.size());
-    int32_t* words = block.measure.words;
-    words[0] = kWidth;
-    words[1] = kHeight;
-    words[2] = 95;
-    words[4] = 60;
-    words[5] = 20;
-    words[6] = 215;
-    words[9] = 230;
-    words[10] = -401;
-    words[13] = 78;
-    words[22] = 230;
-    words[137] = -1;
-    std::vector<int16_t> frame(static_cast<size_t>(kWidth) * kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const double spot = 4000.0 * std::exp(-((x - 400.0) * (x - 400.0) + (y - 200.0) * (y - 200.0)) / 5000.0);
-            frame[static_cast<size_t>(y * kWidth + x)] = static_cast<int16_t>(3000 + x * 3 + y + spot);
-        }
-    }
-    std::vector<int16_t> curve(16384);
-    for (size_t i = 0; i < curve.size(); ++i)
-        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 2);
+    bench::setMeasureWords(block.measure.words, kWidth, kHeight);
+    block.measure.words[22] = 230;
+    block.measure.words[137] = -1;
+    const std::vector<int16_t> frame = bench::warmFrame(kWidth, kHeight);
+    const std::vector<int16_t> curve = bench::risingCurve();
     OpenFileRecord& record = file->record();
     record.installBlock(block, BlockSource::ImageAndMeasure);
     record.setCurve(curve.data(), static_cast<int>(curve.size()));

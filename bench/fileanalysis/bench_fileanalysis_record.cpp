@@ -2,13 +2,13 @@
 // picture with an automatic range, 10 point temperatures), writing 640 x 512 frames, and opening a
 // record of 1000 small frames whose count was never written (the frames are found by walking them).
 
+#include "BenchFrames.h"
 #include "FileAnalysisApi.h"
 
 #include "calorix/common/DebugOutput.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,32 +47,12 @@ struct Frame {
     }
 };
 
-// A warm gradient with a hot spot that moves with `shift`, and a rising curve.
 Frame frameOf(int width, int height, int shift)
 {
     Frame frame;
-    frame.curve.resize(16384);
-    for (size_t i = 0; i < frame.curve.size(); ++i)
-        frame.curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 2);
-    frame.y16.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double dx = x - width * 0.6 - shift;
-            const double dy = y - height * 0.4;
-            const double spot = 4000.0 * std::exp(-(dx * dx + dy * dy) / 5000.0);
-            frame.y16[static_cast<size_t>(y * width + x)] = static_cast<int16_t>(3000 + x * 3 + y + spot);
-        }
-    }
-    int32_t* words = frame.params.words;
-    words[0] = width;
-    words[1] = height;
-    words[2] = 95;
-    words[4] = 60;
-    words[5] = 20;
-    words[6] = 215;
-    words[9] = 230;
-    words[10] = -401;
-    words[13] = 78;
+    frame.curve = calorix::fileanalysis::bench::risingCurve();
+    frame.y16 = calorix::fileanalysis::bench::warmFrame(width, height, shift);
+    calorix::fileanalysis::bench::setMeasureWords(frame.params.words, width, height);
     return frame;
 }
 

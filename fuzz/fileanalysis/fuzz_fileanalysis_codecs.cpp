@@ -2,6 +2,7 @@
 // decoding may not read past the payload, and what is decoded must encode and decode to itself.
 
 #include "ExifBlock.h"
+#include "FuzzChecks.h"
 #include "ParamBlock.h"
 #include "SideLists.h"
 
@@ -13,14 +14,9 @@
 #include <vector>
 
 using namespace calorix::fileanalysis;
+using fuzzing::require;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 template <typename Item> void roundTripList(const uint8_t* payload, size_t size)
 {

@@ -1,6 +1,7 @@
 // Opens fuzz input as a picture in memory, reads every item, measures and maps it, and saves it to
 // memory: nothing may read outside the data, and a saved picture must open again with the same items.
 
+#include "FuzzChecks.h"
 #include "FuzzPictures.h"
 #include "StillFile.h"
 #include "StillFileSaves.h"
@@ -12,39 +13,17 @@
 #include <vector>
 
 using namespace calorix::fileanalysis;
+using fuzzing::require;
+using fuzzing::touch;
+using fuzzing::touchList;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-// Reads every byte a text or list hands out, so a sanitizer sees any bad pointer.
-uint64_t touch(const void* data, int64_t length)
-{
-    uint64_t sum = 0;
-    for (int64_t i = 0; i < length; ++i)
-        sum += static_cast<const uint8_t*>(data)[i];
-    return sum;
-}
 
 void touchText(const char* text, int32_t length)
 {
     if (text != nullptr) {
         require(length > 0 && text[length - 1] == '\0');
         touch(text, length);
-    }
-}
-
-template <typename List> void touchList(const List& list, size_t unitSize)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const auto& item = list.items()[i];
-        using Traits = typename List::Traits;
-        require(Traits::count(item) >= 0);
-        touch(Traits::units(item), static_cast<int64_t>(Traits::count(item)) * static_cast<int64_t>(unitSize));
     }
 }
 

@@ -2,6 +2,7 @@
 // carries, measures and maps the first frames and exports the last one as a picture: nothing may
 // read outside the data, and an indexed frame always loads.
 
+#include "FuzzChecks.h"
 #include "FuzzRecords.h"
 #include "RecordFormat.h"
 #include "RecordJpgExport.h"
@@ -13,35 +14,18 @@
 #include <vector>
 
 using namespace calorix::fileanalysis;
+using fuzzing::require;
+using fuzzing::touch;
+using fuzzing::touchList;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-// Reads every byte handed out, so a sanitizer sees any bad pointer.
-uint64_t touch(const void* data, uint64_t length)
-{
-    uint64_t sum = 0;
-    for (uint64_t i = 0; i < length; ++i)
-        sum += static_cast<const uint8_t*>(data)[i];
-    return sum;
-}
 
 void readFrame(RecordReader& reader)
 {
     RecordFrameContext& frame = reader.frame();
-    touch(frame.curve().data(), frame.curve().size() * 2);
-    touch(frame.y16().data(), frame.y16().size() * 2);
-    const SideList<FileAnalyserInfo>& objects = frame.analysers();
-    for (int i = 0; i < objects.count(); ++i) {
-        const FileAnalyserInfo object = objects.items()[i];
-        require(object.pointCount >= 0);
-        touch(object.points, static_cast<uint64_t>(object.pointCount) * sizeof(FilePoint));
-    }
+    touch(frame.curve().data(), static_cast<int64_t>(frame.curve().size()) * 2);
+    touch(frame.y16().data(), static_cast<int64_t>(frame.y16().size()) * 2);
+    touchList(frame.analysers(), sizeof(FilePoint));
     if (const RecordFrameOtherParamBlock* other = reader.otherParams())
         touch(other, sizeof *other);
     gpsDataOf(reader.gps());

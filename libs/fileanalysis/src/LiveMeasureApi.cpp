@@ -99,6 +99,14 @@ bool release(LiveContext& live)
     return live.context.stopMeasuring();
 }
 
+// What stopping a context taken out of the slot or the list answers; null when there was none.
+int stopTaken(const std::shared_ptr<LiveContext>& live)
+{
+    if (live == nullptr)
+        return -1;
+    return release(*live) ? 1 : 0;
+}
+
 } // namespace live_api
 
 using live_api::CurveEnd;
@@ -220,9 +228,7 @@ int stopRealTimeMeasure()
             std::lock_guard<std::mutex> slot(state.liveContextsMutex);
             live = std::move(state.liveContext);
         }
-        if (live == nullptr)
-            return -1;
-        return live_api::release(*live) ? 1 : 0;
+        return live_api::stopTaken(live);
     } catch (const std::exception&) {
         return -1;
     }
@@ -342,9 +348,7 @@ int stopMultiRealTimeMeasure(int index)
             if (index >= 0 && static_cast<size_t>(index) < state.multiLiveContexts.size())
                 live = std::move(state.multiLiveContexts[static_cast<size_t>(index)]);
         }
-        if (live == nullptr)
-            return -1;
-        return live_api::release(*live) ? 1 : 0;
+        return live_api::stopTaken(live);
     } catch (const std::exception&) {
         return -1;
     }

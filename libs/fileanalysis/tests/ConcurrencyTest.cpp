@@ -86,20 +86,14 @@ private:
     int m_rounds = 0;
 };
 
-class RecordConcurrency : public ::testing::Test {
+class RecordConcurrency : public testing::RecordTest {
 protected:
-    void SetUp() override
-    {
-        setDebugSink([](const std::string&) {});
-    }
     void TearDown() override
     {
-        api::closeRecord();
         api::DisposeAllMultiRealTimeMeasure();
-        setDebugSink({});
+        RecordTest::TearDown();
     }
 
-    testsupport::TempDir dir;
     const std::string path = dir.filePath("take.irov");
     const RecordHeaderInfo header = testing::recordHeader("QXa-01", 4, 3);
 };

@@ -4,11 +4,24 @@
 #include "ParamBlock.h"
 #include "RecordFormat.h"
 
+#include "calorix/common/DebugOutput.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace calorix::fileanalysis::testing {
+
+void RecordTest::SetUp()
+{
+    setDebugSink([](const std::string&) {});
+}
+
+void RecordTest::TearDown()
+{
+    api::closeRecord();
+    setDebugSink({});
+}
 
 std::vector<int16_t> longCurve()
 {

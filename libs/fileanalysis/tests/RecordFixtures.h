@@ -4,12 +4,25 @@
 
 #include "OvFileAnalysis.h"
 
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace calorix::fileanalysis::testing {
+
+// Keeps the family choices out of the test output and leaves no record open behind a test.
+class RecordTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    testsupport::TempDir dir;
+};
 
 // A curve long enough that a frame carrying it takes a record past the smallest size a record may
 // have (entry i is -40.0 + i / 10 degrees).

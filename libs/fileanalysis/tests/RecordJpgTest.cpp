@@ -19,19 +19,18 @@ namespace {
 using testing::RecordedFrame;
 using testing::recordedFrame;
 
-class RecordJpg : public ::testing::Test {
+class RecordJpg : public testing::RecordTest {
 protected:
     void SetUp() override
     {
-        setDebugSink([](const std::string&) {});
+        RecordTest::SetUp();
         setLocalTimeSource([] { return LocalDateTime{2025, 6, 7, 8, 9, 10}; });
     }
     void TearDown() override
     {
         api::closeFile();
-        api::closeRecord();
         setLocalTimeSource({});
-        setDebugSink({});
+        RecordTest::TearDown();
     }
 
     // Records one frame of 12 raw values (highest 530 first at index 6, lowest 480 first at index 5,
@@ -55,8 +54,6 @@ protected:
     }
 
     static int32_t tenthsOf(int16_t raw) { return storedTenths(api::getRecordCurrFrameTemperatureWithY16(raw)); }
-
-    testsupport::TempDir dir;
 };
 
 TEST_F(RecordJpg, TheCurrentFrameBecomesARadiometricPictureWithTheCallersSettings)

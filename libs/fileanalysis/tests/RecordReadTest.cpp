@@ -28,25 +28,13 @@ using testing::recordFrame;
 using testing::recordHeader;
 using testing::valuesOf;
 
-class RecordReading : public ::testing::Test {
+class RecordReading : public testing::RecordTest {
 protected:
-    void SetUp() override
-    {
-        setDebugSink([](const std::string&) {});
-    }
-    void TearDown() override
-    {
-        api::closeRecord();
-        setDebugSink({});
-    }
-
     int frameCount()
     {
         RecordHeaderInfo header{};
         return api::getRecordHeaderInfo(&header) == 1 ? header.frameCount : -1;
     }
-
-    testsupport::TempDir dir;
 };
 
 int16_t firstRawValue()

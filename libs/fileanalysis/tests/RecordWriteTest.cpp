@@ -32,19 +32,8 @@ int32_t int32At(const std::string& file, size_t offset)
     return value;
 }
 
-class Records : public ::testing::Test {
+class Records : public testing::RecordTest {
 protected:
-    void SetUp() override
-    {
-        setDebugSink([](const std::string&) {});
-    }
-    void TearDown() override
-    {
-        api::closeRecord();
-        setDebugSink({});
-    }
-
-    testsupport::TempDir dir;
     const std::string path = dir.filePath("take.irov");
 };
 

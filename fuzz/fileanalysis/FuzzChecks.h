@@ -1,0 +1,35 @@
+#pragma once
+
+// What the file library's fuzz targets check with: a failed requirement stops the run, and every
+// byte handed out is read so that a sanitizer sees a bad pointer.
+
+#include <cstdint>
+
+namespace calorix::fileanalysis::fuzzing {
+
+inline void require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+inline uint64_t touch(const void* data, int64_t length)
+{
+    uint64_t sum = 0;
+    for (int64_t i = 0; i < length; ++i)
+        sum += static_cast<const uint8_t*>(data)[i];
+    return sum;
+}
+
+// Every unit of every item of a SideList.
+template <typename List> void touchList(const List& list, int64_t unitSize)
+{
+    using Traits = typename List::Traits;
+    for (int i = 0; i < list.count(); ++i) {
+        const auto& item = list.items()[i];
+        require(Traits::count(item) >= 0);
+        touch(Traits::units(item), int64_t{Traits::count(item)} * unitSize);
+    }
+}
+
+} // namespace calorix::fileanalysis::fuzzing
