@@ -6,8 +6,6 @@
 #include "LibraryState.h"
 #include "ParamBlock.h"
 
-#include "calorix/thermo/NumericGuards.h"
-
 #include <exception>
 #include <optional>
 
