@@ -241,6 +241,8 @@ const std::type_info& familyClass(MeasureFamily family)
         return typeid(thermo::SeriesK2Measure);
     case MeasureFamily::SeriesL:
         return typeid(thermo::SeriesLMeasure);
+    case MeasureFamily::SeriesM:
+        break; // the camera library's own family, in no row of this library's table
     }
     return typeid(void);
 }
