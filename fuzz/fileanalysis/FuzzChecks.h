@@ -3,9 +3,22 @@
 // What the file library's fuzz targets check with: a failed requirement stops the run, and every
 // byte handed out is read so that a sanitizer sees a bad pointer.
 
+#include "calorix/common/DebugOutput.h"
+
 #include <cstdint>
+#include <string>
 
 namespace calorix::fileanalysis::fuzzing {
+
+// The family choices' debug lines would drown the fuzzer's own output.
+inline void silenceDebugOutputOnce()
+{
+    static const bool isSilenced = [] {
+        setDebugSink([](const std::string&) {});
+        return true;
+    }();
+    (void)isSilenced;
+}
 
 inline void require(bool condition)
 {

@@ -6,8 +6,6 @@
 #include "StillFile.h"
 #include "StillFileSaves.h"
 
-#include "calorix/common/DebugOutput.h"
-
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -59,11 +57,7 @@ void measure(OpenFileRecord& record)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool isQuiet = [] {
-        calorix::setDebugSink([](const std::string&) {});
-        return true;
-    }();
-    (void)isQuiet;
+    fuzzing::silenceDebugOutputOnce();
 
     calorix::ByteReader input(data, size);
     std::unique_ptr<StillFile> file;

@@ -9,8 +9,6 @@
 #include "RecordReader.h"
 #include "StillFile.h"
 
-#include "calorix/common/DebugOutput.h"
-
 #include <vector>
 
 using namespace calorix::fileanalysis;
@@ -78,11 +76,7 @@ void exportFrame(RecordReader& reader)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool isQuiet = [] {
-        calorix::setDebugSink([](const std::string&) {});
-        return true;
-    }();
-    (void)isQuiet;
+    fuzzing::silenceDebugOutputOnce();
 
     calorix::ByteReader input(data, size);
     std::unique_ptr<RecordReader> reader;
