@@ -68,11 +68,13 @@ function(_calorix_version_script target list_file)
             endif()
         elseif(line MATCHES "^(.*)\\*$")
             # The linker globs only unquoted patterns (a quoted one is a literal name), and an
-            # unquoted one may hold letters, digits, '_', '$', '.' and '::' only.
-            if(NOT line MATCHES "^([A-Za-z0-9_$.]|::)+\\*$")
+            # unquoted one may hold letters, digits, '_', '$', '.' and '::' only; a space ("typeinfo
+            # for ...") becomes '?', which matches it.
+            if(NOT line MATCHES "^([A-Za-z0-9_$. ]|::)+\\*$")
                 message(FATAL_ERROR "${list_file}: the prefix '${line}' needs quoting, which would make it a literal")
             endif()
-            string(APPEND cxx_entries "        ${line};\n")
+            string(REPLACE " " "?" pattern "${line}")
+            string(APPEND cxx_entries "        ${pattern};\n")
         else()
             string(REPLACE "\"" "\\\"" name "${line}")
             string(APPEND cxx_entries "        \"${name}\";\n")
