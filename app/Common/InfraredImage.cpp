@@ -48,6 +48,7 @@ bool InfraredImage::openImage()
     int kind = 0;
     if (!detectPictureFileKind(m_filePath, &kind))
         return false;
+    m_transformedSinceRead = false;
     switch (kind) {
     case PictureFileKindProtobuf:
         return openPictureWithOrvel(m_filePath);

@@ -463,6 +463,9 @@ private:
     PictureModuleState m_moduleState;
     // The analysis view with its objects drawn, stored with the objects by the writers.
     QImage m_fusionImage;
+    // A transform moved the data since the file was read, so the file's own picture no longer
+    // shows it.
+    bool m_transformedSinceRead = false;
     QList<AnalysePointTemp> m_diagramPoints;
     // Guards m_analysers and m_diagramPoints, which measures on worker threads write.
     mutable std::mutex m_measureMutex;

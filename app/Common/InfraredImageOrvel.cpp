@@ -173,28 +173,39 @@ bool InfraredImage::openPictureWithOrvelStaticParam(const QString& path)
 
 bool InfraredImage::openPictureWithOrvel(const QString& path)
 {
+    bool released = false;
     try {
         OrvelProto::OrvelIrImageData message;
         if (!readOrvelFile(path, &message))
             return false;
         // From here on the previous data is gone, whatever the outcome.
         releaseData();
-        if (message.imagebaseinfo().irwidth() <= 0 || message.imagebaseinfo().irheight() <= 0)
-            return false;
-        if (!readOrvelPicture(path, message))
-            return false;
-        m_openState = kOpen;
-        return true;
+        released = true;
+        if (readOrvelPicture(path, message)) {
+            // The statistics measure an open picture.
+            m_openState = kOpen;
+            calcTemperatureStatistics();
+            m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
+            if (m_display.allocate(m_y8.count() * 4) &&
+                renderY8(m_display.data(), m_parameters.mark.paletteIndex, nullptr))
+                return true;
+            m_openState = kNotOpen;
+        }
     } catch (const std::exception& error) {
         qDebug() << "OpenPictureWithOrvel" << error.what();
-        return false;
     }
+    // A failure after the release leaves nothing of the picture's data behind.
+    if (released)
+        releaseData();
+    return false;
 }
 
 bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message)
 {
     const auto& base = message.imagebaseinfo();
     const auto& measure = message.imagemeasuredata();
+    if (base.irwidth() <= 0 || base.irheight() <= 0)
+        return false;
     fillOrvelParameters(base);
     IMAGE_BASE_PARAM& record = m_parameters.base;
 
@@ -270,8 +281,5 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
         qFromLittleEndian<qint16>(stored, count, m_y16.data());
     }
 
-    if (!readOrvelModuleState(message))
-        return false;
-    // The 8-bit frame and the temperatures come with the module computations of the picture model.
-    return false;
+    return readOrvelModuleState(message) && mapModuleY8() && computeModuleTemperatures();
 }

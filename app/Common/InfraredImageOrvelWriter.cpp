@@ -181,14 +181,18 @@ bool InfraredImage::savePictureWithOrvel(bool asNewFile, const QString& path, co
         }
 
         // The front picture: the one given with the data, else the annotated one, else the file's own
-        // picture bytes as they are.
+        // picture bytes as they are; after a transform those show other data, so the rendered
+        // picture with its spot marks takes their place.
         QByteArray front;
-        if (withData || !m_fusionImage.isNull()) {
-            front = orvelwriter::encodePicture(withData ? picture : m_fusionImage, target);
+        if (!withData && m_fusionImage.isNull() && !m_transformedSinceRead) {
+            front = file.left(int(span.offset));
+        } else {
+            const QImage shown = withData                  ? picture
+                                 : !m_fusionImage.isNull() ? m_fusionImage
+                                                           : getMarkedIrImage(QImage());
+            front = orvelwriter::encodePicture(shown, target);
             if (front.isEmpty())
                 return false;
-        } else {
-            front = file.left(int(span.offset));
         }
 
         std::string encoded;

@@ -121,6 +121,7 @@ bool InfraredImage::transformImage(int type)
     }
     if (transformSwapsSize(type))
         std::swap(m_parameters.base.width, m_parameters.base.height);
+    m_transformedSinceRead = true;
 
     if (m_fileKind == PictureFileKindRadiometricJpeg && m_heldFileParamInfo) {
         // The held record first, so that a reopened file gets the new size too.

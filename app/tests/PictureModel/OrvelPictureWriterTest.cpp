@@ -1,6 +1,7 @@
 #include "Common/InfraredImage.h"
 #include "Common/LoadPaletteData.h"
 #include "Common/OrvelPictureFile.h"
+#include "Common/PictureTransform.h"
 
 #include "InfraredImageTestAccess.h"
 #include "OrvelPictureTestSupport.h"
@@ -45,26 +46,12 @@ QImage decodedFront(const QString& path)
 
 class OrvelPictureWriterTest : public testing::Test {
 protected:
-    // Opens the picture at path as far as the writer needs it: the parameters with the enlargement
-    // flag and size, the raw frame and the stored-size copy of an enlarged frame.
+    static void SetUpTestSuite() { LoadPaletteData::instance()->loadPalettes(); }
+
     void openForSaving(InfraredImage& image, const QString& path)
     {
         ASSERT_TRUE(image.setFilePath(path));
-        ASSERT_TRUE(image.openImageStaticParam());
-        const OrvelProto::OrvelIrImageData message = storedMessage(path);
-        const std::vector<qint16> frame = storedFrame(message.imagemeasuredata());
-        const bool enlarged = Access::moduleState(image).enlarged;
-        const IMAGE_PARAMETERS parameters = image.getImageParameters();
-        Access::open(image, 0, parameters.base.width, parameters.base.height);
-        Access::parameters(image) = parameters;
-        Access::moduleState(image).enlarged = enlarged;
-        if (enlarged) {
-            Access::storedSizeY16(image).assign(frame.data(), qint64(frame.size()));
-            for (qint64 i = 0; i < Access::y16(image).count(); ++i)
-                Access::y16(image).data()[i] = 7;
-        } else {
-            Access::y16(image).assign(frame.data(), qint64(frame.size()));
-        }
+        ASSERT_TRUE(image.openImage());
     }
 
     OrvelPictureFolder m_folder;
@@ -359,6 +346,89 @@ TEST_F(OrvelPictureWriterTest, FailedWritesLeaveTheOldFileByteForByte)
     EXPECT_FALSE(image.saveImage());
     EXPECT_EQ(readFile(path), QByteArray(64, 'x'));
     EXPECT_FALSE(image.saveImageAs(m_folder.path(QStringLiteral("IRI_0009.jpg"))));
+}
+
+TEST_F(OrvelPictureWriterTest, AQuarterTurnedPictureReopensTurned)
+{
+    OrvelPictureSpec spec;
+    spec.deviceName = plainModuleModel();
+    spec.width = 4;
+    spec.height = 3;
+    spec.frame = {1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100};
+    const QString path = m_folder.write(QStringLiteral("IRI_0010.jpg"), makeOrvelMessage(spec));
+    InfraredImage image;
+    ASSERT_TRUE(image.setFilePath(path) && image.openImage());
+    Analyser_T point;
+    point.analyserType = 1;
+    point.points = {QPoint(0, 0)};
+    ASSERT_TRUE(image.setAnalysers({{1, point}}));
+    ASSERT_TRUE(image.transformImage(PictureTransformTurnClockwise));
+    std::vector<qint16> turned(12);
+    ASSERT_TRUE(image.getY16Data(turned.data()));
+    ASSERT_TRUE(image.saveImage());
+
+    // The file's picture showed the unturned data: the rendered one with its spot marks replaces it.
+    EXPECT_EQ(decodedFront(path).size(), QSize(3, 4));
+    InfraredImage reopened;
+    ASSERT_TRUE(reopened.setFilePath(path) && reopened.openImage());
+    EXPECT_EQ(reopened.getWidth(), 3);
+    EXPECT_EQ(reopened.getHeight(), 4);
+    std::vector<qint16> frame(12);
+    ASSERT_TRUE(reopened.getY16Data(frame.data()));
+    EXPECT_EQ(frame, turned);
+    EXPECT_EQ(frame[0], 1800) << "the bottom left pixel at the top left";
+    ASSERT_EQ(reopened.getAnalysers().size(), 1);
+    EXPECT_EQ(reopened.getAnalysers().first().points, QList<QPoint>({QPoint(2, 0)}));
+}
+
+TEST_F(OrvelPictureWriterTest, ChangedSettingsAndObjectsSurviveSaveAndReopen)
+{
+    const QString path = m_folder.write(QStringLiteral("IRI_0011.jpg"), makeOrvelMessage());
+    InfraredImage image;
+    ASSERT_TRUE(image.setFilePath(path) && image.openImage());
+    IMAGE_MEASURE_PARAM measure = image.getMeasureParam();
+    measure.emissivityPercent = 87;
+    measure.distanceDecimetres = 35;
+    measure.ambientTenths = -45;
+    measure.humidityPercent = 61;
+    measure.reflectedTenths = 185;
+    measure.emissivityType = 6;
+    ASSERT_TRUE(image.setMeasureParam(measure));
+    image.setMappingParam({true, 12.5f, -3.5f});
+    ASSERT_TRUE(image.setIsoParam({4, 15.0f, -5.0f, 255, 0, 10, 0, 0, 200}));
+    ASSERT_TRUE(image.setPaletteIndex(5));
+    ASSERT_TRUE(image.setTextNotes(QStringLiteral("Motor bearing")));
+    EXPECT_EQ(image.setImportantLevel(true), 5);
+    Analyser_T line;
+    line.name = QStringLiteral("L1");
+    line.analyserType = 4;
+    line.labelPosition = 3;
+    line.emissivityPercent = 92;
+    line.distanceDecimetres = 12;
+    line.humidityPercent = 30;
+    line.reflectedTenths = 0;
+    line.points = {QPoint(3, 4), QPoint(150, 110)};
+    Analyser_T polygon = line;
+    polygon.name = QStringLiteral("P1");
+    polygon.analyserType = 5;
+    polygon.points.append(QPoint(20, 100));
+    ASSERT_TRUE(image.setAnalysers({{4, line}, {9, polygon}}));
+    const IMAGE_PARAMETERS saved = image.getImageParameters();
+    ASSERT_TRUE(image.saveImage());
+
+    InfraredImage reopened;
+    ASSERT_TRUE(reopened.setFilePath(path) && reopened.openImage());
+    const IMAGE_PARAMETERS read = reopened.getImageParameters();
+    EXPECT_EQ(read.measure, saved.measure);
+    EXPECT_EQ(read.mapping, saved.mapping);
+    EXPECT_EQ(read.iso, saved.iso);
+    EXPECT_EQ(read.base, saved.base);
+    EXPECT_EQ(read.mark.paletteIndex, 5);
+    EXPECT_EQ(read.mark.textNotes, QStringLiteral("Motor bearing"));
+    EXPECT_EQ(read.mark.importantLevel, 5);
+    EXPECT_EQ(read.mark.analyserCount, 2);
+    const QList<Analyser_T> objects = reopened.getAnalysers().values();
+    EXPECT_EQ(objects, QList<Analyser_T>({line, polygon}));
 }
 
 } // namespace

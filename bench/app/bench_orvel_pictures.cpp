@@ -1,0 +1,93 @@
+// Opening protobuf-kind pictures: the full read of a 640 x 512 module picture with four 5000-entry
+// curves in family 2 and of a 120 x 90 small module enlarged to 360 x 270 (goal 100 ms each), and
+// the parameter-only read of the 640 x 512 picture for file lists (goal 5 ms).
+
+#include "Common/InfraredImage.h"
+#include "Common/LoadPaletteData.h"
+
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/testsupport/OrvelPictureFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using calorix::testsupport::OrvelPictureSpec;
+
+// The picture of spec, written once into a folder that lives as long as the benchmarks.
+QString writePicture(const char* name, const OrvelPictureSpec& spec)
+{
+    static calorix::testsupport::TempDir folder;
+    const QString path = QString::fromStdString(folder.filePath(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(calorix::testsupport::makeOrvelPictureFile(spec)) <= 0)
+        std::abort();
+    return path;
+}
+
+QString largePicture()
+{
+    static const QString path = [] {
+        OrvelPictureSpec spec;
+        spec.deviceName = *calorix::catalogue::models(calorix::ModelList::ProtobufC).begin();
+        spec.width = 640;
+        spec.height = 512;
+        spec.segmentLength = 5000;
+        return writePicture("IRI_large.jpg", spec);
+    }();
+    return path;
+}
+
+QString smallModulePicture()
+{
+    static const QString path = [] {
+        OrvelPictureSpec spec;
+        spec.deviceName = *calorix::catalogue::models(calorix::ModelList::ProtobufB).begin();
+        spec.width = 120;
+        spec.height = 90;
+        return writePicture("IRI_small.jpg", spec);
+    }();
+    return path;
+}
+
+void openFully(benchmark::State& state, const QString& path, int expectedWidth)
+{
+    LoadPaletteData::instance()->loadPalettes();
+    for (auto _ : state) {
+        InfraredImage image;
+        if (!image.setFilePath(path) || !image.openImage() || image.getWidth() != expectedWidth)
+            std::abort();
+        benchmark::DoNotOptimize(image.getMeasureTempParam().maxTemperature);
+    }
+}
+
+void openLargePicture(benchmark::State& state)
+{
+    openFully(state, largePicture(), 640);
+}
+BENCHMARK(openLargePicture)->Unit(benchmark::kMillisecond);
+
+void openSmallModulePicture(benchmark::State& state)
+{
+    openFully(state, smallModulePicture(), 360);
+}
+BENCHMARK(openSmallModulePicture)->Unit(benchmark::kMillisecond);
+
+void readLargePictureParameters(benchmark::State& state)
+{
+    const QString path = largePicture();
+    for (auto _ : state) {
+        InfraredImage image;
+        if (!image.setFilePath(path) || !image.openImageStaticParam())
+            std::abort();
+        benchmark::DoNotOptimize(image.getImageBaseParam().width);
+    }
+}
+BENCHMARK(readLargePictureParameters)->Unit(benchmark::kMillisecond);
+
+} // namespace
