@@ -423,10 +423,10 @@ private:
                              bool withData, const QImage& picture);
     bool saveFusionPictureWithExif(const QString& path, const QImage& picture);
     // The protobuf kind's steps (InfraredImageOrvel.cpp). readOrvelFile reads the file whole, sets
-    // the kind to 0 once it holds a trailer's bytes and parses the message; *file receives the bytes
-    // when not null. fillOrvelParameters stores what both readers take from the base part, the
-    // small-module rule included. readOrvelPicture is the full reader after the release.
-    bool readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message, QByteArray* file = nullptr);
+    // the kind to 0 once it holds a trailer's bytes and parses the message. fillOrvelParameters
+    // stores what both readers take from the base part, the small-module rule included.
+    // readOrvelPicture is the full reader after the release, up to the statistics.
+    bool readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message);
     void fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base);
     bool readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message);
     // The module state of the message (InfraredImageOrvelModule.cpp): curves, calibration values,

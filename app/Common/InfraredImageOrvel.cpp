@@ -10,7 +10,6 @@
 
 #include "image_file.pb.h"
 
-#include <QFile>
 #include <QtDebug>
 #include <QtEndian>
 
@@ -89,22 +88,13 @@ QByteArray fromBase64(const std::string& text)
 
 } // namespace orvelreader
 
-bool InfraredImage::readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message, QByteArray* file)
+bool InfraredImage::readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message)
 {
-    QFile input(path);
-    // The whole file is read; QByteArray holds less than 2 GiB.
-    if (!input.open(QIODevice::ReadOnly) || input.size() < kOrvelTrailerSize || input.size() >= INT_MAX)
-        return false;
-    const QByteArray bytes = input.readAll();
-    input.close();
-    if (bytes.size() < kOrvelTrailerSize)
+    QByteArray bytes;
+    if (!readWholePictureFile(path, &bytes) || bytes.size() < kOrvelTrailerSize)
         return false;
     m_fileKind = PictureFileKindProtobuf;
-    if (!parseOrvelPictureFile(bytes, message))
-        return false;
-    if (file)
-        *file = bytes;
-    return true;
+    return parseOrvelPictureFile(bytes, message);
 }
 
 void InfraredImage::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base)

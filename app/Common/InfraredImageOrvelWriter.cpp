@@ -146,14 +146,10 @@ bool InfraredImage::savePictureWithOrvel(bool asNewFile, const QString& path, co
             return false;
 
         // The stored message carries everything the program does not edit.
-        QFile input(m_filePath);
-        if (!input.open(QIODevice::ReadOnly) || input.size() >= INT_MAX)
-            return false;
-        const QByteArray file = input.readAll();
-        input.close();
+        QByteArray file;
         OrvelProto::OrvelIrImageData message;
         OrvelMessageSpan span;
-        if (!parseOrvelPictureFile(file, &message, &span))
+        if (!readWholePictureFile(m_filePath, &file) || !parseOrvelPictureFile(file, &message, &span))
             return false;
 
         const bool enlarged = m_moduleState.enlarged;
@@ -176,7 +172,8 @@ bool InfraredImage::savePictureWithOrvel(bool asNewFile, const QString& path, co
 
         base->clear_analyserlist();
         if (!withData) {
-            for (const Analyser_T& analyser : m_analysers)
+            const QMap<qint64, Analyser_T> analysers = getAnalysers();
+            for (const Analyser_T& analyser : analysers)
                 orvelwriter::storeAnalyser(analyser, enlarged, base->add_analyserlist());
         }
 

@@ -8,12 +8,22 @@
 #include "image_file.pb.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTime>
 #include <QtEndian>
 
 #include <climits>
 #include <cmath>
 #include <cstring>
+
+bool readWholePictureFile(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() >= INT_MAX)
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
 
 bool locateOrvelMessage(const QByteArray& file, OrvelMessageSpan* span)
 {

@@ -19,6 +19,10 @@ class OrvelIrImageData;
 constexpr int kOrvelTrailerSize = 21;
 constexpr quint8 kOrvelFileVersion = 1;
 
+// The whole file at path; false when it cannot be read or holds 2 GiB or more (the most one
+// QByteArray takes).
+bool readWholePictureFile(const QString& path, QByteArray* bytes);
+
 // Where a file's message lies.
 struct OrvelMessageSpan {
     qint64 offset = 0;
