@@ -91,6 +91,11 @@ struct IMAGE_MEASURE_PARAM {
     qint32 distanceA5 = 0;
 };
 
+// The ends of a temperature range that nobody set (the largest float, the smallest positive normal
+// float). Readers store them when a file gives no range; automatic mappings start from them.
+constexpr float kUnsetRangeMaximum = 3.4028235e38f;
+constexpr float kUnsetRangeMinimum = 1.1754944e-38f;
+
 // Capture and device information.
 struct IMAGE_BASE_PARAM {
     // The camera's measuring range in degrees.

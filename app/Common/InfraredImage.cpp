@@ -2,6 +2,7 @@
 // readers and writers.
 #include "Common/InfraredImage.h"
 
+#include "Common/LoadPaletteData.h"
 #include "Common/PictureFileKind.h"
 #include "Common/StillFileGuard.h"
 #include "Common/VisiblePicture.h"
@@ -13,6 +14,7 @@
 #include <QtDebug>
 
 #include <climits>
+#include <cstring>
 
 InfraredImage::InfraredImage(QObject* parent) : QObject(parent), m_imageId(QUuid::createUuid().toString()) {}
 
@@ -132,6 +134,35 @@ bool InfraredImage::loadVisibleCompanion(const QString& path)
     base.visibleHeight = picture.height();
     base.visibleByteCount = m_visibleByteCount;
     base.visiblePresent = result == CompanionPictureResult::Loaded ? 1 : 0;
+    return true;
+}
+
+bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
+{
+    const int width = m_parameters.base.width;
+    const int height = m_parameters.base.height;
+    const qint64 pixelCount = qint64(width) * height;
+    if (!m_display.allocate(pixelCount * 4))
+        return false;
+    const int fusionType = m_parameters.mark.fusionType;
+    if ((fusionType == 2 || fusionType == 9) && !fusedMark.isEmpty()) {
+        const QImage decoded = decodeEmbeddedPicture(fusedMark);
+        // Red and blue swapped: the buffer's byte order is blue, green, red, alpha.
+        const QImage fused = decoded.isNull()
+                                 ? QImage()
+                                 : decoded.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                       .convertToFormat(QImage::Format_RGBA8888)
+                                       .rgbSwapped();
+        if (fused.width() == width && fused.height() == height) {
+            for (int row = 0; row < height; ++row)
+                std::memcpy(m_display.data() + qint64(row) * width * 4, fused.constScanLine(row), size_t(width) * 4);
+            return true;
+        }
+    }
+    if (!m_y8.isEmpty())
+        LoadPaletteData::instance()->grayToPalette(reinterpret_cast<quint32*>(m_display.data()), m_y8.data(),
+                                                   uint(width), uint(height), PaletteType(m_paletteType),
+                                                   m_parameters.mark.paletteIndex);
     return true;
 }
 

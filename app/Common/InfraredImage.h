@@ -296,6 +296,12 @@ private:
     // and annotated pictures and the parameters. Every full reader runs it before filling.
     void releaseData();
 
+    // Fills the display buffer (width x height pixels) the way every full reader ends: with the
+    // fused picture fusedMark (encoded bytes, scaled to the size ignoring the aspect ratio) when
+    // the fusion type is 2 or 9 and it decodes, otherwise with the 8-bit frame through the
+    // picture's palette. False when memory runs out.
+    bool renderDisplayBuffer(const QByteArray& fusedMark);
+
     // The visible-light companion rule every full reader applies (VisiblePicture.h): a companion
     // that loads becomes the visible picture, with its size and byte count in the base parameters
     // and visible present 1; one that cannot be decoded clears them (present 0); without a companion
@@ -433,6 +439,22 @@ private:
     // module JSON, family, range, contrast and brightness, and the 8-bit frame's buffer. False when
     // the curves cannot serve the module library or a buffer cannot be had.
     bool readOrvelModuleState(const OrvelProto::OrvelIrImageData& message);
+    // A radiometric JPEG with a grid block: keeps the block and its trailer, the bytes from the
+    // trailer's offset to the end of the file at path, when the offset lies in the file; otherwise
+    // keeps nothing.
+    void readAppendedBlock(const QString& path);
+    // Appends the kept block to the file at path with the trailer's offset set to the file's size
+    // before. True when nothing is kept; false when the file cannot be appended to.
+    bool writeAppendedBlock(const QString& path) const;
+    // The radiometric JPEG writers' steps: the picture data of the picture's own file (without its
+    // APP segments and, for kind 3, its grid block), empty when it cannot be read; and the new file
+    // at target made from the plain JPEG front by the library, with the grid block when asked,
+    // replacing target only when every step succeeded.
+    QByteArray storedFrontPicture() const;
+    bool writeRadiometricJpeg(const QString& target, const QByteArray& front, bool appendBlock);
+    // The library's step that gives a plain JPEG the open file's data; tests replace it to make it
+    // fail.
+    static int (*s_saveToAnotherFile)(const char* destPath);
     // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
     bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,
                             int width, int height, bool withData, const QImage& picture);

@@ -1,23 +1,137 @@
-// The grid kind (a picture, the grid block with its JSON and a trailer): its readers and writers.
-// Not built yet: every operation reports failure.
+// The grid kind (a picture, the grid block with its JSON document and a trailer, GridPictureFile.h):
+// its readers. The writers are in InfraredImageEletricWriter.cpp.
 #include "Common/InfraredImage.h"
 
-bool InfraredImage::openPictureWithEletric(const QString&)
+#include "Common/AnalyseObjectKinds.h"
+#include "Common/GridPictureFile.h"
+#include "Common/GridPictureJson.h"
+#include "Common/LoadPaletteData.h"
+#include "Common/PictureFileKind.h"
+#include "Common/UnitFormat.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QtDebug>
+
+#include <cstring>
+#include <exception>
+
+namespace gridreader {
+
+// The whole file, when it opens and holds at least a trailer.
+bool readWholeFile(const QString& path, QByteArray* bytes)
 {
-    return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return bytes->size() >= kGridTrailerSize;
 }
 
-bool InfraredImage::openPictureWithEletricStaticParam(const QString&)
+// The block's values both readers take; the emissivity type is left to the caller.
+void applyBlock(const GridBlock& block, IMAGE_PARAMETERS* parameters)
 {
-    return false;
+    IMAGE_MEASURE_PARAM& measure = parameters->measure;
+    measure.distanceDecimetres = truncateToInt(double(block.distanceMetres) * 10.0);
+    // Multiplied in single precision: 0.95 gives 95 and 23.4 gives 234 only so.
+    measure.emissivityPercent = truncateToInt(block.emissivity * 100.0f);
+    measure.ambientTenths = truncateToInt(block.ambientTemperature * 10.0f);
+    measure.humidityPercent = block.humidityPercent;
+    measure.reflectedTenths = truncateToInt(block.reflectedTemperature * 10.0f);
+
+    IMAGE_BASE_PARAM& base = parameters->base;
+    base.lensAngle = block.lensAngle;
+    base.rangeMaximum = kUnsetRangeMaximum;
+    base.rangeMinimum = kUnsetRangeMinimum;
+    const GridCaptureTime time = parseGridCaptureTime(block.captureTime);
+    base.year = time.year;
+    base.month = time.month;
+    base.day = time.day;
+    base.hour = time.hour;
+    base.minute = time.minute;
+    base.second = time.second;
+    base.width = block.width;
+    base.height = block.height;
+    base.manufacturer = gridFieldText(block.manufacturer);
+    base.deviceTypeName = gridFieldText(block.deviceTypeName);
+    base.serialNumber = gridFieldText(block.serialNumber);
+    base.longitude = block.longitude;
+    base.latitude = block.latitude;
+    base.altitude = block.altitude;
+    base.gpsPresent = block.longitude != 0.0 || block.latitude != 0.0;
 }
 
-bool InfraredImage::savePictureWithEletric(bool, const QString&, const float*, int, int, bool, const QImage&)
+// The block's JSON document; not an object when it does not parse (which is no error).
+QJsonDocument parseDocument(const GridBlock& block)
 {
-    return false;
+    return QJsonDocument::fromJson(block.json);
 }
 
-bool InfraredImage::saveFusionPictureWithEletric(bool, const QString&, const QImage&)
+} // namespace gridreader
+
+bool InfraredImage::openPictureWithEletric(const QString& path)
 {
-    return false;
+    try {
+        QByteArray file;
+        if (!gridreader::readWholeFile(path, &file))
+            return false;
+        releaseData();
+        GridBlock block;
+        if (!parseGridBlock(file, &block))
+            return false;
+        m_fileKind = PictureFileKindGrid;
+        gridreader::applyBlock(block, &m_parameters);
+
+        GridDocumentContent content;
+        const QJsonDocument document = gridreader::parseDocument(block);
+        if (document.isObject()) {
+            readGridDocument(document.object(), &m_parameters, &content);
+            if (!content.audio.isEmpty() && !m_audio.assign(content.audio.constData(), content.audio.size()))
+                return false;
+            for (const Analyser_T& analyser : qAsConst(content.analysers)) {
+                const qint64 id = generateObjectId();
+                if (id >= 0)
+                    m_analysers.insert(id, analyser);
+            }
+            m_parameters.mark.analyserCount = content.analysers.size();
+        }
+        loadVisibleCompanion(path);
+
+        const qint64 pixelCount = block.pixelCount();
+        if (!m_fileTemperatures.allocate(pixelCount) || !m_temperatures.allocate(pixelCount) ||
+            !m_y8.allocate(pixelCount))
+            return false;
+        readGridTemperatures(file, block, m_fileTemperatures.data());
+        file.clear();
+        std::memcpy(m_temperatures.data(), m_fileTemperatures.data(), size_t(m_fileTemperatures.byteCount()));
+        m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
+        if (!renderDisplayBuffer(content.firstVisibleMark))
+            return false;
+        m_openState = kOpen;
+        return true;
+    } catch (const std::exception& error) {
+        qDebug() << "OpenPictureWithEletric" << error.what();
+        return false;
+    }
+}
+
+bool InfraredImage::openPictureWithEletricStaticParam(const QString& path)
+{
+    try {
+        QByteArray file;
+        if (!gridreader::readWholeFile(path, &file))
+            return false;
+        releaseData();
+        GridBlock block;
+        if (!parseGridBlock(file, &block))
+            return false;
+        m_fileKind = PictureFileKindGrid;
+        gridreader::applyBlock(block, &m_parameters);
+        m_parameters.measure.emissivityType = 0;
+        readGridDocumentDistance(gridreader::parseDocument(block).object(), &m_parameters.measure.distanceDecimetres);
+        return true;
+    } catch (const std::exception& error) {
+        qDebug() << "OpenPictureWithEletric" << error.what();
+        return false;
+    }
 }

@@ -3,6 +3,7 @@
 #include "Common/TranslateKey.h"
 
 #include <cmath>
+#include <limits>
 
 namespace unitformat {
 
@@ -95,7 +96,18 @@ float roundToOneDecimalNumeric(float value)
 int temperatureToTenths(float value)
 {
     const float tenths = roundToOneDecimal(value) * 10.0f;
-    return int(tenths);
+    return truncateToInt(tenths);
+}
+
+int truncateToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(value);
 }
 
 float convertTemperature(int tempUnit, int precision, float celsius)

@@ -32,6 +32,9 @@ float roundToOneDecimalNumeric(float value);
 // roundToOneDecimal(value) times 10 in single precision, truncated toward zero. Typed temperatures
 // and distances are stored in tenths with it.
 int temperatureToTenths(float value);
+// value truncated toward zero, saturated at the int range; NaN gives 0. Values read from files
+// and stored as integers go through it, so no value can overflow the conversion.
+int truncateToInt(double value);
 
 // celsius in the display unit; precision 0 rounds with roundToInteger, 1 with roundToOneDecimal,
 // any other precision leaves the converted value as it is.

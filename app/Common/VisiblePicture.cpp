@@ -80,3 +80,12 @@ QImage decodeEmbeddedPicture(const QByteArray& bytes)
     QImageReader reader(&buffer);
     return visiblepicture::readGuarded(reader, visiblepicture::Orientation::AsStored);
 }
+
+QByteArray encodePicture(const QImage& picture, const QByteArray& format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, format.constData()))
+        return QByteArray();
+    return bytes;
+}

@@ -30,3 +30,7 @@ CompanionPictureResult loadCompanionPicture(const QString& infraredPath, QImage*
 // Decodes picture bytes embedded in a file (format from the content, no orientation); null when
 // they cannot be decoded.
 QImage decodeEmbeddedPicture(const QByteArray& bytes);
+
+// Encodes picture in format ("jpeg", "png", or a file suffix Qt knows) at the encoder's default
+// quality; empty when the picture is null or the format cannot be written.
+QByteArray encodePicture(const QImage& picture, const QByteArray& format);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryFile>
+
+// A new version of a file for saves that need it on disk before it is complete (a library rewrites
+// it in place): it is staged in a temporary file beside the target, and commit replaces the target
+// with the staged content in one step (calorix::AtomicFileWriter: flushed to disk, renamed, the
+// replaced file's permission bits kept, a new file with the usual ones). A failure at any step
+// leaves the old file byte for byte, and no staged or temporary file stays behind. Content built
+// wholly in memory goes through QSaveFile instead. One object per save, on one thread.
+class FileReplacement {
+public:
+    explicit FileReplacement(const QString& targetPath);
+
+    // Creates the staged file, under a new unique name in the target's folder, holding content.
+    // False when the folder refuses a new file or the write fails.
+    bool stage(const QByteArray& content);
+    // The staged file's path; empty before a successful stage.
+    QString stagedPath() const;
+    // Replaces the target with what the staged file holds now. False, the target as it was, when
+    // nothing is staged or a step fails.
+    bool commit();
+
+private:
+    QString m_targetPath;
+    // Removed with the object, whatever rewrote it meanwhile.
+    QTemporaryFile m_staged;
+    bool m_isStaged = false;
+};

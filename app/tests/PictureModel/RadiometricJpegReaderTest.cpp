@@ -1,0 +1,362 @@
+#include "Common/InfraredImage.h"
+#include "Common/LoadPaletteData.h"
+#include "Common/PictureFileKind.h"
+#include "Common/StillFileGuard.h"
+
+#include "InfraredImageTestAccess.h"
+
+#include "OvFileAnalysis.h"
+
+#include "calorix/testsupport/RadiometricJpegFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Access = InfraredImageTestAccess;
+using calorix::testsupport::RadiometricJpegSpec;
+using calorix::testsupport::radiometricJpegSpec;
+
+class RadiometricJpegReaderTest : public testing::Test {
+protected:
+    void SetUp() override { LoadPaletteData::instance()->loadPalettes(); }
+    void TearDown() override
+    {
+        // No test leaves the library holding a file.
+        StillFileScope scope(QStringLiteral("{teardown}"));
+        scope.closeFile();
+    }
+
+    QString write(const std::string& name, const RadiometricJpegSpec& spec)
+    {
+        return calorix::testsupport::writeRadiometricJpeg(m_folder, name, spec);
+    }
+    std::unique_ptr<InfraredImage> open(const QString& path)
+    {
+        auto image = std::make_unique<InfraredImage>();
+        EXPECT_TRUE(image->setFilePath(path));
+        EXPECT_TRUE(image->openImage()) << path.toStdString();
+        return image;
+    }
+    std::unique_ptr<InfraredImage> openStatic(const QString& path)
+    {
+        auto image = std::make_unique<InfraredImage>();
+        EXPECT_TRUE(image->setFilePath(path));
+        EXPECT_TRUE(image->openImageStaticParam()) << path.toStdString();
+        return image;
+    }
+
+    calorix::testsupport::TempDir m_folder;
+};
+
+// Whether the library holds any file now.
+bool libraryHoldsAFile()
+{
+    StillFileScope scope(QStringLiteral("{observer}"));
+    FileParamInfo info{};
+    return getFileParamInfo(&info) == 1;
+}
+
+FileAnalyserInfo objectRecord(const char* name, int type, int showType)
+{
+    FileAnalyserInfo record{};
+    std::strncpy(record.name, name, sizeof record.name - 1);
+    record.type = type;
+    record.showType = showType;
+    return record;
+}
+
+RadiometricJpegSpec describedSpec()
+{
+    RadiometricJpegSpec spec = radiometricJpegSpec();
+    FileImageFields& fields = spec.image.fields;
+    fields.isothermType = 4;
+    fields.isothermUpper = 305;
+    fields.isothermLower = -12;
+    fields.isothermColor = 0x00FF8000;
+    fields.isothermSecondColor = 0x000000FF;
+    fields.importance = 5;
+    fields.manualRange = 1;
+    fields.manualUpper = 335;
+    fields.manualLower = 211;
+    spec.measure.words[3] = 4; // emissivity type
+    spec.audio = {'v', 'o', 'i', 'c', 'e'};
+    FileAnalyserInfo rectangle = objectRecord("R1", 2, 3);
+    rectangle.emissivity = 90;
+    rectangle.distance = 35;
+    rectangle.humidity = 45;
+    rectangle.reflectedTemperature = 215;
+    rectangle.markType = 2;
+    rectangle.alarmType = 3;
+    rectangle.alarmLimits[0] = 500;
+    rectangle.alarmLimits[1] = 300;
+    rectangle.alarmLimits[2] = 100;
+    spec.analysers = {rectangle, objectRecord("P1", 1, 0)};
+    spec.analyserPoints = {{{0, 0}, {3, 2}}, {{1, 1}}};
+    return spec;
+}
+
+TEST_F(RadiometricJpegReaderTest, ReadsTheFileThroughTheLibrary)
+{
+    const RadiometricJpegSpec spec = describedSpec();
+    const auto image = open(write("IRI_0001.jpg", spec));
+    EXPECT_EQ(image->getFileType(), PictureFileKindRadiometricJpeg);
+    const IMAGE_PARAMETERS parameters = image->getImageParameters();
+    EXPECT_EQ(parameters.base.width, 4);
+    EXPECT_EQ(parameters.base.height, 3);
+    EXPECT_EQ(parameters.base.deviceTypeName, QStringLiteral("QXa-05"));
+    EXPECT_EQ(parameters.measure.emissivityPercent, 95);
+    EXPECT_EQ(parameters.measure.emissivityType, 4);
+    EXPECT_EQ(parameters.measure.humidityPercent, 70);
+    EXPECT_EQ(parameters.measure.distanceDecimetres, 20);
+    EXPECT_EQ(parameters.measure.reflectedTenths, 200);
+    EXPECT_EQ(parameters.measure.ambientTenths, 230);
+    EXPECT_EQ(parameters.measure.atmosphericTransmittance, -1);
+    EXPECT_EQ(parameters.measure.opticalTransmittance, -1);
+    EXPECT_EQ(parameters.base.rangeMaximum, 50.0f);
+    EXPECT_EQ(parameters.base.rangeMinimum, -20.0f);
+    EXPECT_EQ((std::vector<int>{parameters.base.year, parameters.base.month, parameters.base.day, parameters.base.hour,
+                                parameters.base.minute, parameters.base.second}),
+              (std::vector<int>{2024, 3, 5, 6, 7, 8}));
+    EXPECT_EQ(parameters.mark.paletteIndex, 3);
+    EXPECT_EQ(parameters.mark.importantLevel, 5);
+    EXPECT_EQ(parameters.mark.textNotes, QStringLiteral("roof, north side"));
+    EXPECT_EQ(parameters.iso.isoType, 4);
+    EXPECT_EQ(parameters.iso.upperTemperature, 30.5f);
+    EXPECT_EQ(parameters.iso.lowerTemperature, -1.2f);
+    EXPECT_EQ((std::vector<int>{parameters.iso.red, parameters.iso.green, parameters.iso.blue}),
+              (std::vector<int>{255, 128, 0}));
+    EXPECT_EQ(parameters.iso.secondBlue, 255);
+    EXPECT_TRUE(parameters.mapping.manual);
+    EXPECT_EQ(parameters.mapping.upperTemperature, 33.5f);
+    EXPECT_EQ(parameters.mapping.lowerTemperature, 21.1f);
+    EXPECT_EQ(parameters.base.audioPresent, 1);
+    EXPECT_EQ(parameters.base.audioByteCount, 5);
+    EXPECT_FALSE(parameters.base.gpsPresent);
+
+    std::vector<qint16> y16(12);
+    ASSERT_TRUE(image->getY16Data(y16.data()));
+    EXPECT_EQ(y16, std::vector<qint16>(spec.y16.begin(), spec.y16.end()));
+    std::vector<float> temperatures(12);
+    ASSERT_TRUE(image->getTemperatureMatrix(temperatures.data()));
+    {
+        StillFileScope scope(image->getImageId());
+        EXPECT_TRUE(scope.holdsFile()) << "the picture holds the library's file";
+        EXPECT_EQ(temperatures[5], getPointTemperature(1, 1));
+    }
+    EXPECT_LT(temperatures[0], temperatures[11]);
+
+    const QList<Analyser_T> analysers = image->getAnalysers().values();
+    ASSERT_EQ(analysers.size(), 2);
+    EXPECT_EQ(analysers[0].name, QStringLiteral("R1"));
+    EXPECT_EQ(analysers[0].labelPosition, 3);
+    EXPECT_EQ(analysers[0].emissivityPercent, 90);
+    EXPECT_EQ(analysers[0].distanceDecimetres, 35);
+    EXPECT_EQ(analysers[0].humidityPercent, 45);
+    EXPECT_EQ(analysers[0].reflectedTenths, 215);
+    EXPECT_EQ(analysers[0].markerType, 2);
+    EXPECT_EQ(analysers[0].alarmType, 3);
+    EXPECT_EQ((std::vector<int>{analysers[0].alarmUpperTenths, analysers[0].alarmAverageTenths,
+                                analysers[0].alarmLowerTenths}),
+              (std::vector<int>{500, 300, 100}));
+    EXPECT_EQ(analysers[0].points, (QList<QPoint>{QPoint(0, 0), QPoint(3, 2)}));
+    EXPECT_EQ(analysers[1].name, QStringLiteral("P1"));
+
+    image->closeImage();
+    EXPECT_FALSE(libraryHoldsAFile()) << "closing releases the library's file";
+}
+
+TEST_F(RadiometricJpegReaderTest, TheParameterOnlyReaderTakesItsFieldsAndClosesTheFile)
+{
+    const auto image = openStatic(write("IRI_0001.jpg", describedSpec()));
+    EXPECT_FALSE(libraryHoldsAFile());
+    EXPECT_FALSE(image->isOpened());
+    const IMAGE_PARAMETERS parameters = image->getImageParameters();
+    EXPECT_EQ(parameters.base.width, 4);
+    EXPECT_EQ(parameters.measure.emissivityPercent, 95);
+    EXPECT_EQ(parameters.measure.emissivityType, 4);
+    EXPECT_EQ(parameters.base.deviceTypeName, QStringLiteral("QXa-05"));
+    EXPECT_EQ(parameters.base.rangeMaximum, 50.0f);
+    EXPECT_EQ(parameters.base.year, 2024);
+    EXPECT_EQ(parameters.mark.importantLevel, 5);
+    EXPECT_EQ(parameters.mark.textNotes, QStringLiteral("roof, north side"));
+    // Only the full reader takes these.
+    EXPECT_EQ(parameters.iso.isoType, 0);
+    EXPECT_FALSE(parameters.mapping.manual);
+    EXPECT_EQ(parameters.mark.paletteIndex, 2);
+    EXPECT_TRUE(image->getAnalysers().isEmpty());
+}
+
+TEST_F(RadiometricJpegReaderTest, KeepsEveryObjectWithItsFallbacks)
+{
+    RadiometricJpegSpec spec = radiometricJpegSpec();
+    for (int index = 0; index < 31; ++index)
+        spec.analysers.push_back(objectRecord("P", 1, 0));
+    spec.analysers[0] = objectRecord("R7", 2, 7);
+    spec.analysers[1] = objectRecord("L7", 4, 7);
+    spec.analysers[2] = objectRecord("Pneg", 1, -1);
+    spec.analysers[3] = objectRecord("O9", 7, 9);
+    spec.analysers[4].emissivity = 0;
+    spec.analysers[4].reflectedTemperature = 0;
+    spec.analysers[4].distance = -5;
+    spec.analysers[4].humidity = 0;
+    const auto image = open(write("IRI_0001.jpg", spec));
+    const QList<Analyser_T> analysers = image->getAnalysers().values();
+    ASSERT_EQ(analysers.size(), 31);
+    EXPECT_EQ(image->getMarkParam().analyserCount, 31);
+    EXPECT_EQ(analysers[0].labelPosition, 1) << "label 7 on a rectangle";
+    EXPECT_EQ(analysers[1].labelPosition, 0) << "label 7 on a line";
+    EXPECT_EQ(analysers[2].labelPosition, 1) << "a negative label on a point";
+    EXPECT_EQ(analysers[3].labelPosition, 1) << "label 9 on a contour";
+    EXPECT_EQ(analysers[4].emissivityPercent, 95);
+    EXPECT_EQ(analysers[4].distanceDecimetres, 20);
+    EXPECT_EQ(analysers[4].humidityPercent, 70);
+    EXPECT_EQ(analysers[4].reflectedTenths, 0);
+}
+
+TEST_F(RadiometricJpegReaderTest, ReadsTheGpsPositionWithBothReferences)
+{
+    const struct {
+        const char* latitudeReference;
+        const char* longitudeReference;
+        int hasGps;
+        bool present;
+        double latitude;
+        double longitude;
+    } cases[] = {
+        {"s", "E", 1, true, -30.26, 8.5},
+        {"N", "w", 1, true, 30.26, -8.5},
+        {"N", "E", 0, false, 0.0, 0.0},
+        {"", "E", 1, false, 0.0, 0.0},
+    };
+    for (const auto& entry : cases) {
+        RadiometricJpegSpec spec = radiometricJpegSpec();
+        spec.exif.hasGps = entry.hasGps;
+        spec.exif.gpsVersion = "2.2.0.0";
+        spec.exif.latitudeRef = entry.latitudeReference;
+        spec.exif.latitudeDegrees = 30;
+        spec.exif.latitudeMinutes = 15;
+        spec.exif.latitudeSeconds = 36.0;
+        spec.exif.longitudeRef = entry.longitudeReference;
+        spec.exif.longitudeDegrees = 8;
+        spec.exif.longitudeMinutes = 30;
+        spec.exif.altitudeRef = 0;
+        spec.exif.altitude = 410.5;
+        const auto image = open(write("IRI_0001.jpg", spec));
+        const IMAGE_BASE_PARAM base = image->getImageBaseParam();
+        SCOPED_TRACE(entry.latitudeReference);
+        EXPECT_EQ(base.gpsPresent, entry.present);
+        EXPECT_NEAR(base.latitude, entry.latitude, 1e-9);
+        EXPECT_NEAR(base.longitude, entry.longitude, 1e-9);
+        if (entry.present) {
+            EXPECT_EQ(base.altitude, 410.5);
+        }
+    }
+}
+
+TEST_F(RadiometricJpegReaderTest, RefusesAFrameOfTheWrongSizeAndClosesTheFile)
+{
+    RadiometricJpegSpec spec = radiometricJpegSpec();
+    spec.y16.resize(10);
+    const QString path = write("IRI_0001.jpg", spec);
+    InfraredImage image;
+    ASSERT_TRUE(image.setFilePath(path));
+    EXPECT_FALSE(image.openImage());
+    EXPECT_FALSE(image.isOpened());
+    EXPECT_FALSE(libraryHoldsAFile());
+    EXPECT_FALSE(image.openImageStaticParam());
+    EXPECT_FALSE(libraryHoldsAFile());
+}
+
+TEST_F(RadiometricJpegReaderTest, AManualRangeUpsideDownIsAutomatic)
+{
+    RadiometricJpegSpec spec = radiometricJpegSpec();
+    spec.image.fields.manualRange = 1;
+    spec.image.fields.manualUpper = 200;
+    spec.image.fields.manualLower = 201;
+    const auto image = open(write("IRI_0001.jpg", spec));
+    const IMAGE_MAPPING_PARAM mapping = image->getMappingParam();
+    EXPECT_FALSE(mapping.manual);
+    // Automatic mapping keeps the range the library chose.
+    StillFileScope scope(image->getImageId());
+    std::vector<uint8_t> y8(12);
+    float upper = 3.4028235e38f;
+    float lower = 1.1754944e-38f;
+    ASSERT_EQ(imageMapping(y8.data(), &upper, &lower, 1), 1);
+    EXPECT_EQ(mapping.upperTemperature, upper);
+    EXPECT_EQ(mapping.lowerTemperature, lower);
+    std::vector<uchar> pictureY8(12);
+    ASSERT_TRUE(image->getY8Data(pictureY8.data()));
+    EXPECT_EQ(pictureY8, y8);
+}
+
+TEST_F(RadiometricJpegReaderTest, FusionTypeNineShowsTheFirstVisibleMark)
+{
+    QImage mark(8, 6, QImage::Format_RGB32);
+    mark.fill(QColor(10, 200, 30));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    mark.save(&buffer, "png");
+    RadiometricJpegSpec spec = radiometricJpegSpec();
+    spec.visibleMarks = {std::vector<uint8_t>(png.begin(), png.end())};
+    for (const int fusionType : {9, 0}) {
+        spec.image.fields.fusionType = fusionType;
+        const QImage display = open(write("IRI_0001.jpg", spec))->getIrImage();
+        ASSERT_EQ(display.size(), QSize(4, 3));
+        EXPECT_EQ(display.pixelColor(2, 1) == QColor(10, 200, 30), fusionType == 9) << "fusion type " << fusionType;
+    }
+}
+
+TEST_F(RadiometricJpegReaderTest, ReadsWhileAnotherPictureHoldsTheFile)
+{
+    RadiometricJpegSpec other = radiometricJpegSpec();
+    other.measure.words[2] = 80;
+    const auto first = open(write("IRI_0001.jpg", radiometricJpegSpec()));
+    const auto second = open(write("IRI_0002.jpg", other));
+    EXPECT_EQ(second->getMeasureParam().emissivityPercent, 80);
+    EXPECT_EQ(openStatic(write("IRI_0003.jpg", other))->getMeasureParam().emissivityPercent, 80);
+    // The first picture takes its own file back when it next uses the library.
+    StillFileScope scope(first->getImageId());
+    ASSERT_TRUE(Access::useStillFile(*first, scope));
+    FileParamInfo info{};
+    ASSERT_EQ(getFileParamInfo(&info), 1);
+    EXPECT_EQ(info.emissivity, 95);
+}
+
+TEST_F(RadiometricJpegReaderTest, KeepsTheAppendedGridBlockOfKindThree)
+{
+    const QString path = write("IRI_0001.jpg", radiometricJpegSpec());
+    const qint64 jpegLength = QFileInfo(path).size();
+    const QByteArray appended = calorix::testsupport::appendGridBlock(path, calorix::testsupport::GridPictureSpec{});
+    const auto image = open(path);
+    EXPECT_EQ(image->getFileType(), PictureFileKindRadiometricJpeg);
+    EXPECT_TRUE(Access::hasAppendedBlock(*image));
+    EXPECT_EQ(Access::appendedBlockSize(*image), appended.size());
+    EXPECT_EQ(image->getImageParameters().base.width, 4) << "read from the JPEG's own data";
+    EXPECT_EQ(QFileInfo(path).size(), jpegLength + appended.size());
+
+    // An offset outside the file keeps nothing.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() - 20);
+    const qint32 pastTheEnd = qint32(file.size());
+    file.write(reinterpret_cast<const char*>(&pastTheEnd), 4);
+    file.close();
+    image->closeImage();
+    ASSERT_TRUE(image->openImage());
+    EXPECT_EQ(Access::appendedBlockSize(*image), 0);
+}
+
+} // namespace
