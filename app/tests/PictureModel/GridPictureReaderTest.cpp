@@ -22,6 +22,7 @@ namespace {
 
 using Access = InfraredImageTestAccess;
 using calorix::testsupport::GridPictureSpec;
+using calorix::testsupport::gridSpecWithDocument;
 using calorix::testsupport::makeGridPicture;
 using calorix::testsupport::sampleGridDocument;
 
@@ -54,13 +55,6 @@ protected:
 
     calorix::testsupport::TempDir m_folder;
 };
-
-GridPictureSpec withDocument(const QJsonObject& document)
-{
-    GridPictureSpec spec;
-    spec.document = document;
-    return spec;
-}
 
 QByteArray pngOf(const QImage& picture)
 {
@@ -184,7 +178,7 @@ TEST_F(GridPictureReaderTest, CaptureTimesThatDoNotParseAreNoError)
 
 TEST_F(GridPictureReaderTest, ReadsEveryMemberOfTheDocument)
 {
-    const auto image = open(withDocument(sampleGridDocument()));
+    const auto image = open(gridSpecWithDocument(sampleGridDocument()));
     const IMAGE_PARAMETERS parameters = image->getImageParameters();
     const IMAGE_MEASURE_PARAM& measure = parameters.measure;
     EXPECT_EQ(measure.distanceDecimetres, 15) << "the document's distance replaces the block's 2 m";
@@ -248,7 +242,7 @@ TEST_F(GridPictureReaderTest, ReadsEveryMemberOfTheDocument)
     EXPECT_EQ(line.maxTenths, 0);
 
     // The parameter-only reader takes the document's distance and nothing else.
-    const auto parametersOnly = openStatic(withDocument(sampleGridDocument()));
+    const auto parametersOnly = openStatic(gridSpecWithDocument(sampleGridDocument()));
     const IMAGE_PARAMETERS staticParameters = parametersOnly->getImageParameters();
     EXPECT_EQ(staticParameters.measure.distanceDecimetres, 15);
     EXPECT_EQ(staticParameters.measure.emissivityType, 0);
@@ -268,7 +262,7 @@ TEST_F(GridPictureReaderTest, ReadsValuesLeniently)
         {"iso_param", QJsonObject{{"iso_type", 2}}},
         {"analyser_param", QJsonArray{QJsonObject{{"analyser_type", 1}}, QJsonObject{{"analyser_type", 4}}}},
     };
-    const IMAGE_PARAMETERS parameters = open(withDocument(document))->getImageParameters();
+    const IMAGE_PARAMETERS parameters = open(gridSpecWithDocument(document))->getImageParameters();
     EXPECT_EQ(parameters.measure.gears, 0);
     EXPECT_EQ(parameters.measure.k3, 0);
     EXPECT_EQ(parameters.measure.atmosphericTransmittance, -1);
@@ -292,7 +286,7 @@ TEST_F(GridPictureReaderTest, TimestampedNotesWinOverThePlainNote)
         {QJsonObject{{"file_note", "plain"}}, QStringLiteral("plain")},
     };
     for (const auto& entry : cases) {
-        const auto image = open(withDocument(QJsonObject{{"mark_param", entry.marks}}));
+        const auto image = open(gridSpecWithDocument(QJsonObject{{"mark_param", entry.marks}}));
         EXPECT_EQ(image->getMarkParam().textNotes, entry.notes);
     }
 }
@@ -308,7 +302,7 @@ TEST_F(GridPictureReaderTest, LabelPositionsOutsideTheRangeDependOnTheKind)
     for (const auto& entry : cases)
         analysers.append(QJsonObject{{"analyser_type", entry.type}, {"show_type", entry.stored}});
     const QList<Analyser_T> read =
-        open(withDocument(QJsonObject{{"analyser_param", analysers}}))->getAnalysers().values();
+        open(gridSpecWithDocument(QJsonObject{{"analyser_param", analysers}}))->getAnalysers().values();
     ASSERT_EQ(read.size(), int(std::size(cases)));
     for (int index = 0; index < read.size(); ++index)
         EXPECT_EQ(read[index].labelPosition, cases[index].read)
@@ -370,7 +364,7 @@ TEST_F(GridPictureReaderTest, FusionTypesTwoAndNineShowTheFirstVisibleMark)
     const QJsonArray marks{QJsonObject{{"image_data", ""}},
                            QJsonObject{{"image_data", QString::fromLatin1(pngOf(mark).toBase64())}}};
     for (const int fusionType : {9, 2, 1}) {
-        const auto image = open(withDocument(QJsonObject{
+        const auto image = open(gridSpecWithDocument(QJsonObject{
             {"measure_param", QJsonObject{{"fusion_type", fusionType}}},
             {"mark_param", QJsonObject{{"vl_mark", marks}}},
         }));

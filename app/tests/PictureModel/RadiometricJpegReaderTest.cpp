@@ -4,6 +4,7 @@
 #include "Common/StillFileGuard.h"
 
 #include "InfraredImageTestAccess.h"
+#include "StillPictureTestSupport.h"
 
 #include "OvFileAnalysis.h"
 
@@ -25,6 +26,8 @@
 namespace {
 
 using Access = InfraredImageTestAccess;
+using calorix::picturetest::libraryHoldsAFile;
+using calorix::testsupport::analyserRecord;
 using calorix::testsupport::RadiometricJpegSpec;
 using calorix::testsupport::radiometricJpegSpec;
 
@@ -60,23 +63,6 @@ protected:
     calorix::testsupport::TempDir m_folder;
 };
 
-// Whether the library holds any file now.
-bool libraryHoldsAFile()
-{
-    StillFileScope scope(QStringLiteral("{observer}"));
-    FileParamInfo info{};
-    return getFileParamInfo(&info) == 1;
-}
-
-FileAnalyserInfo objectRecord(const char* name, int type, int showType)
-{
-    FileAnalyserInfo record{};
-    std::strncpy(record.name, name, sizeof record.name - 1);
-    record.type = type;
-    record.showType = showType;
-    return record;
-}
-
 RadiometricJpegSpec describedSpec()
 {
     RadiometricJpegSpec spec = radiometricJpegSpec();
@@ -92,7 +78,7 @@ RadiometricJpegSpec describedSpec()
     fields.manualLower = 211;
     spec.measure.words[3] = 4; // emissivity type
     spec.audio = {'v', 'o', 'i', 'c', 'e'};
-    FileAnalyserInfo rectangle = objectRecord("R1", 2, 3);
+    FileAnalyserInfo rectangle = analyserRecord("R1", 2, 3);
     rectangle.emissivity = 90;
     rectangle.distance = 35;
     rectangle.humidity = 45;
@@ -102,7 +88,7 @@ RadiometricJpegSpec describedSpec()
     rectangle.alarmLimits[0] = 500;
     rectangle.alarmLimits[1] = 300;
     rectangle.alarmLimits[2] = 100;
-    spec.analysers = {rectangle, objectRecord("P1", 1, 0)};
+    spec.analysers = {rectangle, analyserRecord("P1", 1, 0)};
     spec.analyserPoints = {{{0, 0}, {3, 2}}, {{1, 1}}};
     return spec;
 }
@@ -202,11 +188,11 @@ TEST_F(RadiometricJpegReaderTest, KeepsEveryObjectWithItsFallbacks)
 {
     RadiometricJpegSpec spec = radiometricJpegSpec();
     for (int index = 0; index < 31; ++index)
-        spec.analysers.push_back(objectRecord("P", 1, 0));
-    spec.analysers[0] = objectRecord("R7", 2, 7);
-    spec.analysers[1] = objectRecord("L7", 4, 7);
-    spec.analysers[2] = objectRecord("Pneg", 1, -1);
-    spec.analysers[3] = objectRecord("O9", 7, 9);
+        spec.analysers.push_back(analyserRecord("P", 1, 0));
+    spec.analysers[0] = analyserRecord("R7", 2, 7);
+    spec.analysers[1] = analyserRecord("L7", 4, 7);
+    spec.analysers[2] = analyserRecord("Pneg", 1, -1);
+    spec.analysers[3] = analyserRecord("O9", 7, 9);
     spec.analysers[4].emissivity = 0;
     spec.analysers[4].reflectedTemperature = 0;
     spec.analysers[4].distance = -5;

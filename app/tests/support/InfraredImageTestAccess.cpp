@@ -31,3 +31,8 @@ void InfraredImageTestAccess::setHeldFileParamInfo(InfraredImage& image, const F
 {
     image.m_heldFileParamInfo = std::make_unique<FileParamInfo>(info);
 }
+
+void InfraredImageTestAccess::setSaveToAnotherFile(int (*step)(const char* destPath))
+{
+    InfraredImage::s_saveToAnotherFile = step ? step : ::saveToAnotherFile;
+}

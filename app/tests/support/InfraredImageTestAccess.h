@@ -62,5 +62,7 @@ public:
     }
     // The writer through which the kinds' writers replace files.
     static calorix::AtomicFileWriter& fileWriter(InfraredImage& image) { return image.m_fileWriter; }
+    // Replaces the library step of the radiometric JPEG writers; null restores the library's own.
+    static void setSaveToAnotherFile(int (*step)(const char* destPath));
     static qint64 appendedBlockSize(const InfraredImage& image) { return image.m_appendedBlock.count(); }
 };

@@ -37,6 +37,13 @@ QByteArray frontPicture(const QImage& picture)
 
 } // namespace gridfixtures
 
+GridPictureSpec gridSpecWithDocument(const QJsonObject& document)
+{
+    GridPictureSpec spec;
+    spec.document = document;
+    return spec;
+}
+
 std::vector<float> gridTemperatures(const GridPictureSpec& spec)
 {
     if (!spec.temperatures.empty())

@@ -47,6 +47,15 @@ RadiometricJpegSpec radiometricJpegSpec(int width, int height, const std::string
     return spec;
 }
 
+FileAnalyserInfo analyserRecord(const std::string& name, int type, int showType)
+{
+    FileAnalyserInfo record{};
+    std::memcpy(record.name, name.data(), std::min(name.size(), sizeof record.name - 1));
+    record.type = type;
+    record.showType = showType;
+    return record;
+}
+
 QString writeRadiometricJpeg(const TempDir& dir, const std::string& name, const RadiometricJpegSpec& spec)
 {
     const std::string path = dir.writeFile(name, spec.frontJpeg.empty() ? makeBaselineJpeg(16, 8) : spec.frontJpeg);

@@ -47,6 +47,8 @@ struct GridPictureSpec {
     std::optional<QByteArray> rawDocument;
 };
 
+// The default picture with document as its JSON document.
+GridPictureSpec gridSpecWithDocument(const QJsonObject& document);
 // The temperatures the spec stores.
 std::vector<float> gridTemperatures(const GridPictureSpec& spec);
 // The grid block alone (without trailer).

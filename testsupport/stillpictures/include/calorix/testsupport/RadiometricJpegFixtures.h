@@ -38,6 +38,8 @@ struct RadiometricJpegSpec {
 // reflected 20.0, ambient 23.0, palette 3, range 50.0 to -20.0, captured 2024-03-05 06:07:08,
 // notes "roof, north side", raw values 500 + 7 i (distinct temperatures), no GPS, no objects.
 RadiometricJpegSpec radiometricJpegSpec(int width = 4, int height = 3, const std::string& model = "QXa-05");
+// An object record with the name (cut to 59 bytes), type and label position, everything else 0.
+FileAnalyserInfo analyserRecord(const std::string& name, int type, int showType = 0);
 // Writes the file to dir/name (which should end in ".jpg"); returns the path. Fails the test when
 // the library refuses.
 QString writeRadiometricJpeg(const TempDir& dir, const std::string& name, const RadiometricJpegSpec& spec);
