@@ -25,7 +25,7 @@ QString FileReplacement::stagedPath() const
     return m_isStaged ? m_staged.fileName() : QString();
 }
 
-bool FileReplacement::commit()
+bool FileReplacement::commit(const calorix::AtomicFileWriter& writer)
 {
     if (!m_isStaged)
         return false;
@@ -36,6 +36,6 @@ bool FileReplacement::commit()
     const QByteArray content = staged.readAll();
     if (staged.error() != QFileDevice::NoError)
         return false;
-    return calorix::AtomicFileWriter().write(QFile::encodeName(m_targetPath).toStdString(), content.constData(),
-                                             quint64(content.size())) == calorix::AtomicWriteResult::Written;
+    return writer.write(QFile::encodeName(m_targetPath).toStdString(), content.constData(), quint64(content.size())) ==
+           calorix::AtomicWriteResult::Written;
 }

@@ -4,9 +4,13 @@
 #include <QString>
 #include <QTemporaryFile>
 
+namespace calorix {
+class AtomicFileWriter;
+}
+
 // A new version of a file for saves that need it on disk before it is complete (a library rewrites
 // it in place): it is staged in a temporary file beside the target, and commit replaces the target
-// with the staged content in one step (calorix::AtomicFileWriter: flushed to disk, renamed, the
+// with the staged content in one step through an AtomicFileWriter (flushed to disk, renamed, the
 // replaced file's permission bits kept, a new file with the usual ones). A failure at any step
 // leaves the old file byte for byte, and no staged or temporary file stays behind. Content built
 // wholly in memory goes through QSaveFile instead. One object per save, on one thread.
@@ -19,9 +23,9 @@ public:
     bool stage(const QByteArray& content);
     // The staged file's path; empty before a successful stage.
     QString stagedPath() const;
-    // Replaces the target with what the staged file holds now. False, the target as it was, when
-    // nothing is staged or a step fails.
-    bool commit();
+    // Replaces the target through writer with what the staged file holds now. False, the target as
+    // it was, when nothing is staged or a step fails.
+    bool commit(const calorix::AtomicFileWriter& writer);
 
 private:
     QString m_targetPath;

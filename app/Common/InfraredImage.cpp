@@ -2,7 +2,6 @@
 // readers and writers.
 #include "Common/InfraredImage.h"
 
-#include "Common/LoadPaletteData.h"
 #include "Common/PictureFileKind.h"
 #include "Common/StillFileGuard.h"
 #include "Common/VisiblePicture.h"
@@ -159,10 +158,7 @@ bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
             return true;
         }
     }
-    if (!m_y8.isEmpty())
-        LoadPaletteData::instance()->grayToPalette(reinterpret_cast<quint32*>(m_display.data()), m_y8.data(),
-                                                   uint(width), uint(height), PaletteType(m_paletteType),
-                                                   m_parameters.mark.paletteIndex);
+    renderY8(m_display.data(), m_parameters.mark.paletteIndex, nullptr);
     return true;
 }
 

@@ -439,6 +439,17 @@ private:
     // module JSON, family, range, contrast and brightness, and the 8-bit frame's buffer. False when
     // the curves cannot serve the module library or a buffer cannot be had.
     bool readOrvelModuleState(const OrvelProto::OrvelIrImageData& message);
+    // The radiometric JPEG reader's steps inside the still-file scope; the picture holds the
+    // library's file and is open when it returns true.
+    bool readRadiometricJpeg(const QString& path);
+    // The grid writers' one body: the file at target made of what the picture's own file carries
+    // over and the picture's state. Picture: the objects and the stored front picture (the
+    // annotated one when set, the rendering with spot marks after a transform); WithData: the given
+    // temperatures (width x height) and picture, no objects; Fused: the fused picture, fusion type
+    // 9, isotherm off, no objects.
+    enum class GridSave { Picture, WithData, Fused };
+    bool writeGridPicture(const QString& target, GridSave save, const float* temperatures, int width, int height,
+                          const QImage& picture);
     // A radiometric JPEG with a grid block: keeps the block and its trailer, the bytes from the
     // trailer's offset to the end of the file at path, when the offset lies in the file; otherwise
     // keeps nothing.
@@ -501,4 +512,7 @@ private:
     PictureBuffer<uchar> m_appendedBlock;
     // Replaces the files the writers write as a whole or not at all; tests replace its steps.
     calorix::AtomicFileWriter m_fileWriter;
+    // Set by transformImage, cleared by the grid and radiometric JPEG readers: the file's own
+    // picture no longer shows the data, so the writers store the rendering instead.
+    bool m_transformedSinceRead = false;
 };

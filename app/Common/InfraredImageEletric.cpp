@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
-#include <cstring>
 #include <exception>
 
 namespace gridreader {
@@ -103,7 +102,9 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
             return false;
         readGridTemperatures(file, block, m_fileTemperatures.data());
         file.clear();
-        std::memcpy(m_temperatures.data(), m_fileTemperatures.data(), size_t(m_fileTemperatures.byteCount()));
+        m_transformedSinceRead = false;
+        recalcTemperatureMatrix();
+        calcTemperatureStatistics();
         m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
         if (!renderDisplayBuffer(content.firstVisibleMark))
             return false;

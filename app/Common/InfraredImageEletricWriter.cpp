@@ -1,7 +1,7 @@
 // The grid kind's writers: the picture in place, under a new name, with replacement temperatures and
 // picture, and with a fused picture. The new file is built whole in memory from the picture's
-// source file (what the program never edits) and its state, and written with QSaveFile, so a
-// failed save leaves the old file as it was.
+// source file (what the program never edits) and its state, and replaces the target as a whole
+// (the picture's file writer), so a failed save leaves the old file as it was.
 #include "Common/InfraredImage.h"
 
 #include "Common/GridPictureFile.h"
@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <exception>
 #include <limits>
@@ -73,29 +72,6 @@ GridBlock blockFields(const GridBlock& source, const IMAGE_PARAMETERS& parameter
     return fields;
 }
 
-// What one save writes besides the source's carried fields.
-struct Content {
-    IMAGE_PARAMETERS parameters;
-    GridDocumentSource document;
-    int width = 0;
-    int height = 0;
-    const float* temperatures = nullptr;
-    QByteArray picture;
-};
-
-bool writeFile(const QString& target, const Source& source, const Content& content)
-{
-    const QByteArray json =
-        QJsonDocument(writeGridDocument(content.parameters, content.document)).toJson(QJsonDocument::Indented);
-    const QByteArray file =
-        buildGridFile(content.picture, blockFields(source.block, content.parameters, content.width, content.height),
-                      content.temperatures, json);
-    if (file.isEmpty())
-        return false;
-    QSaveFile output(target);
-    return output.open(QIODevice::WriteOnly) && output.write(file) == file.size() && output.commit();
-}
-
 bool fitsBlock(int width, int height)
 {
     return width >= 1 && height >= 1 && width <= std::numeric_limits<quint16>::max() &&
@@ -107,68 +83,70 @@ bool fitsBlock(int width, int height)
 bool InfraredImage::savePictureWithEletric(bool asNewFile, const QString& path, const float* temperatures, int width,
                                            int height, bool withData, const QImage& picture)
 {
-    if (withData && (!temperatures || picture.isNull() || !gridwriter::fitsBlock(width, height)))
+    if (!withData)
+        return writeGridPicture(asNewFile ? path : m_filePath, GridSave::Picture, nullptr, 0, 0, QImage());
+    if (!temperatures || picture.isNull() || !gridwriter::fitsBlock(width, height))
         return false;
-    const QString target = asNewFile ? path : m_filePath;
-    try {
-        gridwriter::Source source;
-        if (target.isEmpty() || !gridwriter::readSource(m_filePath, &source))
-            return false;
-        gridwriter::Content content;
-        content.parameters = m_parameters;
-        content.width = withData ? width : m_parameters.base.width;
-        content.height = withData ? height : m_parameters.base.height;
-        content.temperatures = withData ? temperatures : m_fileTemperatures.data();
-        if (!gridwriter::fitsBlock(content.width, content.height) ||
-            (!withData && m_fileTemperatures.count() != qint64(content.width) * content.height))
-            return false;
-
-        GridDocumentSource& document = content.document;
-        document.audio = QByteArray(m_audio.data(), int(m_audio.count()));
-        if (!withData)
-            document.analysers = m_analysers.values();
-        const QJsonArray sourceMarks = source.marks.value(QLatin1String("vl_mark")).toArray();
-        document.visibleMarks = sourceMarks.isEmpty() ? gridwriter::visibleMarkOf(getIrImage()) : sourceMarks;
-        document.timedNotes = gridwriter::keptTimedNotes(source, m_parameters.mark.textNotes);
-
-        const QByteArray format = gridwriter::pictureFormat(target);
-        if (withData)
-            content.picture = encodePicture(picture, format);
-        else if (!m_fusionImage.isNull())
-            content.picture = encodePicture(m_fusionImage, format);
-        else
-            content.picture = source.file.left(int(source.block.pictureLength));
-        return !content.picture.isEmpty() && gridwriter::writeFile(target, source, content);
-    } catch (const std::exception&) {
-        return false;
-    }
+    return writeGridPicture(path, GridSave::WithData, temperatures, width, height, picture);
 }
 
 bool InfraredImage::saveFusionPictureWithEletric(bool asNewFile, const QString& path, const QImage& picture)
 {
     if (path.isEmpty() || picture.isNull())
         return false;
-    const QString target = asNewFile ? path : m_filePath;
+    return writeGridPicture(asNewFile ? path : m_filePath, GridSave::Fused, nullptr, 0, 0, picture);
+}
+
+bool InfraredImage::writeGridPicture(const QString& target, GridSave save, const float* temperatures, int width,
+                                     int height, const QImage& picture)
+{
     try {
         gridwriter::Source source;
-        if (!gridwriter::readSource(m_filePath, &source))
+        if (target.isEmpty() || !gridwriter::readSource(m_filePath, &source))
             return false;
-        gridwriter::Content content;
-        content.parameters = m_parameters;
-        content.parameters.mark.fusionType = 9;
-        content.parameters.iso.isoType = 0;
-        content.width = m_parameters.base.width;
-        content.height = m_parameters.base.height;
-        content.temperatures = m_fileTemperatures.data();
-        if (!gridwriter::fitsBlock(content.width, content.height) ||
-            m_fileTemperatures.count() != qint64(content.width) * content.height)
+        if (save != GridSave::WithData) {
+            width = m_parameters.base.width;
+            height = m_parameters.base.height;
+            temperatures = m_fileTemperatures.data();
+            if (!gridwriter::fitsBlock(width, height) || m_fileTemperatures.count() != qint64(width) * height)
+                return false;
+        }
+
+        IMAGE_PARAMETERS parameters = m_parameters;
+        GridDocumentSource document;
+        document.audio = QByteArray(m_audio.data(), int(m_audio.count()));
+        document.timedNotes = gridwriter::keptTimedNotes(source, parameters.mark.textNotes);
+        const QByteArray format = gridwriter::pictureFormat(target);
+        QByteArray front;
+        if (save == GridSave::Fused) {
+            parameters.mark.fusionType = 9;
+            parameters.iso.isoType = 0;
+            document.visibleMarks = gridwriter::visibleMarkOf(picture);
+            if (document.visibleMarks.isEmpty())
+                return false;
+            front = encodePicture(getMarkedIrImage(picture), format);
+        } else {
+            if (save == GridSave::Picture)
+                document.analysers = getAnalysers().values();
+            const QJsonArray sourceMarks = source.marks.value(QLatin1String("vl_mark")).toArray();
+            document.visibleMarks = sourceMarks.isEmpty() ? gridwriter::visibleMarkOf(getIrImage()) : sourceMarks;
+            if (save == GridSave::WithData)
+                front = encodePicture(picture, format);
+            else if (!m_fusionImage.isNull())
+                front = encodePicture(m_fusionImage, format);
+            else if (!m_transformedSinceRead)
+                front = source.file.left(int(source.block.pictureLength));
+            else
+                front = encodePicture(getMarkedIrImage(QImage()), format);
+        }
+        if (front.isEmpty())
             return false;
-        content.document.audio = QByteArray(m_audio.data(), int(m_audio.count()));
-        content.document.visibleMarks = gridwriter::visibleMarkOf(picture);
-        content.document.timedNotes = gridwriter::keptTimedNotes(source, m_parameters.mark.textNotes);
-        content.picture = encodePicture(picture, gridwriter::pictureFormat(target));
-        return !content.document.visibleMarks.isEmpty() && !content.picture.isEmpty() &&
-               gridwriter::writeFile(target, source, content);
+
+        const QByteArray json = QJsonDocument(writeGridDocument(parameters, document)).toJson(QJsonDocument::Indented);
+        const QByteArray file =
+            buildGridFile(front, gridwriter::blockFields(source.block, parameters, width, height), temperatures, json);
+        return !file.isEmpty() && m_fileWriter.write(QFile::encodeName(target).toStdString(), file.constData(),
+                                                     quint64(file.size())) == calorix::AtomicWriteResult::Written;
     } catch (const std::exception&) {
         return false;
     }

@@ -184,6 +184,15 @@ bool InfraredImage::openPictureWithExif(const QString& path)
 {
     if (m_hasAppendedBlock)
         readAppendedBlock(path);
+    if (!readRadiometricJpeg(path))
+        return false;
+    // The statistics measure through the library in a scope of their own.
+    calcTemperatureStatistics();
+    return true;
+}
+
+bool InfraredImage::readRadiometricJpeg(const QString& path)
+{
     StillFileScope scope(m_imageId);
     if (scope.openFile(path) != 2)
         return false;
@@ -238,7 +247,7 @@ bool InfraredImage::openPictureWithExif(const QString& path)
         mapping.upperTemperature = upper;
         mapping.lowerTemperature = lower;
     }
-    if (getImageTemperature(m_temperatures.data()) != 1)
+    if (!readFileTemperatures())
         return false;
     m_paletteType = LoadPaletteData::getPaletteType(base.deviceTypeName);
     const int fusionType = m_parameters.mark.fusionType;
@@ -247,6 +256,7 @@ bool InfraredImage::openPictureWithExif(const QString& path)
     loadVisibleCompanion(path);
 
     m_heldFileParamInfo = std::move(info);
+    m_transformedSinceRead = false;
     m_openState = kOpen;
     scope.takeHold();
     closer.isHeld = true;

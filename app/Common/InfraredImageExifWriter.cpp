@@ -157,7 +157,7 @@ bool InfraredImage::writeRadiometricJpeg(const QString& target, const QByteArray
     FileReplacement replacement(target);
     return !front.isEmpty() && replacement.stage(front) &&
            s_saveToAnotherFile(QFile::encodeName(replacement.stagedPath()).constData()) == 1 &&
-           (!appendBlock || writeAppendedBlock(replacement.stagedPath())) && replacement.commit();
+           (!appendBlock || writeAppendedBlock(replacement.stagedPath())) && replacement.commit(m_fileWriter);
 }
 
 bool InfraredImage::savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
@@ -182,7 +182,7 @@ bool InfraredImage::savePictureWithExif(bool asNewFile, const QString& path, con
     if (isSaved && withData) {
         isSaved = setFileY16Info(y16, width * height) == 1 && setFileAnalysersInfo(nullptr, 0) == 1;
     } else if (isSaved) {
-        const std::vector<FileAnalyserInfo> records = exifwriter::analyserRecords(m_analysers, &points);
+        const std::vector<FileAnalyserInfo> records = exifwriter::analyserRecords(getAnalysers(), &points);
         isSaved = setFileAnalysersInfo(records.empty() ? nullptr : records.data(), int(records.size())) == 1;
     }
     if (isSaved) {
@@ -191,8 +191,10 @@ bool InfraredImage::savePictureWithExif(bool asNewFile, const QString& path, con
             front = encodePicture(picture, "jpeg");
         else if (!m_fusionImage.isNull())
             front = encodePicture(m_fusionImage, "jpeg");
-        else
+        else if (!m_transformedSinceRead)
             front = storedFrontPicture();
+        if (front.isEmpty())
+            front = encodePicture(getMarkedIrImage(QImage()), "jpeg");
         isSaved = writeRadiometricJpeg(asNewFile ? path : m_filePath, front, true);
     }
     // A save to another file leaves the library with that file's data: close it, so the picture's
@@ -220,7 +222,7 @@ bool InfraredImage::saveFusionPictureWithExif(const QString& path, const QImage&
         const FileVLMarkInfo mark{fused.size(), reinterpret_cast<const uint8_t*>(fused.constData())};
         isSaved = setFileParamInfo(&info) == 1 && setFileAnalysersInfo(nullptr, 0) == 1 &&
                   setFileVLMarksInfo(&mark, 1) == 1 &&
-                  writeRadiometricJpeg(path, encodePicture(picture, "jpeg"), false);
+                  writeRadiometricJpeg(path, encodePicture(getMarkedIrImage(picture), "jpeg"), false);
     }
     // The library now holds the fused picture's data, never the original's.
     scope.closeFile();

@@ -384,4 +384,14 @@ TEST_F(GridPictureReaderTest, FusionTypesTwoAndNineShowTheFirstVisibleMark)
     }
 }
 
+TEST_F(GridPictureReaderTest, ComputesTheWholePictureStatistics)
+{
+    const IMAGE_MEASURE_TEMP_PARAM statistics = open(GridPictureSpec{})->getMeasureTempParam();
+    EXPECT_EQ(statistics.maxTemperature, 25.5f);
+    EXPECT_EQ(statistics.maxPosition, QPoint(3, 2));
+    EXPECT_EQ(statistics.minTemperature, 20.0f);
+    EXPECT_EQ(statistics.minPosition, QPoint(0, 0));
+    EXPECT_EQ(statistics.avgTemperature, 22.75f);
+}
+
 } // namespace

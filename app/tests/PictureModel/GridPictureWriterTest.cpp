@@ -352,4 +352,17 @@ TEST_F(GridPictureWriterTest, AFailedSaveLeavesTheOldFile)
               QStringList{QStringLiteral("IRI_0001.jpg")});
 }
 
+TEST_F(GridPictureWriterTest, AfterATransformTheRenderingIsStoredInFront)
+{
+    const auto image = open(GridPictureSpec{});
+    const QByteArray originalPicture = takeApart(path("IRI_0001.jpg")).picture();
+    ASSERT_TRUE(image->transformImage(4)); // a quarter turn: 3 x 4
+    ASSERT_TRUE(image->saveImage());
+    const WrittenFile written = takeApart(path("IRI_0001.jpg"));
+    EXPECT_NE(written.picture(), originalPicture);
+    EXPECT_EQ(QImage::fromData(written.picture()).size(), QSize(3, 4));
+    EXPECT_EQ(written.block.width, 3);
+    EXPECT_EQ(written.block.height, 4);
+}
+
 } // namespace

@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -343,6 +345,45 @@ TEST_F(RadiometricJpegReaderTest, KeepsTheAppendedGridBlockOfKindThree)
     image->closeImage();
     ASSERT_TRUE(image->openImage());
     EXPECT_EQ(Access::appendedBlockSize(*image), 0);
+}
+
+TEST_F(RadiometricJpegReaderTest, PicturesMeasuredAlternatelyKeepTheirOwnTemperatures)
+{
+    RadiometricJpegSpec other = radiometricJpegSpec();
+    other.measure.words[2] = 80;
+    for (int16_t& raw : other.y16)
+        raw = int16_t(raw + 900);
+    const Analyser_T pictureValues;
+    const auto first = open(write("IRI_0001.jpg", radiometricJpegSpec()));
+    const float firstAlone = first->getPointTemperatureWithParam(5, pictureValues);
+    const auto second = open(write("IRI_0002.jpg", other));
+    const float secondAlone = second->getPointTemperatureWithParam(5, pictureValues);
+    const QString third = write("IRI_0003.jpg", other);
+    ASSERT_GT(std::fabs(firstAlone - secondAlone), 1.0f);
+
+    EXPECT_EQ(first->getPointTemperatureWithParam(5, pictureValues), firstAlone);
+    EXPECT_EQ(second->getPointTemperatureWithParam(5, pictureValues), secondAlone);
+    bool staticRead = false;
+    std::thread worker([&] {
+        InfraredImage parameters;
+        staticRead = parameters.setFilePath(third) && parameters.openImageStaticParam() &&
+                     parameters.getMeasureParam().emissivityPercent == 80;
+    });
+    worker.join();
+    EXPECT_TRUE(staticRead);
+    EXPECT_EQ(first->getPointTemperatureWithParam(5, pictureValues), firstAlone);
+    EXPECT_EQ(second->getPointTemperatureWithParam(5, pictureValues), secondAlone);
+}
+
+TEST_F(RadiometricJpegReaderTest, ComputesTheWholePictureStatistics)
+{
+    const auto image = open(write("IRI_0001.jpg", radiometricJpegSpec()));
+    const IMAGE_MEASURE_TEMP_PARAM statistics = image->getMeasureTempParam();
+    std::vector<float> matrix(12);
+    ASSERT_TRUE(image->getTemperatureMatrix(matrix.data()));
+    EXPECT_NEAR(statistics.maxTemperature, *std::max_element(matrix.begin(), matrix.end()), 0.05f);
+    EXPECT_NEAR(statistics.minTemperature, *std::min_element(matrix.begin(), matrix.end()), 0.05f);
+    EXPECT_LT(statistics.minTemperature, statistics.maxTemperature);
 }
 
 } // namespace

@@ -260,4 +260,18 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
     EXPECT_EQ(own.analyserNames, QStringList{QStringLiteral("P1")});
 }
 
+TEST_F(RadiometricJpegWriterTest, AfterATransformTheRenderingIsStoredInFront)
+{
+    const auto image = write("IRI_0001.jpg", radiometricJpegSpec());
+    const QByteArray original = readAll(path("IRI_0001.jpg"));
+    ASSERT_TRUE(image->transformImage(5)); // a quarter turn: 3 x 4
+    ASSERT_TRUE(image->saveImage());
+    const QByteArray saved = readAll(path("IRI_0001.jpg"));
+    EXPECT_NE(pictureData(saved), pictureData(original));
+    EXPECT_EQ(QImage::fromData(saved).size(), QSize(3, 4));
+    const SavedFile reread = readSaved(path("IRI_0001.jpg"));
+    EXPECT_EQ(reread.info.width, 3);
+    EXPECT_EQ(reread.info.height, 4);
+}
+
 } // namespace

@@ -65,4 +65,19 @@ public:
     // Replaces the library step of the radiometric JPEG writers; null restores the library's own.
     static void setSaveToAnotherFile(int (*step)(const char* destPath));
     static qint64 appendedBlockSize(const InfraredImage& image) { return image.m_appendedBlock.count(); }
+    // The grid kind's readers and the appended-block reader on any file, whatever its trailer.
+    static bool openPictureWithEletric(InfraredImage& image, const QString& path)
+    {
+        return image.openPictureWithEletric(path);
+    }
+    static bool openPictureWithEletricStaticParam(InfraredImage& image, const QString& path)
+    {
+        return image.openPictureWithEletricStaticParam(path);
+    }
+    static void readAppendedBlock(InfraredImage& image, const QString& path) { image.readAppendedBlock(path); }
+    static QByteArray appendedBlock(const InfraredImage& image)
+    {
+        return QByteArray(reinterpret_cast<const char*>(image.m_appendedBlock.data()),
+                          int(image.m_appendedBlock.count()));
+    }
 };

@@ -1,0 +1,40 @@
+// Reads arbitrary bytes as a radiometric JPEG that may carry a grid block at its end, with the
+// reader that keeps that block. No input may crash it or make it keep bytes that are not the
+// file's tail from the trailer's offset on.
+//
+// Input: the whole file.
+
+#include "Common/InfraredImage.h"
+
+#include "InfraredImageTestAccess.h"
+
+#include "calorix/testsupport/TempDir.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static calorix::testsupport::TempDir folder;
+    static const QString path = QString::fromStdString(folder.filePath("IRI_fuzz.jpg"));
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        std::abort();
+    file.close();
+
+    InfraredImage image;
+    InfraredImageTestAccess::readAppendedBlock(image, path);
+    const QByteArray block = InfraredImageTestAccess::appendedBlock(image);
+    if (block.isEmpty())
+        return 0;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+    const qint32 start = qFromLittleEndian<qint32>(data + size - 20);
+    if (block.size() < 20 || start < 0 || bytes.mid(start) != block)
+        std::abort();
+    return 0;
+}
