@@ -105,6 +105,7 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
         m_transformedSinceRead = false;
         recalcTemperatureMatrix();
         calcTemperatureStatistics();
+        mapGridY8();
         m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
         if (!renderDisplayBuffer(content.firstVisibleMark))
             return false;

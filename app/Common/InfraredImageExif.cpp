@@ -230,24 +230,7 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
     int y16Count = 0;
     const int16_t* y16 = getFileY16Info(&y16Count);
     if (!y16 || y16Count != pixelCount || !m_y16.assign(y16, y16Count) || !m_y8.allocate(pixelCount) ||
-        !m_temperatures.allocate(pixelCount) || startMeasure() != 1)
-        return false;
-
-    IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
-    if (mapping.manual) {
-        float upper = mapping.upperTemperature;
-        float lower = mapping.lowerTemperature;
-        if (imageMapping(m_y8.data(), &upper, &lower, 0) != 1)
-            return false;
-    } else {
-        float upper = kUnsetRangeMaximum;
-        float lower = kUnsetRangeMinimum;
-        if (imageMapping(m_y8.data(), &upper, &lower, 1) != 1)
-            return false;
-        mapping.upperTemperature = upper;
-        mapping.lowerTemperature = lower;
-    }
-    if (!readFileTemperatures())
+        !m_temperatures.allocate(pixelCount) || startMeasure() != 1 || !mapFileY8() || !readFileTemperatures())
         return false;
     m_paletteType = LoadPaletteData::getPaletteType(base.deviceTypeName);
     const int fusionType = m_parameters.mark.fusionType;

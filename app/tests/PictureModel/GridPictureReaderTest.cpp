@@ -4,6 +4,10 @@
 
 #include "InfraredImageTestAccess.h"
 
+#include "OvModuleMeasure.h"
+
+#include "calorix/common/ModelCatalogue.h"
+
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -392,6 +396,52 @@ TEST_F(GridPictureReaderTest, ComputesTheWholePictureStatistics)
     EXPECT_EQ(statistics.minTemperature, 20.0f);
     EXPECT_EQ(statistics.minPosition, QPoint(0, 0));
     EXPECT_EQ(statistics.avgTemperature, 22.75f);
+}
+
+TEST_F(GridPictureReaderTest, SecondaryParametersRecalculateTheWorkingTemperatures)
+{
+    GridPictureSpec spec;
+    spec.deviceTypeName = QByteArray(calorix::catalogue::models(calorix::ModelList::ModuleGroupB)[0]);
+    const QJsonObject measure{{"window_temp", 300},
+                              {"optical_transmittance", 85},
+                              {"atmospheric_transmittance", 80},
+                              {"gears", 1},
+                              {"k3", 9800},
+                              {"b2", 120},
+                              {"distance", 20}};
+    const QJsonObject equal{
+        {"emiss", 95}, {"emiss_type", 7}, {"distance", 20}, {"humidity", 60}, {"reflect_temp", 250}};
+    QJsonObject different = equal;
+    different["emiss"] = 90;
+
+    spec.document = QJsonObject{{"measure_param", measure}, {"secondary_measure_param", equal}};
+    const auto same = open(spec);
+    EXPECT_EQ(same->getImageParameters().secondary.state, 1);
+    std::vector<float> working(12);
+    ASSERT_TRUE(same->getTemperatureMatrix(working.data()));
+    EXPECT_EQ(working, calorix::testsupport::gridTemperatures(spec));
+
+    spec.document = QJsonObject{{"measure_param", measure}, {"secondary_measure_param", different}};
+    const auto corrected = open(spec, "IRI_0002.jpg");
+    const IMAGE_PARAMETERS parameters = corrected->getImageParameters();
+    EXPECT_EQ(parameters.secondary.state, 2);
+    ASSERT_TRUE(corrected->getTemperatureMatrix(working.data()));
+    ModuleCorrectionParams params{};
+    params.atmosphericTransmittance = 80;
+    params.windowTransmittance = 0.85f;
+    params.windowTemp = 30.0f;
+    params.ambientTemp = 23.4f;
+    params.gear = 1;
+    params.ambientOffsetCoef = 120;
+    params.ambientGainCoef = 9800;
+    const std::vector<float> stored = calorix::testsupport::gridTemperatures(spec);
+    for (size_t pixel = 0; pixel < stored.size(); ++pixel) {
+        float expected = stored[pixel];
+        getNewTemperature_dll(spec.deviceTypeName.constData(), &expected, stored[pixel], 0.95f, 0.90f, 2.0f, 2.0f,
+                              25.0f, 25.0f, params);
+        EXPECT_EQ(working[pixel], expected) << "pixel " << pixel;
+    }
+    EXPECT_NE(working, stored);
 }
 
 } // namespace

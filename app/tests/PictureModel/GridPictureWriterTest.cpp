@@ -260,9 +260,11 @@ TEST_F(GridPictureWriterTest, TheFusedSaveWritesTheFusedPictureAndKeepsThePictur
     const auto image = open(gridSpecWithDocument(sampleGridDocument()));
     ASSERT_EQ(image->getMarkParam().fusionType, 1);
     ASSERT_EQ(image->getIsoParam().isoType, 3);
-    const QImage fused = filledPicture(4, 3, QColor(10, 200, 30));
+    const QImage fused = filledPicture(40, 30, QColor(10, 200, 30));
     ASSERT_TRUE(image->saveFusionImage(fused, path("PIR_0001.jpg")));
     const WrittenFile written = takeApart(path("PIR_0001.jpg"));
+    EXPECT_GT(calorix::picturetest::largestDeviation(QImage::fromData(written.picture()), QColor(10, 200, 30)), 100)
+        << "the front picture carries the spot marks";
     EXPECT_EQ(written.member("measure_param").value("fusion_type").toInt(), 9);
     EXPECT_EQ(written.member("iso_param").value("iso_type").toInt(), 0);
     EXPECT_EQ(written.member("measure_param").value("temp_max").toInt(), 365);

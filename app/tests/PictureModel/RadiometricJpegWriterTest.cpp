@@ -238,13 +238,17 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
     EXPECT_TRUE(withData.analyserNames.isEmpty());
     EXPECT_EQ(QImage::fromData(readAll(path("SRIR_0001.jpg"))).size(), QSize(2, 2));
 
-    const QImage fused = filledPicture(4, 3, QColor(200, 20, 20));
+    const QImage fused = filledPicture(40, 30, QColor(200, 20, 20));
     ASSERT_TRUE(image->saveFusionImage(fused, path("IRI_0002.jpg")));
     const SavedFile fusion = readSaved(path("IRI_0002.jpg"));
+    EXPECT_GT(
+        calorix::picturetest::largestDeviation(QImage::fromData(readAll(path("IRI_0002.jpg"))), QColor(200, 20, 20)),
+        100)
+        << "the front picture carries the spot marks";
     EXPECT_EQ(fusion.info.fields.fusionType, 9);
     EXPECT_TRUE(fusion.analyserNames.isEmpty());
     ASSERT_EQ(fusion.visibleMarks.size(), 1u);
-    EXPECT_EQ(QImage::fromData(fusion.visibleMarks[0]).size(), QSize(4, 3));
+    EXPECT_EQ(QImage::fromData(fusion.visibleMarks[0]).size(), QSize(40, 30));
     EXPECT_EQ(image->getMarkParam().fusionType, 0);
     const QColor shown = open(path("IRI_0002.jpg"))->getIrImage().pixelColor(1, 1);
     EXPECT_NEAR(shown.red(), 200, 8) << "the fused file shows the fused picture";

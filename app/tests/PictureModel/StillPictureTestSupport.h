@@ -14,6 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace calorix::picturetest {
 
 inline QByteArray readAll(const QString& path)
@@ -27,6 +30,21 @@ inline QImage filledPicture(int width, int height, const QColor& colour)
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(colour);
     return picture;
+}
+
+// The largest difference of any channel of any pixel of picture from colour: how much was drawn on
+// a picture filled with colour.
+inline int largestDeviation(const QImage& picture, const QColor& colour)
+{
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            largest = std::max({largest, std::abs(pixel.red() - colour.red()), std::abs(pixel.green() - colour.green()),
+                                std::abs(pixel.blue() - colour.blue())});
+        }
+    }
+    return largest;
 }
 
 // Every file in folder, hidden ones (temporary files) included.
