@@ -5,8 +5,6 @@
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ByteWriter.h"
 
-#include <QDate>
-#include <QTime>
 #include <QtEndian>
 
 #include <limits>
@@ -79,23 +77,12 @@ QString gridFieldText(const QByteArray& field)
     return QString::fromUtf8(gridpicturefile::untilNul(field));
 }
 
-GridCaptureTime parseGridCaptureTime(const QByteArray& field)
+CaptureTime parseGridCaptureTime(const QByteArray& field)
 {
-    // Date and time are parsed apart: a local time in a daylight-saving gap is still a valid
-    // capture time.
     const QString text = QString::fromLatin1(gridpicturefile::untilNul(field));
-    const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
-    const QTime time = QTime::fromString(text.mid(8), QStringLiteral("HHmmss"));
-    GridCaptureTime parsed;
-    if (text.size() != kGridCaptureTimeSize || !date.isValid() || !time.isValid())
-        return parsed;
-    parsed.year = date.year();
-    parsed.month = date.month();
-    parsed.day = date.day();
-    parsed.hour = time.hour();
-    parsed.minute = time.minute();
-    parsed.second = time.second();
-    return parsed;
+    if (text.size() != kGridCaptureTimeSize)
+        return CaptureTime();
+    return parseCaptureTime(text.left(8), QStringLiteral("yyyyMMdd"), text.mid(8), QStringLiteral("HHmmss"));
 }
 
 QByteArray buildGridFile(const QByteArray& picture, const GridBlock& fields, const float* temperatures,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/ImageRecords.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -62,17 +64,6 @@ struct GridBlock {
     qint64 pixelCount() const { return qint64(width) * height; }
 };
 
-// The capture time of a block; year, month and day 0 and hour, minute and second -1 when the text
-// (up to its first NUL) is no valid "yyyyMMddHHmmss" time.
-struct GridCaptureTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = -1;
-    int minute = -1;
-    int second = -1;
-};
-
 // Locates and reads the block of a whole grid file. False, block partly filled, when the file is
 // shorter than 20 bytes, its offset is negative, a field lies outside the file, or width or height
 // is 0.
@@ -81,7 +72,8 @@ bool parseGridBlock(const QByteArray& file, GridBlock* block);
 void readGridTemperatures(const QByteArray& file, const GridBlock& block, float* destination);
 // A 32-byte text field up to its first NUL, as UTF-8.
 QString gridFieldText(const QByteArray& field);
-GridCaptureTime parseGridCaptureTime(const QByteArray& field);
+// The capture time of a block's 14 characters (up to the first NUL, if any) as "yyyyMMddHHmmss".
+CaptureTime parseGridCaptureTime(const QByteArray& field);
 
 // The whole file: picture, then the block made of fields (pictureLength and temperatureOffset are
 // ignored), width x height temperatures and json, then the trailer. An empty array when it would

@@ -1,8 +1,10 @@
 #include "Common/ImageRecords.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QTime>
 
 #include <mutex>
 
@@ -54,6 +56,33 @@ QJsonObject PaletteInfo::toJson() const
                        {QStringLiteral("h_value"), h_value},
                        {QStringLiteral("s_value"), s_value},
                        {QStringLiteral("v_value"), v_value}};
+}
+
+CaptureTime parseCaptureTime(const QString& date, const QString& dateFormat, const QString& time,
+                             const QString& timeFormat)
+{
+    const QDate parsedDate = QDate::fromString(date, dateFormat);
+    const QTime parsedTime = QTime::fromString(time, timeFormat);
+    CaptureTime result;
+    if (!parsedDate.isValid() || !parsedTime.isValid())
+        return result;
+    result.year = parsedDate.year();
+    result.month = parsedDate.month();
+    result.day = parsedDate.day();
+    result.hour = parsedTime.hour();
+    result.minute = parsedTime.minute();
+    result.second = parsedTime.second();
+    return result;
+}
+
+void IMAGE_BASE_PARAM::setCaptureTime(const CaptureTime& time)
+{
+    year = time.year;
+    month = time.month;
+    day = time.day;
+    hour = time.hour;
+    minute = time.minute;
+    second = time.second;
 }
 
 void isothermColourFromWord(quint32 word, quint8* red, quint8* green, quint8* blue)

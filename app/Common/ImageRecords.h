@@ -96,6 +96,23 @@ struct IMAGE_MEASURE_PARAM {
 constexpr float kUnsetRangeMaximum = 3.4028235e38f;
 constexpr float kUnsetRangeMinimum = 1.1754944e-38f;
 
+// A picture's capture time as its six numbers; a time that could not be read has year, month and
+// day 0 and hour, minute and second -1, what an invalid date and time report.
+struct CaptureTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = -1;
+    int minute = -1;
+    int second = -1;
+};
+
+// The capture time of a date text and a time text in the given QDate and QTime formats, parsed
+// apart: together, in local time, a time in a daylight-saving gap would come back moved. Either
+// text that does not parse gives the unread time.
+CaptureTime parseCaptureTime(const QString& date, const QString& dateFormat, const QString& time,
+                             const QString& timeFormat);
+
 // Capture and device information.
 struct IMAGE_BASE_PARAM {
     // The camera's measuring range in degrees.
@@ -128,6 +145,8 @@ struct IMAGE_BASE_PARAM {
     // The voice note: its length in bytes, and 1 when there is one.
     qint32 audioByteCount = 0;
     qint32 audioPresent = 0;
+
+    void setCaptureTime(const CaptureTime& time);
 };
 
 // User marks of a picture.

@@ -19,6 +19,7 @@
 #include <mutex>
 
 struct FileParamInfo;
+struct GridBlock;
 class StillFileScope;
 
 namespace OrvelProto {
@@ -442,6 +443,11 @@ private:
     // The radiometric JPEG reader's steps inside the still-file scope; the picture holds the
     // library's file and is open when it returns true.
     bool readRadiometricJpeg(const QString& path);
+    // The grid readers' common start: reads the file at path, releases the data, locates and checks
+    // the block (GridPictureFile.h) and takes its values; then rest finishes. False when a step
+    // fails; an exception of the standard library is logged and gives false.
+    bool readGridPicture(const QString& path,
+                         const std::function<bool(const QByteArray& file, const GridBlock& block)>& rest);
     // The grid writers' one body: the file at target made of what the picture's own file carries
     // over and the picture's state. Picture: the objects and the stored front picture (the
     // annotated one when set, the rendering with spot marks after a transform); WithData: the given

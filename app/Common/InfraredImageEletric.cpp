@@ -42,13 +42,7 @@ void applyBlock(const GridBlock& block, IMAGE_PARAMETERS* parameters)
     base.lensAngle = block.lensAngle;
     base.rangeMaximum = kUnsetRangeMaximum;
     base.rangeMinimum = kUnsetRangeMinimum;
-    const GridCaptureTime time = parseGridCaptureTime(block.captureTime);
-    base.year = time.year;
-    base.month = time.month;
-    base.day = time.day;
-    base.hour = time.hour;
-    base.minute = time.minute;
-    base.second = time.second;
+    base.setCaptureTime(parseGridCaptureTime(block.captureTime));
     base.width = block.width;
     base.height = block.height;
     base.manufacturer = gridFieldText(block.manufacturer);
@@ -68,7 +62,8 @@ QJsonDocument parseDocument(const GridBlock& block)
 
 } // namespace gridreader
 
-bool InfraredImage::openPictureWithEletric(const QString& path)
+bool InfraredImage::readGridPicture(const QString& path,
+                                    const std::function<bool(const QByteArray& file, const GridBlock& block)>& rest)
 {
     try {
         QByteArray file;
@@ -80,7 +75,16 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
             return false;
         m_fileKind = PictureFileKindGrid;
         gridreader::applyBlock(block, &m_parameters);
+        return rest(file, block);
+    } catch (const std::exception& error) {
+        qDebug() << "OpenPictureWithEletric" << error.what();
+        return false;
+    }
+}
 
+bool InfraredImage::openPictureWithEletric(const QString& path)
+{
+    return readGridPicture(path, [&](const QByteArray& file, const GridBlock& block) {
         GridDocumentContent content;
         const QJsonDocument document = gridreader::parseDocument(block);
         if (document.isObject()) {
@@ -101,7 +105,6 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
             !m_y8.allocate(pixelCount))
             return false;
         readGridTemperatures(file, block, m_fileTemperatures.data());
-        file.clear();
         m_transformedSinceRead = false;
         recalcTemperatureMatrix();
         calcTemperatureStatistics();
@@ -111,29 +114,14 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
             return false;
         m_openState = kOpen;
         return true;
-    } catch (const std::exception& error) {
-        qDebug() << "OpenPictureWithEletric" << error.what();
-        return false;
-    }
+    });
 }
 
 bool InfraredImage::openPictureWithEletricStaticParam(const QString& path)
 {
-    try {
-        QByteArray file;
-        if (!gridreader::readWholeFile(path, &file))
-            return false;
-        releaseData();
-        GridBlock block;
-        if (!parseGridBlock(file, &block))
-            return false;
-        m_fileKind = PictureFileKindGrid;
-        gridreader::applyBlock(block, &m_parameters);
+    return readGridPicture(path, [&](const QByteArray&, const GridBlock& block) {
         m_parameters.measure.emissivityType = 0;
         readGridDocumentDistance(gridreader::parseDocument(block).object(), &m_parameters.measure.distanceDecimetres);
         return true;
-    } catch (const std::exception& error) {
-        qDebug() << "OpenPictureWithEletric" << error.what();
-        return false;
-    }
+    });
 }

@@ -113,13 +113,7 @@ void InfraredImage::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& 
     record.rangeMaximum = base.temprangemax();
     record.rangeMinimum = base.temprangemin();
     record.lensAngle = truncateFileValue(base.lensdegree());
-    const OrvelCaptureTime time = parseOrvelCaptureTime(QString::fromStdString(base.photocreatetime()));
-    record.year = time.year;
-    record.month = time.month;
-    record.day = time.day;
-    record.hour = time.hour;
-    record.minute = time.minute;
-    record.second = time.second;
+    record.setCaptureTime(parseOrvelCaptureTime(QString::fromStdString(base.photocreatetime())));
     record.manufacturer = QString::fromStdString(base.mnufactureron());
     record.deviceTypeName = deviceName;
     record.serialNumber = QString::fromStdString(base.devicesn());

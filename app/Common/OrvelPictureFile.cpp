@@ -1,15 +1,14 @@
 #include "Common/OrvelPictureFile.h"
 
 #include "Common/PictureFileKind.h"
+#include "Common/UnitFormat.h"
 
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ModelCatalogue.h"
 
 #include "image_file.pb.h"
 
-#include <QDate>
 #include <QFile>
-#include <QTime>
 #include <QtEndian>
 
 #include <climits>
@@ -79,33 +78,14 @@ int moduleFamilyOfDevice(const QString& deviceName)
     return calorix::catalogue::matchPattern(calorix::PatternTable::ModuleFamily, deviceName.toUtf8().constData(), 1);
 }
 
-OrvelCaptureTime parseOrvelCaptureTime(const QString& text)
+CaptureTime parseOrvelCaptureTime(const QString& text)
 {
-    // Date and time apart: parsed together in local time, a time in a daylight-saving gap would
-    // come back moved.
-    OrvelCaptureTime result;
     if (text.size() != 19 || text.at(10) != QLatin1Char(' '))
-        return result;
-    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
-    if (!date.isValid() || !time.isValid())
-        return result;
-    result.year = date.year();
-    result.month = date.month();
-    result.day = date.day();
-    result.hour = time.hour();
-    result.minute = time.minute();
-    result.second = time.second();
-    return result;
+        return CaptureTime();
+    return parseCaptureTime(text.left(10), QStringLiteral("yyyy-MM-dd"), text.mid(11), QStringLiteral("HH:mm:ss"));
 }
 
 qint32 truncateFileValue(float value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value <= float(INT_MIN))
-        return INT_MIN;
-    if (value >= float(INT_MAX))
-        return INT_MAX;
-    return qint32(value);
+    return truncateToInt(value);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/ImageRecords.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -52,15 +54,7 @@ int moduleFamilyOfDevice(const QString& deviceName);
 // The capture time "yyyy-MM-dd HH:mm:ss" as its six numbers. A text that does not match gives
 // year, month and day 0 and hour, minute and second -1, which is what an invalid date and time
 // report.
-struct OrvelCaptureTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = -1;
-    int minute = -1;
-    int second = -1;
-};
-OrvelCaptureTime parseOrvelCaptureTime(const QString& text);
+CaptureTime parseOrvelCaptureTime(const QString& text);
 
 // A value from a file truncated toward zero, as the readers convert units; NaN gives 0 and values
 // beyond the range of int32 the nearest end, where a plain conversion would be undefined.

@@ -8,9 +8,8 @@
 
 #include "InfraredImageTestAccess.h"
 
-#include "calorix/testsupport/TempDir.h"
+#include "FuzzSupport.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <cstdint>
@@ -18,15 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static calorix::testsupport::TempDir folder;
-    static const QString path = QString::fromStdString(folder.filePath("IRI_fuzz.jpg"));
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-        std::abort();
-    file.close();
-
+    const QString path = calorix::fuzzsupport::writeInputFile(data, size, "IRI_fuzz.jpg");
     InfraredImage image;
     InfraredImageTestAccess::readAppendedBlock(image, path);
     const QByteArray block = InfraredImageTestAccess::appendedBlock(image);

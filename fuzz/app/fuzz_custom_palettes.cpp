@@ -4,26 +4,15 @@
 //
 // Input: the configuration text ("palette_json"), as UTF-8.
 //
-// Qt 5.15's JSON parser leaks the earlier value of a repeated key that holds an array or object
-// ({"a": [1], "a": [2]}), a few bytes per parse of such a text; leak checking is paused while Qt
-// parses, and stays on for everything built from the result.
+// Leak checking is paused while Qt parses (FuzzSupport.h), and stays on for everything built from
+// the result.
 
 #include "Common/LoadPaletteData.h"
 #include "Common/PaletteColour.h"
 
-#include <QCoreApplication>
+#include "FuzzSupport.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CALORIX_FUZZ_LSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define CALORIX_FUZZ_LSAN 1
-#endif
-#ifdef CALORIX_FUZZ_LSAN
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <QCoreApplication>
 
 #include <cstdint>
 #include <cstdlib>
@@ -47,13 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static FuzzPaletteStore store;
 
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
-#ifdef CALORIX_FUZZ_LSAN
-    __lsan_disable();
-#endif
-    const QList<PaletteInfo> palettes = parseCustomPaletteJson(text);
-#ifdef CALORIX_FUZZ_LSAN
-    __lsan_enable();
-#endif
+    QList<PaletteInfo> palettes;
+    {
+        const calorix::fuzzsupport::LeakCheckPause pause;
+        palettes = parseCustomPaletteJson(text);
+    }
     for (const PaletteInfo& info : palettes) {
         // What is read survives a write and a second read unchanged.
         if (PaletteInfo::fromJson(info.toJson()) != info)

@@ -4,33 +4,19 @@
 //
 // Input: the whole file (picture, grid block, trailer).
 //
-// Qt 5.15's JSON parser leaks the earlier value of a repeated key that holds an array or object; the
-// readers parse the block's document, so leak checking is paused while they read.
+// The readers parse the block's JSON document with Qt's parser, so leak checking is paused while
+// they read (FuzzSupport.h).
 
 #include "Common/InfraredImage.h"
 
 #include "InfraredImageTestAccess.h"
 
-#include "calorix/testsupport/TempDir.h"
+#include "FuzzSupport.h"
 
 #include <QCoreApplication>
-#include <QFile>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CALORIX_FUZZ_LSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define CALORIX_FUZZ_LSAN 1
-#endif
-#ifdef CALORIX_FUZZ_LSAN
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -39,25 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz_grid_pictures";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
-    static calorix::testsupport::TempDir folder;
-    static const QString path = QString::fromStdString(folder.filePath("IRI_fuzz.jpg"));
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-        std::abort();
-    file.close();
+    const QString path = calorix::fuzzsupport::writeInputFile(data, size, "IRI_fuzz.jpg");
 
     InfraredImage full;
     InfraredImage parameters;
-#ifdef CALORIX_FUZZ_LSAN
-    __lsan_disable();
-#endif
-    const bool isOpened = InfraredImageTestAccess::openPictureWithEletric(full, path);
-    const bool isRead = InfraredImageTestAccess::openPictureWithEletricStaticParam(parameters, path);
-#ifdef CALORIX_FUZZ_LSAN
-    __lsan_enable();
-#endif
+    bool isOpened = false;
+    bool isRead = false;
+    {
+        const calorix::fuzzsupport::LeakCheckPause pause;
+        isOpened = InfraredImageTestAccess::openPictureWithEletric(full, path);
+        isRead = InfraredImageTestAccess::openPictureWithEletricStaticParam(parameters, path);
+    }
     // Both readers accept the same files.
     if (isOpened != isRead)
         std::abort();

@@ -254,7 +254,7 @@ TEST_F(OrvelPictureReaderTest, CaptureTimeThatDoesNotMatchReadsAsInvalid)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text);
-        const OrvelCaptureTime time = parseOrvelCaptureTime(QString::fromLatin1(row.text));
+        const CaptureTime time = parseOrvelCaptureTime(QString::fromLatin1(row.text));
         EXPECT_EQ(time.year, row.year);
         EXPECT_EQ(time.hour, row.hour);
         if (row.year == 0) {
