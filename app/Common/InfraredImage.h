@@ -518,7 +518,4 @@ private:
     PictureBuffer<uchar> m_appendedBlock;
     // Replaces the files the writers write as a whole or not at all; tests replace its steps.
     calorix::AtomicFileWriter m_fileWriter;
-    // Set by transformImage, cleared by the grid and radiometric JPEG readers: the file's own
-    // picture no longer shows the data, so the writers store the rendering instead.
-    bool m_transformedSinceRead = false;
 };

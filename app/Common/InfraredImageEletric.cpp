@@ -6,26 +6,16 @@
 #include "Common/GridPictureFile.h"
 #include "Common/GridPictureJson.h"
 #include "Common/LoadPaletteData.h"
+#include "Common/OrvelPictureFile.h"
 #include "Common/PictureFileKind.h"
 #include "Common/UnitFormat.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QtDebug>
 
 #include <exception>
 
 namespace gridreader {
-
-// The whole file, when it opens and holds at least a trailer.
-bool readWholeFile(const QString& path, QByteArray* bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return bytes->size() >= kGridTrailerSize;
-}
 
 // The block's values both readers take; the emissivity type is left to the caller.
 void applyBlock(const GridBlock& block, IMAGE_PARAMETERS* parameters)
@@ -67,7 +57,7 @@ bool InfraredImage::readGridPicture(const QString& path,
 {
     try {
         QByteArray file;
-        if (!gridreader::readWholeFile(path, &file))
+        if (!readWholePictureFile(path, &file) || file.size() < kGridTrailerSize)
             return false;
         releaseData();
         GridBlock block;
@@ -105,7 +95,6 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
             !m_y8.allocate(pixelCount))
             return false;
         readGridTemperatures(file, block, m_fileTemperatures.data());
-        m_transformedSinceRead = false;
         recalcTemperatureMatrix();
         calcTemperatureStatistics();
         mapGridY8();

@@ -6,6 +6,7 @@
 
 #include "Common/GridPictureFile.h"
 #include "Common/GridPictureJson.h"
+#include "Common/OrvelPictureFile.h"
 #include "Common/UnitFormat.h"
 #include "Common/VisiblePicture.h"
 
@@ -27,11 +28,7 @@ struct Source {
 
 bool readSource(const QString& path, Source* source)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    source->file = file.readAll();
-    if (!parseGridBlock(source->file, &source->block))
+    if (!readWholePictureFile(path, &source->file) || !parseGridBlock(source->file, &source->block))
         return false;
     source->marks = QJsonDocument::fromJson(source->block.json).object().value(QLatin1String("mark_param")).toObject();
     return true;

@@ -5,6 +5,7 @@
 #include "Common/AnalyseObjectKinds.h"
 #include "Common/GridPictureFile.h"
 #include "Common/LoadPaletteData.h"
+#include "Common/OrvelPictureFile.h"
 #include "Common/PictureFileKind.h"
 #include "Common/StillFileGuard.h"
 
@@ -239,7 +240,6 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
     loadVisibleCompanion(path);
 
     m_heldFileParamInfo = std::move(info);
-    m_transformedSinceRead = false;
     m_openState = kOpen;
     scope.takeHold();
     closer.isHeld = true;
@@ -264,10 +264,9 @@ bool InfraredImage::openPictureWithExifStaticParam(const QString& path)
 void InfraredImage::readAppendedBlock(const QString& path)
 {
     m_appendedBlock.release();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readWholePictureFile(path, &bytes))
         return;
-    const QByteArray bytes = file.readAll();
     const quint64 length = quint64(bytes.size());
     calorix::ByteReader reader(bytes.constData(), length);
     if (length < quint64(kGridTrailerSize) || !reader.seek(length - kGridTrailerSize))

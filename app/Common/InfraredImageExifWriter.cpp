@@ -6,6 +6,7 @@
 
 #include "Common/FileReplacement.h"
 #include "Common/LoadPaletteData.h"
+#include "Common/OrvelPictureFile.h"
 #include "Common/StillFileGuard.h"
 #include "Common/UnitFormat.h"
 #include "Common/VisiblePicture.h"
@@ -143,10 +144,9 @@ QByteArray withoutApplicationSegments(const QByteArray& file)
 
 QByteArray InfraredImage::storedFrontPicture() const
 {
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readWholePictureFile(m_filePath, &bytes))
         return QByteArray();
-    QByteArray bytes = file.readAll();
     if (m_hasAppendedBlock && !m_appendedBlock.isEmpty() && m_appendedBlock.count() <= bytes.size())
         bytes.chop(int(m_appendedBlock.count()));
     return exifwriter::withoutApplicationSegments(bytes);
