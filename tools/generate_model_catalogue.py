@@ -64,6 +64,22 @@ tested in order, the first match winning:
   - every row is reachable (no earlier prefix begins a later row), and a prefix begins no
     catalogue model of another row or list.
 
+Still-image library lists and rules (libs/common):
+  - newer-line list 16: four names of the 384 x 288 line first (the K rows' three "384*288-" names
+    and one K model name), then ten of the 640 x 480 line (the eight K2 rows and two K model names)
+    and the two L rows of the 1024-wide line;
+  - the video library's newest camera line 8: four made-up names holding the line code, then the
+    same four with "-Z";
+  - the palette-set rules, texts searched anywhere in a model in order, the first found choosing the
+    set (no text found: set 1): "B" (set 0); the two-letter line code (7); a five-character model
+    code (6); a two-letter brand code and a four-character model code (5); the protobuf raw-frame
+    module code (3); a four-character module code and the thirteen module-series names (4); the
+    newer-line list (2);
+  - every rule is reachable (no text holds an earlier text), "B" is in no later text, and every
+    catalogue model falls into set 1 unless a rule names it on purpose: the newest line 7, the
+    protobuf list A module 3, the module-series names 4, the newer-line list 2;
+  - the protobuf raw-frame module code: four characters inside the name of protobuf list A's module.
+
 Camera application id (libs/common): the 8-digit id with which the program and the camera libraries
 identify themselves in the camera's signed HTTP requests, and which the fake camera expects. No
 document gives the value the real cameras accept, so it is an obviously artificial placeholder:
@@ -306,6 +322,25 @@ def live_lists():
 
 MODEL_LISTS += live_lists()
 
+def newer_line_models():
+    """The newer-line list: the 384 x 288 line's four names, the 640 x 480 line's ten, the 1024-wide
+    line's two."""
+    k = family_models("Thermometry", {"SeriesK"})
+    k2 = family_models("Thermometry", {"SeriesK2"})
+    line_384 = [m for m in k if m.startswith("384*288-")] + ["QXk-05"]
+    line_640 = k2 + ["QXk-03", "QXk-04"]
+    return line_384 + line_640 + family_models("Thermometry", {"SeriesL"})
+
+
+NEWEST_LINE_CODE = "TN"
+NEWEST_LINE_MODELS = ["Q%s-%02d" % (NEWEST_LINE_CODE, n) for n in range(1, 5)]
+
+MODEL_LISTS += [
+    ("NewerLine", "newerLine", newer_line_models()),
+    ("VideoNewestLine", "videoNewestLine", NEWEST_LINE_MODELS + [m + "-Z" for m in NEWEST_LINE_MODELS]),
+]
+
+
 STANDARD_BASE64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 LEGACY_BASE64_ALPHABET = "".join(STANDARD_BASE64[(17 * i + 5) % 64] for i in range(64))
 
@@ -370,6 +405,73 @@ def check_pattern_tables():
             raise SystemExit("module family %d does not hold the models of %s" % (family, enumerator))
 
 
+# The protobuf kind's one module whose raw frame the still-image library writes back: a code inside
+# the name of protobuf list A's module.
+PROTOBUF_RAW_FRAME_MODULE_CODE = "QXv1"
+STILL_PALETTE_DEFAULT_SET = 1
+STILL_PALETTE_SET_SIZES = {0: 6, 1: 12, 2: 12, 3: 6, 4: 6, 5: 8, 6: 1, 7: 26}
+
+
+def still_palette_set_rows():
+    """(text, palette set) rows of the still-image library's palette-set rules, in order."""
+    rows = [("B", 0), (NEWEST_LINE_CODE, 7), ("QXu61", 6), ("YM", 5), ("QXy7", 5),
+            (PROTOBUF_RAW_FRAME_MODULE_CODE, 3), ("QXs1", 4)]
+    rows += [(text, 4) for text, is_prefix, _ in module_series_rows() if not is_prefix]
+    rows += [(model, 2) for model in models_of("NewerLine")]
+    return rows
+
+
+# Text rule tables: (C++ enumerator, JSON key, rows of (text, value)).
+TEXT_RULE_TABLES = [("StillPaletteSet", "stillPaletteSet", still_palette_set_rows())]
+
+
+def still_palette_set(model):
+    for text, palette_set in still_palette_set_rows():
+        if text in model:
+            return palette_set
+    return STILL_PALETTE_DEFAULT_SET
+
+
+def check_text_rules():
+    rows = still_palette_set_rows()
+    if rows[0] != ("B", 0) or any("B" in text for text, _ in rows[1:]):
+        raise SystemExit("the palette-set rules must begin with the letter B alone")
+    shape = [(len(text), value) for text, value in rows[1:7]]
+    if shape != [(2, 7), (5, 6), (2, 5), (4, 5), (4, 3), (4, 4)]:
+        raise SystemExit("the palette-set rules 2 to 6 have the shape %r" % shape)
+    if len(rows) != 7 + 13 + 16:
+        raise SystemExit("the palette-set rules need 13 module-series and 16 newer-line texts")
+    for later, (text, _) in enumerate(rows):
+        if later > 0:
+            check_string(text, text in models_of("MappingCountCut"))
+        for earlier, _ in rows[:later]:
+            if earlier in text:
+                raise SystemExit("palette-set rule %r can never match: %r comes first" % (text, earlier))
+    if {value for _, value in rows} | {STILL_PALETTE_DEFAULT_SET} != set(STILL_PALETTE_SET_SIZES):
+        raise SystemExit("some palette set is reached by no rule")
+    if PROTOBUF_RAW_FRAME_MODULE_CODE not in models_of("ProtobufA")[0] or len(PROTOBUF_RAW_FRAME_MODULE_CODE) != 4:
+        raise SystemExit("the raw-frame module code is not four characters of protobuf list A's module")
+    intended = {}
+    for enumerator, palette_set in (("VideoNewestLine", 7), ("ProtobufA", 3), ("NewerLine", 2)):
+        intended.update((model, palette_set) for model in models_of(enumerator))
+    intended.update((text, 4) for text, is_prefix, _ in module_series_rows() if not is_prefix or "QXs1" in text)
+    for model in catalogue_models():
+        want = intended.get(model, STILL_PALETTE_DEFAULT_SET)
+        if still_palette_set(model) != want:
+            raise SystemExit("%s falls into palette set %d, not %d" % (model, still_palette_set(model), want))
+    newer = models_of("NewerLine")
+    families = {r[0]: r[1] for r in thermometry_rows()}
+    if sorted({families.get(m) for m in newer}) != ["SeriesK", "SeriesK2", "SeriesL"]:
+        raise SystemExit("the newer-line list must come from the K, K2 and L rows")
+    if not all(m.startswith("384*288-") or families[m] == "SeriesK" for m in newer[:4]):
+        raise SystemExit("the newer-line list's first four must be the 384 x 288 line")
+    if [families[m] for m in newer[14:]] != ["SeriesL", "SeriesL"]:
+        raise SystemExit("the newer-line list must end with the two L rows")
+    newest = models_of("VideoNewestLine")
+    if newest[4:] != [m + "-Z" for m in newest[:4]] or not all(NEWEST_LINE_CODE in m for m in newest):
+        raise SystemExit("the newest line is four names holding the line code, then the same with -Z")
+
+
 # A placeholder: 9, zeros and a 1.
 CAMERA_APPLICATION_ID = "90000001"
 TEST_SIGNING_ID = "12345678"
@@ -391,6 +493,7 @@ EXPECTED_LIST_SIZES = {
     "LiveBorderStatistics": 6, "LiveRangeKeyed": 1,
     "ModuleGroupA": 8, "ModuleGroupB": 4, "ModuleGroupM": 2,
     "StatisticsBorder": 12,
+    "NewerLine": 16, "VideoNewestLine": 8,
 }
 
 # Lists that must not share a model.
@@ -780,6 +883,26 @@ def render_catalogue_data():
     out.append("    return {nullptr, 0};")
     out.append("}")
     out.append("")
+    out.append("CatalogueRange<TextRuleRow> textRules(TextRuleTable table)")
+    out.append("{")
+    for enumerator, _, rows in TEXT_RULE_TABLES:
+        out.append("    static const TextRuleRow k%s[] = {" % enumerator)
+        for text, value in rows:
+            out.append('        {"%s", %d},' % (text, value))
+        out.append("    };")
+    out.append("    switch (table) {")
+    for enumerator, _, _ in TEXT_RULE_TABLES:
+        out.append("    case TextRuleTable::%s:" % enumerator)
+        out.append("        return {k%s, sizeof k%s / sizeof k%s[0]};" % (enumerator, enumerator, enumerator))
+    out.append("    }")
+    out.append("    return {nullptr, 0};")
+    out.append("}")
+    out.append("")
+    out.append("const char* protobufRawFrameModuleCode()")
+    out.append("{")
+    out.append('    return "%s";' % PROTOBUF_RAW_FRAME_MODULE_CODE)
+    out.append("}")
+    out.append("")
     out.append("const char* cameraApplicationId()")
     out.append("{")
     out.append('    return "%s";' % CAMERA_APPLICATION_ID)
@@ -806,6 +929,9 @@ def render_catalogue_json():
             key: [{"text": text, "prefix": is_prefix, "value": value} for text, is_prefix, value in rows]
             for _, key, rows in PATTERN_TABLES
         },
+        "textRules": {key: [{"text": text, "value": value} for text, value in rows]
+                      for _, key, rows in TEXT_RULE_TABLES},
+        "protobufRawFrameModuleCode": PROTOBUF_RAW_FRAME_MODULE_CODE,
         "cameraApplicationId": CAMERA_APPLICATION_ID,
         "legacyBase64Alphabet": LEGACY_BASE64_ALPHABET,
     }
@@ -815,6 +941,7 @@ def render_catalogue_json():
 def outputs():
     check_catalogue()
     check_pattern_tables()
+    check_text_rules()
     tables = display_tables()
     check_display_tables(tables)
     return {

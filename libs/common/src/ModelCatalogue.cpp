@@ -61,6 +61,27 @@ int32_t matchPattern(PatternTable table, const char* model, int32_t fallback)
     return fallback;
 }
 
+CatalogueRange<TextRuleRow> textRules(TextRuleTable table)
+{
+    return catalogue_data::textRules(table);
+}
+
+int32_t matchTextRule(TextRuleTable table, const char* model, int32_t fallback)
+{
+    if (model == nullptr)
+        return fallback;
+    for (const TextRuleRow& row : catalogue_data::textRules(table)) {
+        if (std::strstr(model, row.text) != nullptr)
+            return row.value;
+    }
+    return fallback;
+}
+
+const char* protobufRawFrameModuleCode()
+{
+    return catalogue_data::protobufRawFrameModuleCode();
+}
+
 const char* familyName(MeasureFamily family)
 {
     static const char* const names[] = {

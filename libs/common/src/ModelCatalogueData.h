@@ -10,6 +10,8 @@ CatalogueRange<FamilyRow> familyRows(FamilyTable table);
 CatalogueRange<const char*> listModels(ModelList list);
 CatalogueRange<PaletteTypeRow> paletteTypeRows();
 CatalogueRange<ModelPatternRow> patternRows(PatternTable table);
+CatalogueRange<TextRuleRow> textRules(TextRuleTable table);
+const char* protobufRawFrameModuleCode();
 const char* cameraApplicationId();
 const char* legacyBase64Alphabet();
 

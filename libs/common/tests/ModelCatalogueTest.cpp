@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,36 @@ TEST(ModelCatalogue, PatternTablesMatchPrefixesAndWholeNamesInOrder)
     }
     EXPECT_EQ(prefixes, 2);
     EXPECT_EQ(names, 13);
+}
+
+TEST(ModelCatalogue, StillPaletteSetRulesMatchTextsAnywhereInOrder)
+{
+    const auto set = [](const std::string& model) {
+        return catalogue::matchTextRule(TextRuleTable::StillPaletteSet, model.c_str(), 1);
+    };
+    std::set<int32_t> reached = {1};
+    for (const TextRuleRow& row : catalogue::textRules(TextRuleTable::StillPaletteSet)) {
+        reached.insert(row.value);
+        // Anywhere in the model, unless the series letter comes along.
+        EXPECT_EQ(set(std::string("x-") + row.text + "-y"), row.value) << row.text;
+        EXPECT_EQ(set(std::string(row.text) + "B"), 0) << row.text;
+    }
+    EXPECT_EQ(reached, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    const std::pair<ModelList, int32_t> lists[] = {
+        {ModelList::NewerLine, 2}, {ModelList::VideoNewestLine, 7}, {ModelList::ProtobufA, 3}};
+    for (const auto& [list, expected] : lists) {
+        for (const char* model : catalogue::models(list))
+            EXPECT_EQ(set(model), expected) << model;
+    }
+    EXPECT_EQ(catalogue::models(ModelList::NewerLine).size(), 16u);
+    EXPECT_EQ(catalogue::models(ModelList::VideoNewestLine).size(), 8u);
+    EXPECT_NE(std::strstr(catalogue::models(ModelList::ProtobufA)[0], catalogue::protobufRawFrameModuleCode()),
+              nullptr);
+    EXPECT_EQ(std::strlen(catalogue::protobufRawFrameModuleCode()), 4u);
+    // Case-sensitive; no text found and a null model give the fallback.
+    EXPECT_EQ(set("b-series"), 1);
+    EXPECT_EQ(catalogue::matchTextRule(TextRuleTable::StillPaletteSet, nullptr, 9), 9);
 }
 
 TEST(ModelCatalogue, CameraApplicationIdIsEightDigits)

@@ -297,6 +297,17 @@ const char* const kLiveRangeKeyed[] = {
     "QXr-01",
 };
 
+const char* const kNewerLine[] = {
+    "384*288-k06", "384*288-k07", "384*288-k08", "QXk-05", "CXk2-01", "QXk2-02",
+    "QXk2-03", "640*480-k04", "640*480-k05", "640*480-k06", "640*480-k07", "640*480-k08",
+    "QXk-03", "QXk-04", "QXl-01", "QXl-02",
+};
+
+const char* const kVideoNewestLine[] = {
+    "QTN-01", "QTN-02", "QTN-03", "QTN-04", "QTN-01-Z", "QTN-02-Z",
+    "QTN-03-Z", "QTN-04-Z",
+};
+
 } // namespace
 
 CatalogueRange<FamilyRow> familyRows(FamilyTable table)
@@ -367,6 +378,10 @@ CatalogueRange<const char*> listModels(ModelList list)
         return {kLiveBorderStatistics, sizeof kLiveBorderStatistics / sizeof kLiveBorderStatistics[0]};
     case ModelList::LiveRangeKeyed:
         return {kLiveRangeKeyed, sizeof kLiveRangeKeyed / sizeof kLiveRangeKeyed[0]};
+    case ModelList::NewerLine:
+        return {kNewerLine, sizeof kNewerLine / sizeof kNewerLine[0]};
+    case ModelList::VideoNewestLine:
+        return {kVideoNewestLine, sizeof kVideoNewestLine / sizeof kVideoNewestLine[0]};
     }
     return {nullptr, 0};
 }
@@ -488,6 +503,58 @@ CatalogueRange<ModelPatternRow> patternRows(PatternTable table)
         return {kModuleFamily, sizeof kModuleFamily / sizeof kModuleFamily[0]};
     }
     return {nullptr, 0};
+}
+
+CatalogueRange<TextRuleRow> textRules(TextRuleTable table)
+{
+    static const TextRuleRow kStillPaletteSet[] = {
+        {"B", 0},
+        {"TN", 7},
+        {"QXu61", 6},
+        {"YM", 5},
+        {"QXy7", 5},
+        {"QXv1", 3},
+        {"QXs1", 4},
+        {"QXv2-01", 4},
+        {"QXv2-02", 4},
+        {"QXv2-03", 4},
+        {"QXv2-04", 4},
+        {"QXv2-05", 4},
+        {"QXv2-06", 4},
+        {"QXv2-07", 4},
+        {"QXv2-08", 4},
+        {"QXv2-09", 4},
+        {"QXv2-10", 4},
+        {"QXv2-11", 4},
+        {"QXv3-01", 4},
+        {"QXv3-02", 4},
+        {"384*288-k06", 2},
+        {"384*288-k07", 2},
+        {"384*288-k08", 2},
+        {"QXk-05", 2},
+        {"CXk2-01", 2},
+        {"QXk2-02", 2},
+        {"QXk2-03", 2},
+        {"640*480-k04", 2},
+        {"640*480-k05", 2},
+        {"640*480-k06", 2},
+        {"640*480-k07", 2},
+        {"640*480-k08", 2},
+        {"QXk-03", 2},
+        {"QXk-04", 2},
+        {"QXl-01", 2},
+        {"QXl-02", 2},
+    };
+    switch (table) {
+    case TextRuleTable::StillPaletteSet:
+        return {kStillPaletteSet, sizeof kStillPaletteSet / sizeof kStillPaletteSet[0]};
+    }
+    return {nullptr, 0};
+}
+
+const char* protobufRawFrameModuleCode()
+{
+    return "QXv1";
 }
 
 const char* cameraApplicationId()

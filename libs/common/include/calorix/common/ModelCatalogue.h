@@ -94,6 +94,12 @@ enum class ModelList : int32_t {
     ModuleGroupB,
     ModuleGroupM,
     StatisticsBorder, // 12 camera models whose pictures' whole-picture statistics leave a 10-pixel border out
+    // The still-image library's newer-line list (16): the 384 x 288 line's four names first, then
+    // ten of the 640 x 480 line and the two of the 1024-wide line (the K, K2 and L rows).
+    NewerLine,
+    // The newest camera line (8) of the video analysis library: four names holding the line code of
+    // the still-image palette rules, then the same four with "-Z".
+    VideoNewestLine,
 };
 
 // One row of the palette-family table: a model name that begins with prefix (byte for byte,
@@ -116,6 +122,20 @@ struct ModelPatternRow {
 enum class PatternTable : int32_t {
     ModuleSeries, // small modules whose frames the program enlarges: 2 prefixes, 13 names; value 1
     ModuleFamily, // module family 0..3 of protobuf-kind pictures: 1 + 2 prefixes, 18 names
+};
+
+// One row of a text rule table: a model that contains text anywhere (byte for byte,
+// case-sensitive) takes value, unless an earlier row's text occurs in it first.
+struct TextRuleRow {
+    const char* text;
+    int32_t value;
+};
+
+// The text rule tables.
+enum class TextRuleTable : int32_t {
+    // The still-image library's palette set of a device model (0..7; no text found: set 1). The
+    // first row is the series letter "B", so every model holding it takes set 0.
+    StillPaletteSet,
 };
 
 // A read-only view of catalogue entries.
@@ -149,6 +169,14 @@ CatalogueRange<ModelPatternRow> patternRows(PatternTable table);
 // The value of the first row of the table that matches model; fallback when none does (also for
 // a null model).
 int32_t matchPattern(PatternTable table, const char* model, int32_t fallback);
+// Every row of a text rule table, in the order they are tested.
+CatalogueRange<TextRuleRow> textRules(TextRuleTable table);
+// The value of the first row whose text occurs in model; fallback when none does (also for a null
+// model).
+int32_t matchTextRule(TextRuleTable table, const char* model, int32_t fallback);
+// The four characters that name the one protobuf-kind module whose raw frame the still-image
+// library writes back on saving (they occur in the name of list ProtobufA's module).
+const char* protobufRawFrameModuleCode();
 // The family's name as the catalogue's JSON copy spells it ("SeriesA", "Pellura", ...).
 const char* familyName(MeasureFamily family);
 // The 8 decimal digits with which the program and the camera libraries identify themselves in the
