@@ -1,0 +1,66 @@
+#pragma once
+
+// Ownership of the buffers an InfraredImageParam points to: every buffer is a new[] array of
+// exactly its count, owned by the record, replaced and released only through these functions.
+// Packed members are never bound by reference: each helper takes and gives pointers by value.
+
+#include "calorix/common/InfraredParams.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace calorix::imageanalysis {
+
+// A new array holding count elements copied from source (null for a count below 1 or a null
+// source). Plain records only; nested buffers are copied by the typed helpers below.
+template <typename T> T* duplicateArray(const T* source, int64_t count)
+{
+    if (source == nullptr || count < 1)
+        return nullptr;
+    T* copy = new T[static_cast<size_t>(count)];
+    std::memcpy(static_cast<void*>(copy), source, static_cast<size_t>(count) * sizeof(T));
+    return copy;
+}
+
+template <typename T> T* arrayFrom(const std::vector<T>& values)
+{
+    return duplicateArray(values.data(), static_cast<int64_t>(values.size()));
+}
+
+// Deep copies, the point arrays and mark data included.
+ImageAnalyserRecord* duplicateAnalysers(const ImageAnalyserRecord* records, int count);
+ImageDoodleRecord* duplicateDoodles(const ImageDoodleRecord* records, int count);
+ImageVLMarkRecord* duplicateMarks(const ImageVLMarkRecord* records, int count);
+void releaseAnalysers(ImageAnalyserRecord* records, int count);
+void releaseDoodles(ImageDoodleRecord* records, int count);
+void releaseMarks(ImageVLMarkRecord* records, int count);
+
+// Each replaces one buffer of the record with a copy of the given one (count or length included);
+// a null source or a count below 1 leaves the record's buffer as it is and returns false.
+bool replaceTextNote(InfraredImageParam& record, const void* text, int length);
+bool replaceAudioNote(InfraredImageParam& record, const void* audio, int length);
+bool replaceCustomData(InfraredImageParam& record, const void* custom, int length);
+bool replaceVisiblePicture(InfraredImageParam& record, const void* picture, int length);
+bool replaceY16(InfraredImageParam& record, const int16_t* values, int count);
+bool replaceCurve(InfraredImageParam& record, const int16_t* values, int count);
+bool replaceTemperatures(InfraredImageParam& record, const float* values, int count);
+bool replaceAnalysers(InfraredImageParam& record, const ImageAnalyserRecord* records, int count);
+bool replaceDoodles(InfraredImageParam& record, const ImageDoodleRecord* records, int count);
+bool replaceMarks(InfraredImageParam& record, const ImageVLMarkRecord* records, int count);
+
+// The buffers, owned elsewhere, moved into the record (which releases its old ones).
+void adoptAnalysers(InfraredImageParam& record, std::vector<ImageAnalyserRecord>& records);
+
+// Frees every buffer and array and zeroes their counts; the fixed-size blocks stay.
+void releaseRecordBuffers(InfraredImageParam& record);
+
+// SetInfraredImageParam: fixed-size blocks overwritten (the secondary block excepted), buffers and
+// arrays replaced where the source has them.
+void copyRecordInto(InfraredImageParam& record, const InfraredImageParam& source);
+
+// Text of a fixed field up to its first NUL.
+std::string fieldText(const char* field, size_t size);
+void setFieldText(char* field, size_t size, const std::string& text);
+
+} // namespace calorix::imageanalysis
