@@ -29,7 +29,8 @@ grey-frame method and the T2 temperature correction), B 4 (the T1 temperature co
 frame-engine grey-frame method), disjoint from one another; the picture statistics' border list 12.
 Camera stream library lists (libs/common), all from catalogue rows:
   - live HTTP 18: the K, K2 and L rows (the newer cameras); its extended-header pair is the two L
-    rows; 4 sequenced models of the HTTP list;
+    rows; 4 sequenced models of the HTTP list; the 1 model made for another firm, an HTTP model
+    that is not sequenced;
   - legacy decoder tables from the A, B, C, D and F rows the stream library measures (A 9, B 1,
     C 2, D 5 and the first 9 F rows): rotated-sensor 11 (range subgroups A 4, B 4 and C 2, one
     entry in none), flipped-sensor 1 and wide-range 3, all 15 distinct; border statistics 6;
@@ -309,6 +310,7 @@ def live_lists():
         ("LiveHttp", "liveHttp", http),
         ("LiveExtendedHeader", "liveExtendedHeader", [r[0] for r in rows if r[1] == "SeriesL"]),
         ("LiveSequenced", "liveSequenced", [http[0], http[3], http[8], http[11]]),
+        ("LivePartner", "livePartner", [http[4]]),
         ("LiveRotated", "liveRotated", rotated),
         ("LiveRotatedRangeA", "liveRotatedRangeA", subgroup_a),
         ("LiveRotatedRangeB", "liveRotatedRangeB", subgroup_b),
@@ -488,7 +490,7 @@ EXPECTED_LIST_SIZES = {
     "GridRecompute": 8, "GridChain": 1, "MappingCountCut": 16, "MappingFrameEngine": 2,
     "ProtobufA": 1, "ProtobufB": 11, "ProtobufC": 6, "ProtobufD": 3,
     "FileSeriesK": 16, "FileSeriesG": 1, "FileSeriesL": 2,
-    "LiveHttp": 18, "LiveExtendedHeader": 2, "LiveSequenced": 4, "LiveRotated": 11, "LiveRotatedRangeA": 4,
+    "LiveHttp": 18, "LiveExtendedHeader": 2, "LiveSequenced": 4, "LivePartner": 1, "LiveRotated": 11, "LiveRotatedRangeA": 4,
     "LiveRotatedRangeB": 4, "LiveRotatedRangeC": 2, "LiveFlipped": 1, "LiveWideRange": 3,
     "LiveBorderStatistics": 6, "LiveRangeKeyed": 1,
     "ModuleGroupA": 8, "ModuleGroupB": 4, "ModuleGroupM": 2,
@@ -699,9 +701,11 @@ def check_live_lists():
     http = lists["LiveHttp"]
     if sorted(http) != sorted(m for m, f in families.items() if f in ("SeriesK", "SeriesK2", "SeriesL")):
         raise SystemExit("the live HTTP list is not the K, K2 and L rows")
-    for enumerator in ("LiveExtendedHeader", "LiveSequenced"):
+    for enumerator in ("LiveExtendedHeader", "LiveSequenced", "LivePartner"):
         if not set(lists[enumerator]) <= set(http):
             raise SystemExit("%s holds a model outside the live HTTP list" % enumerator)
+    if set(lists["LivePartner"]) & set(lists["LiveSequenced"]):
+        raise SystemExit("the partner model must not be sequenced")
     if any(families[m] != "SeriesL" for m in lists["LiveExtendedHeader"]):
         raise SystemExit("the extended-header pair is not the L rows")
     measured = set(live_a_to_f_models())

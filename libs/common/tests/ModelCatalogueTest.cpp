@@ -107,7 +107,7 @@ TEST(ModelCatalogue, CameraStreamTablesAndTheLegacyAlphabet)
         {ModelList::LiveRotatedRangeA, 4}, {ModelList::LiveRotatedRangeB, 4},
         {ModelList::LiveRotatedRangeC, 2}, {ModelList::LiveFlipped, 1},
         {ModelList::LiveWideRange, 3},     {ModelList::LiveBorderStatistics, 6},
-        {ModelList::LiveRangeKeyed, 1},
+        {ModelList::LiveRangeKeyed, 1},    {ModelList::LivePartner, 1},
     };
     for (const auto& [list, size] : sizes)
         EXPECT_EQ(catalogue::models(list).size(), size) << static_cast<int>(list);

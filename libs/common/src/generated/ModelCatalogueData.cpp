@@ -264,6 +264,10 @@ const char* const kLiveSequenced[] = {
     "CXk-01", "QXk-04", "CXk2-01", "640*480-k04",
 };
 
+const char* const kLivePartner[] = {
+    "QXk-05",
+};
+
 const char* const kLiveRotated[] = {
     "QXa-01", "QXa-02", "QXa-03", "QXa-04", "QXd-01", "QXd-02",
     "QXd-03", "QXd-04", "QXf-01", "QXf-02", "QXa-05",
@@ -362,6 +366,8 @@ CatalogueRange<const char*> listModels(ModelList list)
         return {kLiveExtendedHeader, sizeof kLiveExtendedHeader / sizeof kLiveExtendedHeader[0]};
     case ModelList::LiveSequenced:
         return {kLiveSequenced, sizeof kLiveSequenced / sizeof kLiveSequenced[0]};
+    case ModelList::LivePartner:
+        return {kLivePartner, sizeof kLivePartner / sizeof kLivePartner[0]};
     case ModelList::LiveRotated:
         return {kLiveRotated, sizeof kLiveRotated / sizeof kLiveRotated[0]};
     case ModelList::LiveRotatedRangeA:

@@ -78,6 +78,7 @@ enum class ModelList : int32_t {
     LiveHttp,             // the 18 newer cameras (K, K2 and L rows) that speak the signed HTTP interface
     LiveExtendedHeader,   // the 2 of them whose raw frames carry the extended header (the L rows)
     LiveSequenced,        // 4 of them whose raw stream packets carry a sequence prefix
+    LivePartner,          // the 1 of them made for another firm (its raw stream is always "streamid=3")
     LiveRotated,          // 11 older cameras whose sensor is turned a quarter (raw rows arrive as columns)
     LiveRotatedRangeA,    // 4 of the rotated ones with the 650.0 / 150.0 degree second range
     LiveRotatedRangeB,    // 4 of the rotated ones with the 650.0 / 100.0 degree second range
