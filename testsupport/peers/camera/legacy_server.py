@@ -158,11 +158,18 @@ class LegacyHandler(socketserver.BaseRequestHandler):
         if data.startswith(b"POST /__control/scenario"):
             self._control(connection, data)
             return
+        if data.startswith(b"POST "):
+            # The HTTP interface's device query: an older camera answers it with an empty body.
+            server.recorder.record("POST", data.split(b" ", 2)[1].decode("latin-1"), [], b"", "ok", data)
+            connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+            return
         head = data.decode("latin-1")
         first = head.split("\r\n", 1)[0]
         query = first[len("GET ?"):].rsplit(" HTTP/", 1)[0] if first.startswith("GET ?") else first
         key, _, value = query.partition("=")
         server.recorder.record("GET", query, [], b"", "ok", data)
+        if server.command_hook is not None:
+            server.command_hook(key, value)
         settings = server.scenario.get(key)
         mode = settings.get("mode", "answer")
         if mode == "close":
@@ -210,6 +217,8 @@ class LegacyCamera(socketserver.ThreadingTCPServer):
         self.scenario = scenario
         self.recorder = recorder
         self.stopping = threading.Event()
+        # Called with (key, value) for every request before it is answered.
+        self.command_hook = None
 
 
 def main():

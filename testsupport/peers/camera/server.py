@@ -91,6 +91,8 @@ class CameraHandler(http.server.BaseHTTPRequestHandler):
         if not verdict.ok:
             self._send(200, replies.bad_signature())
             return
+        if camera.command_hook is not None:
+            camera.command_hook(route.name, body)
         self._answer(camera, route, camera.scenarios.for_path(path))
 
     def _control(self, camera, body):
@@ -143,6 +145,9 @@ class FakeCamera(http.server.ThreadingHTTPServer):
         self.scenarios = scenarios
         self.recorder = recorder
         self.stopping = threading.Event()
+        # Called with (route name, body) for every verified request before it is answered; the
+        # streaming camera hooks its RTSP server restart here.
+        self.command_hook = None
 
 
 def main():
