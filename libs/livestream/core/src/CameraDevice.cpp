@@ -115,6 +115,14 @@ CameraGpsInfo CameraDevice::getGps()
     return m_gps;
 }
 
+CameraGpsInfo CameraDevice::heldGps() const
+{
+    if (!m_isNewProtocol)
+        return m_legacyClient.gpsRecord();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_gps;
+}
+
 void CameraDevice::refreshGps()
 {
     // The newer cameras take their position from getGps; they are not sent the older request.

@@ -14,11 +14,11 @@
 
 namespace calorix::livestream {
 
-// The caller's parameter-cache callback: stage 0 (before reading; *path may be pointed at the file
-// to read), 1 (reading over), 2 (after a fetch from the camera; *path may be pointed at the file to
-// write), 3 (writing over). key is the camera's parameter-set key. The path text must stay valid
-// until the library's next call of the callback.
-using ParamCacheCallback = void (*)(int stage, int key, const char** path);
+// The caller's parameter-cache callback (OvLiveStream.h): stage 0 (before reading; *path may be
+// pointed at the file to read), 1 (reading over), 2 (after a fetch from the camera; *path may be
+// pointed at the file to write), 3 (writing over). key is the camera's parameter-set key. The path
+// text must stay valid until the library's next call of the callback.
+using ::ParamCacheCallback;
 
 // What the raw-stream reader keeps for its frames and the decoder decides on a camera's first
 // frame: where the raw values start and how the sensor is turned (0, 2 half, 3 quarter).
@@ -70,6 +70,8 @@ public:
 
     // HTTP family: asks the camera and keeps a good answer; either family: the position held.
     CameraGpsInfo getGps();
+    // The position held, without asking the camera.
+    CameraGpsInfo heldGps() const;
     // Asks an older camera for its position (the HTTP family is not sent the older request).
     void refreshGps();
 

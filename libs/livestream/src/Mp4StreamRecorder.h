@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+struct SwrContext;
+struct SwsContext;
+
+namespace calorix::livestream {
+
+// Writes the camera's visual stream into an MP4 file with FFmpeg, and single pictures (the
+// snapshot JPEG) into image files.
+//
+// Video is copied packet by packet when the format's default video encoder is the decoder's codec
+// and takes the decoder's pixel format; otherwise it is re-encoded (converted first when needed).
+// Sound always goes through the format's default audio encoder, resampled when the encoder does
+// not take the decoder's sample format.
+//
+// States: 0 closed; 1 open, waiting for a key frame (copying: a packet whose flags are exactly
+// the key flag); 2 video started; 3 sound started (sound waits for the first video frame when
+// the file has video); -1 finishing. A write that fails ends the file with what was written
+// before (trailer and close) and is remembered until the next open (hasWriteFailed).
+//
+// Not thread-safe: the session calls it under its MP4 lock.
+class Mp4StreamRecorder {
+public:
+    Mp4StreamRecorder() = default;
+    ~Mp4StreamRecorder();
+    Mp4StreamRecorder(const Mp4StreamRecorder&) = delete;
+    Mp4StreamRecorder& operator=(const Mp4StreamRecorder&) = delete;
+
+    // audioContext may be null (no sound stream). The video context must have decoded a picture
+    // (its size is known). False, with nothing left behind, when the file cannot be made.
+    bool open(const std::string& path, const AVCodecContext* videoContext, const AVCodecContext* audioContext);
+    // False when the picture or packet was not taken (waiting for a key frame, no stream) or
+    // could not be written.
+    bool writeVideo(const AVFrame* picture, const AVPacket* packet, const AVCodecContext* videoContext);
+    bool writeAudio(const AVFrame* frame, const AVPacket* packet, const AVCodecContext* audioContext);
+    // Drains the encoders when flush is set, writes the trailer and closes the file: true; false
+    // when nothing was open or the trailer could not be written (the file is closed either way).
+    bool finish(bool flush);
+
+    int state() const { return m_state; }
+    bool hasWriteFailed() const { return m_hasWriteFailed; }
+    bool hasVideo() const { return m_videoStream != nullptr; }
+    bool hasAudio() const { return m_audioStream != nullptr; }
+
+    // The picture encoded with the default encoder of path's image format (JPEG for ".jpg"),
+    // converted to the encoder's first pixel format; empty on failure.
+    static std::vector<uint8_t> encodeSinglePicture(const std::string& path, const AVFrame* picture);
+    // encodeSinglePicture written to path as a whole (a temporary file renamed over it).
+    static bool writeSinglePicture(const std::string& path, const AVFrame* picture);
+
+private:
+    bool addVideoStream(const AVCodecContext* videoContext);
+    bool addAudioStream(const AVCodecContext* audioContext);
+    // The packet's times are in timeBaseNum / timeBaseDen.
+    bool writePacket(AVPacket* packet, AVStream* stream, int timeBaseNum, int timeBaseDen);
+    bool encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, AVStream* stream);
+    void drainEncoders();
+    // After a failed write: the file ends here.
+    void endAfterFailure();
+    void release();
+
+    int m_state = 0;
+    bool m_hasWriteFailed = false;
+    std::string m_path;
+    AVFormatContext* m_output = nullptr;
+    AVStream* m_videoStream = nullptr;
+    AVStream* m_audioStream = nullptr;
+    AVCodecContext* m_videoEncoder = nullptr; // null while copying
+    AVCodecContext* m_audioEncoder = nullptr;
+    int m_videoTimeBaseNum = 1; // the video packets' time base: 1 / frame rate
+    int m_videoTimeBaseDen = 25;
+    SwsContext* m_converter = nullptr;
+    SwrContext* m_resampler = nullptr;
+    AVFrame* m_convertedFrame = nullptr;
+    AVFrame* m_resampledFrame = nullptr;
+    AVFrame* m_inputFrame = nullptr;
+    int m_resampledCapacity = 0;
+    int64_t m_videoFrameCount = 0;
+    int64_t m_audioSampleCount = 0;
+};
+
+} // namespace calorix::livestream

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+
+namespace calorix::livestream {
+
+// The waits of the stream paths in one record, so tests can shorten them; the defaults are the
+// shipped values.
+struct StreamTimings {
+    // The visual receiver's watchdog looks at the unit count this often; one tick without a new
+    // unit restarts the session, three in a row end it.
+    std::chrono::milliseconds watchdogTick{1000};
+    // A visual session attempt must be established this soon after it began (and a restarted one
+    // must deliver its first payload this soon, or the wait counts as a stall).
+    std::chrono::milliseconds visualStartTimeout{5000};
+    // An open of the raw stream is abandoned after this long.
+    std::chrono::milliseconds rawOpenTimeout{5000};
+    // A raw read is abandoned after this many checks of the demuxer's interrupt callback (it
+    // checks about ten times a second while waiting for data).
+    int rawReadPollLimit = 100;
+    // The decode thread waits this long for a unit before it looks at the receiver again.
+    std::chrono::milliseconds decodeIdleWait{10};
+};
+
+} // namespace calorix::livestream
