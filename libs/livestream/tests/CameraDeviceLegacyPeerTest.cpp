@@ -31,28 +31,9 @@ std::string modelFrom(ModelList list, size_t index = 0)
     return catalogue::models(list)[index];
 }
 
-// A fixed-parameter set: for gear 1 and lenses 0 and 1, a record and a curve per range 0-3; record
-// value i is 1000 * range + 10 * lens + i, curve value i is -200 + 5 i + range.
 std::string fixParams(const std::string& model, int width = kLegacyWidth, int height = kLegacyHeight)
 {
-    std::string records;
-    std::string curves;
-    for (int lens = 0; lens < 2; ++lens) {
-        for (int range = 0; range < 4; ++range) {
-            records +=
-                std::string(records.empty() ? "" : ",") + "[1," + std::to_string(lens) + "," + std::to_string(range);
-            for (int i = 0; i < 11; ++i)
-                records += "," + std::to_string(1000 * range + 10 * lens + i);
-            records += "]";
-            curves += std::string(curves.empty() ? "" : ",") + "[1," + std::to_string(range) + "," +
-                      std::to_string(lens) + ",[";
-            for (int i = 0; i < 600; ++i)
-                curves += (i ? "," : "") + std::to_string(-200 + 5 * i + range);
-            curves += "]]";
-        }
-    }
-    return R"({"model":")" + model + R"(","fps":9,"width":)" + std::to_string(width) + R"(,"height":)" +
-           std::to_string(height) + R"(,"word25":77,"records":[)" + records + "],\"curves\":[" + curves + "]}";
+    return test::legacyFixParams(model, width, height);
 }
 
 class CameraDeviceLegacyTest : public testing::Test {

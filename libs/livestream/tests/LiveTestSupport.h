@@ -21,6 +21,34 @@ inline const char* modelOf(MeasureFamily family)
     return "";
 }
 
+// An older camera's fixed-parameter set (its scenario's "fix_params"): for gears 1 to gears and
+// lenses 0 and 1, a record and a curve per range 0-3; record value i is 1000 * range + 10 * lens + i,
+// curve value i is -200 + 5 i + range + 100 (gear - 1).
+inline std::string legacyFixParams(const std::string& model, int width, int height, int gears = 1)
+{
+    std::string records;
+    std::string curves;
+    for (int gear = 1; gear <= gears; ++gear) {
+        for (int lens = 0; lens < 2; ++lens) {
+            for (int range = 0; range < 4; ++range) {
+                const std::string keys =
+                    std::to_string(gear) + "," + std::to_string(lens) + "," + std::to_string(range);
+                records += std::string(records.empty() ? "" : ",") + "[" + keys;
+                for (int i = 0; i < 11; ++i)
+                    records += "," + std::to_string(1000 * range + 10 * lens + i);
+                records += "]";
+                curves += std::string(curves.empty() ? "" : ",") + "[" + std::to_string(gear) + "," +
+                          std::to_string(range) + "," + std::to_string(lens) + ",[";
+                for (int i = 0; i < 600; ++i)
+                    curves += (i ? "," : "") + std::to_string(-200 + 5 * i + range + 100 * (gear - 1));
+                curves += "]]";
+            }
+        }
+    }
+    return R"({"model":")" + model + R"(","fps":9,"width":)" + std::to_string(width) + R"(,"height":)" +
+           std::to_string(height) + R"(,"word25":77,"records":[)" + records + "],\"curves\":[" + curves + "]}";
+}
+
 // Collects the debug lines written while it lives (and keeps them off the test's output).
 class DebugLines {
 public:

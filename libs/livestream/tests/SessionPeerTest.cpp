@@ -1,0 +1,381 @@
+// The session against whole fake cameras (command interface and both RTSP streams), each on its
+// own loopback address.
+#include "DeviceManager.h"
+#include "LiveTestSupport.h"
+#include "SessionEvents.h"
+
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/livestream/CameraDevice.h"
+#include "calorix/testsupport/CameraFrames.h"
+#include "calorix/testsupport/FakeStreamingCamera.h"
+#include "calorix/testsupport/RawStreamScript.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace calorix::livestream {
+namespace {
+
+using namespace std::chrono_literals;
+using test::SessionEvents;
+using testsupport::CameraFrameBuilder;
+using testsupport::FakeStreamingCamera;
+using testsupport::RawStreamScript;
+
+constexpr int kRawWidth = 160;
+constexpr int kRawHeight = 120;
+constexpr auto kStartWait = 10s;
+const std::string kApiPrefix = "/api/v1/measure/";
+
+// Shorter than the shipped waits, so failures show within seconds.
+StreamTimings testTimings()
+{
+    StreamTimings timings;
+    timings.watchdogTick = 300ms;
+    timings.visualStartTimeout = 2000ms;
+    timings.rawOpenTimeout = 2000ms;
+    timings.rawReadPollLimit = 30;
+    return timings;
+}
+
+std::string httpScenario(const std::string& model, int transferType = 0)
+{
+    const std::string calibration = R"({"device_name":")" + model + R"(","width":)" + std::to_string(kRawWidth) +
+                                    R"(,"height":)" + std::to_string(kRawHeight) + R"(,"fps":10,"transfer_type":)" +
+                                    std::to_string(transferType) + "}";
+    return "{\"" + kApiPrefix + "getDeviceInfo\":" + calibration + ",\"" + kApiPrefix +
+           "getBaseMeasureParam\":" + calibration + ",\"" + kApiPrefix + "getRtspConfigInfo\":" + calibration + "}";
+}
+
+// The raw frames of an HTTP camera: a ramp with the given emissivity, as one script.
+std::string writeHttpScript(const FakeStreamingCamera& camera, const std::string& model, const std::string& name,
+                            int16_t emissivity)
+{
+    RawStreamScript script(1400, 10);
+    script.setSequenced(catalogue::contains(ModelList::LiveSequenced, model.c_str()));
+    CameraFrameBuilder builder;
+    builder.setRangeAndGear(0, 0).set(CameraFrameBuilder::Emissivity, emissivity);
+    script.addFrame(builder.http(kRawWidth, kRawHeight, CameraFrameBuilder::rampImage(kRawWidth, kRawHeight, 200)));
+    const std::string path = camera.filePath(name);
+    script.write(path);
+    return path;
+}
+
+constexpr int kLegacyWidth = 160;
+// Ramps of these sizes hold no frame marker (0x55 0xAA) inside.
+constexpr int kLegacyHeight = 120;
+
+std::string legacyModel()
+{
+    return catalogue::models(ModelList::LiveBorderStatistics)[0];
+}
+
+// The raw frames of an older camera: a ramp at the given gear, as one script.
+std::string writeLegacyScript(const FakeStreamingCamera& camera, const std::string& name, int gear)
+{
+    RawStreamScript script(1400, 10);
+    script.addFrame(CameraFrameBuilder().setRangeAndGear(0, gear).legacy(
+        kLegacyWidth, kLegacyHeight, CameraFrameBuilder::rampImage(kLegacyWidth, kLegacyHeight, 300)));
+    const std::string path = camera.filePath(name);
+    script.write(path);
+    return path;
+}
+
+std::string scriptControl(const std::string& path)
+{
+    return R"({"raw":{"script":")" + path + "\"}}";
+}
+
+// The SETUP requests the raw stream got, one line each.
+std::vector<std::string> rawSetups(const FakeStreamingCamera& camera)
+{
+    std::vector<std::string> setups;
+    const std::string records = camera.rtspRecords();
+    size_t at = 0;
+    while ((at = records.find("{\"method\": \"SETUP\"", at)) != std::string::npos) {
+        const size_t end = records.find('\n', at);
+        setups.push_back(records.substr(at, end - at));
+        at = end;
+    }
+    return setups;
+}
+
+class SessionPeerTest : public testing::Test {
+protected:
+    void SetUp() override { SessionEvents::instance().clear(); }
+    void TearDown() override
+    {
+        m_session.reset();
+        SessionEvents::instance().clear();
+    }
+
+    // An HTTP camera of model streaming its ramp; false when it did not start.
+    std::unique_ptr<FakeStreamingCamera> httpCamera(const std::string& model, FakeStreamingCamera::Options options = {})
+    {
+        options.protocol = FakeStreamingCamera::Protocol::Http;
+        if (options.commandScenario.empty())
+            options.commandScenario = httpScenario(model);
+        auto camera = std::make_unique<FakeStreamingCamera>(options);
+        return camera;
+    }
+
+    // An older camera of legacyModel() streaming its ramp at gear 1 (gears 1 and 2 calibrated).
+    std::unique_ptr<FakeStreamingCamera> legacyCamera(FakeStreamingCamera::Options options = {})
+    {
+        options.protocol = FakeStreamingCamera::Protocol::Legacy;
+        options.commandScenario =
+            R"({"camera":{"fix_params":)" + test::legacyFixParams(legacyModel(), kLegacyWidth, kLegacyHeight, 2) + "}}";
+        return std::make_unique<FakeStreamingCamera>(options);
+    }
+
+    // A started HTTP camera of model streaming its ramp.
+    std::unique_ptr<FakeStreamingCamera> streamingHttpCamera(const std::string& model,
+                                                             FakeStreamingCamera::Options options = {})
+    {
+        auto camera = httpCamera(model, options);
+        if (camera->isReady())
+            camera->controlStreams(scriptControl(writeHttpScript(*camera, model, "ramp.cxrs", 92)));
+        return camera;
+    }
+
+    int openDual(const std::string& address)
+    {
+        return m_session->openDual(address.c_str(), SessionEvents::onState, SessionEvents::onYuv, SessionEvents::onRgb,
+                                   SessionEvents::onAudio, SessionEvents::onMeasure, nullptr);
+    }
+
+    SessionEvents& events() { return SessionEvents::instance(); }
+    bool waitForCodes(std::initializer_list<int> codes, std::chrono::milliseconds timeout = kStartWait)
+    {
+        return events().waitFor(
+            [&] {
+                for (const int code : codes) {
+                    if (!events().hasCode(code))
+                        return false;
+                }
+                return true;
+            },
+            timeout);
+    }
+
+    test::DebugLines m_debug;
+    std::unique_ptr<deviceManager> m_session = std::make_unique<deviceManager>(testTimings());
+};
+
+TEST_F(SessionPeerTest, ADualOpenOfAnHttpCameraDeliversPicturesRecordsAndTemperatures)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    FakeStreamingCamera::Options options;
+    options.commandScenario = httpScenario(model);
+    auto camera = httpCamera(model, options);
+    ASSERT_TRUE(camera->isReady());
+    ASSERT_TRUE(
+        camera->controlStreams(R"({"raw":{"script":")" + writeHttpScript(*camera, model, "ramp.cxrs", 92) + "\"}}"));
+
+    ASSERT_EQ(openDual(camera->address()), 1);
+    EXPECT_EQ(openDual(camera->address()), -1) << "one camera at a time";
+    ASSERT_TRUE(waitForCodes({1, 4, 7, 10})) << testing::PrintToString(events().codes());
+    ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= 3 && events().measureRecords() >= 2; }, 10s));
+    EXPECT_EQ(events().rgbWidth(), 640);
+    EXPECT_EQ(events().rgbHeight(), 512);
+    EXPECT_EQ(events().lastRgbFault(), "");
+    EXPECT_STREQ(m_session->cameraType(), model.c_str());
+    EXPECT_TRUE(m_session->supportsNewProtocol());
+
+    std::vector<int16_t> y16;
+    const MeasureStreamCallBack record = events().lastRecord(&y16);
+    EXPECT_EQ(record.width, kRawWidth);
+    EXPECT_EQ(record.height, kRawHeight);
+    EXPECT_EQ(record.emissivityHundredths, 92);
+    EXPECT_EQ(record.lensKey, -1);
+    EXPECT_EQ(y16, CameraFrameBuilder::rampImage(kRawWidth, kRawHeight, 200));
+
+    // The same frame measured by a device of the test's own.
+    CameraDevice reference(camera->address(), nullptr, model);
+    ASSERT_TRUE(reference.prepareParameters());
+    CameraFrameBuilder builder;
+    builder.setRangeAndGear(0, 0).set(CameraFrameBuilder::Emissivity, 92);
+    std::vector<uint8_t> frame =
+        builder.http(kRawWidth, kRawHeight, CameraFrameBuilder::rampImage(kRawWidth, kRawHeight, 200));
+    RawFrameLayout layout;
+    ASSERT_TRUE(reference.parseFrame(frame.data(), frame.size(), layout));
+    EXPECT_FLOAT_EQ(m_session->pointTemperature(17, 33, -1.0f, -1.0f, -1, -1000.0f),
+                    reference.pointTemperature(17, 33, -1.0f, -1.0f, -1, -1000.0f));
+    EXPECT_NE(m_session->pointTemperature(17, 33, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
+
+    EXPECT_TRUE(m_session->setFocus(2));
+    EXPECT_NE(camera->commandRecords().find("focus_action=2"), std::string::npos);
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_LE(std::chrono::steady_clock::now() - started, 3s);
+    EXPECT_EQ(m_session->close(), -1);
+    for (const int code : {3, 6, 9, 12})
+        EXPECT_TRUE(events().hasCode(code)) << code << " " << testing::PrintToString(events().codes());
+    EXPECT_EQ(m_session->cameraType(), nullptr);
+}
+
+TEST_F(SessionPeerTest, ADualOpenOfAnOlderCameraTakesItsModelFromTheCamera)
+{
+    auto camera = legacyCamera();
+    ASSERT_TRUE(camera->isReady());
+    ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear1.cxrs", 1))));
+    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_TRUE(waitForCodes({1, 4, 7, 10})) << testing::PrintToString(events().codes());
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
+    EXPECT_STREQ(m_session->cameraType(), legacyModel().c_str());
+    EXPECT_FALSE(m_session->supportsNewProtocol());
+    std::vector<int16_t> y16;
+    const MeasureStreamCallBack record = events().lastRecord(&y16);
+    EXPECT_EQ(record.width, kLegacyWidth);
+    EXPECT_EQ(record.height, kLegacyHeight);
+    EXPECT_GE(record.lensKey, 0);
+    EXPECT_EQ(y16, CameraFrameBuilder::rampImage(kLegacyWidth, kLegacyHeight, 300));
+    EXPECT_TRUE(m_session->setShutter(1));
+    EXPECT_NE(camera->commandRecords().find("set_shutter=1"), std::string::npos);
+    const std::vector<std::string> setups = rawSetups(*camera);
+    ASSERT_FALSE(setups.empty());
+    EXPECT_NE(setups[0].find("\"/ir/"), std::string::npos) << setups[0];
+    EXPECT_EQ(m_session->close(), 1);
+}
+
+TEST_F(SessionPeerTest, TheRawAddressAndTransportFollowTheModel)
+{
+    std::string plainHttp;
+    for (const char* model : catalogue::models(ModelList::LiveHttp)) {
+        if (!catalogue::contains(ModelList::LiveSequenced, model) &&
+            !catalogue::contains(ModelList::LivePartner, model))
+            plainHttp = model;
+    }
+    const struct {
+        std::string model;
+        bool isUdp;
+    } cases[] = {
+        {plainHttp, true},                                     // the first channel asks for UDP
+        {catalogue::models(ModelList::LivePartner)[0], false}, // its address is fixed, nothing more is asked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        SessionEvents::instance().clear();
+        FakeStreamingCamera::Options options;
+        options.commandScenario = httpScenario(c.model, 1);
+        auto camera = streamingHttpCamera(c.model, options);
+        ASSERT_TRUE(camera->isReady());
+        ASSERT_EQ(openDual(camera->address()), 1);
+        ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, 10s));
+        const std::vector<std::string> setups = rawSetups(*camera);
+        ASSERT_FALSE(setups.empty());
+        EXPECT_NE(setups[0].find("\"/streamid=3/"), std::string::npos) << setups[0];
+        EXPECT_EQ(setups[0].find("RTP/AVP/TCP") == std::string::npos, c.isUdp) << setups[0];
+        EXPECT_EQ(m_session->close(), 1);
+    }
+}
+
+TEST_F(SessionPeerTest, ARefusedRawStreamClosesTheDualSession)
+{
+    FakeStreamingCamera::Options options;
+    options.rawMode = "refuse";
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = streamingHttpCamera(model, options);
+    ASSERT_TRUE(camera->isReady());
+    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_TRUE(events().waitForCode(8, kStartWait)) << testing::PrintToString(events().codes());
+    // The visual path ends with the session's own close.
+    ASSERT_TRUE(waitForCodes({3, 6})) << testing::PrintToString(events().codes());
+    EXPECT_FALSE(events().hasCode(7));
+    EXPECT_EQ(m_session->close(), -1) << "the session closed itself";
+    EXPECT_EQ(openDual(camera->address()), 1) << "and can open again";
+    EXPECT_EQ(m_session->close(), 1);
+}
+
+TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = streamingHttpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_TRUE(waitForCodes({1, 4, 7, 10}));
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 5; }, 10s));
+
+    // A short stall: one watchdog tick without a unit restarts the RTSP session.
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":450}})"));
+    const auto restarted = [&] {
+        for (const std::string& line : m_debug.lines()) {
+            if (line == "Y8 reconnect\n")
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(events().waitFor(restarted, 10s));
+    const int framesAfterRestart = events().videoFrames();
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= framesAfterRestart + 5; }, 10s))
+        << "pictures come again after the restart";
+    EXPECT_FALSE(events().hasCode(3));
+
+    // A long one: three ticks without a unit end the stream and the session closes itself.
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":8000}})"));
+    ASSERT_TRUE(waitForCodes({3, 6, 9, 12}, 15s)) << testing::PrintToString(events().codes());
+    EXPECT_EQ(m_session->close(), -1);
+}
+
+TEST_F(SessionPeerTest, AnEndOfStreamEndsTheVisualPath)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = streamingHttpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
+                                        SessionEvents::onRgb, SessionEvents::onAudio),
+              1);
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 3; }, 10s));
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"end":true}})"));
+    ASSERT_TRUE(waitForCodes({3, 6})) << testing::PrintToString(events().codes());
+    EXPECT_FALSE(events().hasCode(2));
+    EXPECT_EQ(m_session->close(), -1);
+}
+
+TEST_F(SessionPeerTest, SilentStreamsFailToStartAndCloseQuickly)
+{
+    FakeStreamingCamera::Options options;
+    options.videoMode = "silent";
+    options.rawMode = "silent";
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = httpCamera(model, options);
+    ASSERT_TRUE(camera->isReady());
+
+    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, nullptr, nullptr, nullptr),
+              1);
+    ASSERT_TRUE(events().waitForCode(2, kStartWait)) << testing::PrintToString(events().codes());
+    EXPECT_FALSE(events().hasCode(1));
+    EXPECT_EQ(m_session->close(), -1);
+
+    ASSERT_EQ(openDual(camera->address()), 1);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_LE(std::chrono::steady_clock::now() - started, 3s);
+}
+
+TEST_F(SessionPeerTest, ARawOnlyOpenDeliversRecords)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    FakeStreamingCamera::Options options;
+    options.hasVideo = false;
+    auto camera = streamingHttpCamera(model, options);
+    ASSERT_TRUE(camera->isReady());
+    ASSERT_EQ(
+        m_session->openRawOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onMeasure, nullptr),
+        1);
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
+    EXPECT_EQ(events().lastRecord().emissivityHundredths, 92);
+    EXPECT_NE(m_session->pointTemperature(1, 1, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
+    EXPECT_EQ(m_session->slap("x.jpg", nullptr), -1) << "no visual stream";
+    EXPECT_EQ(m_session->scopeStart("x", nullptr, 1), -3);
+    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_TRUE(events().hasCode(12));
+}
+
+} // namespace
+} // namespace calorix::livestream
