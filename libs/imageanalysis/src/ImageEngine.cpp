@@ -1,6 +1,8 @@
 #include "ImageEngine.h"
 
+#include "IRImageExif.h"
 #include "IRImageGrid.h"
+#include "IRImageProtobuf.h"
 
 #include "OrvelThermometry.h"
 
@@ -28,8 +30,14 @@ void setThermometryInfoSeam(SetThermometryInfoFunction function)
 std::unique_ptr<IRImageBase> makeImage(int32_t kind)
 {
     switch (kind) {
+    case ImageFormatExif:
+        return std::make_unique<IRImageExif>();
     case ImageFormatGrid:
         return std::make_unique<IRImageGrid>();
+    case ImageFormatProtobuf:
+        return std::make_unique<IRImageProtobuf>();
+    case ImageFormatElectric:
+        return std::make_unique<IRImageElectric>();
     default:
         return nullptr;
     }

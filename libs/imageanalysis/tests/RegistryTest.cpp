@@ -25,7 +25,7 @@ void countingLoad(uint64_t, const InfraredImageParam*)
 TEST(Registry, HandlesRunInOrderOfSuccessAndAreNeverReused)
 {
     const uint64_t first = CreateInfraredImage(2, "m");
-    const uint64_t second = CreateInfraredImage(2, "m");
+    const uint64_t second = CreateInfraredImage(1, "m");
     ASSERT_NE(first, 0u);
     EXPECT_EQ(second, first + 1);
     EXPECT_EQ(CreateInfraredImage(5, "m"), 0u);
@@ -33,7 +33,7 @@ TEST(Registry, HandlesRunInOrderOfSuccessAndAreNeverReused)
     EXPECT_EQ(CreateInfraredImage(2, nullptr), 0u);
     EXPECT_EQ(OpenInfraredImage(nullptr), nullptr);
     CloseInfraredImage(first);
-    const uint64_t third = CreateInfraredImage(2, "m");
+    const uint64_t third = CreateInfraredImage(3, "m");
     EXPECT_EQ(third, first + 2);
     CloseInfraredImage(first); // already closed: nothing happens
     CloseInfraredImage(0);

@@ -1,0 +1,40 @@
+#pragma once
+
+// The parameter segment (0xFFE2) of Exif and electric stills: the 2236-byte block it stands for,
+// the four stored forms, and the mapping between the block and the record.
+//
+// Block layout: bytes 0..1583 image and device part, then the engine's measure words (word k at
+// byte 1584 + 4k, words 0..162). Stored forms: the whole block (2236 bytes), 2132 (to word 129,
+// then words 131..137; read with word 130 set to 1), 2024 (image bytes 0..1499 and words 0..130)
+// and 2022 (image bytes 0..1499, words 0..126 and half of 127, then words 128..130). A payload of
+// one of those lengths is read in that form whatever the model; other lengths, and all writing,
+// follow the form of the model: the catalogue's FileSeriesK and FileSeriesG models 2132, its
+// FileSeriesL models 2236, other models beginning with B, C or D 2022, every other 2024.
+
+#include "calorix/common/InfraredParams.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace calorix::imageanalysis {
+
+constexpr size_t kParamBlockSize = 2236;
+using ParamBlock = std::array<uint8_t, kParamBlockSize>;
+
+// Zero, but for the two transmittance words (136, 137), which are -1.
+ParamBlock paramBlockForReading();
+// The stored length of a model's form (2022, 2024, 2132 or 2236).
+uint32_t paramFormLength(const std::string& model);
+// Lays a stored payload over the block; bytes the form does not carry keep their values.
+void decodeParamSegment(const uint8_t* payload, uint64_t length, ParamBlock& block);
+// The payload of the block in the form of its model (block bytes 0..11).
+std::vector<uint8_t> encodeParamSegment(const ParamBlock& block);
+
+// The block's mapped fields into the record; fields the block does not carry keep their values.
+void paramBlockToRecord(const ParamBlock& block, InfraredImageParam& record);
+// The record's mapped fields over the block; the block's other bytes stay.
+void recordToParamBlock(const InfraredImageParam& record, ParamBlock& block);
+
+} // namespace calorix::imageanalysis

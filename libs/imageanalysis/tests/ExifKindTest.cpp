@@ -1,0 +1,359 @@
+#include "IRImageExif.h"
+#include "ImageFixtures.h"
+#include "JpegSegments.h"
+
+#include "OvFileAnalysis.h"
+
+#include "calorix/common/ByteReader.h"
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/testsupport/JpegFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace calorix::imageanalysis {
+namespace {
+
+using fixtures::ImageHandle;
+
+// A radiometric JPEG written by the measurement file library's own writer: a 4 x 3 frame, a rising
+// curve, two marks, audio, two analysis objects, a doodle, custom bytes, and values in measure
+// words that have no record field of their own (68..125).
+struct WrittenPicture {
+    std::string path;
+    std::vector<int16_t> curve;
+    std::vector<int16_t> y16;
+};
+
+WrittenPicture writeFilePicture(const testsupport::TempDir& dir, const std::string& name, const std::string& model)
+{
+    FileImageParamInfo image{};
+    std::memcpy(image.fields.model, model.data(), std::min(model.size(), sizeof image.fields.model));
+    image.fields.paletteIndex = 3;
+    image.fields.rangeUpper = 500;
+    image.fields.captureTime[0] = 2024;
+    std::strcpy(image.fields.notes, "roof, north side");
+    MeasureParamInfo measure{};
+    int32_t* words = measure.words;
+    words[0] = 4;
+    words[1] = 3;
+    words[2] = 95;
+    words[4] = 70;
+    words[5] = 20;
+    words[6] = 200;
+    words[9] = 230;
+    words[13] = 78;
+    words[70] = 7070;
+    words[125] = -125;
+    WrittenPicture picture;
+    for (int i = 0; i < 3000; ++i)
+        picture.curve.push_back(static_cast<int16_t>(-400 + i));
+    for (int i = 0; i < 12; ++i)
+        picture.y16.push_back(static_cast<int16_t>(500 + 7 * i));
+    const uint8_t markBytes[] = {'V', 'I', 'S'};
+    const FileVLMarkInfo marks[] = {{3, markBytes}, {0, nullptr}};
+    const uint8_t audio[] = {1, 2, 3, 4, 5};
+    const FilePoint points[] = {{1, 1}, {2, 2}};
+    FileAnalyserInfo analysers[2] = {};
+    std::strcpy(analysers[0].name, "R1");
+    analysers[0].emissivity = 90;
+    analysers[0].pointCount = 2;
+    analysers[0].points = points;
+    std::strcpy(analysers[1].name, "R2");
+    const FilePoint doodlePoints[] = {{0, 0}, {3, 2}, {1, 1}};
+    const FileDoodleInfo doodles[] = {{{1, 2, 3, 4, 5, 6, 7, 8}, 3, doodlePoints}};
+    const uint8_t custom[] = {'c', 'u', 's', 't'};
+    ExifSaveInfo exif{};
+    exif.model = "QX";
+    exif.orientation = -1;
+    exif.xResolution = -1;
+    exif.yResolution = -1;
+    exif.resolutionUnit = -1;
+    exif.hasGps = 1;
+    exif.gpsVersion = "2.2.0.0";
+    exif.latitudeRef = "S";
+    exif.latitudeDegrees = 31;
+    exif.latitudeMinutes = 30;
+    exif.latitudeSeconds = 45.8;
+    exif.longitudeRef = "E";
+    exif.longitudeDegrees = 8;
+    exif.longitudeMinutes = 32;
+    exif.longitudeSeconds = 0.5;
+    exif.altitudeRef = 1;
+    exif.altitude = 408.0;
+    picture.path = dir.writeFile(name, testsupport::makeBaselineJpeg(16, 8));
+    const int result = saveFileWithExifAndMeasureInfo(picture.path.c_str(), &exif, &image, &measure,
+                                                      picture.curve.data(), static_cast<int>(picture.curve.size()),
+                                                      picture.y16.data(), static_cast<int>(picture.y16.size()), marks,
+                                                      2, audio, 5, analysers, 2, doodles, 1, custom, 4);
+    EXPECT_EQ(result, 1) << name;
+    return picture;
+}
+
+// The joined payload of a marker's segments, and how many segments it had.
+std::vector<uint8_t> payloadOf(const std::vector<uint8_t>& file, uint16_t marker, int* segments = nullptr)
+{
+    std::vector<uint8_t> payload;
+    int count = 0;
+    walkAppSegments(file.data(), file.size(), 2, [&](const JpegSegment& segment) {
+        if (segment.marker != marker)
+            return;
+        ++count;
+        payload.insert(payload.end(), file.begin() + static_cast<std::ptrdiff_t>(segment.payloadOffset),
+                       file.begin() + static_cast<std::ptrdiff_t>(segment.payloadOffset + segment.payloadLength));
+    });
+    if (segments != nullptr)
+        *segments = count;
+    return payload;
+}
+
+TEST(ExifKind, FilesOfTheMeasurementLibraryOpenInEveryForm)
+{
+    testsupport::TempDir dir;
+    const std::pair<std::string, size_t> models[] = {{catalogue::models(ModelList::FileSeriesK)[0], 2132},
+                                                     {catalogue::models(ModelList::FileSeriesL)[0], 2236},
+                                                     {"D-4", 2022},
+                                                     {"QX-1", 2024}};
+    for (const auto& [model, form] : models) {
+        const WrittenPicture written = writeFilePicture(dir, model + ".jpg", model);
+        const std::vector<uint8_t> original = fixtures::bytesOfFile(written.path);
+        ASSERT_EQ(payloadOf(original, 0xFFE2).size(), form) << model;
+        ASSERT_EQ(detectKind(original.data(), original.size()), 1) << model;
+
+        ImageHandle image(OpenInfraredImage(written.path.c_str()));
+        ASSERT_TRUE(image) << model;
+        ImageAttributeParam attribute{};
+        ImageMeasureParam measure{};
+        ImageGpsParam gps{};
+        GetImageAttributeParam(image.get(), &attribute);
+        GetImageMeasureParam(image.get(), &measure);
+        GetImageGPSParam(image.get(), &gps);
+        EXPECT_EQ(std::string(attribute.deviceName), model);
+        EXPECT_EQ(attribute.width, 4);
+        EXPECT_EQ(attribute.year, 2024);
+        EXPECT_EQ(measure.emissivityHundredths, 95);
+        EXPECT_EQ(measure.distanceTenths, 20);
+        EXPECT_EQ(measure.rangeMaximumTenths, 500);
+        EXPECT_NEAR(gps.latitude, -(31 + 30 / 60.0 + 45.8 / 3600.0), 1e-6) << "seconds keep their fraction";
+        EXPECT_NEAR(gps.longitude, 8 + 32 / 60.0 + 0.5 / 3600.0, 1e-6);
+        EXPECT_EQ(gps.altitude, -408.0);
+        int count = 0;
+        const int16_t* y16 = GetImageY16Data(image.get(), &count);
+        ASSERT_EQ(count, 12);
+        EXPECT_TRUE(std::equal(written.y16.begin(), written.y16.end(), y16));
+        int length = 0;
+        char* note = GetImageTextNote(image.get(), &length);
+        EXPECT_EQ(std::string(note, length), "roof, north side");
+        ReleaseImageBuffer(note);
+        EXPECT_NE(GetImageAudioNote(image.get(), &length), nullptr);
+        EXPECT_EQ(length, 5);
+        ImageAnalyserRecord* analysers = GetImageAnalyserArray(image.get(), &count);
+        ASSERT_EQ(count, 2);
+        EXPECT_STREQ(analysers[0].name, "R1");
+        EXPECT_EQ(analysers[0].pointCount, 2);
+        EXPECT_EQ(analysers[0].points[1].y, 2);
+        EXPECT_EQ(analysers[1].pointCount, 0);
+        ReleaseImageAnalyserArray(analysers, count);
+        // The engine measures the frame the file carried.
+        EXPECT_EQ(GetPointTemperature(image.get(), 1, 1), GetTemperatureWithY16(image.get(), written.y16[5]));
+
+        // Saved again, the parameter block (words 68..125 included), curve, frame and lists are the
+        // bytes the other library wrote.
+        ASSERT_EQ(fixtures::saveAs(image.get(), dir, model + ".saved.jpg"), 0);
+        const std::vector<uint8_t> saved = fixtures::bytesOfFile(dir.filePath(model + ".saved.jpg"));
+        for (uint16_t marker = 0xFFE2; marker <= 0xFFE9; ++marker)
+            EXPECT_EQ(payloadOf(saved, marker), payloadOf(original, marker)) << model << " marker " << marker;
+        ImageHandle reopened(OpenInfraredImage(dir.filePath(model + ".saved.jpg").c_str()));
+        EXPECT_TRUE(reopened);
+    }
+}
+
+TEST(ExifKind, LargeFramesSpanSegmentsAndTheFirstFrameStays)
+{
+    testsupport::TempDir dir;
+    ImageHandle image(CreateInfraredImage(1, "QX-1"));
+    ImageAttributeParam attribute{};
+    GetImageAttributeParam(image.get(), &attribute);
+    attribute.width = 400;
+    attribute.height = 250;
+    std::strcpy(attribute.deviceName, "QX-1");
+    SetImageAttributeParam(image.get(), &attribute);
+    std::vector<int16_t> frame(100000);
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = static_cast<int16_t>(i);
+    ImageMeasureData data{};
+    data.y16Count = static_cast<int32_t>(frame.size());
+    data.y16 = frame.data();
+    SetImageMeasureData(image.get(), &data);
+    // A created image writes its own marked Exif segment, so its file opens again.
+    ASSERT_EQ(fixtures::saveAs(image.get(), dir, "large.jpg"), 0);
+
+    std::vector<uint8_t> file = fixtures::bytesOfFile(dir.filePath("large.jpg"));
+    int segments = 0;
+    EXPECT_EQ(payloadOf(file, 0xFFE4, &segments).size(), 200000u);
+    EXPECT_EQ(segments, 4);
+    ImageHandle reopened(OpenInfraredImage(dir.filePath("large.jpg").c_str()));
+    ASSERT_TRUE(reopened);
+    int count = 0;
+    const int16_t* y16 = GetImageY16Data(reopened.get(), &count);
+    ASSERT_EQ(count, 100000);
+    EXPECT_EQ(y16[99999], static_cast<int16_t>(99999));
+
+    // A second, shorter frame run after another segment does not replace the first frame.
+    IRImageExif exif;
+    const uint64_t bodyStart = walkAppSegments(file.data(), file.size(), 2, nullptr);
+    const uint8_t shortRun[] = {0xFF, 0xE9, 0x00, 0x03, 0x01, 0xFF, 0xE4, 0x00, 0x06, 9, 9, 9, 9};
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(bodyStart), std::begin(shortRun), std::end(shortRun));
+    ASSERT_EQ(exif.openBytes(file.data(), file.size()), 0);
+    EXPECT_EQ(exif.record().measureData.y16Count, 100000);
+    EXPECT_EQ(exif.record().note.customLength, 1);
+}
+
+TEST(ExifKind, TheMarkerTagMustHoldAnAcceptedValue)
+{
+    testsupport::TempDir dir;
+    const std::vector<uint8_t> written = fixtures::bytesOfFile(writeFilePicture(dir, "m.jpg", "QX-1").path);
+    const auto withMarker = [&](const char* value) {
+        std::vector<uint8_t> file = written;
+        const auto found = std::search(file.begin(), file.end(), "****", "****" + 5);
+        std::memcpy(&*found, value, 5);
+        return file;
+    };
+    fixtures::DebugCapture capture;
+    IRImageExif ovir;
+    const std::vector<uint8_t> accepted = withMarker("OVIR");
+    EXPECT_EQ(ovir.openBytes(accepted.data(), accepted.size()), 0);
+    IRImageExif other;
+    const std::vector<uint8_t> refused = withMarker("ABCD");
+    EXPECT_EQ(other.openBytes(refused.data(), refused.size()), kNotMarkedExif);
+    EXPECT_TRUE(capture.contains("Read jpeg exif data failed!\n"));
+    IRImageExif notJpeg;
+    const std::vector<uint8_t> text = fixtures::bytesOf("hello world, no picture");
+    EXPECT_EQ(notJpeg.openBytes(text.data(), text.size()), kNotJpeg);
+}
+
+TEST(ExifKind, ElectricBlockGoesLastWithItsNewPosition)
+{
+    testsupport::TempDir dir;
+    std::vector<uint8_t> file = fixtures::bytesOfFile(writeFilePicture(dir, "e.jpg", "QX-1").path);
+    std::vector<uint8_t> block = {'g', 'r', 'i', 'd', '!'};
+    const uint32_t position = static_cast<uint32_t>(file.size());
+    block.insert(block.end(), reinterpret_cast<const uint8_t*>(&position),
+                 reinterpret_cast<const uint8_t*>(&position) + 4);
+    block.insert(block.end(), std::begin(kGridMagic), std::end(kGridMagic));
+    file.insert(file.end(), block.begin(), block.end());
+    const std::string path = dir.writeFile("electric.jpg", std::string(file.begin(), file.end()));
+    ASSERT_EQ(detectKind(file.data(), file.size()), 4);
+
+    ImageHandle image(OpenInfraredImage(path.c_str()));
+    ASSERT_TRUE(image);
+    const std::string jpeg = dir.writeFile("bigger.jpg", testsupport::makeBaselineJpeg(64, 64, 3));
+    ASSERT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), dir.filePath("out.jpg").c_str()), 0);
+    const std::vector<uint8_t> saved = fixtures::bytesOfFile(dir.filePath("out.jpg"));
+    ASSERT_GT(saved.size(), block.size());
+    const size_t blockStart = saved.size() - block.size();
+    uint32_t stored = 0;
+    std::memcpy(&stored, saved.data() + saved.size() - 20, 4);
+    EXPECT_EQ(stored, blockStart);
+    EXPECT_TRUE(std::equal(block.begin(), block.begin() + 5, saved.begin() + static_cast<std::ptrdiff_t>(blockStart)));
+    EXPECT_EQ(detectKind(saved.data(), saved.size()), 4);
+}
+
+TEST(ExifKind, GrayDataChoosesOrKeepsTheRange)
+{
+    testsupport::TempDir dir;
+    ImageHandle image(OpenInfraredImage(writeFilePicture(dir, "g.jpg", "QX-1").path.c_str()));
+    ASSERT_TRUE(image);
+    uint8_t gray[12] = {};
+    float maximum = 1000.0f;
+    float minimum = -1000.0f;
+    ASSERT_EQ(GetImageGrayData(image.get(), gray, &maximum, &minimum, 0), 0);
+    EXPECT_NE(maximum, 1000.0f);
+    EXPECT_NE(minimum, -1000.0f);
+    maximum = 80.0f;
+    minimum = 10.0f;
+    ASSERT_EQ(GetImageGrayData(image.get(), gray, &maximum, &minimum, 1), 0);
+    EXPECT_EQ(maximum, 80.0f);
+    EXPECT_EQ(minimum, 10.0f);
+    uint32_t bgra[12] = {};
+    EXPECT_EQ(ConvertGrayToBGRA(image.get(), bgra, gray, 0), 0);
+    EXPECT_EQ(bgra[0], 0xFF000000u + gray[0] * 0x010101u);
+}
+
+// Files built byte by byte: start marker, an optional APP1 with the marked Exif header, further
+// segments, picture bytes, an optional trailer magic.
+std::vector<uint8_t> builtFile(bool exif, std::initializer_list<uint16_t> markers, const uint8_t* magic,
+                               const char* tiff = "MM")
+{
+    std::vector<uint8_t> file = {0xFF, 0xD8};
+    if (exif) {
+        const uint8_t app1[] = {0xFF,
+                                0xE1,
+                                0x00,
+                                0x10,
+                                'E',
+                                'x',
+                                'i',
+                                'f',
+                                0,
+                                0,
+                                static_cast<uint8_t>(tiff[0]),
+                                static_cast<uint8_t>(tiff[1]),
+                                0x00,
+                                0x2A,
+                                0x00,
+                                0x00,
+                                0x00,
+                                0x08};
+        file.insert(file.end(), std::begin(app1), std::end(app1));
+    }
+    for (const uint16_t marker : markers) {
+        const uint8_t segment[] = {static_cast<uint8_t>(marker >> 8), static_cast<uint8_t>(marker), 0x00, 0x03, 0x00};
+        file.insert(file.end(), std::begin(segment), std::end(segment));
+    }
+    const uint8_t picture[] = {0xFF, 0xDB, 0x00, 0x02, 0xFF, 0xD9};
+    file.insert(file.end(), std::begin(picture), std::end(picture));
+    if (magic != nullptr)
+        file.insert(file.end(), magic, magic + 16);
+    return file;
+}
+
+TEST(KindDetection, KindsOfByteBuiltFiles)
+{
+    std::vector<uint8_t> nineteenGrid(3, 0);
+    nineteenGrid.insert(nineteenGrid.end(), std::begin(kGridMagic), std::end(kGridMagic));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        int32_t kind;
+    };
+    const Case cases[] = {
+        {"10 bytes", std::vector<uint8_t>(10, 0xFF), 0},
+        {"19 bytes with the grid magic", nineteenGrid, 2},
+        {"grid magic alone", builtFile(false, {}, kGridMagic), 2},
+        {"grid magic, marked Exif, APP2", builtFile(true, {0xFFE2}, kGridMagic), 4},
+        {"marked Exif and APP2", builtFile(true, {0xFFE2, 0xFFE4}, nullptr), 1},
+        {"Exif followed only by APP1s", builtFile(true, {0xFFE1, 0xFFE1}, nullptr), 0},
+        {"little-endian Exif", builtFile(false, {0xFFE2}, nullptr, "II"), 0},
+        {"II with APP2", builtFile(true, {0xFFE2}, nullptr, "II"), 0},
+        {"protobuf magic", builtFile(false, {}, kProtobufMagic), 3},
+        {"plain JPEG", builtFile(false, {0xFFE0}, nullptr), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(detectKind(c.file.data(), c.file.size()), c.kind) << c.name;
+
+    // The 19-byte grid file is recognised and then refused by the grid reader.
+    testsupport::TempDir dir;
+    const std::string path = dir.writeFile("short.jpg", std::string(nineteenGrid.begin(), nineteenGrid.end()));
+    EXPECT_EQ(OpenInfraredImage(path.c_str()), nullptr);
+    fixtures::DebugCapture capture;
+    EXPECT_EQ(OpenInfraredImage(dir.filePath("missing.jpg").c_str()), nullptr);
+    EXPECT_EQ(OpenInfraredImage(dir.writeFile("empty.jpg", "").c_str()), nullptr);
+    EXPECT_TRUE(capture.contains("Open file failed!\n"));
+    EXPECT_TRUE(capture.contains("File is empty!\n"));
+}
+
+} // namespace
+} // namespace calorix::imageanalysis
