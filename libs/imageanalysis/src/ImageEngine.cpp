@@ -3,6 +3,7 @@
 #include "IRImageExif.h"
 #include "IRImageGrid.h"
 #include "IRImageProtobuf.h"
+#include "ImageRegistry.h"
 
 #include "OrvelThermometry.h"
 
@@ -25,6 +26,13 @@ void refresh(const IRImageBase& image)
 void setThermometryInfoSeam(SetThermometryInfoFunction function)
 {
     g_setThermometryInfo.store(function);
+}
+
+uint64_t registerImage(std::unique_ptr<IRImageBase> image, const char* model)
+{
+    image->setThermometryHandle(OpenThermometry(model, static_cast<ImageFormat>(image->kind())));
+    refresh(*image);
+    return ImageRegistry::instance().insert(std::move(image));
 }
 
 std::unique_ptr<IRImageBase> makeImage(int32_t kind)

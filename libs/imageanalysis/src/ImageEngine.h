@@ -15,6 +15,10 @@ void refresh(const IRImageBase& image);
 // Tests count the loads through this seam; null restores the engine's function.
 void setThermometryInfoSeam(SetThermometryInfoFunction function);
 
+// Gives the image its thermometry object for model and its kind, loads it and registers the
+// image: its handle.
+uint64_t registerImage(std::unique_ptr<IRImageBase> image, const char* model);
+
 // A new image of kind 1..4 with default parameters; null for any other kind.
 std::unique_ptr<IRImageBase> makeImage(int32_t kind);
 

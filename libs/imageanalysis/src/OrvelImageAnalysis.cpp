@@ -80,13 +80,6 @@ void colourGray(uint32_t* bgraOut, const uint8_t* gray, int64_t pixels, const ch
         bgraOut[i] = palette[gray[i]];
 }
 
-uint64_t registerImage(std::unique_ptr<IRImageBase> image, const char* model)
-{
-    image->setThermometryHandle(OpenThermometry(model, static_cast<ImageFormat>(image->kind())));
-    refresh(*image);
-    return ImageRegistry::instance().insert(std::move(image));
-}
-
 } // namespace
 
 extern "C" {
