@@ -22,8 +22,10 @@ void applyBlock(const GridBlock& block, IMAGE_PARAMETERS* parameters)
 {
     IMAGE_MEASURE_PARAM& measure = parameters->measure;
     measure.distanceDecimetres = truncateToInt(double(block.distanceMetres) * 10.0);
-    // Multiplied in single precision: 0.95 gives 95 and 23.4 gives 234 only so.
-    measure.emissivityPercent = truncateToInt(block.emissivity * 100.0f);
+    // Multiplied in single precision: 23.4 gives 234 only so. The emissivity is rounded half away
+    // from zero: writers store float(e / 100), which lies just below most hundredths (0.53 gives
+    // 52.99999 here).
+    measure.emissivityPercent = truncateToInt(roundToInteger(block.emissivity * 100.0f));
     measure.ambientTenths = truncateToInt(block.ambientTemperature * 10.0f);
     measure.humidityPercent = block.humidityPercent;
     measure.reflectedTenths = truncateToInt(block.reflectedTemperature * 10.0f);

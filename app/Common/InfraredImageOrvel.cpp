@@ -6,6 +6,7 @@
 #include "Common/LoadPaletteData.h"
 #include "Common/OrvelPictureFile.h"
 #include "Common/PictureFileKind.h"
+#include "Common/UnitFormat.h"
 #include "Common/VisiblePicture.h"
 
 #include "image_file.pb.h"
@@ -99,10 +100,12 @@ bool InfraredImage::readOrvelFile(const QString& path, OrvelProto::OrvelIrImageD
 
 void InfraredImage::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base)
 {
-    // Units as the image records keep them: single-precision products truncated toward zero.
+    // Units as the image records keep them: single-precision products truncated toward zero, but
+    // for the emissivity, rounded half away from zero: writers store float(e / 100), which lies
+    // just below most hundredths (0.53 gives 52.99999 here).
     IMAGE_MEASURE_PARAM& measure = m_parameters.measure;
     measure.distanceDecimetres = truncateFileValue(base.distance() * 10.0f);
-    measure.emissivityPercent = truncateFileValue(base.emiss() * 100.0f);
+    measure.emissivityPercent = truncateFileValue(roundToInteger(base.emiss() * 100.0f));
     measure.emissivityType = truncateFileValue(base.emisstype());
     measure.ambientTenths = truncateFileValue(base.ambienttemp() * 10.0f);
     measure.humidityPercent = base.humidity();

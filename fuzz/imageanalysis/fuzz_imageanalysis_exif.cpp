@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fileanalysis::fuzzing::silenceDebugOutputOnce();
     if (size < 2)
         return 0;
-    std::vector<uint8_t> file = {0xFF, 0xD8, 0xFF, 0xE1, data[0], data[1],
-                                 'E',  'x',  'i',  'f',  0,       0,       'M', 'M', 0, 0x2A, 0, 0, 0, 8};
+    std::vector<uint8_t> file = {0xFF, 0xD8, 0xFF, 0xE1, data[0], data[1], 'E', 'x', 'i', 'f',
+                                 0,    0,    'M',  'M',  0,       0x2A,    0,   0,   0,   8};
     file.insert(file.end(), data + 2, data + size);
     ExifHolder holder;
     const uint32_t length = parseExifSegment(file.data(), file.size(), holder);
