@@ -346,7 +346,7 @@ uint32_t parseExifSegment(const uint8_t* data, uint64_t size, ExifHolder& holder
     if (!hasMarkedExifHeader(data, size))
         return 0;
     const uint32_t length = (uint32_t{data[4]} << 8) | data[5];
-    if (length < 2 || !rangeFits(4, length - 2u, size) || 4u + length < kTiffStart)
+    if (length < 2 || !rangeFits(4, length, size) || 4u + length < kTiffStart)
         return 0;
     if (holder.app1Copy.empty())
         holder.app1Copy.assign(data + 2, data + 4 + length);

@@ -1,6 +1,7 @@
 #include "ImageEngine.h"
 #include "ImageFixtures.h"
 
+#include "calorix/common/ModelCatalogue.h"
 #include "calorix/common/Thread.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,23 @@ TEST(Registry, AdvancedQueriesStoreAndReloadOnlyOnChange)
     GetSecondaryTemperature(image.get(), 30.0f, 0.5f, 1.0f, 40, 20.0f);
     EXPECT_EQ(g_loads, 3);
     setThermometryInfoSeam(nullptr);
+}
+
+TEST(Registry, SecondaryTemperatureRecomputesOnGridImages)
+{
+    // A stored temperature recomputed under a lower emissivity reads hotter than under the
+    // image's own; the image's parameters are not touched.
+    for (const char* model :
+         {catalogue::models(ModelList::GridChain)[0], catalogue::models(ModelList::GridRecompute)[0]}) {
+        ImageHandle image(fixtures::createGridImage(4, 3, model));
+        const float same = GetSecondaryTemperature(image.get(), 40.0f, 0.95f, 2.0f, 60, 25.0f);
+        const float other = GetSecondaryTemperature(image.get(), 40.0f, 0.5f, 2.0f, 60, 25.0f);
+        EXPECT_NEAR(same, 40.0f, 0.5f) << model;
+        EXPECT_GT(other, same + 5.0f) << model;
+        ImageMeasureParam measure{};
+        GetImageMeasureParam(image.get(), &measure);
+        EXPECT_EQ(measure.emissivityHundredths, 95) << model;
+    }
 }
 
 TEST(Registry, ConcurrentCreateQueryAndCloseStayConsistent)
