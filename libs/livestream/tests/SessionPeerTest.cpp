@@ -2,6 +2,7 @@
 // own loopback address.
 #include "DeviceManager.h"
 #include "LiveTestSupport.h"
+#include "RawRecordLayout.h"
 #include "SessionEvents.h"
 
 #include "calorix/common/ModelCatalogue.h"
@@ -9,6 +10,13 @@
 #include "calorix/testsupport/CameraFrames.h"
 #include "calorix/testsupport/FakeStreamingCamera.h"
 #include "calorix/testsupport/RawStreamScript.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include "OvFileAnalysis.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include <gtest/gtest.h>
 
@@ -102,6 +110,37 @@ std::vector<std::string> rawSetups(const FakeStreamingCamera& camera)
         at = end;
     }
     return setups;
+}
+
+bool startsAsJpeg(const std::string& path)
+{
+    const std::string bytes = testsupport::readFileBytes(path);
+    return bytes.size() > 2 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xD8;
+}
+
+// The codec names of a media file's streams, and whether its first video packet is a key frame.
+std::vector<std::string> streamCodecs(const std::string& path, bool* firstVideoIsKey = nullptr)
+{
+    std::vector<std::string> codecs;
+    AVFormatContext* context = nullptr;
+    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0)
+        return codecs;
+    if (avformat_find_stream_info(context, nullptr) >= 0) {
+        for (unsigned i = 0; i < context->nb_streams; ++i)
+            codecs.push_back(avcodec_get_name(context->streams[i]->codecpar->codec_id));
+        AVPacket* packet = av_packet_alloc();
+        while (firstVideoIsKey != nullptr && av_read_frame(context, packet) >= 0) {
+            const bool isVideo = context->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
+            if (isVideo)
+                *firstVideoIsKey = (packet->flags & AV_PKT_FLAG_KEY) != 0;
+            av_packet_unref(packet);
+            if (isVideo)
+                break;
+        }
+        av_packet_free(&packet);
+    }
+    avformat_close_input(&context);
+    return codecs;
 }
 
 class SessionPeerTest : public testing::Test {
@@ -375,6 +414,136 @@ TEST_F(SessionPeerTest, ARawOnlyOpenDeliversRecords)
     EXPECT_EQ(m_session->scopeStart("x", nullptr, 1), -3);
     EXPECT_EQ(m_session->close(), 1);
     EXPECT_TRUE(events().hasCode(12));
+}
+
+TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = httpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    testsupport::TempDir folder;
+    EXPECT_EQ(m_session->slap(folder.filePath("early.jpg").c_str(), SessionEvents::onSnapshot), -1);
+    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
+                                        nullptr, nullptr),
+              1);
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kStartWait));
+    for (const char* refused : {"x.jpeg", "x", "a.jpg/x", "a.jpg\\x", ".jpg.png"})
+        EXPECT_EQ(m_session->slap(folder.filePath(refused).c_str(), SessionEvents::onSnapshot), -3) << refused;
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("raw").c_str(), nullptr, 2), -3);
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("raw").c_str(), nullptr, 7), -5);
+    EXPECT_EQ(m_session->scopeStart("", nullptr, 1), -1);
+
+    const std::string path = folder.filePath("A.JPG");
+    ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), 1);
+    EXPECT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), -2) << "one at a time";
+    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
+    EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(openFile(path.c_str()), 1) << "a plain JPEG with the caller's EXIF";
+    FileExifInfo exif{};
+    EXPECT_EQ(getFileExifInfo(&exif), 1);
+    closeFile();
+
+    SessionEvents::instance().clear();
+    const std::string plain = folder.filePath("b.jpg");
+    ASSERT_EQ(m_session->slap(plain.c_str(), SessionEvents::onSnapshotWithoutExif), 1);
+    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
+    EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{1, -1}));
+    EXPECT_TRUE(startsAsJpeg(plain));
+    EXPECT_EQ(m_session->close(), 1);
+}
+
+TEST_F(SessionPeerTest, DualSnapshotsAreRadiometricWithTheFramesValuesAndTheCamerasPosition)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = httpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    testsupport::TempDir folder;
+    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_TRUE(waitForCodes({4, 7}));
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kStartWait));
+    // No raw frame has come yet: nothing radiometric can be written.
+    EXPECT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), 0);
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("x").c_str(), nullptr, 3), 0);
+
+    ASSERT_TRUE(camera->controlStreams(scriptControl(writeHttpScript(*camera, model, "ramp.cxrs", 92))));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kStartWait));
+    const std::string path = folder.filePath("dual.jpg");
+    ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), 1);
+    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
+    EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{2, 4}));
+    ASSERT_EQ(openFile(path.c_str()), 2);
+    int count = 0;
+    const int16_t* y16 = getFileY16Info(&count);
+    ASSERT_EQ(count, kRawWidth * kRawHeight);
+    EXPECT_EQ(std::vector<int16_t>(y16, y16 + count), CameraFrameBuilder::rampImage(kRawWidth, kRawHeight, 200));
+    getFileCurveInfo(&count);
+    EXPECT_EQ(count, 8192);
+    FileExifInfo exif{};
+    ASSERT_EQ(getFileExifInfo(&exif), 1);
+    EXPECT_NEAR(exif.altitude, 519.0, 1e-3) << "the camera's position";
+    closeFile();
+
+    // Without a callback the snapshot stays a plain JPEG.
+    const std::string plain = folder.filePath("plain.jpg");
+    ASSERT_EQ(m_session->slap(plain.c_str(), nullptr), 1);
+    ASSERT_TRUE(events().waitFor(
+        [&] { return m_session->slap(folder.filePath("next.jpg").c_str(), SessionEvents::onSnapshot) != -2; }, 10s));
+    EXPECT_TRUE(startsAsJpeg(plain));
+    EXPECT_NE(openFile(plain.c_str()), 2);
+    closeFile();
+    EXPECT_EQ(m_session->close(), 1);
+}
+
+TEST_F(SessionPeerTest, RecordingBothStreamsWritesAnMp4AndARawRecordWithCurvesAtGearChanges)
+{
+    FakeStreamingCamera::Options options;
+    options.hasAudio = true;
+    auto camera = legacyCamera(options);
+    ASSERT_TRUE(camera->isReady());
+    ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear1.cxrs", 1))));
+    testsupport::TempDir folder;
+    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_TRUE(events().waitFor(
+        [&] { return events().measureRecords() >= 1 && events().videoFrames() >= 2 && events().audioFrames() >= 1; },
+        kStartWait));
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("x").c_str(), nullptr, 7), -5);
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("missing/x").c_str(), nullptr, 3), -4);
+    const std::string path = folder.filePath("x");
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), 1);
+    EXPECT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), -2);
+    const int before = events().measureRecords();
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= before + 4; }, 10s));
+    ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear2.cxrs", 2))));
+    const int atChange = events().measureRecords();
+    // Long enough for the visual stream's next key frame (one a second).
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= atChange + 15; }, 10s));
+    // A close while recording finishes both files.
+    EXPECT_EQ(m_session->close(), 1);
+
+    bool firstVideoIsKey = false;
+    EXPECT_EQ(streamCodecs(path + ".mp4", &firstVideoIsKey), (std::vector<std::string>{"h264", "aac"}));
+    EXPECT_TRUE(firstVideoIsKey);
+
+    // Curves in the first frame and in the first one of the new gear.
+    const std::vector<test::RawFrameRecord> frames =
+        test::rawFrameRecords(testsupport::readFileBytes(path + ".irov"), DeviceHeaderBlock::kBytes);
+    ASSERT_GE(frames.size(), 8u);
+    std::vector<int> framesWithCurve;
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        if (frames[frame].has(0xFFE3))
+            framesWithCurve.push_back(static_cast<int>(frame));
+    }
+    ASSERT_EQ(framesWithCurve.size(), 2u) << testing::PrintToString(framesWithCurve);
+    ASSERT_EQ(openRecord((path + ".irov").c_str()), 1) << "the measurement file library replays it";
+    RecordHeaderInfo header{};
+    ASSERT_EQ(getRecordHeaderInfo(&header), 1);
+    EXPECT_EQ(header.frameCount, static_cast<int>(frames.size()));
+    int count = 0;
+    const int16_t* y16 = getRecordCurrFrameY16Data(&count);
+    ASSERT_EQ(count, kLegacyWidth * kLegacyHeight);
+    EXPECT_EQ(std::vector<int16_t>(y16, y16 + count), CameraFrameBuilder::rampImage(kLegacyWidth, kLegacyHeight, 300));
+    closeRecord();
+    EXPECT_EQ(framesWithCurve[0], 0);
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+#include "RawIrRecorder.h"
+
+#include "LiveTestSupport.h"
+#include "OvFileAnalysis.h"
+#include "RawRecordLayout.h"
+
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/livestream/LiveBlocks.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace calorix::livestream {
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+
+DeviceHeaderBlock headerFor(const std::string& model)
+{
+    DeviceHeaderBlock header;
+    std::memcpy(header.bytes, model.data(), std::min<size_t>(model.size(), 11));
+    header.setInt32At(12, 25);
+    header.setInt32At(20, kWidth);
+    header.setInt32At(24, kHeight);
+    return header;
+}
+
+thermo::MeasureParamBlock measureBlock()
+{
+    thermo::MeasureParamBlock block{};
+    block.words[0] = kWidth;
+    block.words[1] = kHeight;
+    block.words[2] = 95;
+    block.words[5] = 20;
+    return block;
+}
+
+TEST(RawIrRecorder, FramesCarryTheirSegmentsAndTheHeaderTheirCount)
+{
+    test::DebugLines debug;
+    const struct {
+        const char* name;
+        MeasureFamily family;
+        size_t headerBytes;
+        int32_t measureBytes;
+    } cases[] = {
+        {"K family", MeasureFamily::SeriesK, 1480, 548},
+        {"older camera", MeasureFamily::SeriesM, 1464, 652},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string model = test::modelOf(c.family);
+        ASSERT_FALSE(model.empty());
+        testsupport::TempDir folder;
+        const std::string path = folder.filePath("x.irov");
+        const std::vector<int16_t> curve(100, 7);
+        const std::vector<int16_t> y16(kWidth * kHeight, 1234);
+        RawIrRecorder recorder;
+        ASSERT_EQ(recorder.open(path, headerFor(model)), 1);
+        EXPECT_EQ(recorder.open(path, headerFor(model)), -1) << "open already";
+        for (int frame = 0; frame < 3; ++frame) {
+            const bool hasCurve = frame == 0;
+            EXPECT_EQ(recorder.writeFrame(hasCurve ? curve.data() : nullptr, hasCurve ? 100 : 0, y16.data(),
+                                          static_cast<int>(y16.size()), nullptr, 0, measureBlock(),
+                                          DetectorParamBlock(), FrameGpsBlock()),
+                      1);
+        }
+        ASSERT_EQ(recorder.finish(), 1);
+        EXPECT_EQ(recorder.finish(), -1);
+
+        const std::string bytes = testsupport::readFileBytes(path);
+        ASSERT_EQ(bytes.substr(0, 4), "OVIR");
+        EXPECT_EQ(readInt32At(bytes.data(), 4 + 16), 3) << "the frame count";
+        const std::vector<test::RawFrameRecord> frames = test::rawFrameRecords(bytes, c.headerBytes);
+        ASSERT_EQ(frames.size(), 3u);
+        using Segments = std::vector<std::pair<uint16_t, int32_t>>;
+        const int32_t raw = kWidth * kHeight * 2;
+        EXPECT_EQ(frames[0].segments,
+                  (Segments{{0xFFE2, c.measureBytes}, {0xFFE9, 232}, {0xFFE3, 200}, {0xFFE4, raw}}));
+        EXPECT_EQ(frames[1].segments, (Segments{{0xFFE2, c.measureBytes}, {0xFFE9, 232}, {0xFFE4, raw}}));
+        for (const test::RawFrameRecord& frame : frames) {
+            int32_t sum = 4;
+            for (const auto& segment : frame.segments)
+                sum += 6 + segment.second;
+            EXPECT_EQ(frame.length, sum);
+        }
+
+        // The measurement file library replays it.
+        ASSERT_EQ(openRecord(path.c_str()), 1);
+        RecordHeaderInfo header{};
+        ASSERT_EQ(getRecordHeaderInfo(&header), 1);
+        EXPECT_EQ(header.frameCount, 3);
+        int count = 0;
+        const int16_t* values = getRecordCurrFrameCurveData(&count);
+        ASSERT_EQ(count, 100);
+        EXPECT_EQ(values[99], 7);
+        ASSERT_EQ(setRecordIndex(2), 1);
+        values = getRecordCurrFrameY16Data(&count);
+        ASSERT_EQ(count, kWidth * kHeight);
+        EXPECT_EQ(values[0], 1234);
+        EXPECT_EQ(closeRecord(), 1);
+    }
+}
+
+TEST(RawIrRecorder, AFailedWriteEndsTheFileAtItsLastWholeFrame)
+{
+    test::DebugLines debug;
+    testsupport::TempDir folder;
+    const std::string path = folder.filePath("x.irov");
+    const std::vector<int16_t> y16(kWidth * kHeight, 5);
+    RawIrRecorder recorder;
+    uint64_t limit = UINT64_MAX;
+    recorder.setWriteCheck([&](uint64_t offset, size_t length) { return offset + length <= limit; });
+    ASSERT_EQ(recorder.open(path, headerFor(test::modelOf(MeasureFamily::SeriesK))), 1);
+    const auto write = [&] {
+        return recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, measureBlock(),
+                                   DetectorParamBlock(), FrameGpsBlock());
+    };
+    ASSERT_EQ(write(), 1);
+    ASSERT_EQ(write(), 1);
+    limit = testsupport::readFileBytes(path).size() + 100; // the disk fills during the third frame
+    EXPECT_EQ(write(), -1);
+    EXPECT_TRUE(recorder.hasWriteFailed());
+    EXPECT_EQ(write(), -1);
+    recorder.finish();
+    const std::string bytes = testsupport::readFileBytes(path);
+    EXPECT_EQ(readInt32At(bytes.data(), 4 + 16), 2);
+    EXPECT_EQ(test::rawFrameRecords(bytes, 1480).size(), 2u);
+
+    EXPECT_EQ(RawIrRecorder().open(folder.filePath("missing/x.irov"), headerFor("QXa-01")), -1);
+}
+
+} // namespace
+} // namespace calorix::livestream
