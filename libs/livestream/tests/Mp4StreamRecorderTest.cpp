@@ -174,6 +174,8 @@ FileSummary summarise(const std::string& path)
 
 class Mp4StreamRecorderTest : public testing::Test {
 protected:
+    Mp4StreamRecorderTest() { av_log_set_level(AV_LOG_ERROR); }
+
     test::DebugLines m_debug;
     testsupport::TempDir m_folder;
     DecodedStream m_stream;
@@ -244,6 +246,8 @@ TEST_F(Mp4StreamRecorderTest, SinglePicturesAreConvertedToWhatTheEncoderTakes)
     ASSERT_GT(bytes.size(), 2u);
     EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFF);
     EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 0xD8);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[bytes.size() - 2]), 0xFF) << "ends with its end marker";
+    EXPECT_EQ(static_cast<uint8_t>(bytes[bytes.size() - 1]), 0xD9);
     // Read back: the size and the picture's brightness ramp survive.
     AVFormatContext* context = nullptr;
     ASSERT_EQ(avformat_open_input(&context, path.c_str(), nullptr, nullptr), 0);

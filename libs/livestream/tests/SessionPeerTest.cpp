@@ -546,5 +546,40 @@ TEST_F(SessionPeerTest, RecordingBothStreamsWritesAnMp4AndARawRecordWithCurvesAt
     EXPECT_EQ(framesWithCurve[0], 0);
 }
 
+TEST_F(SessionPeerTest, ARawStreamFailingUnderAPendingSnapshotEndsIt)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = streamingHttpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    testsupport::TempDir folder;
+    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_TRUE(
+        events().waitFor([&] { return events().measureRecords() >= 1 && events().videoFrames() >= 1; }, kStartWait));
+    // No raw frame comes any more: the snapshot waits for one after its JPEG.
+    ASSERT_TRUE(camera->controlStreams(R"({"raw":{"stall_ms":20000}})"));
+    // Frames already on their way are processed first: wait until none has come for a while.
+    int records = events().measureRecords();
+    auto lastChange = std::chrono::steady_clock::now();
+    ASSERT_TRUE(events().waitFor(
+        [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (events().measureRecords() != records) {
+                records = events().measureRecords();
+                lastChange = now;
+            }
+            return now - lastChange >= 500ms;
+        },
+        10s));
+    ASSERT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), 1);
+    ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(folder.filePath("x.jpg")).size() > 0; }, 10s));
+    // The raw stream breaks and cannot come back.
+    ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"refuse","drop":true}})"));
+    ASSERT_TRUE(events().waitForCode(8, 15s)) << testing::PrintToString(events().codes());
+    EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{-2}));
+    EXPECT_EQ(events().measureRecords(), records);
+    ASSERT_TRUE(waitForCodes({3, 6})) << "the session closes itself";
+    EXPECT_EQ(m_session->close(), -1);
+}
+
 } // namespace
 } // namespace calorix::livestream
