@@ -18,6 +18,11 @@ std::string streamUrl(const std::string& ip, const char* path)
     return "rtsp://" + ip + ":8554" + path;
 }
 
+bool isDottedAddress(const char* ip)
+{
+    return ip != nullptr && isIpv4DottedAddress(ip);
+}
+
 // "rtsp://", a dotted IPv4 address, an optional port and an optional path of URL-safe characters.
 bool isSafeRtspAddress(const char* url)
 {
@@ -55,6 +60,15 @@ bool isSafeRtspAddress(const char* url)
 
 // What an open prepares before anything starts.
 struct deviceManager::StreamStart {
+    struct Callbacks {
+        CameraStateCallback state = nullptr;
+        YuvFrameCallback yuv = nullptr;
+        RgbFrameCallback rgb = nullptr;
+        AudioFrameCallback audio = nullptr;
+        MeasureFrameCallback measure = nullptr;
+        ParamBlockCallback paramBlock = nullptr;
+    };
+    Callbacks callbacks;
     std::shared_ptr<CameraDevice> device;
     std::string model;
     std::shared_ptr<Y16StreamReader> reader;
@@ -154,6 +168,12 @@ std::unique_ptr<Y8StreamDecoder> deviceManager::makeDecoder(const std::string& u
 
 void deviceManager::startStreams(StreamStart& start, OpenMode mode)
 {
+    m_stateCallback = start.callbacks.state;
+    m_yuvCallback = start.callbacks.yuv;
+    m_rgbCallback = start.callbacks.rgb;
+    m_audioCallback = start.callbacks.audio;
+    m_measureCallback = start.callbacks.measure;
+    m_paramBlockCallback = start.callbacks.paramBlock;
     m_openMode = mode;
     m_closing = false;
     m_recordState = 0;
@@ -185,87 +205,63 @@ void deviceManager::startStreams(StreamStart& start, OpenMode mode)
         m_y8Decoder->start(this);
 }
 
-int deviceManager::openDual(const char* ip, CameraStateCallback state, YuvFrameCallback yuv, RgbFrameCallback rgb,
-                            AudioFrameCallback audio, MeasureFrameCallback measure, ParamCacheCallback paramCache)
+int deviceManager::openWith(bool isAddressSafe, OpenMode mode, StreamStart& start,
+                            const std::function<bool(StreamStart&)>& prepare)
 {
     if (isLibraryThread())
         return -1;
     joinParked();
     std::lock_guard<std::mutex> lock(m_sessionMutex);
-    if (!canOpen() || ip == nullptr || !isIpv4DottedAddress(ip))
+    if (!canOpen() || !isAddressSafe || !prepare(start))
         return -1;
-    StreamStart start;
-    if (!prepareRawPath(ip, paramCache, start))
-        return -1;
-    start.decoder = makeDecoder(streamUrl(ip, "/video"));
-    m_stateCallback = state;
-    m_yuvCallback = yuv;
-    m_rgbCallback = rgb;
-    m_audioCallback = audio;
-    m_measureCallback = measure;
-    m_paramBlockCallback = nullptr;
-    startStreams(start, BothStreams);
+    startStreams(start, mode);
     return 1;
+}
+
+int deviceManager::openDual(const char* ip, CameraStateCallback state, YuvFrameCallback yuv, RgbFrameCallback rgb,
+                            AudioFrameCallback audio, MeasureFrameCallback measure, ParamCacheCallback paramCache)
+{
+    StreamStart start;
+    start.callbacks = {state, yuv, rgb, audio, measure, nullptr};
+    return openWith(isDottedAddress(ip), BothStreams, start, [&](StreamStart& prepared) {
+        if (!prepareRawPath(ip, paramCache, prepared))
+            return false;
+        prepared.decoder = makeDecoder(streamUrl(ip, "/video"));
+        return true;
+    });
 }
 
 int deviceManager::openRawOnly(const char* ip, CameraStateCallback state, MeasureFrameCallback measure,
                                ParamCacheCallback paramCache)
 {
-    if (isLibraryThread())
-        return -1;
-    joinParked();
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    if (!canOpen() || ip == nullptr || !isIpv4DottedAddress(ip))
-        return -1;
-    // Prepared as the dual open does: a device without its parameters would reject every frame.
     StreamStart start;
-    if (!prepareRawPath(ip, paramCache, start))
-        return -1;
-    m_stateCallback = state;
-    m_measureCallback = measure;
-    startStreams(start, RawOnly);
-    return 1;
+    start.callbacks = {state, nullptr, nullptr, nullptr, measure, nullptr};
+    // Prepared as the dual open does: a device without its parameters would reject every frame.
+    return openWith(isDottedAddress(ip), RawOnly, start,
+                    [&](StreamStart& prepared) { return prepareRawPath(ip, paramCache, prepared); });
 }
 
 int deviceManager::openVisualOnly(const char* ip, CameraStateCallback state, YuvFrameCallback yuv, RgbFrameCallback rgb,
                                   AudioFrameCallback audio)
 {
-    if (isLibraryThread())
-        return -1;
-    joinParked();
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    if (!canOpen() || ip == nullptr || !isIpv4DottedAddress(ip))
-        return -1;
     StreamStart start;
-    start.decoder = makeDecoder(streamUrl(ip, "/video"));
-    m_stateCallback = state;
-    m_yuvCallback = yuv;
-    m_rgbCallback = rgb;
-    m_audioCallback = audio;
-    m_paramBlockCallback = nullptr;
-    startStreams(start, VisualOnly);
-    return 1;
+    start.callbacks = {state, yuv, rgb, audio, nullptr, nullptr};
+    return openWith(isDottedAddress(ip), VisualOnly, start, [&](StreamStart& prepared) {
+        prepared.decoder = makeDecoder(streamUrl(ip, "/video"));
+        return true;
+    });
 }
 
 int deviceManager::openVisualAt(const char* rtspUrl, CameraStateCallback state, YuvFrameCallback yuv,
                                 RgbFrameCallback rgb, AudioFrameCallback audio, ParamBlockCallback paramBlock)
 {
-    if (isLibraryThread())
-        return -1;
-    joinParked();
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    if (!canOpen() || !isSafeRtspAddress(rtspUrl))
-        return -1;
     StreamStart start;
-    start.decoder = makeDecoder(rtspUrl);
+    start.callbacks = {state, yuv, rgb, audio, nullptr, paramBlock};
     start.cutterMode = 1;
-    m_stateCallback = state;
-    m_yuvCallback = yuv;
-    m_rgbCallback = rgb;
-    m_audioCallback = audio;
-    m_paramBlockCallback = paramBlock;
-    startStreams(start, VisualOnly);
-    return 1;
+    return openWith(isSafeRtspAddress(rtspUrl), VisualOnly, start, [&](StreamStart& prepared) {
+        prepared.decoder = makeDecoder(rtspUrl);
+        return true;
+    });
 }
 
 int deviceManager::close()

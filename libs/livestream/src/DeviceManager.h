@@ -16,6 +16,7 @@
 #include "calorix/livestream/CustomPaletteMapper.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -92,7 +93,11 @@ private:
     enum OpenMode : int { NoSession = 0, VisualOnly = 1, RawOnly = 2, BothStreams = 3 };
     struct StreamStart;
 
-    // The common part of the opens (the caller holds the session mutex): -1 when a session runs.
+    // The common part of the opens: -1 from a library thread, while a session runs, for an unsafe
+    // address or when prepare fails; otherwise the prepared streams start and 1.
+    int openWith(bool isAddressSafe, OpenMode mode, StreamStart& start,
+                 const std::function<bool(StreamStart&)>& prepare);
+    // No stream object exists (the caller holds the session mutex).
     bool canOpen();
     // Dual open steps 1-5: the device and the raw reader for ip; false when the camera does not
     // answer or cannot be prepared.
