@@ -340,6 +340,8 @@ NEWEST_LINE_MODELS = ["Q%s-%02d" % (NEWEST_LINE_CODE, n) for n in range(1, 5)]
 MODEL_LISTS += [
     ("NewerLine", "newerLine", newer_line_models()),
     ("VideoNewestLine", "videoNewestLine", NEWEST_LINE_MODELS + [m + "-Z" for m in NEWEST_LINE_MODELS]),
+    # Two of the newest line whose recorded IR frames carry the extended parameter row.
+    ("VideoExtendedRow", "extendedRowModels", [NEWEST_LINE_MODELS[1], NEWEST_LINE_MODELS[3]]),
 ]
 
 
@@ -472,6 +474,8 @@ def check_text_rules():
     newest = models_of("VideoNewestLine")
     if newest[4:] != [m + "-Z" for m in newest[:4]] or not all(NEWEST_LINE_CODE in m for m in newest):
         raise SystemExit("the newest line is four names holding the line code, then the same with -Z")
+    if not set(models_of("VideoExtendedRow")) <= set(newest[:4]):
+        raise SystemExit("the extended-row models must be names of the newest line")
 
 
 # A placeholder: 9, zeros and a 1.
@@ -495,7 +499,7 @@ EXPECTED_LIST_SIZES = {
     "LiveBorderStatistics": 6, "LiveRangeKeyed": 1,
     "ModuleGroupA": 8, "ModuleGroupB": 4, "ModuleGroupM": 2,
     "StatisticsBorder": 12,
-    "NewerLine": 16, "VideoNewestLine": 8,
+    "NewerLine": 16, "VideoNewestLine": 8, "VideoExtendedRow": 2,
 }
 
 # Lists that must not share a model.

@@ -157,6 +157,7 @@ HttpExchangeReply readResponse(const BoundedSocketImpl& socketImpl, const Poco::
         Poco::Net::HTTPHeaderInputStream head(session);
         response.read(head);
     }
+    reply.statusCode = static_cast<int>(response.getStatus());
     BodyRead outcome = BodyRead::Complete;
     if (response.getChunkedTransferEncoding()) {
         Poco::Net::HTTPChunkedInputStream body(session);

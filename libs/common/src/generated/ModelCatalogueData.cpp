@@ -312,6 +312,10 @@ const char* const kVideoNewestLine[] = {
     "QTN-03-Z", "QTN-04-Z",
 };
 
+const char* const kVideoExtendedRow[] = {
+    "QTN-02", "QTN-04",
+};
+
 } // namespace
 
 CatalogueRange<FamilyRow> familyRows(FamilyTable table)
@@ -388,6 +392,8 @@ CatalogueRange<const char*> listModels(ModelList list)
         return {kNewerLine, sizeof kNewerLine / sizeof kNewerLine[0]};
     case ModelList::VideoNewestLine:
         return {kVideoNewestLine, sizeof kVideoNewestLine / sizeof kVideoNewestLine[0]};
+    case ModelList::VideoExtendedRow:
+        return {kVideoExtendedRow, sizeof kVideoExtendedRow / sizeof kVideoExtendedRow[0]};
     }
     return {nullptr, 0};
 }

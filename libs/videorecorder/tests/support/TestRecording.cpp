@@ -153,13 +153,19 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingSpe
         if (spec.ir) {
             std::vector<int16_t> values =
                 makeIrFrame(spec.irWidth, spec.irHeight, spec.parameterRows, spec.headerType, index);
+            if (spec.fillParameterRows)
+                spec.fillParameterRows(
+                    index, values.data() + (spec.headerType == 1 ? 0 : size_t(spec.irWidth) * size_t(spec.irHeight)));
+            const bool userDataNow = index == spec.userDataAfterFrame;
+            if (userDataNow && spec.userDataBeforeFrame)
+                recorder.setIrUserCustomParams(spec.userData.data(), int(spec.userData.size()));
             OrvelIrFrameData frame;
             frame.dataType = 2;
             frame.count = uint32_t(values.size() / (spec.dataFormat == IrDataFormatRaw32 ? 2 : 1));
             frame.data = values.data();
             result.ok = recorder.writeIrDataFrame(frame) && result.ok;
             result.irFrames.push_back(std::move(values));
-            if (index == spec.userDataAfterFrame)
+            if (userDataNow && !spec.userDataBeforeFrame)
                 recorder.setIrUserCustomParams(spec.userData.data(), int(spec.userData.size()));
         }
     }

@@ -7,6 +7,7 @@
 #include "OrvelInfraredVideoRecords.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,14 @@ struct TestRecordingSpec {
     int headerType = 1; // rows before the picture
     std::vector<int16_t> curve;
     std::vector<AnalysisObjectInfo> objects;
-    // User bytes written after the IR frame of picture userDataAfterFrame (-1: none).
+    // User bytes written after the IR frame of picture userDataAfterFrame (-1: none), or before it
+    // with userDataBeforeFrame.
     std::string userData;
     int userDataAfterFrame = -1;
+    bool userDataBeforeFrame = false;
+    // Rewrites the parameter rows (width x parameterRows values) of IR frame `index` after
+    // makeIrFrame has filled them.
+    std::function<void(int index, int16_t* rows)> fillParameterRows;
 };
 
 struct TestRecording {

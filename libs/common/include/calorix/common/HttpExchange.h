@@ -33,11 +33,12 @@ struct HttpExchangeLimits {
     size_t maxReplyBytes = 8u << 20;
 };
 
-// The response's status line and headers are not handed out: the camera's clients judge bodies
+// The response's headers are not handed out: the camera's clients judge the status code and body
 // only.
 struct HttpExchangeReply {
     HttpExchangeStatus status = HttpExchangeStatus::NoReply;
-    std::string body; // the response body, de-chunked
+    int statusCode = 0; // the response's status code (200, 404, ...) when one was read
+    std::string body;   // the response body, de-chunked
 };
 
 // Connects to ipv4Address:port, sends `request` (head and body, exactly), and reads one response.

@@ -101,6 +101,9 @@ enum class ModelList : int32_t {
     // The newest camera line (8) of the video analysis library: four names holding the line code of
     // the still-image palette rules, then the same four with "-Z".
     VideoNewestLine,
+    // Two of the newest line (2) whose recorded IR frames carry the extended parameter row, which
+    // the video library reads when it plays their files.
+    VideoExtendedRow,
 };
 
 // One row of the palette-family table: a model name that begins with prefix (byte for byte,

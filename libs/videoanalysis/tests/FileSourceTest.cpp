@@ -1,0 +1,309 @@
+// The file source on recorder-made files: states, stream kinds, the deviceParamHeader, the rows of
+// the extended models and the calibrations.
+
+#include "IRVideoMP4.h"
+#include "OrvelVideoAnalysis.h"
+#include "VideoTestSupport.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calorix::testsupport::TempDir;
+using calorix::videoanalysis::IRVideoMP4;
+using namespace calorix::videoanalysis::testing;
+namespace irtesting = calorix::irvideo::testing;
+
+// Opens path with the log's callbacks at the fastest speed and waits until the end was shown.
+VideoHandle playToEnd(const std::string& path, CallbackLog& log)
+{
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+    EXPECT_NE(handle, 0u);
+    if (handle) {
+        SetInfraredVideoSpeed(handle, 8.0);
+        EXPECT_TRUE(log.waitForEnd());
+    }
+    return handle;
+}
+
+std::string calibrationJson(int range, int tempMax, int tempMin, const std::string& extra = {})
+{
+    return "{\"range\":" + std::to_string(range) + ",\"temp_max\":" + std::to_string(tempMax) +
+           ",\"temp_min\":" + std::to_string(tempMin) + extra + "}";
+}
+
+TEST(FileSource, ReportsStatesAndStreamKindByTheFilesStreams)
+{
+    struct Case {
+        bool ir;
+        bool audio;
+        int32_t kind;
+        std::vector<int32_t> states; // start, end shown, decoding ended
+    };
+    const Case cases[] = {
+        {true, true, VideoStreamKindRadiometricFile, {2, 12, 7, 4, 14, 9, 1, 11, 6}},
+        {true, false, VideoStreamKindRadiometricFile, {2, 7, 4, 9, 1, 6}},
+        {false, true, VideoStreamKindFile, {2, 12, 4, 14, 1, 11}},
+        {false, false, VideoStreamKindFile, {2, 4, 1}},
+    };
+    TempDir folder;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(std::string("ir ") + (entry.ir ? "yes" : "no") + ", audio " + (entry.audio ? "yes" : "no"));
+        irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 4);
+        spec.ir = entry.ir;
+        spec.audio = entry.audio;
+        const std::string path = folder.filePath("states.mp4");
+        ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+        CallbackLog log;
+        const VideoHandle handle = playToEnd(path, log);
+        EXPECT_EQ(GetInfraredStreamFormat(handle), entry.kind);
+        EXPECT_EQ(AudioStreamEnabled(handle), entry.audio ? 0 : -1);
+        EXPECT_EQ(InfraredMeasureEnabled(handle), entry.ir ? 0 : -1);
+        CloseInfraredVideo(handle);
+        EXPECT_EQ(log.states, entry.states);
+        EXPECT_EQ(log.frames.size(), entry.ir ? 4u : 0u);
+        EXPECT_GT(log.pictures, 0);
+        EXPECT_EQ(log.audioBytes > 0, entry.audio);
+        EXPECT_TRUE(log.streamInfos.empty()); // no deviceParamHeader in these files
+    }
+}
+
+TEST(FileSource, RefusesAFileWithoutDeviceTagAfterStartingIt)
+{
+    TempDir folder;
+    const std::string path = folder.filePath("untagged.mp4");
+    irtesting::TestRecordingSpec spec = newestLineSpec("", 3);
+    spec.ir = false;
+    ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+    IRVideoMP4 source;
+    EXPECT_EQ(source.speed(), IRVideoMP4::kNoSpeed);
+    EXPECT_EQ(source.open(""), VideoResultEmptyPath);
+    EXPECT_EQ(source.open(path.c_str()), VideoResultOpenFailed);
+    EXPECT_EQ(source.open(folder.filePath("missing.mp4").c_str()), VideoResultOpenFailed);
+    EXPECT_EQ(source.pause(), VideoResultPauseFailed);
+    EXPECT_EQ(source.resume(), VideoResultResumeFailed);
+    EXPECT_EQ(source.seek(0), VideoResultSeekUnsupported);
+}
+
+TEST(FileSource, ReadsTheHeaderDateOnlyFromFourteenCharacters)
+{
+    struct Case {
+        std::string dateTime;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {"20240102030405", {2024, 1, 2, 3, 4, 5}},
+        {"2024010203040", {2000, 1, 1, 1, 1, 1}},
+        {"202401020304059", {2000, 1, 1, 1, 1, 1}},
+    };
+    TempDir folder;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.dateTime);
+        irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 3);
+        spec.audio = true;
+        spec.userData =
+            deviceHeaderJson("\"video_param\":{\"date_time\":\"" + entry.dateTime + "\",\"productor_type\":\"x\"}");
+        spec.userDataAfterFrame = 0;
+        const std::string path = folder.filePath("dated.mp4");
+        ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+        CallbackLog log;
+        const VideoHandle handle = playToEnd(path, log);
+        CloseInfraredVideo(handle);
+        ASSERT_EQ(log.streamInfos.size(), 1u);
+        const VideoStreamInfo& info = log.streamInfos[0];
+        EXPECT_EQ(std::vector<int32_t>(info.dateTime, info.dateTime + 6), entry.expected);
+        EXPECT_STREQ(info.modelName, kPlainModel);
+        EXPECT_EQ(info.width, kRowWidth);
+        EXPECT_EQ(info.audioFormat, 10);
+        EXPECT_EQ(info.sampleRate, 44100);
+        EXPECT_GT(info.durationUs, 0);
+    }
+}
+
+TEST(FileSource, ExtendedRowsSetTheFrameWordsAndSwitchRangesOnTheFrameTheyChange)
+{
+    TempDir folder;
+    irtesting::TestRecordingSpec spec = newestLineSpec(kExtendedModel, 6, [](int index) {
+        return RowWords{{4, 1},                           // mapping type 2
+                        {10, 0x0500},                     // palette 5
+                        {21, int16_t(index < 3 ? 0 : 1)}, // the range selector
+                        {131, 93},
+                        {132, 55},
+                        {133, 25},
+                        {134, 215},
+                        {138, 1200},
+                        {139, 150}};
+    });
+    spec.userData = deviceHeaderJson("\"measure_param\":[" + calibrationJson(0, 1500, -200) + "," +
+                                     calibrationJson(1, 6500, 1000) + "]");
+    spec.userDataAfterFrame = 0;
+    spec.userDataBeforeFrame = true;
+    const std::string path = folder.filePath("extended.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+    CallbackLog log;
+    CloseInfraredVideo(playToEnd(path, log));
+    ASSERT_EQ(log.infos.size(), 6u);
+    for (size_t index = 0; index < log.infos.size(); ++index) {
+        SCOPED_TRACE(index);
+        const FrameMeasureInfo& info = log.infos[index];
+        EXPECT_EQ(info.emissivityHundredths, 93);
+        EXPECT_EQ(info.humidityPercent, 55);
+        EXPECT_EQ(info.distanceTenths, 25);
+        EXPECT_EQ(info.reflectedTenths, 215);
+        EXPECT_EQ(info.reservedTenths10, 0);
+        EXPECT_EQ(info.atmosphericTransmittance, -1);
+        EXPECT_EQ(info.opticalTransmittance, -1);
+        EXPECT_EQ(info.rangeMaximumTenths, index < 3 ? 1500 : 6500);
+        EXPECT_EQ(info.rangeMinimumTenths, index < 3 ? -200 : 1000);
+        EXPECT_EQ(log.palettes[index].paletteIndex, 5);
+        EXPECT_EQ(log.mappings[index].isManual, 2);
+        EXPECT_EQ(log.mappings[index].maximumTenths, 1200);
+        // The picture follows the row; the row itself is not part of the frame.
+        EXPECT_EQ(log.frames[index].size(), size_t(kRowWidth) * 64);
+    }
+}
+
+TEST(FileSource, OtherModelsApplyTheirRangeZeroCalibrationsAndIgnoreTheRow)
+{
+    TempDir folder;
+    irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 6, [](int index) {
+        return RowWords{{21, int16_t(index % 2)}, {131, 93}};
+    });
+    // Two sets of range 0: the later one decides; range 1 never applies.
+    spec.userData = deviceHeaderJson("\"measure_param\":[" + calibrationJson(0, 1500, -200) + "," +
+                                     calibrationJson(1, 6500, 1000) + "," + calibrationJson(0, 3500, -100) + "]");
+    spec.userDataAfterFrame = 0;
+    spec.userDataBeforeFrame = true;
+    const std::string path = folder.filePath("plain.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+    CallbackLog log;
+    CloseInfraredVideo(playToEnd(path, log));
+    ASSERT_EQ(log.infos.size(), 6u);
+    for (const FrameMeasureInfo& info : log.infos) {
+        EXPECT_EQ(info.emissivityHundredths, 0);
+        EXPECT_EQ(info.rangeMaximumTenths, 3500);
+        EXPECT_EQ(info.rangeMinimumTenths, -100);
+    }
+    EXPECT_EQ(log.palettes.back().paletteIndex, 2); // defaults: the row is not read
+}
+
+// Driven through the decode thread's handlers, so headers and frames come in a known order.
+TEST(FileSource, EachHeaderReplacesTheCalibrationsWhichApplyFromTheNextFrame)
+{
+    CallbackLog log;
+    IRVideoMP4 source;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    source.setCallbacks(&callbacks);
+    source.changeBlocks([](calorix::InfraredVideoParam& blocks) {
+        blocks.attribute.width = 8;
+        blocks.attribute.height = 2;
+    });
+    std::vector<int16_t> frame(8 * 3, 7);
+    const uint8_t marker[2] = {0x55, 0xAA};
+    std::memcpy(frame.data(), marker, 2);
+    OrvelIrFrameData record;
+    record.dataType = 2;
+    record.count = uint32_t(frame.size());
+    record.data = frame.data();
+    const auto header = [&](int tempMax) {
+        const std::string text = deviceHeaderJson("\"measure_param\":[" + calibrationJson(0, tempMax, 0) + "]");
+        source.handleUserData(text.c_str(), int(text.size()));
+    };
+
+    source.handleIrFrame(record);
+    header(1500);
+    source.handleIrFrame(record);
+    source.handleIrFrame(record);
+    header(2500);
+    source.handleIrFrame(record);
+    // Frames without the marker, of another data type or too short are dropped.
+    record.count = 8 * 3 - 1;
+    source.handleIrFrame(record);
+    record.count = 8 * 3;
+    record.dataType = 1;
+    source.handleIrFrame(record);
+    frame[0] = 0;
+    record.dataType = 2;
+    source.handleIrFrame(record);
+
+    ASSERT_EQ(log.infos.size(), 4u);
+    EXPECT_EQ(log.infos[0].rangeMaximumTenths, 0);
+    EXPECT_EQ(log.infos[1].rangeMaximumTenths, 1500);
+    EXPECT_EQ(log.infos[2].rangeMaximumTenths, 1500);
+    EXPECT_EQ(log.infos[3].rangeMaximumTenths, 2500);
+    EXPECT_EQ(log.frames[0], std::vector<int16_t>(16, 7));
+}
+
+TEST(FileSource, ASecondFileInheritsNothing)
+{
+    TempDir folder;
+    irtesting::TestRecordingSpec first = newestLineSpec(kPlainModel, 3);
+    first.userData =
+        deviceHeaderJson("\"video_param\":{\"date_time\":\"20240102030405\"},"
+                         "\"palette_param\":{\"palette_index\":9},"
+                         "\"measure_param\":[" +
+                         calibrationJson(0, 1500, -200, ",\"curve_length\":4,\"curve_data\":\"AQACAA==\"") + "]");
+    first.userDataAfterFrame = 0;
+    first.userDataBeforeFrame = true;
+    const std::string firstPath = folder.filePath("first.mp4");
+    const std::string secondPath = folder.filePath("second.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(firstPath, first).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(secondPath, newestLineSpec(kPlainModel, 3)).ok);
+
+    CallbackLog log;
+    IRVideoMP4 source;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    source.setCallbacks(&callbacks);
+    ASSERT_EQ(source.open(firstPath.c_str()), 0);
+    source.setSpeed(8.0);
+    ASSERT_TRUE(log.waitForEnd());
+    EXPECT_EQ(log.palettes.back().paletteIndex, 9);
+    EXPECT_EQ(source.frameSnapshot().curve->size(), 2u);
+
+    ASSERT_EQ(source.open(secondPath.c_str()), 0);
+    const calorix::videoanalysis::FrameState fresh = source.frameSnapshot();
+    EXPECT_EQ(fresh.blocks.attribute.year, 2000);
+    EXPECT_EQ(fresh.blocks.palette.paletteIndex, 2);
+    EXPECT_FALSE(fresh.curve);
+    EXPECT_FALSE(fresh.y16);
+    source.close();
+}
+
+TEST(FileSource, ForwardsPlaybackControlsToTheDecoder)
+{
+    TempDir folder;
+    const std::string path = folder.filePath("controls.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineSpec(kPlainModel, 25)).ok);
+    CallbackLog log;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+    ASSERT_NE(handle, 0u);
+    ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return !seen.frames.empty(); }));
+    EXPECT_EQ(PauseInfraredVideo(handle), 0);
+    EXPECT_EQ(SeekInfraredVideo(handle, 400000), 0);
+    EXPECT_EQ(SeekInfraredVideo(handle, 60000000), VideoResultSeekUnsupported);
+    size_t seen = 0;
+    ASSERT_TRUE(log.waitFor([&](const CallbackLog& logged) {
+        seen = logged.frames.size();
+        return true;
+    }));
+    EXPECT_EQ(NextInfraredVideoFrame(handle), 0);
+    ASSERT_TRUE(log.waitFor([&](const CallbackLog& logged) { return logged.frames.size() > seen; }));
+    EXPECT_EQ(PrevInfraredVideoFrame(handle), 0);
+    ASSERT_TRUE(log.waitFor([&](const CallbackLog& logged) { return logged.frames.size() > seen + 1; }));
+    EXPECT_EQ(ResumeInfraredVideo(handle), 0);
+    EXPECT_EQ(SetInfraredVideoSpeed(handle, 4.0), 0);
+    double rate = 0;
+    EXPECT_EQ(GetInfraredVideoSpeed(handle, &rate), 0);
+    EXPECT_EQ(rate, 4.0);
+    EXPECT_TRUE(log.waitForEnd());
+    CloseInfraredVideo(handle);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "VideoTestSupport.h"
+
+#include <cstring>
+
+namespace calorix::videoanalysis::testing {
+
+irvideo::testing::TestRecordingSpec newestLineSpec(const std::string& model, int frames,
+                                                   std::function<RowWords(int index)> rowsOf)
+{
+    irvideo::testing::TestRecordingSpec spec;
+    spec.width = spec.irWidth = kRowWidth;
+    spec.height = spec.irHeight = 64;
+    spec.frames = frames;
+    spec.ir = true;
+    spec.deviceName = model;
+    spec.compressFormat = IrCompressFormatOffset;
+    spec.fillParameterRows = [rowsOf](int index, int16_t* row) {
+        std::memset(row, 0, sizeof(int16_t) * kRowWidth);
+        if (rowsOf) {
+            for (const auto& [word, value] : rowsOf(index))
+                row[word] = value;
+        }
+        const uint8_t marker[2] = {0x55, 0xAA};
+        std::memcpy(row, marker, 2);
+    };
+    return spec;
+}
+
+std::string deviceHeaderJson(const std::string& deviceParamMembers)
+{
+    return "{\"device_param\":{" + deviceParamMembers + "}}";
+}
+
+template <typename Change> void CallbackLog::change(Change&& change)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        change();
+    }
+    m_changed.notify_all();
+}
+
+VideoOpenCallbacks CallbackLog::callbacks()
+{
+    VideoOpenCallbacks callbacks{};
+    callbacks.userData = this;
+    callbacks.onVideoStateChanged = [](int32_t code, void* user) {
+        auto* log = static_cast<CallbackLog*>(user);
+        log->change([&] { log->states.push_back(code); });
+    };
+    callbacks.onVideoPicture = [](const uint8_t* rgb, int32_t width, int32_t height, int64_t, void* user) {
+        auto* log = static_cast<CallbackLog*>(user);
+        // The last byte of a packed picture is readable; a padded picture would have more.
+        const volatile uint8_t last = rgb[size_t(width) * size_t(height) * 3 - 1];
+        (void)last;
+        log->change([&] { ++log->pictures; });
+    };
+    callbacks.onAudioSamples = [](const uint8_t*, int32_t length, int64_t, void* user) {
+        auto* log = static_cast<CallbackLog*>(user);
+        log->change([&] { log->audioBytes += length; });
+    };
+    callbacks.onInfraredFrame = [](const FrameMeasureInfo* info, const int16_t* y16, int32_t count, void* user) {
+        auto* log = static_cast<CallbackLog*>(user);
+        log->change([&] {
+            log->infos.push_back(*info);
+            log->frames.emplace_back(y16, y16 + count);
+        });
+        if (log->onFrame)
+            log->onFrame();
+    };
+    callbacks.onDisplayParams = [](const ImagePaletteParam* palette, const ImageMappingParam* mapping, void* user) {
+        auto* log = static_cast<CallbackLog*>(user);
+        log->change([&] {
+            log->palettes.push_back(*palette);
+            log->mappings.push_back(*mapping);
+        });
+    };
+    callbacks.onStreamParams = [](const VideoStreamInfo* info, void* user) {
+        auto* log = static_cast<CallbackLog*>(user);
+        log->change([&] { log->streamInfos.push_back(*info); });
+    };
+    return callbacks;
+}
+
+bool CallbackLog::waitFor(const std::function<bool(const CallbackLog&)>& predicate)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return predicate(*this); });
+}
+
+bool CallbackLog::waitForEnd()
+{
+    return waitFor([](const CallbackLog& log) {
+        for (const int32_t code : log.states) {
+            if (code == 4)
+                return true;
+        }
+        return false;
+    });
+}
+
+} // namespace calorix::videoanalysis::testing

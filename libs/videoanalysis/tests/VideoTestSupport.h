@@ -1,0 +1,59 @@
+#pragma once
+
+// Recorder-made files of the newest camera line and a record of what a source's callbacks saw.
+
+#include "OrvelVideoAnalysis.h"
+#include "TestRecording.h"
+#include "calorix/common/InfraredParams.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace calorix::videoanalysis::testing {
+
+constexpr char kPlainModel[] = "QTN-01";    // newest line, rows not read
+constexpr char kExtendedModel[] = "QTN-02"; // newest line, extended rows
+constexpr int kRowWidth = 160;              // wide enough for the extended row (words up to 141)
+
+// One parameter row value per word index (others 0); word 0 becomes the bytes 55 AA.
+using RowWords = std::vector<std::pair<int, int16_t>>;
+
+// A file of `frames` pictures with an IR stream of kRowWidth x 64 values and one row before the
+// picture, stored with compressFormat; rowsOf gives each frame's row words.
+irvideo::testing::TestRecordingSpec newestLineSpec(const std::string& model, int frames,
+                                                   std::function<RowWords(int index)> rowsOf = {});
+
+// A deviceParamHeader with the given parts (JSON members of "device_param").
+std::string deviceHeaderJson(const std::string& deviceParamMembers);
+
+// What the callbacks of one source saw.
+class CallbackLog {
+public:
+    VideoOpenCallbacks callbacks();
+
+    // Waits until predicate(*this) holds (checked under the log's lock) or 20 s pass.
+    bool waitFor(const std::function<bool(const CallbackLog&)>& predicate);
+    bool waitForEnd(); // the video state code 4 (end shown)
+
+    std::vector<int32_t> states;
+    std::vector<FrameMeasureInfo> infos;
+    std::vector<std::vector<int16_t>> frames;
+    std::vector<VideoStreamInfo> streamInfos;
+    std::vector<ImagePaletteParam> palettes;
+    std::vector<ImageMappingParam> mappings;
+    int pictures = 0;
+    int64_t audioBytes = 0;
+    // Runs on the source's thread inside onInfraredFrame, after the frame was logged.
+    std::function<void()> onFrame;
+
+private:
+    template <typename Change> void change(Change&& change);
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+};
+
+} // namespace calorix::videoanalysis::testing
