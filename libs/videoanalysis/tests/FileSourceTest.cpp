@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace file_source_test {
 
 using calorix::testsupport::TempDir;
 using calorix::videoanalysis::IRVideoMP4;
@@ -306,4 +306,4 @@ TEST(FileSource, ForwardsPlaybackControlsToTheDecoder)
     CloseInfraredVideo(handle);
 }
 
-} // namespace
+} // namespace file_source_test

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace video_opening_test {
 
 using calorix::testsupport::TempDir;
 using namespace calorix::videoanalysis::testing;
@@ -164,4 +164,4 @@ TEST(VideoOpening, FileSourcesRefuseCameraCommandsAndRecordingAndSpeedsOutOfRang
     CloseInfraredVideo(handle);
 }
 
-} // namespace
+} // namespace video_opening_test
