@@ -32,9 +32,9 @@ constexpr int64_t kLiveOpenLimitUs = 5000000;
 constexpr auto kLiveRetryWait = std::chrono::milliseconds(500);
 constexpr int kLiveOpenTries = 3;
 
-int64_t wallClockMicroseconds()
+int64_t steadyMicroseconds()
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -277,7 +277,7 @@ bool IRVideoKRtsp::runVideoStream()
                     if (m_recorder) {
                         OrvelVideoFrameData picture;
                         picture.format = VideoFrameFormatRgb24;
-                        picture.timestamp = wallClockMicroseconds();
+                        picture.timestamp = steadyMicroseconds() - m_recordStartUs;
                         picture.pts = packet->pts;
                         picture.dts = packet->dts;
                         picture.width = frame->width;
@@ -307,7 +307,7 @@ bool IRVideoKRtsp::runVideoStream()
                     if (m_recorder) {
                         OrvelAudioFrameData block;
                         block.format = AudioFrameFormatPcm;
-                        block.timestamp = wallClockMicroseconds();
+                        block.timestamp = steadyMicroseconds() - m_recordStartUs;
                         block.sampleFormat = AudioSampleFormatS16;
                         block.sampleRate = 44100;
                         block.channels = 2;
@@ -574,6 +574,7 @@ int32_t IRVideoKRtsp::recordStart(const char* path)
     {
         std::lock_guard<std::mutex> lock(m_recorderMutex);
         m_recorder = std::move(recorder);
+        m_recordStartUs = steadyMicroseconds();
     }
     m_recording = true;
     return VideoResultOk;

@@ -85,6 +85,8 @@ private:
     // Guards the recorder pointer against writes while it is finished and destroyed.
     std::mutex m_recorderMutex;
     std::unique_ptr<OrvelInfraredVideoRecorder> m_recorder;
+    // The recorder's picture and sound times count from the recording's start.
+    int64_t m_recordStartUs = 0;
 };
 
 } // namespace calorix::videoanalysis
