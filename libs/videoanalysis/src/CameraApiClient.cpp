@@ -85,6 +85,8 @@ bool readIdValues(const Json::Value& list, std::vector<IdValue>& out)
         return list.isNull();
     for (const Json::Value& element : list) {
         IdValue entry;
+        if (!element.isObject())
+            return false;
         if (!readInt(element, "id", entry.id) || !readInt(element, "value", entry.value))
             return false;
         out.push_back(entry);
@@ -94,6 +96,8 @@ bool readIdValues(const Json::Value& list, std::vector<IdValue>& out)
 
 bool readContent(const Json::Value& element, MeasureContent& content)
 {
+    if (!element.isObject())
+        return false;
     const Json::Value range = element.isObject() ? element["measure_range"] : Json::Value();
     return readInt(element, "index", content.index) && readInt(element, "measure_gear", content.measure_gear) &&
            readInt(element, "camera_lens", content.camera_lens) &&
@@ -110,6 +114,8 @@ bool readContent(const Json::Value& element, MeasureContent& content)
 
 bool readCurve(const Json::Value& element, MeasureCurve& curve)
 {
+    if (!element.isObject())
+        return false;
     if (!(readInt(element, "index", curve.index) && readInt(element, "gear", curve.gear) &&
           readInt(element, "lens", curve.lens) && readInt(element, "tempRang", curve.tempRang) &&
           readInt(element, "curve_length", curve.curve_length)))

@@ -65,7 +65,7 @@ bool LiveFrameAssembler::completeFrame()
     return m_crc(m_payload.data(), m_payload.size()) == m_checksum;
 }
 
-LiveFrameDecoder::LiveFrameDecoder() : m_raw(kLiveRawCapacity) {}
+LiveFrameDecoder::LiveFrameDecoder() = default;
 
 int64_t LiveFrameDecoder::decode(const std::vector<uint8_t>& payload)
 {
@@ -80,6 +80,12 @@ int64_t LiveFrameDecoder::decode(const std::vector<uint8_t>& payload)
                     unsigned(uint16_t(width)), unsigned(uint16_t(height)));
         return 0;
     }
+    // The buffer grows to the frames' size; the capacity the camera may fill stays the same.
+    const uint64_t values = uint64_t(uint16_t(width)) * uint64_t(uint16_t(height));
+    if (values > kLiveRawCapacity)
+        return 0;
+    if (m_raw.size() < values)
+        m_raw.resize(values);
     const int64_t decoded = m_decoder.decode(payload.data(), payload.size(), m_raw.data(), m_raw.size());
     return decoded > 0 ? decoded : 0;
 }

@@ -18,7 +18,7 @@
 
 namespace calorix::videoanalysis {
 
-// Values the raw buffer holds.
+// Values a decoded frame may hold.
 constexpr uint64_t kLiveRawCapacity = 1589248;
 // The largest payload a 1920 x 1088 frame can need: header, one width byte and 64 data bytes a block.
 constexpr uint32_t kLiveMaxPayload = 12 + 65 * (1920 / 8) * (1088 / 4);
