@@ -197,10 +197,7 @@ void readAnalysers(const Json::Value& json, InfraredImageParam& record)
         }
         records.push_back(analyser);
     }
-    for (size_t i = 0; i < records.size(); ++i) {
-        records[i].points = points[i].empty() ? nullptr : points[i].data();
-        records[i].pointCount = static_cast<int32_t>(points[i].size());
-    }
+    attachPoints(records, points);
     releaseAnalysers(record.analysers, record.analyserCount);
     record.analysers = duplicateAnalysers(records.data(), static_cast<int>(records.size()));
     record.analyserCount = record.analysers != nullptr ? static_cast<int32_t>(records.size()) : 0;

@@ -58,16 +58,6 @@ IRImageBase::~IRImageBase()
     releaseRecordBuffers(m_record);
 }
 
-int32_t IRImageBase::open(const std::string& path)
-{
-    m_path = path;
-    std::vector<uint8_t> bytes;
-    const int32_t result = readWholeFile(path, bytes);
-    if (result != kReadOk)
-        return result;
-    return openBytes(bytes.data(), bytes.size());
-}
-
 int32_t IRImageBase::openFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     m_path = path;

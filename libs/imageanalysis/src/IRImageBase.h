@@ -42,9 +42,7 @@ public:
     InfraredImageParam& record() { return m_record; }
     const InfraredImageParam& record() const { return m_record; }
 
-    // Stores the path, reads the file and parses it: 0 or a ReadError.
-    int32_t open(const std::string& path);
-    // The same for a file already read whole.
+    // Stores the path and parses the file, read whole: 0 or a ReadError.
     int32_t openFile(const std::string& path, const std::vector<uint8_t>& bytes);
     // Parses a whole file held in memory: 0 or a ReadError.
     virtual int32_t openBytes(const uint8_t* data, uint64_t size) = 0;

@@ -298,8 +298,7 @@ void readAnalysers(const std::vector<uint8_t>& payload, InfraredImageParam& reco
         analyser.pointCount = pointCount;
         analysers.push_back(analyser);
     }
-    for (size_t i = 0; i < analysers.size(); ++i)
-        analysers[i].points = points[i].empty() ? nullptr : points[i].data();
+    attachPoints(analysers, points);
     if (!analysers.empty())
         replaceAnalysers(record, analysers.data(), static_cast<int>(analysers.size()));
 }
@@ -321,21 +320,19 @@ void readDoodles(const std::vector<uint8_t>& payload, InfraredImageParam& record
         doodle.pointCount = static_cast<int32_t>(pointCount);
         doodles.push_back(doodle);
     }
-    for (size_t i = 0; i < doodles.size(); ++i)
-        doodles[i].points = points[i].empty() ? nullptr : points[i].data();
+    attachPoints(doodles, points);
     if (!doodles.empty())
         replaceDoodles(record, doodles.data(), static_cast<int>(doodles.size()));
 }
 
 // A curve or raw frame: the first count read stays; a run of another count is ignored.
-template <typename Replace> void readValues(const std::vector<uint8_t>& payload, int32_t heldCount, Replace replace)
+void readValues(const std::vector<uint8_t>& payload, int32_t heldCount, InfraredImageParam& record,
+                bool (*replace)(InfraredImageParam&, const void*, int))
 {
     const uint64_t count = payload.size() / 2;
     if (count == 0 || count > INT32_MAX || (heldCount != 0 && static_cast<uint64_t>(heldCount) != count))
         return;
-    std::vector<int16_t> values(count);
-    std::memcpy(values.data(), payload.data(), 2 * count);
-    replace(values.data(), static_cast<int>(count));
+    replace(record, payload.data(), static_cast<int>(count));
 }
 
 } // namespace exif_kind
@@ -385,12 +382,10 @@ void IRImageExif::decodeGroup(uint16_t marker, const std::vector<uint8_t>& paylo
         paramBlockToRecord(m_block, param);
         break;
     case 0xFFE3:
-        readValues(payload, param.measureData.curveCount,
-                   [&](const int16_t* values, int count) { replaceCurve(param, values, count); });
+        readValues(payload, param.measureData.curveCount, param, &replaceCurve);
         break;
     case 0xFFE4:
-        readValues(payload, param.measureData.y16Count,
-                   [&](const int16_t* values, int count) { replaceY16(param, values, count); });
+        readValues(payload, param.measureData.y16Count, param, &replaceY16);
         break;
     case 0xFFE5:
         readMarks(payload, param);

@@ -91,13 +91,8 @@ int32_t IRImageGrid::openBytes(const uint8_t* data, uint64_t size)
     param.attribute.width = width;
     param.attribute.height = height;
     readCaptureTime(time, param.attribute);
-    if (pixels > 0) {
-        std::vector<float> temperatures(pixels);
-        reader.readBytes(temperatures.data(), 4 * pixels);
-        delete[] param.measureData.temperatures;
-        param.measureData.temperatures = arrayFrom(temperatures);
-        param.measureData.temperatureCount = static_cast<int32_t>(pixels);
-    }
+    replaceTemperatures(param, reader.current(), static_cast<int>(pixels));
+    reader.skip(4 * pixels);
     param.measure.emissivityHundredths = roundToInt32(static_cast<double>(reader.f32()) * 100.0);
     param.measure.ambientTenths = roundToInt32(static_cast<double>(reader.f32()) * 10.0);
     param.attribute.fieldOfView = reader.u8();

@@ -61,15 +61,13 @@ void readCreateTime(const std::string& text, ImageAttributeParam& attribute)
 }
 
 // int16 values of the first `byteCount` bytes present.
-template <typename Replace> void takeValues(const std::string& bytes, int64_t byteCount, Replace replace)
+void takeValues(const std::string& bytes, int64_t byteCount, InfraredImageParam& record,
+                bool (*replace)(InfraredImageParam&, const void*, int))
 {
     const uint64_t usable = std::min<uint64_t>(bytes.size(), static_cast<uint64_t>(std::max<int64_t>(byteCount, 0)));
     const uint64_t count = std::min<uint64_t>(usable / 2, INT32_MAX);
-    if (count == 0)
-        return;
-    std::vector<int16_t> values(count);
-    std::memcpy(values.data(), bytes.data(), 2 * count);
-    replace(values.data(), static_cast<int>(count));
+    if (count > 0)
+        replace(record, bytes.data(), static_cast<int>(count));
 }
 
 struct WrongType : std::runtime_error {
@@ -260,8 +258,7 @@ void IRImageProtobuf::takeBaseInformation(const OrvelProto::OrvelIrImageBaseInfo
         analyser.pointCount = static_cast<int32_t>(points.back().size());
         analysers.push_back(analyser);
     }
-    for (size_t i = 0; i < analysers.size(); ++i)
-        analysers[i].points = points[i].empty() ? nullptr : points[i].data();
+    attachPoints(analysers, points);
     if (!analysers.empty())
         replaceAnalysers(param, analysers.data(), static_cast<int>(analysers.size()));
 }
@@ -271,10 +268,9 @@ void IRImageProtobuf::takeMeasureData(const OrvelProto::OrvelIrMeasureData& meas
     using namespace protobuf_kind;
     InfraredImageParam& param = record();
     param.extra.measureRange = measure.measurerange();
-    takeValues(measure.bufferarray(), measure.bufferlen(),
-               [&](const int16_t* values, int count) { replaceY16(param, values, count); });
-    takeValues(measure.curvearray(), static_cast<int64_t>(measure.curvelength()) * measure.curvecount(),
-               [&](const int16_t* values, int count) { replaceCurve(param, values, count); });
+    takeValues(measure.bufferarray(), measure.bufferlen(), param, &replaceY16);
+    takeValues(measure.curvearray(), static_cast<int64_t>(measure.curvelength()) * measure.curvecount(), param,
+               &replaceCurve);
     if (!measure.measuretempparamjsonstring().empty())
         readMeasureJson(measure.measuretempparamjsonstring(), param);
 }

@@ -108,33 +108,33 @@ bool replaceVisiblePicture(InfraredImageParam& record, const void* picture, int 
     return true;
 }
 
-bool replaceY16(InfraredImageParam& record, const int16_t* values, int count)
+bool replaceY16(InfraredImageParam& record, const void* values, int count)
 {
     if (values == nullptr || count < 1)
         return false;
-    int16_t* copy = duplicateArray(values, count);
+    int16_t* copy = arrayFromBytes<int16_t>(values, count);
     delete[] record.measureData.y16;
     record.measureData.y16 = copy;
     record.measureData.y16Count = count;
     return true;
 }
 
-bool replaceCurve(InfraredImageParam& record, const int16_t* values, int count)
+bool replaceCurve(InfraredImageParam& record, const void* values, int count)
 {
     if (values == nullptr || count < 1)
         return false;
-    int16_t* copy = duplicateArray(values, count);
+    int16_t* copy = arrayFromBytes<int16_t>(values, count);
     delete[] record.measureData.curve;
     record.measureData.curve = copy;
     record.measureData.curveCount = count;
     return true;
 }
 
-bool replaceTemperatures(InfraredImageParam& record, const float* values, int count)
+bool replaceTemperatures(InfraredImageParam& record, const void* values, int count)
 {
     if (values == nullptr || count < 1)
         return false;
-    float* copy = duplicateArray(values, count);
+    float* copy = arrayFromBytes<float>(values, count);
     delete[] record.measureData.temperatures;
     record.measureData.temperatures = copy;
     record.measureData.temperatureCount = count;
@@ -172,14 +172,6 @@ bool replaceMarks(InfraredImageParam& record, const ImageVLMarkRecord* records, 
     record.visibleMarks = copy;
     record.visibleMarkCount = count;
     return true;
-}
-
-void adoptAnalysers(InfraredImageParam& record, std::vector<ImageAnalyserRecord>& records)
-{
-    releaseAnalysers(record.analysers, record.analyserCount);
-    record.analysers = arrayFrom(records);
-    record.analyserCount = static_cast<int32_t>(records.size());
-    records.clear();
 }
 
 void releaseRecordBuffers(InfraredImageParam& record)

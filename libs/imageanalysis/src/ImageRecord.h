@@ -6,8 +6,10 @@
 
 #include "calorix/common/InfraredParams.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace calorix::imageanalysis {
@@ -20,6 +22,16 @@ template <typename T> T* duplicateArray(const T* source, int64_t count)
         return nullptr;
     T* copy = new T[static_cast<size_t>(count)];
     std::memcpy(static_cast<void*>(copy), source, static_cast<size_t>(count) * sizeof(T));
+    return copy;
+}
+
+// A new array of count elements copied from bytes that need not be aligned for T (file payloads).
+template <typename T> T* arrayFromBytes(const void* bytes, int64_t count)
+{
+    if (bytes == nullptr || count < 1)
+        return nullptr;
+    T* copy = new T[static_cast<size_t>(count)];
+    std::memcpy(static_cast<void*>(copy), bytes, static_cast<size_t>(count) * sizeof(T));
     return copy;
 }
 
@@ -42,15 +54,23 @@ bool replaceTextNote(InfraredImageParam& record, const void* text, int length);
 bool replaceAudioNote(InfraredImageParam& record, const void* audio, int length);
 bool replaceCustomData(InfraredImageParam& record, const void* custom, int length);
 bool replaceVisiblePicture(InfraredImageParam& record, const void* picture, int length);
-bool replaceY16(InfraredImageParam& record, const int16_t* values, int count);
-bool replaceCurve(InfraredImageParam& record, const int16_t* values, int count);
-bool replaceTemperatures(InfraredImageParam& record, const float* values, int count);
+// The measure data from count values (int16, int16, float) at any alignment.
+bool replaceY16(InfraredImageParam& record, const void* values, int count);
+bool replaceCurve(InfraredImageParam& record, const void* values, int count);
+bool replaceTemperatures(InfraredImageParam& record, const void* values, int count);
 bool replaceAnalysers(InfraredImageParam& record, const ImageAnalyserRecord* records, int count);
 bool replaceDoodles(InfraredImageParam& record, const ImageDoodleRecord* records, int count);
 bool replaceMarks(InfraredImageParam& record, const ImageVLMarkRecord* records, int count);
 
-// The buffers, owned elsewhere, moved into the record (which releases its old ones).
-void adoptAnalysers(InfraredImageParam& record, std::vector<ImageAnalyserRecord>& records);
+// Points each record (analysis object or doodle) at its point array and count, none for an empty
+// one, so that the list can be handed to a replace function, which copies both levels.
+template <typename Record> void attachPoints(std::vector<Record>& records, std::vector<std::vector<ImagePoint>>& points)
+{
+    for (size_t i = 0; i < records.size(); ++i) {
+        records[i].points = points[i].empty() ? nullptr : points[i].data();
+        records[i].pointCount = static_cast<int32_t>(points[i].size());
+    }
+}
 
 // Frees every buffer and array and zeroes their counts; the fixed-size blocks stay.
 void releaseRecordBuffers(InfraredImageParam& record);
