@@ -101,16 +101,10 @@ void readMarks(const Json::Value& json, InfraredImageParam& record)
     const Json::Value& marks = member(json, "mark_param");
     intField(marks, "important_level", record.attribute.importance);
     std::vector<uint8_t> bytes;
-    if (base64Key(marks, "file_note", bytes)) {
-        delete[] record.note.text;
-        record.note.text = reinterpret_cast<char*>(arrayFrom(bytes));
-        record.note.textLength = static_cast<int32_t>(bytes.size());
-    }
-    if (base64Key(marks, "audio_data", bytes)) {
-        delete[] record.note.audio;
-        record.note.audio = arrayFrom(bytes);
-        record.note.audioLength = static_cast<int32_t>(bytes.size());
-    }
+    if (base64Key(marks, "file_note", bytes))
+        replaceTextNote(record, bytes.data(), static_cast<int>(bytes.size()));
+    if (base64Key(marks, "audio_data", bytes))
+        replaceAudioNote(record, bytes.data(), static_cast<int>(bytes.size()));
     if (!marks.isObject() || !marks.isMember("vl_mark"))
         return;
     const Json::Value& list = marks["vl_mark"];

@@ -14,18 +14,8 @@
 
 namespace calorix::imageanalysis {
 
-// A new array holding count elements copied from source (null for a count below 1 or a null
-// source). Plain records only; nested buffers are copied by the typed helpers below.
-template <typename T> T* duplicateArray(const T* source, int64_t count)
-{
-    if (source == nullptr || count < 1)
-        return nullptr;
-    T* copy = new T[static_cast<size_t>(count)];
-    std::memcpy(static_cast<void*>(copy), source, static_cast<size_t>(count) * sizeof(T));
-    return copy;
-}
-
-// A new array of count elements copied from bytes that need not be aligned for T (file payloads).
+// A new array of count elements copied from bytes that need not be aligned for T (file payloads);
+// null for a count below 1 or no bytes.
 template <typename T> T* arrayFromBytes(const void* bytes, int64_t count)
 {
     if (bytes == nullptr || count < 1)
@@ -35,9 +25,11 @@ template <typename T> T* arrayFromBytes(const void* bytes, int64_t count)
     return copy;
 }
 
-template <typename T> T* arrayFrom(const std::vector<T>& values)
+// The same from an array of T. Plain records only: nested buffers are copied by the typed helpers
+// below.
+template <typename T> T* duplicateArray(const T* source, int64_t count)
 {
-    return duplicateArray(values.data(), static_cast<int64_t>(values.size()));
+    return arrayFromBytes<T>(source, count);
 }
 
 // Deep copies, the point arrays and mark data included.
