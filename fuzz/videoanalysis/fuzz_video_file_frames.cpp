@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int16_t sign = int16_t(input.number());
     const std::vector<uint8_t> bytes = input.rest();
     std::vector<int16_t> values(bytes.size() / 2);
-    std::memcpy(values.data(), bytes.data(), values.size() * 2);
+    if (!values.empty())
+        std::memcpy(values.data(), bytes.data(), values.size() * 2);
     if (!values.empty() && sign % 2)
         std::memcpy(values.data(), "\x55\xAA", 2);
     frame.values = values.data();
