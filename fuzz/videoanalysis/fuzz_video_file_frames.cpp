@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     frame.values = values.data();
     frame.count = values.size();
     const FileFrameOutcome outcome = processFileIrFrame(frame, calibrations, currentRange, blocks);
-    if (outcome.accepted && (outcome.y16 < values.data() || outcome.y16 + outcome.y16Count > values.data() + values.size()))
+    if (outcome.accepted &&
+        (outcome.y16 < values.data() || outcome.y16 + outcome.y16Count > values.data() + values.size()))
         __builtin_trap();
     return 0;
 }

@@ -176,7 +176,14 @@ int32_t judgeCameraReply(const std::string& path, int httpStatus, const std::str
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors)) {
+    bool isJson = false;
+    try {
+        isJson = reader->parse(body.data(), body.data() + body.size(), &root, &errors);
+    } catch (const Json::Exception&) {
+        // The reader throws instead of failing when the nesting passes the stack limit.
+        isJson = false;
+    }
+    if (!isJson) {
         if (printed)
             *printed = "It's invalid json string (http)";
         return 1;
@@ -218,13 +225,8 @@ int32_t CameraApiClient::exchange(const char* endpoint, const std::string& body,
     }
     Json::Value replyMessage;
     std::string printed;
-    int32_t result = 1;
-    try {
-        result = judgeCameraReply(cameraapi::kPathPrefix + std::string(endpoint), reply.statusCode, reply.body,
-                                  replyMessage, &printed);
-    } catch (const std::exception&) {
-        result = 1;
-    }
+    const int32_t result = judgeCameraReply(cameraapi::kPathPrefix + std::string(endpoint), reply.statusCode,
+                                            reply.body, replyMessage, &printed);
     if (!printed.empty())
         debugOutput(printed);
     if (result == 0 && message)

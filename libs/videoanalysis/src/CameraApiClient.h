@@ -141,7 +141,8 @@ private:
 };
 
 // Judging a reply that arrived: httpStatus and the body. Returns the result as above and, on 0,
-// the reply's "message" member. printed receives the line a refused reply prints.
+// the reply's "message" member. printed receives the line a refused reply prints. Any body is
+// judged without an exception.
 int32_t judgeCameraReply(const std::string& path, int httpStatus, const std::string& body, Json::Value& message,
                          std::string* printed = nullptr);
 

@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -141,10 +142,6 @@ int32_t IRVideoKRtsp::open(const char* address)
         blocks.attribute.height = header.video_height;
         copyLiveModelName(blocks.attribute.deviceName, header.camera_name);
     });
-    {
-        std::lock_guard<std::mutex> lock(m_calibrationMutex);
-        m_calibration = std::move(calibration);
-    }
     m_stopStreams = false;
     if (!m_videoThread.joinable())
         m_videoThread = JoiningThread([this] { videoThreadBody(); });
@@ -177,8 +174,14 @@ bool IRVideoKRtsp::waitBeforeRetry()
 template <typename Run> void IRVideoKRtsp::runWithRetries(Run run)
 {
     for (int tries = 0; !m_stopStreams;) {
-        if (run())
+        try {
+            if (run())
+                return;
+        } catch (const std::exception& error) {
+            // Nothing may leave the thread; the stream ends as a failed one would.
+            debugOutput(std::string("live stream ended: ") + error.what());
             return;
+        }
         // The stream could not be opened: tried three times, then the thread ends quietly.
         if (++tries >= kLiveOpenTries || !waitBeforeRetry())
             return;
@@ -352,7 +355,7 @@ bool IRVideoKRtsp::runInfraredStream()
 
 void IRVideoKRtsp::handleInfraredPacket(const uint8_t* data, size_t size)
 {
-    if (m_packetCount % m_gpsInterval == 0) {
+    if (m_packetCount % std::max(m_gpsInterval, 1) == 0) {
         refreshPosition();
         m_packetCount = 0;
     }
@@ -423,7 +426,6 @@ void IRVideoKRtsp::readParameterRow(const LiveParameterRow& row, const int16_t* 
             std::lock_guard<std::mutex> lock(m_calibrationMutex);
             if (selectLiveCalibration(calibration, extra, m_rangeHigh, m_rangeLow))
                 m_currentGear = row.gear();
-            m_calibration = std::move(calibration);
         }
     }
     {

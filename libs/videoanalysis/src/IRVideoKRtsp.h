@@ -73,12 +73,11 @@ private:
     int32_t m_packetCount = 0;
     bool m_firstFrame = true;
     int32_t m_rowPalette = 0;
-    int32_t m_currentGear = -1;
     std::vector<int16_t> m_recordedRow; // the last row with the marker, as recordings store it
 
-    // The calibration and range, written by the radiometric thread, read by recordStart.
+    // The calibration in force, written by the radiometric thread, read by recordStart.
     mutable std::mutex m_calibrationMutex;
-    BaseMeasureParam m_calibration;
+    int32_t m_currentGear = -1;
     int32_t m_rangeHigh = 0;
     int32_t m_rangeLow = 0;
 

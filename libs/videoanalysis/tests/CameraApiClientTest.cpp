@@ -72,6 +72,7 @@ TEST(CameraApiClient, JudgesTheRetcode)
         {200, "", 1, ""},
         {200, "this is not json", 1, "It's invalid json string (http)"},
         {200, R"([{"retcode":"0"}])", 1, ""},
+        {200, std::string(100, '[') + std::string(100, ']'), 1, "It's invalid json string (http)"}, // too deep
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.body);
