@@ -134,7 +134,7 @@ TEST(LivePeer, RefusesAnEmptyAddressAndAFailedCalibrationWithoutStartingStreams)
     EXPECT_EQ(live.camera->rtspRecords(), "");
 }
 
-TEST(LivePeer, RadiometricFramesArriveWhileThePictureStreamIsRefused)
+TEST(LivePeer, ARefusedPictureStreamIsTriedThreeTimesWhileRadiometricFramesArrive)
 {
     FakeStreamingCamera::Options options;
     options.videoMode = "refuse";
@@ -144,8 +144,15 @@ TEST(LivePeer, RadiometricFramesArriveWhileThePictureStreamIsRefused)
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(live.camera->address().c_str(), 1, &callbacks);
     ASSERT_NE(handle, 0u);
-    ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return seen.frames.size() >= 6; }));
+    // 75 frames at 25 a second outlast the three tries half a second apart.
+    ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return seen.frames.size() >= 75; }));
     CloseInfraredVideo(handle);
+    const std::string records = live.camera->rtspRecords();
+    size_t refused = 0;
+    for (size_t at = records.find("\"verdict\": \"refused\""); at != std::string::npos;
+         at = records.find("\"verdict\": \"refused\"", at + 1))
+        ++refused;
+    EXPECT_EQ(refused, 3u) << records;
     EXPECT_EQ(log.pictures, 0);
     EXPECT_TRUE(log.streamInfos.empty());
     for (const auto& frame : log.frames)

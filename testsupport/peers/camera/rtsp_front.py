@@ -2,7 +2,8 @@
 connection on by path: "/video" to the visual stream server (passed through byte for byte to its
 inner port), "/ir" and "/streamid=3" to the raw stream server. Each of the two streams has a mode:
   "serve"  (default) answer;
-  "refuse" reset the connection at its first request, as a camera that refuses it;
+  "refuse" reset the connection at its first request, as a camera that refuses it (the request is
+           recorded with the verdict "refused" among the RTSP records);
   "silent" accept and read, never answer;
   "off"    answer "404 Not Found".
 The same port also takes the stream control as an HTTP request (see streaming.py).
@@ -44,8 +45,9 @@ def _pump(source, target):
 
 
 class RtspFront:
-    def __init__(self, address, port, raw_server, video_port, control, stopping):
+    def __init__(self, address, port, raw_server, video_port, control, stopping, recorder=None):
         self.address = address
+        self.recorder = recorder  # records the first request of each refused connection
         self.raw_server = raw_server
         self.video_port = video_port  # None: no visual stream
         self.control = control
@@ -84,6 +86,8 @@ class RtspFront:
         if stream == "video" and self.video_port is None:
             mode = "off"
         if mode == "refuse":
+            if self.recorder is not None:
+                self.recorder.record(method, url, list(headers.items()), b"", "refused", raw)
             connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
             connection.close()
         elif mode == "silent":

@@ -118,7 +118,8 @@ def main():
     peerlib.start(arguments)
 
     commands = _command_server(arguments)
-    raw = RawStreamServer(arguments.address, Recorder(arguments.rtsp_records), arguments.raw_script)
+    rtsp_recorder = Recorder(arguments.rtsp_records)
+    raw = RawStreamServer(arguments.address, rtsp_recorder, arguments.raw_script)
     visual = None
     if not arguments.no_video:
         from .visual_rtsp import VisualStreamServer
@@ -126,7 +127,7 @@ def main():
         visual = VisualStreamServer(arguments.address, arguments.video_inner_port, width, height, arguments.fps,
                                     arguments.audio)
     front = RtspFront(arguments.address, arguments.rtsp_port, raw,
-                      None if visual is None else arguments.video_inner_port, None, commands.stopping)
+                      None if visual is None else arguments.video_inner_port, None, commands.stopping, rtsp_recorder)
     control = StreamControl(front, raw, visual)
     front.control = control.apply
     front.set_mode("video", arguments.video_mode)
