@@ -216,15 +216,24 @@ TEST(LivePeer, CloseEndsQuicklyAgainstASilentCamera)
     EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
-TEST(LivePeer, ARecordingPlaysBackWithTheLiveFramesAndWords)
+TEST(LivePeer, ARecordingPlaysBackWithTheLiveFramesSoundAndWords)
 {
-    LiveCamera live("QTN-02", {}, 4);
+    FakeStreamingCamera::Options options;
+    options.hasAudio = true;
+    LiveCamera live("QTN-02", options, 4);
     ASSERT_TRUE(live.camera->isReady());
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(live.camera->address().c_str(), 1, &callbacks);
     ASSERT_NE(handle, 0u);
-    ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return seen.frames.size() >= 2 && seen.pictures >= 2; }));
+    ASSERT_TRUE(log.waitFor(
+        [](const CallbackLog& seen) { return seen.frames.size() >= 2 && seen.pictures >= 2 && seen.audioBytes > 0; }));
+    EXPECT_EQ(AudioStreamEnabled(handle), 0);
+    ASSERT_EQ(log.streamInfos.size(), 1u);
+    EXPECT_EQ(log.streamInfos[0].channels, 2);
+    EXPECT_EQ(log.streamInfos[0].sampleRate, 44100);
+    EXPECT_EQ(log.streamInfos[0].width, kLiveWidth);
+    EXPECT_STREQ(log.streamInfos[0].modelName, "QTN-02");
     const std::string first = live.folder.filePath("first.mp4");
     const std::string second = live.folder.filePath("second.mp4");
     ASSERT_EQ(InfraredRecordStart(handle, first.c_str()), 0);
@@ -248,6 +257,8 @@ TEST(LivePeer, ARecordingPlaysBackWithTheLiveFramesAndWords)
     ASSERT_EQ(file.open(first.c_str()), 0);
     file.setSpeed(8.0);
     ASSERT_TRUE(played.waitForEnd());
+    EXPECT_TRUE(file.hasAudio());
+    EXPECT_GT(played.audioBytes, 0);
     ASSERT_GE(played.frames.size(), 5u);
     for (size_t index = 0; index < played.frames.size(); ++index) {
         SCOPED_TRACE(index);

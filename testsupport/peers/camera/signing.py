@@ -114,5 +114,7 @@ class ByContentTypeRules:
 PROGRAM_JSON = SignedJsonRule(content_type="application/json;charset=utf-8", form_prefix=b"jsonObject=")
 
 # The camera stream library's requests: second timestamps, the form content type for queries and
-# commands alike, form bodies signed as JSON.
+# commands alike, form bodies signed as JSON. The video library's requests pass the same rule: they
+# send JSON bodies (its commands as indented text) under the form content type, and a JSON body is
+# signed as it was sent.
 STREAM_FORM = FormAsJsonRule(timestamp_digits=10, content_type="application/x-www-form-urlencoded")
