@@ -483,6 +483,14 @@ TEST_F(SessionPeerTest, DualSnapshotsAreRadiometricWithTheFramesValuesAndTheCame
     EXPECT_NEAR(exif.altitude, 519.0, 1e-3) << "the camera's position";
     closeFile();
 
+    // Without an EXIF record the raw side refuses and the file stays a plain JPEG.
+    SessionEvents::instance().clear();
+    const std::string noExif = folder.filePath("noexif.jpg");
+    ASSERT_EQ(m_session->slap(noExif.c_str(), SessionEvents::onSnapshotWithoutExif), 1);
+    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
+    EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{2, -2}));
+    EXPECT_TRUE(startsAsJpeg(noExif));
+
     // Without a callback the snapshot stays a plain JPEG.
     const std::string plain = folder.filePath("plain.jpg");
     ASSERT_EQ(m_session->slap(plain.c_str(), nullptr), 1);
@@ -579,6 +587,41 @@ TEST_F(SessionPeerTest, ARawStreamFailingUnderAPendingSnapshotEndsIt)
     EXPECT_EQ(events().measureRecords(), records);
     ASSERT_TRUE(waitForCodes({3, 6})) << "the session closes itself";
     EXPECT_EQ(m_session->close(), -1);
+}
+
+TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndStopSaysSo)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = streamingHttpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    testsupport::TempDir folder;
+    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kStartWait));
+    // The disk fills during the third frame.
+    const uint64_t frameBytes = 6 + 548 + 6 + 232 + 6 + 2 * kRawWidth * kRawHeight + 4;
+    const uint64_t limit = 4 + 1480 + 2 * frameBytes + 8192 * 2 + 6 + frameBytes / 2;
+    m_session->setRawWriteCheck([limit](uint64_t offset, size_t length) { return offset + length <= limit; });
+    const std::string path = folder.filePath("x");
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 2), 1);
+    const int before = events().measureRecords();
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= before + 5; }, 10s));
+    EXPECT_EQ(m_session->scopeStop(), -4);
+    EXPECT_EQ(m_session->scopeStop(), -1);
+    const std::vector<test::RawFrameRecord> frames =
+        test::rawFrameRecords(testsupport::readFileBytes(path + ".irov"), 1480);
+    EXPECT_EQ(frames.size(), 2u);
+    ASSERT_EQ(openRecord((path + ".irov").c_str()), 1);
+    RecordHeaderInfo header{};
+    ASSERT_EQ(getRecordHeaderInfo(&header), 1);
+    EXPECT_EQ(header.frameCount, 2);
+    closeRecord();
+    // The next recording starts clean.
+    m_session->setRawWriteCheck({});
+    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), 1);
+    const int again = events().measureRecords();
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, 10s));
+    EXPECT_EQ(m_session->scopeStop(), 1);
+    EXPECT_EQ(m_session->close(), 1);
 }
 
 } // namespace
