@@ -556,28 +556,26 @@ TEST_F(SessionPeerTest, RecordingBothStreamsWritesAnMp4AndARawRecordWithCurvesAt
 
 TEST_F(SessionPeerTest, ARawStreamFailingUnderAPendingSnapshotEndsIt)
 {
-    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
-    auto camera = streamingHttpCamera(model);
+    auto camera = legacyCamera();
     ASSERT_TRUE(camera->isReady());
+    ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear1.cxrs", 1))));
     testsupport::TempDir folder;
     ASSERT_EQ(openDual(camera->address()), 1);
     ASSERT_TRUE(
         events().waitFor([&] { return events().measureRecords() >= 1 && events().videoFrames() >= 1; }, kStartWait));
-    // No raw frame comes any more: the snapshot waits for one after its JPEG.
-    ASSERT_TRUE(camera->controlStreams(R"({"raw":{"stall_ms":20000}})"));
-    // Frames already on their way are processed first: wait until none has come for a while.
-    int records = events().measureRecords();
-    auto lastChange = std::chrono::steady_clock::now();
+    // From now on the camera sends frames of a gear it has no calibration for: the snapshot waits
+    // after its JPEG. Frames are processed in order, so once one was rejected no good one follows.
+    ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear9.cxrs", 9))));
     ASSERT_TRUE(events().waitFor(
         [&] {
-            const auto now = std::chrono::steady_clock::now();
-            if (events().measureRecords() != records) {
-                records = events().measureRecords();
-                lastChange = now;
+            for (const std::string& line : m_debug.lines()) {
+                if (line == "无法获取温度曲线...")
+                    return true;
             }
-            return now - lastChange >= 500ms;
+            return false;
         },
         10s));
+    const int records = events().measureRecords();
     ASSERT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), 1);
     ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(folder.filePath("x.jpg")).size() > 0; }, 10s));
     // The raw stream breaks and cannot come back.
