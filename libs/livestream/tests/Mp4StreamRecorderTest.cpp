@@ -64,6 +64,7 @@ class DecodedStream {
 public:
     DecodedStream()
     {
+        av_log_set_level(AV_LOG_ERROR);
         const AVCodec* encoderCodec = avcodec_find_encoder_by_name("libx264");
         if (encoderCodec == nullptr)
             encoderCodec = avcodec_find_encoder(AV_CODEC_ID_H264);
@@ -174,8 +175,6 @@ FileSummary summarise(const std::string& path)
 
 class Mp4StreamRecorderTest : public testing::Test {
 protected:
-    Mp4StreamRecorderTest() { av_log_set_level(AV_LOG_ERROR); }
-
     test::DebugLines m_debug;
     testsupport::TempDir m_folder;
     DecodedStream m_stream;
