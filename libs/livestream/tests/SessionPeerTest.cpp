@@ -340,8 +340,9 @@ TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10}));
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 5; }, 10s));
 
-    // A short stall: one watchdog tick without a unit restarts the RTSP session.
-    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":450}})"));
+    // A stall of a second: a watchdog tick without a unit restarts the RTSP session, whose first
+    // payload then comes within the start time-out.
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":1000}})"));
     const auto restarted = [&] {
         for (const std::string& line : m_debug.lines()) {
             if (line == "Y8 reconnect\n")
