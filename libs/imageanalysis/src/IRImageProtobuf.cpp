@@ -316,7 +316,7 @@ void IRImageProtobuf::mergeInto(OrvelProto::OrvelIrImageData& message) const
     base.set_starlevel(param.attribute.importance);
     base.set_paletteindex(param.palette.paletteIndex);
     base.set_textnotes(param.note.text != nullptr && param.note.textLength > 0
-                           ? std::string(param.note.text, static_cast<size_t>(param.note.textLength))
+                           ? wellFormedUtf8(std::string(param.note.text, static_cast<size_t>(param.note.textLength)))
                            : std::string());
     base.set_fusiontype(param.fusion.type);
     base.set_isotype(param.iso.type);
@@ -352,7 +352,7 @@ void IRImageProtobuf::mergeInto(OrvelProto::OrvelIrImageData& message) const
     for (int i = 0; param.analysers != nullptr && i < param.analyserCount; ++i) {
         const ImageAnalyserRecord& analyser = param.analysers[i];
         OrvelProto::OrvelIrAnalyser& item = *base.add_analyserlist();
-        item.set_name(fieldText(analyser.name, sizeof analyser.name));
+        item.set_name(wellFormedUtf8(fieldText(analyser.name, sizeof analyser.name)));
         item.set_analysertype(analyser.type);
         item.set_showtype(analyser.showType);
         item.set_emiss(analyser.emissivityHundredths);

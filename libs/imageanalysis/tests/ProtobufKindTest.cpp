@@ -1,5 +1,6 @@
 #include "IRImageProtobuf.h"
 #include "ImageFixtures.h"
+#include "ImageRecord.h"
 #include "JpegSegments.h"
 
 #include "calorix/common/ModelCatalogue.h"
@@ -171,6 +172,26 @@ TEST(ProtobufKind, SavesMergeIntoTheKeptMessage)
     GetImageMappingParam(reopened.get(), &readMapping);
     EXPECT_EQ(readMapping.maximumTenths, 355);
     EXPECT_EQ(readMapping.minimumTenths, 201);
+}
+
+TEST(ProtobufKind, TextsThatAreNotUtf8StillMakeReadableFiles)
+{
+    // Protobuf text fields must be UTF-8: a note or name of other bytes would make the saved
+    // message unreadable, so such bytes are written as U+FFFD.
+    const std::vector<uint8_t> file = protobufFile(exampleMessage());
+    IRImageProtobuf image;
+    ASSERT_EQ(image.openBytes(file.data(), file.size()), 0);
+    const char note[] = "ok \xFF\xC3\xA9 \xE2\x82";
+    replaceTextNote(image.record(), note, sizeof note - 1);
+    image.record().analysers[0].name[0] = '\xC0';
+    std::vector<uint8_t> saved;
+    ASSERT_TRUE(image.encode(fixtures::bytesOf(testsupport::makeBaselineJpeg(8, 8)), saved));
+    IRImageProtobuf reread;
+    ASSERT_EQ(reread.openBytes(saved.data(), saved.size()), 0);
+    EXPECT_EQ(std::string(reread.record().note.text, reread.record().note.textLength),
+              "ok \xEF\xBF\xBD\xC3\xA9 \xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_STREQ(reread.record().analysers[0].name, "\xEF\xBF\xBD"
+                                                    "1");
 }
 
 TEST(ProtobufKind, TheModuleRawFrameIsWrittenBack)
