@@ -74,6 +74,30 @@ TEST(FileSource, ReportsStatesAndStreamKindByTheFilesStreams)
     }
 }
 
+// The decoder pads picture rows to 4 bytes; callers get them packed (30 x 3 bytes a row here).
+TEST(FileSource, HandsOverPicturesWithPackedRows)
+{
+    TempDir folder;
+    irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 3);
+    spec.width = 30;
+    spec.height = 20;
+    spec.ir = false;
+    const std::string path = folder.filePath("narrow.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+    CallbackLog log;
+    CloseInfraredVideo(playToEnd(path, log));
+    ASSERT_EQ(log.lastPictureWidth, 30);
+    ASSERT_EQ(log.lastPicture.size(), 30u * 20u * 3u);
+    // The test pictures run red across and green down; rows shifted by padding would mix them.
+    for (const int y : {0, 2, 18, 19}) {
+        for (const int x : {1, 15, 28}) {
+            const uint8_t* pixel = &log.lastPicture[(size_t(y) * 30 + size_t(x)) * 3];
+            EXPECT_NEAR(pixel[0], x * 255 / 29, 40) << x << "," << y;
+            EXPECT_NEAR(pixel[1], y * 255 / 19, 40) << x << "," << y;
+        }
+    }
+}
+
 TEST(FileSource, RefusesAFileWithoutDeviceTagAfterStartingIt)
 {
     TempDir folder;

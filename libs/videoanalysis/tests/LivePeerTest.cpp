@@ -181,6 +181,10 @@ TEST(LivePeer, FetchesTheCalibrationOncePerGearUnlessNoSetMatches)
         ASSERT_NE(handle, 0u);
         ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return seen.frames.size() >= 5; }));
         CloseInfraredVideo(handle);
+        // The palette is asked for on the first row only, the transmittances on every row.
+        EXPECT_EQ(live.requests("getPaletteId"), 1u);
+        EXPECT_GE(live.requests("getAtmosphericTransmittance"), log.frames.size());
+        EXPECT_GE(live.requests("getOpticalTransmittance"), log.frames.size());
         const size_t fetches = live.requests("getBaseMeasureParam");
         if (entry.matches)
             EXPECT_EQ(fetches, 2u); // opening, then the first row's gear

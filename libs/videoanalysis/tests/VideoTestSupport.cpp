@@ -50,10 +50,11 @@ VideoOpenCallbacks CallbackLog::callbacks()
     };
     callbacks.onVideoPicture = [](const uint8_t* rgb, int32_t width, int32_t height, int64_t, void* user) {
         auto* log = static_cast<CallbackLog*>(user);
-        // The last byte of a packed picture is readable; a padded picture would have more.
-        const volatile uint8_t last = rgb[size_t(width) * size_t(height) * 3 - 1];
-        (void)last;
-        log->change([&] { ++log->pictures; });
+        log->change([&] {
+            ++log->pictures;
+            log->lastPicture.assign(rgb, rgb + size_t(width) * size_t(height) * 3);
+            log->lastPictureWidth = width;
+        });
     };
     callbacks.onAudioSamples = [](const uint8_t*, int32_t length, int64_t, void* user) {
         auto* log = static_cast<CallbackLog*>(user);

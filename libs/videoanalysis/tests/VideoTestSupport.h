@@ -46,6 +46,8 @@ public:
     std::vector<ImagePaletteParam> palettes;
     std::vector<ImageMappingParam> mappings;
     int pictures = 0;
+    std::vector<uint8_t> lastPicture; // RGB24 as handed over, width x height x 3 bytes
+    int32_t lastPictureWidth = 0;
     int64_t audioBytes = 0;
     // Runs on the source's thread inside onInfraredFrame, after the frame was logged.
     std::function<void()> onFrame;
