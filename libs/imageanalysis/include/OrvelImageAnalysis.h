@@ -39,6 +39,18 @@
 
 #include <cstdint>
 
+// The sub-blocks the Get and Set functions copy whole, as every caller lays them out (packed to 4).
+static_assert(sizeof(calorix::ImageAttributeParam) == 332 && sizeof(calorix::ImagePaletteParam) == 20 &&
+                  sizeof(calorix::ImageMappingParam) == 12 && sizeof(calorix::ImageFusionParam) == 52 &&
+                  sizeof(calorix::ImageIsoParam) == 20 && sizeof(calorix::ImageGpsParam) == 28 &&
+                  sizeof(calorix::ImageNoteParam) == 36 && sizeof(calorix::ImageVisibleParam) == 24 &&
+                  sizeof(calorix::ImageMeasureParam) == 60 && sizeof(calorix::ImageMeasureData) == 36 &&
+                  sizeof(calorix::ImageExtraParam) == 796 && sizeof(calorix::ImageSecondParam) == 20,
+              "parameter sub-block sizes");
+static_assert(sizeof(calorix::ImageAnalyserRecord) == 152 && sizeof(calorix::ImageDoodleRecord) == 20 &&
+                  sizeof(calorix::ImageVLMarkRecord) == 16,
+              "array record sizes");
+
 extern "C" {
 
 // ---- Images -------------------------------------------------------------------------------------
