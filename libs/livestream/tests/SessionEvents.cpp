@@ -28,6 +28,7 @@ void SessionEvents::clear()
     m_lastRecord = MeasureStreamCallBack();
     m_lastY16.clear();
     m_lastLuma.clear();
+    m_lastChromaU.clear();
     m_rgbFault.clear();
     m_rgbWidth = m_rgbHeight = m_lumaWidth = 0;
 }
@@ -91,6 +92,18 @@ std::string SessionEvents::lastRgbFault() const
     return m_rgbFault;
 }
 
+std::vector<uint8_t> SessionEvents::lastLuma() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastLuma;
+}
+
+std::vector<uint8_t> SessionEvents::lastChromaU() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastChromaU;
+}
+
 int SessionEvents::rgbWidth() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -151,6 +164,8 @@ int SessionEvents::onYuv(const LiveVideoStreamYUVCallBack* picture)
         ++events.m_videoFrames;
         events.m_lastLuma.assign(picture->y, picture->y + static_cast<size_t>(picture->width) * picture->height);
         events.m_lumaWidth = picture->width;
+        events.m_lastChromaU.assign(picture->u,
+                                    picture->u + static_cast<size_t>(picture->width / 2) * (picture->height / 2));
     }
     events.changed();
     return 1;

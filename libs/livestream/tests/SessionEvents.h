@@ -30,6 +30,9 @@ public:
     MeasureStreamCallBack lastRecord(std::vector<int16_t>* y16 = nullptr) const;
     // The latest BGR picture's size and whether its rows matched the YUV picture's luma.
     std::string lastRgbFault() const;
+    // The latest planar picture's luma and U planes, copied.
+    std::vector<uint8_t> lastLuma() const;
+    std::vector<uint8_t> lastChromaU() const;
     int rgbWidth() const;
     int rgbHeight() const;
     // Snapshot codes in order.
@@ -64,6 +67,7 @@ private:
     MeasureStreamCallBack m_lastRecord;
     std::vector<int16_t> m_lastY16;
     std::vector<uint8_t> m_lastLuma;
+    std::vector<uint8_t> m_lastChromaU;
     int m_lumaWidth = 0;
     std::string m_rgbFault;
     int m_rgbWidth = 0;

@@ -20,6 +20,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -620,6 +621,33 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     const int again = events().measureRecords();
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, 10s));
     EXPECT_EQ(m_session->scopeStop(), 1);
+    EXPECT_EQ(m_session->close(), 1);
+}
+
+TEST_F(SessionPeerTest, ACustomPaletteRecoloursThePicturesUntilItIsRemoved)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = httpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
+                                        SessionEvents::onRgb, nullptr),
+              1);
+    ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= 2; }, kStartWait));
+    const auto isUniform = [](const std::vector<uint8_t>& plane, uint8_t value) {
+        return !plane.empty() && std::all_of(plane.begin(), plane.end(), [value](uint8_t v) { return v == value; });
+    };
+    const std::vector<uint8_t> luma(256, 77);
+    const std::vector<uint8_t> chromaU(256, 100);
+    const std::vector<uint8_t> chromaV(256, 150);
+    m_session->setCustomPalette(luma.data(), chromaU.data(), chromaV.data(), 256);
+    EXPECT_TRUE(events().waitFor(
+        [&] { return isUniform(events().lastLuma(), 77) && isUniform(events().lastChromaU(), 100); }, 10s));
+    const int frames = events().rgbFrames();
+    ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= frames + 2; }, 10s));
+    EXPECT_EQ(events().lastRgbFault(), "") << "the BGR picture is the recoloured one";
+
+    m_session->setCustomPalette(nullptr, nullptr, nullptr, 0);
+    EXPECT_TRUE(events().waitFor([&] { return !isUniform(events().lastLuma(), 77); }, 10s));
     EXPECT_EQ(m_session->close(), 1);
 }
 
