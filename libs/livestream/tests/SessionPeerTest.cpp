@@ -21,6 +21,7 @@ extern "C" {
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -142,6 +143,20 @@ std::vector<std::string> streamCodecs(const std::string& path, bool* firstVideoI
     }
     avformat_close_input(&context);
     return codecs;
+}
+
+// A state callback that tries to close and open the session it is called from.
+std::atomic<deviceManager*> g_reentrantSession{nullptr};
+std::atomic<int> g_closeFromCallback{0};
+std::atomic<int> g_openFromCallback{0};
+
+int closeFromStateCallback(int code)
+{
+    if (code == 4) {
+        g_closeFromCallback = g_reentrantSession.load()->close();
+        g_openFromCallback = g_reentrantSession.load()->openVisualOnly("127.0.0.1", nullptr, nullptr, nullptr, nullptr);
+    }
+    return SessionEvents::onState(code);
 }
 
 class SessionPeerTest : public testing::Test {
@@ -649,6 +664,21 @@ TEST_F(SessionPeerTest, ACustomPaletteRecoloursThePicturesUntilItIsRemoved)
     m_session->setCustomPalette(nullptr, nullptr, nullptr, 0);
     EXPECT_TRUE(events().waitFor([&] { return !isUniform(events().lastLuma(), 77); }, 10s));
     EXPECT_EQ(m_session->close(), 1);
+}
+
+TEST_F(SessionPeerTest, ACallbackCannotCloseOrOpenTheSessionItRunsIn)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = httpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    g_reentrantSession = m_session.get();
+    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), closeFromStateCallback, nullptr, nullptr, nullptr),
+              1);
+    ASSERT_TRUE(events().waitForCode(4, kStartWait));
+    EXPECT_EQ(g_closeFromCallback.load(), -1);
+    EXPECT_EQ(g_openFromCallback.load(), -1);
+    EXPECT_EQ(m_session->close(), 1);
+    g_reentrantSession = nullptr;
 }
 
 } // namespace
