@@ -27,7 +27,7 @@ void judgeEveryWay(const std::string& body)
     replies::BaseMeasureReply base;
     const int baseMeasure = replies::parseBaseMeasureParam(body, base);
     for (const MeasureCurve& curve : base.curves) {
-        if (curve.data.size() != MeasureCurve::kDataBytes || curve.values().size() > MeasureCurve::kDataBytes / 2)
+        if (curve.curve_data.size() != MeasureCurve::kDataBytes || curve.values().size() > MeasureCurve::kDataBytes / 2)
             std::abort();
     }
     std::vector<RtspService> services;

@@ -209,9 +209,9 @@ TEST_F(CameraHttpApiPeerTest, AFailedBaseMeasureQueryEmptiesTheCaches)
                              {"curve_length":4,"curve_data":[300,1]}]}})"));
     ASSERT_EQ(m_api->getBaseMeasureParam(), 1);
     const MeasureCurve curve = m_api->measureCurves().at(0);
-    EXPECT_EQ(curve.data[0], 44);
-    EXPECT_EQ(curve.data[1], 1);
-    EXPECT_EQ(curve.data[2], 0);
+    EXPECT_EQ(curve.curve_data[0], 44);
+    EXPECT_EQ(curve.curve_data[1], 1);
+    EXPECT_EQ(curve.curve_data[2], 0);
     EXPECT_EQ(curve.values(), (std::vector<int16_t>{0x012c, 0}));
 }
 

@@ -94,9 +94,9 @@ TEST(CameraReplies, BaseMeasureReadsEveryListInOrder)
     ASSERT_EQ(reply.curves.size(), 1u);
     const MeasureCurve& curve = reply.curves[0];
     // Only the low 8 bits of a byte count: 300 gives 44; the rest of the area stays zero.
-    EXPECT_EQ(curve.data[0], 44);
-    EXPECT_EQ(curve.data[2], 255);
-    EXPECT_EQ(curve.data[4], 0);
+    EXPECT_EQ(curve.curve_data[0], 44);
+    EXPECT_EQ(curve.curve_data[2], 255);
+    EXPECT_EQ(curve.curve_data[4], 0);
     EXPECT_EQ(curve.values(), (std::vector<int16_t>{0x012c, 0x02ff}));
 }
 
@@ -130,7 +130,7 @@ TEST(CameraReplies, ExcessCurveBytesAreDroppedAndDeepNestingRefused)
                                         data + "]}]}}",
                                     reply),
               1);
-    EXPECT_EQ(reply.curves[0].data.size(), MeasureCurve::kDataBytes);
+    EXPECT_EQ(reply.curves[0].curve_data.size(), MeasureCurve::kDataBytes);
     EXPECT_EQ(reply.curves[0].values().size(), MeasureCurve::kDataBytes / 2);
 
     const std::string deep =

@@ -94,31 +94,33 @@ bool readIdValues(const Json::Value& list, std::vector<IdValue>& out)
     return true;
 }
 
+// Reads each visited member of the object into its field while all convert; ok turns false at the
+// first that does not.
+auto integersOf(const Json::Value& object, bool& ok)
+{
+    return [&object, &ok](const char* key, int32_t& field) { ok = ok && readInt(object, key, field); };
+}
+
 bool readContent(const Json::Value& element, MeasureContent& content)
 {
     if (!element.isObject())
         return false;
-    const Json::Value range = element.isObject() ? element["measure_range"] : Json::Value();
-    return readInt(element, "index", content.index) && readInt(element, "measure_gear", content.measure_gear) &&
-           readInt(element, "camera_lens", content.camera_lens) &&
-           readInt(range, "index", content.measure_range_index) && readInt(range, "max", content.measure_range_max) &&
-           readInt(range, "min", content.measure_range_min) && readInt(element, "k_f", content.k_f) &&
-           readInt(element, "k_j", content.k_j) && readInt(element, "b_r", content.b_r) &&
-           readInt(element, "t_k", content.t_k) && readInt(element, "s_delta_y16", content.s_delta_y16) &&
-           readInt(element, "delta_y16", content.delta_y16) &&
-           readInt(element, "drift_cold_start_temp", content.drift_cold_start_temp) &&
-           readInt(element, "shutter_cold_start_temp", content.shutter_cold_start_temp) &&
-           readIdValues(element["distance"], content.distance) && readIdValues(element["emission"], content.emission) &&
-           readIdValues(element["k"], content.k) && readIdValues(element["b"], content.b);
+    bool ok = true;
+    camerahttp::forEachContentInteger(content, integersOf(element, ok));
+    camerahttp::forEachMeasureRangeInteger(content, integersOf(element["measure_range"], ok));
+    camerahttp::forEachContentList(content, [&element, &ok](const char* key, std::vector<IdValue>& list) {
+        ok = ok && readIdValues(element[key], list);
+    });
+    return ok;
 }
 
 bool readCurve(const Json::Value& element, MeasureCurve& curve)
 {
     if (!element.isObject())
         return false;
-    if (!(readInt(element, "index", curve.index) && readInt(element, "gear", curve.gear) &&
-          readInt(element, "lens", curve.lens) && readInt(element, "tempRang", curve.tempRang) &&
-          readInt(element, "curve_length", curve.curve_length)))
+    bool ok = true;
+    camerahttp::forEachCurveInteger(curve, integersOf(element, ok));
+    if (!ok)
         return false;
     const Json::Value& data = element["curve_data"];
     if (!data.isArray())
@@ -272,10 +274,10 @@ bool readBaseMeasureParam(const Json::Value& message, BaseMeasureParam& param)
     if (!message.isObject())
         return message.isNull();
     const Json::Value& header = message["header"];
-    readText(header, "camera_name", param.header.camera_name);
-    if (!(readInt(header, "video_fps", param.header.video_fps) &&
-          readInt(header, "video_width", param.header.video_width) &&
-          readInt(header, "video_height", param.header.video_height)))
+    readText(header, "camera_name", param.header.cameraName);
+    bool ok = true;
+    camerahttp::forEachHeaderInteger(param.header, cameraapi::integersOf(header, ok));
+    if (!ok)
         return false;
     for (const char* listName : {"contents", "measure_curves"}) {
         const Json::Value& list = message[listName];
@@ -303,19 +305,16 @@ bool readBaseMeasureParam(const Json::Value& message, BaseMeasureParam& param)
 
 bool readPaletteSettings(const Json::Value& message, PaletteSettings& palette)
 {
-    return readInt(message, "palette_id", palette.palette_id) &&
-           readInt(message, "palette_flag", palette.palette_flag) && readInt(message, "hue", palette.hue) &&
-           readInt(message, "brightness", palette.brightness) && readInt(message, "saturability", palette.saturability);
+    bool ok = true;
+    camerahttp::forEachPaletteInteger(palette, cameraapi::integersOf(message, ok));
+    return ok;
 }
 
 bool readGpsRecord(const Json::Value& message, CameraGpsRecord& gps)
 {
-    return readInt(message, "gps_enable", gps.gps_enable) && readInt(message, "latitude_ref", gps.latitude_ref) &&
-           readInt(message, "latitude_d", gps.latitude_d) && readInt(message, "latitude_m", gps.latitude_m) &&
-           readInt(message, "latitude_s", gps.latitude_s) && readInt(message, "longitude_ref", gps.longitude_ref) &&
-           readInt(message, "longitude_d", gps.longitude_d) && readInt(message, "longitude_m", gps.longitude_m) &&
-           readInt(message, "longitude_s", gps.longitude_s) && readInt(message, "altitude_ref", gps.altitude_ref) &&
-           readInt(message, "altitude", gps.altitude);
+    bool ok = true;
+    camerahttp::forEachGpsInteger(gps, cameraapi::integersOf(message, ok));
+    return ok;
 }
 
 int32_t CameraApiClient::getDeviceInfo(CameraDeviceInfo& info) const

@@ -12,6 +12,8 @@
 // indented text; the signature covers the body as sent. The client keeps only its address, so
 // several threads may use one client at once. Replies are untrusted input (capped at 8 MiB).
 
+#include "calorix/common/CameraHttpRecords.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,63 +36,17 @@ struct CameraDeviceInfo {
     std::string hard_version;
 };
 
-struct BaseMeasureHeader {
-    std::string camera_name;
-    int32_t video_fps = 0;
-    int32_t video_width = 0;
-    int32_t video_height = 0;
-};
-
-struct IdValue {
-    int32_t id = 0;
-    int32_t value = 0;
-};
-
-// One calibration set of "contents".
-struct MeasureContent {
-    int32_t index = 0;
-    int32_t measure_gear = 0;
-    int32_t camera_lens = 0;
-    int32_t measure_range_index = 0;
-    int32_t measure_range_max = 0; // degrees
-    int32_t measure_range_min = 0;
-    int32_t k_f = 0;
-    int32_t k_j = 0;
-    int32_t b_r = 0;
-    int32_t t_k = 0;
-    int32_t s_delta_y16 = 0;
-    int32_t delta_y16 = 0;
-    int32_t drift_cold_start_temp = 0;
-    int32_t shutter_cold_start_temp = 0;
-    std::vector<IdValue> distance;
-    std::vector<IdValue> emission;
-    std::vector<IdValue> k;
-    std::vector<IdValue> b;
-};
-
-// One curve of "measure_curves": the 16-bit values as little-endian bytes, one byte per array
-// element (its low 8 bits); curve_length counts bytes.
-struct MeasureCurve {
-    int32_t index = 0;
-    int32_t gear = 0;
-    int32_t lens = 0;
-    int32_t tempRang = 0;
-    int32_t curve_length = 0;
-    std::vector<uint8_t> curve_data;
-};
+using camerahttp::BaseMeasureHeader;
+using camerahttp::IdValue;
+using camerahttp::MeasureContent;
+// The curve data is the bytes of the reply's "curve_data", as many as it holds.
+using camerahttp::MeasureCurve;
+using camerahttp::PaletteSettings;
 
 struct BaseMeasureParam {
     BaseMeasureHeader header;
     std::vector<MeasureContent> contents;
     std::vector<MeasureCurve> curves;
-};
-
-struct PaletteSettings {
-    int32_t palette_id = 0;
-    int32_t palette_flag = 0;
-    int32_t hue = 0;
-    int32_t brightness = 0;
-    int32_t saturability = 0;
 };
 
 // As the camera sends them; seconds and altitude in thousandths.

@@ -132,15 +132,15 @@ int32_t IRVideoKRtsp::open(const char* address)
         return VideoResultOpenFailed;
     const BaseMeasureHeader header = calibration.header;
     changeStreamDescription([&](StreamDescription& stream) {
-        stream.modelName = header.camera_name;
-        stream.videoWidth = header.video_width;
-        stream.videoHeight = header.video_height;
-        stream.frameRate = double(header.video_fps);
+        stream.modelName = header.cameraName;
+        stream.videoWidth = header.videoWidth;
+        stream.videoHeight = header.videoHeight;
+        stream.frameRate = double(header.videoFps);
     });
     changeBlocks([&](InfraredVideoParam& blocks) {
-        blocks.attribute.width = header.video_width;
-        blocks.attribute.height = header.video_height;
-        copyLiveModelName(blocks.attribute.deviceName, header.camera_name);
+        blocks.attribute.width = header.videoWidth;
+        blocks.attribute.height = header.videoHeight;
+        copyLiveModelName(blocks.attribute.deviceName, header.cameraName);
     });
     m_stopStreams = false;
     if (!m_videoThread.joinable())

@@ -105,9 +105,9 @@ TEST(CameraApiClient, ReadsMembersAndRefusesThoseThatDoNotConvert)
                                 "distance":[{"id":0,"value":7}],"k":[{"id":3,"value":-4}]}],
                    "measure_curves":[{"gear":1,"curve_length":4,"curve_data":[1,300,-1,0]}]})"),
         param));
-    EXPECT_EQ(param.header.camera_name, "QTN-01");
-    EXPECT_EQ(param.header.video_fps, 25);
-    EXPECT_EQ(param.header.video_width, 384);
+    EXPECT_EQ(param.header.cameraName, "QTN-01");
+    EXPECT_EQ(param.header.videoFps, 25);
+    EXPECT_EQ(param.header.videoWidth, 384);
     ASSERT_EQ(param.contents.size(), 1u);
     EXPECT_EQ(param.contents[0].measure_range_index, 2);
     EXPECT_EQ(param.contents[0].measure_range_min, -20);

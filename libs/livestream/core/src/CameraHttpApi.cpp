@@ -26,7 +26,7 @@ std::vector<int16_t> MeasureCurve::values() const
     const size_t bytes = curve_length <= 0 ? 0 : std::min<size_t>(static_cast<size_t>(curve_length), kDataBytes);
     std::vector<int16_t> result(bytes / 2);
     for (size_t i = 0; i < result.size(); ++i)
-        result[i] = static_cast<int16_t>(static_cast<uint16_t>(data[2 * i] | (data[2 * i + 1] << 8)));
+        result[i] = static_cast<int16_t>(static_cast<uint16_t>(curve_data[2 * i] | (curve_data[2 * i + 1] << 8)));
     return result;
 }
 

@@ -58,6 +58,12 @@ int32_t integer(const Json::Value& object, const char* name)
     return object[name].asInt();
 }
 
+// Reads each visited member of the object into its field.
+auto integersOf(const Json::Value& object)
+{
+    return [&object](const char* name, int32_t& field) { field = integer(object, name); };
+}
+
 std::string text(const Json::Value& object, const char* name)
 {
     return object[name].asString();
@@ -95,42 +101,31 @@ std::vector<IdValue> idValues(const Json::Value& object, const char* name)
 MeasureContent measureContent(const Json::Value& element)
 {
     MeasureContent content;
-    content.index = integer(element, "index");
-    content.measure_gear = integer(element, "measure_gear");
-    content.camera_lens = integer(element, "camera_lens");
+    camerahttp::forEachContentInteger(content, integersOf(element));
     const Json::Value& range = objectMember(element, "measure_range");
-    content.measure_range_index = integer(range, "index");
-    content.measure_range_max = integer(range, "max");
-    content.measure_range_min = integer(range, "min");
-    content.k_f = integer(element, "k_f");
-    content.k_j = integer(element, "k_j");
-    content.b_r = integer(element, "b_r");
-    content.t_k = integer(element, "t_k");
-    content.s_delta_y16 = integer(element, "s_delta_y16");
-    content.delta_y16 = integer(element, "delta_y16");
-    content.drift_cold_start_temp = integer(element, "drift_cold_start_temp");
-    content.shutter_cold_start_temp = integer(element, "shutter_cold_start_temp");
-    content.distance = idValues(element, "distance");
-    content.emission = idValues(element, "emission");
-    content.k = idValues(element, "k");
-    content.b = idValues(element, "b");
+    camerahttp::forEachMeasureRangeInteger(content, integersOf(range));
+    camerahttp::forEachContentList(
+        content, [&element](const char* name, std::vector<IdValue>& list) { list = idValues(element, name); });
     return content;
 }
 
 MeasureCurve measureCurve(const Json::Value& element)
 {
     MeasureCurve curve;
-    curve.index = integer(element, "index");
-    curve.gear = integer(element, "gear");
-    curve.lens = integer(element, "lens");
-    curve.tempRang = integer(element, "tempRang");
-    curve.curve_length = integer(element, "curve_length");
+    camerahttp::forEachCurveInteger(curve, integersOf(element));
     const Json::Value& bytes = arrayMember(element, "curve_data");
     // Bytes beyond the data area are dropped.
     const Json::ArrayIndex count = bytes.size() < MeasureCurve::kDataBytes ? bytes.size() : MeasureCurve::kDataBytes;
     for (Json::ArrayIndex i = 0; i < count; ++i)
-        curve.data[i] = static_cast<uint8_t>(static_cast<uint32_t>(bytes[i].asInt()) & 0xffu);
+        curve.curve_data[i] = static_cast<uint8_t>(static_cast<uint32_t>(bytes[i].asInt()) & 0xffu);
     return curve;
+}
+
+// Collects a record's (member, field) pairs for parseIntegers.
+using IntegerMembers = std::vector<std::pair<const char*, int32_t*>>;
+auto collectInto(IntegerMembers& members)
+{
+    return [&members](const char* name, int32_t& field) { members.emplace_back(name, &field); };
 }
 
 } // namespace
@@ -158,9 +153,7 @@ int parseBaseMeasureParam(const std::string& body, BaseMeasureReply& reply)
     const int result = readSuccess(body, [&parsed](const Json::Value& message) {
         const Json::Value& header = objectMember(message, "header");
         parsed.header.cameraName = text(header, "camera_name");
-        parsed.header.videoFps = integer(header, "video_fps");
-        parsed.header.videoWidth = integer(header, "video_width");
-        parsed.header.videoHeight = integer(header, "video_height");
+        camerahttp::forEachHeaderInteger(parsed.header, integersOf(header));
         const Json::Value& contents = arrayMember(message, "contents");
         for (Json::ArrayIndex i = 0; i < contents.size(); ++i)
             parsed.contents.push_back(measureContent(objectElement(contents, i)));
@@ -204,26 +197,16 @@ int parseRtspConfigInfo(const std::string& body, std::vector<RtspService>& servi
 
 int parseGpsInfo(const std::string& body, CameraGpsInfo& gps)
 {
-    return parseIntegers(body, {{"gps_enable", &gps.gps_enable},
-                                {"latitude_ref", &gps.latitude_ref},
-                                {"latitude_d", &gps.latitude_d},
-                                {"latitude_m", &gps.latitude_m},
-                                {"latitude_s", &gps.latitude_s},
-                                {"longitude_ref", &gps.longitude_ref},
-                                {"longitude_d", &gps.longitude_d},
-                                {"longitude_m", &gps.longitude_m},
-                                {"longitude_s", &gps.longitude_s},
-                                {"altitude_ref", &gps.altitude_ref},
-                                {"altitude", &gps.altitude}});
+    IntegerMembers members;
+    camerahttp::forEachGpsInteger(gps, collectInto(members));
+    return parseIntegers(body, members);
 }
 
 int parsePaletteId(const std::string& body, PaletteSettings& palette)
 {
-    return parseIntegers(body, {{"palette_id", &palette.palette_id},
-                                {"palette_flag", &palette.palette_flag},
-                                {"hue", &palette.hue},
-                                {"brightness", &palette.brightness},
-                                {"saturability", &palette.saturability}});
+    IntegerMembers members;
+    camerahttp::forEachPaletteInteger(palette, collectInto(members));
+    return parseIntegers(body, members);
 }
 
 int parseIntegers(const std::string& body, const std::vector<std::pair<const char*, int32_t*>>& members)

@@ -1,7 +1,10 @@
 #pragma once
 
 // What the camera's HTTP interface answers to the calibration and stream queries. Field names
-// are the members of the camera's JSON replies. All integers are signed 32-bit.
+// are the members of the camera's JSON replies. All integers are signed 32-bit. The records the
+// video library reads too live in calorix/common/CameraHttpRecords.h.
+
+#include "calorix/common/CameraHttpRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,53 +14,16 @@
 
 namespace calorix::livestream {
 
-struct BaseMeasureHeader {
-    std::string cameraName;
-    int32_t videoFps = 0;
-    int32_t videoWidth = 0;
-    int32_t videoHeight = 0;
-};
+using camerahttp::BaseMeasureHeader;
+using camerahttp::IdValue;
+using camerahttp::MeasureContent;
 
-struct IdValue {
-    int32_t id = 0;
-    int32_t value = 0;
-};
-
-// One calibration set of getBaseMeasureParam's "contents".
-struct MeasureContent {
-    int32_t index = 0;
-    int32_t measure_gear = 0;
-    int32_t camera_lens = 0;
-    int32_t measure_range_index = 0;
-    int32_t measure_range_max = 0; // degrees; the camera device stores tenths
-    int32_t measure_range_min = 0;
-    int32_t k_f = 0;
-    int32_t k_j = 0;
-    int32_t b_r = 0;
-    int32_t t_k = 0;
-    int32_t s_delta_y16 = 0;
-    int32_t delta_y16 = 0;
-    int32_t drift_cold_start_temp = 0;
-    int32_t shutter_cold_start_temp = 0;
-    std::vector<IdValue> distance;
-    std::vector<IdValue> emission;
-    std::vector<IdValue> k;
-    std::vector<IdValue> b;
-};
-
-// One temperature curve of "measure_curves". The camera sends the curve's 16-bit values as bytes
-// in little-endian order, one byte per JSON number (only its low 8 bits count); curve_length
-// counts bytes.
-struct MeasureCurve {
+// One temperature curve of "measure_curves", as this library holds it: curve_data is a data area
+// of kDataBytes bytes holding the bytes received, in order, and zero beyond them.
+struct MeasureCurve : camerahttp::MeasureCurve {
     static constexpr size_t kDataBytes = 32768;
 
-    int32_t index = 0;
-    int32_t gear = 0;
-    int32_t lens = 0;
-    int32_t tempRang = 0;
-    int32_t curve_length = 0;
-    // The data area: the bytes received, in order; zero beyond them.
-    std::vector<uint8_t> data = std::vector<uint8_t>(kDataBytes, 0);
+    MeasureCurve() { curve_data.assign(kDataBytes, 0); }
 
     // The curve_length / 2 values of the data area (none for a negative length, at most the
     // 16384 the area holds).

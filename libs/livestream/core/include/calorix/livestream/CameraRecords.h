@@ -4,6 +4,7 @@
 // measurement parameters). Fixed layouts: they cross the library boundary as bytes.
 
 #include "OvLiveStream.h"
+#include "calorix/common/CameraHttpRecords.h"
 
 #include <cstdint>
 
@@ -15,12 +16,6 @@ using ::CameraGpsInfo;
 using ::CameraLocalParam;
 
 // The camera's palette and picture settings (getPaletteId).
-struct PaletteSettings {
-    int32_t palette_id = 0;
-    int32_t palette_flag = 0;
-    int32_t hue = 0;
-    int32_t brightness = 0;
-    int32_t saturability = 0;
-};
+using camerahttp::PaletteSettings;
 
 } // namespace calorix::livestream
