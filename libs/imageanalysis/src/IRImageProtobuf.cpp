@@ -110,6 +110,41 @@ void scaledKey(const Json::Value& json, const char* key, double factor, int32_t&
         field = scaled(static_cast<float>(value->asDouble()), factor);
 }
 
+// The kept measure JSON with the record's emissivity and reflected temperature in the keys it
+// has: those keys win over the base information on reading, so an edit kept out of them would be
+// lost at the next open. Text the reader refuses, or that already agrees, stays as it was.
+std::string measureJsonWithRecordValues(const std::string& text, const InfraredImageParam& record)
+{
+    if (text.empty())
+        return text;
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value json;
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &json, &errors) || !json.isObject())
+        return text;
+    struct Key {
+        const char* name;
+        double factor;
+        int32_t value;
+    };
+    const Key keys[] = {{"fEmissivity", 100.0, record.measure.emissivityHundredths},
+                        {"fReflectivity", 10.0, record.measure.reflectedTenths}};
+    bool changed = false;
+    for (const Key& key : keys) {
+        if (!json.isMember(key.name) || !json[key.name].isNumeric() ||
+            scaled(static_cast<float>(json[key.name].asDouble()), key.factor) == key.value)
+            continue;
+        json[key.name] = key.value / key.factor;
+        changed = true;
+    }
+    if (!changed)
+        return text;
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, json);
+}
+
 } // namespace protobuf_kind
 
 bool readMeasureJson(const std::string& text, InfraredImageParam& record)
@@ -341,6 +376,12 @@ void IRImageProtobuf::mergeInto(OrvelProto::OrvelIrImageData& message) const
     }
     OrvelProto::OrvelIrMeasureData& measure = *message.mutable_imagemeasuredata();
     measure.set_measurerange(param.extra.measureRange);
+    try {
+        measure.set_measuretempparamjsonstring(
+            measureJsonWithRecordValues(measure.measuretempparamjsonstring(), param));
+    } catch (const std::exception&) {
+        // The reader gave up on the text (its nesting limit): it is kept as it was.
+    }
     const std::string model = fieldText(param.attribute.deviceName, sizeof param.attribute.deviceName);
     if (model.find(catalogue::protobufRawFrameModuleCode()) != std::string::npos) {
         const int32_t count = param.measureData.y16 != nullptr ? std::max(param.measureData.y16Count, 0) : 0;

@@ -174,6 +174,30 @@ TEST(ProtobufKind, SavesMergeIntoTheKeptMessage)
     EXPECT_EQ(readMapping.minimumTenths, 201);
 }
 
+// The measure JSON wins over the base information on reading, so an edited emissivity or reflected
+// temperature written to the base information alone would be lost at the next open.
+TEST(ProtobufKind, EditedEmissivityAndReflectedTemperatureSurviveAReopen)
+{
+    OrvelProto::OrvelIrImageData original = exampleMessage();
+    original.mutable_imagemeasuredata()->set_measuretempparamjsonstring(
+        R"({"ucMtVersion": 3, "fNearKf": 1.5, "fEmissivity": 0.9, "fReflectivity": 21.5})");
+    const std::vector<uint8_t> file = protobufFile(original);
+    IRImageProtobuf image;
+    ASSERT_EQ(image.openBytes(file.data(), file.size()), 0);
+    ASSERT_EQ(image.record().measure.emissivityHundredths, 90);
+    ASSERT_EQ(image.record().measure.reflectedTenths, 215);
+    image.record().measure.emissivityHundredths = 53;
+    image.record().measure.reflectedTenths = -125;
+    std::vector<uint8_t> saved;
+    ASSERT_TRUE(image.encode(fixtures::bytesOf(testsupport::makeBaselineJpeg(8, 8)), saved));
+    IRImageProtobuf reread;
+    ASSERT_EQ(reread.openBytes(saved.data(), saved.size()), 0);
+    EXPECT_EQ(reread.record().measure.emissivityHundredths, 53);
+    EXPECT_EQ(reread.record().measure.reflectedTenths, -125);
+    EXPECT_EQ(reread.record().extra.measureDataVersion, 3);
+    EXPECT_EQ(reread.record().extra.nearGain, 1.5f);
+}
+
 TEST(ProtobufKind, TextsThatAreNotUtf8StillMakeReadableFiles)
 {
     // Protobuf text fields must be UTF-8: a note or name of other bytes would make the saved
