@@ -372,7 +372,7 @@ void IRVideoKRtsp::handleInfraredPacket(const uint8_t* data, size_t size)
 void IRVideoKRtsp::refreshPosition()
 {
     CameraGpsRecord gps;
-    if (cameraClient().getGpsInfo(gps) != 0)
+    if (m_stopStreams || cameraClient().getGpsInfo(gps) != 0)
         return;
     const ImageGpsParam block = gpsBlockFromCamera(gps);
     changeBlocks([&](InfraredVideoParam& blocks) { blocks.gps = block; });
@@ -401,7 +401,7 @@ void IRVideoKRtsp::readParameterRow(const LiveParameterRow& row, const int16_t* 
             copyLiveModelName(blocks.attribute.deviceName, stream.modelName);
         });
         PaletteSettings palette;
-        if (cameraClient().getPaletteId(palette) == 0) {
+        if (!m_stopStreams && cameraClient().getPaletteId(palette) == 0) {
             const ImagePaletteParam block{palette.palette_id,
                                           palette.palette_flag != 0 ? m_rowPalette : palette.palette_id, palette.hue,
                                           palette.brightness, palette.saturability};
@@ -417,7 +417,7 @@ void IRVideoKRtsp::readParameterRow(const LiveParameterRow& row, const int16_t* 
     ImageIsoParam iso = frame.blocks.iso;
     applyLiveRow(row, measure, extra, mapping, iso);
 
-    if (row.gear() != m_currentGear) {
+    if (row.gear() != m_currentGear && !m_stopStreams) {
         BaseMeasureParam calibration;
         // A failed request or no matching set changes nothing, so the next row asks again.
         if (cameraClient().getBaseMeasureParam(calibration) == 0) {
@@ -434,9 +434,9 @@ void IRVideoKRtsp::readParameterRow(const LiveParameterRow& row, const int16_t* 
         measure.rangeMinimumTenths = m_rangeLow;
     }
     int32_t transmittance = 0;
-    if (cameraClient().getAtmosphericTransmittance(transmittance) == 0)
+    if (!m_stopStreams && cameraClient().getAtmosphericTransmittance(transmittance) == 0)
         measure.atmosphericTransmittance = transmittance;
-    if (cameraClient().getOpticalTransmittance(transmittance) == 0)
+    if (!m_stopStreams && cameraClient().getOpticalTransmittance(transmittance) == 0)
         measure.opticalTransmittance = transmittance;
     changeBlocks([&](InfraredVideoParam& blocks) {
         blocks.extra = extra;

@@ -60,7 +60,8 @@ private:
     std::string m_videoUrl;
     std::string m_infraredUrl;
     std::atomic<bool> m_recording{false};
-    std::atomic<bool> m_stopStreams{true};
+    // Also cuts the camera requests of the frame in hand: each may wait out its time-out.
+    std::atomic<bool> m_stopStreams{false};
     std::mutex m_stopMutex;
     std::condition_variable m_stopSignal;
     JoiningThread m_videoThread;

@@ -206,6 +206,51 @@ TEST(LivePeer, AsksForThePositionEveryOtherPacketAtTwentyFiveFrames)
     EXPECT_EQ(source.frameSnapshot().blocks.gps.isPresent, 1);
 }
 
+// A live source with the camera's stream size, fed whole frames directly.
+class DrivenLiveSource : public IRVideoKRtsp {
+public:
+    explicit DrivenLiveSource(const std::string& address) : IRVideoKRtsp(address)
+    {
+        changeStreamDescription([](calorix::videoanalysis::StreamDescription& stream) {
+            stream.videoWidth = kLiveWidth;
+            stream.videoHeight = kLiveHeight;
+            stream.frameRate = 25.0;
+        });
+    }
+
+    void feedFrame(int index, int gear)
+    {
+        const std::vector<int16_t> values =
+            calorix::testsupport::newestLineFrameValues(kLiveWidth, kLiveHeight, 4, index, rowOf(gear));
+        const std::vector<uint8_t> bytes =
+            calorix::testsupport::newestLineFrameBytes(values, kLiveWidth, kLiveHeight + 4);
+        handleInfraredPacket(bytes.data(), bytes.size());
+    }
+};
+
+// Each request to a camera that stopped answering waits out its time-out, so a close must not
+// wait for the requests the radiometric thread has not sent yet.
+TEST(LivePeer, ACloseCutsTheCameraRequestsOfTheFrameInHand)
+{
+    LiveCamera live("QTN-01", {}, 1);
+    ASSERT_TRUE(live.camera->isReady());
+    const char* const endpoints[] = {"getGpsInfo", "getPaletteId", "getBaseMeasureParam", "getAtmosphericTransmittance",
+                                     "getOpticalTransmittance"};
+    DrivenLiveSource source(live.camera->address());
+    source.setGpsInterval(1);
+    source.feedFrame(0, 1);
+    std::vector<size_t> asked;
+    for (const char* endpoint : endpoints) {
+        asked.push_back(live.requests(endpoint));
+        EXPECT_GE(asked.back(), 1u) << endpoint;
+    }
+    ASSERT_TRUE(source.hasRawFrame());
+    source.close(); // as if it came while the thread handled the next frame
+    source.feedFrame(1, 2);
+    for (size_t index = 0; index < asked.size(); ++index)
+        EXPECT_EQ(live.requests(endpoints[index]), asked[index]) << endpoints[index];
+}
+
 TEST(LivePeer, CloseEndsQuicklyAgainstASilentCamera)
 {
     FakeStreamingCamera::Options options;
