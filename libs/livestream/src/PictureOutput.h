@@ -31,6 +31,7 @@ private:
     SwsContext* m_rgbConverter = nullptr;
     SwsContext* m_yuvConverter = nullptr;
     AVFrame* m_rgbPicture = nullptr;
+    AVFrame* m_yuvPicture = nullptr;
     std::vector<uint8_t> m_rgbCompact;
     std::vector<uint8_t> m_yPlane;
     std::vector<uint8_t> m_uPlane;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -68,6 +69,45 @@ TEST(PictureOutput, RecordsHaveUnpaddedRowsWhateverThePicturesLineSize)
                 ASSERT_LE(std::abs(bgr[0] - expected), 3) << x << "," << y;
                 ASSERT_LE(std::abs(bgr[2] - expected), 3) << x << "," << y;
             }
+        }
+        av_frame_free(&picture);
+    }
+}
+
+// Other formats are converted; odd sizes give chroma planes of width / 2 x height / 2 as the record
+// says, however many chroma samples the conversion makes.
+TEST(PictureOutput, OtherFormatsOfOddSizeConvertIntoTheRecordsPlanes)
+{
+    const struct {
+        int format;
+        int width;
+        int height;
+    } cases[] = {
+        {AV_PIX_FMT_YUV444P, 1001, 3},
+        {AV_PIX_FMT_YUV422P, 33, 17},
+        {AV_PIX_FMT_YUV444P, 64, 32},
+    };
+    PictureOutput output;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        AVFrame* picture = av_frame_alloc();
+        picture->format = c.format;
+        picture->width = c.width;
+        picture->height = c.height;
+        ASSERT_GE(av_frame_get_buffer(picture, 32), 0);
+        // Both formats have chroma planes of full height.
+        for (int plane = 0; plane < 3; ++plane) {
+            std::memset(picture->data[plane], plane == 0 ? 100 : 128,
+                        static_cast<size_t>(picture->linesize[plane]) * static_cast<size_t>(c.height));
+        }
+        LiveVideoStreamYUVCallBack yuv{};
+        output.fillYuv(picture, yuv);
+        ASSERT_NE(yuv.y, nullptr);
+        for (int i = 0; i < c.width * c.height; ++i)
+            ASSERT_EQ(yuv.y[i], 100) << i;
+        for (int i = 0; i < (c.width / 2) * (c.height / 2); ++i) {
+            ASSERT_EQ(yuv.u[i], 128) << i;
+            ASSERT_EQ(yuv.v[i], 128) << i;
         }
         av_frame_free(&picture);
     }
