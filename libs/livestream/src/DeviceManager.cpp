@@ -274,20 +274,24 @@ int deviceManager::close()
 
 int deviceManager::closeSession()
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    if (canOpen()) {
-        joinParked();
-        return -1;
+    int result = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_sessionMutex);
+        if (!canOpen()) {
+            m_openMode = NoSession;
+            m_closing = true;
+            scopeStop();
+            // The ending threads still report their codes (3 and 6, 9 and 12) until the teardowns return.
+            teardownVisual();
+            teardownRaw();
+            clearCallbacks();
+            result = 1;
+        }
     }
-    m_openMode = NoSession;
-    m_closing = true;
-    scopeStop();
-    // The ending threads still report their codes (3 and 6, 9 and 12) until the teardowns return.
-    teardownVisual();
-    teardownRaw();
-    clearCallbacks();
+    // Joined outside the lock: a self-close a stream thread started just before this close took the
+    // lock waits for it, and joining it under the lock would never return.
     joinParked();
-    return 1;
+    return result;
 }
 
 void deviceManager::clearCallbacks()
