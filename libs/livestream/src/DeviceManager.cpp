@@ -336,6 +336,11 @@ void deviceManager::teardownRaw()
         reader = std::move(m_y16Reader);
         semaphore = std::move(m_frameSemaphore);
         processing = std::move(m_processingThread);
+        // Together with the reader: once it is gone an open may make the next session's device.
+        if (reader) {
+            std::lock_guard<std::mutex> deviceLock(m_deviceMutex);
+            m_cameraDevice.reset();
+        }
     }
     if (!reader)
         return;
@@ -347,8 +352,6 @@ void deviceManager::teardownRaw()
         retire(std::move(reader));
     else
         reader.reset();
-    std::lock_guard<std::mutex> lock(m_deviceMutex);
-    m_cameraDevice.reset();
 }
 
 void deviceManager::retire(std::unique_ptr<Y8StreamDecoder> decoder)

@@ -23,7 +23,9 @@ extern "C" {
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -155,6 +157,24 @@ int closeFromStateCallback(int code)
     if (code == 4) {
         g_closeFromCallback = g_reentrantSession.load()->close();
         g_openFromCallback = g_reentrantSession.load()->openVisualOnly("127.0.0.1", nullptr, nullptr, nullptr, nullptr);
+    }
+    return SessionEvents::onState(code);
+}
+
+// A state callback that holds the raw processing thread's end (12) once, until the test lets it go.
+std::atomic<bool> g_holdProcessingEnd{false};
+std::mutex g_holdMutex;
+std::condition_variable g_holdCondition;
+bool g_isHeld = false;
+bool g_isLetGo = false;
+
+int holdProcessingEndCallback(int code)
+{
+    if (code == 12 && g_holdProcessingEnd.exchange(false)) {
+        std::unique_lock<std::mutex> lock(g_holdMutex);
+        g_isHeld = true;
+        g_holdCondition.notify_all();
+        g_holdCondition.wait_for(lock, 10s, [] { return g_isLetGo; });
     }
     return SessionEvents::onState(code);
 }
@@ -431,6 +451,43 @@ TEST_F(SessionPeerTest, ARawOnlyOpenDeliversRecords)
     EXPECT_EQ(m_session->scopeStart("x", nullptr, 1), -3);
     EXPECT_EQ(m_session->close(), 1);
     EXPECT_TRUE(events().hasCode(12));
+}
+
+TEST_F(SessionPeerTest, AnOpenWhileTheFailedRawStreamIsEndingKeepsItsOwnDevice)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    FakeStreamingCamera::Options options;
+    options.hasVideo = false;
+    auto camera = streamingHttpCamera(model, options);
+    ASSERT_TRUE(camera->isReady());
+    const auto open = [&] {
+        return m_session->openRawOnly(camera->address().c_str(), holdProcessingEndCallback, SessionEvents::onMeasure,
+                                      nullptr);
+    };
+    ASSERT_EQ(open(), 1);
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
+
+    // The raw stream fails; its ending is held while the processing thread reports its end.
+    g_holdProcessingEnd = true;
+    ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"refuse","drop":true}})"));
+    {
+        std::unique_lock<std::mutex> lock(g_holdMutex);
+        ASSERT_TRUE(g_holdCondition.wait_for(lock, 10s, [] { return g_isHeld; }));
+    }
+    ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"serve"}})"));
+    const int recordsBefore = events().measureRecords();
+    const int opened = open();
+    {
+        std::lock_guard<std::mutex> lock(g_holdMutex);
+        g_isLetGo = true;
+    }
+    g_holdCondition.notify_all();
+    ASSERT_EQ(opened, 1);
+    ASSERT_TRUE(events().waitForCode(8, 10s));
+    // The ended stream's teardown leaves the new session's camera in place.
+    EXPECT_NE(m_session->cameraType(), nullptr);
+    EXPECT_TRUE(events().waitFor([&] { return events().measureRecords() >= recordsBefore + 2; }, 10s));
+    EXPECT_EQ(m_session->close(), 1);
 }
 
 TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
