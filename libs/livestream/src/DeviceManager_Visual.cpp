@@ -148,19 +148,30 @@ void deviceManager::onReceiveState(int event)
 
 void deviceManager::endVisualStream()
 {
-    std::unique_ptr<Y8StreamDecoder> decoder;
+    Y8StreamDecoder* ending = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_streamMutex);
         // A close takes the decoder itself.
         if (m_closing.load())
             return;
         m_y8Running = false;
-        decoder = std::move(m_y8Decoder);
+        ending = m_y8Decoder.get();
+    }
+    if (ending == nullptr)
+        return;
+    // The decoder stays the session's until its decode thread has ended and the picture buffers are
+    // free: an open before that would share them with its own decode thread. A close meanwhile
+    // takes it, and waits for this, its receive thread.
+    ending->waitDecodeThread();
+    m_pictureOutput.release();
+    std::unique_ptr<Y8StreamDecoder> decoder;
+    {
+        std::lock_guard<std::mutex> lock(m_streamMutex);
+        if (m_y8Decoder.get() == ending)
+            decoder = std::move(m_y8Decoder);
     }
     if (!decoder)
         return;
-    decoder->waitDecodeThread();
-    m_pictureOutput.release();
     // This runs on the decoder's receive thread: it is joined later.
     retire(std::move(decoder));
     // The raw reader stops with the visual stream, and a session of both streams closes itself.

@@ -161,22 +161,46 @@ int closeFromStateCallback(int code)
     return SessionEvents::onState(code);
 }
 
-// A state callback that holds the raw processing thread's end (12) once, until the test lets it go.
-std::atomic<bool> g_holdProcessingEnd{false};
+// A state callback that holds the thread reporting the code given to holdCode once, until letGo.
+std::atomic<int> g_codeToHold{0};
 std::mutex g_holdMutex;
 std::condition_variable g_holdCondition;
 bool g_isHeld = false;
 bool g_isLetGo = false;
 
-int holdProcessingEndCallback(int code)
+int holdingStateCallback(int code)
 {
-    if (code == 12 && g_holdProcessingEnd.exchange(false)) {
+    int expected = code;
+    if (code != 0 && g_codeToHold.compare_exchange_strong(expected, 0)) {
         std::unique_lock<std::mutex> lock(g_holdMutex);
         g_isHeld = true;
         g_holdCondition.notify_all();
         g_holdCondition.wait_for(lock, 10s, [] { return g_isLetGo; });
     }
     return SessionEvents::onState(code);
+}
+
+void holdCode(int code)
+{
+    std::lock_guard<std::mutex> lock(g_holdMutex);
+    g_isHeld = false;
+    g_isLetGo = false;
+    g_codeToHold = code;
+}
+
+bool waitUntilHeld()
+{
+    std::unique_lock<std::mutex> lock(g_holdMutex);
+    return g_holdCondition.wait_for(lock, 10s, [] { return g_isHeld; });
+}
+
+void letGo()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_holdMutex);
+        g_isLetGo = true;
+    }
+    g_holdCondition.notify_all();
 }
 
 class SessionPeerTest : public testing::Test {
@@ -461,32 +485,49 @@ TEST_F(SessionPeerTest, AnOpenWhileTheFailedRawStreamIsEndingKeepsItsOwnDevice)
     auto camera = streamingHttpCamera(model, options);
     ASSERT_TRUE(camera->isReady());
     const auto open = [&] {
-        return m_session->openRawOnly(camera->address().c_str(), holdProcessingEndCallback, SessionEvents::onMeasure,
+        return m_session->openRawOnly(camera->address().c_str(), holdingStateCallback, SessionEvents::onMeasure,
                                       nullptr);
     };
     ASSERT_EQ(open(), 1);
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
 
     // The raw stream fails; its ending is held while the processing thread reports its end.
-    g_holdProcessingEnd = true;
+    holdCode(12);
     ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"refuse","drop":true}})"));
-    {
-        std::unique_lock<std::mutex> lock(g_holdMutex);
-        ASSERT_TRUE(g_holdCondition.wait_for(lock, 10s, [] { return g_isHeld; }));
-    }
+    ASSERT_TRUE(waitUntilHeld());
     ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"serve"}})"));
     const int recordsBefore = events().measureRecords();
     const int opened = open();
-    {
-        std::lock_guard<std::mutex> lock(g_holdMutex);
-        g_isLetGo = true;
-    }
-    g_holdCondition.notify_all();
+    letGo();
     ASSERT_EQ(opened, 1);
     ASSERT_TRUE(events().waitForCode(8, 10s));
     // The ended stream's teardown leaves the new session's camera in place.
     EXPECT_NE(m_session->cameraType(), nullptr);
     EXPECT_TRUE(events().waitFor([&] { return events().measureRecords() >= recordsBefore + 2; }, 10s));
+    EXPECT_EQ(m_session->close(), 1);
+}
+
+TEST_F(SessionPeerTest, AnOpenIsRefusedUntilTheEndedVisualStreamHasLetGoOfThePictureBuffers)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = streamingHttpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    const auto open = [&] {
+        return m_session->openVisualOnly(camera->address().c_str(), holdingStateCallback, SessionEvents::onYuv,
+                                         SessionEvents::onRgb, nullptr);
+    };
+    ASSERT_EQ(open(), 1);
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 3; }, 10s));
+
+    // The stream ends; its receive thread is held while the decode thread reports its end.
+    holdCode(6);
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"end":true}})"));
+    ASSERT_TRUE(waitUntilHeld());
+    const int openedWhileEnding = open();
+    letGo();
+    EXPECT_EQ(openedWhileEnding, -1) << "the ending stream still owns the picture buffers";
+    ASSERT_TRUE(events().waitForCode(3, 10s));
+    EXPECT_EQ(open(), 1) << "once it has ended";
     EXPECT_EQ(m_session->close(), 1);
 }
 
