@@ -80,10 +80,12 @@ TEST(CameraApiClient, JudgesTheRetcode)
         std::string printed;
         EXPECT_EQ(judgeCameraReply("/api/v1/measure/shutter", entry.status, entry.body, message, &printed),
                   entry.result);
-        if (!entry.printed.empty())
+        if (!entry.printed.empty()) {
             EXPECT_EQ(printed, entry.printed);
-        if (entry.result == 0)
+        }
+        if (entry.result == 0) {
             EXPECT_EQ(message["a"].asInt(), 1);
+        }
     }
 }
 

@@ -67,8 +67,9 @@ TEST(VideoOpening, ChoosesTheFileKindByTheLastDot)
         const std::string path = folder.writeFile(entry.name, entry.content);
         const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, nullptr);
         EXPECT_EQ(handle != 0, entry.opens);
-        if (handle)
+        if (handle) {
             EXPECT_EQ(GetInfraredStreamFormat(handle), VideoStreamKindRadiometricFile);
+        }
         CloseInfraredVideo(handle);
     }
 }
