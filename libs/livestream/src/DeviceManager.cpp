@@ -284,6 +284,9 @@ int deviceManager::closeSession()
             // The ending threads still report their codes (3 and 6, 9 and 12) until the teardowns return.
             teardownVisual();
             teardownRaw();
+            // No raw frame comes any more (a snapshot still waiting for its picture got 0 as the
+            // visual stream ended).
+            failPendingRawSnapshot();
             clearCallbacks();
             result = 1;
         }

@@ -127,6 +127,8 @@ private:
     void completeSnapshot(CameraDevice& device);
     void recordRawFrame(CameraDevice& device);
     void failRawStream();
+    // A snapshot waiting for its raw frame ends with -2 and stays a plain JPEG.
+    void failPendingRawSnapshot();
     // The visual side (DeviceManager_Visual.cpp).
     void showPicture(AVFrame* picture);
     void takeVisualSnapshot(AVFrame* picture);
@@ -186,7 +188,7 @@ private:
     Mp4StreamRecorder m_mp4Recorder;
     std::mutex m_rawMutex;
     std::unique_ptr<RawIrRecorder> m_rawRecorder;
-    bool m_hasRawWriteFailed = false;
+    bool m_hasRawRecordFailed = false; // a write failed, or the raw stream failed before the first frame
     RawIrRecorder::WriteCheck m_rawWriteCheck;
 
     std::mutex m_parkedMutex;

@@ -90,7 +90,7 @@ int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersC
 
 bool deviceManager::openRecorders(const std::string& path, int mode)
 {
-    m_hasRawWriteFailed = false;
+    m_hasRawRecordFailed = false;
     if (mode == 1 || mode == 3) {
         std::lock_guard<std::mutex> mp4Lock(m_mp4Mutex);
         bool isOpen = false;
@@ -147,10 +147,10 @@ int deviceManager::scopeStop()
         std::lock_guard<std::mutex> rawLock(m_rawMutex);
         if (m_rawRecorder) {
             if (m_rawRecorder->finish() < 0)
-                m_hasRawWriteFailed = true;
+                m_hasRawRecordFailed = true;
             m_rawRecorder.reset();
         }
-        hasFailed = hasFailed || m_hasRawWriteFailed;
+        hasFailed = hasFailed || m_hasRawRecordFailed;
     }
     m_recordState = 0;
     return hasFailed ? -4 : 1;

@@ -83,25 +83,34 @@ int deviceManager::onY16State(int event)
     return 1;
 }
 
+void deviceManager::failPendingRawSnapshot()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
+    if (m_captureState != 2)
+        return;
+    void* extraData = nullptr;
+    int extraCount = 0;
+    void* exifInfo = nullptr;
+    if (const ScreenshotCallback callback = m_snapshotCallback.load())
+        callback(-2, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
+    m_captureState = 0;
+    m_capturePath.clear();
+}
+
 void deviceManager::failRawStream()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
-        if (m_captureState == 2) {
-            void* extraData = nullptr;
-            int extraCount = 0;
-            void* exifInfo = nullptr;
-            if (const ScreenshotCallback callback = m_snapshotCallback.load())
-                callback(-2, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
-            m_captureState = 0;
-            m_capturePath.clear();
-        }
+        failPendingRawSnapshot();
         if (m_recordState.load() > 0) {
             std::lock_guard<std::mutex> rawLock(m_rawMutex);
+            // A recording of both streams still waiting for its first raw frame has nothing written.
+            if (m_recordState.load() == 2)
+                m_hasRawRecordFailed = true;
             if (m_rawRecorder) {
-                m_hasRawWriteFailed = m_hasRawWriteFailed || m_rawRecorder->hasWriteFailed();
+                m_hasRawRecordFailed = m_hasRawRecordFailed || m_rawRecorder->hasWriteFailed();
                 if (m_rawRecorder->finish() < 0)
-                    m_hasRawWriteFailed = true;
+                    m_hasRawRecordFailed = true;
                 m_rawRecorder.reset();
             }
         }
@@ -229,7 +238,7 @@ void deviceManager::recordRawFrame(CameraDevice& device)
                 *measureBlock, *detector, gps);
             if (written < 0 && m_rawRecorder->hasWriteFailed()) {
                 // The file ends with the frames written before.
-                m_hasRawWriteFailed = true;
+                m_hasRawRecordFailed = true;
                 m_rawRecorder.reset();
             }
         }

@@ -168,16 +168,30 @@ std::condition_variable g_holdCondition;
 bool g_isHeld = false;
 bool g_isLetGo = false;
 
+void holdUntilLetGo()
+{
+    std::unique_lock<std::mutex> lock(g_holdMutex);
+    g_isHeld = true;
+    g_holdCondition.notify_all();
+    g_holdCondition.wait_for(lock, 10s, [] { return g_isLetGo; });
+}
+
 int holdingStateCallback(int code)
 {
     int expected = code;
-    if (code != 0 && g_codeToHold.compare_exchange_strong(expected, 0)) {
-        std::unique_lock<std::mutex> lock(g_holdMutex);
-        g_isHeld = true;
-        g_holdCondition.notify_all();
-        g_holdCondition.wait_for(lock, 10s, [] { return g_isLetGo; });
-    }
+    if (code != 0 && g_codeToHold.compare_exchange_strong(expected, 0))
+        holdUntilLetGo();
     return SessionEvents::onState(code);
+}
+
+// A planar picture callback that holds the decode thread once after holdNextPicture, until letGo.
+std::atomic<bool> g_isPictureHoldArmed{false};
+
+int holdingYuvCallback(const LiveVideoStreamYUVCallBack* picture)
+{
+    if (g_isPictureHoldArmed.exchange(false))
+        holdUntilLetGo();
+    return SessionEvents::onYuv(picture);
 }
 
 void holdCode(int code)
@@ -186,6 +200,14 @@ void holdCode(int code)
     g_isHeld = false;
     g_isLetGo = false;
     g_codeToHold = code;
+}
+
+void holdNextPicture()
+{
+    std::lock_guard<std::mutex> lock(g_holdMutex);
+    g_isHeld = false;
+    g_isLetGo = false;
+    g_isPictureHoldArmed = true;
 }
 
 bool waitUntilHeld()
@@ -245,6 +267,27 @@ protected:
     {
         return m_session->openDual(address.c_str(), SessionEvents::onState, SessionEvents::onYuv, SessionEvents::onRgb,
                                    SessionEvents::onAudio, SessionEvents::onMeasure, nullptr);
+    }
+
+    // A dual session on an older camera whose raw frames, after the first ones, are all rejected
+    // (a gear it has no calibration for): a snapshot then waits after its JPEG, and a recording of
+    // both streams for its first raw frame. Frames are processed in order, so once one was rejected
+    // no good one follows.
+    void openDualWithRejectedRawFrames(FakeStreamingCamera& camera, YuvFrameCallback yuv)
+    {
+        ASSERT_TRUE(camera.controlStreams(scriptControl(writeLegacyScript(camera, "gear1.cxrs", 1))));
+        ASSERT_EQ(m_session->openDual(camera.address().c_str(), SessionEvents::onState, yuv, SessionEvents::onRgb,
+                                      SessionEvents::onAudio, SessionEvents::onMeasure, nullptr),
+                  1);
+        ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1 && events().videoFrames() >= 1; },
+                                     kStartWait));
+        const auto rejections = [&] {
+            const std::vector<std::string> lines = m_debug.lines();
+            return std::count(lines.begin(), lines.end(), "无法获取温度曲线...");
+        };
+        const auto before = rejections();
+        ASSERT_TRUE(camera.controlStreams(scriptControl(writeLegacyScript(camera, "gear9.cxrs", 9))));
+        ASSERT_TRUE(events().waitFor([&] { return rejections() > before; }, 10s));
     }
 
     SessionEvents& events() { return SessionEvents::instance(); }
@@ -673,23 +716,8 @@ TEST_F(SessionPeerTest, ARawStreamFailingUnderAPendingSnapshotEndsIt)
 {
     auto camera = legacyCamera();
     ASSERT_TRUE(camera->isReady());
-    ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear1.cxrs", 1))));
     testsupport::TempDir folder;
-    ASSERT_EQ(openDual(camera->address()), 1);
-    ASSERT_TRUE(
-        events().waitFor([&] { return events().measureRecords() >= 1 && events().videoFrames() >= 1; }, kStartWait));
-    // From now on the camera sends frames of a gear it has no calibration for: the snapshot waits
-    // after its JPEG. Frames are processed in order, so once one was rejected no good one follows.
-    ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear9.cxrs", 9))));
-    ASSERT_TRUE(events().waitFor(
-        [&] {
-            for (const std::string& line : m_debug.lines()) {
-                if (line == "无法获取温度曲线...")
-                    return true;
-            }
-            return false;
-        },
-        10s));
+    ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, SessionEvents::onYuv));
     const int records = events().measureRecords();
     ASSERT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), 1);
     ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(folder.filePath("x.jpg")).size() > 0; }, 10s));
@@ -700,6 +728,35 @@ TEST_F(SessionPeerTest, ARawStreamFailingUnderAPendingSnapshotEndsIt)
     EXPECT_EQ(events().measureRecords(), records);
     ASSERT_TRUE(waitForCodes({3, 6})) << "the session closes itself";
     EXPECT_EQ(m_session->close(), -1);
+}
+
+TEST_F(SessionPeerTest, ASessionEndingUnderAPendingDualSnapshotEndsItAsFailed)
+{
+    struct Case {
+        const char* name;
+        bool isSelfClose; // the visual stream ends and the session closes itself; else the caller closes
+    };
+    for (const Case& c : {Case{"close", false}, Case{"self-close", true}}) {
+        SCOPED_TRACE(c.name);
+        SessionEvents::instance().clear();
+        auto camera = legacyCamera();
+        ASSERT_TRUE(camera->isReady());
+        testsupport::TempDir folder;
+        ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, SessionEvents::onYuv));
+        const std::string path = folder.filePath("x.jpg");
+        ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), 1);
+        ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(path).size() > 0; }, 10s));
+        if (c.isSelfClose) {
+            ASSERT_TRUE(camera->controlStreams(R"({"video":{"end":true}})"));
+            ASSERT_TRUE(waitForCodes({3, 6, 9, 12})) << testing::PrintToString(events().codes());
+            // Waits for the self-close to finish.
+            EXPECT_EQ(m_session->close(), -1);
+        } else {
+            EXPECT_EQ(m_session->close(), 1);
+        }
+        EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{-2}));
+        EXPECT_TRUE(startsAsJpeg(path)) << "the plain JPEG stays";
+    }
 }
 
 TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndStopSaysSo)
@@ -735,6 +792,31 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, 10s));
     EXPECT_EQ(m_session->scopeStop(), 1);
     EXPECT_EQ(m_session->close(), 1);
+}
+
+TEST_F(SessionPeerTest, ARecordingOfBothStreamsWhoseRawStreamFailsBeforeItsFirstFrameStopsAsFailed)
+{
+    auto camera = legacyCamera();
+    ASSERT_TRUE(camera->isReady());
+    testsupport::TempDir folder;
+    ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, holdingYuvCallback));
+    const std::string path = folder.filePath("x");
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), 1);
+    // The decode thread is held in a picture callback, so the session cannot close itself before the
+    // stop below.
+    holdNextPicture();
+    ASSERT_TRUE(waitUntilHeld());
+    ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"refuse","drop":true}})"));
+    const bool hasFailed = events().waitForCode(8, 15s);
+    const int stopped = m_session->scopeStop();
+    letGo();
+    ASSERT_TRUE(hasFailed) << testing::PrintToString(events().codes());
+    EXPECT_EQ(stopped, -4) << "neither file holds a frame";
+    const std::string record = testsupport::readFileBytes(path + ".irov");
+    EXPECT_GT(record.size(), DeviceHeaderBlock::kBytes) << "the raw record is kept";
+    EXPECT_EQ(test::rawFrameRecords(record, DeviceHeaderBlock::kBytes).size(), 0u);
+    ASSERT_TRUE(waitForCodes({3, 6})) << "the session closes itself";
+    EXPECT_EQ(m_session->close(), -1);
 }
 
 TEST_F(SessionPeerTest, ACustomPaletteRecoloursThePicturesUntilItIsRemoved)
