@@ -104,11 +104,13 @@ void deviceManager::failRawStream()
         failPendingRawSnapshot();
         if (m_recordState.load() > 0) {
             std::lock_guard<std::mutex> rawLock(m_rawMutex);
-            // A recording of both streams still waiting for its first raw frame has nothing written.
+            // A recording that has no raw frame yet (of both streams: still waiting for it) ends
+            // with nothing recorded.
             if (m_recordState.load() == 2)
                 m_hasRawRecordFailed = true;
             if (m_rawRecorder) {
-                m_hasRawRecordFailed = m_hasRawRecordFailed || m_rawRecorder->hasWriteFailed();
+                m_hasRawRecordFailed =
+                    m_hasRawRecordFailed || m_rawRecorder->hasWriteFailed() || m_rawRecorder->frameCount() == 0;
                 if (m_rawRecorder->finish() < 0)
                     m_hasRawRecordFailed = true;
                 m_rawRecorder.reset();

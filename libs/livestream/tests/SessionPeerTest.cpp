@@ -794,14 +794,18 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     EXPECT_EQ(m_session->close(), 1);
 }
 
-TEST_F(SessionPeerTest, ARecordingOfBothStreamsWhoseRawStreamFailsBeforeItsFirstFrameStopsAsFailed)
+// Recording modes 2 (raw only) and 3 (both streams).
+class RecordingModePeerTest : public SessionPeerTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RecordingModePeerTest, ARecordingWhoseRawStreamFailsBeforeItsFirstFrameStopsAsFailed)
 {
+    const int mode = GetParam();
     auto camera = legacyCamera();
     ASSERT_TRUE(camera->isReady());
     testsupport::TempDir folder;
     ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, holdingYuvCallback));
     const std::string path = folder.filePath("x");
-    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), 1);
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, mode), 1);
     // The decode thread is held in a picture callback, so the session cannot close itself before the
     // stop below.
     holdNextPicture();
@@ -811,13 +815,15 @@ TEST_F(SessionPeerTest, ARecordingOfBothStreamsWhoseRawStreamFailsBeforeItsFirst
     const int stopped = m_session->scopeStop();
     letGo();
     ASSERT_TRUE(hasFailed) << testing::PrintToString(events().codes());
-    EXPECT_EQ(stopped, -4) << "neither file holds a frame";
+    EXPECT_EQ(stopped, -4) << "no file holds a frame";
     const std::string record = testsupport::readFileBytes(path + ".irov");
     EXPECT_GT(record.size(), DeviceHeaderBlock::kBytes) << "the raw record is kept";
     EXPECT_EQ(test::rawFrameRecords(record, DeviceHeaderBlock::kBytes).size(), 0u);
     ASSERT_TRUE(waitForCodes({3, 6})) << "the session closes itself";
     EXPECT_EQ(m_session->close(), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(RawAndBoth, RecordingModePeerTest, testing::Values(2, 3));
 
 TEST_F(SessionPeerTest, ACustomPaletteRecoloursThePicturesUntilItIsRemoved)
 {
