@@ -17,15 +17,15 @@
 
 namespace {
 
-using calorix::testsupport::OrvelPictureSpec;
+using calorix::testsupport::OrvelPictureRecipe;
 
-// The picture of spec, written once into a folder that lives as long as the benchmarks.
-QString writePicture(const char* name, const OrvelPictureSpec& spec)
+// The picture of recipe, written once into a folder that lives as long as the benchmarks.
+QString writePicture(const char* name, const OrvelPictureRecipe& recipe)
 {
     static calorix::testsupport::TempDir folder;
     const QString path = QString::fromStdString(folder.filePath(name));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(calorix::testsupport::makeOrvelPictureFile(spec)) <= 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(calorix::testsupport::makeOrvelPictureFile(recipe)) <= 0)
         std::abort();
     return path;
 }
@@ -33,12 +33,12 @@ QString writePicture(const char* name, const OrvelPictureSpec& spec)
 QString largePicture()
 {
     static const QString path = [] {
-        OrvelPictureSpec spec;
-        spec.deviceName = *calorix::catalogue::models(calorix::ModelList::ProtobufC).begin();
-        spec.width = 640;
-        spec.height = 512;
-        spec.segmentLength = 5000;
-        return writePicture("IRI_large.jpg", spec);
+        OrvelPictureRecipe recipe;
+        recipe.deviceName = *calorix::catalogue::models(calorix::ModelList::ProtobufC).begin();
+        recipe.width = 640;
+        recipe.height = 512;
+        recipe.segmentLength = 5000;
+        return writePicture("IRI_large.jpg", recipe);
     }();
     return path;
 }
@@ -46,11 +46,11 @@ QString largePicture()
 QString smallModulePicture()
 {
     static const QString path = [] {
-        OrvelPictureSpec spec;
-        spec.deviceName = *calorix::catalogue::models(calorix::ModelList::ProtobufB).begin();
-        spec.width = 120;
-        spec.height = 90;
-        return writePicture("IRI_small.jpg", spec);
+        OrvelPictureRecipe recipe;
+        recipe.deviceName = *calorix::catalogue::models(calorix::ModelList::ProtobufB).begin();
+        recipe.width = 120;
+        recipe.height = 90;
+        return writePicture("IRI_small.jpg", recipe);
     }();
     return path;
 }

@@ -62,13 +62,13 @@ InfraredImage* radiometricPicture()
     static calorix::testsupport::TempDir dir;
     static std::unique_ptr<InfraredImage> image = [] {
         auto picture = std::make_unique<InfraredImage>();
-        calorix::picturetest::RadiometricPictureSpec spec;
-        spec.width = kWidth;
-        spec.height = kHeight;
+        calorix::picturetest::RadiometricPictureRecipe recipe;
+        recipe.width = kWidth;
+        recipe.height = kHeight;
         for (int pixel = 0; pixel < kWidth * kHeight; ++pixel)
-            spec.y16.push_back(int16_t(500 + (pixel * 7 + pixel / kWidth * 13) % 1500));
+            recipe.y16.push_back(int16_t(500 + (pixel * 7 + pixel / kWidth * 13) % 1500));
         if (!calorix::picturetest::openRadiometricPicture(
-                *picture, calorix::picturetest::writeRadiometricPicture(dir, "IRI_bench.jpg", spec)))
+                *picture, calorix::picturetest::writeRadiometricPicture(dir, "IRI_bench.jpg", recipe)))
             return std::unique_ptr<InfraredImage>();
         picture->setMeasureParam(picture->getMeasureParam());
         addObjects(*picture);

@@ -33,7 +33,7 @@ QString picturePath(PictureKind kind)
     static const bool palettes = (LoadPaletteData::instance()->loadPalettes(), true);
     (void)palettes;
 
-    calorix::testsupport::GridPictureSpec grid;
+    calorix::testsupport::GridPictureRecipe grid;
     grid.width = kWidth;
     grid.height = kHeight;
     grid.picture = QImage(kWidth, kHeight, QImage::Format_RGB32);
@@ -48,15 +48,16 @@ QString picturePath(PictureKind kind)
         return path;
     }
     default: {
-        calorix::testsupport::RadiometricJpegSpec spec = calorix::testsupport::radiometricJpegSpec(kWidth, kHeight);
+        calorix::testsupport::RadiometricJpegRecipe recipe =
+            calorix::testsupport::radiometricJpegRecipe(kWidth, kHeight);
         for (int pixel = 0; pixel < kWidth * kHeight; ++pixel)
-            spec.y16[size_t(pixel)] = int16_t(500 + pixel % 1999);
+            recipe.y16[size_t(pixel)] = int16_t(500 + pixel % 1999);
         if (kind == RadiometricJpeg) {
-            static const QString path = calorix::testsupport::writeRadiometricJpeg(folder, "IRI_file.jpg", spec);
+            static const QString path = calorix::testsupport::writeRadiometricJpeg(folder, "IRI_file.jpg", recipe);
             return path;
         }
         static const QString path = [&] {
-            const QString written = calorix::testsupport::writeRadiometricJpeg(folder, "IRI_both.jpg", spec);
+            const QString written = calorix::testsupport::writeRadiometricJpeg(folder, "IRI_both.jpg", recipe);
             calorix::testsupport::appendGridBlock(written, grid);
             return written;
         }();

@@ -35,8 +35,8 @@ void DecoderCpuAtNormalSpeed(benchmark::State& state)
 {
     calorix::testsupport::quietMediaLogs();
     const std::string path = (std::filesystem::temp_directory_path() / "calorix-bench-playback.mp4").string();
-    const TestRecordingSpec spec = cameraRecordingSpec(100); // four seconds
-    writeTestRecording(path, spec);
+    const TestRecordingRecipe recipe = cameraRecordingRecipe(100); // four seconds
+    writeTestRecording(path, recipe);
 
     double cpuSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {

@@ -16,17 +16,17 @@ void RecorderRealTimeFactor(benchmark::State& state)
 {
     calorix::testsupport::quietMediaLogs();
     const std::string path = (std::filesystem::temp_directory_path() / "calorix-bench-recording.mp4").string();
-    const TestRecordingSpec spec = cameraRecordingSpec(50);
+    const TestRecordingRecipe recipe = cameraRecordingRecipe(50);
     double wallSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(writeTestRecording(path, spec).ok);
+        benchmark::DoNotOptimize(writeTestRecording(path, recipe).ok);
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     std::filesystem::remove(path);
-    const double videoSeconds = double(state.iterations()) * spec.frames / spec.frameRate;
+    const double videoSeconds = double(state.iterations()) * recipe.frames / recipe.frameRate;
     state.counters["realtime_factor"] = videoSeconds / wallSeconds;
-    state.SetItemsProcessed(int64_t(state.iterations()) * spec.frames);
+    state.SetItemsProcessed(int64_t(state.iterations()) * recipe.frames);
 }
 BENCHMARK(RecorderRealTimeFactor)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -107,15 +107,15 @@ TEST_F(StillLibraryFilesTest, GridStillsOpenEqualInTheProgram)
 
 TEST_F(StillLibraryFilesTest, ProtobufStillsOpenBothWays)
 {
-    calorix::testsupport::OrvelPictureSpec spec;
-    spec.width = 8;
-    spec.height = 6;
-    for (int i = 0; i < spec.width * spec.height; ++i)
-        spec.frame.push_back(static_cast<uint16_t>(1200 + 10 * i));
-    const QByteArray fixture = calorix::testsupport::makeOrvelPictureFile(spec);
+    calorix::testsupport::OrvelPictureRecipe recipe;
+    recipe.width = 8;
+    recipe.height = 6;
+    for (int i = 0; i < recipe.width * recipe.height; ++i)
+        recipe.frame.push_back(static_cast<uint16_t>(1200 + 10 * i));
+    const QByteArray fixture = calorix::testsupport::makeOrvelPictureFile(recipe);
     const std::string path = m_folder.writeFile("IRI_0002.jpg", std::string(fixture.constData(), fixture.size()));
 
-    // The program's fixture opens in the library with the spec's values.
+    // The program's fixture opens in the library with the recipe's values.
     const uint64_t handle = reinterpret_cast<uintptr_t>(OpenInfraredImage(path.c_str()));
     ASSERT_NE(handle, 0u);
     calorix::ImageAttributeParam attribute{};
@@ -131,7 +131,7 @@ TEST_F(StillLibraryFilesTest, ProtobufStillsOpenBothWays)
     int count = 0;
     const int16_t* y16 = GetImageY16Data(handle, &count);
     ASSERT_EQ(count, 48);
-    EXPECT_EQ(static_cast<uint16_t>(y16[47]), spec.frame[47]);
+    EXPECT_EQ(static_cast<uint16_t>(y16[47]), recipe.frame[47]);
 
     // Saved by the library with other emissivities, it opens in the program with exactly them.
     for (const int emissivity : {53, 59}) {

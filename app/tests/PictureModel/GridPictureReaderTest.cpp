@@ -25,8 +25,8 @@
 namespace {
 
 using Access = InfraredImageTestAccess;
-using calorix::testsupport::GridPictureSpec;
-using calorix::testsupport::gridSpecWithDocument;
+using calorix::testsupport::GridPictureRecipe;
+using calorix::testsupport::gridRecipeWithDocument;
 using calorix::testsupport::makeGridPicture;
 using calorix::testsupport::sampleGridDocument;
 
@@ -38,21 +38,24 @@ protected:
     {
         return QString::fromStdString(m_folder.writeFile(name, std::string(bytes.constData(), size_t(bytes.size()))));
     }
-    QString write(const std::string& name, const GridPictureSpec& spec) { return write(name, makeGridPicture(spec)); }
+    QString write(const std::string& name, const GridPictureRecipe& recipe)
+    {
+        return write(name, makeGridPicture(recipe));
+    }
 
-    // A picture fully read from a new file made of spec; fails the test when it does not open.
-    std::unique_ptr<InfraredImage> open(const GridPictureSpec& spec, const std::string& name = "IRI_0001.jpg")
+    // A picture fully read from a new file made of recipe; fails the test when it does not open.
+    std::unique_ptr<InfraredImage> open(const GridPictureRecipe& recipe, const std::string& name = "IRI_0001.jpg")
     {
         auto image = std::make_unique<InfraredImage>();
-        EXPECT_TRUE(image->setFilePath(write(name, spec)));
+        EXPECT_TRUE(image->setFilePath(write(name, recipe)));
         EXPECT_TRUE(image->openImage()) << name;
         return image;
     }
     // The same file read by the parameter-only reader.
-    std::unique_ptr<InfraredImage> openStatic(const GridPictureSpec& spec, const std::string& name = "IRI_0002.jpg")
+    std::unique_ptr<InfraredImage> openStatic(const GridPictureRecipe& recipe, const std::string& name = "IRI_0002.jpg")
     {
         auto image = std::make_unique<InfraredImage>();
-        EXPECT_TRUE(image->setFilePath(write(name, spec)));
+        EXPECT_TRUE(image->setFilePath(write(name, recipe)));
         EXPECT_TRUE(image->openImageStaticParam()) << name;
         return image;
     }
@@ -71,7 +74,7 @@ QByteArray pngOf(const QImage& picture)
 
 TEST_F(GridPictureReaderTest, RefusesFilesWhoseBlockDoesNotCheckOut)
 {
-    const QByteArray good = makeGridPicture(GridPictureSpec{});
+    const QByteArray good = makeGridPicture(GridPictureRecipe{});
     const int trailerAt = good.size() - 20;
     const int blockAt = qFromLittleEndian<qint32>(good.constData() + trailerAt);
     const auto withOffset = [&](qint32 offset) {
@@ -84,7 +87,7 @@ TEST_F(GridPictureReaderTest, RefusesFilesWhoseBlockDoesNotCheckOut)
         qToLittleEndian(value, bytes.data() + blockAt + at);
         return bytes;
     };
-    GridPictureSpec longJson;
+    GridPictureRecipe longJson;
     longJson.rawDocument = QByteArray("{}");
     QByteArray jsonPastEnd = makeGridPicture(longJson);
     const int jsonLengthAt = blockAt + 154 + 4 * 12;
@@ -122,10 +125,10 @@ TEST_F(GridPictureReaderTest, RefusesFilesWhoseBlockDoesNotCheckOut)
 
 TEST_F(GridPictureReaderTest, ReadsTheBlockInTheModelsUnits)
 {
-    GridPictureSpec spec;
-    spec.manufacturer = QByteArray(32, 'M'); // all 32 bytes text
+    GridPictureRecipe recipe;
+    recipe.manufacturer = QByteArray(32, 'M'); // all 32 bytes text
     for (const bool isStatic : {false, true}) {
-        const auto image = isStatic ? openStatic(spec) : open(spec);
+        const auto image = isStatic ? openStatic(recipe) : open(recipe);
         const IMAGE_PARAMETERS parameters = image->getImageParameters();
         SCOPED_TRACE(isStatic ? "parameter-only reader" : "full reader");
         EXPECT_EQ(image->getFileType(), PictureFileKindGrid);
@@ -154,10 +157,10 @@ TEST_F(GridPictureReaderTest, ReadsTheBlockInTheModelsUnits)
         EXPECT_EQ(parameters.base.rangeMinimum, 1.1754944e-38f);
         EXPECT_EQ(image->isOpened(), !isStatic);
     }
-    const auto image = open(spec);
+    const auto image = open(recipe);
     std::vector<float> temperatures(12);
     ASSERT_TRUE(image->getTemperatureMatrix(temperatures.data()));
-    EXPECT_EQ(temperatures, calorix::testsupport::gridTemperatures(spec));
+    EXPECT_EQ(temperatures, calorix::testsupport::gridTemperatures(recipe));
 }
 
 TEST_F(GridPictureReaderTest, CaptureTimesThatDoNotParseAreNoError)
@@ -171,9 +174,9 @@ TEST_F(GridPictureReaderTest, CaptureTimesThatDoNotParseAreNoError)
         {QByteArray(14, '\0'), 0, 0, 0, -1, -1, -1},
     };
     for (const auto& entry : cases) {
-        GridPictureSpec spec;
-        spec.captureTime = entry.stored;
-        const IMAGE_BASE_PARAM base = open(spec)->getImageBaseParam();
+        GridPictureRecipe recipe;
+        recipe.captureTime = entry.stored;
+        const IMAGE_BASE_PARAM base = open(recipe)->getImageBaseParam();
         const std::vector<int> read{base.year, base.month, base.day, base.hour, base.minute, base.second};
         EXPECT_EQ(read, (std::vector<int>{entry.year, entry.month, entry.day, entry.hour, entry.minute, entry.second}))
             << entry.stored.toStdString();
@@ -182,7 +185,7 @@ TEST_F(GridPictureReaderTest, CaptureTimesThatDoNotParseAreNoError)
 
 TEST_F(GridPictureReaderTest, ReadsEveryMemberOfTheDocument)
 {
-    const auto image = open(gridSpecWithDocument(sampleGridDocument()));
+    const auto image = open(gridRecipeWithDocument(sampleGridDocument()));
     const IMAGE_PARAMETERS parameters = image->getImageParameters();
     const IMAGE_MEASURE_PARAM& measure = parameters.measure;
     EXPECT_EQ(measure.distanceDecimetres, 15) << "the document's distance replaces the block's 2 m";
@@ -246,7 +249,7 @@ TEST_F(GridPictureReaderTest, ReadsEveryMemberOfTheDocument)
     EXPECT_EQ(line.maxTenths, 0);
 
     // The parameter-only reader takes the document's distance and nothing else.
-    const auto parametersOnly = openStatic(gridSpecWithDocument(sampleGridDocument()));
+    const auto parametersOnly = openStatic(gridRecipeWithDocument(sampleGridDocument()));
     const IMAGE_PARAMETERS staticParameters = parametersOnly->getImageParameters();
     EXPECT_EQ(staticParameters.measure.distanceDecimetres, 15);
     EXPECT_EQ(staticParameters.measure.emissivityType, 0);
@@ -266,7 +269,7 @@ TEST_F(GridPictureReaderTest, ReadsValuesLeniently)
         {"iso_param", QJsonObject{{"iso_type", 2}}},
         {"analyser_param", QJsonArray{QJsonObject{{"analyser_type", 1}}, QJsonObject{{"analyser_type", 4}}}},
     };
-    const IMAGE_PARAMETERS parameters = open(gridSpecWithDocument(document))->getImageParameters();
+    const IMAGE_PARAMETERS parameters = open(gridRecipeWithDocument(document))->getImageParameters();
     EXPECT_EQ(parameters.measure.gears, 0);
     EXPECT_EQ(parameters.measure.k3, 0);
     EXPECT_EQ(parameters.measure.atmosphericTransmittance, -1);
@@ -290,7 +293,7 @@ TEST_F(GridPictureReaderTest, TimestampedNotesWinOverThePlainNote)
         {QJsonObject{{"file_note", "plain"}}, QStringLiteral("plain")},
     };
     for (const auto& entry : cases) {
-        const auto image = open(gridSpecWithDocument(QJsonObject{{"mark_param", entry.marks}}));
+        const auto image = open(gridRecipeWithDocument(QJsonObject{{"mark_param", entry.marks}}));
         EXPECT_EQ(image->getMarkParam().textNotes, entry.notes);
     }
 }
@@ -306,7 +309,7 @@ TEST_F(GridPictureReaderTest, LabelPositionsOutsideTheRangeDependOnTheKind)
     for (const auto& entry : cases)
         analysers.append(QJsonObject{{"analyser_type", entry.type}, {"show_type", entry.stored}});
     const QList<Analyser_T> read =
-        open(gridSpecWithDocument(QJsonObject{{"analyser_param", analysers}}))->getAnalysers().values();
+        open(gridRecipeWithDocument(QJsonObject{{"analyser_param", analysers}}))->getAnalysers().values();
     ASSERT_EQ(read.size(), int(std::size(cases)));
     for (int index = 0; index < read.size(); ++index)
         EXPECT_EQ(read[index].labelPosition, cases[index].read)
@@ -315,16 +318,16 @@ TEST_F(GridPictureReaderTest, LabelPositionsOutsideTheRangeDependOnTheKind)
 
 TEST_F(GridPictureReaderTest, InvalidJsonIsSkipped)
 {
-    GridPictureSpec spec;
-    spec.rawDocument = QByteArray("{\"measure_param\": {\"distance\": 15");
-    const auto image = open(spec);
+    GridPictureRecipe recipe;
+    recipe.rawDocument = QByteArray("{\"measure_param\": {\"distance\": 15");
+    const auto image = open(recipe);
     EXPECT_TRUE(image->isOpened());
     const IMAGE_PARAMETERS parameters = image->getImageParameters();
     EXPECT_EQ(parameters.measure.distanceDecimetres, 20);
     EXPECT_EQ(parameters.mark.paletteIndex, 2);
     EXPECT_EQ(parameters.secondary.state, 0);
     EXPECT_TRUE(image->getAnalysers().isEmpty());
-    EXPECT_EQ(openStatic(spec)->getMeasureParam().distanceDecimetres, 20);
+    EXPECT_EQ(openStatic(recipe)->getMeasureParam().distanceDecimetres, 20);
 }
 
 TEST_F(GridPictureReaderTest, GpsCountsWhenEitherCoordinateIsSet)
@@ -335,11 +338,11 @@ TEST_F(GridPictureReaderTest, GpsCountsWhenEitherCoordinateIsSet)
         bool present;
     } cases[] = {{0.0, 0.0, false}, {0.0, 8.5, true}, {-30.26, 0.0, true}};
     for (const auto& entry : cases) {
-        GridPictureSpec spec;
-        spec.latitude = entry.latitude;
-        spec.longitude = entry.longitude;
-        EXPECT_EQ(open(spec)->getImageBaseParam().gpsPresent, entry.present);
-        EXPECT_EQ(openStatic(spec)->getImageBaseParam().gpsPresent, entry.present);
+        GridPictureRecipe recipe;
+        recipe.latitude = entry.latitude;
+        recipe.longitude = entry.longitude;
+        EXPECT_EQ(open(recipe)->getImageBaseParam().gpsPresent, entry.present);
+        EXPECT_EQ(openStatic(recipe)->getImageBaseParam().gpsPresent, entry.present);
     }
 }
 
@@ -355,7 +358,7 @@ TEST_F(GridPictureReaderTest, FindsTheVisibleCompanionByPrefix)
         int visibleWidth;
     } cases[] = {{"IRI_0001.jpg", 6}, {"xIRI_0001.jpg", 0}, {"iri_0001.jpg", 0}};
     for (const auto& entry : cases) {
-        const auto image = open(GridPictureSpec{}, entry.name);
+        const auto image = open(GridPictureRecipe{}, entry.name);
         EXPECT_EQ(image->getVisibleImage().width(), entry.visibleWidth) << entry.name;
         EXPECT_EQ(image->getImageBaseParam().visiblePresent, entry.visibleWidth > 0 ? 1 : 0) << entry.name;
     }
@@ -368,7 +371,7 @@ TEST_F(GridPictureReaderTest, FusionTypesTwoAndNineShowTheFirstVisibleMark)
     const QJsonArray marks{QJsonObject{{"image_data", ""}},
                            QJsonObject{{"image_data", QString::fromLatin1(pngOf(mark).toBase64())}}};
     for (const int fusionType : {9, 2, 1}) {
-        const auto image = open(gridSpecWithDocument(QJsonObject{
+        const auto image = open(gridRecipeWithDocument(QJsonObject{
             {"measure_param", QJsonObject{{"fusion_type", fusionType}}},
             {"mark_param", QJsonObject{{"vl_mark", marks}}},
         }));
@@ -390,7 +393,7 @@ TEST_F(GridPictureReaderTest, FusionTypesTwoAndNineShowTheFirstVisibleMark)
 
 TEST_F(GridPictureReaderTest, ComputesTheWholePictureStatistics)
 {
-    const IMAGE_MEASURE_TEMP_PARAM statistics = open(GridPictureSpec{})->getMeasureTempParam();
+    const IMAGE_MEASURE_TEMP_PARAM statistics = open(GridPictureRecipe{})->getMeasureTempParam();
     EXPECT_EQ(statistics.maxTemperature, 25.5f);
     EXPECT_EQ(statistics.maxPosition, QPoint(3, 2));
     EXPECT_EQ(statistics.minTemperature, 20.0f);
@@ -400,8 +403,8 @@ TEST_F(GridPictureReaderTest, ComputesTheWholePictureStatistics)
 
 TEST_F(GridPictureReaderTest, SecondaryParametersRecalculateTheWorkingTemperatures)
 {
-    GridPictureSpec spec;
-    spec.deviceTypeName = QByteArray(calorix::catalogue::models(calorix::ModelList::ModuleGroupB)[0]);
+    GridPictureRecipe recipe;
+    recipe.deviceTypeName = QByteArray(calorix::catalogue::models(calorix::ModelList::ModuleGroupB)[0]);
     const QJsonObject measure{{"window_temp", 300},
                               {"optical_transmittance", 85},
                               {"atmospheric_transmittance", 80},
@@ -414,15 +417,15 @@ TEST_F(GridPictureReaderTest, SecondaryParametersRecalculateTheWorkingTemperatur
     QJsonObject different = equal;
     different["emiss"] = 90;
 
-    spec.document = QJsonObject{{"measure_param", measure}, {"secondary_measure_param", equal}};
-    const auto same = open(spec);
+    recipe.document = QJsonObject{{"measure_param", measure}, {"secondary_measure_param", equal}};
+    const auto same = open(recipe);
     EXPECT_EQ(same->getImageParameters().secondary.state, 1);
     std::vector<float> working(12);
     ASSERT_TRUE(same->getTemperatureMatrix(working.data()));
-    EXPECT_EQ(working, calorix::testsupport::gridTemperatures(spec));
+    EXPECT_EQ(working, calorix::testsupport::gridTemperatures(recipe));
 
-    spec.document = QJsonObject{{"measure_param", measure}, {"secondary_measure_param", different}};
-    const auto corrected = open(spec, "IRI_0002.jpg");
+    recipe.document = QJsonObject{{"measure_param", measure}, {"secondary_measure_param", different}};
+    const auto corrected = open(recipe, "IRI_0002.jpg");
     const IMAGE_PARAMETERS parameters = corrected->getImageParameters();
     EXPECT_EQ(parameters.secondary.state, 2);
     ASSERT_TRUE(corrected->getTemperatureMatrix(working.data()));
@@ -434,10 +437,10 @@ TEST_F(GridPictureReaderTest, SecondaryParametersRecalculateTheWorkingTemperatur
     params.gear = 1;
     params.ambientOffsetCoef = 120;
     params.ambientGainCoef = 9800;
-    const std::vector<float> stored = calorix::testsupport::gridTemperatures(spec);
+    const std::vector<float> stored = calorix::testsupport::gridTemperatures(recipe);
     for (size_t pixel = 0; pixel < stored.size(); ++pixel) {
         float expected = stored[pixel];
-        getNewTemperature_dll(spec.deviceTypeName.constData(), &expected, stored[pixel], 0.95f, 0.90f, 2.0f, 2.0f,
+        getNewTemperature_dll(recipe.deviceTypeName.constData(), &expected, stored[pixel], 0.95f, 0.90f, 2.0f, 2.0f,
                               25.0f, 25.0f, params);
         EXPECT_EQ(working[pixel], expected) << "pixel " << pixel;
     }

@@ -26,8 +26,8 @@ namespace {
 using Access = InfraredImageTestAccess;
 using calorix::picturetest::filledPicture;
 using calorix::picturetest::readAll;
-using calorix::testsupport::GridPictureSpec;
-using calorix::testsupport::gridSpecWithDocument;
+using calorix::testsupport::GridPictureRecipe;
+using calorix::testsupport::gridRecipeWithDocument;
 using calorix::testsupport::makeGridPicture;
 using calorix::testsupport::sampleGridDocument;
 
@@ -60,9 +60,9 @@ protected:
 
     QString path(const std::string& name) const { return QString::fromStdString(m_folder.filePath(name)); }
 
-    std::unique_ptr<InfraredImage> open(const GridPictureSpec& spec, const std::string& name = "IRI_0001.jpg")
+    std::unique_ptr<InfraredImage> open(const GridPictureRecipe& recipe, const std::string& name = "IRI_0001.jpg")
     {
-        const QByteArray bytes = makeGridPicture(spec);
+        const QByteArray bytes = makeGridPicture(recipe);
         m_folder.writeFile(name, std::string(bytes.constData(), size_t(bytes.size())));
         return openPath(path(name));
     }
@@ -79,13 +79,13 @@ protected:
 
 TEST_F(GridPictureWriterTest, WritesTheParametersInTheFilesUnits)
 {
-    GridPictureSpec spec = gridSpecWithDocument(sampleGridDocument());
-    spec.leadingWord = -2;
-    spec.captureTime = QByteArray("2023123123595x");
-    spec.manufacturer = QByteArray(32, 'M');
-    spec.longitude = -0.0;
-    spec.altitude = -12;
-    const auto image = open(spec);
+    GridPictureRecipe recipe = gridRecipeWithDocument(sampleGridDocument());
+    recipe.leadingWord = -2;
+    recipe.captureTime = QByteArray("2023123123595x");
+    recipe.manufacturer = QByteArray(32, 'M');
+    recipe.longitude = -0.0;
+    recipe.altitude = -12;
+    const auto image = open(recipe);
     IMAGE_PARAMETERS& parameters = Access::parameters(*image);
     parameters.measure.emissivityPercent = 95;
     parameters.measure.ambientTenths = 234;
@@ -123,7 +123,7 @@ TEST_F(GridPictureWriterTest, WritesTheParametersInTheFilesUnits)
     EXPECT_TRUE(std::signbit(written.block.longitude));
     EXPECT_EQ(written.block.latitude, 47.25);
     EXPECT_EQ(written.block.altitude, -12);
-    EXPECT_EQ(written.temperatures, calorix::testsupport::gridTemperatures(spec));
+    EXPECT_EQ(written.temperatures, calorix::testsupport::gridTemperatures(recipe));
     // Indented, keys in order.
     EXPECT_TRUE(written.block.json.startsWith("{\n    \"analyser_param\""));
 
@@ -135,7 +135,7 @@ TEST_F(GridPictureWriterTest, WritesTheParametersInTheFilesUnits)
 
 TEST_F(GridPictureWriterTest, AnUnsetRangeStaysUnset)
 {
-    const auto image = open(GridPictureSpec{});
+    const auto image = open(GridPictureRecipe{});
     ASSERT_TRUE(image->saveImage());
     const WrittenFile written = takeApart(path("IRI_0001.jpg"));
     EXPECT_FALSE(written.member("measure_param").contains("temp_max"));
@@ -147,8 +147,8 @@ TEST_F(GridPictureWriterTest, AnUnsetRangeStaysUnset)
 
 TEST_F(GridPictureWriterTest, StoresTheObjectsAndTheRightFrontPicture)
 {
-    const QByteArray original = makeGridPicture(gridSpecWithDocument(sampleGridDocument()));
-    const auto image = open(gridSpecWithDocument(sampleGridDocument()));
+    const QByteArray original = makeGridPicture(gridRecipeWithDocument(sampleGridDocument()));
+    const auto image = open(gridRecipeWithDocument(sampleGridDocument()));
     const QByteArray originalPicture = takeApart(path("IRI_0001.jpg")).picture();
 
     // Without an annotated picture: the objects and the file's own picture.
@@ -180,7 +180,7 @@ TEST_F(GridPictureWriterTest, StoresTheObjectsAndTheRightFrontPicture)
 
 TEST_F(GridPictureWriterTest, SavesAsWithReplacementData)
 {
-    const auto image = open(gridSpecWithDocument(sampleGridDocument()));
+    const auto image = open(gridRecipeWithDocument(sampleGridDocument()));
     const std::vector<float> temperatures{1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f};
     const QImage picture = filledPicture(3, 2, Qt::red);
     ASSERT_TRUE(image->saveImageAsWithData(path("SPIR_0001.jpg"), 3, 2, nullptr, temperatures.data(), picture));
@@ -213,7 +213,7 @@ TEST_F(GridPictureWriterTest, SavesAsWithReplacementData)
 
 TEST_F(GridPictureWriterTest, WritesSecondaryParametersOnlyWhenThePictureHasThem)
 {
-    const auto image = open(GridPictureSpec{});
+    const auto image = open(GridPictureRecipe{});
     for (const int state : {0, 1, 2}) {
         Access::parameters(*image).secondary.state = state;
         Access::parameters(*image).secondary.emissivityPercent = 90;
@@ -230,7 +230,7 @@ TEST_F(GridPictureWriterTest, CarriesTheVisibleMarksAndTimestampedNotes)
 {
     const QJsonArray marks{QJsonObject{{"image_data", "AAAA"}}, QJsonObject{{"image_data", "BBBB"}}};
     const QJsonArray timedNotes{QJsonObject{{"file_time", "T1"}, {"file_note", "a"}}};
-    const auto image = open(gridSpecWithDocument(QJsonObject{
+    const auto image = open(gridRecipeWithDocument(QJsonObject{
         {"mark_param", QJsonObject{{"vl_mark", marks}, {"file_notes", timedNotes}}},
     }));
     ASSERT_TRUE(image->saveImage());
@@ -246,7 +246,7 @@ TEST_F(GridPictureWriterTest, CarriesTheVisibleMarksAndTimestampedNotes)
     EXPECT_FALSE(written.member("mark_param").contains("file_notes"));
     EXPECT_EQ(openPath(path("IRI_0001.jpg"))->getMarkParam().textNotes, QStringLiteral("changed"));
 
-    const auto plain = open(GridPictureSpec{}, "IRI_0003.jpg");
+    const auto plain = open(GridPictureRecipe{}, "IRI_0003.jpg");
     ASSERT_TRUE(plain->saveImage());
     const QJsonArray rendered = takeApart(path("IRI_0003.jpg")).member("mark_param").value("vl_mark").toArray();
     ASSERT_EQ(rendered.size(), 1);
@@ -257,7 +257,7 @@ TEST_F(GridPictureWriterTest, CarriesTheVisibleMarksAndTimestampedNotes)
 
 TEST_F(GridPictureWriterTest, TheFusedSaveWritesTheFusedPictureAndKeepsThePicture)
 {
-    const auto image = open(gridSpecWithDocument(sampleGridDocument()));
+    const auto image = open(gridRecipeWithDocument(sampleGridDocument()));
     ASSERT_EQ(image->getMarkParam().fusionType, 1);
     ASSERT_EQ(image->getIsoParam().isoType, 3);
     const QImage fused = filledPicture(40, 30, QColor(10, 200, 30));
@@ -284,7 +284,7 @@ TEST_F(GridPictureWriterTest, TheFusedSaveWritesTheFusedPictureAndKeepsThePictur
 
 TEST_F(GridPictureWriterTest, RoundTripsWhatThePagesChange)
 {
-    const auto image = open(gridSpecWithDocument(sampleGridDocument()));
+    const auto image = open(gridRecipeWithDocument(sampleGridDocument()));
     IMAGE_PARAMETERS& parameters = Access::parameters(*image);
     parameters.measure.emissivityPercent = 88;
     parameters.measure.emissivityType = 2;
@@ -333,7 +333,7 @@ TEST_F(GridPictureWriterTest, RoundTripsWhatThePagesChange)
 
 TEST_F(GridPictureWriterTest, AFailedSaveLeavesTheOldFile)
 {
-    const auto image = open(GridPictureSpec{});
+    const auto image = open(GridPictureRecipe{});
     const QByteArray before = readAll(path("IRI_0001.jpg"));
     EXPECT_FALSE(image->saveImageAs(path("missing/IRI_0002.jpg")));
     image->setFusionImage(filledPicture(4, 3, Qt::blue)); // to be encoded in the target's format
@@ -356,7 +356,7 @@ TEST_F(GridPictureWriterTest, AFailedSaveLeavesTheOldFile)
 
 TEST_F(GridPictureWriterTest, AfterATransformTheRenderingIsStoredInFront)
 {
-    const auto image = open(GridPictureSpec{});
+    const auto image = open(GridPictureRecipe{});
     const QByteArray originalPicture = takeApart(path("IRI_0001.jpg")).picture();
     ASSERT_TRUE(image->transformImage(4)); // a quarter turn: 3 x 4
     ASSERT_TRUE(image->saveImage());

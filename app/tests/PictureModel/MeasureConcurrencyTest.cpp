@@ -81,15 +81,15 @@ TEST(MeasureConcurrency, GridPicture)
 
 TEST(MeasureConcurrency, RadiometricJpegPicture)
 {
-    calorix::picturetest::RadiometricPictureSpec spec;
-    spec.width = 24;
-    spec.height = 16;
+    calorix::picturetest::RadiometricPictureRecipe recipe;
+    recipe.width = 24;
+    recipe.height = 16;
     for (int pixel = 0; pixel < 24 * 16; ++pixel)
-        spec.y16.push_back(int16_t(600 + (pixel * 13) % 900));
+        recipe.y16.push_back(int16_t(600 + (pixel * 13) % 900));
     calorix::testsupport::TempDir dir;
     InfraredImage image;
     ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(
-        image, calorix::picturetest::writeRadiometricPicture(dir, "IRI_threads.jpg", spec)));
+        image, calorix::picturetest::writeRadiometricPicture(dir, "IRI_threads.jpg", recipe)));
     measureConcurrently(image);
 }
 

@@ -158,15 +158,15 @@ TEST(MeasureFastPaths, RawPixelListsEqualThePixelByPixelForm)
     constexpr int kFastHeight = 13;
     std::mt19937 random(11);
     std::uniform_int_distribution<int> raw(200, 2400);
-    calorix::picturetest::RadiometricPictureSpec spec;
-    spec.width = kFastWidth;
-    spec.height = kFastHeight;
+    calorix::picturetest::RadiometricPictureRecipe recipe;
+    recipe.width = kFastWidth;
+    recipe.height = kFastHeight;
     for (int pixel = 0; pixel < kFastWidth * kFastHeight; ++pixel)
-        spec.y16.push_back(int16_t(raw(random)));
+        recipe.y16.push_back(int16_t(raw(random)));
     calorix::testsupport::TempDir dir;
     InfraredImage image;
     ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(
-        image, calorix::picturetest::writeRadiometricPicture(dir, "IRI_fast.jpg", spec)));
+        image, calorix::picturetest::writeRadiometricPicture(dir, "IRI_fast.jpg", recipe)));
     const uint width = kFastWidth;
     const uint height = kFastHeight;
     int objectIndex = 0;

@@ -29,12 +29,12 @@ class RadiometricObjectTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        calorix::picturetest::RadiometricPictureSpec spec;
-        spec.width = 4;
-        spec.height = 3;
+        calorix::picturetest::RadiometricPictureRecipe recipe;
+        recipe.width = 4;
+        recipe.height = 3;
         for (int pixel = 0; pixel < 12; ++pixel)
-            spec.y16.push_back(int16_t(600 + 40 * pixel));
-        const QString path = calorix::picturetest::writeRadiometricPicture(m_dir, "IRI_objects.jpg", spec);
+            recipe.y16.push_back(int16_t(600 + 40 * pixel));
+        const QString path = calorix::picturetest::writeRadiometricPicture(m_dir, "IRI_objects.jpg", recipe);
         ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(m_image, path));
     }
 

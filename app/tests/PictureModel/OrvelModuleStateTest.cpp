@@ -10,7 +10,7 @@
 namespace {
 
 using calorix::testsupport::makeOrvelMessage;
-using calorix::testsupport::OrvelPictureSpec;
+using calorix::testsupport::OrvelPictureRecipe;
 using Access = InfraredImageTestAccess;
 
 class OrvelModuleStateTest : public testing::Test {
@@ -40,14 +40,14 @@ TEST_F(OrvelModuleStateTest, FamilyComesFromTheDeviceNameAndDefaultsToOne)
                                                         {calorix::ModelList::ProtobufC, 2},
                                                         {calorix::ModelList::ProtobufD, 3}};
     for (const auto& [list, family] : lists) {
-        OrvelPictureSpec spec;
-        spec.deviceName = *calorix::catalogue::models(list).begin();
-        ASSERT_TRUE(read(makeOrvelMessage(spec)));
-        EXPECT_EQ(state().family, family) << spec.deviceName;
+        OrvelPictureRecipe recipe;
+        recipe.deviceName = *calorix::catalogue::models(list).begin();
+        ASSERT_TRUE(read(makeOrvelMessage(recipe)));
+        EXPECT_EQ(state().family, family) << recipe.deviceName;
     }
-    OrvelPictureSpec spec;
-    spec.deviceName = "QXunknown";
-    ASSERT_TRUE(read(makeOrvelMessage(spec)));
+    OrvelPictureRecipe recipe;
+    recipe.deviceName = "QXunknown";
+    ASSERT_TRUE(read(makeOrvelMessage(recipe)));
     EXPECT_EQ(state().family, 1);
 }
 

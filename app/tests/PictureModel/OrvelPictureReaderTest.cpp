@@ -21,7 +21,7 @@ using calorix::picturetest::plainModuleModel;
 using calorix::testsupport::assembleOrvelPictureFile;
 using calorix::testsupport::makeOrvelMessage;
 using calorix::testsupport::makeOrvelPictureFile;
-using calorix::testsupport::OrvelPictureSpec;
+using calorix::testsupport::OrvelPictureRecipe;
 using Access = InfraredImageTestAccess;
 
 // A file whose trailer says offset and version, whatever lies in front.
@@ -127,11 +127,11 @@ TEST_F(OrvelPictureReaderTest, SmallModulesAreEnlargedThreefold)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.model + " " + std::to_string(row.width) + "x" + std::to_string(row.height));
-        OrvelPictureSpec spec;
-        spec.deviceName = row.model;
-        spec.width = row.width;
-        spec.height = row.height;
-        ASSERT_TRUE(readStatic(m_folder.write(QStringLiteral("IRI_0002.jpg"), makeOrvelMessage(spec))));
+        OrvelPictureRecipe recipe;
+        recipe.deviceName = row.model;
+        recipe.width = row.width;
+        recipe.height = row.height;
+        ASSERT_TRUE(readStatic(m_folder.write(QStringLiteral("IRI_0002.jpg"), makeOrvelMessage(recipe))));
         const int factor = row.enlarged ? 3 : 1;
         EXPECT_EQ(m_image->getImageBaseParam().width, row.width * factor);
         EXPECT_EQ(m_image->getImageBaseParam().height, row.height * factor);
@@ -163,11 +163,11 @@ TEST_F(OrvelPictureReaderTest, FrameMustMatchTheSizeAndHoldItsValues)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        OrvelPictureSpec spec;
-        spec.deviceName = row.model;
-        spec.width = 80;
-        spec.height = 120;
-        OrvelProto::OrvelIrImageData message = makeOrvelMessage(spec);
+        OrvelPictureRecipe recipe;
+        recipe.deviceName = row.model;
+        recipe.width = 80;
+        recipe.height = 120;
+        OrvelProto::OrvelIrImageData message = makeOrvelMessage(recipe);
         auto* measure = message.mutable_imagemeasuredata();
         measure->set_bufferlen(row.bufferLength);
         measure->mutable_bufferarray()->resize(size_t(row.storedBytes), '\x01');
@@ -278,9 +278,9 @@ TEST_F(OrvelPictureReaderTest, PaletteIndexIsTranslatedForTheDevice)
     }
     ASSERT_FALSE(mappedDevice.empty());
     for (const int fileIndex : {0, 3, 7, 40}) {
-        OrvelPictureSpec spec;
-        spec.deviceName = mappedDevice;
-        OrvelProto::OrvelIrImageData message = makeOrvelMessage(spec);
+        OrvelPictureRecipe recipe;
+        recipe.deviceName = mappedDevice;
+        OrvelProto::OrvelIrImageData message = makeOrvelMessage(recipe);
         message.mutable_imagebaseinfo()->set_paletteindex(fileIndex);
         ASSERT_TRUE(readStatic(m_folder.write(QStringLiteral("IRI_0005.jpg"), message)));
         EXPECT_EQ(m_image->getImageParameters().mark.paletteIndex,

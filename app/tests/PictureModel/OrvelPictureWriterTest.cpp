@@ -25,7 +25,7 @@ using calorix::picturetest::plainModuleModel;
 using calorix::picturetest::storedMessage;
 using calorix::testsupport::makeOrvelMessage;
 using calorix::testsupport::makeOrvelPictureFile;
-using calorix::testsupport::OrvelPictureSpec;
+using calorix::testsupport::OrvelPictureRecipe;
 using Access = InfraredImageTestAccess;
 
 std::vector<qint16> storedFrame(const OrvelProto::OrvelIrMeasureData& measure)
@@ -59,11 +59,11 @@ protected:
 
 TEST_F(OrvelPictureWriterTest, EnlargedPicturesAreStoredAtTheirStoredSize)
 {
-    OrvelPictureSpec spec;
-    spec.deviceName = moduleSeriesModel();
-    spec.width = 120;
-    spec.height = 90;
-    const QString path = m_folder.write(QStringLiteral("IRI_0001.jpg"), makeOrvelMessage(spec));
+    OrvelPictureRecipe recipe;
+    recipe.deviceName = moduleSeriesModel();
+    recipe.width = 120;
+    recipe.height = 90;
+    const QString path = m_folder.write(QStringLiteral("IRI_0001.jpg"), makeOrvelMessage(recipe));
     const std::vector<qint16> original = storedFrame(storedMessage(path).imagemeasuredata());
     InfraredImage image;
     openForSaving(image, path);
@@ -90,10 +90,10 @@ TEST_F(OrvelPictureWriterTest, EnlargedPicturesAreStoredAtTheirStoredSize)
 
 TEST_F(OrvelPictureWriterTest, EditedFieldsAreReplacedAndTheRestKept)
 {
-    OrvelPictureSpec spec;
-    spec.deviceName = plainModuleModel();
-    spec.moduleJson = R"({"zeta": [1, 2], "fEmissivity": 0.5, "alpha": "text", "ucFocusGear": 3})";
-    OrvelProto::OrvelIrImageData message = makeOrvelMessage(spec);
+    OrvelPictureRecipe recipe;
+    recipe.deviceName = plainModuleModel();
+    recipe.moduleJson = R"({"zeta": [1, 2], "fEmissivity": 0.5, "alpha": "text", "ucFocusGear": 3})";
+    OrvelProto::OrvelIrImageData message = makeOrvelMessage(recipe);
     auto* base = message.mutable_imagebaseinfo();
     base->set_fusionwidth(640);
     base->set_appversion("2.0.1");
@@ -187,9 +187,9 @@ TEST_F(OrvelPictureWriterTest, JsonThatDoesNotParseKeepsTheThreeKeysOnly)
 {
     for (const char* text : {"not json", "[1, 2]", "", "{\"open\": "}) {
         SCOPED_TRACE(text);
-        OrvelPictureSpec spec;
-        spec.moduleJson = text;
-        OrvelProto::OrvelIrImageData message = makeOrvelMessage(spec);
+        OrvelPictureRecipe recipe;
+        recipe.moduleJson = text;
+        OrvelProto::OrvelIrImageData message = makeOrvelMessage(recipe);
         message.mutable_imagemeasuredata()->set_measuretempparamjsonstring(text);
         const QString path = m_folder.write(QStringLiteral("IRI_0003.jpg"), message);
         InfraredImage image;
@@ -350,12 +350,12 @@ TEST_F(OrvelPictureWriterTest, FailedWritesLeaveTheOldFileByteForByte)
 
 TEST_F(OrvelPictureWriterTest, AQuarterTurnedPictureReopensTurned)
 {
-    OrvelPictureSpec spec;
-    spec.deviceName = plainModuleModel();
-    spec.width = 4;
-    spec.height = 3;
-    spec.frame = {1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100};
-    const QString path = m_folder.write(QStringLiteral("IRI_0010.jpg"), makeOrvelMessage(spec));
+    OrvelPictureRecipe recipe;
+    recipe.deviceName = plainModuleModel();
+    recipe.width = 4;
+    recipe.height = 3;
+    recipe.frame = {1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100};
+    const QString path = m_folder.write(QStringLiteral("IRI_0010.jpg"), makeOrvelMessage(recipe));
     InfraredImage image;
     ASSERT_TRUE(image.setFilePath(path) && image.openImage());
     Analyser_T point;

@@ -212,12 +212,12 @@ TEST(PictureSettings, GridMeasureParametersBecomeSecondaryWhenTheFileHasThem)
 
 TEST(PictureSettings, RadiometricJpegMeasureParametersGoThroughTheLibrary)
 {
-    calorix::picturetest::RadiometricPictureSpec spec;
-    spec.width = 3;
-    spec.height = 2;
-    spec.y16 = {500, 700, 900, 1100, 1300, 1500};
+    calorix::picturetest::RadiometricPictureRecipe recipe;
+    recipe.width = 3;
+    recipe.height = 2;
+    recipe.y16 = {500, 700, 900, 1100, 1300, 1500};
     calorix::testsupport::TempDir dir;
-    const QString path = calorix::picturetest::writeRadiometricPicture(dir, "IRI_settings.jpg", spec);
+    const QString path = calorix::picturetest::writeRadiometricPicture(dir, "IRI_settings.jpg", recipe);
     InfraredImage image;
     ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(image, path));
 
@@ -248,12 +248,12 @@ TEST(PictureSettings, RadiometricJpegMeasureParametersGoThroughTheLibrary)
 
 TEST(PictureSettings, RadiometricJpegMappingGoesThroughTheLibrary)
 {
-    calorix::picturetest::RadiometricPictureSpec spec;
-    spec.width = 3;
-    spec.height = 2;
-    spec.y16 = {500, 700, 900, 1100, 1300, 1500};
+    calorix::picturetest::RadiometricPictureRecipe recipe;
+    recipe.width = 3;
+    recipe.height = 2;
+    recipe.y16 = {500, 700, 900, 1100, 1300, 1500};
     calorix::testsupport::TempDir dir;
-    const QString path = calorix::picturetest::writeRadiometricPicture(dir, "IRI_mapping.jpg", spec);
+    const QString path = calorix::picturetest::writeRadiometricPicture(dir, "IRI_mapping.jpg", recipe);
     InfraredImage image;
     ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(image, path));
     {

@@ -176,11 +176,11 @@ TEST(PictureStatistics, RadiometricJpegScanLeavesTenMorePixelsOutAndConvertsThro
 {
     constexpr int kStatsWidth = 640;
     constexpr int kStatsHeight = 480;
-    calorix::picturetest::RadiometricPictureSpec spec;
-    spec.width = kStatsWidth;
-    spec.height = kStatsHeight;
-    spec.y16.assign(size_t(kStatsWidth * kStatsHeight), 1000);
-    auto at = [&](int x, int y) -> int16_t& { return spec.y16[size_t(y * kStatsWidth + x)]; };
+    calorix::picturetest::RadiometricPictureRecipe recipe;
+    recipe.width = kStatsWidth;
+    recipe.height = kStatsHeight;
+    recipe.y16.assign(size_t(kStatsWidth * kStatsHeight), 1000);
+    auto at = [&](int x, int y) -> int16_t& { return recipe.y16[size_t(y * kStatsWidth + x)]; };
     at(619, 459) = 1500; // last scanned pixel
     at(620, 460) = 1900; // outside: the extra ten pixels
     at(629, 469) = 1900;
@@ -188,7 +188,7 @@ TEST(PictureStatistics, RadiometricJpegScanLeavesTenMorePixelsOutAndConvertsThro
     at(9, 9) = 100;
     at(kStatsWidth / 2, kStatsHeight / 2) = 1234;
     calorix::testsupport::TempDir dir;
-    const QString path = calorix::picturetest::writeRadiometricPicture(dir, "IRI_stats.jpg", spec);
+    const QString path = calorix::picturetest::writeRadiometricPicture(dir, "IRI_stats.jpg", recipe);
     InfraredImage image;
     ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(image, path));
     Access::parameters(image).base.deviceTypeName = borderModel();

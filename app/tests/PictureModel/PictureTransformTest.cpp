@@ -169,15 +169,15 @@ TEST(PictureTransform, EnlargedModuleTurnsItsStoredSizeFrameToo)
 
 TEST(PictureTransform, RadiometricJpegHandsTheTurnedFrameToTheLibrary)
 {
-    calorix::picturetest::RadiometricPictureSpec spec;
-    spec.width = kTurnWidth;
-    spec.height = kTurnHeight;
+    calorix::picturetest::RadiometricPictureRecipe recipe;
+    recipe.width = kTurnWidth;
+    recipe.height = kTurnHeight;
     for (int pixel = 0; pixel < kTurnWidth * kTurnHeight; ++pixel)
-        spec.y16.push_back(int16_t(500 + pixel));
+        recipe.y16.push_back(int16_t(500 + pixel));
     calorix::testsupport::TempDir dir;
     InfraredImage image;
     ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(
-        image, calorix::picturetest::writeRadiometricPicture(dir, "IRI_turn.jpg", spec)));
+        image, calorix::picturetest::writeRadiometricPicture(dir, "IRI_turn.jpg", recipe)));
 
     // Another picture takes the slot meanwhile: the turn must reach the library all the same.
     {

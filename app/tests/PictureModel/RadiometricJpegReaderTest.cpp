@@ -30,8 +30,8 @@ namespace {
 using Access = InfraredImageTestAccess;
 using calorix::picturetest::libraryHoldsAFile;
 using calorix::testsupport::analyserRecord;
-using calorix::testsupport::RadiometricJpegSpec;
-using calorix::testsupport::radiometricJpegSpec;
+using calorix::testsupport::RadiometricJpegRecipe;
+using calorix::testsupport::radiometricJpegRecipe;
 
 class RadiometricJpegReaderTest : public testing::Test {
 protected:
@@ -43,9 +43,9 @@ protected:
         scope.closeFile();
     }
 
-    QString write(const std::string& name, const RadiometricJpegSpec& spec)
+    QString write(const std::string& name, const RadiometricJpegRecipe& recipe)
     {
-        return calorix::testsupport::writeRadiometricJpeg(m_folder, name, spec);
+        return calorix::testsupport::writeRadiometricJpeg(m_folder, name, recipe);
     }
     std::unique_ptr<InfraredImage> open(const QString& path)
     {
@@ -65,10 +65,10 @@ protected:
     calorix::testsupport::TempDir m_folder;
 };
 
-RadiometricJpegSpec describedSpec()
+RadiometricJpegRecipe describedRecipe()
 {
-    RadiometricJpegSpec spec = radiometricJpegSpec();
-    FileImageFields& fields = spec.image.fields;
+    RadiometricJpegRecipe recipe = radiometricJpegRecipe();
+    FileImageFields& fields = recipe.image.fields;
     fields.isothermType = 4;
     fields.isothermUpper = 305;
     fields.isothermLower = -12;
@@ -78,8 +78,8 @@ RadiometricJpegSpec describedSpec()
     fields.manualRange = 1;
     fields.manualUpper = 335;
     fields.manualLower = 211;
-    spec.measure.words[3] = 4; // emissivity type
-    spec.audio = {'v', 'o', 'i', 'c', 'e'};
+    recipe.measure.words[3] = 4; // emissivity type
+    recipe.audio = {'v', 'o', 'i', 'c', 'e'};
     FileAnalyserInfo rectangle = analyserRecord("R1", 2, 3);
     rectangle.emissivity = 90;
     rectangle.distance = 35;
@@ -90,15 +90,15 @@ RadiometricJpegSpec describedSpec()
     rectangle.alarmLimits[0] = 500;
     rectangle.alarmLimits[1] = 300;
     rectangle.alarmLimits[2] = 100;
-    spec.analysers = {rectangle, analyserRecord("P1", 1, 0)};
-    spec.analyserPoints = {{{0, 0}, {3, 2}}, {{1, 1}}};
-    return spec;
+    recipe.analysers = {rectangle, analyserRecord("P1", 1, 0)};
+    recipe.analyserPoints = {{{0, 0}, {3, 2}}, {{1, 1}}};
+    return recipe;
 }
 
 TEST_F(RadiometricJpegReaderTest, ReadsTheFileThroughTheLibrary)
 {
-    const RadiometricJpegSpec spec = describedSpec();
-    const auto image = open(write("IRI_0001.jpg", spec));
+    const RadiometricJpegRecipe recipe = describedRecipe();
+    const auto image = open(write("IRI_0001.jpg", recipe));
     EXPECT_EQ(image->getFileType(), PictureFileKindRadiometricJpeg);
     const IMAGE_PARAMETERS parameters = image->getImageParameters();
     EXPECT_EQ(parameters.base.width, 4);
@@ -135,7 +135,7 @@ TEST_F(RadiometricJpegReaderTest, ReadsTheFileThroughTheLibrary)
 
     std::vector<qint16> y16(12);
     ASSERT_TRUE(image->getY16Data(y16.data()));
-    EXPECT_EQ(y16, std::vector<qint16>(spec.y16.begin(), spec.y16.end()));
+    EXPECT_EQ(y16, std::vector<qint16>(recipe.y16.begin(), recipe.y16.end()));
     std::vector<float> temperatures(12);
     ASSERT_TRUE(image->getTemperatureMatrix(temperatures.data()));
     {
@@ -167,7 +167,7 @@ TEST_F(RadiometricJpegReaderTest, ReadsTheFileThroughTheLibrary)
 
 TEST_F(RadiometricJpegReaderTest, TheParameterOnlyReaderTakesItsFieldsAndClosesTheFile)
 {
-    const auto image = openStatic(write("IRI_0001.jpg", describedSpec()));
+    const auto image = openStatic(write("IRI_0001.jpg", describedRecipe()));
     EXPECT_FALSE(libraryHoldsAFile());
     EXPECT_FALSE(image->isOpened());
     const IMAGE_PARAMETERS parameters = image->getImageParameters();
@@ -188,18 +188,18 @@ TEST_F(RadiometricJpegReaderTest, TheParameterOnlyReaderTakesItsFieldsAndClosesT
 
 TEST_F(RadiometricJpegReaderTest, KeepsEveryObjectWithItsFallbacks)
 {
-    RadiometricJpegSpec spec = radiometricJpegSpec();
+    RadiometricJpegRecipe recipe = radiometricJpegRecipe();
     for (int index = 0; index < 31; ++index)
-        spec.analysers.push_back(analyserRecord("P", 1, 0));
-    spec.analysers[0] = analyserRecord("R7", 2, 7);
-    spec.analysers[1] = analyserRecord("L7", 4, 7);
-    spec.analysers[2] = analyserRecord("Pneg", 1, -1);
-    spec.analysers[3] = analyserRecord("O9", 7, 9);
-    spec.analysers[4].emissivity = 0;
-    spec.analysers[4].reflectedTemperature = 0;
-    spec.analysers[4].distance = -5;
-    spec.analysers[4].humidity = 0;
-    const auto image = open(write("IRI_0001.jpg", spec));
+        recipe.analysers.push_back(analyserRecord("P", 1, 0));
+    recipe.analysers[0] = analyserRecord("R7", 2, 7);
+    recipe.analysers[1] = analyserRecord("L7", 4, 7);
+    recipe.analysers[2] = analyserRecord("Pneg", 1, -1);
+    recipe.analysers[3] = analyserRecord("O9", 7, 9);
+    recipe.analysers[4].emissivity = 0;
+    recipe.analysers[4].reflectedTemperature = 0;
+    recipe.analysers[4].distance = -5;
+    recipe.analysers[4].humidity = 0;
+    const auto image = open(write("IRI_0001.jpg", recipe));
     const QList<Analyser_T> analysers = image->getAnalysers().values();
     ASSERT_EQ(analysers.size(), 31);
     EXPECT_EQ(image->getMarkParam().analyserCount, 31);
@@ -229,19 +229,19 @@ TEST_F(RadiometricJpegReaderTest, ReadsTheGpsPositionWithBothReferences)
         {"", "E", 1, false, 0.0, 0.0},
     };
     for (const auto& entry : cases) {
-        RadiometricJpegSpec spec = radiometricJpegSpec();
-        spec.exif.hasGps = entry.hasGps;
-        spec.exif.gpsVersion = "2.2.0.0";
-        spec.exif.latitudeRef = entry.latitudeReference;
-        spec.exif.latitudeDegrees = 30;
-        spec.exif.latitudeMinutes = 15;
-        spec.exif.latitudeSeconds = 36.0;
-        spec.exif.longitudeRef = entry.longitudeReference;
-        spec.exif.longitudeDegrees = 8;
-        spec.exif.longitudeMinutes = 30;
-        spec.exif.altitudeRef = 0;
-        spec.exif.altitude = 410.5;
-        const auto image = open(write("IRI_0001.jpg", spec));
+        RadiometricJpegRecipe recipe = radiometricJpegRecipe();
+        recipe.exif.hasGps = entry.hasGps;
+        recipe.exif.gpsVersion = "2.2.0.0";
+        recipe.exif.latitudeRef = entry.latitudeReference;
+        recipe.exif.latitudeDegrees = 30;
+        recipe.exif.latitudeMinutes = 15;
+        recipe.exif.latitudeSeconds = 36.0;
+        recipe.exif.longitudeRef = entry.longitudeReference;
+        recipe.exif.longitudeDegrees = 8;
+        recipe.exif.longitudeMinutes = 30;
+        recipe.exif.altitudeRef = 0;
+        recipe.exif.altitude = 410.5;
+        const auto image = open(write("IRI_0001.jpg", recipe));
         const IMAGE_BASE_PARAM base = image->getImageBaseParam();
         SCOPED_TRACE(entry.latitudeReference);
         EXPECT_EQ(base.gpsPresent, entry.present);
@@ -255,9 +255,9 @@ TEST_F(RadiometricJpegReaderTest, ReadsTheGpsPositionWithBothReferences)
 
 TEST_F(RadiometricJpegReaderTest, RefusesAFrameOfTheWrongSizeAndClosesTheFile)
 {
-    RadiometricJpegSpec spec = radiometricJpegSpec();
-    spec.y16.resize(10);
-    const QString path = write("IRI_0001.jpg", spec);
+    RadiometricJpegRecipe recipe = radiometricJpegRecipe();
+    recipe.y16.resize(10);
+    const QString path = write("IRI_0001.jpg", recipe);
     InfraredImage image;
     ASSERT_TRUE(image.setFilePath(path));
     EXPECT_FALSE(image.openImage());
@@ -269,11 +269,11 @@ TEST_F(RadiometricJpegReaderTest, RefusesAFrameOfTheWrongSizeAndClosesTheFile)
 
 TEST_F(RadiometricJpegReaderTest, AManualRangeUpsideDownIsAutomatic)
 {
-    RadiometricJpegSpec spec = radiometricJpegSpec();
-    spec.image.fields.manualRange = 1;
-    spec.image.fields.manualUpper = 200;
-    spec.image.fields.manualLower = 201;
-    const auto image = open(write("IRI_0001.jpg", spec));
+    RadiometricJpegRecipe recipe = radiometricJpegRecipe();
+    recipe.image.fields.manualRange = 1;
+    recipe.image.fields.manualUpper = 200;
+    recipe.image.fields.manualLower = 201;
+    const auto image = open(write("IRI_0001.jpg", recipe));
     const IMAGE_MAPPING_PARAM mapping = image->getMappingParam();
     EXPECT_FALSE(mapping.manual);
     // Automatic mapping keeps the range the library chose.
@@ -297,11 +297,11 @@ TEST_F(RadiometricJpegReaderTest, FusionTypeNineShowsTheFirstVisibleMark)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     mark.save(&buffer, "png");
-    RadiometricJpegSpec spec = radiometricJpegSpec();
-    spec.visibleMarks = {std::vector<uint8_t>(png.begin(), png.end())};
+    RadiometricJpegRecipe recipe = radiometricJpegRecipe();
+    recipe.visibleMarks = {std::vector<uint8_t>(png.begin(), png.end())};
     for (const int fusionType : {9, 0}) {
-        spec.image.fields.fusionType = fusionType;
-        const QImage display = open(write("IRI_0001.jpg", spec))->getIrImage();
+        recipe.image.fields.fusionType = fusionType;
+        const QImage display = open(write("IRI_0001.jpg", recipe))->getIrImage();
         ASSERT_EQ(display.size(), QSize(4, 3));
         EXPECT_EQ(display.pixelColor(2, 1) == QColor(10, 200, 30), fusionType == 9) << "fusion type " << fusionType;
     }
@@ -309,9 +309,9 @@ TEST_F(RadiometricJpegReaderTest, FusionTypeNineShowsTheFirstVisibleMark)
 
 TEST_F(RadiometricJpegReaderTest, ReadsWhileAnotherPictureHoldsTheFile)
 {
-    RadiometricJpegSpec other = radiometricJpegSpec();
+    RadiometricJpegRecipe other = radiometricJpegRecipe();
     other.measure.words[2] = 80;
-    const auto first = open(write("IRI_0001.jpg", radiometricJpegSpec()));
+    const auto first = open(write("IRI_0001.jpg", radiometricJpegRecipe()));
     const auto second = open(write("IRI_0002.jpg", other));
     EXPECT_EQ(second->getMeasureParam().emissivityPercent, 80);
     EXPECT_EQ(openStatic(write("IRI_0003.jpg", other))->getMeasureParam().emissivityPercent, 80);
@@ -325,9 +325,9 @@ TEST_F(RadiometricJpegReaderTest, ReadsWhileAnotherPictureHoldsTheFile)
 
 TEST_F(RadiometricJpegReaderTest, KeepsTheAppendedGridBlockOfKindThree)
 {
-    const QString path = write("IRI_0001.jpg", radiometricJpegSpec());
+    const QString path = write("IRI_0001.jpg", radiometricJpegRecipe());
     const qint64 jpegLength = QFileInfo(path).size();
-    const QByteArray appended = calorix::testsupport::appendGridBlock(path, calorix::testsupport::GridPictureSpec{});
+    const QByteArray appended = calorix::testsupport::appendGridBlock(path, calorix::testsupport::GridPictureRecipe{});
     const auto image = open(path);
     EXPECT_EQ(image->getFileType(), PictureFileKindRadiometricJpeg);
     EXPECT_TRUE(Access::hasAppendedBlock(*image));
@@ -349,12 +349,12 @@ TEST_F(RadiometricJpegReaderTest, KeepsTheAppendedGridBlockOfKindThree)
 
 TEST_F(RadiometricJpegReaderTest, PicturesMeasuredAlternatelyKeepTheirOwnTemperatures)
 {
-    RadiometricJpegSpec other = radiometricJpegSpec();
+    RadiometricJpegRecipe other = radiometricJpegRecipe();
     other.measure.words[2] = 80;
     for (int16_t& raw : other.y16)
         raw = int16_t(raw + 900);
     const Analyser_T pictureValues;
-    const auto first = open(write("IRI_0001.jpg", radiometricJpegSpec()));
+    const auto first = open(write("IRI_0001.jpg", radiometricJpegRecipe()));
     const float firstAlone = first->getPointTemperatureWithParam(5, pictureValues);
     const auto second = open(write("IRI_0002.jpg", other));
     const float secondAlone = second->getPointTemperatureWithParam(5, pictureValues);
@@ -377,7 +377,7 @@ TEST_F(RadiometricJpegReaderTest, PicturesMeasuredAlternatelyKeepTheirOwnTempera
 
 TEST_F(RadiometricJpegReaderTest, ComputesTheWholePictureStatistics)
 {
-    const auto image = open(write("IRI_0001.jpg", radiometricJpegSpec()));
+    const auto image = open(write("IRI_0001.jpg", radiometricJpegRecipe()));
     const IMAGE_MEASURE_TEMP_PARAM statistics = image->getMeasureTempParam();
     std::vector<float> matrix(12);
     ASSERT_TRUE(image->getTemperatureMatrix(matrix.data()));

@@ -27,8 +27,8 @@ using calorix::picturetest::filledPicture;
 using calorix::picturetest::folderEntries;
 using calorix::picturetest::readAll;
 using calorix::testsupport::analyserRecord;
-using calorix::testsupport::RadiometricJpegSpec;
-using calorix::testsupport::radiometricJpegSpec;
+using calorix::testsupport::RadiometricJpegRecipe;
+using calorix::testsupport::radiometricJpegRecipe;
 
 // What the library reads from a saved file.
 struct SavedFile {
@@ -89,9 +89,9 @@ protected:
         EXPECT_TRUE(image->openImage()) << file.toStdString();
         return image;
     }
-    std::unique_ptr<InfraredImage> write(const std::string& name, const RadiometricJpegSpec& spec)
+    std::unique_ptr<InfraredImage> write(const std::string& name, const RadiometricJpegRecipe& recipe)
     {
-        return open(calorix::testsupport::writeRadiometricJpeg(m_folder, name, spec));
+        return open(calorix::testsupport::writeRadiometricJpeg(m_folder, name, recipe));
     }
 
     calorix::testsupport::TempDir m_folder;
@@ -99,10 +99,10 @@ protected:
 
 TEST_F(RadiometricJpegWriterTest, SavesInPlaceWhatThePagesChange)
 {
-    RadiometricJpegSpec spec = radiometricJpegSpec();
-    spec.analysers = {analyserRecord("R1", 2, 1)};
-    spec.analyserPoints = {{{0, 0}, {2, 2}}};
-    const auto image = write("IRI_0001.jpg", spec);
+    RadiometricJpegRecipe recipe = radiometricJpegRecipe();
+    recipe.analysers = {analyserRecord("R1", 2, 1)};
+    recipe.analyserPoints = {{{0, 0}, {2, 2}}};
+    const auto image = write("IRI_0001.jpg", recipe);
     const QByteArray original = readAll(path("IRI_0001.jpg"));
     IMAGE_PARAMETERS& parameters = Access::parameters(*image);
     parameters.measure.emissivityPercent = 88;
@@ -160,7 +160,7 @@ TEST_F(RadiometricJpegWriterTest, SavesInPlaceWhatThePagesChange)
 
 TEST_F(RadiometricJpegWriterTest, StoresTheAnnotatedPictureInFront)
 {
-    const auto image = write("IRI_0001.jpg", radiometricJpegSpec());
+    const auto image = write("IRI_0001.jpg", radiometricJpegRecipe());
     image->setFusionImage(filledPicture(40, 30, Qt::blue));
     ASSERT_TRUE(image->saveImage());
     EXPECT_EQ(QImage::fromData(readAll(path("IRI_0001.jpg"))).size(), QSize(40, 30));
@@ -169,7 +169,7 @@ TEST_F(RadiometricJpegWriterTest, StoresTheAnnotatedPictureInFront)
 
 TEST_F(RadiometricJpegWriterTest, AFailedSaveLeavesTheOldFileAndNothingElse)
 {
-    const auto image = write("IRI_0001.jpg", radiometricJpegSpec());
+    const auto image = write("IRI_0001.jpg", radiometricJpegRecipe());
     const QByteArray before = readAll(path("IRI_0001.jpg"));
     m_folder.writeFile("plainfile", "not a folder");
     const QStringList entries = folderEntries(folder());
@@ -192,8 +192,8 @@ TEST_F(RadiometricJpegWriterTest, AFailedSaveLeavesTheOldFileAndNothingElse)
 TEST_F(RadiometricJpegWriterTest, AppendsTheGridBlockOfKindThreeAfterEverySave)
 {
     const QString original =
-        calorix::testsupport::writeRadiometricJpeg(m_folder, "IRI_0001.jpg", radiometricJpegSpec());
-    const QByteArray block = calorix::testsupport::appendGridBlock(original, calorix::testsupport::GridPictureSpec{});
+        calorix::testsupport::writeRadiometricJpeg(m_folder, "IRI_0001.jpg", radiometricJpegRecipe());
+    const QByteArray block = calorix::testsupport::appendGridBlock(original, calorix::testsupport::GridPictureRecipe{});
     const auto image = open(original);
     Access::parameters(*image).measure.emissivityPercent = 80;
 
@@ -221,11 +221,11 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
     QBuffer buffer(&markBytes);
     buffer.open(QIODevice::WriteOnly);
     mark.save(&buffer, "jpeg");
-    RadiometricJpegSpec spec = radiometricJpegSpec();
-    spec.visibleMarks = {std::vector<uint8_t>(markBytes.begin(), markBytes.end())};
-    spec.analysers = {analyserRecord("P1", 1)};
-    spec.analyserPoints = {{{1, 1}}};
-    const auto image = write("IRI_0001.jpg", spec);
+    RadiometricJpegRecipe recipe = radiometricJpegRecipe();
+    recipe.visibleMarks = {std::vector<uint8_t>(markBytes.begin(), markBytes.end())};
+    recipe.analysers = {analyserRecord("P1", 1)};
+    recipe.analyserPoints = {{{1, 1}}};
+    const auto image = write("IRI_0001.jpg", recipe);
     ASSERT_EQ(image->getAnalysers().size(), 1);
 
     const std::vector<qint16> otherFrame{600, 610, 620, 630};
@@ -258,7 +258,7 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
     EXPECT_EQ(own.info.width, 4);
     EXPECT_EQ(own.info.height, 3);
     EXPECT_EQ(own.info.fields.fusionType, 0);
-    EXPECT_EQ(own.y16, spec.y16);
+    EXPECT_EQ(own.y16, recipe.y16);
     ASSERT_EQ(own.visibleMarks.size(), 1u);
     EXPECT_EQ(own.visibleMarks[0], markBytes);
     EXPECT_EQ(own.analyserNames, QStringList{QStringLiteral("P1")});
@@ -266,7 +266,7 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
 
 TEST_F(RadiometricJpegWriterTest, AfterATransformTheRenderingIsStoredInFront)
 {
-    const auto image = write("IRI_0001.jpg", radiometricJpegSpec());
+    const auto image = write("IRI_0001.jpg", radiometricJpegRecipe());
     const QByteArray original = readAll(path("IRI_0001.jpg"));
     ASSERT_TRUE(image->transformImage(5)); // a quarter turn: 3 x 4
     ASSERT_TRUE(image->saveImage());

@@ -29,13 +29,13 @@ constexpr int kHeight = 2;
 QString writeRadiometricPicture(const calorix::testsupport::TempDir& dir, const std::string& name, int emissivity,
                                 int firstRaw)
 {
-    calorix::picturetest::RadiometricPictureSpec spec;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    spec.emissivityPercent = emissivity;
+    calorix::picturetest::RadiometricPictureRecipe recipe;
+    recipe.width = kWidth;
+    recipe.height = kHeight;
+    recipe.emissivityPercent = emissivity;
     for (int pixel = 0; pixel < kWidth * kHeight; ++pixel)
-        spec.y16.push_back(int16_t(firstRaw + pixel * 50));
-    return calorix::picturetest::writeRadiometricPicture(dir, name, spec);
+        recipe.y16.push_back(int16_t(firstRaw + pixel * 50));
+    return calorix::picturetest::writeRadiometricPicture(dir, name, recipe);
 }
 
 // What the radiometric JPEG reader leaves behind, as far as the guard is concerned.

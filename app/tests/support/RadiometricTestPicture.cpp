@@ -16,18 +16,18 @@
 namespace calorix::picturetest {
 
 QString writeRadiometricPicture(const testsupport::TempDir& dir, const std::string& name,
-                                const RadiometricPictureSpec& spec)
+                                const RadiometricPictureRecipe& recipe)
 {
     const std::string path = dir.writeFile(name, testsupport::makeBaselineJpeg(8, 8));
     FileImageParamInfo image{};
     std::memcpy(image.fields.model, "QXa-05", 6);
     MeasureParamInfo measure{};
-    measure.words[0] = spec.width;
-    measure.words[1] = spec.height;
-    measure.words[2] = spec.emissivityPercent;
-    measure.words[4] = spec.humidityPercent;
-    measure.words[5] = spec.distanceDecimetres;
-    measure.words[6] = spec.reflectedTenths;
+    measure.words[0] = recipe.width;
+    measure.words[1] = recipe.height;
+    measure.words[2] = recipe.emissivityPercent;
+    measure.words[4] = recipe.humidityPercent;
+    measure.words[5] = recipe.distanceDecimetres;
+    measure.words[6] = recipe.reflectedTenths;
     measure.words[10] = -401;
     measure.words[13] = 78;
     std::vector<int16_t> curve;
@@ -37,8 +37,8 @@ QString writeRadiometricPicture(const testsupport::TempDir& dir, const std::stri
     exif.orientation = -1;
     exif.altitudeRef = -1;
     const int result = saveFileWithExifAndMeasureInfo(path.c_str(), &exif, &image, &measure, curve.data(),
-                                                      int(curve.size()), spec.y16.data(), int(spec.y16.size()), nullptr,
-                                                      0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0);
+                                                      int(curve.size()), recipe.y16.data(), int(recipe.y16.size()),
+                                                      nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0);
     EXPECT_EQ(result, 1);
     return result == 1 ? QString::fromStdString(path) : QString();
 }

@@ -14,7 +14,7 @@ namespace calorix::picturetest {
 
 // A radiometric JPEG as the file library's own writer makes it: a catalogue camera model, a rising
 // calibration curve and the given raw frame (width x height values).
-struct RadiometricPictureSpec {
+struct RadiometricPictureRecipe {
     int width = 3;
     int height = 2;
     int emissivityPercent = 95;
@@ -26,7 +26,7 @@ struct RadiometricPictureSpec {
 
 // Writes the picture at name in dir; an empty path (and a test failure) when the writer fails.
 QString writeRadiometricPicture(const testsupport::TempDir& dir, const std::string& name,
-                                const RadiometricPictureSpec& spec);
+                                const RadiometricPictureRecipe& recipe);
 
 // What the radiometric JPEG reader leaves behind as far as measuring goes: the picture open as kind
 // 2 with the file's size, raw frame and measurement parameters, zeroed temperature, 8-bit and

@@ -41,7 +41,7 @@ TEST(Concurrency, QueriesFromTwoThreadsDuringPlayback)
 {
     TempDir folder;
     const std::string path = folder.filePath("busy.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineSpec(kPlainModel, 20)).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 20)).ok);
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
@@ -63,7 +63,7 @@ TEST(Concurrency, ACloseRacingQueriesLeavesThemRefused)
 {
     TempDir folder;
     const std::string path = folder.filePath("racing.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineSpec(kPlainModel, 20)).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 20)).ok);
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
@@ -84,7 +84,7 @@ TEST(Concurrency, ACloseFromInsideTheSourcesCallbackIsRefused)
 {
     TempDir folder;
     const std::string path = folder.filePath("inside.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineSpec(kPlainModel, 4)).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 4)).ok);
     CallbackLog log;
     std::atomic<VideoHandle> handle{0};
     std::atomic<int> answeredInside{0};

@@ -55,11 +55,11 @@ TEST(FileSource, ReportsStatesAndStreamKindByTheFilesStreams)
     TempDir folder;
     for (const Case& entry : cases) {
         SCOPED_TRACE(std::string("ir ") + (entry.ir ? "yes" : "no") + ", audio " + (entry.audio ? "yes" : "no"));
-        irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 4);
-        spec.ir = entry.ir;
-        spec.audio = entry.audio;
+        irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 4);
+        recipe.ir = entry.ir;
+        recipe.audio = entry.audio;
         const std::string path = folder.filePath("states.mp4");
-        ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+        ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
         CallbackLog log;
         const VideoHandle handle = playToEnd(path, log);
         EXPECT_EQ(GetInfraredStreamFormat(handle), entry.kind);
@@ -78,12 +78,12 @@ TEST(FileSource, ReportsStatesAndStreamKindByTheFilesStreams)
 TEST(FileSource, HandsOverPicturesWithPackedRows)
 {
     TempDir folder;
-    irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 3);
-    spec.width = 30;
-    spec.height = 20;
-    spec.ir = false;
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 3);
+    recipe.width = 30;
+    recipe.height = 20;
+    recipe.ir = false;
     const std::string path = folder.filePath("narrow.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
     CallbackLog log;
     CloseInfraredVideo(playToEnd(path, log));
     ASSERT_EQ(log.lastPictureWidth, 30);
@@ -102,9 +102,9 @@ TEST(FileSource, RefusesAFileWithoutDeviceTagAfterStartingIt)
 {
     TempDir folder;
     const std::string path = folder.filePath("untagged.mp4");
-    irtesting::TestRecordingSpec spec = newestLineSpec("", 3);
-    spec.ir = false;
-    ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe("", 3);
+    recipe.ir = false;
+    ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
     IRVideoMP4 source;
     EXPECT_EQ(source.speed(), IRVideoMP4::kNoSpeed);
     EXPECT_EQ(source.open(""), VideoResultEmptyPath);
@@ -129,13 +129,13 @@ TEST(FileSource, ReadsTheHeaderDateOnlyFromFourteenCharacters)
     TempDir folder;
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.dateTime);
-        irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 3);
-        spec.audio = true;
-        spec.userData =
+        irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 3);
+        recipe.audio = true;
+        recipe.userData =
             deviceHeaderJson("\"video_param\":{\"date_time\":\"" + entry.dateTime + "\",\"productor_type\":\"x\"}");
-        spec.userDataAfterFrame = 0;
+        recipe.userDataAfterFrame = 0;
         const std::string path = folder.filePath("dated.mp4");
-        ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+        ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
         CallbackLog log;
         const VideoHandle handle = playToEnd(path, log);
         CloseInfraredVideo(handle);
@@ -153,7 +153,7 @@ TEST(FileSource, ReadsTheHeaderDateOnlyFromFourteenCharacters)
 TEST(FileSource, ExtendedRowsSetTheFrameWordsAndSwitchRangesOnTheFrameTheyChange)
 {
     TempDir folder;
-    irtesting::TestRecordingSpec spec = newestLineSpec(kExtendedModel, 6, [](int index) {
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kExtendedModel, 6, [](int index) {
         return RowWords{{4, 1},                           // mapping type 2
                         {10, 0x0500},                     // palette 5
                         {21, int16_t(index < 3 ? 0 : 1)}, // the range selector
@@ -164,12 +164,12 @@ TEST(FileSource, ExtendedRowsSetTheFrameWordsAndSwitchRangesOnTheFrameTheyChange
                         {138, 1200},
                         {139, 150}};
     });
-    spec.userData = deviceHeaderJson("\"measure_param\":[" + calibrationJson(0, 1500, -200) + "," +
-                                     calibrationJson(1, 6500, 1000) + "]");
-    spec.userDataAfterFrame = 0;
-    spec.userDataBeforeFrame = true;
+    recipe.userData = deviceHeaderJson("\"measure_param\":[" + calibrationJson(0, 1500, -200) + "," +
+                                       calibrationJson(1, 6500, 1000) + "]");
+    recipe.userDataAfterFrame = 0;
+    recipe.userDataBeforeFrame = true;
     const std::string path = folder.filePath("extended.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
     CallbackLog log;
     CloseInfraredVideo(playToEnd(path, log));
     ASSERT_EQ(log.infos.size(), 6u);
@@ -196,16 +196,16 @@ TEST(FileSource, ExtendedRowsSetTheFrameWordsAndSwitchRangesOnTheFrameTheyChange
 TEST(FileSource, OtherModelsApplyTheirRangeZeroCalibrationsAndIgnoreTheRow)
 {
     TempDir folder;
-    irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 6, [](int index) {
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 6, [](int index) {
         return RowWords{{21, int16_t(index % 2)}, {131, 93}};
     });
     // Two sets of range 0: the later one decides; range 1 never applies.
-    spec.userData = deviceHeaderJson("\"measure_param\":[" + calibrationJson(0, 1500, -200) + "," +
-                                     calibrationJson(1, 6500, 1000) + "," + calibrationJson(0, 3500, -100) + "]");
-    spec.userDataAfterFrame = 0;
-    spec.userDataBeforeFrame = true;
+    recipe.userData = deviceHeaderJson("\"measure_param\":[" + calibrationJson(0, 1500, -200) + "," +
+                                       calibrationJson(1, 6500, 1000) + "," + calibrationJson(0, 3500, -100) + "]");
+    recipe.userDataAfterFrame = 0;
+    recipe.userDataBeforeFrame = true;
     const std::string path = folder.filePath("plain.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
     CallbackLog log;
     CloseInfraredVideo(playToEnd(path, log));
     ASSERT_EQ(log.infos.size(), 6u);
@@ -267,7 +267,7 @@ TEST(FileSource, EachHeaderReplacesTheCalibrationsWhichApplyFromTheNextFrame)
 TEST(FileSource, ASecondFileInheritsNothing)
 {
     TempDir folder;
-    irtesting::TestRecordingSpec first = newestLineSpec(kPlainModel, 3);
+    irtesting::TestRecordingRecipe first = newestLineRecipe(kPlainModel, 3);
     first.userData =
         deviceHeaderJson("\"video_param\":{\"date_time\":\"20240102030405\"},"
                          "\"palette_param\":{\"palette_index\":9},"
@@ -278,7 +278,7 @@ TEST(FileSource, ASecondFileInheritsNothing)
     const std::string firstPath = folder.filePath("first.mp4");
     const std::string secondPath = folder.filePath("second.mp4");
     ASSERT_TRUE(irtesting::writeTestRecording(firstPath, first).ok);
-    ASSERT_TRUE(irtesting::writeTestRecording(secondPath, newestLineSpec(kPlainModel, 3)).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(secondPath, newestLineRecipe(kPlainModel, 3)).ok);
 
     CallbackLog log;
     IRVideoMP4 source;
@@ -303,7 +303,7 @@ TEST(FileSource, ForwardsPlaybackControlsToTheDecoder)
 {
     TempDir folder;
     const std::string path = folder.filePath("controls.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineSpec(kPlainModel, 25)).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 25)).ok);
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);

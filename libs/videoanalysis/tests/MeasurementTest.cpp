@@ -100,16 +100,16 @@ class MeasurementTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        irtesting::TestRecordingSpec spec = newestLineSpec(kPlainModel, 3);
+        irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 3);
         const std::vector<int16_t> curve = testCurve();
         const std::string calibration =
             "{\"range\":0,\"temp_max\":1500,\"temp_min\":-200,\"curve_length\":" + std::to_string(curve.size() * 2) +
             ",\"curve_data\":\"" + base64Of(curve) + "\",\"base_content\":{\"kf\":1000,\"tk\":20,\"k1\":5}}";
-        spec.userData = deviceHeaderJson("\"measure_param\":[" + calibration + "]");
-        spec.userDataAfterFrame = 0;
-        spec.userDataBeforeFrame = true;
+        recipe.userData = deviceHeaderJson("\"measure_param\":[" + calibration + "]");
+        recipe.userDataAfterFrame = 0;
+        recipe.userDataBeforeFrame = true;
         const std::string path = m_folder.filePath("measure.mp4");
-        ASSERT_TRUE(irtesting::writeTestRecording(path, spec).ok);
+        ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
         const VideoOpenCallbacks callbacks = m_log.callbacks();
         m_handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
         ASSERT_NE(m_handle, 0u);

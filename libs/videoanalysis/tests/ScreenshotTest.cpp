@@ -100,7 +100,7 @@ TEST(Screenshot, TheExportRefusesNullPathsAndReportsAFailedSave)
 {
     TempDir folder;
     const std::string path = folder.filePath("clip.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineSpec(kPlainModel, 2)).ok);
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 2)).ok);
     const std::string jpeg = folder.writeFile("picture.jpg", calorix::testsupport::makeBaselineJpeg(kRowWidth, 64));
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();

@@ -20,7 +20,7 @@ namespace irtesting = calorix::irvideo::testing;
 std::string writeNewestLineFile(const TempDir& folder, const std::string& name, int frames = 3)
 {
     const std::string path = folder.filePath(name);
-    EXPECT_TRUE(irtesting::writeTestRecording(path, newestLineSpec(kPlainModel, frames)).ok);
+    EXPECT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, frames)).ok);
     return path;
 }
 
@@ -83,9 +83,9 @@ TEST(VideoOpening, RefusesNullPathsAndUnknownModes)
     EXPECT_EQ(OpenInfraredVideo(path.c_str(), -1, nullptr), 0u);
     // A file without the device tag cannot be measured.
     const std::string untagged = folder.filePath("untagged.mp4");
-    irtesting::TestRecordingSpec spec = newestLineSpec("", 3);
-    spec.ir = false;
-    ASSERT_TRUE(irtesting::writeTestRecording(untagged, spec).ok);
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe("", 3);
+    recipe.ir = false;
+    ASSERT_TRUE(irtesting::writeTestRecording(untagged, recipe).ok);
     EXPECT_EQ(OpenInfraredVideo(untagged.c_str(), 0, nullptr), 0u);
 }
 

@@ -4,17 +4,17 @@
 
 namespace calorix::videoanalysis::testing {
 
-irvideo::testing::TestRecordingSpec newestLineSpec(const std::string& model, int frames,
-                                                   std::function<RowWords(int index)> rowsOf)
+irvideo::testing::TestRecordingRecipe newestLineRecipe(const std::string& model, int frames,
+                                                       std::function<RowWords(int index)> rowsOf)
 {
-    irvideo::testing::TestRecordingSpec spec;
-    spec.width = spec.irWidth = kRowWidth;
-    spec.height = spec.irHeight = 64;
-    spec.frames = frames;
-    spec.ir = true;
-    spec.deviceName = model;
-    spec.compressFormat = IrCompressFormatOffset;
-    spec.fillParameterRows = [rowsOf](int index, int16_t* row) {
+    irvideo::testing::TestRecordingRecipe recipe;
+    recipe.width = recipe.irWidth = kRowWidth;
+    recipe.height = recipe.irHeight = 64;
+    recipe.frames = frames;
+    recipe.ir = true;
+    recipe.deviceName = model;
+    recipe.compressFormat = IrCompressFormatOffset;
+    recipe.fillParameterRows = [rowsOf](int index, int16_t* row) {
         std::memset(row, 0, sizeof(int16_t) * kRowWidth);
         if (rowsOf) {
             for (const auto& [word, value] : rowsOf(index))
@@ -23,7 +23,7 @@ irvideo::testing::TestRecordingSpec newestLineSpec(const std::string& model, int
         const uint8_t marker[2] = {0x55, 0xAA};
         std::memcpy(row, marker, 2);
     };
-    return spec;
+    return recipe;
 }
 
 std::string deviceHeaderJson(const std::string& deviceParamMembers)

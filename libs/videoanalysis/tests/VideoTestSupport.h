@@ -24,8 +24,8 @@ using RowWords = std::vector<std::pair<int, int16_t>>;
 
 // A file of `frames` pictures with an IR stream of kRowWidth x 64 values and one row before the
 // picture, stored with compressFormat; rowsOf gives each frame's row words.
-irvideo::testing::TestRecordingSpec newestLineSpec(const std::string& model, int frames,
-                                                   std::function<RowWords(int index)> rowsOf = {});
+irvideo::testing::TestRecordingRecipe newestLineRecipe(const std::string& model, int frames,
+                                                       std::function<RowWords(int index)> rowsOf = {});
 
 // A deviceParamHeader with the given parts (JSON members of "device_param").
 std::string deviceHeaderJson(const std::string& deviceParamMembers);

@@ -14,21 +14,21 @@ using calorix::testsupport::TempDir;
 
 constexpr int64_t kFrameUs = 40000;
 
-std::string recordFile(const TempDir& dir, TestRecordingSpec spec)
+std::string recordFile(const TempDir& dir, TestRecordingRecipe recipe)
 {
     const std::string path = dir.filePath("playback.mp4");
-    EXPECT_TRUE(writeTestRecording(path, spec).ok);
+    EXPECT_TRUE(writeTestRecording(path, recipe).ok);
     return path;
 }
 
-TestRecordingSpec irSpec(int frames, bool audio = false)
+TestRecordingRecipe irRecipe(int frames, bool audio = false)
 {
-    TestRecordingSpec spec;
-    spec.frames = frames;
-    spec.ir = true;
-    spec.audio = audio;
-    spec.deviceName = "XT-900";
-    return spec;
+    TestRecordingRecipe recipe;
+    recipe.frames = frames;
+    recipe.ir = true;
+    recipe.audio = audio;
+    recipe.deviceName = "XT-900";
+    return recipe;
 }
 
 size_t countOf(const std::vector<PlaybackEvent>& events, char kind)
@@ -46,7 +46,7 @@ void playToTheEndAndPause(Player& player)
 TEST(DecodeThread, PacesPicturesByTheSpeedRate)
 {
     TempDir dir;
-    const std::string path = recordFile(dir, irSpec(12, true));
+    const std::string path = recordFile(dir, irRecipe(12, true));
     for (double rate : {1.0, 2.0, 0.5}) {
         Player player;
         player.log.onStarted = [&] { player.decoder.setSpeedRate(rate); };
@@ -71,9 +71,9 @@ TEST(DecodeThread, PacesPicturesByTheSpeedRate)
 TEST(DecodeThread, LongGapIsShownAtOnceAndItsSoundSkipped)
 {
     TempDir dir;
-    TestRecordingSpec spec = irSpec(4, true);
-    spec.pictureTimesUs = {0, 40000, 1540000, 1580000};
-    const std::string path = recordFile(dir, spec);
+    TestRecordingRecipe recipe = irRecipe(4, true);
+    recipe.pictureTimesUs = {0, 40000, 1540000, 1580000};
+    const std::string path = recordFile(dir, recipe);
     Player player;
     ASSERT_TRUE(player.start(path));
     ASSERT_TRUE(player.log.waitForState(3));
@@ -90,7 +90,7 @@ TEST(DecodeThread, LongGapIsShownAtOnceAndItsSoundSkipped)
 TEST(DecodeThread, StepsWhilePaused)
 {
     TempDir dir;
-    const std::string path = recordFile(dir, irSpec(30));
+    const std::string path = recordFile(dir, irRecipe(30));
     Player player;
     player.log.onStarted = [&] { player.decoder.pause(); };
     ASSERT_TRUE(player.start(path));
@@ -123,7 +123,7 @@ TEST(DecodeThread, StepsWhilePaused)
 TEST(DecodeThread, StepBackAcrossTheQueueHeadRepositions)
 {
     TempDir dir;
-    const std::string path = recordFile(dir, irSpec(80));
+    const std::string path = recordFile(dir, irRecipe(80));
     Player player;
     ASSERT_TRUE(player.start(path));
     playToTheEndAndPause(player);
@@ -146,7 +146,7 @@ TEST(DecodeThread, StepBackAcrossTheQueueHeadRepositions)
 TEST(DecodeThread, SeekInsideTheQueueShowsThePictureWithoutRepositioning)
 {
     TempDir dir;
-    const std::string path = recordFile(dir, irSpec(80));
+    const std::string path = recordFile(dir, irRecipe(80));
     Player player;
     ASSERT_TRUE(player.start(path));
     playToTheEndAndPause(player);
@@ -171,7 +171,7 @@ TEST(DecodeThread, SeekInsideTheQueueShowsThePictureWithoutRepositioning)
 TEST(DecodeThread, SeekAfterTheEndReopensAndPlaysOnWithSound)
 {
     TempDir dir;
-    const std::string path = recordFile(dir, irSpec(80, true));
+    const std::string path = recordFile(dir, irRecipe(80, true));
     Player player;
     ASSERT_TRUE(player.start(path));
     ASSERT_TRUE(player.log.waitForState(3));
@@ -192,9 +192,9 @@ TEST(DecodeThread, SeekAfterTheEndReopensAndPlaysOnWithSound)
 TEST(DecodeThread, SeekWithoutIrStream)
 {
     TempDir dir;
-    TestRecordingSpec spec;
-    spec.frames = 20;
-    const std::string path = recordFile(dir, spec);
+    TestRecordingRecipe recipe;
+    recipe.frames = 20;
+    const std::string path = recordFile(dir, recipe);
     Player player;
     ASSERT_TRUE(player.start(path));
     ASSERT_TRUE(player.log.waitForState(3));
@@ -209,7 +209,7 @@ TEST(DecodeThread, SeekWithoutIrStream)
 TEST(DecodeThread, RunsToTheEndWithoutCallbacks)
 {
     TempDir dir;
-    const std::string path = recordFile(dir, irSpec(10, true));
+    const std::string path = recordFile(dir, irRecipe(10, true));
     Player player;
     player.decoder.setVideoFilePath(path.c_str());
     player.decoder.setDecodeOptions(playbackOptions());
@@ -223,7 +223,7 @@ TEST(DecodeThread, RunsToTheEndWithoutCallbacks)
 TEST(DecodeThread, NoLoopTurnWhilePaused)
 {
     TempDir dir;
-    const std::string path = recordFile(dir, irSpec(10));
+    const std::string path = recordFile(dir, irRecipe(10));
     Player player;
     player.log.onStarted = [&] { player.decoder.pause(); };
     ASSERT_TRUE(player.start(path));

@@ -45,10 +45,10 @@ private:
     std::vector<std::string> m_lines;
 };
 
-std::string recordFile(const TempDir& dir, const std::string& name, TestRecordingSpec spec = {})
+std::string recordFile(const TempDir& dir, const std::string& name, TestRecordingRecipe recipe = {})
 {
     const std::string path = dir.filePath(name);
-    EXPECT_TRUE(writeTestRecording(path, spec).ok);
+    EXPECT_TRUE(writeTestRecording(path, recipe).ok);
     return path;
 }
 
@@ -163,12 +163,12 @@ TEST(DecoderOpen, SeekBoundsAreTheStream)
 TEST(DecoderOpen, GettersAnswerAfterStopAndClear)
 {
     TempDir dir;
-    TestRecordingSpec spec;
-    spec.ir = true;
-    spec.audio = true;
-    spec.deviceName = "XT-900";
-    spec.frameRate = 30.0;
-    const std::string path = recordFile(dir, "a.mp4", spec);
+    TestRecordingRecipe recipe;
+    recipe.ir = true;
+    recipe.audio = true;
+    recipe.deviceName = "XT-900";
+    recipe.frameRate = 30.0;
+    const std::string path = recordFile(dir, "a.mp4", recipe);
     Player player;
     ASSERT_TRUE(player.start(path));
     ASSERT_TRUE(player.log.waitForState(3));
@@ -182,7 +182,7 @@ TEST(DecoderOpen, GettersAnswerAfterStopAndClear)
 
     EXPECT_EQ(player.decoder.getVideoDuration(), -1);
     EXPECT_EQ(player.decoder.getDeviceInfo().device_name, "XT-900");
-    EXPECT_TRUE(sameDocumentFields(player.decoder.getIrStreamParams(), irParamsFor(spec)));
+    EXPECT_TRUE(sameDocumentFields(player.decoder.getIrStreamParams(), irParamsFor(recipe)));
     const VideoStreamParams video = player.decoder.getVideoStreamParams();
     EXPECT_EQ(video.width, 64);
     EXPECT_EQ(video.height, 48);
@@ -203,10 +203,10 @@ TEST(DecoderOpen, FrameRateFallbacks)
 TEST(DecoderClass, PlaysAFileThroughTheExportedInterface)
 {
     TempDir dir;
-    TestRecordingSpec spec;
-    spec.ir = true;
-    spec.audio = true;
-    const std::string path = recordFile(dir, "a.mp4", spec);
+    TestRecordingRecipe recipe;
+    recipe.ir = true;
+    recipe.audio = true;
+    const std::string path = recordFile(dir, "a.mp4", recipe);
     OrvelInfraredVideoDecoder::GlobalInit();
     struct Context {
         OrvelInfraredVideoDecoder decoder;
@@ -233,16 +233,16 @@ TEST(DecoderClass, PlaysAFileThroughTheExportedInterface)
 TEST(DecoderClass, GettersDuringPlayback)
 {
     TempDir dir;
-    TestRecordingSpec spec;
-    spec.ir = true;
-    spec.audio = true;
-    spec.deviceName = "XT-900";
-    spec.frames = 40;
-    spec.curve = {1, 2, 3, 4};
+    TestRecordingRecipe recipe;
+    recipe.ir = true;
+    recipe.audio = true;
+    recipe.deviceName = "XT-900";
+    recipe.frames = 40;
+    recipe.curve = {1, 2, 3, 4};
     AnalysisObjectInfo object;
     object.name = "P1";
-    spec.objects = {object};
-    const std::string path = recordFile(dir, "a.mp4", spec);
+    recipe.objects = {object};
+    const std::string path = recordFile(dir, "a.mp4", recipe);
     Player player;
     ASSERT_TRUE(player.start(path));
     std::atomic<bool> done{false};
@@ -273,10 +273,10 @@ TEST(DecoderClass, GettersDuringPlayback)
 TEST(DecoderClass, StopEndsABlockedRead)
 {
     TempDir dir;
-    TestRecordingSpec spec;
-    spec.ir = true;
-    spec.frames = 60;
-    const std::string recorded = recordFile(dir, "a.mp4", spec);
+    TestRecordingRecipe recipe;
+    recipe.ir = true;
+    recipe.frames = 60;
+    const std::string recorded = recordFile(dir, "a.mp4", recipe);
     const std::string streamed = dir.filePath("streamed.mp4");
     ASSERT_TRUE(calorix::testsupport::remuxMediaFile(recorded, streamed, "mp4", {{"movflags", "faststart"}}));
     const std::string bytes = calorix::testsupport::readFileBytes(streamed);

@@ -45,16 +45,16 @@ TEST(DecoderRoundTrip, EveryPictureIrFrameAndSoundReadsBack)
         SCOPED_TRACE(::testing::Message() << "compress " << c.compressFormat << " audio " << c.audio << " ir " << c.ir
                                           << " device '" << c.device << "'");
         calorix::testsupport::TempDir dir;
-        TestRecordingSpec spec;
-        spec.frames = 30;
-        spec.audio = c.audio;
-        spec.ir = c.ir;
-        spec.deviceName = c.device;
-        spec.compressFormat = c.compressFormat;
-        spec.headerType = c.compressFormat == IrCompressFormatOffset ? 0 : 1;
-        spec.curve = {11, -22, 33};
+        TestRecordingRecipe recipe;
+        recipe.frames = 30;
+        recipe.audio = c.audio;
+        recipe.ir = c.ir;
+        recipe.deviceName = c.device;
+        recipe.compressFormat = c.compressFormat;
+        recipe.headerType = c.compressFormat == IrCompressFormatOffset ? 0 : 1;
+        recipe.curve = {11, -22, 33};
         const std::string path = dir.filePath("round.mp4");
-        const TestRecording recording = writeTestRecording(path, spec);
+        const TestRecording recording = writeTestRecording(path, recipe);
         ASSERT_TRUE(recording.ok);
 
         Player player;
@@ -99,7 +99,7 @@ TEST(DecoderRoundTrip, EveryPictureIrFrameAndSoundReadsBack)
         const OrvelIrStreamAllParams params = player.decoder.getIrStreamParams();
         if (c.ir && std::strlen(c.device) > 0) {
             EXPECT_EQ(player.decoder.getDeviceInfo().device_name, c.device);
-            EXPECT_TRUE(sameDocumentFields(params, irParamsFor(spec)));
+            EXPECT_TRUE(sameDocumentFields(params, irParamsFor(recipe)));
         } else {
             EXPECT_TRUE(player.decoder.getDeviceInfo().device_name.empty());
             EXPECT_TRUE(sameDocumentFields(params, OrvelIrStreamAllParams()));
@@ -116,18 +116,18 @@ TEST(DecoderRoundTrip, EveryPictureIrFrameAndSoundReadsBack)
 TEST(DecoderRoundTrip, DocumentsCurveObjectsAndUserBytesArrive)
 {
     calorix::testsupport::TempDir dir;
-    TestRecordingSpec spec;
-    spec.ir = true;
-    spec.deviceName = "XT-900";
-    spec.curve = {5, 6, 7, 8};
+    TestRecordingRecipe recipe;
+    recipe.ir = true;
+    recipe.deviceName = "XT-900";
+    recipe.curve = {5, 6, 7, 8};
     AnalysisObjectInfo object;
     object.name = "R1";
     object.points = {{1, 1}, {9, 9}};
-    spec.objects = {object};
-    spec.userData = "{\"user\":true}";
-    spec.userDataAfterFrame = 3;
+    recipe.objects = {object};
+    recipe.userData = "{\"user\":true}";
+    recipe.userDataAfterFrame = 3;
     const std::string path = dir.filePath("documents.mp4");
-    ASSERT_TRUE(writeTestRecording(path, spec).ok);
+    ASSERT_TRUE(writeTestRecording(path, recipe).ok);
 
     Player player;
     ASSERT_TRUE(player.start(path));
@@ -136,7 +136,7 @@ TEST(DecoderRoundTrip, DocumentsCurveObjectsAndUserBytesArrive)
     ASSERT_NE(params.curve_param.curve_data, nullptr);
     const std::vector<int16_t> curve(params.curve_param.curve_data,
                                      params.curve_param.curve_data + params.curve_param.curve_data_length);
-    EXPECT_EQ(curve, spec.curve);
+    EXPECT_EQ(curve, recipe.curve);
     const std::vector<AnalysisObjectInfo> objects = player.decoder.getAnalysisObjects();
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0], object);
@@ -152,7 +152,7 @@ TEST(DecoderRoundTrip, DocumentsCurveObjectsAndUserBytesArrive)
     EXPECT_EQ(order, "234I") << "parameters, curve, then the objects before the first frame that carries them";
     const auto user = player.log.eventsOf('U');
     ASSERT_EQ(user.size(), 1u);
-    EXPECT_EQ(user[0].text, spec.userData);
+    EXPECT_EQ(user[0].text, recipe.userData);
 }
 
 } // namespace

@@ -126,12 +126,12 @@ TEST(Recorder, StreamsFollowTheOptions)
     };
     for (const auto& c : cases) {
         TempDir dir;
-        TestRecordingSpec spec;
-        spec.audio = c.audio;
-        spec.ir = c.ir;
-        spec.deviceName = c.device;
+        TestRecordingRecipe recipe;
+        recipe.audio = c.audio;
+        recipe.ir = c.ir;
+        recipe.deviceName = c.device;
         const std::string path = dir.filePath("streams.mp4");
-        ASSERT_TRUE(writeTestRecording(path, spec).ok);
+        ASSERT_TRUE(writeTestRecording(path, recipe).ok);
         const ProbedFile file = probeMediaFile(path);
         ASSERT_TRUE(file.opened);
         ASSERT_EQ(file.streams.size(), c.streams.size()) << c.device << c.audio << c.ir;
@@ -161,22 +161,22 @@ TEST(Recorder, StreamsFollowTheOptions)
         } else {
             EXPECT_EQ(tag, file.tags.end());
         }
-        EXPECT_EQ(calorix::testsupport::decodeMediaFile(path).pictures, spec.frames);
+        EXPECT_EQ(calorix::testsupport::decodeMediaFile(path).pictures, recipe.frames);
     }
 }
 
 TEST(Recorder, IrStreamCarriesDocumentsFramesAndUserBytes)
 {
     TempDir dir;
-    TestRecordingSpec spec;
-    spec.ir = true;
-    spec.deviceName = "XT-900";
-    spec.curve = {100, -200, 300, 400};
-    spec.objects = {pointObject("P1", 3, 4)};
-    spec.userData = "{\"header\":1}";
-    spec.userDataAfterFrame = 2;
+    TestRecordingRecipe recipe;
+    recipe.ir = true;
+    recipe.deviceName = "XT-900";
+    recipe.curve = {100, -200, 300, 400};
+    recipe.objects = {pointObject("P1", 3, 4)};
+    recipe.userData = "{\"header\":1}";
+    recipe.userDataAfterFrame = 2;
     const std::string path = dir.filePath("ir.mp4");
-    const TestRecording recording = writeTestRecording(path, spec);
+    const TestRecording recording = writeTestRecording(path, recipe);
     ASSERT_TRUE(recording.ok);
     const ProbedFile file = probeMediaFile(path);
     const std::vector<IrPacketView> packets = irPackets(file);
@@ -191,10 +191,10 @@ TEST(Recorder, IrStreamCarriesDocumentsFramesAndUserBytes)
     EXPECT_EQ(packets[1].header.type, IrPacketMetadata);
     OrvelIrStreamAllParams params;
     ASSERT_TRUE(readMetadataDocument(std::string(packets[1].payload.begin(), packets[1].payload.end()), params));
-    EXPECT_TRUE(sameDocumentFields(params, irParamsFor(spec)));
+    EXPECT_TRUE(sameDocumentFields(params, irParamsFor(recipe)));
     EXPECT_EQ(packets[2].header.type, IrPacketCurve);
     EXPECT_EQ(packets[2].header.rawLength, 8);
-    EXPECT_EQ(std::memcmp(packets[2].payload.data(), spec.curve.data(), 8), 0);
+    EXPECT_EQ(std::memcmp(packets[2].payload.data(), recipe.curve.data(), 8), 0);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(packets[size_t(i)].pts, 0) << i;
         EXPECT_EQ(packets[size_t(i)].header.dataFormat, 0) << i;
@@ -205,7 +205,7 @@ TEST(Recorder, IrStreamCarriesDocumentsFramesAndUserBytes)
     // Every frame, with the time of the picture before it and the objects as its tail.
     const std::vector<IrPacketView> frames = framePackets(packets);
     ASSERT_EQ(frames.size(), recording.irFrames.size());
-    const std::string objects = writeAnalysisDocument(spec.objects);
+    const std::string objects = writeAnalysisDocument(recipe.objects);
     for (size_t i = 0; i < frames.size(); ++i) {
         const IrPacketView& frame = frames[i];
         EXPECT_EQ(frame.header.dataFormat, IrDataFormatRaw16);
@@ -221,40 +221,40 @@ TEST(Recorder, IrStreamCarriesDocumentsFramesAndUserBytes)
     const auto user = std::find_if(packets.begin(), packets.end(),
                                    [](const IrPacketView& packet) { return packet.header.type == IrPacketUserData; });
     ASSERT_NE(user, packets.end());
-    EXPECT_EQ(std::string(user->payload.begin(), user->payload.end()), spec.userData);
-    EXPECT_EQ(user->header.rawLength, int32_t(spec.userData.size()));
+    EXPECT_EQ(std::string(user->payload.begin(), user->payload.end()), recipe.userData);
+    EXPECT_EQ(user->header.rawLength, int32_t(recipe.userData.size()));
     EXPECT_EQ(user->pts, 2 * 3600);
 }
 
 TEST(Recorder, WithoutDeviceNameOnlyCurveAndFrames)
 {
     TempDir dir;
-    TestRecordingSpec spec;
-    spec.ir = true;
-    spec.curve = {1, 2};
+    TestRecordingRecipe recipe;
+    recipe.ir = true;
+    recipe.curve = {1, 2};
     const std::string path = dir.filePath("nameless.mp4");
-    ASSERT_TRUE(writeTestRecording(path, spec).ok);
+    ASSERT_TRUE(writeTestRecording(path, recipe).ok);
     const std::vector<IrPacketView> packets = irPackets(probeMediaFile(path));
     ASSERT_FALSE(packets.empty());
     EXPECT_EQ(packets[0].header.type, IrPacketCurve);
     for (size_t i = 1; i < packets.size(); ++i)
         EXPECT_EQ(packets[i].header.type, IrPacketFrame) << i;
-    EXPECT_EQ(framePackets(packets).size(), size_t(spec.frames));
+    EXPECT_EQ(framePackets(packets).size(), size_t(recipe.frames));
 }
 
 TEST(Recorder, CompressedFramesDecodeToTheFramesWritten)
 {
     for (int compressFormat : {IrCompressFormatDelta, IrCompressFormatOffset}) {
         TempDir dir;
-        TestRecordingSpec spec;
-        spec.ir = true;
-        spec.deviceName = "XT-900";
-        spec.compressFormat = compressFormat;
-        spec.frames = 30;
-        spec.parameterRows = 1;
-        spec.headerType = compressFormat == IrCompressFormatOffset ? 0 : 1;
+        TestRecordingRecipe recipe;
+        recipe.ir = true;
+        recipe.deviceName = "XT-900";
+        recipe.compressFormat = compressFormat;
+        recipe.frames = 30;
+        recipe.parameterRows = 1;
+        recipe.headerType = compressFormat == IrCompressFormatOffset ? 0 : 1;
         const std::string path = dir.filePath("compressed.mp4");
-        const TestRecording recording = writeTestRecording(path, spec);
+        const TestRecording recording = writeTestRecording(path, recipe);
         ASSERT_TRUE(recording.ok) << compressFormat;
         const std::vector<IrPacketView> frames = framePackets(irPackets(probeMediaFile(path)));
         ASSERT_EQ(frames.size(), recording.irFrames.size()) << compressFormat;
@@ -297,15 +297,15 @@ TEST(Recorder, FramesTheCodecsCannotHoldFail)
     };
     for (const auto& c : cases) {
         TempDir dir;
-        TestRecordingSpec spec;
-        spec.ir = true;
-        spec.deviceName = c.device;
-        spec.compressFormat = c.compressFormat;
-        spec.irWidth = c.width;
-        spec.irHeight = c.height;
-        spec.frames = 2;
+        TestRecordingRecipe recipe;
+        recipe.ir = true;
+        recipe.deviceName = c.device;
+        recipe.compressFormat = c.compressFormat;
+        recipe.irWidth = c.width;
+        recipe.irHeight = c.height;
+        recipe.frames = 2;
         const std::string path = dir.filePath("refused.mp4");
-        EXPECT_FALSE(writeTestRecording(path, spec).ok) << c.name;
+        EXPECT_FALSE(writeTestRecording(path, recipe).ok) << c.name;
         EXPECT_TRUE(framePackets(irPackets(probeMediaFile(path))).empty()) << c.name;
     }
 }
@@ -480,12 +480,12 @@ TEST(Recorder, SoundReachesTheFileWhole)
 {
     for (int audioFormat : {AudioFrameFormatPcm, AudioFrameFormatAac}) {
         TempDir dir;
-        TestRecordingSpec spec;
-        spec.audio = true;
-        spec.audioFormat = audioFormat;
-        spec.frames = 20;
+        TestRecordingRecipe recipe;
+        recipe.audio = true;
+        recipe.audioFormat = audioFormat;
+        recipe.frames = 20;
         const std::string path = dir.filePath("sound.mp4");
-        const TestRecording recording = writeTestRecording(path, spec);
+        const TestRecording recording = writeTestRecording(path, recipe);
         ASSERT_TRUE(recording.ok) << audioFormat;
         const ProbedFile file = probeMediaFile(path);
         const auto audio = file.packetsOf(file.firstStream("audio")->index);
@@ -602,9 +602,9 @@ TEST(Recorder, FedFromThreeThreads)
     options.hasIrData = true;
     recorder.setRecordOptions(options);
     recorder.setDeviceInfo({"XT-900", "", "", "", ""});
-    TestRecordingSpec spec;
-    spec.compressFormat = IrCompressFormatDelta;
-    const OrvelIrStreamAllParams params = irParamsFor(spec);
+    TestRecordingRecipe recipe;
+    recipe.compressFormat = IrCompressFormatDelta;
+    const OrvelIrStreamAllParams params = irParamsFor(recipe);
     recorder.setIrStreamParams(params);
     ASSERT_TRUE(recorder.initRecorderContext());
 
@@ -662,9 +662,9 @@ TEST(Recorder, KeepsAPlayableFileOnRequest)
     const char* folder = std::getenv("CALORIX_KEEP_RECORDING_DIR");
     if (!folder || !*folder)
         GTEST_SKIP() << "set CALORIX_KEEP_RECORDING_DIR to keep a recording";
-    const TestRecordingSpec spec = cameraRecordingSpec(75);
+    const TestRecordingRecipe recipe = cameraRecordingRecipe(75);
     const std::string path = (std::filesystem::path(folder) / "calorix-recording.mp4").string();
-    EXPECT_TRUE(writeTestRecording(path, spec).ok);
+    EXPECT_TRUE(writeTestRecording(path, recipe).ok);
     std::printf("kept %s\n", path.c_str());
 }
 

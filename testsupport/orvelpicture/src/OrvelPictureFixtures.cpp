@@ -37,22 +37,23 @@ std::string orvelDefaultModuleJson()
            R"("fMinTemp":-20,"fMaxTemp":150,"fEmissivity":0.95,"fReflectivity":25,"fTransmittance":1})";
 }
 
-OrvelProto::OrvelIrImageData makeOrvelMessage(const OrvelPictureSpec& spec)
+OrvelProto::OrvelIrImageData makeOrvelMessage(const OrvelPictureRecipe& recipe)
 {
     OrvelProto::OrvelIrImageData message;
     auto* base = message.mutable_imagebaseinfo();
     base->set_mnufactureron("Xample");
-    base->set_devicename(spec.deviceName.empty() ? *catalogue::models(ModelList::ProtobufB).begin() : spec.deviceName);
+    base->set_devicename(recipe.deviceName.empty() ? *catalogue::models(ModelList::ProtobufB).begin()
+                                                   : recipe.deviceName);
     base->set_devicesn("SN0001");
-    base->set_photocreatetime(spec.createTime);
-    base->set_irwidth(spec.width);
-    base->set_irheight(spec.height);
-    base->set_emiss(spec.emissivity);
-    base->set_ambienttemp(spec.ambientTemp);
+    base->set_photocreatetime(recipe.createTime);
+    base->set_irwidth(recipe.width);
+    base->set_irheight(recipe.height);
+    base->set_emiss(recipe.emissivity);
+    base->set_ambienttemp(recipe.ambientTemp);
     base->set_lensdegree(25.0f);
-    base->set_distance(spec.distanceMetres);
-    base->set_humidity(spec.humidity);
-    base->set_reflecttemp(spec.reflectedTemp);
+    base->set_distance(recipe.distanceMetres);
+    base->set_humidity(recipe.humidity);
+    base->set_reflecttemp(recipe.reflectedTemp);
     base->set_paletteindex(2);
     base->set_temprangemax(150.0f);
     base->set_temprangemin(-20.0f);
@@ -60,10 +61,10 @@ OrvelProto::OrvelIrImageData makeOrvelMessage(const OrvelPictureSpec& spec)
     base->set_brightness(50);
 
     auto* measure = message.mutable_imagemeasuredata();
-    std::vector<uint16_t> frame = spec.frame;
-    const int64_t count = int64_t(spec.width) * spec.height;
+    std::vector<uint16_t> frame = recipe.frame;
+    const int64_t count = int64_t(recipe.width) * recipe.height;
     if (frame.empty() && count > 0) {
-        const int64_t span = int64_t(kOrvelCurveRawStep) * (spec.segmentLength - 1);
+        const int64_t span = int64_t(kOrvelCurveRawStep) * (recipe.segmentLength - 1);
         frame.resize(size_t(count));
         for (int64_t i = 0; i < count; ++i)
             frame[size_t(i)] = uint16_t(kOrvelCurveFirstRaw + (count > 1 ? span * i / (count - 1) : 0));
@@ -72,14 +73,14 @@ OrvelProto::OrvelIrImageData makeOrvelMessage(const OrvelPictureSpec& spec)
     measure->set_bufferarray(littleEndianWords(frame));
     std::vector<uint16_t> curves;
     for (int curve = 0; curve < 4; ++curve) {
-        for (int i = 0; i < spec.segmentLength; ++i)
+        for (int i = 0; i < recipe.segmentLength; ++i)
             curves.push_back(uint16_t(kOrvelCurveFirstRaw + kOrvelCurveRawStep * i));
     }
-    measure->set_curvelength(spec.segmentLength * 2);
+    measure->set_curvelength(recipe.segmentLength * 2);
     measure->set_curvecount(4);
     measure->set_curvearray(littleEndianWords(curves));
-    measure->set_measuretempparamjsonstring(spec.moduleJson.empty() ? orvelDefaultModuleJson() : spec.moduleJson);
-    measure->set_measurerange(spec.measureRange);
+    measure->set_measuretempparamjsonstring(recipe.moduleJson.empty() ? orvelDefaultModuleJson() : recipe.moduleJson);
+    measure->set_measurerange(recipe.measureRange);
     measure->add_focusarray(20.0f);
     measure->add_focusarray(40.0f);
     measure->set_focuslength(2);
@@ -127,9 +128,9 @@ QByteArray makeOrvelPictureFile(const OrvelProto::OrvelIrImageData& message)
     return assembleOrvelPictureFile(front, message.SerializeAsString());
 }
 
-QByteArray makeOrvelPictureFile(const OrvelPictureSpec& spec)
+QByteArray makeOrvelPictureFile(const OrvelPictureRecipe& recipe)
 {
-    return makeOrvelPictureFile(makeOrvelMessage(spec));
+    return makeOrvelPictureFile(makeOrvelMessage(recipe));
 }
 
 bool readOrvelMessage(const QByteArray& file, OrvelProto::OrvelIrImageData* message, int* frontSize)

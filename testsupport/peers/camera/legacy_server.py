@@ -76,13 +76,13 @@ def _curve(entry, range_keyed):
     return head + struct.pack("<%dh" % len(values), *values)
 
 
-def fix_param_bytes(spec):
-    model = spec.get("model", "QXa-06")
-    range_keyed = spec.get("layout", "range" if model == RANGE_KEYED_MODEL else "main") == "range"
-    records, curves = spec.get("records", []), spec.get("curves", [])
-    data = struct.pack("<12s6i", model.encode("ascii"), spec.get("fps", 25), spec.get("width", 8),
-                       spec.get("height", 6), spec.get("record_count", len(records)),
-                       spec.get("curve_count", len(curves)), spec.get("word25", 0))
+def fix_param_bytes(recipe):
+    model = recipe.get("model", "QXa-06")
+    range_keyed = recipe.get("layout", "range" if model == RANGE_KEYED_MODEL else "main") == "range"
+    records, curves = recipe.get("records", []), recipe.get("curves", [])
+    data = struct.pack("<12s6i", model.encode("ascii"), recipe.get("fps", 25), recipe.get("width", 8),
+                       recipe.get("height", 6), recipe.get("record_count", len(records)),
+                       recipe.get("curve_count", len(curves)), recipe.get("word25", 0))
     for record in records:
         data += struct.pack("<%di" % len(record), *record)
     for entry in curves:

@@ -37,48 +37,48 @@ QByteArray frontPicture(const QImage& picture)
 
 } // namespace gridfixtures
 
-GridPictureSpec gridSpecWithDocument(const QJsonObject& document)
+GridPictureRecipe gridRecipeWithDocument(const QJsonObject& document)
 {
-    GridPictureSpec spec;
-    spec.document = document;
-    return spec;
+    GridPictureRecipe recipe;
+    recipe.document = document;
+    return recipe;
 }
 
-std::vector<float> gridTemperatures(const GridPictureSpec& spec)
+std::vector<float> gridTemperatures(const GridPictureRecipe& recipe)
 {
-    if (!spec.temperatures.empty())
-        return spec.temperatures;
-    std::vector<float> ramp(size_t(spec.width) * spec.height);
+    if (!recipe.temperatures.empty())
+        return recipe.temperatures;
+    std::vector<float> ramp(size_t(recipe.width) * recipe.height);
     for (size_t pixel = 0; pixel < ramp.size(); ++pixel)
         ramp[pixel] = 20.0f + 0.5f * float(pixel);
     return ramp;
 }
 
-QByteArray makeGridBlock(const GridPictureSpec& spec)
+QByteArray makeGridBlock(const GridPictureRecipe& recipe)
 {
     using gridfixtures::writeField;
     const QByteArray document =
-        spec.rawDocument ? *spec.rawDocument : QJsonDocument(spec.document).toJson(QJsonDocument::Compact);
+        recipe.rawDocument ? *recipe.rawDocument : QJsonDocument(recipe.document).toJson(QJsonDocument::Compact);
     std::vector<uint8_t> bytes;
     ByteWriter writer(bytes);
-    writer.writeI16(spec.leadingWord);
-    writer.writeU16(spec.width);
-    writer.writeU16(spec.height);
-    writeField(writer, spec.captureTime, 14);
-    for (float temperature : gridTemperatures(spec))
+    writer.writeI16(recipe.leadingWord);
+    writer.writeU16(recipe.width);
+    writer.writeU16(recipe.height);
+    writeField(writer, recipe.captureTime, 14);
+    for (float temperature : gridTemperatures(recipe))
         writer.writeF32(temperature);
-    writer.writeF32(spec.emissivity);
-    writer.writeF32(spec.ambientTemperature);
-    writer.writeU8(spec.lensAngle);
-    writer.writeI32(spec.distanceMetres);
-    writer.writeU8(spec.humidityPercent);
-    writer.writeF32(spec.reflectedTemperature);
-    writeField(writer, spec.manufacturer, 32);
-    writeField(writer, spec.deviceTypeName, 32);
-    writeField(writer, spec.serialNumber, 32);
-    writer.writeF64(spec.longitude);
-    writer.writeF64(spec.latitude);
-    writer.writeI32(spec.altitude);
+    writer.writeF32(recipe.emissivity);
+    writer.writeF32(recipe.ambientTemperature);
+    writer.writeU8(recipe.lensAngle);
+    writer.writeI32(recipe.distanceMetres);
+    writer.writeU8(recipe.humidityPercent);
+    writer.writeF32(recipe.reflectedTemperature);
+    writeField(writer, recipe.manufacturer, 32);
+    writeField(writer, recipe.deviceTypeName, 32);
+    writeField(writer, recipe.serialNumber, 32);
+    writer.writeF64(recipe.longitude);
+    writer.writeF64(recipe.latitude);
+    writer.writeI32(recipe.altitude);
     writer.writeU32(uint32_t(document.size()));
     writer.writeBytes(document.constData(), uint64_t(document.size()));
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
@@ -93,15 +93,15 @@ QByteArray makeGridTrailer(qint32 blockOffset)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
-QByteArray makeGridPicture(const GridPictureSpec& spec)
+QByteArray makeGridPicture(const GridPictureRecipe& recipe)
 {
-    const QByteArray picture = gridfixtures::frontPicture(spec.picture);
-    return picture + makeGridBlock(spec) + makeGridTrailer(picture.size());
+    const QByteArray picture = gridfixtures::frontPicture(recipe.picture);
+    return picture + makeGridBlock(recipe) + makeGridTrailer(picture.size());
 }
 
-QString writeGridPicture(const TempDir& dir, const std::string& name, const GridPictureSpec& spec)
+QString writeGridPicture(const TempDir& dir, const std::string& name, const GridPictureRecipe& recipe)
 {
-    const QByteArray bytes = makeGridPicture(spec);
+    const QByteArray bytes = makeGridPicture(recipe);
     return QString::fromStdString(dir.writeFile(name, std::string(bytes.constData(), size_t(bytes.size()))));
 }
 

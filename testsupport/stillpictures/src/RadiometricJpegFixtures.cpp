@@ -11,10 +11,10 @@
 
 namespace calorix::testsupport {
 
-RadiometricJpegSpec radiometricJpegSpec(int width, int height, const std::string& model)
+RadiometricJpegRecipe radiometricJpegRecipe(int width, int height, const std::string& model)
 {
-    RadiometricJpegSpec spec;
-    FileImageFields& fields = spec.image.fields;
+    RadiometricJpegRecipe recipe;
+    FileImageFields& fields = recipe.image.fields;
     std::memcpy(fields.model, model.data(), std::min(model.size(), sizeof fields.model));
     fields.paletteIndex = 3;
     fields.rangeUpper = 500;
@@ -23,7 +23,7 @@ RadiometricJpegSpec radiometricJpegSpec(int width, int height, const std::string
     std::memcpy(fields.captureTime, captureTime, sizeof captureTime);
     std::strcpy(fields.notes, "roof, north side");
 
-    int32_t* words = spec.measure.words;
+    int32_t* words = recipe.measure.words;
     words[0] = width;
     words[1] = height;
     words[2] = 95;  // emissivity
@@ -36,15 +36,15 @@ RadiometricJpegSpec radiometricJpegSpec(int width, int height, const std::string
     words[12] = 20;
     words[13] = 78;
     for (int i = 0; i < 3000; ++i)
-        spec.curve.push_back(int16_t(-400 + i));
+        recipe.curve.push_back(int16_t(-400 + i));
     for (int i = 0; i < width * height; ++i)
-        spec.y16.push_back(int16_t(500 + 7 * i));
-    spec.exif.orientation = -1;
-    spec.exif.xResolution = -1;
-    spec.exif.yResolution = -1;
-    spec.exif.resolutionUnit = -1;
-    spec.exif.altitudeRef = -1;
-    return spec;
+        recipe.y16.push_back(int16_t(500 + 7 * i));
+    recipe.exif.orientation = -1;
+    recipe.exif.xResolution = -1;
+    recipe.exif.yResolution = -1;
+    recipe.exif.resolutionUnit = -1;
+    recipe.exif.altitudeRef = -1;
+    return recipe;
 }
 
 FileAnalyserInfo analyserRecord(const std::string& name, int type, int showType)
@@ -56,33 +56,33 @@ FileAnalyserInfo analyserRecord(const std::string& name, int type, int showType)
     return record;
 }
 
-QString writeRadiometricJpeg(const TempDir& dir, const std::string& name, const RadiometricJpegSpec& spec)
+QString writeRadiometricJpeg(const TempDir& dir, const std::string& name, const RadiometricJpegRecipe& recipe)
 {
-    const std::string path = dir.writeFile(name, spec.frontJpeg.empty() ? makeBaselineJpeg(16, 8) : spec.frontJpeg);
+    const std::string path = dir.writeFile(name, recipe.frontJpeg.empty() ? makeBaselineJpeg(16, 8) : recipe.frontJpeg);
     std::vector<FileVLMarkInfo> marks;
-    for (const auto& mark : spec.visibleMarks)
+    for (const auto& mark : recipe.visibleMarks)
         marks.push_back({int32_t(mark.size()), mark.data()});
-    std::vector<FileAnalyserInfo> analysers = spec.analysers;
-    for (size_t index = 0; index < analysers.size() && index < spec.analyserPoints.size(); ++index) {
-        analysers[index].pointCount = int32_t(spec.analyserPoints[index].size());
-        analysers[index].points = spec.analyserPoints[index].data();
+    std::vector<FileAnalyserInfo> analysers = recipe.analysers;
+    for (size_t index = 0; index < analysers.size() && index < recipe.analyserPoints.size(); ++index) {
+        analysers[index].pointCount = int32_t(recipe.analyserPoints[index].size());
+        analysers[index].points = recipe.analyserPoints[index].data();
     }
     const int result = saveFileWithExifAndMeasureInfo(
-        path.c_str(), &spec.exif, &spec.image, &spec.measure, spec.curve.data(), int(spec.curve.size()),
-        spec.y16.data(), int(spec.y16.size()), marks.data(), int(marks.size()), spec.audio.data(),
-        int(spec.audio.size()), analysers.data(), int(analysers.size()), nullptr, 0, nullptr, 0);
+        path.c_str(), &recipe.exif, &recipe.image, &recipe.measure, recipe.curve.data(), int(recipe.curve.size()),
+        recipe.y16.data(), int(recipe.y16.size()), marks.data(), int(marks.size()), recipe.audio.data(),
+        int(recipe.audio.size()), analysers.data(), int(analysers.size()), nullptr, 0, nullptr, 0);
     EXPECT_EQ(result, 1) << name;
     return QString::fromStdString(path);
 }
 
-QByteArray appendGridBlock(const QString& path, const GridPictureSpec& spec)
+QByteArray appendGridBlock(const QString& path, const GridPictureRecipe& recipe)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
         ADD_FAILURE() << "cannot append to " << path.toStdString();
         return QByteArray();
     }
-    const QByteArray appended = makeGridBlock(spec) + makeGridTrailer(qint32(file.size()));
+    const QByteArray appended = makeGridBlock(recipe) + makeGridTrailer(qint32(file.size()));
     EXPECT_EQ(file.write(appended), appended.size());
     return appended;
 }

@@ -23,23 +23,23 @@ std::vector<int16_t> makeIrFrame(int width, int height, int rows, int headerType
     return frame;
 }
 
-OrvelIrStreamAllParams irParamsFor(const TestRecordingSpec& spec)
+OrvelIrStreamAllParams irParamsFor(const TestRecordingRecipe& recipe)
 {
     OrvelIrStreamAllParams params;
-    params.stream_param.ir_video_width = spec.irWidth;
-    params.stream_param.ir_video_height = spec.irHeight;
-    params.stream_param.ir_data_header_length = spec.irWidth * spec.parameterRows;
-    params.stream_param.ir_data_header_type = spec.headerType;
-    params.stream_param.data_format = spec.dataFormat;
-    params.stream_param.compress_format = spec.compressFormat;
+    params.stream_param.ir_video_width = recipe.irWidth;
+    params.stream_param.ir_video_height = recipe.irHeight;
+    params.stream_param.ir_data_header_length = recipe.irWidth * recipe.parameterRows;
+    params.stream_param.ir_data_header_type = recipe.headerType;
+    params.stream_param.data_format = recipe.dataFormat;
+    params.stream_param.compress_format = recipe.compressFormat;
     params.measure_param.emiss = 95;
     params.measure_param.distance = 30;
     params.detector_param.K1 = 1234;
     params.gis_param.GPSOn = 1;
     params.gis_param.GPSLatitudeT = 31.2304166666;
     params.curve_param.gear = 1;
-    params.curve_param.curve_data_length = int32_t(spec.curve.size());
-    params.curve_param.curve_data = spec.curve.empty() ? nullptr : const_cast<int16_t*>(spec.curve.data());
+    params.curve_param.curve_data_length = int32_t(recipe.curve.size());
+    params.curve_param.curve_data = recipe.curve.empty() ? nullptr : const_cast<int16_t*>(recipe.curve.data());
     return params;
 }
 
@@ -55,20 +55,20 @@ OrvelVideoFrameData rgbPictureFrame(const std::vector<uint8_t>& rgb, int64_t tim
     return frame;
 }
 
-TestRecordingSpec cameraRecordingSpec(int frames)
+TestRecordingRecipe cameraRecordingRecipe(int frames)
 {
-    TestRecordingSpec spec;
-    spec.width = spec.irWidth = 640;
-    spec.height = spec.irHeight = 512;
-    spec.frames = frames;
-    spec.audio = true;
-    spec.ir = true;
-    spec.deviceName = "XT-900";
-    spec.compressFormat = IrCompressFormatOffset;
-    return spec;
+    TestRecordingRecipe recipe;
+    recipe.width = recipe.irWidth = 640;
+    recipe.height = recipe.irHeight = 512;
+    recipe.frames = frames;
+    recipe.audio = true;
+    recipe.ir = true;
+    recipe.deviceName = "XT-900";
+    recipe.compressFormat = IrCompressFormatOffset;
+    return recipe;
 }
 
-TestRecording writeTestRecording(const std::string& path, const TestRecordingSpec& spec)
+TestRecording writeTestRecording(const std::string& path, const TestRecordingRecipe& recipe)
 {
     TestRecording result;
     result.ok = true;
@@ -76,26 +76,26 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingSpe
     recorder.setVideoFilePath(path.c_str());
     OrvelVideoRecordOptions options;
     options.videoFormat = VideoFrameFormatRgb24;
-    options.width = spec.width;
-    options.height = spec.height;
-    options.frameRate = spec.frameRate;
-    options.hasAudio = spec.audio;
-    options.audioFormat = spec.audio ? spec.audioFormat : -1;
-    options.sampleFormat = spec.audio ? AudioSampleFormatS16 : -1;
-    options.sampleRate = spec.sampleRate;
-    options.channels = spec.channels;
-    options.hasIrData = spec.ir;
+    options.width = recipe.width;
+    options.height = recipe.height;
+    options.frameRate = recipe.frameRate;
+    options.hasAudio = recipe.audio;
+    options.audioFormat = recipe.audio ? recipe.audioFormat : -1;
+    options.sampleFormat = recipe.audio ? AudioSampleFormatS16 : -1;
+    options.sampleRate = recipe.sampleRate;
+    options.channels = recipe.channels;
+    options.hasIrData = recipe.ir;
     recorder.setRecordOptions(options);
     OrvelDeviceInfo device;
-    device.device_name = spec.deviceName;
+    device.device_name = recipe.deviceName;
     device.device_sn = "SN-0001";
     device.productor = "Calorix tests";
     device.firmware_version = "1.0";
     device.version = "2";
     recorder.setDeviceInfo(device);
-    if (spec.ir)
-        recorder.setIrStreamParams(irParamsFor(spec));
-    recorder.setAnalysisObjects(spec.objects);
+    if (recipe.ir)
+        recorder.setIrStreamParams(irParamsFor(recipe));
+    recorder.setAnalysisObjects(recipe.objects);
     if (!recorder.initRecorderContext()) {
         result.ok = false;
         return result;
@@ -103,29 +103,30 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingSpe
 
     calorix::testsupport::AacUnitMaker* aac = nullptr;
     std::unique_ptr<calorix::testsupport::AacUnitMaker> aacMaker;
-    if (spec.audio && spec.audioFormat == AudioFrameFormatAac) {
-        aacMaker = std::make_unique<calorix::testsupport::AacUnitMaker>(spec.sampleRate, spec.channels == 1 ? 1 : 2);
+    if (recipe.audio && recipe.audioFormat == AudioFrameFormatAac) {
+        aacMaker =
+            std::make_unique<calorix::testsupport::AacUnitMaker>(recipe.sampleRate, recipe.channels == 1 ? 1 : 2);
         aac = aacMaker.get();
     }
-    for (int index = 0; index < spec.frames; ++index) {
-        const int64_t timeUs = index < int(spec.pictureTimesUs.size())
-                                   ? spec.pictureTimesUs[size_t(index)]
-                                   : std::llround(index * 1000000.0 / spec.frameRate);
+    for (int index = 0; index < recipe.frames; ++index) {
+        const int64_t timeUs = index < int(recipe.pictureTimesUs.size())
+                                   ? recipe.pictureTimesUs[size_t(index)]
+                                   : std::llround(index * 1000000.0 / recipe.frameRate);
         result.pictureTimesUs.push_back(timeUs);
         const calorix::testsupport::MediaBytes rgb =
-            calorix::testsupport::makeRgbPicture(spec.width, spec.height, index);
-        result.ok = recorder.writeVideoFrame(rgbPictureFrame(rgb, timeUs, spec.width, spec.height)) && result.ok;
+            calorix::testsupport::makeRgbPicture(recipe.width, recipe.height, index);
+        result.ok = recorder.writeVideoFrame(rgbPictureFrame(rgb, timeUs, recipe.width, recipe.height)) && result.ok;
 
-        if (spec.audio) {
+        if (recipe.audio) {
             // Sound up to the next picture's time.
-            const int64_t nextUs = index + 1 < int(spec.pictureTimesUs.size())
-                                       ? spec.pictureTimesUs[size_t(index) + 1]
-                                       : timeUs + std::llround(1000000.0 / spec.frameRate);
-            const int64_t due = nextUs * spec.sampleRate / 1000000;
+            const int64_t nextUs = index + 1 < int(recipe.pictureTimesUs.size())
+                                       ? recipe.pictureTimesUs[size_t(index) + 1]
+                                       : timeUs + std::llround(1000000.0 / recipe.frameRate);
+            const int64_t due = nextUs * recipe.sampleRate / 1000000;
             while (result.audioSamplesWritten < due) {
                 OrvelAudioFrameData block;
-                block.sampleRate = spec.sampleRate;
-                block.channels = spec.channels;
+                block.sampleRate = recipe.sampleRate;
+                block.channels = recipe.channels;
                 std::vector<int16_t> pcm;
                 calorix::testsupport::MediaBytes unit;
                 if (aac) {
@@ -137,7 +138,7 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingSpe
                 } else {
                     // Blocks of 1000 samples: not a whole AAC frame, so the recorder queues them.
                     const int count = int(std::min<int64_t>(1000, due - result.audioSamplesWritten));
-                    pcm = calorix::testsupport::makeToneS16(spec.sampleRate, spec.channels == 1 ? 1 : 2,
+                    pcm = calorix::testsupport::makeToneS16(recipe.sampleRate, recipe.channels == 1 ? 1 : 2,
                                                             result.audioSamplesWritten, count);
                     block.format = AudioFrameFormatPcm;
                     block.sampleFormat = AudioSampleFormatS16;
@@ -150,23 +151,24 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingSpe
             }
         }
 
-        if (spec.ir) {
+        if (recipe.ir) {
             std::vector<int16_t> values =
-                makeIrFrame(spec.irWidth, spec.irHeight, spec.parameterRows, spec.headerType, index);
-            if (spec.fillParameterRows)
-                spec.fillParameterRows(
-                    index, values.data() + (spec.headerType == 1 ? 0 : size_t(spec.irWidth) * size_t(spec.irHeight)));
-            const bool userDataNow = index == spec.userDataAfterFrame;
-            if (userDataNow && spec.userDataBeforeFrame)
-                recorder.setIrUserCustomParams(spec.userData.data(), int(spec.userData.size()));
+                makeIrFrame(recipe.irWidth, recipe.irHeight, recipe.parameterRows, recipe.headerType, index);
+            if (recipe.fillParameterRows)
+                recipe.fillParameterRows(
+                    index,
+                    values.data() + (recipe.headerType == 1 ? 0 : size_t(recipe.irWidth) * size_t(recipe.irHeight)));
+            const bool userDataNow = index == recipe.userDataAfterFrame;
+            if (userDataNow && recipe.userDataBeforeFrame)
+                recorder.setIrUserCustomParams(recipe.userData.data(), int(recipe.userData.size()));
             OrvelIrFrameData frame;
             frame.dataType = 2;
-            frame.count = uint32_t(values.size() / (spec.dataFormat == IrDataFormatRaw32 ? 2 : 1));
+            frame.count = uint32_t(values.size() / (recipe.dataFormat == IrDataFormatRaw32 ? 2 : 1));
             frame.data = values.data();
             result.ok = recorder.writeIrDataFrame(frame) && result.ok;
             result.irFrames.push_back(std::move(values));
-            if (userDataNow && !spec.userDataBeforeFrame)
-                recorder.setIrUserCustomParams(spec.userData.data(), int(spec.userData.size()));
+            if (userDataNow && !recipe.userDataBeforeFrame)
+                recorder.setIrUserCustomParams(recipe.userData.data(), int(recipe.userData.size()));
         }
     }
     recorder.finishRecord();

@@ -13,7 +13,7 @@
 
 namespace calorix::irvideo::testing {
 
-struct TestRecordingSpec {
+struct TestRecordingRecipe {
     int width = 64;
     int height = 48;
     double frameRate = 25.0;
@@ -57,15 +57,15 @@ struct TestRecording {
 // headerType puts them, and a smooth picture that moves from frame to frame.
 std::vector<int16_t> makeIrFrame(int width, int height, int rows, int headerType, int index);
 
-OrvelIrStreamAllParams irParamsFor(const TestRecordingSpec& spec);
+OrvelIrStreamAllParams irParamsFor(const TestRecordingRecipe& recipe);
 
 // The record of a packed RGB24 picture.
 OrvelVideoFrameData rgbPictureFrame(const std::vector<uint8_t>& rgb, int64_t timeUs, int width, int height);
 
 // A camera-sized recording: 640 x 512 pictures and offset-coded IR frames, with sound and a device
 // name.
-TestRecordingSpec cameraRecordingSpec(int frames);
+TestRecordingRecipe cameraRecordingRecipe(int frames);
 
-TestRecording writeTestRecording(const std::string& path, const TestRecordingSpec& spec);
+TestRecording writeTestRecording(const std::string& path, const TestRecordingRecipe& recipe);
 
 } // namespace calorix::irvideo::testing

@@ -25,7 +25,7 @@ constexpr float kOrvelTableStartTemp = -20.0f;
 
 // What the tests vary of a picture as a module writes it. The rest of the message is filled as a
 // device fills it; tests change any field of the message afterwards.
-struct OrvelPictureSpec {
+struct OrvelPictureRecipe {
     // Empty: the first module of the catalogue's protobuf list B (module family 1, module series).
     std::string deviceName;
     // The stored frame's size and raw values (row by row); an empty frame is a ramp over the
@@ -50,10 +50,10 @@ struct OrvelPictureSpec {
 // table start, emissivity 0.95, reflected 25, transmittance 1, distance 1 m.
 std::string orvelDefaultModuleJson();
 
-// The message of spec: device, capture and measurement fields, the frame, four curves, two focus
+// The message of recipe: device, capture and measurement fields, the frame, four curves, two focus
 // temperatures and two calibration distances, the module JSON, automatic mapping, no isotherm,
 // no objects.
-OrvelProto::OrvelIrImageData makeOrvelMessage(const OrvelPictureSpec& spec = OrvelPictureSpec());
+OrvelProto::OrvelIrImageData makeOrvelMessage(const OrvelPictureRecipe& recipe = OrvelPictureRecipe());
 
 // A JPEG of picture at Qt's default quality; empty when it cannot be encoded.
 QByteArray encodeJpeg(const QImage& picture);
@@ -64,7 +64,7 @@ QImage makeGradientPicture(int width, int height);
 QByteArray assembleOrvelPictureFile(const QByteArray& front, const std::string& message, uint8_t version = 1);
 // The file of message with a JPEG of a gradient picture of the message's stored size in front.
 QByteArray makeOrvelPictureFile(const OrvelProto::OrvelIrImageData& message);
-QByteArray makeOrvelPictureFile(const OrvelPictureSpec& spec = OrvelPictureSpec());
+QByteArray makeOrvelPictureFile(const OrvelPictureRecipe& recipe = OrvelPictureRecipe());
 
 // The message of a protobuf-kind file, found through its trailer; false when the file is not laid
 // out as one or the message does not parse. frontSize receives the offset when not null.

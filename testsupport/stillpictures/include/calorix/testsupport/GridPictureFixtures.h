@@ -18,7 +18,7 @@ namespace calorix::testsupport {
 
 // One grid picture. The defaults describe a valid 4 x 3 picture of a catalogue camera with the
 // block values 0.95, 23.4 degrees, 2 m, 60 %, 25.0 degrees and an empty document.
-struct GridPictureSpec {
+struct GridPictureRecipe {
     // The picture part, stored as JPEG; a small grey picture when null.
     QImage picture;
     qint16 leadingWord = 0x1234;
@@ -48,17 +48,17 @@ struct GridPictureSpec {
 };
 
 // The default picture with document as its JSON document.
-GridPictureSpec gridSpecWithDocument(const QJsonObject& document);
-// The temperatures the spec stores.
-std::vector<float> gridTemperatures(const GridPictureSpec& spec);
+GridPictureRecipe gridRecipeWithDocument(const QJsonObject& document);
+// The temperatures the recipe stores.
+std::vector<float> gridTemperatures(const GridPictureRecipe& recipe);
 // The grid block alone (without trailer).
-QByteArray makeGridBlock(const GridPictureSpec& spec);
+QByteArray makeGridBlock(const GridPictureRecipe& recipe);
 // The 20-byte trailer of a block that starts at blockOffset.
 QByteArray makeGridTrailer(qint32 blockOffset);
 // The whole file: picture, block, trailer.
-QByteArray makeGridPicture(const GridPictureSpec& spec);
+QByteArray makeGridPicture(const GridPictureRecipe& recipe);
 // Writes makeGridPicture to dir/name; returns the path.
-QString writeGridPicture(const TempDir& dir, const std::string& name, const GridPictureSpec& spec);
+QString writeGridPicture(const TempDir& dir, const std::string& name, const GridPictureRecipe& recipe);
 
 // A document with every member the writers write, values differing from the defaults:
 // measure_param (distance 15, temp_max 365, temp_min 200, fusion_type 1, ...), iso_param,

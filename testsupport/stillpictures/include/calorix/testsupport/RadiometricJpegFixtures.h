@@ -17,8 +17,8 @@
 
 namespace calorix::testsupport {
 
-// Everything the library's writer takes. radiometricJpegSpec gives values that measure sensibly.
-struct RadiometricJpegSpec {
+// Everything the library's writer takes. radiometricJpegRecipe gives values that measure sensibly.
+struct RadiometricJpegRecipe {
     FileImageParamInfo image{};
     MeasureParamInfo measure{};
     ExifSaveInfo exif{};
@@ -37,14 +37,14 @@ struct RadiometricJpegSpec {
 // A width x height picture of catalogue camera model: emissivity 95, humidity 70, distance 2 m,
 // reflected 20.0, ambient 23.0, palette 3, range 50.0 to -20.0, captured 2024-03-05 06:07:08,
 // notes "roof, north side", raw values 500 + 7 i (distinct temperatures), no GPS, no objects.
-RadiometricJpegSpec radiometricJpegSpec(int width = 4, int height = 3, const std::string& model = "QXa-05");
+RadiometricJpegRecipe radiometricJpegRecipe(int width = 4, int height = 3, const std::string& model = "QXa-05");
 // An object record with the name (cut to 59 bytes), type and label position, everything else 0.
 FileAnalyserInfo analyserRecord(const std::string& name, int type, int showType = 0);
 // Writes the file to dir/name (which should end in ".jpg"); returns the path. Fails the test when
 // the library refuses.
-QString writeRadiometricJpeg(const TempDir& dir, const std::string& name, const RadiometricJpegSpec& spec);
-// Appends the grid block of spec and its trailer to the file at path (the trailer's offset is the
+QString writeRadiometricJpeg(const TempDir& dir, const std::string& name, const RadiometricJpegRecipe& recipe);
+// Appends the grid block of recipe and its trailer to the file at path (the trailer's offset is the
 // file's length before); returns what was appended.
-QByteArray appendGridBlock(const QString& path, const GridPictureSpec& spec);
+QByteArray appendGridBlock(const QString& path, const GridPictureRecipe& recipe);
 
 } // namespace calorix::testsupport
