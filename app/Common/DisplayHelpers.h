@@ -51,5 +51,5 @@ qint64 getFileSize(const QString& path);
 // The file's last modification time; invalid for an empty path or a missing file.
 QDateTime getFileLastModified(const QString& path);
 // The first count characters of value's decimal text (a minus sign counts) as an integer:
-// (1999, 2) is 19, (-123, 2) is -1; 0 when count <= 0 or the piece is not a number.
+// (1999, 2) is 19, (-123, 2) is -1; 0 when count <= 0 or the cut text is not a number.
 int getLeadingDigits(int value, int count);

@@ -30,32 +30,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* model = rows[data[0] % rows.size()].model;
     std::memcpy(header.bytes, model, std::strlen(model));
     ByteReader reader(data + 1, size - 1);
-    // Pieces: a 16-bit length each (the fixed blocks take theirs from it too, so the wrong lengths
+    // Chunks: a 16-bit length each (the fixed blocks take theirs from it too, so the wrong lengths
     // are exercised), then its bytes.
-    auto piece = [&reader]() {
+    auto nextChunk = [&reader]() {
         const uint16_t length = reader.u16();
         std::vector<uint8_t> bytes;
         reader.readBytes(bytes, std::min<uint64_t>(length, reader.remaining()));
         return bytes;
     };
     MeasureParams params;
-    std::vector<uint8_t> bytes = piece();
+    std::vector<uint8_t> bytes = nextChunk();
     if (!params.setDeviceHeaderBytes(bytes.data(), static_cast<int>(bytes.size()))) {
         header.setInt32At(20, 1 + (data[0] & 15));
         header.setInt32At(24, 1 + (data[0] >> 4));
         params.setDeviceHeader(header);
     }
-    bytes = piece();
+    bytes = nextChunk();
     params.setMeasureBlockBytes(bytes.data(), static_cast<int>(bytes.size()));
-    bytes = piece();
+    bytes = nextChunk();
     params.setDetectorParamsBytes(bytes.data(), static_cast<int>(bytes.size()));
-    bytes = piece();
+    bytes = nextChunk();
     params.setGpsBytes(bytes.data(), static_cast<int>(bytes.size()));
-    bytes = piece();
+    bytes = nextChunk();
     params.setCurveBytes(bytes.data(), static_cast<int>(bytes.size()));
-    bytes = piece();
+    bytes = nextChunk();
     params.setY16Bytes(bytes.data(), static_cast<int>(bytes.size()));
-    bytes = piece();
+    bytes = nextChunk();
     if (params.setAnalysersBytes(bytes.data(), static_cast<int>(bytes.size()))) {
         const std::vector<uint8_t> again = params.serializeAnalysers();
         if (again.size() != bytes.size() && again.size() > bytes.size())
