@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (!input.atEnd()) {
         const std::vector<uint8_t> stream = input.byte() % 2 ? framedPayload(input) : input.run();
         for (size_t at = 0; at < stream.size();) {
-            const size_t piece = std::min<size_t>(stream.size() - at, 1 + input.number() % 2000);
-            if (assembler.feed(stream.data() + at, piece)) {
+            const size_t chunk = std::min<size_t>(stream.size() - at, 1 + input.number() % 2000);
+            if (assembler.feed(stream.data() + at, chunk)) {
                 const int64_t decoded = decoder.decode(assembler.payload());
                 if (decoded < 0 || uint64_t(decoded) > kLiveRawCapacity)
                     __builtin_trap();
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     applyLiveRow(*row, measure, extra, mapping, iso);
                 }
             }
-            at += piece;
+            at += chunk;
         }
     }
     return 0;
