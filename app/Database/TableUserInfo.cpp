@@ -1,6 +1,6 @@
 #include "Database/TableUserInfo.h"
 
-#include "Common/CredentialStore.h"
+#include "Database/CredentialStore.h"
 #include "Database/SettingsDatabase.h"
 
 #include <QSqlQuery>

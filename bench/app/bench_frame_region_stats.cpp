@@ -4,8 +4,8 @@
 // pixel test paid again); plain rule: every pixel tested against every object, as the fast path
 // must match.
 
-#include "Common/AnalyseObjectKinds.h"
-#include "Common/ShapeStatistics.h"
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/Measure/ShapeStatistics.h"
 
 #include "FrameStatsReference.h"
 

@@ -2,8 +2,8 @@
 // curves in family 2 and of a 120 x 90 small module enlarged to 360 x 270 (goal 100 ms each), and
 // the parameter-only read of the 640 x 512 picture for file lists (goal 5 ms).
 
-#include "Common/InfraredImage.h"
-#include "Common/LoadPaletteData.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/testsupport/OrvelPictureFixtures.h"

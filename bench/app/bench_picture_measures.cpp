@@ -4,7 +4,7 @@
 // recalculations of new measurement parameters: the protobuf kind's temperature matrix and the
 // grid kind's correction under secondary parameters.
 
-#include "Common/InfraredImage.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include "InfraredImageTestAccess.h"
 #include "MeasureTestSupport.h"

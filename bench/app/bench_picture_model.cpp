@@ -2,9 +2,9 @@
 // and every palette change), handing out the rendered picture, and recognising a file's kind,
 // whose cost must not grow with the file.
 
-#include "Common/InfraredImage.h"
-#include "Common/LoadPaletteData.h"
-#include "Common/PictureFileKind.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include "InfraredImageTestAccess.h"
 

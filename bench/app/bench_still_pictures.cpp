@@ -2,8 +2,8 @@
 // radiometric JPEG and a radiometric JPEG with a grid block. A full open reads, measures, maps and
 // renders everything; an in-place save replaces the file.
 
-#include "Common/InfraredImage.h"
-#include "Common/LoadPaletteData.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"

@@ -4,7 +4,7 @@
 //
 // Input: the whole file.
 
-#include "Common/InfraredImage.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include "InfraredImageTestAccess.h"
 

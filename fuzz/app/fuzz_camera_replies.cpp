@@ -1,7 +1,7 @@
 // Applies both reply rules of the camera's HTTP interface to arbitrary bytes: any reply body is
 // either accepted with a short, printable device type or refused, never a crash.
 
-#include "Common/CameraRequest.h"
+#include "Common/Camera/CameraRequest.h"
 
 #include <cstdint>
 #include <cstdlib>

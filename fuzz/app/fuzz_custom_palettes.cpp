@@ -7,8 +7,8 @@
 // Leak checking is paused while Qt parses (FuzzSupport.h), and stays on for everything built from
 // the result.
 
-#include "Common/LoadPaletteData.h"
-#include "Common/PaletteColour.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/Palette/PaletteColour.h"
 
 #include "FuzzSupport.h"
 

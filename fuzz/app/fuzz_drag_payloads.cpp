@@ -4,7 +4,7 @@
 //
 // Input: the payload itself; it is read as a file-list payload and as a tile payload.
 
-#include "Common/DragPayloadCodec.h"
+#include "UI/Common/DragPayloadCodec.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 //
 // Input: the picture's bytes.
 
-#include "Common/VisiblePicture.h"
+#include "Common/PictureModel/VisiblePicture.h"
 
 #include <QCoreApplication>
 

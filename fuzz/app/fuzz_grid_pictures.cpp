@@ -7,7 +7,7 @@
 // The readers parse the block's JSON document with Qt's parser, so leak checking is paused while
 // they read (FuzzSupport.h).
 
-#include "Common/InfraredImage.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include "InfraredImageTestAccess.h"
 

@@ -4,8 +4,8 @@
 // Input: the file without its last 16 bytes; the target appends the kind's magic, so every input
 // reaches the trailer and the message parser.
 
-#include "Common/InfraredImage.h"
-#include "Common/PictureFileKind.h"
+#include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include <QCoreApplication>
 #include <QDir>

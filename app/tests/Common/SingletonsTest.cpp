@@ -1,6 +1,6 @@
 #include "Common/Emission.h"
-#include "Common/ImageManagement.h"
-#include "Common/InfraredImage.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
 #include "Common/UserManagement.h"
 
 #include "AppTestSupport.h"

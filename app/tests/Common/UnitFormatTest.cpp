@@ -1,7 +1,7 @@
 #include "Common/UnitFormat.h"
-#include "Common/AnalyseObjectKinds.h"
-#include "Common/DisplayHelpers.h"
+#include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/TranslateKey.h"
+#include "UI/Common/DisplayHelpers.h"
 
 #include <QSet>
 

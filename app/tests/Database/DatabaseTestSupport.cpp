@@ -1,6 +1,6 @@
 #include "DatabaseTestSupport.h"
 
-#include "Common/CredentialStore.h"
+#include "Database/CredentialStore.h"
 #include "Database/SettingsDatabase.h"
 
 #include <QDir>

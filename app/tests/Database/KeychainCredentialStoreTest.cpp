@@ -1,4 +1,4 @@
-#include "Common/KeychainCredentialStore.h"
+#include "Database/KeychainCredentialStore.h"
 
 #include <QByteArray>
 

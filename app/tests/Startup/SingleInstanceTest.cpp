@@ -1,4 +1,4 @@
-#include "Common/SingleApplication.h"
+#include "Startup/SingleApplication.h"
 
 #include "calorix/testsupport/TempDir.h"
 

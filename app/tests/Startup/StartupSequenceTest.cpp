@@ -1,9 +1,9 @@
 #include "Startup/StartupSteps.h"
 
 #include "Common/AppPaths.h"
-#include "Common/WorkerRegistry.h"
 #include "Database/SettingsDatabase.h"
 #include "Startup/PlaceholderWindow.h"
+#include "Startup/WorkerRegistry.h"
 
 #include "AppTestSupport.h"
 #include "calorix/testsupport/DialogAnswerer.h"

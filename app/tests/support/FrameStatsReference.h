@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/ShapeStatistics.h"
+#include "Common/Measure/ShapeStatistics.h"
 
 #include <ostream>
 

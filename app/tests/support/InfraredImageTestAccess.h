@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/InfraredImage.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include <QByteArray>
 #include <QImage>

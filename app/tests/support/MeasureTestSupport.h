@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Common/InfraredImage.h"
-#include "Common/PictureFileKind.h"
+#include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include "InfraredImageTestAccess.h"
 

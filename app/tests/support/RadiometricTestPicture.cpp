@@ -1,7 +1,7 @@
 #include "RadiometricTestPicture.h"
 
-#include "Common/PictureFileKind.h"
-#include "Common/StillFileGuard.h"
+#include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/StillFileGuard.h"
 
 #include "InfraredImageTestAccess.h"
 

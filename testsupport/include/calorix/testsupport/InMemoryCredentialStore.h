@@ -2,7 +2,7 @@
 
 // For the program's tests only: needs the application core's headers (link calorix_app).
 
-#include "Common/CredentialStore.h"
+#include "Database/CredentialStore.h"
 
 #include <QHash>
 

@@ -1,0 +1,41 @@
+#include "Common/Measure/TemperatureHistogram.h"
+
+#include "Common/UnitFormat.h"
+
+#include <cmath>
+
+TemperatureHistogram::TemperatureHistogram(int lowerTenths, int upperTenths)
+    : m_lowerTenths(lowerTenths), m_upperTenths(upperTenths)
+{
+    const qint64 width = qint64(upperTenths) - lowerTenths + 1;
+    if (width > 0 && width <= kMaxTenths)
+        m_bins.assign(size_t(width), 0);
+}
+
+void TemperatureHistogram::add(float temperature)
+{
+    const float rounded = roundToOneDecimalNumeric(temperature);
+    if (std::isnan(rounded))
+        return;
+    ++m_valuedCount;
+    // The key truncates toward zero; only keys inside the range become integers.
+    const double key = std::trunc(double(rounded * 10.0f));
+    if (m_bins.empty() || key < m_lowerTenths || key > m_upperTenths)
+        return;
+    ++m_bins[size_t(qint64(key) - m_lowerTenths)];
+}
+
+QList<QPointF> TemperatureHistogram::series() const
+{
+    QList<QPointF> points;
+    if (m_valuedCount == 0 || m_bins.empty())
+        return points;
+    points.reserve(int(m_bins.size()));
+    for (size_t bin = 0; bin < m_bins.size(); ++bin) {
+        const qint64 pixels = m_bins[bin];
+        const double share =
+            pixels > 0 ? double(roundToOneDecimal(float(double(pixels) * 100.0 / double(m_valuedCount)))) : 0.0;
+        points.append(QPointF(double(qint64(m_lowerTenths) + qint64(bin)) / 10.0, share));
+    }
+    return points;
+}

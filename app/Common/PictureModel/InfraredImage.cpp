@@ -1,0 +1,211 @@
+// The picture's life cycle: construction, path, opening, closing and the dispatch to the kinds'
+// readers and writers.
+#include "Common/PictureModel/InfraredImage.h"
+
+#include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/StillFileGuard.h"
+#include "Common/PictureModel/VisiblePicture.h"
+
+#include "OvFileAnalysis.h"
+
+#include <QFileInfo>
+#include <QUuid>
+#include <QtDebug>
+
+#include <climits>
+#include <cstring>
+
+InfraredImage::InfraredImage(QObject* parent) : QObject(parent), m_imageId(QUuid::createUuid().toString()) {}
+
+InfraredImage::~InfraredImage()
+{
+    // On whichever thread the picture dies: the library's file goes with it only when it is this
+    // picture's.
+    if (m_fileKind == PictureFileKindRadiometricJpeg)
+        StillFileScope(m_imageId).releaseHold(false);
+}
+
+bool InfraredImage::setFilePath(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!QFileInfo::exists(path)) {
+        qWarning() << "filepath error" << path;
+        return false;
+    }
+    m_filePath = path;
+    return true;
+}
+
+QString InfraredImage::getFilePath() const
+{
+    return m_filePath;
+}
+
+bool InfraredImage::openImage()
+{
+    if (m_openState != kNotOpen || m_filePath.isEmpty())
+        return false;
+    int kind = 0;
+    if (!detectPictureFileKind(m_filePath, &kind))
+        return false;
+    m_transformedSinceRead = false;
+    switch (kind) {
+    case PictureFileKindProtobuf:
+        return openPictureWithOrvel(m_filePath);
+    case PictureFileKindGrid:
+        return openPictureWithEletric(m_filePath);
+    case PictureFileKindRadiometricJpegGrid:
+        m_hasAppendedBlock = true;
+        return openPictureWithExif(m_filePath);
+    default:
+        return openPictureWithExif(m_filePath);
+    }
+}
+
+bool InfraredImage::openImageStaticParam()
+{
+    // A static reader would overwrite parameters that may hold unsaved changes, and would take the
+    // radiometric JPEG library's file away from this very picture.
+    if (m_openState == kOpen)
+        return true;
+    int kind = 0;
+    if (m_filePath.isEmpty() || !detectPictureFileKind(m_filePath, &kind))
+        return false;
+    switch (kind) {
+    case PictureFileKindProtobuf:
+        return openPictureWithOrvelStaticParam(m_filePath);
+    case PictureFileKindGrid:
+        return openPictureWithEletricStaticParam(m_filePath);
+    default:
+        return openPictureWithExifStaticParam(m_filePath);
+    }
+}
+
+void InfraredImage::releaseData()
+{
+    m_y16.release();
+    m_storedSizeY16.release();
+    m_temperatures.release();
+    m_fileTemperatures.release();
+    m_y8.release();
+    m_display.release();
+    m_audio.release();
+    m_moduleState.curves.release();
+    std::lock_guard<std::mutex> lock(m_measureMutex);
+    m_analysers.clear();
+}
+
+void InfraredImage::closeImage()
+{
+    if (m_openState != kNotOpen) {
+        releaseData();
+        m_visibleByteCount = 0;
+        m_visibleImage = QImage();
+        m_fusionImage = QImage();
+        m_moduleState.enlarged = false;
+        m_openState = kNotOpen;
+    }
+    if (m_fileKind == PictureFileKindRadiometricJpeg) {
+        StillFileScope(m_imageId).releaseHold(true);
+        m_heldFileParamInfo.reset();
+    }
+    m_hasAppendedBlock = false;
+    m_appendedBlock.release();
+}
+
+bool InfraredImage::useStillFile(StillFileScope& scope) const
+{
+    return m_heldFileParamInfo && m_y16.count() <= INT_MAX &&
+           scope.useFile(m_filePath, *m_heldFileParamInfo, m_y16.data(), int(m_y16.count()));
+}
+
+bool InfraredImage::loadVisibleCompanion(const QString& path)
+{
+    QImage picture;
+    const CompanionPictureResult result = loadCompanionPicture(path, &picture);
+    if (result == CompanionPictureResult::Missing)
+        return false;
+    IMAGE_BASE_PARAM& base = m_parameters.base;
+    m_visibleImage = picture;
+    m_visibleByteCount = int(picture.sizeInBytes());
+    base.visibleWidth = picture.width();
+    base.visibleHeight = picture.height();
+    base.visibleByteCount = m_visibleByteCount;
+    base.visiblePresent = result == CompanionPictureResult::Loaded ? 1 : 0;
+    return true;
+}
+
+bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
+{
+    const int width = m_parameters.base.width;
+    const int height = m_parameters.base.height;
+    const qint64 pixelCount = qint64(width) * height;
+    if (!m_display.allocate(pixelCount * 4))
+        return false;
+    const int fusionType = m_parameters.mark.fusionType;
+    if ((fusionType == 2 || fusionType == 9) && !fusedMark.isEmpty()) {
+        const QImage decoded = decodeEmbeddedPicture(fusedMark);
+        // Red and blue swapped: the buffer's byte order is blue, green, red, alpha.
+        const QImage fused = decoded.isNull()
+                                 ? QImage()
+                                 : decoded.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                       .convertToFormat(QImage::Format_RGBA8888)
+                                       .rgbSwapped();
+        if (fused.width() == width && fused.height() == height) {
+            for (int row = 0; row < height; ++row)
+                std::memcpy(m_display.data() + qint64(row) * width * 4, fused.constScanLine(row), size_t(width) * 4);
+            return true;
+        }
+    }
+    renderY8(m_display.data(), m_parameters.mark.paletteIndex, nullptr);
+    return true;
+}
+
+bool InfraredImage::saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16,
+                                       const float* temperatures, int width, int height, bool withData,
+                                       const QImage& picture)
+{
+    if (m_openState != kOpen)
+        return false;
+    switch (m_fileKind) {
+    case PictureFileKindProtobuf:
+        return savePictureWithOrvel(asNewFile, path, y16, width, height, withData, picture);
+    case PictureFileKindGrid:
+        return savePictureWithEletric(asNewFile, path, temperatures, width, height, withData, picture);
+    case PictureFileKindRadiometricJpeg:
+        return savePictureWithExif(asNewFile, path, y16, width, height, withData, picture);
+    default:
+        return false;
+    }
+}
+
+bool InfraredImage::saveImage()
+{
+    return saveWithKindWriter(false, QString(), nullptr, nullptr, 0, 0, false, QImage());
+}
+
+bool InfraredImage::saveImageAs(const QString& path)
+{
+    return saveWithKindWriter(true, path, nullptr, nullptr, 0, 0, false, QImage());
+}
+
+bool InfraredImage::saveImageAsWithData(const QString& path, int width, int height, const qint16* y16,
+                                        const float* temperatures, const QImage& picture)
+{
+    return saveWithKindWriter(true, path, y16, temperatures, width, height, true, picture);
+}
+
+bool InfraredImage::saveFusionImage(const QImage& picture, const QString& path)
+{
+    if (m_openState != kOpen)
+        return false;
+    switch (m_fileKind) {
+    case PictureFileKindGrid:
+        return saveFusionPictureWithEletric(true, path, picture);
+    case PictureFileKindRadiometricJpeg:
+        return saveFusionPictureWithExif(path, picture);
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,521 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+#include "Common/PictureModel/PictureBuffer.h"
+
+#include "calorix/common/AtomicFileWriter.h"
+
+#include "OvModuleMeasure.h"
+
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+struct FileParamInfo;
+struct GridBlock;
+class StillFileScope;
+
+namespace OrvelProto {
+class OrvelIrImageBaseInfo;
+class OrvelIrImageData;
+class OrvelIrMeasureData;
+} // namespace OrvelProto
+
+// The protobuf kind's module state: what the module measurement library needs of a picture with
+// every call (OvModuleMeasure.h). Its reader fills it; closing clears the enlargement flag, and the
+// calibration distances stay for a file that stores none.
+struct PictureModuleState {
+    // The frame of a small module was enlarged threefold when read.
+    bool enlarged = false;
+    // The module's state and calibration block, from the file's module JSON; ucFocusGear is kept
+    // within calibrationCount.
+    ModuleEnvParams environment{};
+    // The other JSON values: the temperature of every curve's entry 0, the curves' upper end, and
+    // the module's emissivity (fraction), reflected temperature and transmittance.
+    float tableStartTemperature = 0.0f;
+    float upperTemperature = 0.0f;
+    float emissivity = 0.0f;
+    float reflectedTemperature = 0.0f;
+    float transmittance = 0.0f;
+    // The calibrated focus temperatures (at most 10) and how many the configuration takes (never
+    // more than are kept).
+    float calibrationTemperatures[10] = {};
+    quint8 calibrationCount = 0;
+    // The largest and smallest calibration distance, metres.
+    float farDistance = 0.0f;
+    float nearDistance = 0.0f;
+    // The calibration curves, segmentLength entries each, at least four (zeros beyond the stored
+    // ones); curveCount is the file's count's low byte.
+    PictureBuffer<quint16> curves;
+    qint32 segmentLength = 0;
+    quint8 curveCount = 0;
+    // The low byte of the file's range: non-zero measures with the high-range functions.
+    quint8 highRange = 0;
+    // 0..3, from the device name (moduleFamilyOfDevice).
+    qint32 family = 1;
+    // Handed to the 8-bit mapping as stored.
+    qint32 contrast = 0;
+    qint32 brightness = 0;
+};
+
+// One radiometric still picture: recognises the file's kind, reads it through the reader of that
+// kind, keeps its raw frame, temperatures, 8-bit and rendered frames, visible-light companion,
+// voice note, parameters and analysis objects, answers the pages' questions and writes it back
+// through the writer of its kind.
+//
+// Life cycle: created not open (open state 0); openImage reads everything and moves to open (2);
+// closeImage releases the loaded data and moves back to 0, keeping parameters, kind, path, isotherm
+// averages and statistics. Static reads and saves leave the state alone. Pictures are created and
+// deleted by the registry (ImageManagement); pages keep a QPointer or the id, never a plain pointer
+// across event-loop turns. A picture may also live and die on one worker thread (file list, search)
+// when no other thread touches it.
+//
+// Threads: the picture is changed on the thread that owns it. Measurements (statistics of objects,
+// conversions, pixel lists, profiles, histograms, the marked picture) may run on worker threads,
+// several at once, while no thread opens, closes, transforms, saves or changes the picture; the
+// object results getAnalyserTemperature stores and the last profile getDiagram keeps are guarded
+// by the picture's own mutex, and their getters copy under it.
+class InfraredImage : public QObject {
+    Q_OBJECT
+
+public:
+    // A new, unopened picture with a fresh id, default parameters and no file path.
+    explicit InfraredImage(QObject* parent = nullptr);
+    ~InfraredImage() override;
+
+    // --- Life cycle and dispatch ---
+
+    // Stores path and returns true when a file exists there, in any open state. An empty path, or
+    // one whose file does not exist, changes nothing and returns false; the latter also logs
+    // "filepath error" and the path.
+    bool setFilePath(const QString& path);
+    // The stored path; empty until setFilePath accepted one.
+    QString getFilePath() const;
+    // Reads the whole file at the stored path with the reader of its kind. False when the picture is
+    // already open (close it first), has no path, its kind is not recognised, or the reader fails.
+    bool openImage();
+    // Reads the parameters only (lists, thumbnails, reports), leaving the open state, the pixel
+    // buffers and the objects alone. On an open picture it reads nothing and returns true: its
+    // parameters are current and may hold unsaved changes.
+    bool openImageStaticParam();
+    // Releases the loaded data (buffers, visible and annotated pictures, objects) and the file the
+    // kind holds outside the object; the appended block is dropped in every state.
+    void closeImage();
+    // Writes the open picture back into its own file in its own kind. False when not open (no file
+    // is touched) or the kind's writer fails.
+    bool saveImage();
+    // Writes the open picture to path in its own kind; the picture keeps its own path.
+    bool saveImageAs(const QString& path);
+    // Writes the open picture to path with replacement pixels and picture (the image-algorithm
+    // pages): y16 for the protobuf and radiometric JPEG kinds, temperatures for the grid kind, each
+    // width x height values; picture becomes the file's front picture.
+    bool saveImageAsWithData(const QString& path, int width, int height, const qint16* y16, const float* temperatures,
+                             const QImage& picture);
+    // Writes the open picture to path with a fused front picture (grid and radiometric JPEG kinds;
+    // false for the protobuf kind).
+    bool saveFusionImage(const QImage& picture, const QString& path);
+
+    // --- Getters. Buffers handed in must have room for the whole array. ---
+
+    // True once a full read succeeded, until closeImage.
+    bool isOpened() const;
+    // The braced QUuid text made at construction; it never changes.
+    QString getImageId() const;
+    // 0 protobuf, 1 grid, 2 radiometric JPEG (a radiometric JPEG with a grid block too); -1 before any
+    // reader ran.
+    int getFileType() const;
+    // The raw frame's size and the palette index; -1 when not open, although the parameters keep the
+    // values of the last read.
+    int getWidth() const;
+    int getHeight() const;
+    int getPaletteIndex() const;
+    // The palette family (PaletteType) the readers set from the device name; -1 before.
+    int getPaletteType() const;
+    // Copies of the parameters (after a close: those of the last read) and of their parts.
+    IMAGE_PARAMETERS getImageParameters() const;
+    IMAGE_MEASURE_PARAM getMeasureParam() const;
+    IMAGE_BASE_PARAM getImageBaseParam() const;
+    IMAGE_MARK_PARAM getMarkParam() const;
+    IMAGE_ISO_PARAM getIsoParam() const;
+    IMAGE_MAPPING_PARAM getMappingParam() const;
+    // The whole picture's maximum, minimum, average and centre.
+    IMAGE_MEASURE_TEMP_PARAM getMeasureTempParam() const;
+    IMAGE_FAULT_ANALYSIS_PARAM getFaultAnalysisParam() const;
+    // Average temperatures in the isotherm band and, for type 4, the lower band.
+    float getIsoAvgValue1() const;
+    float getIsoAvgValue2() const;
+    // A copy of the analysis objects, by ascending object id.
+    QMap<qint64, Analyser_T> getAnalysers() const;
+    // Each copies its whole array and returns true; false (copying nothing) when the picture is not
+    // open or the array is empty: the raw frame (int16), the working temperature matrix (degrees),
+    // the 8-bit frame, the display buffer (4 bytes a pixel: blue, green, red, alpha) and the voice
+    // note.
+    bool getY16Data(qint16* buffer) const;
+    bool getTemperatureMatrix(float* buffer) const;
+    bool getY8Data(uchar* buffer) const;
+    bool getIrImageData(uchar* buffer) const;
+    bool getAudioData(char* buffer) const;
+    // The voice note's length in bytes (0 when none).
+    int getAudioLength() const;
+    // The decoded visible picture's byte count (0 when none).
+    int getVisibleImageSize() const;
+    // The visible picture; null when there is none or the picture is not open.
+    QImage getVisibleImage() const;
+    // The working temperature at pixel index x + y * width; NaN unless open with a temperature
+    // matrix and 0 <= index < its count.
+    float getPointTemperature(int index) const;
+    // The rendered picture in true colours (RGBA 8888, a deep copy); null when nothing is rendered.
+    QImage getIrImage() const;
+    // The samples of the last line profile; false (list untouched) when there are none.
+    bool getDiagramPointTemps(QList<AnalysePointTemp>& list) const;
+
+    // --- Plain setters ---
+
+    // Not open: false. Else replaces the object map.
+    bool setAnalysers(const QMap<qint64, Analyser_T>& analysers);
+    // Not open or id absent: false. Else replaces that object; never inserts.
+    bool updateAnalyser(qint64 id, const Analyser_T& analyser);
+    // Not open: false. Else empties the object map.
+    bool clearAnalysers();
+    // Not open: false. Else sets the notes.
+    bool setTextNotes(const QString& text);
+    // Not open: 0, nothing changes. Else sets the importance level to 5 when marked, 0 when not, and
+    // returns it.
+    int setImportantLevel(bool marked);
+    // Stores the fault-analysis result in any state (never written to a file); true.
+    bool setFaultAnalysisParam(const IMAGE_FAULT_ANALYSIS_PARAM& result);
+    // Stores a deep copy as the annotated picture the writers store with the objects, in any state;
+    // true.
+    bool setFusionImage(const QImage& picture);
+
+    // --- Measurement, palette and isotherm settings (InfraredImage_Settings.cpp). Owning thread. ---
+
+    // Not open or a kind other than 0, 1, 2: false. Else stores the record and recomputes: the
+    // protobuf kind's temperatures under the new emissivity, distance and reflected temperature; on
+    // a grid picture with secondary parameters the record becomes them (state 1 when emissivity,
+    // distance, reflected temperature and humidity equal the primary ones, else 2) and the working
+    // temperatures are recalculated from the file's, without secondary parameters it is only
+    // stored; the radiometric JPEG kind's temperatures through the file library. The whole-picture
+    // statistics follow for every kind; the 8-bit frame and the rendering do not (setMappingParam).
+    bool setMeasureParam(const IMAGE_MEASURE_PARAM& measure);
+    // Not open: false. Else stores the isotherm; for type 0 nothing more. Otherwise paints its bands
+    // over the display buffer as it is (see paintIsotherm, bands from the whole-picture statistics)
+    // and sets the band averages (NaN for an empty band; types 1 to 3 keep the second average).
+    bool setIsoParam(const IMAGE_ISO_PARAM& iso);
+    // Not open: false. For fusion types 2 and 9 nothing changes (not even the stored index); else
+    // the palette index is stored and the 8-bit frame rendered with that palette of the picture's
+    // family. True.
+    bool setPaletteIndex(int index);
+    // The same with a custom palette; the stored palette index stays.
+    bool setCustomPalette(const PaletteInfo& palette);
+    // Not open: nothing. Else stores the mapping and makes the 8-bit frame again by the kind
+    // (protobuf: the module mapping; grid: the device's temperature mapping; radiometric JPEG: the
+    // file library's), then renders it with the picture's palette for every fusion type, so a fused
+    // display is replaced. Automatic mapping writes the limits it used back into the record. A kind
+    // whose buffers are missing maps and renders nothing.
+    void setMappingParam(const IMAGE_MAPPING_PARAM& mapping);
+    // Palette previews: the 8-bit frame rendered into a new zero-filled buffer, returned as
+    // getIrImage returns the display; a null picture when not open. The display is not touched.
+    QImage getIrImageWithPalette(int index) const;
+    QImage getIrImageWithCustomPalette(const PaletteInfo& palette) const;
+
+    // --- Transforms (InfraredImage_Transform.cpp). Owning thread. ---
+
+    // Flips (1 top to bottom, 2 left to right), turns by 180 degrees (3) or a quarter turn clockwise
+    // (4) or counter-clockwise (5) the measurement data (raw frame, stored-size frame of an enlarged
+    // module, working and file temperatures), the points of every object and the size; a
+    // radiometric JPEG hands the new raw frame and size to the file library too. The 8-bit frame,
+    // display, statistics, isotherm averages and last profile are left for the caller to rebuild
+    // (setMeasureParam, setMappingParam, palette, isotherm). False, changing nothing, when not
+    // open, for another type or kind, or when a buffer does not match the size.
+    bool transformImage(int type);
+    // Transform a rows x columns buffer in place and report its new size (columns x rows after a
+    // quarter turn); elements are moved, never converted. False, buffer untouched, for a null
+    // buffer, a size not above 0, another type or no memory for the scratch copy.
+    static bool transformBuffer16(qint16* buffer, int rows, int columns, int* newRows, int* newColumns, int type);
+    static bool transformBuffer32(float* buffer, int rows, int columns, int* newRows, int* newColumns, int type);
+
+    // --- Statistics and object measures (InfraredImage_Measure.cpp, InfraredImage_Charts.cpp) ---
+    //
+    // Temperatures are degrees Celsius; NaN means "no value" (a pixel the library cannot measure,
+    // a conversion that does not apply). An object measures with its own emissivity, distance,
+    // humidity and reflected temperature; an emissivity, distance or humidity of 0 or less stands
+    // for the picture's own value.
+
+    // Recomputes the whole-picture statistics from the kind's data: maximum and minimum with their
+    // first pixels, average and the centre element (height / 2) x width + width / 2. Pictures of
+    // the catalogue's border models leave 10 pixels out at each edge, radiometric JPEG pictures ten
+    // more at the bottom and right. An empty scan stores NaN maximum, minimum and average; a zero
+    // size or a missing buffer keeps the previous record. Readers and setMeasureParam call it.
+    void calcTemperatureStatistics();
+    // One raw value under the object's parameters; NaN unless open with data, and for the grid kind.
+    float getY16Temperature(quint16 raw, const Analyser_T& analyser) const;
+    // The pixel at index (x + y x width) under the object's parameters; NaN unless open with data
+    // and 0 <= index < width x height. Leaves the picture's own state alone.
+    float getPointTemperatureWithParam(int index, const Analyser_T& analyser) const;
+    // Maximum and minimum with positions and the average inside the object's shape (the centre
+    // field stays as the caller set it), and stores them in the object as tenths
+    // (int(roundToOneDecimal(t) x 10)). False, with result and object untouched, for an absent id,
+    // a kind without a shape, a missing buffer, a shape without valued pixels, or a result without
+    // a value.
+    bool getAnalyserTemperature(qint64 id, IMAGE_MEASURE_TEMP_PARAM& result);
+    // Every pixel of the object's shape in raster order with its temperature. False, result
+    // untouched, as getAnalyserTemperature or when the shape holds no pixel.
+    bool getAnalyserTempMatrix(qint64 id, QList<AnalysePointTemp>& result) const;
+    // The profile along a line object (type 4) in raster order: (index, temperature rounded to one
+    // decimal). Unless all, reduced to about 60 points keeping every point at the object's stored
+    // maximum or minimum (so compute its statistics first); the kept samples become the last
+    // profile (getDiagramPointTemps). False, with points and the last profile untouched, when not
+    // open, for another type or when the line covers no pixel.
+    bool getDiagram(qint64 id, bool all, QList<QPointF>& points);
+    // The share of the object's pixels per tenth of a degree over its stored minimum to maximum:
+    // (temperature, percent rounded to one decimal), 0 where none; pixels outside the range still
+    // count in the total; one pixel gives (stored maximum, 100). Unless all, thinned to about 50
+    // points. False, points untouched, when not open, for an absent object or one without a shape,
+    // without valued pixels, or with a stored range 0..0 or empty.
+    bool getHistogram(qint64 id, bool all, QList<QPointF>& points) const;
+    // A copy of the rendered picture (picture null) or of picture, with the whole-picture maximum
+    // and/or minimum marked as the setting "global_thermo_scale" asks (SpotMarks.h), at the
+    // infrared positions whatever the picture's size.
+    QImage getMarkedIrImage(const QImage& picture) const;
+
+private:
+    friend class InfraredImageTestAccess;
+
+    // The open states.
+    static constexpr int kNotOpen = 0;
+    static constexpr int kOpen = 2;
+
+    // Frees the pixel and byte arrays and empties the object map; keeps the open state, the visible
+    // and annotated pictures and the parameters. Every full reader runs it before filling.
+    void releaseData();
+
+    // Fills the display buffer (width x height pixels) the way every full reader ends: with the
+    // fused picture fusedMark (encoded bytes, scaled to the size ignoring the aspect ratio) when
+    // the fusion type is 2 or 9 and it decodes, otherwise with the 8-bit frame through the
+    // picture's palette. False when memory runs out.
+    bool renderDisplayBuffer(const QByteArray& fusedMark);
+
+    // The visible-light companion rule every full reader applies (VisiblePicture.h): a companion
+    // that loads becomes the visible picture, with its size and byte count in the base parameters
+    // and visible present 1; one that cannot be decoded clears them (present 0); without a companion
+    // nothing changes. True when a companion file exists.
+    bool loadVisibleCompanion(const QString& path);
+
+    // Inside a still-file scope: makes the measurement file library hold this picture's file with
+    // the state the picture last handed to it (its held FileParamInfo and raw frame), reopening the
+    // file when another picture or a static read took the slot meanwhile. False when the picture
+    // holds no state (it was never read) or the file cannot be reopened; the operation then fails.
+    bool useStillFile(StillFileScope& scope) const;
+
+    // Measurement parameters in the picture's units (hundredths, tenths of a metre, percent,
+    // tenths of a degree).
+    struct MeasureValues {
+        qint32 emissivityPercent = 0;
+        qint32 distanceDecimetres = 0;
+        qint32 humidityPercent = 0;
+        qint32 reflectedTenths = 0;
+    };
+    // The picture's own (primary) values, and an object's with the picture's in place of 0 or less.
+    MeasureValues pictureMeasureValues() const;
+    MeasureValues objectMeasureValues(const Analyser_T& analyser) const;
+
+    // A conversion of raw values (read as signed 16-bit) to degrees, NaN for no value. Pure for as
+    // long as it is handed out, so a batch may table it by raw value.
+    using RawConversion = std::function<float(qint16 raw)>;
+    // Runs use with the raw conversion of this picture's kind under object's values (null: the
+    // picture's own), inside whatever the conversion needs held (the still-file scope of a
+    // radiometric JPEG). False, use not run, when the picture has no raw conversion now.
+    bool withRawConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
+
+    // --- The kinds' shared computations, which their readers, the setters and the measures call ---
+
+    // Kind 0 (InfraredImage_ProtobufMeasure.cpp). The configuration SetParaConfig_dll makes of the
+    // module state with this emissivity (fraction) and reflected temperature (degrees).
+    ModuleParamConfig moduleConfig(float emissivity, float reflectedTemperature) const;
+    // Whether the module state can serve the module library (curves of four segments).
+    bool hasModuleCurves() const;
+    // The module library's conversion under object's values (null: the module state's own: its
+    // emissivity, reflected temperature and distance). Works on copies: the state is left alone.
+    bool withModuleConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
+    // The 8-bit frame from the raw frame: manual mapping between the raw values of the mapping
+    // record's temperatures, automatic mapping writing the temperatures of the raw limits it used
+    // back into the record (a limit without a value leaves its temperature). False, nothing
+    // changed, without curves or frames of the picture's size.
+    bool mapModuleY8();
+    // The working temperatures (allocated when missing) from the raw frame under the module state.
+    // False, matrix untouched, without curves, raw frame or memory.
+    bool computeModuleTemperatures();
+    // Kind 2 (InfraredImage_RadiometricJpegMeasure.cpp): the file library's conversion; the library must hold
+    // this picture's file.
+    float fileRawTemperature(qint16 raw, const MeasureValues& values) const;
+    // Kind 2, the library holding this picture's file and measuring it: reads the working
+    // temperatures, the library's "no value" as NaN. False, matrix untouched, when it cannot.
+    bool readFileTemperatures();
+    // Kind 2, the library holding this picture's file and measuring it: the 8-bit frame through the
+    // library's mapping, manual with the record's temperatures, automatic writing the temperatures
+    // of the limits it used back. False, record untouched, when the library cannot map.
+    bool mapFileY8();
+    // Kind 2, inside scope: hands the measure part to the held record and the library and restarts
+    // the measurement. False when the library cannot measure the picture's file.
+    bool restartFileMeasure(StillFileScope& scope);
+
+    // Kind 1 (InfraredImage_GridMeasure.cpp). Whether an object with these values measures other
+    // temperatures than the file's (secondary parameters exist and emissivity, distance, reflected
+    // temperature or humidity differ from the picture's), and one file temperature under them.
+    bool gridNeedsCorrection(const MeasureValues& values) const;
+    float gridTemperature(float fileTemperature, const MeasureValues& values) const;
+    // The correction of file temperatures from the picture's primary values to values
+    // (getNewTemperature_dll for the device; humidity plays no part), prepared once for a batch;
+    // NaN stays NaN.
+    std::function<float(float)> gridCorrection(const MeasureValues& values) const;
+    // The record the correction takes, from the measurement parameters.
+    ModuleCorrectionParams gridCorrectionParams() const;
+    // Rebuilds the working temperatures from the file's: a copy, or with secondary state 2 each
+    // corrected to the secondary values. Nothing happens unless both matrices hold the picture's
+    // pixels. The grid reader and setMeasureParam call it.
+    void recalcTemperatureMatrix();
+    // The 8-bit frame from the working temperatures through imageMapping_dll for the device:
+    // manual mapping with the record's temperatures, automatic writing the limits used back. False,
+    // nothing changed, without frames of the picture's size.
+    bool mapGridY8();
+
+    // The kinds' whole-picture statistics with the given border.
+    void calcStatisticsFromMatrix(int border);
+    void calcStatisticsByModule(int border);
+    void calcStatisticsByFile(int border);
+    // The raw kinds' scan, with trim more pixels left out at the bottom and right.
+    void calcRawStatistics(int border, int trim);
+
+    // A copy of the object with id, or a default object (type 0, no shape) when there is none.
+    Analyser_T analyserCopy(qint64 id) const;
+    // Calls visit for every pixel of the object's shape in raster order with its temperature under
+    // the object's parameters (NaN where there is none). False, nothing visited, when not open, for
+    // a type without a shape, a missing buffer or a shape without pixels.
+    bool forEachObjectPixel(const Analyser_T& analyser,
+                            const std::function<void(const QPoint& pixel, float temperature)>& visit) const;
+    // 4-byte blue-green-red-alpha pixels of the picture's size as a true-colour deep copy; null for
+    // a null buffer or no size.
+    QImage displayBytesToImage(const uchar* bytes) const;
+    // Renders the 8-bit frame into display (width x height pixels of 4 bytes) with the custom
+    // palette, or when that is null with built-in palette paletteIndex of the picture's family. False,
+    // nothing written, without an 8-bit frame of the picture's size.
+    bool renderY8(uchar* display, int paletteIndex, const PaletteInfo* customPalette) const;
+    // The display buffer when it holds the picture's pixels, else null.
+    uchar* displayForRendering();
+    // A new display-sized buffer rendered so, as a true-colour picture; null when not open.
+    QImage renderPreview(int paletteIndex, const PaletteInfo* customPalette) const;
+
+    // The kind readers and writers. Each kind's file holds them; a kind whose reader and writer are
+    // not built yet reports false.
+    bool openPictureWithOrvel(const QString& path);
+    bool openPictureWithOrvelStaticParam(const QString& path);
+    bool savePictureWithOrvel(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
+                              bool withData, const QImage& picture);
+    bool openPictureWithEletric(const QString& path);
+    bool openPictureWithEletricStaticParam(const QString& path);
+    bool savePictureWithEletric(bool asNewFile, const QString& path, const float* temperatures, int width, int height,
+                                bool withData, const QImage& picture);
+    bool saveFusionPictureWithEletric(bool asNewFile, const QString& path, const QImage& picture);
+    bool openPictureWithExif(const QString& path);
+    bool openPictureWithExifStaticParam(const QString& path);
+    bool savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
+                             bool withData, const QImage& picture);
+    bool saveFusionPictureWithExif(const QString& path, const QImage& picture);
+    // The protobuf kind's steps (InfraredImage_Protobuf.cpp). readOrvelFile reads the file whole, sets
+    // the kind to 0 once it holds a trailer's bytes and parses the message. fillOrvelParameters
+    // stores what both readers take from the base part, the small-module rule included.
+    // readOrvelPicture is the full reader after the release, up to the statistics.
+    bool readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message);
+    void fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base);
+    bool readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message);
+    // The module state of the message (InfraredImage_ProtobufModule.cpp): curves, calibration values,
+    // module JSON, family, range, contrast and brightness, and the 8-bit frame's buffer. False when
+    // the curves cannot serve the module library or a buffer cannot be had.
+    bool readOrvelModuleState(const OrvelProto::OrvelIrImageData& message);
+    // The radiometric JPEG reader's steps inside the still-file scope; the picture holds the
+    // library's file and is open when it returns true.
+    bool readRadiometricJpeg(const QString& path);
+    // The grid readers' common start: reads the file at path, releases the data, locates and checks
+    // the block (GridPictureFile.h) and takes its values; then rest finishes. False when a step
+    // fails; an exception of the standard library is logged and gives false.
+    bool readGridPicture(const QString& path,
+                         const std::function<bool(const QByteArray& file, const GridBlock& block)>& rest);
+    // The grid writers' one body: the file at target made of what the picture's own file carries
+    // over and the picture's state. Picture: the objects and the stored front picture (the
+    // annotated one when set, the rendering with spot marks after a transform); WithData: the given
+    // temperatures (width x height) and picture, no objects; Fused: the fused picture, fusion type
+    // 9, isotherm off, no objects.
+    enum class GridSave { Picture, WithData, Fused };
+    bool writeGridPicture(const QString& target, GridSave save, const float* temperatures, int width, int height,
+                          const QImage& picture);
+    // A radiometric JPEG with a grid block: keeps the block and its trailer, the bytes from the
+    // trailer's offset to the end of the file at path, when the offset lies in the file; otherwise
+    // keeps nothing.
+    void readAppendedBlock(const QString& path);
+    // Appends the kept block to the file at path with the trailer's offset set to the file's size
+    // before. True when nothing is kept; false when the file cannot be appended to.
+    bool writeAppendedBlock(const QString& path) const;
+    // The radiometric JPEG writers' steps: the picture data of the picture's own file (without its
+    // APP segments and, for kind 3, its grid block), empty when it cannot be read; and the new file
+    // at target made from the plain JPEG front by the library, with the grid block when asked,
+    // replacing target only when every step succeeded.
+    QByteArray storedFrontPicture() const;
+    bool writeRadiometricJpeg(const QString& target, const QByteArray& front, bool appendBlock);
+    // The library's step that gives a plain JPEG the open file's data; tests replace it to make it
+    // fail.
+    static int (*s_saveToAnotherFile)(const char* destPath);
+    // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
+    bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,
+                            int width, int height, bool withData, const QImage& picture);
+
+    const QString m_imageId;
+    QString m_filePath;
+    int m_fileKind = -1;
+    IMAGE_PARAMETERS m_parameters;
+    float m_isoAvgValue1 = 0.0f;
+    float m_isoAvgValue2 = 0.0f;
+    int m_openState = kNotOpen;
+    int m_paletteType = -1;
+    // The raw frame, and for an enlarged small module its frame before enlargement.
+    PictureBuffer<qint16> m_y16;
+    PictureBuffer<qint16> m_storedSizeY16;
+    // The temperatures every measurement reads, and (grid kind) those stored in the file.
+    PictureBuffer<float> m_temperatures;
+    PictureBuffer<float> m_fileTemperatures;
+    PictureBuffer<uchar> m_y8;
+    // The rendered picture, 4 bytes a pixel: blue, green, red, alpha.
+    PictureBuffer<uchar> m_display;
+    int m_visibleByteCount = 0;
+    QImage m_visibleImage;
+    PictureBuffer<char> m_audio;
+    QMap<qint64, Analyser_T> m_analysers;
+    IMAGE_MEASURE_TEMP_PARAM m_measureTempParam;
+    IMAGE_FAULT_ANALYSIS_PARAM m_faultAnalysis;
+    PictureModuleState m_moduleState;
+    // The analysis view with its objects drawn, stored with the objects by the writers.
+    QImage m_fusionImage;
+    // A transform moved the data since the file was read, so the file's own picture no longer
+    // shows it.
+    bool m_transformedSinceRead = false;
+    QList<AnalysePointTemp> m_diagramPoints;
+    // Guards m_analysers and m_diagramPoints, which measures on worker threads write.
+    mutable std::mutex m_measureMutex;
+    // Radiometric JPEG kind: the parameter record last handed to the measurement file library
+    // (read from the file, then every setFileParamInfo), reinstalled with the raw frame whenever the
+    // picture takes the library's still file back. Null before a read.
+    std::unique_ptr<FileParamInfo> m_heldFileParamInfo;
+    // A radiometric JPEG with a grid block: the block and its trailer as read, written back after
+    // every save.
+    bool m_hasAppendedBlock = false;
+    PictureBuffer<uchar> m_appendedBlock;
+    // Replaces the files the writers write as a whole or not at all; tests replace its steps.
+    calorix::AtomicFileWriter m_fileWriter;
+};

@@ -1,0 +1,81 @@
+// The chart series of an object (line profile and histogram) and the picture with spot marks.
+#include "Common/PictureModel/InfraredImage.h"
+
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/Measure/TemperatureHistogram.h"
+#include "Common/PictureModel/SpotMarks.h"
+#include "Common/UnitFormat.h"
+#include "UI/Common/DisplayHelpers.h"
+
+#include <QtDebug>
+
+namespace infraredimagecharts {
+
+// The reduced series' sizes.
+constexpr int kProfilePoints = 60;
+constexpr int kHistogramPoints = 50;
+
+} // namespace infraredimagecharts
+
+bool InfraredImage::getDiagram(qint64 id, bool all, QList<QPointF>& points)
+{
+    const Analyser_T analyser = analyserCopy(id);
+    if (m_openState != kOpen || analyser.analyserType != StoredKindLine)
+        return false;
+    QList<AnalysePointTemp> pixels;
+    const bool hasPixels = forEachObjectPixel(analyser, [&pixels](const QPoint& pixel, float temperature) {
+        pixels.append(AnalysePointTemp{pixel, temperature});
+    });
+    if (!hasPixels)
+        return false;
+    QList<AnalysePointTemp> kept;
+    if (all)
+        kept = pixels;
+    else
+        thinDiagramPoints(pixels, &kept, infraredimagecharts::kProfilePoints, float(analyser.maxTenths) / 10.0f,
+                          float(analyser.minTenths) / 10.0f);
+    {
+        std::lock_guard<std::mutex> lock(m_measureMutex);
+        m_diagramPoints = kept;
+    }
+    for (int index = 0; index < kept.size(); ++index)
+        points.append(QPointF(index, double(roundToOneDecimal(kept.at(index).temperature))));
+    qDebug() << kept.size();
+    return true;
+}
+
+bool InfraredImage::getHistogram(qint64 id, bool all, QList<QPointF>& points) const
+{
+    const Analyser_T analyser = analyserCopy(id);
+    TemperatureHistogram histogram(analyser.minTenths, analyser.maxTenths);
+    if (!forEachObjectPixel(analyser, [&histogram](const QPoint&, float temperature) { histogram.add(temperature); }))
+        return false;
+    const qint64 valuedCount = histogram.valuedCount();
+    if (valuedCount == 0)
+        return false;
+    if (valuedCount == 1) {
+        points.append(QPointF(double(analyser.maxTenths) / 10.0, 100.0));
+        return true;
+    }
+    if (analyser.minTenths == 0 && analyser.maxTenths == 0)
+        return false;
+    const QList<QPointF> series = histogram.series();
+    if (series.isEmpty())
+        return false;
+    if (all)
+        points = series;
+    else
+        thinPointList(series, &points, infraredimagecharts::kHistogramPoints);
+    return true;
+}
+
+QImage InfraredImage::getMarkedIrImage(const QImage& picture) const
+{
+    QImage marked = picture.isNull() ? getIrImage() : picture.copy();
+    // Painters cannot draw on indexed or one-bit pictures; those are marked in full colour.
+    const QImage::Format format = marked.format();
+    if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB)
+        marked = marked.convertToFormat(QImage::Format_ARGB32);
+    drawSpotMarks(&marked, readSpotMarkMode(), m_measureTempParam.maxPosition, m_measureTempParam.minPosition);
+    return marked;
+}

@@ -1,0 +1,150 @@
+// The grid kind's writers: the picture in place, under a new name, with replacement temperatures and
+// picture, and with a fused picture. The new file is built whole in memory from the picture's
+// source file (what the program never edits) and its state, and replaces the target as a whole
+// (the picture's file writer), so a failed save leaves the old file as it was.
+#include "Common/PictureModel/InfraredImage.h"
+
+#include "Common/PictureFiles/GridPictureFile.h"
+#include "Common/PictureFiles/GridPictureJson.h"
+#include "Common/PictureFiles/ProtobufPictureFile.h"
+#include "Common/PictureModel/VisiblePicture.h"
+#include "Common/UnitFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <exception>
+#include <limits>
+
+namespace gridwriter {
+
+// The picture's own file: what the writers carry over from it.
+struct Source {
+    QByteArray file;
+    GridBlock block;
+    QJsonObject marks; // the document's "mark_param", empty when it does not parse
+};
+
+bool readSource(const QString& path, Source* source)
+{
+    if (!readWholePictureFile(path, &source->file) || !parseGridBlock(source->file, &source->block))
+        return false;
+    source->marks = QJsonDocument::fromJson(source->block.json).object().value(QLatin1String("mark_param")).toObject();
+    return true;
+}
+
+QByteArray pictureFormat(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower().toLatin1();
+}
+
+QJsonArray visibleMarkOf(const QImage& picture)
+{
+    const QByteArray encoded = encodePicture(picture, "jpeg");
+    if (encoded.isEmpty())
+        return QJsonArray();
+    return QJsonArray{QJsonObject{{QStringLiteral("image_data"), QString::fromLatin1(encoded.toBase64())}}};
+}
+
+// The source's timestamped notes while the notes are still what they stand for.
+QJsonArray keptTimedNotes(const Source& source, const QString& notes)
+{
+    const QJsonArray timedNotes = source.marks.value(QLatin1String("file_notes")).toArray();
+    return !timedNotes.isEmpty() && timedNotesText(timedNotes) == notes ? timedNotes : QJsonArray();
+}
+
+// The block's fields: the source's raw ones, the size and the parameters in the block's units.
+GridBlock blockFields(const GridBlock& source, const IMAGE_PARAMETERS& parameters, int width, int height)
+{
+    GridBlock fields = source;
+    fields.width = quint16(width);
+    fields.height = quint16(height);
+    const IMAGE_MEASURE_PARAM& measure = parameters.measure;
+    fields.emissivity = float(measure.emissivityPercent) / 100.0f;
+    fields.ambientTemperature = float(measure.ambientTenths) / 10.0f;
+    fields.distanceMetres = truncateToInt(roundToInteger(float(measure.distanceDecimetres) / 10.0f));
+    fields.humidityPercent = quint8(qBound(0, measure.humidityPercent, 255));
+    fields.reflectedTemperature = float(measure.reflectedTenths) / 10.0f;
+    return fields;
+}
+
+bool fitsBlock(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= std::numeric_limits<quint16>::max() &&
+           height <= std::numeric_limits<quint16>::max();
+}
+
+} // namespace gridwriter
+
+bool InfraredImage::savePictureWithEletric(bool asNewFile, const QString& path, const float* temperatures, int width,
+                                           int height, bool withData, const QImage& picture)
+{
+    if (!withData)
+        return writeGridPicture(asNewFile ? path : m_filePath, GridSave::Picture, nullptr, 0, 0, QImage());
+    if (!temperatures || picture.isNull() || !gridwriter::fitsBlock(width, height))
+        return false;
+    return writeGridPicture(path, GridSave::WithData, temperatures, width, height, picture);
+}
+
+bool InfraredImage::saveFusionPictureWithEletric(bool asNewFile, const QString& path, const QImage& picture)
+{
+    if (path.isEmpty() || picture.isNull())
+        return false;
+    return writeGridPicture(asNewFile ? path : m_filePath, GridSave::Fused, nullptr, 0, 0, picture);
+}
+
+bool InfraredImage::writeGridPicture(const QString& target, GridSave save, const float* temperatures, int width,
+                                     int height, const QImage& picture)
+{
+    try {
+        gridwriter::Source source;
+        if (target.isEmpty() || !gridwriter::readSource(m_filePath, &source))
+            return false;
+        if (save != GridSave::WithData) {
+            width = m_parameters.base.width;
+            height = m_parameters.base.height;
+            temperatures = m_fileTemperatures.data();
+            if (!gridwriter::fitsBlock(width, height) || m_fileTemperatures.count() != qint64(width) * height)
+                return false;
+        }
+
+        IMAGE_PARAMETERS parameters = m_parameters;
+        GridDocumentSource document;
+        document.audio = QByteArray(m_audio.data(), int(m_audio.count()));
+        document.timedNotes = gridwriter::keptTimedNotes(source, parameters.mark.textNotes);
+        const QByteArray format = gridwriter::pictureFormat(target);
+        QByteArray front;
+        if (save == GridSave::Fused) {
+            parameters.mark.fusionType = 9;
+            parameters.iso.isoType = 0;
+            document.visibleMarks = gridwriter::visibleMarkOf(picture);
+            if (document.visibleMarks.isEmpty())
+                return false;
+            front = encodePicture(getMarkedIrImage(picture), format);
+        } else {
+            if (save == GridSave::Picture)
+                document.analysers = getAnalysers().values();
+            const QJsonArray sourceMarks = source.marks.value(QLatin1String("vl_mark")).toArray();
+            document.visibleMarks = sourceMarks.isEmpty() ? gridwriter::visibleMarkOf(getIrImage()) : sourceMarks;
+            if (save == GridSave::WithData)
+                front = encodePicture(picture, format);
+            else if (!m_fusionImage.isNull())
+                front = encodePicture(m_fusionImage, format);
+            else if (!m_transformedSinceRead)
+                front = source.file.left(int(source.block.pictureLength));
+            else
+                front = encodePicture(getMarkedIrImage(QImage()), format);
+        }
+        if (front.isEmpty())
+            return false;
+
+        const QByteArray json = QJsonDocument(writeGridDocument(parameters, document)).toJson(QJsonDocument::Indented);
+        const QByteArray file =
+            buildGridFile(front, gridwriter::blockFields(source.block, parameters, width, height), temperatures, json);
+        return !file.isEmpty() && m_fileWriter.write(QFile::encodeName(target).toStdString(), file.constData(),
+                                                     quint64(file.size())) == calorix::AtomicWriteResult::Written;
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,107 @@
+// The protobuf kind's computations through the module measurement library, shared by its reader,
+// the setters and the measures: the module configuration, raw conversions, the 8-bit mapping and
+// the temperature matrix.
+#include "Common/PictureModel/InfraredImage.h"
+
+#include "Common/PictureModel/RawTemperatureTable.h"
+
+#include <cmath>
+
+namespace infraredimagemodulemeasure {
+
+// The module library always reads four curve segments.
+constexpr qint64 kCurveSegments = 4;
+
+} // namespace infraredimagemodulemeasure
+
+ModuleParamConfig InfraredImage::moduleConfig(float emissivity, float reflectedTemperature) const
+{
+    const PictureModuleState& state = m_moduleState;
+    ModuleParamConfig config{};
+    SetParaConfig_dll(&config, state.calibrationTemperatures, state.calibrationCount, state.farDistance,
+                      state.nearDistance, state.tableStartTemperature, state.upperTemperature, emissivity,
+                      reflectedTemperature, state.transmittance, state.family);
+    return config;
+}
+
+bool InfraredImage::hasModuleCurves() const
+{
+    const PictureModuleState& state = m_moduleState;
+    return state.segmentLength > 0 &&
+           state.curves.count() >= infraredimagemodulemeasure::kCurveSegments * state.segmentLength;
+}
+
+bool InfraredImage::withModuleConversion(const MeasureValues* object,
+                                         const std::function<void(const RawConversion&)>& use) const
+{
+    if (!hasModuleCurves())
+        return false;
+    const PictureModuleState& state = m_moduleState;
+    ModuleEnvParams environment = state.environment;
+    ModuleParamConfig config{};
+    if (object) {
+        config = moduleConfig(float(object->emissivityPercent) / 100.0f, float(object->reflectedTenths) / 10.0f);
+        environment.fRealDistance = float(object->distanceDecimetres) / 10.0f;
+    } else {
+        config = moduleConfig(state.emissivity, state.reflectedTemperature);
+    }
+    const auto temperature = state.highRange != 0 ? GetHighTemperature_dll : GetLowTemperature_dll;
+    const quint16* curves = state.curves.data();
+    use([&](qint16 raw) {
+        // The configuration goes twice: once as the library's scratch record.
+        return temperature(quint16(raw), curves, state.segmentLength, state.curveCount, config, environment, config,
+                           state.family);
+    });
+    return true;
+}
+
+bool InfraredImage::mapModuleY8()
+{
+    const int width = m_parameters.base.width;
+    const int height = m_parameters.base.height;
+    const qint64 pixelCount = qint64(width) * height;
+    if (pixelCount <= 0 || m_y16.count() < pixelCount || m_y8.count() < pixelCount || !hasModuleCurves())
+        return false;
+    const PictureModuleState& state = m_moduleState;
+    IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
+    if (mapping.manual) {
+        const ModuleParamConfig config = moduleConfig(state.emissivity, state.reflectedTemperature);
+        auto rawOf = [&](float temperature) {
+            return ReverseCalculationLsb_dll(temperature, state.curves.data(), state.segmentLength, state.highRange,
+                                             state.curveCount, state.environment, config, state.family);
+        };
+        qint16 upper = rawOf(mapping.upperTemperature);
+        qint16 lower = rawOf(mapping.lowerTemperature);
+        Y16MappingAD_dll(m_y16.data(), m_y8.data(), state.contrast, state.brightness, width, height, &upper, &lower, 0);
+        return true;
+    }
+    qint16 upper = 32767;
+    qint16 lower = -32768;
+    Y16MappingAD_dll(m_y16.data(), m_y8.data(), state.contrast, state.brightness, width, height, &upper, &lower, 1);
+    withModuleConversion(nullptr, [&](const RawConversion& convert) {
+        const float upperTemperature = convert(upper);
+        const float lowerTemperature = convert(lower);
+        if (!std::isnan(upperTemperature))
+            mapping.upperTemperature = upperTemperature;
+        if (!std::isnan(lowerTemperature))
+            mapping.lowerTemperature = lowerTemperature;
+    });
+    return true;
+}
+
+bool InfraredImage::computeModuleTemperatures()
+{
+    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
+    if (pixelCount <= 0 || m_y16.count() < pixelCount || !hasModuleCurves())
+        return false;
+    if (m_temperatures.count() != pixelCount && !m_temperatures.allocate(pixelCount))
+        return false;
+    const qint16* raw = m_y16.data();
+    float* temperatures = m_temperatures.data();
+    return withModuleConversion(nullptr, [&](const RawConversion& convert) {
+        // Conversions are pure for fixed parameters: each distinct raw value once.
+        RawTemperatureTable table(convert);
+        for (qint64 index = 0; index < pixelCount; ++index)
+            temperatures[index] = table(raw[index]);
+    });
+}

@@ -1,0 +1,292 @@
+// The radiometric JPEG kind, read through the measurement file library inside the still-file guard:
+// its readers and the appended grid block of kind 3. The writers are in InfraredImage_RadiometricJpegWriter.cpp.
+#include "Common/PictureModel/InfraredImage.h"
+
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureFiles/GridPictureFile.h"
+#include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureFiles/ProtobufPictureFile.h"
+#include "Common/PictureModel/StillFileGuard.h"
+
+#include "OvFileAnalysis.h"
+
+#include "calorix/common/ByteReader.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace exifreader {
+
+// Text of a fixed field up to its first zero byte, as UTF-8.
+QString fieldText(const char* field, size_t capacity)
+{
+    const void* nul = std::memchr(field, 0, capacity);
+    const size_t length = nul ? size_t(static_cast<const char*>(nul) - field) : capacity;
+    return QString::fromUtf8(field, int(length));
+}
+
+float fromTenths(qint32 tenths)
+{
+    return float(tenths) / 10.0f;
+}
+
+// Label positions outside 0..4 of this kind's files, negatives included (read as unsigned).
+qint32 labelPosition(qint32 stored, qint32 analyserType)
+{
+    if (quint32(stored) <= 4)
+        return stored;
+    switch (analyserType) {
+    case StoredKindPoint:
+    case StoredKindRectangle:
+    case StoredKindEllipse:
+    case StoredKindPolygon:
+    case StoredKindOutline:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+enum class ReadDepth { ParametersOnly, Full };
+
+// The fields both readers copy, and with Full those only the full reader does.
+void applyParameters(const FileParamInfo& info, ReadDepth depth, IMAGE_PARAMETERS* parameters)
+{
+    IMAGE_MEASURE_PARAM& measure = parameters->measure;
+    measure.emissivityPercent = info.emissivity;
+    measure.emissivityType = info.emissivityType;
+    measure.humidityPercent = info.humidity;
+    measure.distanceDecimetres = info.distance;
+    measure.reflectedTenths = info.reflectedTemperature;
+    measure.ambientTenths = info.ambientTemperature;
+    measure.atmosphericTransmittance = info.atmosphericTransmittance;
+    measure.opticalTransmittance = info.opticalTransmittance;
+
+    const FileImageFields& fields = info.fields;
+    IMAGE_BASE_PARAM& base = parameters->base;
+    base.width = info.width;
+    base.height = info.height;
+    base.deviceTypeName = fieldText(fields.model, sizeof fields.model);
+    base.rangeMaximum = fromTenths(fields.rangeUpper);
+    base.rangeMinimum = fromTenths(fields.rangeLower);
+    base.year = fields.captureTime[0];
+    base.month = fields.captureTime[1];
+    base.day = fields.captureTime[2];
+    base.hour = fields.captureTime[3];
+    base.minute = fields.captureTime[4];
+    base.second = fields.captureTime[5];
+
+    IMAGE_MARK_PARAM& mark = parameters->mark;
+    mark.importantLevel = fields.importance;
+    mark.textNotes = fieldText(fields.notes, sizeof fields.notes);
+    if (depth == ReadDepth::ParametersOnly)
+        return;
+
+    mark.paletteIndex = LoadPaletteData::fromFilePaletteIndex(base.deviceTypeName, fields.paletteIndex);
+    mark.fusionType = fields.fusionType;
+    IMAGE_ISO_PARAM& iso = parameters->iso;
+    iso.isoType = fields.isothermType;
+    iso.upperTemperature = fromTenths(fields.isothermUpper);
+    iso.lowerTemperature = fromTenths(fields.isothermLower);
+    isothermColourFromWord(quint32(fields.isothermColor), &iso.red, &iso.green, &iso.blue);
+    isothermColourFromWord(quint32(fields.isothermSecondColor), &iso.secondRed, &iso.secondGreen, &iso.secondBlue);
+    IMAGE_MAPPING_PARAM& mapping = parameters->mapping;
+    mapping.upperTemperature = fromTenths(fields.manualUpper);
+    mapping.lowerTemperature = fromTenths(fields.manualLower);
+    mapping.manual = fields.manualRange == 1 && fields.manualLower <= fields.manualUpper;
+}
+
+// A reference text of the EXIF record: non-empty up to its zero byte.
+QString referenceText(const char* text, qint32 length)
+{
+    return text && length > 0 ? fieldText(text, size_t(length)) : QString();
+}
+
+// Degrees and minutes in single precision, the seconds added in double.
+double coordinate(qint32 degrees, qint32 minutes, double seconds)
+{
+    return double(float(degrees) + float(minutes) / 60.0f) + seconds / 3600.0;
+}
+
+// The GPS position of the open file, when it has one with both hemisphere references.
+void readGps(IMAGE_BASE_PARAM* base)
+{
+    FileExifInfo exif{};
+    getFileExifInfo(&exif);
+    const QString latitudeReference = referenceText(exif.latitudeRef, exif.latitudeRefLength).toUpper();
+    const QString longitudeReference = referenceText(exif.longitudeRef, exif.longitudeRefLength).toUpper();
+    if (exif.hasGps <= 0 || latitudeReference.isEmpty() || longitudeReference.isEmpty()) {
+        base->gpsPresent = false;
+        return;
+    }
+    double latitude = coordinate(exif.latitudeDegrees, exif.latitudeMinutes, exif.latitudeSeconds);
+    if (latitudeReference.contains(QLatin1Char('S')))
+        latitude = -latitude;
+    double longitude = coordinate(exif.longitudeDegrees, exif.longitudeMinutes, exif.longitudeSeconds);
+    if (longitudeReference.contains(QLatin1Char('W')))
+        longitude = -longitude;
+    base->latitude = latitude;
+    base->longitude = longitude;
+    base->altitude = exif.altitude;
+    base->gpsPresent = latitude != 0.0 || longitude != 0.0;
+}
+
+Analyser_T readAnalyser(const FileAnalyserInfo& record, const IMAGE_MEASURE_PARAM& picture)
+{
+    Analyser_T analyser;
+    analyser.name = fieldText(record.name, sizeof record.name);
+    analyser.analyserType = record.type;
+    analyser.labelPosition = labelPosition(record.showType, record.type);
+    analyser.emissivityPercent = record.emissivity > 0 ? record.emissivity : picture.emissivityPercent;
+    analyser.emissivityType = record.emissivityType;
+    analyser.distanceDecimetres = record.distance > 0 ? record.distance : picture.distanceDecimetres;
+    analyser.humidityPercent = record.humidity > 0 ? record.humidity : picture.humidityPercent;
+    analyser.reflectedTenths = record.reflectedTemperature;
+    analyser.markerType = record.markType;
+    analyser.alarmType = record.alarmType;
+    analyser.alarmUpperTenths = record.alarmLimits[0];
+    analyser.alarmAverageTenths = record.alarmLimits[1];
+    analyser.alarmLowerTenths = record.alarmLimits[2];
+    if (record.points)
+        for (qint32 index = 0; index < record.pointCount; ++index)
+            analyser.points.append(QPoint(record.points[index].x, record.points[index].y));
+    return analyser;
+}
+
+// The first visible-light mark of the open file, when it holds bytes.
+QByteArray firstVisibleMark()
+{
+    int count = 0;
+    const FileVLMarkInfo* marks = getFileVLMarksInfo(&count);
+    if (!marks || count < 1 || !marks[0].data || marks[0].length <= 0)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(marks[0].data), marks[0].length);
+}
+
+// Closes the library's file when a read fails after opening it.
+struct CloseUnlessHeld {
+    StillFileScope& scope;
+    bool isHeld = false;
+    ~CloseUnlessHeld()
+    {
+        if (!isHeld)
+            scope.closeFile();
+    }
+};
+
+} // namespace exifreader
+
+bool InfraredImage::openPictureWithExif(const QString& path)
+{
+    if (m_hasAppendedBlock)
+        readAppendedBlock(path);
+    if (!readRadiometricJpeg(path))
+        return false;
+    // The statistics measure through the library in a scope of their own.
+    calcTemperatureStatistics();
+    return true;
+}
+
+bool InfraredImage::readRadiometricJpeg(const QString& path)
+{
+    StillFileScope scope(m_imageId);
+    if (scope.openFile(path) != 2)
+        return false;
+    exifreader::CloseUnlessHeld closer{scope};
+    m_fileKind = PictureFileKindRadiometricJpeg;
+    auto info = std::make_unique<FileParamInfo>();
+    if (getFileParamInfo(info.get()) != 1 || info->width <= 0 || info->height <= 0)
+        return false;
+    releaseData();
+    exifreader::applyParameters(*info, exifreader::ReadDepth::Full, &m_parameters);
+    IMAGE_BASE_PARAM& base = m_parameters.base;
+
+    int audioLength = 0;
+    const uint8_t* audio = getFileAudioInfo(&audioLength);
+    base.audioByteCount = audioLength;
+    base.audioPresent = 0;
+    if (audioLength >= 1) {
+        if (!audio || !m_audio.assign(reinterpret_cast<const char*>(audio), audioLength))
+            return false;
+        base.audioPresent = 1;
+    }
+    exifreader::readGps(&base);
+
+    // Every stored object is kept; the pages limit only what they draw.
+    int analyserCount = 0;
+    const FileAnalyserInfo* analysers = getFileAnalysersInfo(&analyserCount);
+    m_parameters.mark.analyserCount = analysers ? analyserCount : 0;
+    for (int index = 0; analysers && index < analyserCount; ++index) {
+        const qint64 id = generateObjectId();
+        if (id >= 0)
+            m_analysers.insert(id, exifreader::readAnalyser(analysers[index], m_parameters.measure));
+    }
+
+    const qint64 pixelCount = qint64(base.width) * base.height;
+    int y16Count = 0;
+    const int16_t* y16 = getFileY16Info(&y16Count);
+    if (!y16 || y16Count != pixelCount || !m_y16.assign(y16, y16Count) || !m_y8.allocate(pixelCount) ||
+        !m_temperatures.allocate(pixelCount) || startMeasure() != 1 || !mapFileY8() || !readFileTemperatures())
+        return false;
+    m_paletteType = LoadPaletteData::getPaletteType(base.deviceTypeName);
+    const int fusionType = m_parameters.mark.fusionType;
+    if (!renderDisplayBuffer(fusionType == 2 || fusionType == 9 ? exifreader::firstVisibleMark() : QByteArray()))
+        return false;
+    loadVisibleCompanion(path);
+
+    m_heldFileParamInfo = std::move(info);
+    m_openState = kOpen;
+    scope.takeHold();
+    closer.isHeld = true;
+    return true;
+}
+
+bool InfraredImage::openPictureWithExifStaticParam(const QString& path)
+{
+    StillFileScope scope(m_imageId);
+    if (scope.openFile(path) != 2)
+        return false;
+    m_fileKind = PictureFileKindRadiometricJpeg;
+    FileParamInfo info{};
+    getFileParamInfo(&info);
+    exifreader::applyParameters(info, exifreader::ReadDepth::ParametersOnly, &m_parameters);
+    int y16Count = 0;
+    getFileY16Info(&y16Count);
+    scope.closeFile();
+    return y16Count == qint64(info.width) * info.height;
+}
+
+void InfraredImage::readAppendedBlock(const QString& path)
+{
+    m_appendedBlock.release();
+    QByteArray bytes;
+    if (!readWholePictureFile(path, &bytes))
+        return;
+    const quint64 length = quint64(bytes.size());
+    calorix::ByteReader reader(bytes.constData(), length);
+    if (length < quint64(kGridTrailerSize) || !reader.seek(length - kGridTrailerSize))
+        return;
+    const qint32 start = reader.i32();
+    if (start >= 0 && quint64(start) <= length - kGridTrailerSize)
+        m_appendedBlock.assign(reinterpret_cast<const uchar*>(bytes.constData()) + start, qint64(length) - start);
+}
+
+bool InfraredImage::writeAppendedBlock(const QString& path) const
+{
+    if (!m_hasAppendedBlock || m_appendedBlock.isEmpty())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const qint64 start = file.size();
+    if (start > std::numeric_limits<qint32>::max())
+        return false;
+    QByteArray block(reinterpret_cast<const char*>(m_appendedBlock.data()), int(m_appendedBlock.count()));
+    qToLittleEndian<qint32>(qint32(start), block.data() + block.size() - kGridTrailerSize);
+    return file.write(block) == block.size() && file.flush();
+}

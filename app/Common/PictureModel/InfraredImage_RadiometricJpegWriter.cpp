@@ -1,0 +1,230 @@
+// The radiometric JPEG kind's writers, through the measurement file library inside the still-file
+// guard. The library gives a plain JPEG the open file's data (saveToAnotherFile); the writers stage
+// that JPEG beside the target (FileReplacement), let the library rewrite it, append the kind-3 grid
+// block and only then replace the target, so a failed save never costs the old file.
+#include "Common/PictureModel/InfraredImage.h"
+
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureFiles/ProtobufPictureFile.h"
+#include "Common/PictureModel/FileReplacement.h"
+#include "Common/PictureModel/StillFileGuard.h"
+#include "Common/PictureModel/VisiblePicture.h"
+#include "Common/UnitFormat.h"
+
+#include "OvFileAnalysis.h"
+
+#include "calorix/common/ByteReader.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+int (*InfraredImage::s_saveToAnotherFile)(const char* destPath) = ::saveToAnotherFile;
+
+namespace exifwriter {
+
+constexpr int kNotesCapacity = 1000;
+constexpr int kNameCapacity = 60;
+
+// The library opens and writes only ".jpg" pictures.
+bool hasJpgSuffix(const QString& path)
+{
+    return path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+}
+
+// UTF-8 of text, cut before a character that would pass maxBytes.
+QByteArray utf8Prefix(const QString& text, int maxBytes)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    int cut = maxBytes;
+    while (cut > 0 && (uchar(bytes[cut]) & 0xC0) == 0x80)
+        --cut;
+    return bytes.left(cut);
+}
+
+void copyText(const QString& text, char* field, int capacity)
+{
+    const QByteArray bytes = utf8Prefix(text, capacity - 1);
+    std::memset(field, 0, size_t(capacity));
+    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+}
+
+// The fields the writers fill from the picture; the rest keep what the library holds.
+void fillParameters(const IMAGE_PARAMETERS& parameters, int width, int height, FileParamInfo* info)
+{
+    const IMAGE_MEASURE_PARAM& measure = parameters.measure;
+    info->width = width;
+    info->height = height;
+    info->emissivity = measure.emissivityPercent;
+    info->emissivityType = measure.emissivityType;
+    info->humidity = measure.humidityPercent;
+    info->distance = measure.distanceDecimetres;
+    info->reflectedTemperature = measure.reflectedTenths;
+    info->ambientTemperature = measure.ambientTenths;
+
+    FileImageFields& fields = info->fields;
+    const IMAGE_MARK_PARAM& mark = parameters.mark;
+    fields.paletteIndex = LoadPaletteData::toFilePaletteIndex(parameters.base.deviceTypeName, mark.paletteIndex);
+    const IMAGE_ISO_PARAM& iso = parameters.iso;
+    fields.isothermType = iso.isoType;
+    fields.isothermUpper = truncateToInt(iso.upperTemperature * 10.0f);
+    fields.isothermLower = truncateToInt(iso.lowerTemperature * 10.0f);
+    fields.isothermColor = qint32(isothermColourToWord(iso.red, iso.green, iso.blue));
+    fields.isothermSecondColor = qint32(isothermColourToWord(iso.secondRed, iso.secondGreen, iso.secondBlue));
+    fields.importance = mark.importantLevel;
+    copyText(mark.textNotes, fields.notes, kNotesCapacity);
+    const IMAGE_MAPPING_PARAM& mapping = parameters.mapping;
+    fields.manualRange = mapping.manual ? 1 : 0;
+    fields.manualUpper = temperatureToTenths(mapping.upperTemperature);
+    fields.manualLower = temperatureToTenths(mapping.lowerTemperature);
+    fields.fusionType = mark.fusionType;
+}
+
+// The library's records of the objects, in ascending id order; the point lists stay in points.
+std::vector<FileAnalyserInfo> analyserRecords(const QMap<qint64, Analyser_T>& analysers,
+                                              std::vector<std::vector<FilePoint>>* points)
+{
+    std::vector<FileAnalyserInfo> records;
+    records.reserve(size_t(analysers.size()));
+    points->reserve(size_t(analysers.size()));
+    for (const Analyser_T& analyser : analysers) {
+        FileAnalyserInfo record{};
+        copyText(analyser.name, record.name, kNameCapacity);
+        record.type = analyser.analyserType;
+        record.showType = analyser.labelPosition;
+        record.emissivity = analyser.emissivityPercent;
+        record.emissivityType = analyser.emissivityType;
+        record.distance = analyser.distanceDecimetres;
+        record.humidity = analyser.humidityPercent;
+        record.reflectedTemperature = analyser.reflectedTenths;
+        record.markType = analyser.markerType;
+        record.alarmType = analyser.alarmType;
+        record.alarmLimits[0] = analyser.alarmUpperTenths;
+        record.alarmLimits[1] = analyser.alarmAverageTenths;
+        record.alarmLimits[2] = analyser.alarmLowerTenths;
+        std::vector<FilePoint> list;
+        for (const QPoint& point : analyser.points)
+            list.push_back({point.x(), point.y()});
+        points->push_back(std::move(list));
+        record.pointCount = qint32(points->back().size());
+        record.points = points->back().data();
+        records.push_back(record);
+    }
+    return records;
+}
+
+// The picture data of a JPEG file: its bytes without the APP segments that follow the start
+// marker (those the library writes anew). Empty when the bytes are no JPEG or a segment is cut.
+QByteArray withoutApplicationSegments(const QByteArray& file)
+{
+    calorix::ByteReader reader(file.constData(), quint64(file.size()));
+    if (reader.u16(calorix::Endian::Big) != 0xFFD8)
+        return QByteArray();
+    for (;;) {
+        const quint64 segmentStart = reader.position();
+        const quint16 marker = reader.u16(calorix::Endian::Big);
+        if (!reader.ok())
+            return QByteArray();
+        if (marker < 0xFFE0) {
+            reader.seek(segmentStart);
+            break;
+        }
+        const quint16 length = reader.u16(calorix::Endian::Big);
+        if (!reader.ok() || length < 2 || !reader.skip(length - 2u))
+            return QByteArray();
+    }
+    return QByteArray("\xFF\xD8", 2) + file.mid(int(reader.position()));
+}
+
+} // namespace exifwriter
+
+QByteArray InfraredImage::storedFrontPicture() const
+{
+    QByteArray bytes;
+    if (!readWholePictureFile(m_filePath, &bytes))
+        return QByteArray();
+    if (m_hasAppendedBlock && !m_appendedBlock.isEmpty() && m_appendedBlock.count() <= bytes.size())
+        bytes.chop(int(m_appendedBlock.count()));
+    return exifwriter::withoutApplicationSegments(bytes);
+}
+
+bool InfraredImage::writeRadiometricJpeg(const QString& target, const QByteArray& front, bool appendBlock)
+{
+    FileReplacement replacement(target);
+    return !front.isEmpty() && replacement.stage(front) &&
+           s_saveToAnotherFile(QFile::encodeName(replacement.stagedPath()).constData()) == 1 &&
+           (!appendBlock || writeAppendedBlock(replacement.stagedPath())) && replacement.commit(m_fileWriter);
+}
+
+bool InfraredImage::savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
+                                        bool withData, const QImage& picture)
+{
+    if (withData && (!y16 || width < 1 || height < 1 || picture.isNull() ||
+                     qint64(width) * height > std::numeric_limits<int>::max()))
+        return false;
+    if (asNewFile && !exifwriter::hasJpgSuffix(path))
+        return false;
+    StillFileScope scope(m_imageId);
+    if (!useStillFile(scope))
+        return false;
+    FileParamInfo info{};
+    bool isSaved = getFileParamInfo(&info) == 1;
+    if (isSaved) {
+        exifwriter::fillParameters(m_parameters, withData ? width : m_parameters.base.width,
+                                   withData ? height : m_parameters.base.height, &info);
+        isSaved = setFileParamInfo(&info) == 1;
+    }
+    std::vector<std::vector<FilePoint>> points;
+    if (isSaved && withData) {
+        isSaved = setFileY16Info(y16, width * height) == 1 && setFileAnalysersInfo(nullptr, 0) == 1;
+    } else if (isSaved) {
+        const std::vector<FileAnalyserInfo> records = exifwriter::analyserRecords(getAnalysers(), &points);
+        isSaved = setFileAnalysersInfo(records.empty() ? nullptr : records.data(), int(records.size())) == 1;
+    }
+    if (isSaved) {
+        QByteArray front;
+        if (withData)
+            front = encodePicture(picture, "jpeg");
+        else if (!m_fusionImage.isNull())
+            front = encodePicture(m_fusionImage, "jpeg");
+        else if (!m_transformedSinceRead)
+            front = storedFrontPicture();
+        if (front.isEmpty())
+            front = encodePicture(getMarkedIrImage(QImage()), "jpeg");
+        isSaved = writeRadiometricJpeg(asNewFile ? path : m_filePath, front, true);
+    }
+    // A save to another file leaves the library with that file's data: close it, so the picture's
+    // next use reopens its own file with its own state. An in-place save's state is the file's now.
+    if (isSaved && !asNewFile)
+        *m_heldFileParamInfo = info;
+    else
+        scope.closeFile();
+    return isSaved;
+}
+
+bool InfraredImage::saveFusionPictureWithExif(const QString& path, const QImage& picture)
+{
+    if (path.isEmpty() || picture.isNull() || !exifwriter::hasJpgSuffix(path))
+        return false;
+    const QByteArray fused = encodePicture(picture, "jpeg");
+    StillFileScope scope(m_imageId);
+    if (fused.isEmpty() || !useStillFile(scope))
+        return false;
+    FileParamInfo info{};
+    bool isSaved = getFileParamInfo(&info) == 1;
+    if (isSaved) {
+        exifwriter::fillParameters(m_parameters, m_parameters.base.width, m_parameters.base.height, &info);
+        info.fields.fusionType = 9;
+        const FileVLMarkInfo mark{fused.size(), reinterpret_cast<const uint8_t*>(fused.constData())};
+        isSaved = setFileParamInfo(&info) == 1 && setFileAnalysersInfo(nullptr, 0) == 1 &&
+                  setFileVLMarksInfo(&mark, 1) == 1 &&
+                  writeRadiometricJpeg(path, encodePicture(getMarkedIrImage(picture), "jpeg"), false);
+    }
+    // The library now holds the fused picture's data, never the original's.
+    scope.closeFile();
+    return isSaved;
+}

@@ -1,0 +1,173 @@
+// The setters of measurement parameters, palette and isotherm, and the palette previews.
+#include "Common/PictureModel/InfraredImage.h"
+
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/Palette/PictureIsotherm.h"
+#include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/StillFileGuard.h"
+
+namespace infraredimagesettings {
+
+// Fusion types whose display shows a fused or visible picture that palettes must not replace.
+bool showsFusedPicture(int fusionType)
+{
+    return fusionType == 2 || fusionType == 9;
+}
+
+} // namespace infraredimagesettings
+
+bool InfraredImage::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
+{
+    if (!isOpened())
+        return false;
+    switch (m_fileKind) {
+    case PictureFileKindProtobuf: {
+        m_parameters.measure = measure;
+        PictureModuleState& state = m_moduleState;
+        state.environment.fRealDistance = float(measure.distanceDecimetres) / 10.0f;
+        state.emissivity = float(measure.emissivityPercent) / 100.0f;
+        state.reflectedTemperature = float(measure.reflectedTenths) / 10.0f;
+        if (!m_temperatures.isEmpty())
+            computeModuleTemperatures();
+        break;
+    }
+    case PictureFileKindGrid: {
+        SECONDARY_MEASURE_PARAM& secondary = m_parameters.secondary;
+        if (secondary.state == 0) {
+            m_parameters.measure = measure;
+            break;
+        }
+        secondary.emissivityPercent = measure.emissivityPercent;
+        secondary.emissivityType = measure.emissivityType;
+        secondary.distanceDecimetres = measure.distanceDecimetres;
+        secondary.humidityPercent = measure.humidityPercent;
+        secondary.reflectedTenths = measure.reflectedTenths;
+        const IMAGE_MEASURE_PARAM& primary = m_parameters.measure;
+        const bool isEqual = measure.emissivityPercent == primary.emissivityPercent &&
+                             measure.distanceDecimetres == primary.distanceDecimetres &&
+                             measure.reflectedTenths == primary.reflectedTenths &&
+                             measure.humidityPercent == primary.humidityPercent;
+        secondary.state = isEqual ? 1 : 2;
+        recalcTemperatureMatrix();
+        break;
+    }
+    case PictureFileKindRadiometricJpeg: {
+        m_parameters.measure = measure;
+        // A library that cannot measure leaves the temperatures as they were.
+        StillFileScope scope(m_imageId);
+        if (restartFileMeasure(scope))
+            readFileTemperatures();
+        break;
+    }
+    default:
+        return false;
+    }
+    calcTemperatureStatistics();
+    return true;
+}
+
+void InfraredImage::setMappingParam(const IMAGE_MAPPING_PARAM& mapping)
+{
+    if (!isOpened())
+        return;
+    m_parameters.mapping = mapping;
+    bool isMapped = false;
+    switch (m_fileKind) {
+    case PictureFileKindProtobuf:
+        isMapped = mapModuleY8();
+        break;
+    case PictureFileKindGrid:
+        isMapped = mapGridY8();
+        break;
+    case PictureFileKindRadiometricJpeg: {
+        StillFileScope scope(m_imageId);
+        isMapped = restartFileMeasure(scope) && mapFileY8();
+        break;
+    }
+    default:
+        break;
+    }
+    if (isMapped)
+        renderY8(displayForRendering(), m_parameters.mark.paletteIndex, nullptr);
+}
+
+bool InfraredImage::setIsoParam(const IMAGE_ISO_PARAM& iso)
+{
+    if (!isOpened())
+        return false;
+    m_parameters.iso = iso;
+    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
+    if (iso.isoType == 0 || pixelCount <= 0 || m_temperatures.count() < pixelCount)
+        return true;
+    const IsothermAverages averages =
+        paintIsotherm(iso, m_measureTempParam.maxTemperature, m_measureTempParam.minTemperature, m_temperatures.data(),
+                      pixelCount, displayForRendering());
+    m_isoAvgValue1 = averages.first;
+    if (averages.hasSecond)
+        m_isoAvgValue2 = averages.second;
+    return true;
+}
+
+bool InfraredImage::renderY8(uchar* display, int paletteIndex, const PaletteInfo* customPalette) const
+{
+    const int width = m_parameters.base.width;
+    const int height = m_parameters.base.height;
+    if (!display || width <= 0 || height <= 0 || m_y8.count() < qint64(width) * height)
+        return false;
+    quint32* pixels = reinterpret_cast<quint32*>(display);
+    if (customPalette)
+        LoadPaletteData::instance()->grayToCustomPalette(pixels, m_y8.data(), uint(width), uint(height),
+                                                         *customPalette);
+    else
+        LoadPaletteData::instance()->grayToPalette(pixels, m_y8.data(), uint(width), uint(height),
+                                                   PaletteType(m_paletteType), paletteIndex);
+    return true;
+}
+
+QImage InfraredImage::renderPreview(int paletteIndex, const PaletteInfo* customPalette) const
+{
+    PictureBuffer<quint32> preview;
+    if (!isOpened() || !preview.allocate(qint64(m_parameters.base.width) * m_parameters.base.height))
+        return QImage();
+    uchar* bytes = reinterpret_cast<uchar*>(preview.data());
+    if (!renderY8(bytes, paletteIndex, customPalette))
+        return QImage();
+    return displayBytesToImage(bytes);
+}
+
+uchar* InfraredImage::displayForRendering()
+{
+    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
+    return pixelCount > 0 && m_display.count() >= pixelCount * 4 ? m_display.data() : nullptr;
+}
+
+bool InfraredImage::setPaletteIndex(int index)
+{
+    if (!isOpened())
+        return false;
+    if (infraredimagesettings::showsFusedPicture(m_parameters.mark.fusionType))
+        return true;
+    m_parameters.mark.paletteIndex = index;
+    renderY8(displayForRendering(), index, nullptr);
+    return true;
+}
+
+bool InfraredImage::setCustomPalette(const PaletteInfo& palette)
+{
+    if (!isOpened())
+        return false;
+    if (infraredimagesettings::showsFusedPicture(m_parameters.mark.fusionType))
+        return true;
+    renderY8(displayForRendering(), m_parameters.mark.paletteIndex, &palette);
+    return true;
+}
+
+QImage InfraredImage::getIrImageWithPalette(int index) const
+{
+    return renderPreview(index, nullptr);
+}
+
+QImage InfraredImage::getIrImageWithCustomPalette(const PaletteInfo& palette) const
+{
+    return renderPreview(0, &palette);
+}

@@ -1,0 +1,82 @@
+#include "Common/PictureModel/StillFileGuard.h"
+
+#include "OvFileAnalysis.h"
+
+#include <QFile>
+
+#include <mutex>
+
+namespace stillfileguard {
+
+// The session: one lock for every scope, and the id of the picture whose file the library holds
+// (empty when none).
+struct Session {
+    std::mutex mutex;
+    QString holder;
+};
+
+Session& session()
+{
+    static Session state;
+    return state;
+}
+
+} // namespace stillfileguard
+
+StillFileScope::StillFileScope(const QString& owner) : m_owner(owner)
+{
+    stillfileguard::session().mutex.lock();
+}
+
+StillFileScope::~StillFileScope()
+{
+    stillfileguard::session().mutex.unlock();
+}
+
+bool StillFileScope::holdsFile() const
+{
+    return !m_owner.isEmpty() && stillfileguard::session().holder == m_owner;
+}
+
+int StillFileScope::openFile(const QString& path)
+{
+    closeFile();
+    const int result = ::openFile(QFile::encodeName(path).constData());
+    if (result == 1)
+        ::closeFile();
+    return result;
+}
+
+void StillFileScope::takeHold()
+{
+    stillfileguard::session().holder = m_owner;
+}
+
+void StillFileScope::closeFile()
+{
+    ::closeFile();
+    stillfileguard::session().holder.clear();
+}
+
+void StillFileScope::releaseHold(bool stopMeasureFirst)
+{
+    if (!holdsFile())
+        return;
+    if (stopMeasureFirst)
+        ::stopMeasure();
+    closeFile();
+}
+
+bool StillFileScope::useFile(const QString& path, const FileParamInfo& held, const qint16* y16, int count)
+{
+    if (holdsFile())
+        return true;
+    const bool ready = openFile(path) == 2 && ::setFileParamInfo(&held) == 1 &&
+                       (count <= 0 || ::setFileY16Info(y16, count) == 1) && ::startMeasure() == 1;
+    if (!ready) {
+        closeFile();
+        return false;
+    }
+    takeHold();
+    return true;
+}

@@ -1,0 +1,221 @@
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/UnitFormat.h"
+
+#include "InfraredImageTestAccess.h"
+#include "MeasureTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Access = InfraredImageTestAccess;
+using calorix::picturetest::addObject;
+using calorix::picturetest::makeObject;
+using calorix::picturetest::openGridPicture;
+
+constexpr int kProfileWidth = 250;
+constexpr int kProfileHeight = 50;
+
+// A grid picture whose row 0 repeats 20.0 .. 20.4 degrees, column by column; other rows 30.0.
+class ProfileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<float> temperatures(size_t(kProfileWidth * kProfileHeight), 30.0f);
+        for (int x = 0; x < kProfileWidth; ++x)
+            temperatures[size_t(x)] = 20.0f + 0.1f * float(x % 5);
+        openGridPicture(m_image, kProfileWidth, kProfileHeight, temperatures);
+    }
+
+    // A line along row 0 from column 0, with stored extremes (tenths).
+    qint64 addRowLine(qint64 id, int length, int maxTenths, int minTenths)
+    {
+        Analyser_T line = makeObject(4, {{0, 0}, {length - 1, 0}});
+        line.maxTenths = maxTenths;
+        line.minTenths = minTenths;
+        return addObject(m_image, id, line);
+    }
+
+    InfraredImage m_image;
+};
+
+TEST_F(ProfileTest, ReducedProfilesKeepTheStepTheEndsAndTheStoredExtremes)
+{
+    const struct {
+        int length;
+        int step;
+        int maxTenths;
+        int minTenths;
+    } cases[] = {
+        {100, 2, 204, 200}, // 100 div 2 = 50 <= 58
+        {200, 4, 204, 200}, // 200 div 3 = 66 > 58, 200 div 4 = 50
+        {60, 1, 204, 200},  // at most 60: whole
+        {100, 2, 0, 0},     // never measured: every point is at or above 0 or at or below 0
+    };
+    for (const auto& c : cases) {
+        const qint64 id = addRowLine(c.length, c.length, c.maxTenths, c.minTenths);
+        QList<QPointF> points;
+        ASSERT_TRUE(m_image.getDiagram(id, false, points)) << c.length;
+        std::vector<int> expected;
+        for (int x = 0; x < c.length; ++x) {
+            const int tenths = 200 + x % 5;
+            if (c.length <= 60 || x % c.step == 0 || x == c.length - 1 || tenths >= c.maxTenths ||
+                tenths <= c.minTenths)
+                expected.push_back(x);
+        }
+        QList<AnalysePointTemp> kept;
+        ASSERT_TRUE(m_image.getDiagramPointTemps(kept));
+        std::vector<int> keptColumns;
+        for (const AnalysePointTemp& sample : kept)
+            keptColumns.push_back(sample.point.x());
+        EXPECT_EQ(keptColumns, expected) << c.length << " pixels, stored " << c.minTenths << ".." << c.maxTenths;
+        ASSERT_EQ(points.size(), kept.size());
+        for (int index = 0; index < points.size(); ++index) {
+            EXPECT_EQ(points.at(index).x(), index);
+            const float temperature = 20.0f + 0.1f * float(keptColumns[size_t(index)] % 5);
+            EXPECT_EQ(points.at(index).y(), double(roundToOneDecimal(temperature)));
+        }
+    }
+    QList<QPointF> all;
+    ASSERT_TRUE(m_image.getDiagram(addRowLine(7, 200, 204, 200), true, all));
+    EXPECT_EQ(all.size(), 200) << "all: every pixel";
+}
+
+TEST_F(ProfileTest, ProfilesRunInRasterOrderWhateverTheDrawingOrder)
+{
+    const qint64 backwards = addObject(m_image, 1, makeObject(4, {{6, 4}, {1, 1}}));
+    QList<QPointF> points;
+    ASSERT_TRUE(m_image.getDiagram(backwards, true, points));
+    QList<AnalysePointTemp> kept;
+    ASSERT_TRUE(m_image.getDiagramPointTemps(kept));
+    std::vector<QPoint> pixels;
+    for (const AnalysePointTemp& sample : kept)
+        pixels.push_back(sample.point);
+    std::vector<QPoint> sorted = pixels;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    EXPECT_EQ(pixels, sorted);
+    EXPECT_EQ(pixels.front(), QPoint(1, 1)) << "the top pixel first";
+
+    const qint64 steep = addObject(m_image, 2, makeObject(4, {{10, 10}, {12, 40}}));
+    ASSERT_TRUE(m_image.getDiagram(steep, true, points));
+    ASSERT_TRUE(m_image.getDiagramPointTemps(kept));
+    EXPECT_EQ(kept.size(), 3) << "one pixel per column";
+}
+
+TEST_F(ProfileTest, RefusedProfilesLeaveTheListAndTheLastProfile)
+{
+    QList<QPointF> first;
+    ASSERT_TRUE(m_image.getDiagram(addRowLine(1, 10, 204, 200), true, first));
+    QList<AnalysePointTemp> before;
+    ASSERT_TRUE(m_image.getDiagramPointTemps(before));
+    const qint64 point = addObject(m_image, 2, makeObject(1, {{3, 3}}));
+    const qint64 rectangle = addObject(m_image, 3, makeObject(2, {{0, 0}, {4, 4}}));
+    const qint64 outside = addObject(m_image, 4, makeObject(4, {{400, 400}, {420, 400}}));
+    const QList<QPointF> untouched{QPointF(1, 2)};
+    for (qint64 id : {point, rectangle, outside, qint64(99)}) {
+        QList<QPointF> points = untouched;
+        EXPECT_FALSE(m_image.getDiagram(id, false, points)) << id;
+        EXPECT_EQ(points, untouched);
+    }
+    QList<AnalysePointTemp> after;
+    ASSERT_TRUE(m_image.getDiagramPointTemps(after));
+    EXPECT_EQ(after, before);
+}
+
+// A one-row grid picture of the given temperatures.
+class HistogramTest : public testing::Test {
+protected:
+    qint64 measureRow(const std::vector<float>& temperatures, int minTenths, int maxTenths)
+    {
+        openGridPicture(m_image, int(temperatures.size()), 1, temperatures);
+        Analyser_T row = makeObject(2, {{0, 0}, {int(temperatures.size()) - 1, 0}});
+        row.minTenths = minTenths;
+        row.maxTenths = maxTenths;
+        return addObject(m_image, 1, row);
+    }
+
+    InfraredImage m_image;
+};
+
+TEST_F(HistogramTest, SharesPerTenthOverTheStoredRange)
+{
+    const struct {
+        const char* name;
+        std::vector<float> temperatures;
+        int minTenths;
+        int maxTenths;
+        QList<QPointF> expected;
+    } cases[] = {
+        {"four pixels",
+         {20.0f, 20.0f, 20.3f, 20.4f},
+         200,
+         204,
+         {{20.0, 50.0}, {20.1, 0.0}, {20.2, 0.0}, {20.3, 25.0}, {20.4, 25.0}}},
+        {"three pixels", {20.0f, 20.1f, 20.2f}, 200, 202, {{20.0, 33.3}, {20.1, 33.3}, {20.2, 33.3}}},
+        {"a stale range leaves bins out but divides by every pixel",
+         {20.0f, 20.1f, 25.0f, 26.0f},
+         200,
+         201,
+         {{20.0, 25.0}, {20.1, 25.0}}},
+        {"one pixel: the stored maximum", {18.0f}, 0, 231, {{23.1, 100.0}}},
+        {"negative temperatures", {-0.05f, -0.1f}, -1, 0, {{-0.1, 100.0}, {0.0, 0.0}}},
+    };
+    for (const auto& c : cases) {
+        const qint64 id = measureRow(c.temperatures, c.minTenths, c.maxTenths);
+        QList<QPointF> points;
+        ASSERT_TRUE(m_image.getHistogram(id, false, points)) << c.name;
+        ASSERT_EQ(points.size(), c.expected.size()) << c.name;
+        for (int index = 0; index < points.size(); ++index) {
+            EXPECT_DOUBLE_EQ(points.at(index).x(), c.expected.at(index).x()) << c.name << " " << index;
+            EXPECT_FLOAT_EQ(float(points.at(index).y()), float(c.expected.at(index).y())) << c.name << " " << index;
+        }
+    }
+}
+
+TEST_F(HistogramTest, LongSeriesAreThinnedUnlessAllAreAsked)
+{
+    // 120 bins: 120 div 2 = 60 > 48, 120 div 3 = 40, so bins 0, 3, ..., 117 and 119.
+    const qint64 id = measureRow({0.0f, 11.9f}, 0, 119);
+    QList<QPointF> points;
+    ASSERT_TRUE(m_image.getHistogram(id, false, points));
+    ASSERT_EQ(points.size(), 41);
+    EXPECT_DOUBLE_EQ(points.at(1).x(), 0.3);
+    EXPECT_DOUBLE_EQ(points.at(39).x(), 11.7);
+    EXPECT_DOUBLE_EQ(points.at(40).x(), 11.9);
+    EXPECT_DOUBLE_EQ(points.at(40).y(), 50.0);
+    QList<QPointF> all;
+    ASSERT_TRUE(m_image.getHistogram(id, true, all));
+    EXPECT_EQ(all.size(), 120);
+}
+
+TEST_F(HistogramTest, RefusedHistogramsLeaveTheList)
+{
+    const QList<QPointF> untouched{QPointF(1, 2)};
+    const struct {
+        const char* name;
+        std::vector<float> temperatures;
+        int minTenths;
+        int maxTenths;
+    } cases[] = {
+        {"never measured, even at 0 degrees", {0.0f, 0.0f}, 0, 0},
+        {"range upside down", {20.0f, 21.0f}, 210, 200},
+        {"no pixel with a value", {calorix::picturetest::kNoValue, calorix::picturetest::kNoValue}, 0, 10},
+    };
+    for (const auto& c : cases) {
+        const qint64 id = measureRow(c.temperatures, c.minTenths, c.maxTenths);
+        QList<QPointF> points = untouched;
+        EXPECT_FALSE(m_image.getHistogram(id, false, points)) << c.name;
+        EXPECT_EQ(points, untouched) << c.name;
+    }
+    QList<QPointF> points = untouched;
+    EXPECT_FALSE(m_image.getHistogram(77, false, points)) << "absent object";
+    addObject(m_image, 2, makeObject(8, {{0, 0}, {1, 0}}));
+    EXPECT_FALSE(m_image.getHistogram(2, false, points)) << "no shape";
+    EXPECT_EQ(points, untouched);
+}
+
+} // namespace
