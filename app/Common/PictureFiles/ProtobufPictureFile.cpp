@@ -24,13 +24,13 @@ bool readWholePictureFile(const QString& path, QByteArray* bytes)
     return file.error() == QFileDevice::NoError;
 }
 
-bool locateOrvelMessage(const QByteArray& file, OrvelMessageSpan* span)
+bool locateProtobufMessage(const QByteArray& file, ProtobufMessageSpan* span)
 {
     calorix::ByteReader reader(file.constData(), quint64(file.size()));
-    if (reader.size() < kOrvelTrailerSize || !reader.seek(reader.size() - kOrvelTrailerSize))
+    if (reader.size() < kProtobufTrailerSize || !reader.seek(reader.size() - kProtobufTrailerSize))
         return false;
     const qint64 offset = reader.i32();
-    const qint64 end = qint64(reader.size()) - kOrvelTrailerSize;
+    const qint64 end = qint64(reader.size()) - kProtobufTrailerSize;
     if (!reader.ok() || offset < 0 || offset > end)
         return false;
     span->offset = offset;
@@ -38,13 +38,13 @@ bool locateOrvelMessage(const QByteArray& file, OrvelMessageSpan* span)
     return true;
 }
 
-bool parseOrvelPictureFile(const QByteArray& file, OrvelProto::OrvelIrImageData* message, OrvelMessageSpan* span)
+bool parseProtobufPictureFile(const QByteArray& file, OrvelProto::OrvelIrImageData* message, ProtobufMessageSpan* span)
 {
-    OrvelMessageSpan found;
-    if (file.size() < kOrvelTrailerSize ||
+    ProtobufMessageSpan found;
+    if (file.size() < kProtobufTrailerSize ||
         std::memcmp(file.constData() + file.size() - sizeof kProtobufFileMagic, kProtobufFileMagic,
                     sizeof kProtobufFileMagic) != 0 ||
-        !locateOrvelMessage(file, &found) || found.length > INT_MAX)
+        !locateProtobufMessage(file, &found) || found.length > INT_MAX)
         return false;
     if (!message->ParseFromArray(file.constData() + found.offset, int(found.length)))
         return false;
@@ -53,16 +53,16 @@ bool parseOrvelPictureFile(const QByteArray& file, OrvelProto::OrvelIrImageData*
     return true;
 }
 
-QByteArray buildOrvelPictureFile(const QByteArray& front, const std::string& message)
+QByteArray buildProtobufPictureFile(const QByteArray& front, const std::string& message)
 {
     QByteArray file;
-    file.reserve(front.size() + int(message.size()) + kOrvelTrailerSize);
+    file.reserve(front.size() + int(message.size()) + kProtobufTrailerSize);
     file.append(front);
     file.append(message.data(), int(message.size()));
     uchar offset[4];
     qToLittleEndian<qint32>(front.size(), offset);
     file.append(reinterpret_cast<const char*>(offset), sizeof offset);
-    file.append(char(kOrvelFileVersion));
+    file.append(char(kProtobufFileVersion));
     file.append(reinterpret_cast<const char*>(kProtobufFileMagic), sizeof kProtobufFileMagic);
     return file;
 }
@@ -78,7 +78,7 @@ int moduleFamilyOfDevice(const QString& deviceName)
     return calorix::catalogue::matchPattern(calorix::PatternTable::ModuleFamily, deviceName.toUtf8().constData(), 1);
 }
 
-CaptureTime parseOrvelCaptureTime(const QString& text)
+CaptureTime parseProtobufCaptureTime(const QString& text)
 {
     if (text.size() != 19 || text.at(10) != QLatin1Char(' '))
         return CaptureTime();

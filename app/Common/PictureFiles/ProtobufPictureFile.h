@@ -18,31 +18,31 @@ class OrvelIrImageData;
 //   S - 17  version byte, written 1, never examined
 //   S - 16  the magic kProtobufFileMagic (PictureFileKind.h)
 // The message is [J, S - 21); an empty message is valid.
-constexpr int kOrvelTrailerSize = 21;
-constexpr quint8 kOrvelFileVersion = 1;
+constexpr int kProtobufTrailerSize = 21;
+constexpr quint8 kProtobufFileVersion = 1;
 
 // The whole file at path; false when it cannot be read or holds 2 GiB or more (the most one
 // QByteArray takes).
 bool readWholePictureFile(const QString& path, QByteArray* bytes);
 
 // Where a file's message lies.
-struct OrvelMessageSpan {
+struct ProtobufMessageSpan {
     qint64 offset = 0;
     qint64 length = 0;
 };
 
 // The message span of file from its trailer. False when the file holds fewer than 21 bytes or the
 // offset lies outside 0..S - 21. The magic is not checked: the kind detection did that.
-bool locateOrvelMessage(const QByteArray& file, OrvelMessageSpan* span);
+bool locateProtobufMessage(const QByteArray& file, ProtobufMessageSpan* span);
 
 // Locates and parses the message of file. False when the file does not end in the magic, as
-// locateOrvelMessage, or when the message does not parse (malformed, a string field that is not
+// locateProtobufMessage, or when the message does not parse (malformed, a string field that is not
 // UTF-8, 2 GiB or more).
-bool parseOrvelPictureFile(const QByteArray& file, OrvelProto::OrvelIrImageData* message,
-                           OrvelMessageSpan* span = nullptr);
+bool parseProtobufPictureFile(const QByteArray& file, OrvelProto::OrvelIrImageData* message,
+                              ProtobufMessageSpan* span = nullptr);
 
 // front, the message and the trailer with J = front's length.
-QByteArray buildOrvelPictureFile(const QByteArray& front, const std::string& message);
+QByteArray buildProtobufPictureFile(const QByteArray& front, const std::string& message);
 
 // Whether a device of this model is a small module whose frames the readers enlarge threefold (at
 // most 120 x 120 pixels): the catalogue's module series.
@@ -54,7 +54,7 @@ int moduleFamilyOfDevice(const QString& deviceName);
 // The capture time "yyyy-MM-dd HH:mm:ss" as its six numbers. A text that does not match gives
 // year, month and day 0 and hour, minute and second -1, which is what an invalid date and time
 // report.
-CaptureTime parseOrvelCaptureTime(const QString& text);
+CaptureTime parseProtobufCaptureTime(const QString& text);
 
 // A value from a file truncated toward zero, as the readers convert units; NaN gives 0 and values
 // beyond the range of int32 the nearest end, where a plain conversion would be undefined.

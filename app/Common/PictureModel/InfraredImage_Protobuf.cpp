@@ -92,10 +92,10 @@ QByteArray fromBase64(const std::string& text)
 bool InfraredImage::readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message)
 {
     QByteArray bytes;
-    if (!readWholePictureFile(path, &bytes) || bytes.size() < kOrvelTrailerSize)
+    if (!readWholePictureFile(path, &bytes) || bytes.size() < kProtobufTrailerSize)
         return false;
     m_fileKind = PictureFileKindProtobuf;
-    return parseOrvelPictureFile(bytes, message);
+    return parseProtobufPictureFile(bytes, message);
 }
 
 void InfraredImage::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base)
@@ -116,7 +116,7 @@ void InfraredImage::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& 
     record.rangeMaximum = base.temprangemax();
     record.rangeMinimum = base.temprangemin();
     record.lensAngle = truncateFileValue(base.lensdegree());
-    record.setCaptureTime(parseOrvelCaptureTime(QString::fromStdString(base.photocreatetime())));
+    record.setCaptureTime(parseProtobufCaptureTime(QString::fromStdString(base.photocreatetime())));
     record.manufacturer = QString::fromStdString(base.mnufactureron());
     record.deviceTypeName = deviceName;
     record.serialNumber = QString::fromStdString(base.devicesn());

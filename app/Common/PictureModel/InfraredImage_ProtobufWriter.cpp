@@ -148,8 +148,8 @@ bool InfraredImage::savePictureWithOrvel(bool asNewFile, const QString& path, co
         // The stored message carries everything the program does not edit.
         QByteArray file;
         OrvelProto::OrvelIrImageData message;
-        OrvelMessageSpan span;
-        if (!readWholePictureFile(m_filePath, &file) || !parseOrvelPictureFile(file, &message, &span))
+        ProtobufMessageSpan span;
+        if (!readWholePictureFile(m_filePath, &file) || !parseProtobufPictureFile(file, &message, &span))
             return false;
 
         const bool enlarged = m_moduleState.enlarged;
@@ -194,9 +194,9 @@ bool InfraredImage::savePictureWithOrvel(bool asNewFile, const QString& path, co
 
         std::string encoded;
         if (!message.SerializeToString(&encoded) ||
-            qint64(encoded.size()) + front.size() + kOrvelTrailerSize >= INT_MAX)
+            qint64(encoded.size()) + front.size() + kProtobufTrailerSize >= INT_MAX)
             return false;
-        const QByteArray output = buildOrvelPictureFile(front, encoded);
+        const QByteArray output = buildProtobufPictureFile(front, encoded);
         return m_fileWriter.write(QFile::encodeName(target).toStdString(), output.constData(),
                                   quint64(output.size())) == calorix::AtomicWriteResult::Written;
     } catch (const std::exception& error) {

@@ -13,9 +13,9 @@ using calorix::testsupport::makeOrvelMessage;
 using calorix::testsupport::OrvelPictureRecipe;
 using Access = InfraredImageTestAccess;
 
-class OrvelModuleStateTest : public testing::Test {
+class ProtobufModuleStateTest : public testing::Test {
 protected:
-    OrvelModuleStateTest()
+    ProtobufModuleStateTest()
     {
         Access::parameters(m_image).base.width = 160;
         Access::parameters(m_image).base.height = 120;
@@ -33,7 +33,7 @@ protected:
     InfraredImage m_image;
 };
 
-TEST_F(OrvelModuleStateTest, FamilyComesFromTheDeviceNameAndDefaultsToOne)
+TEST_F(ProtobufModuleStateTest, FamilyComesFromTheDeviceNameAndDefaultsToOne)
 {
     const std::pair<calorix::ModelList, int> lists[] = {{calorix::ModelList::ProtobufA, 0},
                                                         {calorix::ModelList::ProtobufB, 1},
@@ -51,7 +51,7 @@ TEST_F(OrvelModuleStateTest, FamilyComesFromTheDeviceNameAndDefaultsToOne)
     EXPECT_EQ(state().family, 1);
 }
 
-TEST_F(OrvelModuleStateTest, RangeContrastBrightnessAndCountsAreStoredAsTheLibraryTakesThem)
+TEST_F(ProtobufModuleStateTest, RangeContrastBrightnessAndCountsAreStoredAsTheLibraryTakesThem)
 {
     const struct {
         int measureRange;
@@ -73,7 +73,7 @@ TEST_F(OrvelModuleStateTest, RangeContrastBrightnessAndCountsAreStoredAsTheLibra
     }
 }
 
-TEST_F(OrvelModuleStateTest, JsonKeysReadAsIntegersOrNumbers)
+TEST_F(ProtobufModuleStateTest, JsonKeysReadAsIntegersOrNumbers)
 {
     ModuleEnvParams& environment = Access::moduleState(m_image).environment;
     std::memset(environment.reserved108, 0x5A, sizeof environment.reserved108);
@@ -113,7 +113,7 @@ TEST_F(OrvelModuleStateTest, JsonKeysReadAsIntegersOrNumbers)
     }
 }
 
-TEST_F(OrvelModuleStateTest, CalibrationDistancesAndTemperatures)
+TEST_F(ProtobufModuleStateTest, CalibrationDistancesAndTemperatures)
 {
     const struct {
         std::vector<float> stored;
@@ -162,7 +162,7 @@ TEST_F(OrvelModuleStateTest, CalibrationDistancesAndTemperatures)
     EXPECT_EQ(state().calibrationTemperatures[1], 0.0f);
 }
 
-TEST_F(OrvelModuleStateTest, CurvesHoldFourSegmentsAndNeverMoreThanStored)
+TEST_F(ProtobufModuleStateTest, CurvesHoldFourSegmentsAndNeverMoreThanStored)
 {
     const struct {
         const char* name;

@@ -16,8 +16,8 @@
 namespace {
 
 using calorix::picturetest::moduleSeriesModel;
-using calorix::picturetest::OrvelPictureFolder;
 using calorix::picturetest::plainModuleModel;
+using calorix::picturetest::ProtobufPictureFolder;
 using calorix::testsupport::assembleOrvelPictureFile;
 using calorix::testsupport::makeOrvelMessage;
 using calorix::testsupport::makeOrvelPictureFile;
@@ -28,11 +28,11 @@ using Access = InfraredImageTestAccess;
 QByteArray withTrailer(const QByteArray& body, qint32 offset, quint8 version = 1)
 {
     QByteArray file = assembleOrvelPictureFile(body, std::string(), version);
-    qToLittleEndian<qint32>(offset, file.data() + file.size() - kOrvelTrailerSize);
+    qToLittleEndian<qint32>(offset, file.data() + file.size() - kProtobufTrailerSize);
     return file;
 }
 
-class OrvelPictureReaderTest : public testing::Test {
+class ProtobufPictureReaderTest : public testing::Test {
 protected:
     // Reads path's parameters into a new picture; the picture is kept for inspection.
     bool readStatic(const QString& path)
@@ -41,11 +41,11 @@ protected:
         return m_image->setFilePath(path) && m_image->openImageStaticParam();
     }
 
-    OrvelPictureFolder m_folder;
+    ProtobufPictureFolder m_folder;
     std::unique_ptr<InfraredImage> m_image;
 };
 
-TEST_F(OrvelPictureReaderTest, TrailerLocatesTheMessage)
+TEST_F(ProtobufPictureReaderTest, TrailerLocatesTheMessage)
 {
     const QByteArray message = QByteArray::fromStdString(makeOrvelMessage().SerializeAsString());
     const QByteArray front(40, 'j');
@@ -65,8 +65,8 @@ TEST_F(OrvelPictureReaderTest, TrailerLocatesTheMessage)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         const QByteArray file = withTrailer(front + message, row.offset);
-        OrvelMessageSpan span;
-        ASSERT_EQ(locateOrvelMessage(file, &span), row.located);
+        ProtobufMessageSpan span;
+        ASSERT_EQ(locateProtobufMessage(file, &span), row.located);
         if (row.located) {
             EXPECT_EQ(span.offset, row.offset);
             EXPECT_EQ(span.length, bodySize - row.offset);
@@ -76,14 +76,14 @@ TEST_F(OrvelPictureReaderTest, TrailerLocatesTheMessage)
                   row.located && row.offset == front.size());
         EXPECT_EQ(m_image->getFileType(), PictureFileKindProtobuf);
     }
-    EXPECT_FALSE(locateOrvelMessage(QByteArray(20, 'x'), nullptr));
+    EXPECT_FALSE(locateProtobufMessage(QByteArray(20, 'x'), nullptr));
 }
 
-TEST_F(OrvelPictureReaderTest, ShortFilesAndEmptyOrBrokenMessagesAreRefused)
+TEST_F(ProtobufPictureReaderTest, ShortFilesAndEmptyOrBrokenMessagesAreRefused)
 {
     // 21 bytes, offset 0: an empty message, read as all defaults, then refused for its width.
     const QByteArray empty = withTrailer(QByteArray(), 0);
-    ASSERT_EQ(empty.size(), kOrvelTrailerSize);
+    ASSERT_EQ(empty.size(), kProtobufTrailerSize);
     EXPECT_FALSE(readStatic(m_folder.write(QStringLiteral("empty.jpg"), empty)));
     EXPECT_EQ(m_image->getFileType(), PictureFileKindProtobuf);
     EXPECT_FALSE(m_image->openImage());
@@ -101,7 +101,7 @@ TEST_F(OrvelPictureReaderTest, ShortFilesAndEmptyOrBrokenMessagesAreRefused)
     EXPECT_FALSE(readStatic(m_folder.write(QStringLiteral("flat.jpg"), message)));
 }
 
-TEST_F(OrvelPictureReaderTest, VersionByteIsNeverExamined)
+TEST_F(ProtobufPictureReaderTest, VersionByteIsNeverExamined)
 {
     const QByteArray file = makeOrvelPictureFile();
     for (const int version : {0, 1, 2, 255}) {
@@ -112,7 +112,7 @@ TEST_F(OrvelPictureReaderTest, VersionByteIsNeverExamined)
     }
 }
 
-TEST_F(OrvelPictureReaderTest, SmallModulesAreEnlargedThreefold)
+TEST_F(ProtobufPictureReaderTest, SmallModulesAreEnlargedThreefold)
 {
     const struct {
         std::string model;
@@ -141,7 +141,7 @@ TEST_F(OrvelPictureReaderTest, SmallModulesAreEnlargedThreefold)
     }
 }
 
-TEST_F(OrvelPictureReaderTest, FrameMustMatchTheSizeAndHoldItsValues)
+TEST_F(ProtobufPictureReaderTest, FrameMustMatchTheSizeAndHoldItsValues)
 {
     const struct {
         const char* name;
@@ -175,7 +175,7 @@ TEST_F(OrvelPictureReaderTest, FrameMustMatchTheSizeAndHoldItsValues)
     }
 }
 
-TEST_F(OrvelPictureReaderTest, StaticReadConvertsUnitsAndTexts)
+TEST_F(ProtobufPictureReaderTest, StaticReadConvertsUnitsAndTexts)
 {
     OrvelProto::OrvelIrImageData message = makeOrvelMessage();
     auto* base = message.mutable_imagebaseinfo();
@@ -242,7 +242,7 @@ TEST_F(OrvelPictureReaderTest, StaticReadConvertsUnitsAndTexts)
     EXPECT_TRUE(image.getAnalysers().isEmpty());
 }
 
-TEST_F(OrvelPictureReaderTest, CaptureTimeThatDoesNotMatchReadsAsInvalid)
+TEST_F(ProtobufPictureReaderTest, CaptureTimeThatDoesNotMatchReadsAsInvalid)
 {
     const struct {
         const char* text;
@@ -254,7 +254,7 @@ TEST_F(OrvelPictureReaderTest, CaptureTimeThatDoesNotMatchReadsAsInvalid)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text);
-        const CaptureTime time = parseOrvelCaptureTime(QString::fromLatin1(row.text));
+        const CaptureTime time = parseProtobufCaptureTime(QString::fromLatin1(row.text));
         EXPECT_EQ(time.year, row.year);
         EXPECT_EQ(time.hour, row.hour);
         if (row.year == 0) {
@@ -266,7 +266,7 @@ TEST_F(OrvelPictureReaderTest, CaptureTimeThatDoesNotMatchReadsAsInvalid)
     }
 }
 
-TEST_F(OrvelPictureReaderTest, PaletteIndexIsTranslatedForTheDevice)
+TEST_F(ProtobufPictureReaderTest, PaletteIndexIsTranslatedForTheDevice)
 {
     // A device of the mapped palette family stores the device's numbering.
     std::string mappedDevice;
@@ -288,7 +288,7 @@ TEST_F(OrvelPictureReaderTest, PaletteIndexIsTranslatedForTheDevice)
     }
 }
 
-TEST_F(OrvelPictureReaderTest, HostileValuesConvertWithoutUndefinedBehaviour)
+TEST_F(ProtobufPictureReaderTest, HostileValuesConvertWithoutUndefinedBehaviour)
 {
     OrvelProto::OrvelIrImageData message = makeOrvelMessage();
     auto* base = message.mutable_imagebaseinfo();

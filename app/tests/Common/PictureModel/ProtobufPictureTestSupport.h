@@ -15,7 +15,7 @@
 namespace calorix::picturetest {
 
 // A folder of protobuf-kind pictures written by the fixture writer.
-class OrvelPictureFolder {
+class ProtobufPictureFolder {
 public:
     QString path(const QString& name) const { return m_folder + QLatin1Char('/') + name; }
     QString write(const QString& name, const QByteArray& bytes) const

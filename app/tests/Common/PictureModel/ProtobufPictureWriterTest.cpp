@@ -20,8 +20,8 @@ namespace {
 
 using calorix::apptest::readFile;
 using calorix::picturetest::moduleSeriesModel;
-using calorix::picturetest::OrvelPictureFolder;
 using calorix::picturetest::plainModuleModel;
+using calorix::picturetest::ProtobufPictureFolder;
 using calorix::picturetest::storedMessage;
 using calorix::testsupport::makeOrvelMessage;
 using calorix::testsupport::makeOrvelPictureFile;
@@ -44,7 +44,7 @@ QImage decodedFront(const QString& path)
     return picture;
 }
 
-class OrvelPictureWriterTest : public testing::Test {
+class ProtobufPictureWriterTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { LoadPaletteData::instance()->loadPalettes(); }
 
@@ -54,10 +54,10 @@ protected:
         ASSERT_TRUE(image.openImage());
     }
 
-    OrvelPictureFolder m_folder;
+    ProtobufPictureFolder m_folder;
 };
 
-TEST_F(OrvelPictureWriterTest, EnlargedPicturesAreStoredAtTheirStoredSize)
+TEST_F(ProtobufPictureWriterTest, EnlargedPicturesAreStoredAtTheirStoredSize)
 {
     OrvelPictureRecipe recipe;
     recipe.deviceName = moduleSeriesModel();
@@ -88,7 +88,7 @@ TEST_F(OrvelPictureWriterTest, EnlargedPicturesAreStoredAtTheirStoredSize)
     EXPECT_EQ(points[1].pointy(), 119);
 }
 
-TEST_F(OrvelPictureWriterTest, EditedFieldsAreReplacedAndTheRestKept)
+TEST_F(ProtobufPictureWriterTest, EditedFieldsAreReplacedAndTheRestKept)
 {
     OrvelPictureRecipe recipe;
     recipe.deviceName = plainModuleModel();
@@ -183,7 +183,7 @@ TEST_F(OrvelPictureWriterTest, EditedFieldsAreReplacedAndTheRestKept)
     EXPECT_EQ(resaved.isoothercolor_b(), "\x03");
 }
 
-TEST_F(OrvelPictureWriterTest, JsonThatDoesNotParseKeepsTheThreeKeysOnly)
+TEST_F(ProtobufPictureWriterTest, JsonThatDoesNotParseKeepsTheThreeKeysOnly)
 {
     for (const char* text : {"not json", "[1, 2]", "", "{\"open\": "}) {
         SCOPED_TRACE(text);
@@ -202,7 +202,7 @@ TEST_F(OrvelPictureWriterTest, JsonThatDoesNotParseKeepsTheThreeKeysOnly)
     }
 }
 
-TEST_F(OrvelPictureWriterTest, FrontPictureIsTheAnnotatedOneOrTheFilesOwn)
+TEST_F(ProtobufPictureWriterTest, FrontPictureIsTheAnnotatedOneOrTheFilesOwn)
 {
     const QString path = m_folder.write(QStringLiteral("IRI_0004.jpg"), makeOrvelPictureFile());
     int originalFront = 0;
@@ -276,7 +276,7 @@ TEST_F(OrvelPictureWriterTest, FrontPictureIsTheAnnotatedOneOrTheFilesOwn)
     EXPECT_FALSE(QFile::exists(unknown));
 }
 
-TEST_F(OrvelPictureWriterTest, SaveWithDataReplacesFrameSizeAndPicture)
+TEST_F(ProtobufPictureWriterTest, SaveWithDataReplacesFrameSizeAndPicture)
 {
     const QString path = m_folder.write(QStringLiteral("IRI_0005.jpg"), makeOrvelPictureFile());
     InfraredImage image;
@@ -306,7 +306,7 @@ TEST_F(OrvelPictureWriterTest, SaveWithDataReplacesFrameSizeAndPicture)
     EXPECT_FALSE(QFile::exists(refused));
 }
 
-TEST_F(OrvelPictureWriterTest, SaveAsLeavesThePictureAndItsFileAlone)
+TEST_F(ProtobufPictureWriterTest, SaveAsLeavesThePictureAndItsFileAlone)
 {
     const QString path = m_folder.write(QStringLiteral("IRI_0006.jpg"), makeOrvelPictureFile());
     const QByteArray before = readFile(path);
@@ -324,7 +324,7 @@ TEST_F(OrvelPictureWriterTest, SaveAsLeavesThePictureAndItsFileAlone)
     EXPECT_EQ(storedMessage(target).imagebaseinfo().emiss(), 0.8f);
 }
 
-TEST_F(OrvelPictureWriterTest, FailedWritesLeaveTheOldFileByteForByte)
+TEST_F(ProtobufPictureWriterTest, FailedWritesLeaveTheOldFileByteForByte)
 {
     const QString path = m_folder.write(QStringLiteral("IRI_0008.jpg"), makeOrvelPictureFile());
     const QByteArray before = readFile(path);
@@ -348,7 +348,7 @@ TEST_F(OrvelPictureWriterTest, FailedWritesLeaveTheOldFileByteForByte)
     EXPECT_FALSE(image.saveImageAs(m_folder.path(QStringLiteral("IRI_0009.jpg"))));
 }
 
-TEST_F(OrvelPictureWriterTest, AQuarterTurnedPictureReopensTurned)
+TEST_F(ProtobufPictureWriterTest, AQuarterTurnedPictureReopensTurned)
 {
     OrvelPictureRecipe recipe;
     recipe.deviceName = plainModuleModel();
@@ -381,7 +381,7 @@ TEST_F(OrvelPictureWriterTest, AQuarterTurnedPictureReopensTurned)
     EXPECT_EQ(reopened.getAnalysers().first().points, QList<QPoint>({QPoint(2, 0)}));
 }
 
-TEST_F(OrvelPictureWriterTest, ChangedSettingsAndObjectsSurviveSaveAndReopen)
+TEST_F(ProtobufPictureWriterTest, ChangedSettingsAndObjectsSurviveSaveAndReopen)
 {
     const QString path = m_folder.write(QStringLiteral("IRI_0011.jpg"), makeOrvelMessage());
     InfraredImage image;

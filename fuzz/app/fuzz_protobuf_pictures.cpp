@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Image readers look up their plugins through the application object.
     static int argc = 1;
-    static char name[] = "fuzz_orvel_pictures";
+    static char name[] = "fuzz_protobuf_pictures";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
     static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
