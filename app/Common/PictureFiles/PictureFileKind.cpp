@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <climits>
 #include <cstring>
 
 const uchar kProtobufFileMagic[16] = {'B', 0, 'r', 0, 'e', 0, 'n', 0, 'q', 0, 'u', 0, 'i', 0, 'l', 0};
@@ -49,4 +50,13 @@ bool detectPictureFileKind(const QString& path, int* kind)
     }
     *kind = PictureFileKindRadiometricJpeg;
     return true;
+}
+
+bool readWholePictureFile(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() >= INT_MAX)
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }

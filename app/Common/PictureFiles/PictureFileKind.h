@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,3 +26,7 @@ bool isExifHeader(const uchar* head, qint64 size);
 // holds fewer than 16 bytes; otherwise *kind is one of PictureFileKind, the radiometric JPEG when
 // no magic matches.
 bool detectPictureFileKind(const QString& path, int* kind);
+
+// The whole file at path; false when it cannot be read or holds 2 GiB or more (the most one
+// QByteArray takes).
+bool readWholePictureFile(const QString& path, QByteArray* bytes);

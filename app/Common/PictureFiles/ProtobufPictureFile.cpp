@@ -8,21 +8,11 @@
 
 #include "image_file.pb.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <climits>
 #include <cmath>
 #include <cstring>
-
-bool readWholePictureFile(const QString& path, QByteArray* bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() >= INT_MAX)
-        return false;
-    *bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
 
 bool locateProtobufMessage(const QByteArray& file, ProtobufMessageSpan* span)
 {

@@ -21,10 +21,6 @@ class OrvelIrImageData;
 constexpr int kProtobufTrailerSize = 21;
 constexpr quint8 kProtobufFileVersion = 1;
 
-// The whole file at path; false when it cannot be read or holds 2 GiB or more (the most one
-// QByteArray takes).
-bool readWholePictureFile(const QString& path, QByteArray* bytes);
-
 // Where a file's message lies.
 struct ProtobufMessageSpan {
     qint64 offset = 0;

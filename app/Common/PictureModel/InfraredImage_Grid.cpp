@@ -7,7 +7,6 @@
 #include "Common/PictureFiles/GridPictureFile.h"
 #include "Common/PictureFiles/GridPictureJson.h"
 #include "Common/PictureFiles/PictureFileKind.h"
-#include "Common/PictureFiles/ProtobufPictureFile.h"
 #include "Common/UnitFormat.h"
 
 #include <QJsonDocument>

@@ -6,7 +6,7 @@
 
 #include "Common/PictureFiles/GridPictureFile.h"
 #include "Common/PictureFiles/GridPictureJson.h"
-#include "Common/PictureFiles/ProtobufPictureFile.h"
+#include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/UnitFormat.h"
 

@@ -4,6 +4,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureFiles/ProtobufPictureFile.h"
 
 #include "image_file.pb.h"

@@ -6,7 +6,6 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/GridPictureFile.h"
 #include "Common/PictureFiles/PictureFileKind.h"
-#include "Common/PictureFiles/ProtobufPictureFile.h"
 #include "Common/PictureModel/StillFileGuard.h"
 
 #include "OvFileAnalysis.h"

@@ -5,7 +5,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "Common/Palette/LoadPaletteData.h"
-#include "Common/PictureFiles/ProtobufPictureFile.h"
+#include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/FileReplacement.h"
 #include "Common/PictureModel/StillFileGuard.h"
 #include "Common/PictureModel/VisiblePicture.h"
