@@ -2,10 +2,10 @@
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/Measure/ChartSeriesHelpers.h"
 #include "Common/Measure/TemperatureHistogram.h"
 #include "Common/PictureModel/SpotMarks.h"
 #include "Common/UnitFormat.h"
-#include "UI/Common/DisplayHelpers.h"
 
 #include <QtDebug>
 

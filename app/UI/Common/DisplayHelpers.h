@@ -1,39 +1,18 @@
 #pragma once
 
-#include "Common/ImageRecords.h"
-
 #include <QDateTime>
 #include <QFont>
-#include <QList>
-#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-// Small helpers of the pages: label eliding, chart point thinning and axis bounds, the scale
-// between picture and widget, file facts and digit fields. No shared state: any thread may call
-// them, except getElidedText, which needs the GUI application's fonts.
+// Small helpers of the pages: label eliding, the scale between picture and widget, file facts and
+// digit fields. No shared state: any thread may call them, except getElidedText, which needs the
+// GUI application's fonts.
 
 // text elided at its right end to fit width pixels in font; the text itself when eliding would
 // leave nothing.
 QString getElidedText(const QFont& font, const QString& text, int width);
-
-// Fills output (cleared first) with input reduced to about maxCount points: all of them when there
-// are at most maxCount; otherwise the first, every index divisible by the step k and the last,
-// where k is the smallest value from 2 to size - 1 with size / k <= maxCount - 2 (2 when none).
-// Order is kept and no point comes twice. A null output is ignored.
-void thinPointList(const QList<QPointF>& input, QList<QPointF>* output, int maxCount);
-// The same for a line profile, which also keeps, in place, every point whose one-decimal
-// temperature in tenths reaches trunc(maxTemp * 10) or falls to trunc(minTemp * 10); a NaN
-// temperature (no value) is no extreme.
-void thinDiagramPoints(const QList<AnalysePointTemp>& input, QList<AnalysePointTemp>* output, int maxCount,
-                       float maxTemp, float minTemp);
-
-// Chart axis bounds around a value: x > 0 gives the larger of x + 2 and x * 1.02, otherwise of
-// x + 2 and x * 0.98 (lower bound: the smaller of x - 2 and x * 0.98, or x - 2 and x * 1.02). The sum
-// is single precision, product and comparison double.
-float expandUpperBound(float value);
-float expandLowerBound(float value);
 
 // The zoom that fits a picture into a widget: 1.0 when the target is at least as large in both
 // directions, 0.25 when it is narrower or lower than half the source (integer halves), else 0.5.

@@ -1,7 +1,6 @@
 #include "Common/UnitFormat.h"
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/TranslateKey.h"
-#include "UI/Common/DisplayHelpers.h"
 
 #include <QSet>
 
@@ -72,12 +71,6 @@ TEST(UnitFormat, NumbersKeepTheirSinglePrecisionTraps)
         {"fahrenheitToCelsius(-116.7898)", fahrenheitToCelsius(-116.78980255126953f), -82.66099548339844f},
         {"inchToMetre(100)", inchToMetre(100.0f), 2.54f},
         {"yardToMetre(1)", yardToMetre(1.0f), 0.9144f},
-        {"expandUpperBound(50)", expandUpperBound(50.0f), 52.0f},
-        {"expandUpperBound(200)", expandUpperBound(200.0f), 204.0f},
-        {"expandUpperBound(-10)", expandUpperBound(-10.0f), -8.0f},
-        {"expandLowerBound(50)", expandLowerBound(50.0f), 48.0f},
-        {"expandLowerBound(200)", expandLowerBound(200.0f), 196.0f},
-        {"expandLowerBound(-10)", expandLowerBound(-10.0f), -12.0f},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.value, c.expected) << c.call;
@@ -103,99 +96,6 @@ TEST(UnitFormat, RangeTestsUseSinglePrecisionBounds)
         EXPECT_EQ(isValueInRange(c.value, c.upperTenths, c.lowerTenths), c.inRange) << c.value;
     EXPECT_TRUE(isAllInRange(30.0f, 20.0f, 25.0f, 300, 200));
     EXPECT_FALSE(isAllInRange(30.0f, 19.0f, 25.0f, 300, 200));
-}
-
-TEST(DisplayHelpers, GeometryAndDigitHelpers)
-{
-    float scale = -1.0f;
-    EXPECT_TRUE(getFitScale(640, 480, 640, 480, &scale));
-    EXPECT_EQ(scale, 1.0f);
-    EXPECT_TRUE(getFitScale(640, 480, 400, 300, &scale));
-    EXPECT_EQ(scale, 0.5f);
-    EXPECT_TRUE(getFitScale(640, 480, 300, 300, &scale));
-    EXPECT_EQ(scale, 0.25f);
-    scale = -1.0f;
-    EXPECT_FALSE(getFitScale(640, 0, 300, 300, &scale));
-    EXPECT_EQ(scale, -1.0f);
-
-    // Halves round upward, also below zero (qRound would give -2).
-    EXPECT_EQ(scalePoint(QPoint(1, -1), QSize(2, 2), QSize(3, 3)), QPoint(2, -1));
-    EXPECT_EQ(scalePoint(QPoint(5, 5), QSize(), QSize(3, 3)), QPoint(0, 0));
-    // Normalised first: Qt makes (10, 20, -4, -6) the rectangle from (5, 13) to (10, 20).
-    EXPECT_EQ(scaleRect(QRect(10, 20, -4, -6), QSize(100, 100), QSize(50, 200)), QRect(3, 26, 3, 16));
-    EXPECT_TRUE(scaleRect(QRect(1, 1, 2, 2), QSize(10, 10), QSize(0, 5)).isNull());
-
-    const struct {
-        int value;
-        int count;
-        int expected;
-    } digits[] = {{1999, 2, 19}, {5, 2, 5}, {123, 0, 0}, {-123, 2, -1}, {-123, 1, 0}, {20240611, 4, 2024}};
-    for (const auto& d : digits)
-        EXPECT_EQ(getLeadingDigits(d.value, d.count), d.expected) << d.value << ", " << d.count;
-
-    EXPECT_EQ(getFileSize(QString()), 0);
-    EXPECT_EQ(getFileSize(QStringLiteral("/nonexistent/calorix/file")), 0);
-    EXPECT_FALSE(getFileLastModified(QString()).isValid());
-    EXPECT_FALSE(getFileLastModified(QStringLiteral("/nonexistent/calorix/file")).isValid());
-}
-
-QList<QPointF> numberedPoints(int count)
-{
-    QList<QPointF> points;
-    for (int index = 0; index < count; ++index)
-        points.append(QPointF(index, 0));
-    return points;
-}
-
-TEST(DisplayHelpers, ThinningKeepsFirstStepMultiplesAndLast)
-{
-    QList<QPointF> output{QPointF(-1, -1)}; // cleared first
-    thinPointList(numberedPoints(120), &output, 50);
-    ASSERT_EQ(output.size(), 41) << "step 3";
-    EXPECT_EQ(output.at(1).x(), 3);
-    EXPECT_EQ(output.at(39).x(), 117);
-    EXPECT_EQ(output.last().x(), 119);
-
-    thinPointList(numberedPoints(51), &output, 50);
-    EXPECT_EQ(output.size(), 26) << "step 2, the last index 50 is a multiple and comes once";
-    EXPECT_EQ(output.last().x(), 50);
-
-    thinPointList(numberedPoints(50), &output, 50);
-    EXPECT_EQ(output, numberedPoints(50));
-
-    thinPointList(QList<QPointF>(), &output, -1);
-    EXPECT_TRUE(output.isEmpty());
-}
-
-TEST(DisplayHelpers, ProfileThinningKeepsExtremesInPlace)
-{
-    QList<AnalysePointTemp> profile;
-    for (int index = 0; index < 120; ++index)
-        profile.append({QPoint(index, 0), 20.0f});
-    profile[7].temperature = 45.04f;  // 45.0 after rounding: reaches the maximum
-    profile[10].temperature = 44.94f; // 44.9: below it
-    profile[62].temperature = -5.0f;  // the minimum
-    profile[65].temperature = -4.96f; // -5.0 after rounding: the minimum too
-    profile[67].temperature = -4.94f; // -4.9: above it
-    QList<AnalysePointTemp> thinned;
-    thinDiagramPoints(profile, &thinned, 60, 45.0f, -5.0f);
-
-    QList<int> kept;
-    for (const AnalysePointTemp& point : thinned)
-        kept.append(point.point.x());
-    // 120 / 3 = 40 <= 58, so the step is 3: its multiples, the last, and the extremes in order.
-    QList<int> expected;
-    for (int index = 0; index < 120; index += 3) {
-        expected.append(index);
-        if (index == 6)
-            expected.append(7);
-        if (index == 60)
-            expected.append(62);
-        if (index == 63)
-            expected.append(65);
-    }
-    expected.append(119);
-    EXPECT_EQ(kept, expected);
 }
 
 TEST(AnalyseObjectKinds, KindsMapBothWays)

@@ -1,5 +1,4 @@
 #include "UI/Common/DragPayloads.h"
-#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/DragPayloadCodec.h"
 
 #include <QBuffer>
@@ -154,17 +153,6 @@ TEST(DragPayloads, DropsFromElsewhereAreNotOwnDrags)
     QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     EXPECT_FALSE(isOwnDrag(&drop)) << "no widget of this program started it";
     EXPECT_FALSE(isOwnDrag(nullptr));
-}
-
-TEST(DisplayHelpers, ElidedTextFitsOrStaysWhole)
-{
-    const QFont font;
-    const QString text = QStringLiteral("IRI_20240611_101112_long_picture_name.jpg");
-    EXPECT_EQ(getElidedText(font, text, 10000), text);
-    const QString elided = getElidedText(font, text, 60);
-    EXPECT_LT(elided.size(), text.size());
-    EXPECT_TRUE(elided.endsWith(QChar(0x2026))) << elided.toStdString();
-    EXPECT_EQ(getElidedText(font, text, 0), text) << "nothing fits: the text stays whole";
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "UI/Common/DisplayHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DisplayHelpers, ElidedTextFitsOrStaysWhole)
+{
+    const QFont font;
+    const QString text = QStringLiteral("IRI_20240611_101112_long_picture_name.jpg");
+    EXPECT_EQ(getElidedText(font, text, 10000), text);
+    const QString elided = getElidedText(font, text, 60);
+    EXPECT_LT(elided.size(), text.size());
+    EXPECT_TRUE(elided.endsWith(QChar(0x2026))) << elided.toStdString();
+    EXPECT_EQ(getElidedText(font, text, 0), text) << "nothing fits: the text stays whole";
+}
+
+TEST(DisplayHelpers, GeometryAndDigitHelpers)
+{
+    float scale = -1.0f;
+    EXPECT_TRUE(getFitScale(640, 480, 640, 480, &scale));
+    EXPECT_EQ(scale, 1.0f);
+    EXPECT_TRUE(getFitScale(640, 480, 400, 300, &scale));
+    EXPECT_EQ(scale, 0.5f);
+    EXPECT_TRUE(getFitScale(640, 480, 300, 300, &scale));
+    EXPECT_EQ(scale, 0.25f);
+    scale = -1.0f;
+    EXPECT_FALSE(getFitScale(640, 0, 300, 300, &scale));
+    EXPECT_EQ(scale, -1.0f);
+
+    // Halves round upward, also below zero (qRound would give -2).
+    EXPECT_EQ(scalePoint(QPoint(1, -1), QSize(2, 2), QSize(3, 3)), QPoint(2, -1));
+    EXPECT_EQ(scalePoint(QPoint(5, 5), QSize(), QSize(3, 3)), QPoint(0, 0));
+    // Normalised first: Qt makes (10, 20, -4, -6) the rectangle from (5, 13) to (10, 20).
+    EXPECT_EQ(scaleRect(QRect(10, 20, -4, -6), QSize(100, 100), QSize(50, 200)), QRect(3, 26, 3, 16));
+    EXPECT_TRUE(scaleRect(QRect(1, 1, 2, 2), QSize(10, 10), QSize(0, 5)).isNull());
+
+    const struct {
+        int value;
+        int count;
+        int expected;
+    } digits[] = {{1999, 2, 19}, {5, 2, 5}, {123, 0, 0}, {-123, 2, -1}, {-123, 1, 0}, {20240611, 4, 2024}};
+    for (const auto& d : digits)
+        EXPECT_EQ(getLeadingDigits(d.value, d.count), d.expected) << d.value << ", " << d.count;
+
+    EXPECT_EQ(getFileSize(QString()), 0);
+    EXPECT_EQ(getFileSize(QStringLiteral("/nonexistent/calorix/file")), 0);
+    EXPECT_FALSE(getFileLastModified(QString()).isValid());
+    EXPECT_FALSE(getFileLastModified(QStringLiteral("/nonexistent/calorix/file")).isValid());
+}
+
+} // namespace
