@@ -21,10 +21,7 @@ public:
     LoadedPaletteStore() { loadPalettes(); }
 };
 
-sRGB key(int index, int red, int green, int blue)
-{
-    return sRGB{quint8(index), quint8(red), quint8(green), quint8(blue)};
-}
+using calorix::picturetest::key;
 
 PaletteInfo keyPalette(const QList<sRGB>& keys)
 {
