@@ -414,7 +414,9 @@ private:
     QImage renderPreview(int paletteIndex, const PaletteInfo* customPalette) const;
 
     // The kind readers and writers. Each kind's file holds them; a kind whose reader and writer are
-    // not built yet reports false.
+    // not built yet reports false. "Orvel" names the protobuf kind (InfraredImage_Protobuf*.cpp),
+    // "Eletric" the grid kind (InfraredImage_Grid*.cpp) and "Exif" the radiometric JPEG kind
+    // (InfraredImage_RadiometricJpeg*.cpp).
     bool openPictureWithOrvel(const QString& path);
     bool openPictureWithOrvelStaticParam(const QString& path);
     bool savePictureWithOrvel(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
