@@ -6,8 +6,8 @@
 // A Definition provides:
 //   using Row;
 //   static QString tableName();
-//   static constexpr const char* createStatement, insertStatement, selectStatement
-//       (and updateStatement for value tables);
+//   static QString createStatement(), insertStatement(), selectStatement(), each naming the table
+//       by tableName() (value tables share their update statement, built below);
 //   static const QList<Row>& defaultRows();
 //   static QString nameOf(const Row&);
 //   static QVariantList columnValues(const Row&);   // in the insert's column order
@@ -84,7 +84,7 @@ template <typename Definition, typename Row> bool SettingsTable<Definition, Row>
 
 template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::createTable()
 {
-    return SettingsDatabase::execute(QString::fromUtf8(Definition::createStatement));
+    return SettingsDatabase::execute(Definition::createStatement());
 }
 
 template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::initRows()
@@ -102,13 +102,13 @@ template <typename Definition, typename Row> bool SettingsTable<Definition, Row>
         for (int column = 0; column < values.size(); ++column)
             columns[column].append(values.at(column));
     }
-    return SettingsDatabase::executeBatch(QString::fromUtf8(Definition::insertStatement), columns);
+    return SettingsDatabase::executeBatch(Definition::insertStatement(), columns);
 }
 
 template <typename Definition, typename Row> bool SettingsTable<Definition, Row>::loadData()
 {
     QList<Row> loaded;
-    if (!SettingsDatabase::forEachRow(QString::fromUtf8(Definition::selectStatement),
+    if (!SettingsDatabase::forEachRow(Definition::selectStatement(),
                                       [&loaded](const QSqlQuery& query) { loaded.append(Definition::readRow(query)); }))
         return false;
     replaceRows(loaded);
@@ -175,8 +175,10 @@ bool ValueSettingsTable<Definition, Row>::setSettingValue(const QString& name, c
 
     QSqlQuery query(SettingsDatabase::getConnection());
     // In the statement's order: setting_value, then setting_name.
-    bool saved =
-        SettingsDatabase::prepareAndExecute(query, QString::fromUtf8(Definition::updateStatement), {value, name});
+    const QString update =
+        QStringLiteral("UPDATE %1 SET setting_value = :setting_value WHERE setting_name = :setting_name;")
+            .arg(Definition::tableName());
+    bool saved = SettingsDatabase::prepareAndExecute(query, update, {value, name});
     if (saved && query.numRowsAffected() < 1) {
         // The row went from the file since it was loaded: nothing was saved.
         qWarning().noquote() << "xxxx" << Definition::tableName() << "has no row" << name;
@@ -206,4 +208,27 @@ struct SettingDataColumns {
     // id, name, value, value type, description: the insert's column order.
     static QVariantList columnValues(const SettingData& row);
     static SettingData readRow(const QSqlQuery& query);
+};
+
+// The statements of a table with those columns, named by Definition::tableName(). The texts are
+// those stored files hold (the creation statement is kept in the file), letter for letter.
+template <typename Definition> struct SettingDataStatements : SettingDataColumns {
+    static QString createStatement()
+    {
+        return QStringLiteral("CREATE TABLE %1 (setting_id INTEGER PRIMARY KEY NOT NULL,setting_name TEXT NOT "
+                              "NULL,setting_value TEXT NOT NULL,setting_value_type INTEGER,setting_value_desc TEXT);")
+            .arg(Definition::tableName());
+    }
+    static QString insertStatement()
+    {
+        return QStringLiteral("INSERT OR IGNORE INTO %1(setting_id, setting_name, setting_value, setting_value_type, "
+                              "setting_value_desc) VALUES (:1, :2, :3, :4, :5)")
+            .arg(Definition::tableName());
+    }
+    static QString selectStatement()
+    {
+        return QStringLiteral("SELECT setting_id, setting_name, setting_value, setting_value_type, setting_value_desc "
+                              "FROM %1")
+            .arg(Definition::tableName());
+    }
 };

@@ -2,18 +2,8 @@
 
 #include "Database/SettingsTableImpl.h"
 
-struct CommonSettingDefinition : SettingDataColumns {
+struct CommonSettingDefinition : SettingDataStatements<CommonSettingDefinition> {
     static QString tableName() { return QStringLiteral("CommonSetting"); }
-    static constexpr const char* createStatement =
-        "CREATE TABLE CommonSetting (setting_id INTEGER PRIMARY KEY NOT NULL,setting_name TEXT NOT "
-        "NULL,setting_value TEXT NOT NULL,setting_value_type INTEGER,setting_value_desc TEXT);";
-    static constexpr const char* insertStatement =
-        "INSERT OR IGNORE INTO CommonSetting(setting_id, setting_name, setting_value, setting_value_type, "
-        "setting_value_desc) VALUES (:1, :2, :3, :4, :5)";
-    static constexpr const char* selectStatement =
-        "SELECT setting_id, setting_name, setting_value, setting_value_type, setting_value_desc FROM CommonSetting";
-    static constexpr const char* updateStatement =
-        "UPDATE CommonSetting SET setting_value = :setting_value WHERE setting_name = :setting_name;";
     static constexpr bool addsMissingRows = true;
 
     static const QList<SettingData>& defaultRows()

@@ -7,14 +7,25 @@
 struct CtrlEditBarDefinition {
     using Row = CtrlEditBarData;
     static QString tableName() { return QStringLiteral("CtrlEditBar"); }
-    static constexpr const char* createStatement =
-        "CREATE TABLE CtrlEditBar (editbar_id INTEGER PRIMARY KEY NOT NULL, editbar_name TEXT NOT NULL, menu_id "
-        "INTEGER NOT NULL, editbar_position INTEGER, editbar_status_id INTEGER, editbar_desc TEXT);";
-    static constexpr const char* insertStatement =
-        "INSERT OR IGNORE INTO CtrlEditBar (editbar_id, editbar_name, menu_id, editbar_position, editbar_status_id, "
-        "editbar_desc) VALUES (:1, :2, :3, :4, :5, :6);";
-    static constexpr const char* selectStatement = "SELECT editbar_id, editbar_name, menu_id, editbar_position, "
-                                                   "editbar_status_id, editbar_desc FROM CtrlEditBar;";
+    static QString createStatement()
+    {
+        return QStringLiteral("CREATE TABLE %1 (editbar_id INTEGER PRIMARY KEY NOT NULL, editbar_name TEXT NOT NULL, "
+                              "menu_id INTEGER NOT NULL, editbar_position INTEGER, editbar_status_id INTEGER, "
+                              "editbar_desc TEXT);")
+            .arg(tableName());
+    }
+    static QString insertStatement()
+    {
+        return QStringLiteral("INSERT OR IGNORE INTO %1 (editbar_id, editbar_name, menu_id, editbar_position, "
+                              "editbar_status_id, editbar_desc) VALUES (:1, :2, :3, :4, :5, :6);")
+            .arg(tableName());
+    }
+    static QString selectStatement()
+    {
+        return QStringLiteral("SELECT editbar_id, editbar_name, menu_id, editbar_position, editbar_status_id, "
+                              "editbar_desc FROM %1;")
+            .arg(tableName());
+    }
     // Nothing reads the table: a file's table stays as it was created.
     static constexpr bool addsMissingRows = false;
 

@@ -5,12 +5,22 @@
 struct CtrlMenuDefinition {
     using Row = CtrlMenuData;
     static QString tableName() { return QStringLiteral("CtrlMenu"); }
-    static constexpr const char* createStatement =
-        "CREATE TABLE 'CtrlMenu' ('menu_id' INTEGER NOT NULL,'menu_name' TEXT NOT NULL,'menu_status' INTEGER NOT "
-        "NULL,'menu_desc' TEXT,PRIMARY KEY ('menu_id'));";
-    static constexpr const char* insertStatement =
-        "INSERT OR IGNORE INTO CtrlMenu(menu_id, menu_name, menu_status, menu_desc) VALUES (:1, :2, :3, :4)";
-    static constexpr const char* selectStatement = "SELECT menu_id, menu_name, menu_status, menu_desc FROM CtrlMenu";
+    static QString createStatement()
+    {
+        return QStringLiteral("CREATE TABLE '%1' ('menu_id' INTEGER NOT NULL,'menu_name' TEXT NOT NULL,'menu_status' "
+                              "INTEGER NOT NULL,'menu_desc' TEXT,PRIMARY KEY ('menu_id'));")
+            .arg(tableName());
+    }
+    static QString insertStatement()
+    {
+        return QStringLiteral("INSERT OR IGNORE INTO %1(menu_id, menu_name, menu_status, menu_desc) VALUES (:1, :2, "
+                              ":3, :4)")
+            .arg(tableName());
+    }
+    static QString selectStatement()
+    {
+        return QStringLiteral("SELECT menu_id, menu_name, menu_status, menu_desc FROM %1").arg(tableName());
+    }
     // Nothing reads the table: a file's table stays as it was created.
     static constexpr bool addsMissingRows = false;
 

@@ -2,18 +2,8 @@
 
 #include "Database/SettingsTableImpl.h"
 
-struct ReportSettingDefinition : SettingDataColumns {
+struct ReportSettingDefinition : SettingDataStatements<ReportSettingDefinition> {
     static QString tableName() { return QStringLiteral("ReportSetting"); }
-    static constexpr const char* createStatement =
-        "CREATE TABLE ReportSetting (setting_id INTEGER PRIMARY KEY NOT NULL,setting_name TEXT NOT "
-        "NULL,setting_value TEXT NOT NULL,setting_value_type INTEGER,setting_value_desc TEXT);";
-    static constexpr const char* insertStatement =
-        "INSERT OR IGNORE INTO ReportSetting(setting_id, setting_name, setting_value, setting_value_type, "
-        "setting_value_desc) VALUES (:1, :2, :3, :4, :5)";
-    static constexpr const char* selectStatement =
-        "SELECT setting_id, setting_name, setting_value, setting_value_type, setting_value_desc FROM ReportSetting";
-    static constexpr const char* updateStatement =
-        "UPDATE ReportSetting SET setting_value = :setting_value WHERE setting_name = :setting_name;";
     static constexpr bool addsMissingRows = true;
 
     // Names and descriptions are data of stored files, kept letter for letter (rows 17 and 20 end

@@ -5,18 +5,26 @@
 struct ShortcutsSettingDefinition {
     using Row = ShortcutsSettingData;
     static QString tableName() { return QStringLiteral("ShortcutsSetting"); }
-    static constexpr const char* createStatement =
-        "CREATE TABLE ShortcutsSetting (setting_id INTEGER PRIMARY KEY NOT NULL,setting_name TEXT NOT "
-        "NULL,setting_value TEXT,setting_value_type INTEGER,setting_module_index INTEGER,setting_value_desc TEXT);";
+    static QString createStatement()
+    {
+        return QStringLiteral("CREATE TABLE %1 (setting_id INTEGER PRIMARY KEY NOT NULL,setting_name TEXT NOT "
+                              "NULL,setting_value TEXT,setting_value_type INTEGER,setting_module_index "
+                              "INTEGER,setting_value_desc TEXT);")
+            .arg(tableName());
+    }
     // Ends with one blank, as stored statements of this table always have.
-    static constexpr const char* insertStatement =
-        "INSERT OR IGNORE INTO ShortcutsSetting(setting_id, setting_name, setting_value, setting_value_type, "
-        "setting_module_index, setting_value_desc) VALUES (:1, :2, :3, :4, :5, :6) ";
-    static constexpr const char* selectStatement =
-        "SELECT setting_id, setting_name, setting_value, setting_value_type, setting_module_index, "
-        "setting_value_desc FROM ShortcutsSetting";
-    static constexpr const char* updateStatement =
-        "UPDATE ShortcutsSetting SET setting_value = :setting_value WHERE setting_name = :setting_name;";
+    static QString insertStatement()
+    {
+        return QStringLiteral("INSERT OR IGNORE INTO %1(setting_id, setting_name, setting_value, setting_value_type, "
+                              "setting_module_index, setting_value_desc) VALUES (:1, :2, :3, :4, :5, :6) ")
+            .arg(tableName());
+    }
+    static QString selectStatement()
+    {
+        return QStringLiteral("SELECT setting_id, setting_name, setting_value, setting_value_type, "
+                              "setting_module_index, setting_value_desc FROM %1")
+            .arg(tableName());
+    }
     static constexpr bool addsMissingRows = true;
 
     static QString nameOf(const ShortcutsSettingData& row) { return row.setting_name; }

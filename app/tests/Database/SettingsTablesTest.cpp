@@ -240,6 +240,13 @@ TEST_P(SettingsTables, FirstStartWritesExactlyTheBuiltInRows)
 {
     start();
 
+    // The file keeps the creation statement (without its semicolon): other builds read it.
+    QString created = QString::fromUtf8(table().createStatement);
+    created.chop(1);
+    EXPECT_EQ(
+        fileSql()->rows(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(tableName())),
+        (QList<QVariantList>{{created}}));
     EXPECT_EQ(normalisedFileRows(), expectedRows(table().rows));
     for (const ExpectedRow& row : table().rows) {
         const QString name = QString::fromUtf8(row.name);
