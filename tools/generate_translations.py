@@ -16,8 +16,9 @@ chooser's labels are each in their own language in every file (so a user always 
 language), and the update dialog's texts are the same Chinese text in every file; both stand in
 the catalogue as given.
 
-Invariants checked before anything is written: 712 keys, each once, upper-case words joined by
-underscores whose first word is a known area; every text non-empty; every branding key present.
+Invariants checked before anything is written: at least one key, each once, upper-case words joined
+by underscores whose first word is a known area; every text non-empty; every branding key present.
+The number of messages is the catalogue's: adding a key needs no other change.
 
   tools/generate_translations.py            rewrite the outputs
   tools/generate_translations.py --check    exit 1 when a committed output is out of date
@@ -33,7 +34,6 @@ from xml.sax.saxutils import escape
 from generated_files import ROOT, write_or_check
 
 CATALOGUE = ROOT / "tools/translations/catalogue.tsv"
-MESSAGE_COUNT = 712
 
 LANGUAGES = [
     "english", "schinese", "italian", "polish", "russian", "spanish", "turkish",
@@ -123,8 +123,8 @@ def read_catalogue():
 
 def check_catalogue(rows):
     keys = [row[0] for row in rows]
-    if len(keys) != MESSAGE_COUNT:
-        raise SystemExit(f"catalogue: {len(keys)} keys, want {MESSAGE_COUNT}")
+    if not keys:
+        raise SystemExit("catalogue: no keys")
     seen = set()
     for key, text, _ in rows:
         if key in seen:

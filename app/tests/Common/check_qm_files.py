@@ -34,16 +34,19 @@ def main():
         if line and not line.startswith("#"):
             key, text, _ = line.split("\t")
             expected[key] = text.replace("\\n", "\n").replace("\\t", "\t").replace("\\\\", "\\")
+    if not expected:
+        raise SystemExit(f"{catalogue}: no keys")
     if len(qm_files) != 14:
         raise SystemExit(f"{len(qm_files)} translation files, want 14")
     for qm_file in qm_files:
         messages = messages_of(lconvert, qm_file)
-        if len(messages) != 712 or any(not text for text in messages.values()):
-            raise SystemExit(f"{qm_file}: {len(messages)} messages, want 712 non-empty ones")
+        if len(messages) != len(expected) or any(not text for text in messages.values()):
+            raise SystemExit(
+                f"{qm_file}: {len(messages)} messages, want the catalogue's {len(expected)} non-empty ones")
         if messages != expected:
             differing = sorted(k for k in expected.keys() | messages.keys() if messages.get(k) != expected.get(k))
             raise SystemExit(f"{qm_file}: differs from the catalogue at {differing[:5]}")
-    print(f"{len(qm_files)} translation files, each with the catalogue's 712 messages")
+    print(f"{len(qm_files)} translation files, each with the catalogue's {len(expected)} messages")
 
 
 if __name__ == "__main__":
