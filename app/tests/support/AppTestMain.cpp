@@ -10,16 +10,41 @@ using TestApplication = QCoreApplication;
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Names the run's home in its environment. A test program started from a test (a death test runs
+// this program again) shares the home instead of making one it could not remove: such a child ends
+// with std::exit, before main's locals are destroyed.
+constexpr char kRunHomeVariable[] = "CALORIX_APP_TEST_HOME";
+
+} // namespace
+
 // The main of the program's tests: a core application (translations, application folder), or a
-// widget application for the gui tests, and a private home, so no test reads or writes the user's
-// real files.
+// widget application for the gui tests, and a private home with its own runtime folder, so no test
+// reads or writes the user's real files or leaves anything in the temporary folder.
 int main(int argc, char** argv)
 {
-    calorix::testsupport::TempDir home;
-    qputenv("HOME", QByteArray::fromStdString(home.path()));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.filePath("config")));
-    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(home.filePath("cache")));
+    std::unique_ptr<calorix::testsupport::TempDir> home;
+    if (qEnvironmentVariableIsEmpty(kRunHomeVariable)) {
+        home = std::make_unique<calorix::testsupport::TempDir>();
+        const std::string runtime = home->filePath("runtime");
+        if (::mkdir(runtime.c_str(), 0700) != 0) {
+            std::perror(runtime.c_str());
+            return 1;
+        }
+        qputenv(kRunHomeVariable, QByteArray::fromStdString(home->path()));
+        qputenv("HOME", QByteArray::fromStdString(home->path()));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home->filePath("data")));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home->filePath("config")));
+        qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(home->filePath("cache")));
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+    }
 #ifdef CALORIX_APP_TEST_GUI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
