@@ -11,6 +11,16 @@ calorix_configure() {
         -DCMAKE_BUILD_TYPE="${CALORIX_BUILD_TYPE:-RelWithDebInfo}" "$@"
 }
 
+calorix_configure_if_needed() {
+    # $@: extra cmake arguments, used only when configuring. Once configured, the build's own rule
+    # re-runs CMake when a CMakeLists.txt or .cmake file changed since, so a start with nothing
+    # changed configures nothing.
+    if [ -f "$CALORIX_BUILD_DIR/build.ninja" ] && [ -f "$CALORIX_BUILD_DIR/CMakeCache.txt" ]; then
+        return 0
+    fi
+    calorix_configure "$@"
+}
+
 calorix_build() {
     cmake --build "$CALORIX_BUILD_DIR" --parallel "$CALORIX_JOBS" "$@"
 }
