@@ -4,6 +4,7 @@ include(GenerateExportHeader)
 
 set(CALORIX_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(CALORIX_FUZZ_DIR "${CMAKE_CURRENT_LIST_DIR}/../fuzz")
+set(CALORIX_BENCH_DIR "${CMAKE_CURRENT_LIST_DIR}/../bench")
 
 # Turns on moc/uic/rcc for a target that uses Qt's meta-object features.
 function(_calorix_enable_qt target)
@@ -216,14 +217,16 @@ function(calorix_add_fuzz name)
 endfunction()
 
 # calorix_add_bench(<name> SOURCES ... [LIBRARIES ...]): a Google Benchmark target (CALORIX_BENCH).
+# Diagnostic lines of the measured code are dropped (a quiet debug sink), so its table stands alone.
 function(calorix_add_bench name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES" ${ARGN})
     if(NOT CALORIX_BENCH)
         return()
     endif()
-    add_executable(${name} ${ARG_SOURCES})
+    add_executable(${name} ${ARG_SOURCES} "${CALORIX_BENCH_DIR}/QuietDebugOutput.cpp")
     target_include_directories(${name} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
-    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} calorix_common benchmark::benchmark_main)
+    calorix_export_debug_output_hook(${name})
     if(ARG_QT)
         _calorix_enable_qt(${name})
     endif()
