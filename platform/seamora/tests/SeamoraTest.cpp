@@ -106,9 +106,11 @@ TEST(Y16SeamoraTest, ThreeOverlappingWindowsReproduceTheField)
     // 40 % overlap side by side, with a little vertical wander.
     const std::vector<Offset> offsets{{0, 0}, {192, 10}, {384, 4}};
     Shots shots = makeShots(320, 240, offsets, 2000, 4500);
+    const std::vector<std::vector<int16_t>> untouched = shots.frames;
     SpliceResult result{};
     ASSERT_EQ(Y16Seamora(shots.pointers(), &result, shots.height, shots.width), SEAMORA_OK);
     expectFieldReproduced(shots, offsets, result);
+    EXPECT_EQ(shots.frames, untouched) << "the caller's frames were written to";
 }
 
 TEST(Y16SeamoraTest, TwoByTwoInTileOrderAndNegativeValues)
