@@ -2,12 +2,12 @@
 // gain-curve model and the window model, and its 8-bit picture with an automatic range.
 
 #include "BenchFrames.h"
-#include "ExifBlock.h"
-#include "JpegLayout.h"
 #include "StillFile.h"
 #include "StillFileSaves.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/fileanalysis/ExifBlock.h"
+#include "calorix/fileanalysis/JpegLayout.h"
 
 #include <benchmark/benchmark.h>
 

@@ -91,7 +91,7 @@ void rawRecordFrames(benchmark::State& state)
     recorder.open(folder.filePath("bench.irov"), header);
     for (auto _ : state) {
         recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, block,
-                            DetectorParamBlock(), FrameGpsBlock());
+                            DetectorParamBlock(), ::RecordFrameGpsBlock());
     }
     recorder.finish();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(y16.size() * 2));

@@ -1,8 +1,8 @@
 #include "FuzzPictures.h"
 
-#include "ExifBlock.h"
-#include "JpegLayout.h"
-#include "ParamBlock.h"
+#include "calorix/fileanalysis/ExifBlock.h"
+#include "calorix/fileanalysis/JpegLayout.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include "calorix/common/ModelCatalogue.h"
 

@@ -1,7 +1,7 @@
 #include "FuzzRecords.h"
 
-#include "ParamBlock.h"
-#include "RecordFormat.h"
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include "calorix/common/ByteWriter.h"
 #include "calorix/common/ModelCatalogue.h"

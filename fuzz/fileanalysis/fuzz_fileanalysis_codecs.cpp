@@ -1,13 +1,13 @@
 // Drives the stored block forms, the side-data list codecs and the EXIF block with fuzz input:
 // decoding may not read past the payload, and what is decoded must encode and decode to itself.
 
-#include "ExifBlock.h"
 #include "FuzzChecks.h"
-#include "ParamBlock.h"
-#include "SideLists.h"
 
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/fileanalysis/ExifBlock.h"
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/SideLists.h"
 
 #include <cstring>
 #include <string>

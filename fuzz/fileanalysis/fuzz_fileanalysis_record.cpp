@@ -4,10 +4,11 @@
 
 #include "FuzzChecks.h"
 #include "FuzzRecords.h"
-#include "RecordFormat.h"
 #include "RecordJpgExport.h"
 #include "RecordReader.h"
 #include "StillFile.h"
+
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "FileSeriesGMeasure.h"
 
-#include "ParamBlock.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include "calorix/thermo/NumericGuards.h"
 #include "calorix/thermo/TableSearch.h"

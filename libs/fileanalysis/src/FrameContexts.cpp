@@ -1,8 +1,8 @@
 #include "FrameContexts.h"
 
 #include "MeasureFamilyFactory.h"
-#include "ParamBlock.h"
 
+#include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/thermo/NumericGuards.h"
 
 #include <algorithm>

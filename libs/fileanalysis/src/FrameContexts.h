@@ -7,8 +7,8 @@
 
 #include "MeasureSupport.h"
 #include "OvFileAnalysis.h"
-#include "SideLists.h"
 
+#include "calorix/fileanalysis/SideLists.h"
 #include "calorix/thermo/BaseMeasure.h"
 #include "calorix/thermo/ModuleRecords.h"
 

@@ -4,7 +4,8 @@
 
 #include "FileAnalysisApi.h"
 #include "LibraryState.h"
-#include "ParamBlock.h"
+
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include <exception>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "MeasureSupport.h"
 
-#include "ParamBlock.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include "calorix/common/ModelCatalogue.h"
 

@@ -1,10 +1,10 @@
 #include "OpenFileRecord.h"
 
-#include "JpegLayout.h"
 #include "MeasureFamilyFactory.h"
 #include "MeasureSupport.h"
 
 #include "calorix/common/ByteReader.h"
+#include "calorix/fileanalysis/JpegLayout.h"
 
 #include <cstring>
 

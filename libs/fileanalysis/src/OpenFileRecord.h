@@ -6,9 +6,9 @@
 // arrays handed out stay valid until the item is replaced or the record is cleared.
 
 #include "OvFileAnalysis.h"
-#include "ParamBlock.h"
-#include "SideLists.h"
 
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/SideLists.h"
 #include "calorix/thermo/BaseMeasure.h"
 #include "calorix/thermo/ModuleRecords.h"
 

@@ -3,9 +3,10 @@
 
 #include "ApiGuard.h"
 #include "FileAnalysisApi.h"
-#include "ParamBlock.h"
-#include "RecordFormat.h"
 #include "RecordJpgExport.h"
+
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include <cstring>
 
@@ -92,8 +93,11 @@ int recordOneFrame(const int16_t* curve, int curveCount, const int16_t* y16, int
         if (params == nullptr || other == nullptr || gps == nullptr || lacks(curve, curveCount) ||
             lacks(y16, y16Count) || lacks(analysers, analyserCount))
             return -3;
+        // This library writes the whole block.
+        const thermo::MeasureParamBlock block = buildFrameBlock(*params);
         RecordFrameParts parts;
-        parts.block = buildFrameBlock(*params);
+        parts.measureBlock = block.words;
+        parts.measureBlockSize = sizeof block;
         parts.other = *other;
         parts.curve = curve;
         parts.curveCount = curveCount;

@@ -1,9 +1,10 @@
 #include "RecordJpgExport.h"
 
 #include "MeasureSupport.h"
-#include "ParamBlock.h"
 #include "StillFile.h"
 #include "StillFileSaves.h"
+
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include <cmath>
 #include <cstring>

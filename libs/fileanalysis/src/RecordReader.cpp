@@ -1,6 +1,6 @@
 #include "RecordReader.h"
 
-#include "RecordFormat.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include "calorix/common/ByteReader.h"
 

@@ -1,6 +1,6 @@
 #include "RecordWriter.h"
 
-#include "RecordFormat.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,8 +3,9 @@
 
 #include "ApiGuard.h"
 #include "FileAnalysisApi.h"
-#include "JpegLayout.h"
 #include "StillFileSaves.h"
+
+#include "calorix/fileanalysis/JpegLayout.h"
 
 namespace calorix::fileanalysis::api {
 

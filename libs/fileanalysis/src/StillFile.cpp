@@ -1,6 +1,6 @@
 #include "StillFile.h"
 
-#include "JpegLayout.h"
+#include "calorix/fileanalysis/JpegLayout.h"
 
 #include <cerrno>
 

@@ -3,8 +3,9 @@
 // One opened radiometric or plain JPEG: the whole file as read, its EXIF entries and its record.
 // The library's open still file is one of these; saves make temporary ones.
 
-#include "ExifBlock.h"
 #include "OpenFileRecord.h"
+
+#include "calorix/fileanalysis/ExifBlock.h"
 
 #include <cstdint>
 #include <memory>

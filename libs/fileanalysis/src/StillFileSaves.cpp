@@ -1,6 +1,6 @@
 #include "StillFileSaves.h"
 
-#include "JpegLayout.h"
+#include "calorix/fileanalysis/JpegLayout.h"
 
 namespace calorix::fileanalysis {
 

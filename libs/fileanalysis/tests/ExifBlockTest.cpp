@@ -1,5 +1,6 @@
-#include "ExifBlock.h"
 #include "StillFile.h"
+
+#include "calorix/fileanalysis/ExifBlock.h"
 
 #include "FileFixtures.h"
 

@@ -1,7 +1,7 @@
 #include "FrameContexts.h"
-#include "ParamBlock.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/thermo/GrayMapping.h"
 
 #include <gtest/gtest.h>

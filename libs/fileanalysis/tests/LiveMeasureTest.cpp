@@ -1,9 +1,9 @@
 #include "FileAnalysisApi.h"
 #include "MeasureFamilyFactory.h"
-#include "ParamBlock.h"
 #include "RecordFixtures.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/thermo/GrayMapping.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ParamBlock.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include <gtest/gtest.h>
 

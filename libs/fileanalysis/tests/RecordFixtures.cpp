@@ -1,10 +1,10 @@
 #include "RecordFixtures.h"
 
 #include "FileAnalysisApi.h"
-#include "ParamBlock.h"
-#include "RecordFormat.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include <gtest/gtest.h>
 

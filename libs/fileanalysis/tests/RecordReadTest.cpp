@@ -1,9 +1,9 @@
 #include "FileAnalysisApi.h"
-#include "ParamBlock.h"
 #include "RecordFixtures.h"
-#include "RecordFormat.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 #include "calorix/testsupport/TempDir.h"
 #include "calorix/thermo/GrayMapping.h"
 

@@ -1,11 +1,11 @@
 #include "FileAnalysisApi.h"
 #include "FileFixtures.h"
 #include "MeasureFamilyFactory.h"
-#include "ParamBlock.h"
 #include "RecordFixtures.h"
-#include "RecordFormat.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "FileAnalysisApi.h"
-#include "JpegLayout.h"
 #include "LibraryState.h"
-#include "ParamBlock.h"
 
 #include "FileFixtures.h"
 
 #include "calorix/common/SteadyClock.h"
+#include "calorix/fileanalysis/JpegLayout.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 

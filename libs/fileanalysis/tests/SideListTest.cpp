@@ -1,4 +1,4 @@
-#include "SideLists.h"
+#include "calorix/fileanalysis/SideLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "FileAnalysisApi.h"
-#include "JpegLayout.h"
-#include "ParamBlock.h"
 
 #include "FileFixtures.h"
 
+#include "calorix/fileanalysis/JpegLayout.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 

@@ -6,6 +6,8 @@
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ByteWriter.h"
 #include "calorix/common/DebugOutput.h"
+#include "calorix/fileanalysis/ExifBlock.h"
+#include "calorix/fileanalysis/JpegLayout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,37 +16,12 @@ namespace calorix::imageanalysis {
 
 namespace exif_kind {
 
-constexpr uint64_t kTiffStart = 12;
-constexpr uint16_t kMarkerTag = 0x8298;
-constexpr uint16_t kGpsDirectoryTag = 0x8825;
-constexpr uint64_t kSegmentPiece = 65532;
+using fileanalysis::kExifTiffStart;
+namespace JpegMarker = fileanalysis::JpegMarker;
+constexpr uint16_t kMarkerTag = fileanalysis::TiffTag::RightsHolder;
+constexpr uint16_t kGpsDirectoryTag = fileanalysis::TiffTag::GpsPointer;
 constexpr size_t kAnalyserNameSize = 60;
 constexpr int kAnalyserWords = 16; // type .. point count of the 124-byte record
-
-bool isKeptTag(uint16_t tag)
-{
-    static const uint16_t kept[] = {270, 271, 272, 274, 282, 283, 296, 305, 306, kMarkerTag, kGpsDirectoryTag};
-    return tag <= 6 || std::find(std::begin(kept), std::end(kept), tag) != std::end(kept);
-}
-
-uint64_t elementSize(uint16_t type)
-{
-    switch (type) {
-    case 3:
-    case 8:
-        return 2;
-    case 4:
-    case 9:
-    case 11:
-        return 4;
-    case 5:
-    case 10:
-    case 12:
-        return 8;
-    default:
-        return type >= 1 && type <= 12 ? 1 : 0;
-    }
-}
 
 // Reads the directory at `offset` of the TIFF span; entries whose value lies outside are skipped.
 void readDirectory(const ByteReader& tiff, uint64_t offset, bool keepAll, std::vector<ExifTag>& tags, int depth)
@@ -60,9 +37,9 @@ void readDirectory(const ByteReader& tiff, uint64_t offset, bool keepAll, std::v
         tag.count = directory.u32(Endian::Big);
         uint8_t field[4] = {};
         directory.readBytes(field, 4);
-        if (!keepAll && !isKeptTag(tag.tag))
+        if (!keepAll && !fileanalysis::isKeptExifTag(tag.tag))
             continue;
-        const uint64_t length = elementSize(tag.type) * tag.count;
+        const uint64_t length = fileanalysis::tiffElementSize(tag.type) * tag.count;
         if (length < 5) {
             tag.value.assign(field, field + length);
         } else {
@@ -135,10 +112,9 @@ std::vector<uint8_t> minimalApp1()
 {
     std::vector<uint8_t> segment;
     ByteWriter writer(segment);
-    writer.writeU16(0xFFE1, Endian::Big);
-    writer.writeU16(2 + 6 + 8 + 18 + 5, Endian::Big);
-    writer.writeBytes("Exif\0\0", 6);
-    writer.writeBytes("MM\0\x2A\0\0\0\x08", 8);
+    writer.writeU16(JpegMarker::Exif, Endian::Big);
+    writer.writeU16(2 + sizeof fileanalysis::kExifHeader + 18 + 5, Endian::Big);
+    writer.writeBytes(fileanalysis::kExifHeader, sizeof fileanalysis::kExifHeader);
     writer.writeU16(1, Endian::Big);
     writer.writeU16(kMarkerTag, Endian::Big);
     writer.writeU16(2, Endian::Big); // ASCII
@@ -147,16 +123,6 @@ std::vector<uint8_t> minimalApp1()
     writer.writeU32(0, Endian::Big); // no further directory
     writer.writeBytes("****", 5);
     return segment;
-}
-
-void writeSegments(ByteWriter& writer, uint16_t marker, const std::vector<uint8_t>& payload)
-{
-    for (uint64_t offset = 0; offset < payload.size(); offset += kSegmentPiece) {
-        const uint64_t piece = std::min<uint64_t>(kSegmentPiece, payload.size() - offset);
-        writer.writeU16(marker, Endian::Big);
-        writer.writeU16(static_cast<uint16_t>(piece + 2), Endian::Big);
-        writer.writeBytes(payload.data() + offset, piece);
-    }
 }
 
 template <typename T> std::vector<uint8_t> bytesOfArray(const T* values, int32_t count)
@@ -343,12 +309,12 @@ uint32_t parseExifSegment(const uint8_t* data, uint64_t size, ExifHolder& holder
     if (!hasMarkedExifHeader(data, size))
         return 0;
     const uint32_t length = (uint32_t{data[4]} << 8) | data[5];
-    if (length < 2 || !rangeFits(4, length, size) || 4u + length < kTiffStart)
+    if (length < 2 || !rangeFits(4, length, size) || 4u + length < kExifTiffStart)
         return 0;
     if (holder.app1Copy.empty())
         holder.app1Copy.assign(data + 2, data + 4 + length);
     ByteReader tiff;
-    ByteReader(data, size).spanAt(kTiffStart, 4u + length - kTiffStart, tiff);
+    ByteReader(data, size).spanAt(kExifTiffStart, 4u + length - kExifTiffStart, tiff);
     holder.tags.clear();
     readDirectory(tiff, 8, false, holder.tags, 0);
     return length;
@@ -376,30 +342,30 @@ void IRImageExif::decodeGroup(uint16_t marker, const std::vector<uint8_t>& paylo
     using namespace exif_kind;
     InfraredImageParam& param = record();
     switch (marker) {
-    case 0xFFE2:
+    case JpegMarker::Parameters:
         m_block = paramBlockForReading();
         decodeParamSegment(payload.data(), payload.size(), m_block);
         paramBlockToRecord(m_block, param);
         break;
-    case 0xFFE3:
+    case JpegMarker::Curve:
         readValues(payload, param.measureData.curveCount, param, &replaceCurve);
         break;
-    case 0xFFE4:
+    case JpegMarker::Y16:
         readValues(payload, param.measureData.y16Count, param, &replaceY16);
         break;
-    case 0xFFE5:
+    case JpegMarker::VisibleMarks:
         readMarks(payload, param);
         break;
-    case 0xFFE6:
+    case JpegMarker::Audio:
         replaceAudioNote(param, payload.data(), static_cast<int>(std::min<size_t>(payload.size(), INT32_MAX)));
         break;
-    case 0xFFE7:
+    case JpegMarker::Analysers:
         readAnalysers(payload, param);
         break;
-    case 0xFFE8:
+    case JpegMarker::Doodles:
         readDoodles(payload, param);
         break;
-    case 0xFFE9:
+    case JpegMarker::Custom:
         replaceCustomData(param, payload.data(), static_cast<int>(std::min<size_t>(payload.size(), INT32_MAX)));
         break;
     default:
@@ -409,6 +375,7 @@ void IRImageExif::decodeGroup(uint16_t marker, const std::vector<uint8_t>& paylo
 
 int32_t IRImageExif::openBytes(const uint8_t* data, uint64_t size)
 {
+    using namespace exif_kind;
     if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) {
         debugOutput("File is not jpeg!\n");
         return kNotJpeg;
@@ -440,7 +407,8 @@ int32_t IRImageExif::openBytes(const uint8_t* data, uint64_t size)
                                      data + segment.payloadOffset + segment.payloadLength);
     });
     groups.resize(std::min<size_t>(groups.size(), static_cast<size_t>(changes)));
-    if (std::none_of(groups.begin(), groups.end(), [](const Group& group) { return group.marker == 0xFFE2; })) {
+    if (std::none_of(groups.begin(), groups.end(),
+                     [](const Group& group) { return group.marker == JpegMarker::Parameters; })) {
         debugOutput("Is not a measure jpeg image!\n");
         return kNotMarkedExif;
     }
@@ -460,16 +428,20 @@ bool IRImageExif::encode(const std::vector<uint8_t>& jpegFile, std::vector<uint8
     recordToParamBlock(param, block);
     out.clear();
     ByteWriter writer(out);
-    writer.writeU16(0xFFD8, Endian::Big);
+    writer.writeU16(JpegMarker::StartOfImage, Endian::Big);
     writer.writeBytes(m_exif.app1Copy.empty() ? minimalApp1() : m_exif.app1Copy);
-    writeSegments(writer, 0xFFE2, encodeParamSegment(block));
-    writeSegments(writer, 0xFFE3, bytesOfArray(param.measureData.curve, param.measureData.curveCount));
-    writeSegments(writer, 0xFFE4, bytesOfArray(param.measureData.y16, param.measureData.y16Count));
-    writeSegments(writer, 0xFFE5, marksPayload(param));
-    writeSegments(writer, 0xFFE6, bytesOfArray(param.note.audio, param.note.audioLength));
-    writeSegments(writer, 0xFFE7, analysersPayload(param));
-    writeSegments(writer, 0xFFE8, doodlesPayload(param));
-    writeSegments(writer, 0xFFE9, bytesOfArray(param.note.custom, param.note.customLength));
+    // The typed segments go straight onto the vector the writer grows.
+    const auto append = [&out](uint16_t marker, const std::vector<uint8_t>& payload) {
+        fileanalysis::appendTypedSegments(out, marker, payload);
+    };
+    append(JpegMarker::Parameters, encodeParamSegment(block));
+    append(JpegMarker::Curve, bytesOfArray(param.measureData.curve, param.measureData.curveCount));
+    append(JpegMarker::Y16, bytesOfArray(param.measureData.y16, param.measureData.y16Count));
+    append(JpegMarker::VisibleMarks, marksPayload(param));
+    append(JpegMarker::Audio, bytesOfArray(param.note.audio, param.note.audioLength));
+    append(JpegMarker::Analysers, analysersPayload(param));
+    append(JpegMarker::Doodles, doodlesPayload(param));
+    append(JpegMarker::Custom, bytesOfArray(param.note.custom, param.note.customLength));
     writer.writeBytes(body);
     const std::vector<uint8_t>* appended = appendedBlock();
     if (appended != nullptr && appended->size() >= 20) {

@@ -1,6 +1,7 @@
 #include "JpegSegments.h"
 
 #include "calorix/common/ByteReader.h"
+#include "calorix/fileanalysis/ExifBlock.h"
 
 #include <cstring>
 
@@ -39,7 +40,7 @@ std::vector<uint8_t> jpegBody(const std::vector<uint8_t>& file)
 
 bool hasMarkedExifHeader(const uint8_t* data, uint64_t size)
 {
-    static const uint8_t header[14] = {'E', 'x', 'i', 'f', 0, 0, 0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
+    const auto& header = fileanalysis::kExifHeader;
     return size >= 20 && data[2] == 0xFF && data[3] == 0xE1 && std::memcmp(data + 6, header, sizeof header) == 0;
 }
 

@@ -2,12 +2,11 @@
 
 #include "ImageRecord.h"
 
-#include "calorix/common/ModelCatalogue.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 
 // Block words are copied in host order; the stored blocks are little-endian.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the stored blocks are little-endian");
@@ -16,46 +15,14 @@ namespace calorix::imageanalysis {
 
 namespace param_forms {
 
-constexpr size_t kMeasureOffset = 1584;
-constexpr size_t kModelSize = 12;
+constexpr size_t kMeasureOffset = fileanalysis::ParamBlock::kMeasureOffset;
+constexpr size_t kModelSize = fileanalysis::ParamBlock::kModelSize;
 constexpr size_t kNoteOffset = 100;
 constexpr size_t kNoteSize = 1000;
 
 constexpr size_t measureByte(int word)
 {
     return kMeasureOffset + 4 * static_cast<size_t>(word);
-}
-
-// Block bytes [first, end).
-struct ByteRange {
-    size_t first;
-    size_t end;
-};
-
-std::vector<uint8_t> paddedTo(const uint8_t* payload, uint64_t length, size_t size)
-{
-    std::vector<uint8_t> padded(size, 0);
-    if (length > 0)
-        std::memcpy(padded.data(), payload, static_cast<size_t>(std::min<uint64_t>(length, size)));
-    return padded;
-}
-
-// Copies consecutive source bytes into the ranges of the block.
-void scatter(const uint8_t* source, ParamBlock& block, std::initializer_list<ByteRange> ranges)
-{
-    for (const ByteRange& range : ranges) {
-        std::memcpy(block.data() + range.first, source, range.end - range.first);
-        source += range.end - range.first;
-    }
-}
-
-std::vector<uint8_t> gather(const ParamBlock& block, std::initializer_list<ByteRange> ranges)
-{
-    std::vector<uint8_t> out;
-    for (const ByteRange& range : ranges)
-        out.insert(out.end(), block.begin() + static_cast<std::ptrdiff_t>(range.first),
-                   block.begin() + static_cast<std::ptrdiff_t>(range.end));
-    return out;
 }
 
 // One stretch of bytes that the block and the record share: block offset, record offset, size.
@@ -130,81 +97,45 @@ const Mapping kMappings[] = {
 
 #undef RECORD_AT
 
-bool isCompactModel(const std::string& model)
+static_assert(sizeof(fileanalysis::ParamBlock) == kParamBlockSize, "one block, two views");
+
+// The block as the radiometric JPEG format lays it out, and back.
+fileanalysis::ParamBlock formatBlockOf(const ParamBlock& block)
 {
-    return catalogue::contains(ModelList::FileSeriesK, model.c_str()) ||
-           catalogue::contains(ModelList::FileSeriesG, model.c_str());
+    fileanalysis::ParamBlock formatBlock;
+    std::memcpy(formatBlock.bytes(), block.data(), kParamBlockSize);
+    return formatBlock;
+}
+
+ParamBlock bytesOf(const fileanalysis::ParamBlock& formatBlock)
+{
+    ParamBlock block;
+    std::memcpy(block.data(), formatBlock.bytes(), kParamBlockSize);
+    return block;
 }
 
 } // namespace param_forms
 
 ParamBlock paramBlockForReading()
 {
-    using param_forms::measureByte;
-    ParamBlock block{};
-    std::memset(block.data() + measureByte(136), 0xFF, 8);
-    return block;
+    return param_forms::bytesOf(fileanalysis::ParamBlock::forReading());
 }
 
 uint32_t paramFormLength(const std::string& model)
 {
-    if (param_forms::isCompactModel(model))
-        return 2132;
-    if (catalogue::contains(ModelList::FileSeriesL, model.c_str()))
-        return 2236;
-    if (!model.empty() && (model[0] == 'B' || model[0] == 'C' || model[0] == 'D'))
-        return 2022;
-    return 2024;
+    return static_cast<uint32_t>(fileanalysis::pictureBlockFormFor(model));
 }
 
 void decodeParamSegment(const uint8_t* payload, uint64_t length, ParamBlock& block)
 {
-    using namespace param_forms;
-    uint64_t form = length;
-    if (length != 2022 && length != 2024 && length != 2132 && length != 2236)
-        form = paramFormLength(length > kModelSize ? fieldText(reinterpret_cast<const char*>(payload), kModelSize)
-                                                   : std::string());
-    switch (form) {
-    case 2132:
-        if (length <= 2132) {
-            const std::vector<uint8_t> padded = paddedTo(payload, length, 2132);
-            scatter(padded.data(), block, {{0, measureByte(130)}, {measureByte(131), measureByte(138)}});
-            const int32_t tableMode = 1;
-            std::memcpy(block.data() + measureByte(130), &tableMode, 4);
-        } else if (length >= measureByte(138)) {
-            std::memcpy(block.data(), payload, measureByte(138));
-        } // 2133..2135 bytes belong to no form: the block stays as it is
-        break;
-    case 2236:
-        std::memcpy(block.data(), payload, static_cast<size_t>(std::min<uint64_t>(length, kParamBlockSize)));
-        break;
-    case 2022: {
-        const std::vector<uint8_t> padded = paddedTo(payload, length, 2022);
-        scatter(padded.data(), block, {{0, 1500}, {measureByte(0), measureByte(0) + 522}});
-        // Words 128..130 follow the two bytes kept of word 127.
-        scatter(padded.data() + 2010, block, {{measureByte(128), measureByte(131)}});
-        break;
-    }
-    default: {
-        const std::vector<uint8_t> padded = paddedTo(payload, length, 2024);
-        scatter(padded.data(), block, {{0, 1500}, {measureByte(0), measureByte(131)}});
-    }
-    }
+    fileanalysis::ParamBlock formatBlock = param_forms::formatBlockOf(block);
+    fileanalysis::decodePictureBlock(payload, length, formatBlock);
+    block = param_forms::bytesOf(formatBlock);
 }
 
 std::vector<uint8_t> encodeParamSegment(const ParamBlock& block)
 {
-    using namespace param_forms;
-    switch (paramFormLength(fieldText(reinterpret_cast<const char*>(block.data()), kModelSize))) {
-    case 2132:
-        return gather(block, {{0, measureByte(130)}, {measureByte(131), measureByte(138)}});
-    case 2236:
-        return std::vector<uint8_t>(block.begin(), block.end());
-    case 2022:
-        return gather(block, {{0, 1500}, {measureByte(0), measureByte(127) + 2}, {measureByte(128), measureByte(131)}});
-    default:
-        return gather(block, {{0, 1500}, {measureByte(0), measureByte(131)}});
-    }
+    return fileanalysis::encodePictureBlock(param_forms::formatBlockOf(block));
 }
 
 void paramBlockToRecord(const ParamBlock& block, InfraredImageParam& record)

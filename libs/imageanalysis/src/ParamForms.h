@@ -1,15 +1,11 @@
 #pragma once
 
 // The parameter segment (0xFFE2) of Exif and electric stills: the 2236-byte block it stands for,
-// the four stored forms, and the mapping between the block and the record.
+// its stored forms (those of the radiometric JPEG format, calorix/fileanalysis/ParamBlock.h), and
+// the mapping between the block and the record.
 //
 // Block layout: bytes 0..1583 image and device part, then the engine's measure words (word k at
-// byte 1584 + 4k, words 0..162). Stored forms: the whole block (2236 bytes), 2132 (to word 129,
-// then words 131..137; read with word 130 set to 1), 2024 (image bytes 0..1499 and words 0..130)
-// and 2022 (image bytes 0..1499, words 0..126 and half of 127, then words 128..130). A payload of
-// one of those lengths is read in that form whatever the model; other lengths, and all writing,
-// follow the form of the model: the catalogue's FileSeriesK and FileSeriesG models 2132, its
-// FileSeriesL models 2236, other models beginning with B, C or D 2022, every other 2024.
+// byte 1584 + 4k, words 0..162).
 
 #include "calorix/common/InfraredParams.h"
 

@@ -5,6 +5,7 @@
 #include "LibraryThread.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 #include "calorix/livestream/RadiometricJpeg.h"
 
 namespace calorix::livestream {
@@ -13,23 +14,6 @@ namespace {
 
 // How often the older cameras are asked for their position: every this many seconds of frames.
 constexpr int64_t kPositionRefreshSeconds = 60;
-
-FrameGpsBlock frameGpsOf(const CameraGpsInfo& gps)
-{
-    FrameGpsBlock block;
-    block.isPresent = gps.gps_enable;
-    block.isSouth = gps.latitude_ref;
-    block.latitudeDegrees = gps.latitude_d;
-    block.latitudeMinutes = gps.latitude_m;
-    block.latitudeSeconds = gps.latitude_s / 1000.0;
-    block.isWest = gps.longitude_ref;
-    block.longitudeDegrees = gps.longitude_d;
-    block.longitudeMinutes = gps.longitude_m;
-    block.longitudeSeconds = gps.longitude_s / 1000.0;
-    block.altitudeReference = gps.altitude_ref;
-    block.altitudeMetres = gps.altitude / 1000.0;
-    return block;
-}
 
 // The camera's position written into the caller's EXIF record.
 void putPosition(::ExifSaveInfo& exif, const CameraGpsInfo& gps)
@@ -216,7 +200,7 @@ void deviceManager::recordRawFrame(CameraDevice& device)
     std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
     if (m_recordState.load() <= 0)
         return;
-    const FrameGpsBlock gps = frameGpsOf(device.heldGps());
+    const ::RecordFrameGpsBlock gps = fileanalysis::gpsBlockOf(device.heldGps());
     void* extraData = nullptr;
     int extraCount = 0;
     if (const RecordAnalysersCallback callback = m_recordCallback.load())

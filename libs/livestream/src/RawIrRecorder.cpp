@@ -1,30 +1,17 @@
 #include "RawIrRecorder.h"
 
+#include "calorix/fileanalysis/RecordFormat.h"
+
+#include <cstring>
+#include <iterator>
+
 #include <unistd.h>
 
 namespace calorix::livestream {
 
-namespace {
+namespace record_format = fileanalysis::record_format;
 
-constexpr uint16_t kMeasureSegment = 0xFFE2;
-constexpr uint16_t kCurveSegment = 0xFFE3;
-constexpr uint16_t kRawSegment = 0xFFE4;
-constexpr uint16_t kAnalyserSegment = 0xFFE7;
-constexpr uint16_t kPositionSegment = 0xFFE8;
-constexpr uint16_t kDetectorSegment = 0xFFE9;
-constexpr size_t kFrameCountOffset = 16;
-
-void appendSegment(std::vector<uint8_t>& record, uint16_t type, const std::vector<uint8_t>& payload)
-{
-    const size_t at = record.size();
-    record.resize(at + 6);
-    record[at] = static_cast<uint8_t>(type);
-    record[at + 1] = static_cast<uint8_t>(type >> 8);
-    writeInt32At(record.data(), at + 2, static_cast<int32_t>(payload.size() + 4));
-    record.insert(record.end(), payload.begin(), payload.end());
-}
-
-} // namespace
+static_assert(sizeof(DetectorParamBlock) == sizeof(::RecordFrameOtherParamBlock), "the block 0xFFE9 carries");
 
 RawIrRecorder::~RawIrRecorder()
 {
@@ -57,7 +44,7 @@ int RawIrRecorder::open(const std::string& path, const DeviceHeaderBlock& header
     m_frameCount = 0;
     m_writtenBytes = 0;
     m_hasWriteFailed = false;
-    std::vector<uint8_t> start = {'O', 'V', 'I', 'R'};
+    std::vector<uint8_t> start(std::begin(record_format::kMarker), std::end(record_format::kMarker));
     const std::vector<uint8_t> headerBytes = m_params->copyDeviceHeader();
     start.insert(start.end(), headerBytes.begin(), headerBytes.end());
     if (!write(start) || std::fflush(m_file) != 0) {
@@ -71,7 +58,7 @@ int RawIrRecorder::open(const std::string& path, const DeviceHeaderBlock& header
 int RawIrRecorder::writeFrame(const int16_t* curve, int curveCount, const int16_t* y16, int y16Count,
                               const ::FileAnalyserInfo* analysers, int analyserCount,
                               const thermo::MeasureParamBlock& measureBlock, const DetectorParamBlock& detector,
-                              const FrameGpsBlock& gps)
+                              const ::RecordFrameGpsBlock& gps)
 {
     if (m_params == nullptr || m_file == nullptr)
         return -1;
@@ -86,17 +73,23 @@ int RawIrRecorder::writeFrame(const int16_t* curve, int curveCount, const int16_
         analysers != nullptr && analyserCount > 0 && params.setAnalysers(analysers, analyserCount);
     params.setGps(gps);
 
-    std::vector<uint8_t> record(4);
-    appendSegment(record, kMeasureSegment, params.copyMeasureBlock());
-    appendSegment(record, kDetectorSegment, params.copyDetectorParams());
-    if (hasCurve)
-        appendSegment(record, kCurveSegment, params.copyCurve());
-    appendSegment(record, kRawSegment, params.copyY16());
+    const std::vector<uint8_t> measure = params.copyMeasureBlock();
+    fileanalysis::RecordFrameParts parts;
+    parts.measureBlock = measure.data();
+    parts.measureBlockSize = measure.size();
+    std::memcpy(&parts.other, params.detectorParams(), sizeof parts.other);
+    if (hasCurve) {
+        parts.curve = params.curve().data();
+        parts.curveCount = static_cast<int>(params.curve().size());
+    }
+    parts.y16 = params.y16().data();
+    parts.y16Count = static_cast<int>(params.y16().size());
     if (hasAnalysers)
-        appendSegment(record, kAnalyserSegment, params.serializeAnalysers());
-    if (gps.isPresent > 0)
-        appendSegment(record, kPositionSegment, params.copyGps());
-    writeInt32At(record.data(), 0, static_cast<int32_t>(record.size()));
+        parts.analysers = params.serializeAnalysers();
+    parts.gps = gps;
+    const std::vector<uint8_t> record = fileanalysis::encodeFrame(parts);
+    if (record.empty())
+        return -1; // past the 32-bit size word: nothing written, the file stays as it was
 
     const uint64_t wholeFrames = m_writtenBytes;
     if (!write(record)) {
@@ -117,8 +110,8 @@ int RawIrRecorder::finish()
     if (m_file == nullptr)
         return -1;
     std::vector<uint8_t> header = m_params->copyDeviceHeader();
-    writeInt32At(header.data(), kFrameCountOffset, m_frameCount);
-    bool isWritten = std::fflush(m_file) == 0 && std::fseek(m_file, 4, SEEK_SET) == 0 &&
+    writeInt32At(header.data(), record_format::kHeaderFrameCountOffset, m_frameCount);
+    bool isWritten = std::fflush(m_file) == 0 && std::fseek(m_file, record_format::kMarkerSize, SEEK_SET) == 0 &&
                      std::fwrite(header.data(), 1, header.size(), m_file) == header.size();
     isWritten = std::fclose(m_file) == 0 && isWritten;
     m_file = nullptr;

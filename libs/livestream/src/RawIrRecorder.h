@@ -38,7 +38,7 @@ public:
     int writeFrame(const int16_t* curve, int curveCount, const int16_t* y16, int y16Count,
                    const ::FileAnalyserInfo* analysers, int analyserCount,
                    const thermo::MeasureParamBlock& measureBlock, const DetectorParamBlock& detector,
-                   const FrameGpsBlock& gps);
+                   const ::RecordFrameGpsBlock& gps);
     // Writes the frame count into the header and closes: 1; -1 when not open or that failed.
     int finish();
 

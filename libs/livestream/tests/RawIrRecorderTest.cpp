@@ -67,7 +67,7 @@ TEST(RawIrRecorder, FramesCarryTheirSegmentsAndTheHeaderTheirCount)
             const bool hasCurve = frame == 0;
             EXPECT_EQ(recorder.writeFrame(hasCurve ? curve.data() : nullptr, hasCurve ? 100 : 0, y16.data(),
                                           static_cast<int>(y16.size()), nullptr, 0, measureBlock(),
-                                          DetectorParamBlock(), FrameGpsBlock()),
+                                          DetectorParamBlock(), ::RecordFrameGpsBlock()),
                       1);
         }
         ASSERT_EQ(recorder.finish(), 1);
@@ -119,7 +119,7 @@ TEST(RawIrRecorder, AFailedWriteEndsTheFileAtItsLastWholeFrame)
     ASSERT_EQ(recorder.open(path, headerFor(test::modelOf(MeasureFamily::SeriesK))), 1);
     const auto write = [&] {
         return recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, measureBlock(),
-                                   DetectorParamBlock(), FrameGpsBlock());
+                                   DetectorParamBlock(), ::RecordFrameGpsBlock());
     };
     ASSERT_EQ(write(), 1);
     ASSERT_EQ(write(), 1);

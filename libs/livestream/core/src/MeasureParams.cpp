@@ -107,14 +107,14 @@ bool MeasureParams::setDetectorParamsBytes(const void* data, int length)
     return copyExact(m_detectorParams, data, length);
 }
 
-void MeasureParams::setGps(const FrameGpsBlock& gps)
+void MeasureParams::setGps(const ::RecordFrameGpsBlock& gps)
 {
     m_gps = gps;
 }
 
 bool MeasureParams::setGpsBytes(const void* data, int length)
 {
-    if (data == nullptr || length != static_cast<int>(sizeof(FrameGpsBlock)))
+    if (data == nullptr || length != static_cast<int>(sizeof(::RecordFrameGpsBlock)))
         return false;
     std::memcpy(&m_gps, data, sizeof m_gps);
     return true;
@@ -304,7 +304,7 @@ void MeasureParams::clear()
     m_y16.clear();
     m_curve.clear();
     m_analysers.clear();
-    m_gps = FrameGpsBlock();
+    m_gps = ::RecordFrameGpsBlock();
     m_table.invalidate();
 }
 

@@ -1,6 +1,6 @@
 #include "calorix/livestream/RadiometricJpeg.h"
 
-#include "JpegLayout.h"
+#include "calorix/fileanalysis/JpegLayout.h"
 
 #include <cstring>
 #include <fstream>

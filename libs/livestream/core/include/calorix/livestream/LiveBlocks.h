@@ -46,22 +46,4 @@ struct DetectorParamBlock {
 };
 static_assert(sizeof(DetectorParamBlock) == 232, "232 bytes");
 
-#pragma pack(push, 1)
-// The position of a frame, as raw records store it.
-struct FrameGpsBlock {
-    int32_t isPresent = 0;
-    int32_t isSouth = 0;
-    int32_t latitudeDegrees = 0;
-    int32_t latitudeMinutes = 0;
-    double latitudeSeconds = 0.0;
-    int32_t isWest = 0;
-    int32_t longitudeDegrees = 0;
-    int32_t longitudeMinutes = 0;
-    double longitudeSeconds = 0.0;
-    int32_t altitudeReference = 0;
-    double altitudeMetres = 0.0;
-};
-#pragma pack(pop)
-static_assert(sizeof(FrameGpsBlock) == 56, "56 bytes, packed");
-
 } // namespace calorix::livestream

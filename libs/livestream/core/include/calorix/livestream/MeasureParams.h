@@ -1,8 +1,8 @@
 #pragma once
 
 #include "OvFileAnalysis.h"
-#include "SideLists.h"
 
+#include "calorix/fileanalysis/SideLists.h"
 #include "calorix/livestream/LiveBlocks.h"
 #include "calorix/thermo/BaseMeasure.h"
 #include "calorix/thermo/FrameTemperatures.h"
@@ -45,7 +45,7 @@ public:
     bool setMeasureBlockBytes(const void* data, int length); // exactly 652 bytes
     void setDetectorParams(const DetectorParamBlock& block);
     bool setDetectorParamsBytes(const void* data, int length); // exactly 232 bytes
-    void setGps(const FrameGpsBlock& gps);
+    void setGps(const ::RecordFrameGpsBlock& gps);
     bool setGpsBytes(const void* data, int length); // exactly 56 bytes
     // Replace the raw frame or curve (a negative count, or null values, as empty).
     void setY16(const int16_t* values, int count);
@@ -67,7 +67,7 @@ public:
     const thermo::MeasureParamBlock* measureBlock() const { return m_measureBlock.get(); }
     DetectorParamBlock* detectorParams() { return m_detectorParams.get(); }
     const DetectorParamBlock* detectorParams() const { return m_detectorParams.get(); }
-    const FrameGpsBlock& gps() const { return m_gps; }
+    const ::RecordFrameGpsBlock& gps() const { return m_gps; }
     const std::vector<int16_t>& y16() const { return m_y16; }
     const std::vector<int16_t>& curve() const { return m_curve; }
     const fileanalysis::SideList<::FileAnalyserInfo>& analysers() const { return m_analysers; }
@@ -111,7 +111,7 @@ private:
     std::vector<int16_t> m_y16;
     std::vector<int16_t> m_curve;
     fileanalysis::SideList<::FileAnalyserInfo> m_analysers;
-    FrameGpsBlock m_gps;
+    ::RecordFrameGpsBlock m_gps{};
     // Raw value -> temperature for the current parameters, rebuilt after every change.
     thermo::RawTemperatureTable m_table;
 };

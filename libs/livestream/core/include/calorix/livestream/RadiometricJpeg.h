@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ExifBlock.h"
 #include "OvFileAnalysis.h"
-#include "ParamBlock.h"
-#include "SideLists.h"
 
 #include "calorix/common/AtomicFileWriter.h"
+#include "calorix/fileanalysis/ExifBlock.h"
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/SideLists.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "ExifBlock.h"
+#include "calorix/fileanalysis/ExifBlock.h"
 
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ByteWriter.h"
@@ -14,76 +14,10 @@ namespace calorix::fileanalysis {
 
 namespace exif_block {
 
-enum Tag : uint16_t {
-    GpsVersion = 0,
-    LatitudeRef = 1,
-    Latitude = 2,
-    LongitudeRef = 3,
-    Longitude = 4,
-    AltitudeRef = 5,
-    Altitude = 6,
-    Description = 270,
-    Make = 271,
-    Model = 272,
-    Orientation = 274,
-    XResolution = 282,
-    YResolution = 283,
-    ResolutionUnit = 296,
-    Software = 305,
-    DateTime = 306,
-    RightsHolder = 33432,
-    GpsPointer = 34853,
-};
+using namespace TiffTag;
+using namespace TiffType;
 
-enum Type : uint16_t { Byte = 1, Ascii = 2, Short = 3, Long = 4, Rational = 5 };
-
-constexpr uint64_t kTiffStart = 12; // file offset of the TIFF header when the segment follows the start marker
-constexpr uint8_t kSegmentHeader[14] = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 0x2a, 0, 0, 0, 8};
 constexpr uint8_t kMarkers[2][5] = {{'*', '*', '*', '*', 0}, {'O', 'V', 'I', 'R', 0}};
-
-uint64_t typeSize(uint16_t type)
-{
-    switch (type) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-        return 1;
-    case 3:
-    case 8:
-        return 2;
-    case 4:
-    case 9:
-    case 11:
-        return 4;
-    case 5:
-    case 10:
-    case 12:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
-bool isKeptTopLevelTag(uint16_t tag)
-{
-    switch (tag) {
-    case Description:
-    case Make:
-    case Model:
-    case Orientation:
-    case XResolution:
-    case YResolution:
-    case ResolutionUnit:
-    case Software:
-    case DateTime:
-    case RightsHolder:
-    case GpsPointer:
-        return true;
-    default:
-        return tag <= Altitude;
-    }
-}
 
 bool isTextTag(uint16_t tag)
 {
@@ -128,7 +62,7 @@ bool readDirectory(const ByteReader& tiff, uint64_t offset, bool isTopLevel, Exi
         entry.count = directory.u32(Endian::Big);
         const uint8_t* inlineValue = directory.current();
         entry.valueWord = directory.u32(Endian::Big);
-        if (isTopLevel && !isKeptTopLevelTag(entry.tag))
+        if (isTopLevel && !isKeptExifTag(entry.tag))
             continue;
         if (isTopLevel && entry.tag == GpsPointer) {
             entry.value.assign(inlineValue, inlineValue + 4);
@@ -137,7 +71,7 @@ bool readDirectory(const ByteReader& tiff, uint64_t offset, bool isTopLevel, Exi
                 return false;
             continue;
         }
-        const uint64_t size = typeSize(entry.type) * entry.count;
+        const uint64_t size = tiffElementSize(entry.type) * entry.count;
         if (size <= 4) {
             entry.value.assign(inlineValue, inlineValue + size);
         } else {
@@ -270,21 +204,66 @@ void writeDirectory(ByteWriter& writer, uint64_t offset, const std::vector<NewEn
 
 } // namespace exif_block
 
+bool isKeptExifTag(uint16_t tag)
+{
+    using namespace TiffTag;
+    switch (tag) {
+    case Description:
+    case Make:
+    case Model:
+    case Orientation:
+    case XResolution:
+    case YResolution:
+    case ResolutionUnit:
+    case Software:
+    case DateTime:
+    case RightsHolder:
+    case GpsPointer:
+        return true;
+    default:
+        return tag <= Altitude;
+    }
+}
+
+uint64_t tiffElementSize(uint16_t type)
+{
+    switch (type) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+        return 1;
+    case 3:
+    case 8:
+        return 2;
+    case 4:
+    case 9:
+    case 11:
+        return 4;
+    case 5:
+    case 10:
+    case 12:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 bool readExifBlock(const uint8_t* file, uint64_t size, ExifBlock& block)
 {
     using namespace exif_block;
     block = ExifBlock();
     ByteReader reader(file, size);
-    uint8_t header[sizeof kSegmentHeader];
+    uint8_t header[sizeof kExifHeader];
     reader.skip(2);
     const uint16_t marker = reader.u16(Endian::Big);
     const uint16_t length = reader.u16(Endian::Big);
     if (!reader.readBytes(header, sizeof header) || marker != 0xffe1 ||
-        std::memcmp(header, kSegmentHeader, sizeof header) != 0)
+        std::memcmp(header, kExifHeader, sizeof header) != 0)
         return false;
     // The length counts itself and the six bytes before the TIFF header.
     ByteReader tiff;
-    if (length < 16 || !reader.spanAt(kTiffStart, length - 8u, tiff))
+    if (length < 16 || !reader.spanAt(kExifTiffStart, length - 8u, tiff))
         return false;
     block.segmentEnd = 4u + length;
     return readDirectory(tiff, 8, true, block);
@@ -481,7 +460,7 @@ std::optional<std::vector<uint8_t>> buildExifSegment(const ExifSaveInfo& info)
     ByteWriter writer(segment);
     writer.writeU16(0xffe1, Endian::Big);
     writer.writeU16(static_cast<uint16_t>(segmentSize - 2), Endian::Big);
-    writer.writeBytes(kSegmentHeader, sizeof kSegmentHeader);
+    writer.writeBytes(kExifHeader, sizeof kExifHeader);
     writeDirectory(writer, 8, top);
     if (hasGps)
         writeDirectory(writer, gpsOffset, gps);

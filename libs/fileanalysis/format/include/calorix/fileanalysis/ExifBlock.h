@@ -13,6 +13,45 @@
 
 namespace calorix::fileanalysis {
 
+// The entry tags the library reads and writes: GPS directory tags 0..6, then directory 0's.
+namespace TiffTag {
+enum : uint16_t {
+    GpsVersion = 0,
+    LatitudeRef = 1,
+    Latitude = 2,
+    LongitudeRef = 3,
+    Longitude = 4,
+    AltitudeRef = 5,
+    Altitude = 6,
+    Description = 270,
+    Make = 271,
+    Model = 272,
+    Orientation = 274,
+    XResolution = 282,
+    YResolution = 283,
+    ResolutionUnit = 296,
+    Software = 305,
+    DateTime = 306,
+    RightsHolder = 33432,
+    GpsPointer = 34853,
+};
+} // namespace TiffTag
+
+namespace TiffType {
+enum : uint16_t { Byte = 1, Ascii = 2, Short = 3, Long = 4, Rational = 5 };
+} // namespace TiffType
+
+// The segment's payload up to its first directory: "Exif", two zero bytes and the big-endian TIFF
+// header whose first directory is at offset 8.
+constexpr uint8_t kExifHeader[14] = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 0x2a, 0, 0, 0, 8};
+// File offset of the TIFF header when the segment follows the start marker.
+constexpr uint64_t kExifTiffStart = 12;
+
+// The bytes of one value of a TIFF entry type (1..12); 0 for other types.
+uint64_t tiffElementSize(uint16_t type);
+// Whether readers keep an entry of directory 0 with this tag: the tags above and the GPS ones.
+bool isKeptExifTag(uint16_t tag);
+
 struct ExifEntry {
     uint16_t tag = 0;
     uint16_t type = 0;

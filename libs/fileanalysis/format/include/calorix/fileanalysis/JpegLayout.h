@@ -1,7 +1,7 @@
 #pragma once
 
 // The segment layout of a radiometric JPEG around its EXIF block: the typed APP segments that
-// follow it (each payload split into pieces of at most 65532 bytes, consecutive pieces of one
+// follow it (each payload split into segments of at most 65532 bytes, consecutive segments of one
 // marker joined again when read) and the picture data behind them.
 
 #include <cstdint>
@@ -26,6 +26,10 @@ enum : uint16_t {
 };
 } // namespace JpegMarker
 
+// The most payload a written segment carries; longer payloads go on in further segments of the
+// same marker.
+constexpr uint64_t kMaximumSegmentPayload = 65532;
+
 // One payload: consecutive segments of one marker, joined.
 struct SegmentRun {
     uint16_t marker = 0;
@@ -44,8 +48,8 @@ bool startsWithImageMarker(const uint8_t* file, uint64_t size);
 // Start marker, end marker and at least one byte between: what a save may rewrite.
 bool isCompleteJpeg(const std::vector<uint8_t>& file);
 
-// Appends the payload as segments of `marker`: full pieces of 65532 bytes, then the remainder;
-// nothing for an empty payload.
+// Appends the payload as segments of `marker`: full segments of kMaximumSegmentPayload bytes, then
+// the remainder; nothing for an empty payload.
 void appendTypedSegments(std::vector<uint8_t>& out, uint16_t marker, const std::vector<uint8_t>& payload);
 
 // The file with every APP segment replaced by `exifSegment`.

@@ -1,11 +1,10 @@
 #pragma once
 
-// The byte layout of raw record files (.irov), described for callers in OvFileAnalysis.h: what the
-// writer, the reader, the tests and the fuzz target share.
+// The byte layout of raw record files (.irov), described for callers in OvFileAnalysis.h: what this
+// library's writer and reader, the camera stream library's recorder, the tests and the fuzz targets
+// share.
 
 #include "OvFileAnalysis.h"
-
-#include "calorix/thermo/MeasureParamBlock.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +19,9 @@ constexpr char kMarker[4] = {'O', 'V', 'I', 'R'};
 constexpr uint64_t kMarkerSize = sizeof kMarker;
 constexpr uint64_t kHeaderSize = sizeof(RecordFileHeader);
 constexpr uint64_t kHeaderExtensionSize = 16;
-// Where the writer puts the frame count when it stops.
-constexpr uint64_t kFrameCountOffset = kMarkerSize + offsetof(RecordHeaderInfo, frameCount);
+// Where the frame count stands in the header, and in the file; writers set it when they stop.
+constexpr uint64_t kHeaderFrameCountOffset = offsetof(RecordHeaderInfo, frameCount);
+constexpr uint64_t kFrameCountOffset = kMarkerSize + kHeaderFrameCountOffset;
 // Files of this size or less are refused when opened for replay.
 constexpr uint64_t kSmallestRefusedSize = 21604;
 // A block's code and length field.
@@ -52,18 +52,37 @@ uint64_t firstFrameOffset(const std::string& model);
 // extended-header model, the 16 zero bytes.
 std::vector<uint8_t> encodeRecordStart(const RecordHeaderInfo& header);
 
-RecordFrameGpsBlock gpsBlockOf(const RecordFrameGpsData& data);
+// The stored position of a RecordFrameGpsData, or of another record with its field names (the
+// camera's), whose x1000 words become their values.
+template <typename GpsData> RecordFrameGpsBlock gpsBlockOf(const GpsData& data)
+{
+    RecordFrameGpsBlock block{};
+    block.gps_enable = data.gps_enable;
+    block.latitude_ref = data.latitude_ref;
+    block.latitude_d = data.latitude_d;
+    block.latitude_m = data.latitude_m;
+    block.latitude_s = data.latitude_s / 1000.0;
+    block.longitude_ref = data.longitude_ref;
+    block.longitude_d = data.longitude_d;
+    block.longitude_m = data.longitude_m;
+    block.longitude_s = data.longitude_s / 1000.0;
+    block.altitude_ref = data.altitude_ref;
+    block.altitude = data.altitude / 1000.0;
+    return block;
+}
 // Seconds and altitude back to thousandths, truncated toward zero (values beyond 32 bits are
 // clamped, not-a-number reads as 0).
 RecordFrameGpsData gpsDataOf(const RecordFrameGpsBlock& block);
 
-// One frame as this library writes it.
+// One frame's parts; the pointers are the caller's and are read by encodeFrame only.
 struct RecordFrameParts {
-    thermo::MeasureParamBlock block;
+    // The measure block in its stored form: the whole 652 bytes, or the 548 or 524 of a form.
+    const void* measureBlock = nullptr;
+    uint64_t measureBlockSize = 0;
     RecordFrameOtherParamBlock other{};
     const int16_t* curve = nullptr; // written when curveCount is above 0
     int curveCount = 0;
-    const int16_t* y16 = nullptr;
+    const int16_t* y16 = nullptr; // written always, empty when y16Count is 0 or less
     int y16Count = 0;
     std::vector<uint8_t> analysers; // the objects' payload; empty writes no block
     RecordFrameGpsBlock gps{};      // written when gps_enable is above 0

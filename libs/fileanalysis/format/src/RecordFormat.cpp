@@ -1,4 +1,4 @@
-#include "RecordFormat.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include "calorix/common/ByteWriter.h"
 #include "calorix/common/ModelCatalogue.h"
@@ -56,23 +56,6 @@ std::vector<uint8_t> encodeRecordStart(const RecordHeaderInfo& header)
     return start;
 }
 
-RecordFrameGpsBlock gpsBlockOf(const RecordFrameGpsData& data)
-{
-    RecordFrameGpsBlock block{};
-    block.gps_enable = data.gps_enable;
-    block.latitude_ref = data.latitude_ref;
-    block.latitude_d = data.latitude_d;
-    block.latitude_m = data.latitude_m;
-    block.latitude_s = data.latitude_s / 1000.0;
-    block.longitude_ref = data.longitude_ref;
-    block.longitude_d = data.longitude_d;
-    block.longitude_m = data.longitude_m;
-    block.longitude_s = data.longitude_s / 1000.0;
-    block.altitude_ref = data.altitude_ref;
-    block.altitude = data.altitude / 1000.0;
-    return block;
-}
-
 RecordFrameGpsData gpsDataOf(const RecordFrameGpsBlock& block)
 {
     RecordFrameGpsData data{};
@@ -105,7 +88,7 @@ std::vector<uint8_t> encodeFrame(const RecordFrameParts& parts)
     const uint64_t y16Bytes = parts.y16Count > 0 ? 2 * static_cast<uint64_t>(parts.y16Count) : 0;
     const bool hasGps = parts.gps.gps_enable > 0;
     uint64_t size =
-        4 + kBlockHeadSize + sizeof parts.block + kBlockHeadSize + sizeof parts.other + kBlockHeadSize + y16Bytes;
+        4 + kBlockHeadSize + parts.measureBlockSize + kBlockHeadSize + sizeof parts.other + kBlockHeadSize + y16Bytes;
     if (curveBytes > 0)
         size += kBlockHeadSize + curveBytes;
     if (!parts.analysers.empty())
@@ -118,7 +101,7 @@ std::vector<uint8_t> encodeFrame(const RecordFrameParts& parts)
     std::vector<uint8_t> frame;
     frame.reserve(static_cast<size_t>(size));
     ByteWriter(frame).writeI32(static_cast<int32_t>(size));
-    appendBlock(frame, RecordBlock::MeasureParams, parts.block.words, sizeof parts.block);
+    appendBlock(frame, RecordBlock::MeasureParams, parts.measureBlock, parts.measureBlockSize);
     appendBlock(frame, RecordBlock::OtherParams, &parts.other, sizeof parts.other);
     if (curveBytes > 0)
         appendBlock(frame, RecordBlock::Curve, parts.curve, curveBytes); // little-endian, as stored

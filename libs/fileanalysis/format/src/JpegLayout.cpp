@@ -1,4 +1,4 @@
-#include "JpegLayout.h"
+#include "calorix/fileanalysis/JpegLayout.h"
 
 #include "calorix/common/ByteReader.h"
 
@@ -7,8 +7,6 @@
 namespace calorix::fileanalysis {
 
 namespace jpeg_layout {
-
-constexpr uint64_t kMaximumPiece = 65532;
 
 // The size of the APP segment at `position` (marker included), or 0 when there is none there
 // or it is cut short.
@@ -64,15 +62,15 @@ bool isCompleteJpeg(const std::vector<uint8_t>& file)
 
 void appendTypedSegments(std::vector<uint8_t>& out, uint16_t marker, const std::vector<uint8_t>& payload)
 {
-    for (uint64_t offset = 0; offset < payload.size(); offset += jpeg_layout::kMaximumPiece) {
-        const uint64_t piece = std::min<uint64_t>(jpeg_layout::kMaximumPiece, payload.size() - offset);
-        const uint64_t lengthField = piece + 2;
+    for (uint64_t offset = 0; offset < payload.size(); offset += kMaximumSegmentPayload) {
+        const uint64_t part = std::min<uint64_t>(kMaximumSegmentPayload, payload.size() - offset);
+        const uint64_t lengthField = part + 2;
         out.push_back(static_cast<uint8_t>(marker >> 8));
         out.push_back(static_cast<uint8_t>(marker));
         out.push_back(static_cast<uint8_t>(lengthField >> 8));
         out.push_back(static_cast<uint8_t>(lengthField));
         out.insert(out.end(), payload.begin() + static_cast<std::ptrdiff_t>(offset),
-                   payload.begin() + static_cast<std::ptrdiff_t>(offset + piece));
+                   payload.begin() + static_cast<std::ptrdiff_t>(offset + part));
     }
 }
 
