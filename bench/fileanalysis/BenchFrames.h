@@ -36,15 +36,15 @@ inline std::vector<int16_t> risingCurve()
 // Size, emissivity 0.95, humidity 60 %, 2 m, reflected 21.5, ambient 23.0 and a gain close to 1.
 inline void setMeasureWords(int32_t* words, int width, int height)
 {
-    words[0] = width;
-    words[1] = height;
-    words[2] = 95;
-    words[4] = 60;
-    words[5] = 20;
-    words[6] = 215;
-    words[9] = 230;
-    words[10] = -401;
-    words[13] = 78;
+    words[BlockWord::Width] = width;
+    words[BlockWord::Height] = height;
+    words[BlockWord::Emissivity] = 95;
+    words[BlockWord::Humidity] = 60;
+    words[BlockWord::Distance] = 20;
+    words[BlockWord::Reflected] = 215;
+    words[BlockWord::Ambient] = 230;
+    words[BlockWord::CurveStartValue] = -401;
+    words[BlockWord::GainCoefficient] = 78;
 }
 
 } // namespace calorix::fileanalysis::bench

@@ -38,8 +38,8 @@ std::vector<uint8_t> pictureBytes(const std::string& model)
     ParamBlock block = ParamBlock::forBuilding();
     std::memcpy(block.imagePart, model.data(), model.size());
     bench::setMeasureWords(block.measure.words, kWidth, kHeight);
-    block.measure.words[22] = 230;
-    block.measure.words[137] = -1;
+    block.measure.words[BlockWord::OffsetLinearTerm] = 230;
+    block.measure.words[BlockWord::OpticalTransmittance] = -1;
     const std::vector<int16_t> frame = bench::warmFrame(kWidth, kHeight);
     const std::vector<int16_t> curve = bench::risingCurve();
     OpenFileRecord& record = file->record();

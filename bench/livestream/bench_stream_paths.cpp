@@ -84,8 +84,8 @@ void rawRecordFrames(benchmark::State& state)
     header.setInt32At(20, 640);
     header.setInt32At(24, 512);
     thermo::MeasureParamBlock block{};
-    block.words[0] = 640;
-    block.words[1] = 512;
+    block.words[BlockWord::Width] = 640;
+    block.words[BlockWord::Height] = 512;
     const std::vector<int16_t> y16(640 * 512, 2000);
     RawIrRecorder recorder;
     recorder.open(folder.filePath("bench.irov"), header);

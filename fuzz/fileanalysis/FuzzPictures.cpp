@@ -42,11 +42,11 @@ std::vector<uint8_t> structuredSegments(ByteReader& input)
     std::memcpy(block.imagePart, model.data(), std::min(model.size(), ParamBlock::kModelSize));
     const int width = input.u8() % 33;
     const int height = input.u8() % 33;
-    block.measure.words[0] = width;
-    block.measure.words[1] = height;
-    block.measure.words[2] = 95;
-    block.measure.words[4] = 70;
-    block.measure.words[13] = 78;
+    block.measure.words[BlockWord::Width] = width;
+    block.measure.words[BlockWord::Height] = height;
+    block.measure.words[BlockWord::Emissivity] = 95;
+    block.measure.words[BlockWord::Humidity] = 70;
+    block.measure.words[BlockWord::GainCoefficient] = 78;
     const uint8_t wordCount = input.u8() % 32;
     for (int i = 0; i < wordCount; ++i) {
         const uint16_t word = input.u16() % (sizeof(ParamBlock) / 4);

@@ -25,13 +25,13 @@ std::vector<uint8_t> bytesFrom(ByteReader& input, uint64_t count)
 std::vector<uint8_t> measurePayload(ByteReader& input, const std::string& model, int width, int height)
 {
     thermo::MeasureParamBlock block = buildFrameBlock(MeasureParamInfo{});
-    block.words[0] = width;
-    block.words[1] = height;
-    block.words[2] = 95;
-    block.words[4] = 70;
-    block.words[5] = 20;
-    block.words[10] = -401;
-    block.words[13] = 78;
+    block.words[BlockWord::Width] = width;
+    block.words[BlockWord::Height] = height;
+    block.words[BlockWord::Emissivity] = 95;
+    block.words[BlockWord::Humidity] = 70;
+    block.words[BlockWord::Distance] = 20;
+    block.words[BlockWord::CurveStartValue] = -401;
+    block.words[BlockWord::GainCoefficient] = 78;
     const uint8_t changed = input.u8() % 16;
     for (int i = 0; i < changed; ++i) {
         const uint8_t word = input.u8() % thermo::MeasureParamBlock::kWordCount;

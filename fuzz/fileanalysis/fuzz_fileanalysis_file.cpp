@@ -31,8 +31,8 @@ void measure(OpenFileRecord& record)
     if (!context.startMeasuring())
         return;
     const ParamBlock& block = *record.block();
-    const int width = block.word(MeasureWord::Width);
-    const int height = block.word(MeasureWord::Height);
+    const int width = block.word(calorix::BlockWord::Width);
+    const int height = block.word(calorix::BlockWord::Height);
     context.valueTemperature(600, -1.0f, -1.0f, -1, -1000.0f);
     context.pointTemperature(0, 0, -1.0f, -1.0f, -1, -1000.0f);
     context.pointTemperature(width - 1, height - 1, 0.5f, 3.0f, 40, 30.0f);

@@ -39,8 +39,8 @@ void measureFrame(RecordReader& reader)
     const calorix::thermo::MeasureParamBlock* block = frame.block();
     if (block == nullptr)
         return;
-    const int64_t width = block->words[0];
-    const int64_t height = block->words[1];
+    const int64_t width = block->words[calorix::BlockWord::Width];
+    const int64_t height = block->words[calorix::BlockWord::Height];
     if (width < 1 || height < 1 || width * height > (1 << 16))
         return;
     const auto cells = static_cast<size_t>(width * height);

@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (record.y16Count < 0 || (record.y16Count > 0 && record.y16 == nullptr))
         std::abort();
     if (const thermo::MeasureParamBlock* block = device.measureBlock()) {
-        const int64_t pixels = int64_t(std::max(block->words[0], 0)) * std::max(block->words[1], 0);
+        const int64_t pixels =
+            int64_t(std::max(block->words[BlockWord::Width], 0)) * std::max(block->words[BlockWord::Height], 0);
         if (pixels <= 4096) {
             std::vector<float> temperatures(static_cast<size_t>(pixels) + 1);
             device.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f);

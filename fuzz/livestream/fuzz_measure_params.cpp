@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     params.refreshMeasure();
     if (const thermo::MeasureParamBlock* block = params.measureBlock()) {
-        const int64_t pixels = int64_t(std::max(block->words[0], 0)) * std::max(block->words[1], 0);
+        const int64_t pixels =
+            int64_t(std::max(block->words[BlockWord::Width], 0)) * std::max(block->words[BlockWord::Height], 0);
         if (pixels <= 65536) {
             std::vector<float> temperatures(static_cast<size_t>(pixels) + 1);
             params.frameTemperature(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f);

@@ -34,12 +34,12 @@ int HumanTempCorrection(float* temperature)
         if (temperature == nullptr || file == nullptr || !file->isRadiometric() || file->record().block() == nullptr)
             return -1;
         const ParamBlock& block = *file->record().block();
-        const uint8_t* switches = block.bytes() + ParamBlock::kMeasureOffset + 4 * MeasureWord::BodySwitches;
+        const uint8_t* switches = block.bytes() + ParamBlock::kMeasureOffset + 4 * BlockWord::BodySwitches;
         if (switches[0] == 0)
             return 1;
         if (switches[1] != 0)
             *temperature =
-                bodyTempFromSkin(static_cast<float>(block.word(MeasureWord::BodyAmbient) / 10.0), *temperature);
+                bodyTempFromSkin(static_cast<float>(block.word(BlockWord::BodyAmbient) / 10.0), *temperature);
         else
             *temperature = bodyTempFromSkinFixed(*temperature);
         return 1;

@@ -20,12 +20,12 @@ SeriesGMeasure::SeriesGMeasure()
 
 int SeriesGMeasure::transmissionHundredths() const
 {
-    return ownWord(MeasureWord::OpticalTransmittance);
+    return ownWord(BlockWord::OpticalTransmittance);
 }
 
 float SeriesGMeasure::removeDistance(float apparent, float) const
 {
-    return removeForwardDistance(apparent, thermo::quotient(ownWord(MeasureWord::Distance), 10.0));
+    return removeForwardDistance(apparent, thermo::quotient(ownWord(BlockWord::Distance), 10.0));
 }
 
 } // namespace calorix::fileanalysis

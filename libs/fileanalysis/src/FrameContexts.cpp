@@ -120,8 +120,8 @@ MeasuredFrame RecordFrameContext::headerFrame() const
 
 MeasuredFrame RecordFrameContext::blockFrame() const
 {
-    return frame_contexts::frameOf(m_block.get(), m_y16, m_curve, m_block ? m_block->words[MeasureWord::Width] : 0,
-                                   m_block ? m_block->words[MeasureWord::Height] : 0);
+    return frame_contexts::frameOf(m_block.get(), m_y16, m_curve, m_block ? m_block->words[BlockWord::Width] : 0,
+                                   m_block ? m_block->words[BlockWord::Height] : 0);
 }
 
 float RecordFrameContext::rawTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected)
@@ -215,8 +215,8 @@ bool RealTimeMeasureContext::stopMeasuring()
 
 MeasuredFrame RealTimeMeasureContext::frame() const
 {
-    return frame_contexts::frameOf(m_block.get(), m_y16, m_curve, m_block ? m_block->words[MeasureWord::Width] : 0,
-                                   m_block ? m_block->words[MeasureWord::Height] : 0);
+    return frame_contexts::frameOf(m_block.get(), m_y16, m_curve, m_block ? m_block->words[BlockWord::Width] : 0,
+                                   m_block ? m_block->words[BlockWord::Height] : 0);
 }
 
 float RealTimeMeasureContext::rawTemperature(uint16_t raw, float emissivity, float distance, int humidity,

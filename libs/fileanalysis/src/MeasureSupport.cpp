@@ -15,11 +15,11 @@ thermo::ConversionParams substitutedParams(const thermo::MeasureParamBlock& bloc
 {
     thermo::ConversionParams params{emissivity, distance, humidity, reflected};
     if (emissivity < 0.0f)
-        params.emissivity = static_cast<float>(block.words[MeasureWord::Emissivity]) / 100.0f;
+        params.emissivity = static_cast<float>(block.words[BlockWord::Emissivity]) / 100.0f;
     if (distance < 0.0f)
-        params.distance = static_cast<float>(block.words[MeasureWord::Distance]) / 10.0f;
+        params.distance = static_cast<float>(block.words[BlockWord::Distance]) / 10.0f;
     if (humidity < 0)
-        params.humidity = block.words[MeasureWord::Humidity];
+        params.humidity = block.words[BlockWord::Humidity];
     if (reflected < kNotMeasurable)
         params.reflectedTemp = kNotMeasurable;
     return params;

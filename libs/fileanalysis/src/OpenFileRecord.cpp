@@ -27,8 +27,8 @@ MeasuredFrame frameOf(const OpenFileRecord& record)
     frame.y16Count = static_cast<int64_t>(record.y16().size());
     frame.curveCount = static_cast<int64_t>(record.curve().size());
     if (const ParamBlock* block = record.block()) {
-        frame.width = block->word(MeasureWord::Width);
-        frame.height = block->word(MeasureWord::Height);
+        frame.width = block->word(BlockWord::Width);
+        frame.height = block->word(BlockWord::Height);
     }
     return frame;
 }

@@ -57,8 +57,8 @@ int imageTemperature(float* out, float emissivity, float distance, int humidity,
     return withReader(-1, -1, [&](RecordReader& reader) {
         RecordFrameContext& frame = reader.frame();
         const thermo::MeasureParamBlock* block = frame.block();
-        if (block == nullptr || block->words[MeasureWord::Width] != frame.headerWidth() ||
-            block->words[MeasureWord::Height] != frame.headerHeight())
+        if (block == nullptr || block->words[BlockWord::Width] != frame.headerWidth() ||
+            block->words[BlockWord::Height] != frame.headerHeight())
             return -1;
         return frame.frameTemperatures(out, emissivity, distance, humidity, reflected);
     });
@@ -174,16 +174,16 @@ int getRecordCurrFrameParamData(RecordFrameParamData* out)
         if (block == nullptr || out == nullptr)
             return -1;
         const int32_t* words = block->words;
-        out->width = words[MeasureWord::Width];
-        out->height = words[MeasureWord::Height];
-        out->emissivity = words[MeasureWord::Emissivity];
-        out->emissivityType = words[MeasureWord::EmissivityType];
-        out->humidity = words[MeasureWord::Humidity];
-        out->distance = words[MeasureWord::Distance];
-        out->reflectedTemperature = words[MeasureWord::Reflected];
-        out->ambientTemperature = words[MeasureWord::Ambient];
-        out->atmosphericTransmittance = words[MeasureWord::AtmosphericTransmittance];
-        out->opticalTransmittance = words[MeasureWord::OpticalTransmittance];
+        out->width = words[BlockWord::Width];
+        out->height = words[BlockWord::Height];
+        out->emissivity = words[BlockWord::Emissivity];
+        out->emissivityType = words[BlockWord::EmissivityType];
+        out->humidity = words[BlockWord::Humidity];
+        out->distance = words[BlockWord::Distance];
+        out->reflectedTemperature = words[BlockWord::Reflected];
+        out->ambientTemperature = words[BlockWord::Ambient];
+        out->atmosphericTransmittance = words[BlockWord::AtmosphericTransmittance];
+        out->opticalTransmittance = words[BlockWord::OpticalTransmittance];
         return 1;
     });
 }
@@ -272,8 +272,7 @@ int getRecordCurrFrameY8Data(uint8_t* out, int pixelCount, float* maxTemp, float
     return withReader(-10, -2, [&](RecordReader& reader) {
         RecordFrameContext& frame = reader.frame();
         const thermo::MeasureParamBlock* block = frame.block();
-        if (block == nullptr ||
-            pixelCount != int64_t{block->words[MeasureWord::Width]} * block->words[MeasureWord::Height])
+        if (block == nullptr || pixelCount != int64_t{block->words[BlockWord::Width]} * block->words[BlockWord::Height])
             return -1;
         return frame.mapToGray(out, maxTemp, minTemp, autoRange != 0);
     });

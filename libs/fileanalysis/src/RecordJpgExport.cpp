@@ -98,8 +98,8 @@ ParamBlock exportBlock(RecordReader& reader, const RecordJpgExportInfo* info, co
     if (frame.block() != nullptr)
         block.measure = *frame.block();
     if (info != nullptr) {
-        block.measure.words[MeasureWord::Emissivity] = info->emissivity;
-        block.measure.words[MeasureWord::EmissivityType] = info->emissivityType;
+        block.measure.words[BlockWord::Emissivity] = info->emissivity;
+        block.measure.words[BlockWord::EmissivityType] = info->emissivityType;
     }
     return block;
 }

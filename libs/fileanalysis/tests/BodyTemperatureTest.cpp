@@ -3,6 +3,7 @@
 
 #include "FileFixtures.h"
 
+#include "calorix/common/ParamBlockWords.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ TEST(BodyTemperature, TheFilesSwitchesChooseTheCorrection)
     const Case cases[] = {{0x0000, 30.0f}, {0x0100, 30.0f}, {0x0001, 35.936783f}, {0x0101, 35.988724f}};
     for (const Case& c : cases) {
         testing::PictureParts parts = testing::pictureParts("QXa-01");
-        parts.measure.words[126] = 250; // ambient 25.0
-        parts.measure.words[127] = c.switches;
+        parts.measure.words[BlockWord::BodyAmbient] = 250; // ambient 25.0
+        parts.measure.words[BlockWord::BodySwitches] = c.switches;
         ASSERT_EQ(api::openFile(testing::writePicture(dir, "body.jpg", parts).c_str()), 2);
         float temperature = 30.0f;
         EXPECT_EQ(api::HumanTempCorrection(&temperature), 1);

@@ -62,18 +62,18 @@ PictureParts pictureParts(const std::string& model, int width, int height)
         reinterpret_cast<uint8_t*>(&parts.image)[i] = 0x5a; // not stored by the 2022 and 2024 forms
 
     int32_t* words = parts.measure.words;
-    words[0] = width;
-    words[1] = height;
-    words[2] = 95;  // emissivity
-    words[4] = 70;  // humidity
-    words[5] = 20;  // 2 m
-    words[6] = 200; // reflected 20.0
-    words[9] = 230;
-    words[10] = -401; // curve start below the curve
-    words[11] = 10;
-    words[12] = 20;
-    words[13] = 78; // gain close to 1
-    words[126] = 250;
+    words[BlockWord::Width] = width;
+    words[BlockWord::Height] = height;
+    words[BlockWord::Emissivity] = 95; // emissivity
+    words[BlockWord::Humidity] = 70;   // humidity
+    words[BlockWord::Distance] = 20;   // 2 m
+    words[BlockWord::Reflected] = 200; // reflected 20.0
+    words[BlockWord::Ambient] = 230;
+    words[BlockWord::CurveStartValue] = -401; // curve start below the curve
+    words[BlockWord::CurveOffsetA] = 10;
+    words[BlockWord::CurveOffsetB] = 20;
+    words[BlockWord::GainCoefficient] = 78; // gain close to 1
+    words[BlockWord::BodyAmbient] = 250;
     for (int i = 0; i < 3000; ++i)
         parts.curve.push_back(static_cast<int16_t>(-400 + i));
     for (int i = 0; i < width * height; ++i)

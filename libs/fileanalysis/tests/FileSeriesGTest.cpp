@@ -32,22 +32,22 @@ const std::vector<int16_t>& linearCurve()
 thermo::MeasureParamBlock windowBlock(const WordChanges& changes = {})
 {
     thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();
-    block.words[0] = 4;
-    block.words[1] = 3;
-    block.words[5] = 20;
-    block.words[6] = 200;
-    block.words[9] = 250;
-    block.words[10] = 1100; // between entries 1499 and 1501: start index 1500
-    block.words[13] = -100;
-    block.words[15] = 100;    // q = 1e-7
-    block.words[16] = 100000; // l = 0.1 d + 10
-    block.words[17] = 10000000;
-    block.words[18] = -500; // c = -0.5 d
-    block.words[21] = 500;  // window slope 0.05
-    block.words[23] = 2000; // window constant 0.2
-    block.words[22] = 230;
-    block.words[27] = 3;
-    block.words[137] = -1;
+    block.words[BlockWord::Width] = 4;
+    block.words[BlockWord::Height] = 3;
+    block.words[BlockWord::Distance] = 20;
+    block.words[BlockWord::Reflected] = 200;
+    block.words[BlockWord::Ambient] = 250;
+    block.words[BlockWord::CurveStartValue] = 1100; // between entries 1499 and 1501: start index 1500
+    block.words[BlockWord::GainCoefficient] = -100;
+    block.words[BlockWord::DistanceCoefficient1] = 100;    // q = 1e-7
+    block.words[BlockWord::DistanceCoefficient2] = 100000; // l = 0.1 d + 10
+    block.words[BlockWord::DistanceCoefficient3] = 10000000;
+    block.words[BlockWord::DistanceCoefficient4] = -500; // c = -0.5 d
+    block.words[BlockWord::OffsetSquareTerm] = 500;      // window slope 0.05
+    block.words[BlockWord::OffsetConstantTerm] = 2000;   // window constant 0.2
+    block.words[BlockWord::OffsetLinearTerm] = 230;
+    block.words[BlockWord::MeasureRange] = 3;
+    block.words[BlockWord::OpticalTransmittance] = -1;
     for (const auto& [word, value] : changes)
         block.words[word] = value;
     return block;

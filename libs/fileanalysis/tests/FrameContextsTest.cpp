@@ -24,14 +24,14 @@ std::vector<int16_t> risingCurve()
 thermo::MeasureParamBlock measureBlock(int width, int height)
 {
     thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();
-    block.words[0] = width;
-    block.words[1] = height;
-    block.words[2] = 95;
-    block.words[4] = 70;
-    block.words[5] = 20;
-    block.words[6] = 200;
-    block.words[10] = -401;
-    block.words[13] = 78;
+    block.words[BlockWord::Width] = width;
+    block.words[BlockWord::Height] = height;
+    block.words[BlockWord::Emissivity] = 95;
+    block.words[BlockWord::Humidity] = 70;
+    block.words[BlockWord::Distance] = 20;
+    block.words[BlockWord::Reflected] = 200;
+    block.words[BlockWord::CurveStartValue] = -401;
+    block.words[BlockWord::GainCoefficient] = 78;
     return block;
 }
 
@@ -102,7 +102,7 @@ TEST_F(FrameContexts, RecordFramesOfKModelsKeepTheirBlockOnOddLengthsAndMapByThe
     std::vector<uint8_t> odd(stored);
     odd.resize(550);
     frame.readBlock(odd.data(), odd.size());
-    EXPECT_EQ(frame.block()->words[0], 4) << "550 bytes belong to no form";
+    EXPECT_EQ(frame.block()->words[BlockWord::Width], 4) << "550 bytes belong to no form";
 
     frame.setCurve(curve.data(), static_cast<int>(curve.size()));
     const std::vector<int16_t> y16 = frameOf(12);

@@ -262,8 +262,8 @@ TEST(MeasureFamilyFactory, EveryRowGetsItsFamilyAndCreationValue)
         }
         if (const auto* g = dynamic_cast<const SeriesGMeasure*>(family.get())) {
             EXPECT_EQ(g->secondReferenceIndex(), thermo::tableIndex(23));
-            EXPECT_EQ(g->ownBlock().words[155], 2300);
-            EXPECT_EQ(g->ownBlock().words[162], 100);
+            EXPECT_EQ(g->ownBlock().words[BlockWord::ShutterTemperature], 2300);
+            EXPECT_EQ(g->ownBlock().words[BlockWord::OutputScale], 100);
         }
         EXPECT_EQ(family->curveCount(), 0);
         EXPECT_EQ(family->cachedReflectedTenths(), -999999);

@@ -56,10 +56,11 @@ TEST(ParamBlockForms, EachModelIsWrittenInItsFormAndReadBack)
         switch (c.length) {
         case 2132:
             EXPECT_TRUE(sameBytes(read, written, 1500, wordByte(130)));
-            EXPECT_EQ(read.word(130), 1) << "the curve mode is not stored; this form always uses the table";
+            EXPECT_EQ(read.word(BlockWord::EmissivityMode), 1)
+                << "the curve mode is not stored; this form always uses the table";
             EXPECT_TRUE(sameBytes(read, written, wordByte(131), wordByte(138)));
-            EXPECT_EQ(read.word(138), 0);
-            EXPECT_EQ(read.word(162), 0);
+            EXPECT_EQ(read.word(BlockWord::FocalCorrectionScale), 0);
+            EXPECT_EQ(read.word(BlockWord::OutputScale), 0);
             break;
         case 2236:
             EXPECT_TRUE(sameBytes(read, written, 0, sizeof read));
@@ -69,13 +70,13 @@ TEST(ParamBlockForms, EachModelIsWrittenInItsFormAndReadBack)
             EXPECT_TRUE(sameBytes(read, written, wordByte(0), wordByte(127) + 2)) << "up to the two switch bytes";
             EXPECT_FALSE(sameBytes(read, written, wordByte(127) + 2, wordByte(128)));
             EXPECT_TRUE(sameBytes(read, written, wordByte(128), wordByte(131)));
-            EXPECT_EQ(read.word(136), -1);
+            EXPECT_EQ(read.word(BlockWord::AtmosphericTransmittance), -1);
             break;
         case 2024:
             EXPECT_TRUE(sameBytes(read, ParamBlock::forReading(), 1500, 1584));
             EXPECT_TRUE(sameBytes(read, written, wordByte(0), wordByte(131)));
-            EXPECT_EQ(read.word(131), 0);
-            EXPECT_EQ(read.word(137), -1);
+            EXPECT_EQ(read.word(BlockWord::DistanceCoefficient6), 0);
+            EXPECT_EQ(read.word(BlockWord::OpticalTransmittance), -1);
             break;
         }
     }
@@ -89,7 +90,7 @@ TEST(ParamBlockForms, ExactLengthsReadInTheirFormWhateverTheModel)
 
     ParamBlock read = ParamBlock::forReading();
     decodePictureBlock(whole.data(), 2132, read);
-    EXPECT_EQ(read.word(130), 1);
+    EXPECT_EQ(read.word(BlockWord::EmissivityMode), 1);
     EXPECT_TRUE(sameBytes(read, written, 0, wordByte(130)));
 
     read = ParamBlock::forReading();
@@ -102,7 +103,8 @@ TEST(ParamBlockForms, ExactLengthsReadInTheirFormWhateverTheModel)
     read = ParamBlock::forReading();
     decodePictureBlock(legacy.data(), legacy.size(), read);
     EXPECT_EQ(read.model(), "QXk-03");
-    EXPECT_EQ(read.word(136), -1) << "read as the 2022 form, which has no transmittances";
+    EXPECT_EQ(read.word(BlockWord::AtmosphericTransmittance), -1)
+        << "read as the 2022 form, which has no transmittances";
 }
 
 TEST(ParamBlockForms, OtherLengthsFollowThePayloadsModel)
@@ -116,20 +118,20 @@ TEST(ParamBlockForms, OtherLengthsFollowThePayloadsModel)
 
     decodePictureBlock(whole.data(), 2200, read);
     EXPECT_TRUE(sameBytes(read, kBlock, 0, wordByte(138)));
-    EXPECT_EQ(read.word(138), 0);
+    EXPECT_EQ(read.word(BlockWord::FocalCorrectionScale), 0);
 
     read = ParamBlock::forReading();
     decodePictureBlock(whole.data(), 100, read); // short: padded
     EXPECT_TRUE(sameBytes(read, kBlock, 0, 100));
-    EXPECT_EQ(read.word(130), 1);
+    EXPECT_EQ(read.word(BlockWord::EmissivityMode), 1);
 
     // 12 bytes or fewer carry no model: the 2024 form, which leaves the transmittances unset.
     read = ParamBlock::forReading();
     decodePictureBlock(whole.data(), 12, read);
     EXPECT_EQ(read.model(), "QXk-04");
-    EXPECT_EQ(read.word(0), 0);
-    EXPECT_EQ(read.word(130), 0);
-    EXPECT_EQ(read.word(136), -1);
+    EXPECT_EQ(read.word(BlockWord::Width), 0);
+    EXPECT_EQ(read.word(BlockWord::EmissivityMode), 0);
+    EXPECT_EQ(read.word(BlockWord::AtmosphericTransmittance), -1);
 }
 
 TEST(ParamBlockForms, InstallingOverAHeldBlockTakesOnlyWhatTheCallerCarries)
@@ -148,14 +150,14 @@ TEST(ParamBlockForms, InstallingOverAHeldBlockTakesOnlyWhatTheCallerCarries)
     EXPECT_TRUE(sameBytes(viewed, held, 1164, wordByte(0)));
     EXPECT_TRUE(sameBytes(viewed, given, wordByte(0), wordByte(7)));
     EXPECT_TRUE(sameBytes(viewed, held, wordByte(7), wordByte(9)));
-    EXPECT_EQ(viewed.word(9), given.word(9));
+    EXPECT_EQ(viewed.word(BlockWord::Ambient), given.word(BlockWord::Ambient));
     EXPECT_TRUE(sameBytes(viewed, held, wordByte(10), wordByte(136)));
     EXPECT_TRUE(sameBytes(viewed, given, wordByte(136), wordByte(138)));
     EXPECT_TRUE(sameBytes(viewed, held, wordByte(138), sizeof viewed));
 
     ParamBlock created = held;
     overlayBlock(given, BlockSource::ImageAndMeasure, created);
-    EXPECT_EQ(created.word(9), given.word(9));
+    EXPECT_EQ(created.word(BlockWord::Ambient), given.word(BlockWord::Ambient));
     EXPECT_TRUE(sameBytes(created, held, 1164, wordByte(0))) << "1500..1583 are not the caller's";
     EXPECT_TRUE(sameBytes(created, given, wordByte(126), wordByte(127) + 2));
     EXPECT_TRUE(sameBytes(created, held, wordByte(127) + 2, wordByte(128)));
@@ -167,18 +169,18 @@ TEST(ParamBlockForms, TheViewAndTheBuiltBlocksCarryTheirFields)
 {
     ParamBlock block = patternedBlock("QXc-01");
     const FileParamInfo view = paramViewOf(block);
-    EXPECT_EQ(view.width, block.word(0));
-    EXPECT_EQ(view.ambientTemperature, block.word(9));
-    EXPECT_EQ(view.opticalTransmittance, block.word(137));
+    EXPECT_EQ(view.width, block.word(BlockWord::Width));
+    EXPECT_EQ(view.ambientTemperature, block.word(BlockWord::Ambient));
+    EXPECT_EQ(view.opticalTransmittance, block.word(BlockWord::OpticalTransmittance));
     EXPECT_EQ(std::memcmp(&view.fields, block.imagePart, sizeof view.fields), 0);
 
     const ParamBlock rebuilt = buildBlock(view);
     EXPECT_TRUE(sameBytes(rebuilt, block, 0, 1164));
-    EXPECT_EQ(rebuilt.word(5), block.word(5));
-    EXPECT_EQ(rebuilt.word(7), 0);
-    EXPECT_EQ(rebuilt.word(155), 2300);
-    EXPECT_EQ(rebuilt.word(162), 100);
-    EXPECT_EQ(rebuilt.word(136), block.word(136));
+    EXPECT_EQ(rebuilt.word(BlockWord::Distance), block.word(BlockWord::Distance));
+    EXPECT_EQ(rebuilt.word(BlockWord::ResultOffset), 0);
+    EXPECT_EQ(rebuilt.word(BlockWord::ShutterTemperature), 2300);
+    EXPECT_EQ(rebuilt.word(BlockWord::OutputScale), 100);
+    EXPECT_EQ(rebuilt.word(BlockWord::AtmosphericTransmittance), block.word(BlockWord::AtmosphericTransmittance));
 }
 
 TEST(FrameBlockForms, LengthsAndModelsChooseTheForm)
@@ -195,25 +197,25 @@ TEST(FrameBlockForms, LengthsAndModelsChooseTheForm)
     thermo::MeasureParamBlock read = frameBlockForReading();
     decodeFrameBlock(compact.data(), compact.size(), "QXa-01", read);
     EXPECT_EQ(read.words[129], 1129);
-    EXPECT_EQ(read.words[130], 1);
-    EXPECT_EQ(read.words[137], 1137);
-    EXPECT_EQ(read.words[155], 2300);
+    EXPECT_EQ(read.words[BlockWord::EmissivityMode], 1);
+    EXPECT_EQ(read.words[BlockWord::OpticalTransmittance], 1137);
+    EXPECT_EQ(read.words[BlockWord::ShutterTemperature], 2300);
 
     // 524 bytes under a K model: the 524 form, words 0..130.
     const std::vector<uint8_t> standard = encodeFrameBlock(written, "QXa-01");
     read = frameBlockForReading();
     decodeFrameBlock(standard.data(), standard.size(), "QXk-05", read);
-    EXPECT_EQ(read.words[130], 1130);
-    EXPECT_EQ(read.words[131], 0);
-    EXPECT_EQ(read.words[136], -1);
+    EXPECT_EQ(read.words[BlockWord::EmissivityMode], 1130);
+    EXPECT_EQ(read.words[BlockWord::DistanceCoefficient6], 0);
+    EXPECT_EQ(read.words[BlockWord::AtmosphericTransmittance], -1);
 
     read = frameBlockForReading();
     decodeFrameBlock(compact.data(), 550, "QXk-05", read);
-    EXPECT_EQ(read.words[0], 0) << "549..551 bytes belong to no form";
+    EXPECT_EQ(read.words[BlockWord::Width], 0) << "549..551 bytes belong to no form";
     decodeFrameBlock(compact.data(), 540, "QXk-05", read);
-    EXPECT_EQ(read.words[0], 1000);
-    EXPECT_EQ(read.words[135], 1135);
-    EXPECT_EQ(read.words[136], 0) << "padded";
+    EXPECT_EQ(read.words[BlockWord::Width], 1000);
+    EXPECT_EQ(read.words[BlockWord::Coefficient135], 1135);
+    EXPECT_EQ(read.words[BlockWord::AtmosphericTransmittance], 0) << "padded";
 }
 
 } // namespace

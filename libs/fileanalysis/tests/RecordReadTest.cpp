@@ -103,7 +103,7 @@ TEST_F(RecordReading, StepsOnlyToFramesThereAreAndMapsAFrameOfItsOwnSize)
     for (int seed : {0, 100, 200})
         ASSERT_GT(recordedFrame(4, 3, seed).write(), 0);
     testing::RecordedFrame narrow = recordedFrame(4, 3, 300);
-    narrow.params.words[0] = 3; // a frame block of another width than the header's
+    narrow.params.words[BlockWord::Width] = 3; // a frame block of another width than the header's
     narrow.y16.resize(9);
     ASSERT_GT(narrow.write(), 0);
     ASSERT_EQ(api::stopRecord(), 1);

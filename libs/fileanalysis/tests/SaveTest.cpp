@@ -93,8 +93,8 @@ TEST_F(Save, SegmentSavesWriteTheModelsFormAndDropOtherAppSegments)
     // A K-model file with an APP0 and a comment among its segments.
     ParamBlock block = ParamBlock::forBuilding();
     std::memcpy(block.imagePart, "QXk-03", 6);
-    block.measure.words[0] = 2;
-    block.measure.words[1] = 1;
+    block.measure.words[BlockWord::Width] = 2;
+    block.measure.words[BlockWord::Height] = 1;
     const std::string path =
         dir.writeFile("k.jpg", jpegWith(testing::exifSegmentWithMarker(std::string("OVIR\0", 5)),
                                         segment(0xffe2, bytesOf(encodePictureBlock(block))) + segment(0xffe0, "JFIF") +

@@ -2,6 +2,7 @@
 
 #include "OvFileAnalysis.h"
 
+#include "calorix/common/ParamBlockWords.h"
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -12,6 +13,8 @@
 
 namespace {
 
+namespace BlockWord = calorix::BlockWord;
+
 TEST(SharedObject, WritesOpensAndMeasuresAPicture)
 {
     calorix::testsupport::TempDir dir;
@@ -19,12 +22,12 @@ TEST(SharedObject, WritesOpensAndMeasuresAPicture)
     FileImageParamInfo image{};
     std::memcpy(image.fields.model, "QXa-05", 6);
     MeasureParamInfo measure{};
-    measure.words[0] = 3;
-    measure.words[1] = 2;
-    measure.words[2] = 100;
-    measure.words[4] = 70;
-    measure.words[13] = 78;
-    measure.words[10] = -401;
+    measure.words[BlockWord::Width] = 3;
+    measure.words[BlockWord::Height] = 2;
+    measure.words[BlockWord::Emissivity] = 100;
+    measure.words[BlockWord::Humidity] = 70;
+    measure.words[BlockWord::GainCoefficient] = 78;
+    measure.words[BlockWord::CurveStartValue] = -401;
     std::vector<int16_t> curve;
     for (int i = 0; i < 2000; ++i)
         curve.push_back(static_cast<int16_t>(-400 + i));
@@ -62,10 +65,10 @@ TEST(SharedObject, WritesAndReplaysARecord)
         curve.push_back(static_cast<int16_t>(-400 + i));
     const std::vector<int16_t> y16 = {400, 500, 600, 700, 800, 900};
     MeasureParamInfo params{};
-    params.words[0] = 3;
-    params.words[1] = 2;
-    params.words[2] = 100;
-    params.words[13] = 78;
+    params.words[BlockWord::Width] = 3;
+    params.words[BlockWord::Height] = 2;
+    params.words[BlockWord::Emissivity] = 100;
+    params.words[BlockWord::GainCoefficient] = 78;
     const RecordFrameOtherParamBlock other{};
     const RecordFrameGpsData gps{};
     ASSERT_GT(recordOneFrame(curve.data(), 12000, y16.data(), 6, nullptr, 0, &params, &other, &gps), 0);

@@ -29,8 +29,8 @@ std::string blockPayload(const std::string& model, int width, int height)
 {
     ParamBlock block = ParamBlock::forBuilding();
     std::memcpy(block.imagePart, model.data(), model.size());
-    block.measure.words[0] = width;
-    block.measure.words[1] = height;
+    block.measure.words[BlockWord::Width] = width;
+    block.measure.words[BlockWord::Height] = height;
     return bytesOf(encodePictureBlock(block));
 }
 
@@ -211,8 +211,8 @@ TEST_F(StillFile, EverythingWrittenReadsBack)
     MeasureParamBlock measure{};
     ASSERT_EQ(api::getFileMeasureParamInfo(&measure), 1);
     EXPECT_EQ(std::memcmp(measure.words, parts.measure.words, sizeof parts.measure.words), 0);
-    EXPECT_EQ(measure.words[155], 2300);
-    EXPECT_EQ(measure.words[162], 100);
+    EXPECT_EQ(measure.words[BlockWord::ShutterTemperature], 2300);
+    EXPECT_EQ(measure.words[BlockWord::OutputScale], 100);
 
     int count = 0;
     EXPECT_EQ(fetched(api::getFileCurveInfo), parts.curve);
@@ -305,13 +305,13 @@ TEST_F(StillFile, SettingTheViewKeepsWhatItDoesNotCarry)
     ASSERT_EQ(api::getFileMeasureParamInfo(&measure), 1);
     ASSERT_EQ(api::getFileImageParamInfo(&image), 1);
     EXPECT_STREQ(image.fields.model, "QXl-02") << "the model stays";
-    EXPECT_EQ(measure.words[2], 80);
-    EXPECT_EQ(measure.words[9], 150);
-    EXPECT_EQ(measure.words[136], 93);
-    EXPECT_EQ(measure.words[137], 88);
+    EXPECT_EQ(measure.words[BlockWord::Emissivity], 80);
+    EXPECT_EQ(measure.words[BlockWord::Ambient], 150);
+    EXPECT_EQ(measure.words[BlockWord::AtmosphericTransmittance], 93);
+    EXPECT_EQ(measure.words[BlockWord::OpticalTransmittance], 88);
     for (int word = 126; word <= 129; ++word)
         EXPECT_EQ(measure.words[word], 1000 + word) << word;
-    EXPECT_EQ(measure.words[7], 1007);
+    EXPECT_EQ(measure.words[BlockWord::ResultOffset], 1007);
     EXPECT_EQ(image.fields.paletteIndex, 9);
     EXPECT_EQ(std::memcmp(&image.fields.rangeUpper, stored.imagePart + 44, 32), 0) << "bytes 44..75 stay";
     EXPECT_EQ(std::memcmp(image.reservedTail + (1500 - 1164), stored.imagePart + 1500, 84), 0)
@@ -320,13 +320,13 @@ TEST_F(StillFile, SettingTheViewKeepsWhatItDoesNotCarry)
     // createFileParamInfo takes the body-temperature words but not the view's transmittances.
     MeasureParamInfo newMeasure{};
     std::memcpy(newMeasure.words, measure.words, sizeof newMeasure.words);
-    newMeasure.words[126] = 300;
-    newMeasure.words[127] = 0x0000ffff;
+    newMeasure.words[BlockWord::BodyAmbient] = 300;
+    newMeasure.words[BlockWord::BodySwitches] = 0x0000ffff;
     ASSERT_EQ(api::createFileParamInfo(&image, &newMeasure), 1);
     ASSERT_EQ(api::getFileMeasureParamInfo(&measure), 1);
-    EXPECT_EQ(measure.words[126], 300);
-    EXPECT_EQ(measure.words[127], (1127 & ~0xffff) | 0xffff) << "only its two switch bytes";
-    EXPECT_EQ(measure.words[136], 93);
+    EXPECT_EQ(measure.words[BlockWord::BodyAmbient], 300);
+    EXPECT_EQ(measure.words[BlockWord::BodySwitches], (1127 & ~0xffff) | 0xffff) << "only its two switch bytes";
+    EXPECT_EQ(measure.words[BlockWord::AtmosphericTransmittance], 93);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/common/ParamBlockWords.h"
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -37,16 +38,16 @@ WrittenPicture writeFilePicture(const testsupport::TempDir& dir, const std::stri
     std::strcpy(image.fields.notes, "roof, north side");
     MeasureParamInfo measure{};
     int32_t* words = measure.words;
-    words[0] = 4;
-    words[1] = 3;
-    words[2] = 95;
-    words[4] = 70;
-    words[5] = 20;
-    words[6] = 200;
-    words[9] = 230;
-    words[13] = 78;
+    words[BlockWord::Width] = 4;
+    words[BlockWord::Height] = 3;
+    words[BlockWord::Emissivity] = 95;
+    words[BlockWord::Humidity] = 70;
+    words[BlockWord::Distance] = 20;
+    words[BlockWord::Reflected] = 200;
+    words[BlockWord::Ambient] = 230;
+    words[BlockWord::GainCoefficient] = 78;
     words[70] = 7070;
-    words[125] = -125;
+    words[BlockWord::OutputScaleH2] = -125;
     WrittenPicture picture;
     for (int i = 0; i < 3000; ++i)
         picture.curve.push_back(static_cast<int16_t>(-400 + i));

@@ -79,27 +79,27 @@ TEST_F(CameraDeviceHttpTest, AFrameTakesTheCalibrationOfItsRange)
     EXPECT_TRUE(device->parametersReady());
     EXPECT_EQ(device->y16(), image);
     const thermo::MeasureParamBlock& block = *device->measureBlock();
-    EXPECT_EQ(block.words[0], kHttpWidth);
-    EXPECT_EQ(block.words[2], 92);
-    EXPECT_EQ(block.words[12], 4);
-    EXPECT_EQ(block.words[134], 333);
-    EXPECT_EQ(block.words[130], 1);
-    EXPECT_EQ(block.words[136], 95);
-    EXPECT_EQ(block.words[137], 90);
+    EXPECT_EQ(block.words[BlockWord::Width], kHttpWidth);
+    EXPECT_EQ(block.words[BlockWord::Emissivity], 92);
+    EXPECT_EQ(block.words[BlockWord::CurveOffsetB], 4);
+    EXPECT_EQ(block.words[BlockWord::FirstShutterTemperature], 333);
+    EXPECT_EQ(block.words[BlockWord::EmissivityMode], 1);
+    EXPECT_EQ(block.words[BlockWord::AtmosphericTransmittance], 95);
+    EXPECT_EQ(block.words[BlockWord::OpticalTransmittance], 90);
     // The calibration set of the first curve's keys.
-    EXPECT_EQ(block.words[13], 1000);
-    EXPECT_EQ(block.words[152], 11);
-    EXPECT_EQ(block.words[158], 17);
-    EXPECT_EQ(block.words[33], 1);
-    EXPECT_EQ(block.words[14], 100);
-    EXPECT_EQ(block.words[133], 108);
-    EXPECT_EQ(block.words[151], 205);
-    EXPECT_EQ(block.words[20], 300);
-    EXPECT_EQ(block.words[34], 301);
-    EXPECT_EQ(block.words[21], 302);
-    EXPECT_EQ(block.words[145], 312);
-    EXPECT_EQ(block.words[35], 400);
-    EXPECT_EQ(block.words[23], 401);
+    EXPECT_EQ(block.words[BlockWord::GainCoefficient], 1000);
+    EXPECT_EQ(block.words[BlockWord::GainFactor], 11);
+    EXPECT_EQ(block.words[BlockWord::FocalTemperature], 17);
+    EXPECT_EQ(block.words[BlockWord::MeasureGear], 1);
+    EXPECT_EQ(block.words[BlockWord::DistanceCoefficient0], 100);
+    EXPECT_EQ(block.words[BlockWord::DistanceCoefficient8], 108);
+    EXPECT_EQ(block.words[BlockWord::EmissivityTerm5], 205);
+    EXPECT_EQ(block.words[BlockWord::DriftTerm], 300);
+    EXPECT_EQ(block.words[BlockWord::DriftFactor], 301);
+    EXPECT_EQ(block.words[BlockWord::OffsetSquareTerm], 302);
+    EXPECT_EQ(block.words[BlockWord::DivisorOffset], 312);
+    EXPECT_EQ(block.words[BlockWord::OutputOffset], 400);
+    EXPECT_EQ(block.words[BlockWord::OffsetConstantTerm], 401);
     EXPECT_EQ(device->rangeMax(), 1500);
     EXPECT_EQ(device->rangeMin(), -200);
     EXPECT_EQ(device->currentRange(), 0);
@@ -119,14 +119,14 @@ TEST_F(CameraDeviceHttpTest, AFrameTakesTheCalibrationOfItsRange)
     std::vector<uint8_t> broken =
         builder.http(kHttpWidth, kHttpHeight, CameraFrameBuilder::rampImage(kHttpWidth, kHttpHeight, 900), 7);
     ASSERT_TRUE(device->parseFrame(broken.data(), broken.size(), m_layout));
-    EXPECT_EQ(block.words[2], 80);
+    EXPECT_EQ(block.words[BlockWord::Emissivity], 80);
     EXPECT_EQ(device->y16(), image);
     // So does a frame of another length; failing transmittance requests give -1.
     m_camera.setScenario(test::kApiPrefix + "getOpticalTransmittance", parseJson(R"({"mode":"close_mid_reply"})"));
     std::vector<uint8_t> longer = builder.http(kHttpWidth, kHttpHeight, image);
     longer.resize(longer.size() + 2);
     ASSERT_TRUE(device->parseFrame(longer.data(), longer.size(), m_layout));
-    EXPECT_EQ(block.words[137], -1);
+    EXPECT_EQ(block.words[BlockWord::OpticalTransmittance], -1);
     EXPECT_EQ(device->y16(), image);
 }
 
@@ -182,11 +182,11 @@ TEST_F(CameraDeviceHttpTest, TheExtendedHeaderPairComputesWord13)
         RawFrameLayout layout;
         ASSERT_TRUE(device->parseFrame(frame.data(), frame.size(), layout));
         const thermo::MeasureParamBlock& block = *device->measureBlock();
-        EXPECT_EQ(block.words[13], c.word13);
-        EXPECT_EQ(block.words[155], c.word155);
-        EXPECT_EQ(block.words[156], 200);
-        EXPECT_EQ(block.words[9], 245);
-        EXPECT_EQ(block.words[34], (2 * 65536 + 1024) / 512);
+        EXPECT_EQ(block.words[BlockWord::GainCoefficient], c.word13);
+        EXPECT_EQ(block.words[BlockWord::ShutterTemperature], c.word155);
+        EXPECT_EQ(block.words[BlockWord::SensorTemperatureA], 200);
+        EXPECT_EQ(block.words[BlockWord::Ambient], 245);
+        EXPECT_EQ(block.words[BlockWord::DriftFactor], (2 * 65536 + 1024) / 512);
         // The flag bits are set: detector values 0-2 are all 0 for this pair.
         EXPECT_EQ(device->detectorParams()->values[1], 0);
     }

@@ -182,7 +182,7 @@ TEST_F(CameraDeviceLegacyTest, RangesFollowTheSubFamilyAndSubgroup)
             const auto expected = c.ranges[static_cast<size_t>(std::min(range, 2))];
             EXPECT_EQ(device->rangeMax(), expected.first) << range;
             EXPECT_EQ(device->rangeMin(), expected.second) << range;
-            EXPECT_EQ(device->measureBlock()->words[27], range);
+            EXPECT_EQ(device->measureBlock()->words[BlockWord::MeasureRange], range);
         }
         EXPECT_EQ(device->legacyFamily(), c.family);
     }
@@ -211,19 +211,19 @@ TEST_F(CameraDeviceLegacyTest, AFrameFillsTheWordsCurveRecordAndDetectorBlock)
     ASSERT_TRUE(device->parseFrame(frame.data(), frame.size(), m_layout));
     EXPECT_TRUE(device->parametersReady());
     const thermo::MeasureParamBlock& block = *device->measureBlock();
-    EXPECT_EQ(block.words[0], kLegacyWidth);
-    EXPECT_EQ(block.words[2], 93);
-    EXPECT_EQ(block.words[5], 35);
-    EXPECT_EQ(block.words[7], 324);
-    EXPECT_EQ(block.words[9], 260);
-    EXPECT_EQ(block.words[24], 31);
-    EXPECT_EQ(block.words[25], 77);
-    EXPECT_EQ(block.words[28], 17);
-    EXPECT_EQ(block.words[137], 17);
-    EXPECT_EQ(block.words[130], 1) << "the camera reports its emissivity mode";
+    EXPECT_EQ(block.words[BlockWord::Width], kLegacyWidth);
+    EXPECT_EQ(block.words[BlockWord::Emissivity], 93);
+    EXPECT_EQ(block.words[BlockWord::Distance], 35);
+    EXPECT_EQ(block.words[BlockWord::ResultOffset], 324);
+    EXPECT_EQ(block.words[BlockWord::Ambient], 260);
+    EXPECT_EQ(block.words[BlockWord::CurrentTemperature], 31);
+    EXPECT_EQ(block.words[BlockWord::CalibrationTemperature], 77);
+    EXPECT_EQ(block.words[BlockWord::RawOffset], 17);
+    EXPECT_EQ(block.words[BlockWord::OpticalTransmittance], 17);
+    EXPECT_EQ(block.words[BlockWord::EmissivityMode], 1) << "the camera reports its emissivity mode";
     // Keys (gear 1, range 2, lens 1): the record's values in words 13-23, the curve of the keys.
-    EXPECT_EQ(block.words[13], 2010);
-    EXPECT_EQ(block.words[23], 2020);
+    EXPECT_EQ(block.words[BlockWord::GainCoefficient], 2010);
+    EXPECT_EQ(block.words[BlockWord::OffsetConstantTerm], 2020);
     EXPECT_EQ(device->curve().at(0), -198);
     EXPECT_EQ((std::tuple(device->currentGear(), device->currentRange(), device->currentLensKey())),
               std::tuple(1, 2, 1));
@@ -338,7 +338,7 @@ TEST_F(CameraDeviceLegacyTest, AFailedRefetchKeepsMeasuringWithTheSetHeld)
     std::vector<uint8_t> second = CameraFrameBuilder().setRangeAndGear(1, 1).legacy(kLegacyWidth, kLegacyHeight, image);
     EXPECT_TRUE(device->parseFrame(second.data(), second.size(), m_layout));
     EXPECT_EQ(device->currentRange(), 1);
-    EXPECT_EQ(device->measureBlock()->words[13], 1000);
+    EXPECT_EQ(device->measureBlock()->words[BlockWord::GainCoefficient], 1000);
     std::vector<uint8_t> third = CameraFrameBuilder().setRangeAndGear(2, 1).legacy(kLegacyWidth, kLegacyHeight, image);
     EXPECT_TRUE(device->parseFrame(third.data(), third.size(), m_layout));
     EXPECT_TRUE(device->cameraModel());
@@ -359,7 +359,7 @@ TEST_F(CameraDeviceLegacyTest, LocalModeReplacesWordsTwoToSixFromTheNextFrame)
     const thermo::MeasureParamBlock& block = *device->measureBlock();
     EXPECT_EQ(std::vector<int32_t>(block.words + 2, block.words + 7), (std::vector<int32_t>{50, 7, 40, 123, -55}));
     device->setLocalParamEnabled(false);
-    EXPECT_EQ(block.words[2], 50) << "until the next frame";
+    EXPECT_EQ(block.words[BlockWord::Emissivity], 50) << "until the next frame";
     frame = builder.legacy(kLegacyWidth, kLegacyHeight, image);
     ASSERT_TRUE(device->parseFrame(frame.data(), frame.size(), m_layout));
     EXPECT_EQ(std::vector<int32_t>(block.words + 2, block.words + 7), (std::vector<int32_t>{95, 0, 0, 20, 0}));
@@ -456,13 +456,13 @@ TEST_F(CameraDeviceLegacyTest, TheRangeKeyedCameraReadsItsRecordByRange)
     EXPECT_EQ(device.rangeMin(), -200);
     EXPECT_EQ(device.currentRange(), 2);
     const thermo::MeasureParamBlock& block = *device.measureBlock();
-    EXPECT_EQ(block.words[27], 2);
-    EXPECT_EQ(block.words[14], 101);
-    EXPECT_EQ(block.words[13], 126);
-    EXPECT_EQ(block.words[158], 133);
-    EXPECT_EQ(block.words[156], 1000);
-    EXPECT_EQ(block.words[162], 95);
-    EXPECT_EQ(block.words[34], 65536 / 512);
+    EXPECT_EQ(block.words[BlockWord::MeasureRange], 2);
+    EXPECT_EQ(block.words[BlockWord::DistanceCoefficient0], 101);
+    EXPECT_EQ(block.words[BlockWord::GainCoefficient], 126);
+    EXPECT_EQ(block.words[BlockWord::FocalTemperature], 133);
+    EXPECT_EQ(block.words[BlockWord::SensorTemperatureA], 1000);
+    EXPECT_EQ(block.words[BlockWord::OutputScale], 95);
+    EXPECT_EQ(block.words[BlockWord::DriftFactor], 65536 / 512);
     EXPECT_EQ(device.curve().size(), 600u);
     EXPECT_EQ(device.y16(), image);
     EXPECT_EQ(m_layout.dataOffset, 2 * kLegacyWidth);

@@ -103,14 +103,14 @@ struct Loaded {
     {
         for (size_t i = 0; i < curveEntries; ++i)
             curve.push_back(static_cast<int16_t>(-200 + static_cast<int>(i) * 17 / 4));
-        block.words[0] = 4;
-        block.words[1] = 3;
-        block.words[2] = 95;
-        block.words[4] = 60;
-        block.words[5] = 20;
-        block.words[6] = 250;
-        block.words[10] = -300;
-        block.words[13] = 1000;
+        block.words[BlockWord::Width] = 4;
+        block.words[BlockWord::Height] = 3;
+        block.words[BlockWord::Emissivity] = 95;
+        block.words[BlockWord::Humidity] = 60;
+        block.words[BlockWord::Distance] = 20;
+        block.words[BlockWord::Reflected] = 250;
+        block.words[BlockWord::CurveStartValue] = -300;
+        block.words[BlockWord::GainCoefficient] = 1000;
         for (const auto& [word, value] : changes)
             block.words[word] = value;
         measure = createLiveMeasure(modelOf(family));
@@ -120,7 +120,7 @@ struct Loaded {
     }
     float temperature(int16_t raw, float emissivity = 0.95f, float distance = 2.0f, float reflected = 25.0f)
     {
-        return measure->y16ToTemperature(raw, emissivity, distance, block.words[4], reflected);
+        return measure->y16ToTemperature(raw, emissivity, distance, block.words[BlockWord::Humidity], reflected);
     }
 };
 
@@ -235,7 +235,7 @@ TEST(LiveFamilies, FamilyMFixedPoints)
     const float t = stored.measure->y16ToTemperature(800, 0.95f, 2.0f, 60, 25.0f);
     const int16_t back = stored.measure->temperatureToY16Low(t, 0.0f, 0.0f, 0, 0.0f);
     EXPECT_NEAR(stored.measure->y16ToTemperature(back, 0.95f, 2.0f, 60, 25.0f), t, 0.5f);
-    stored.block.words[5] = 4; // 0.4 m is out of range
+    stored.block.words[BlockWord::Distance] = 4; // 0.4 m is out of range
     EXPECT_EQ(stored.measure->temperatureToY16High(t, 0.0f, 0.0f, 0, 0.0f), -1);
 }
 

@@ -27,15 +27,15 @@ void load(MeasureParams& params, MeasureFamily family, int32_t width = 4, int32_
 {
     params.setDeviceHeader(headerFor(modelOf(family), width, height));
     thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();
-    block.words[0] = width;
-    block.words[1] = height;
-    block.words[2] = 95;
-    block.words[4] = 70;
-    block.words[5] = 20;
-    block.words[6] = 250;
-    block.words[10] = -300;
-    block.words[13] = 78;
-    block.words[130] = 1;
+    block.words[BlockWord::Width] = width;
+    block.words[BlockWord::Height] = height;
+    block.words[BlockWord::Emissivity] = 95;
+    block.words[BlockWord::Humidity] = 70;
+    block.words[BlockWord::Distance] = 20;
+    block.words[BlockWord::Reflected] = 250;
+    block.words[BlockWord::CurveStartValue] = -300;
+    block.words[BlockWord::GainCoefficient] = 78;
+    block.words[BlockWord::EmissivityMode] = 1;
     params.setMeasureBlock(block);
     std::vector<int16_t> curve(4096);
     for (size_t i = 0; i < curve.size(); ++i)
@@ -71,8 +71,8 @@ TEST_F(MeasureParamsTest, CopiesTakeTheFormOfTheModelsFamily)
         EXPECT_TRUE(params.copyMeasureBlock().empty());
         load(params, c.family);
         params.measureBlock()->words[129] = 1290;
-        params.measureBlock()->words[130] = 1300;
-        params.measureBlock()->words[131] = 1310;
+        params.measureBlock()->words[BlockWord::EmissivityMode] = 1300;
+        params.measureBlock()->words[BlockWord::DistanceCoefficient6] = 1310;
         const std::vector<uint8_t> header = params.copyDeviceHeader();
         ASSERT_EQ(header.size(), c.headerBytes);
         EXPECT_EQ(std::vector<uint8_t>(header.begin() + 1464, header.end()),

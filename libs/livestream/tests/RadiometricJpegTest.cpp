@@ -187,10 +187,10 @@ TEST_F(RadiometricJpegTest, TheMeasurementFileLibraryReadsEverySnapshotBack)
         EXPECT_EQ(image.fields.captureTime[0], 2026);
         ::MeasureParamBlock measure{};
         ASSERT_EQ(getFileMeasureParamInfo(&measure), 1);
-        EXPECT_EQ(measure.words[1], 3);
+        EXPECT_EQ(measure.words[BlockWord::Height], 3);
         EXPECT_EQ(measure.words[129], 1129);
         if (c.blockPayload != 2024 && c.blockPayload != 2022) {
-            EXPECT_EQ(measure.words[137], 1137);
+            EXPECT_EQ(measure.words[BlockWord::OpticalTransmittance], 1137);
         }
         const ::FileAnalyserInfo* analysers = getFileAnalysersInfo(&count);
         ASSERT_EQ(count, 1);
@@ -369,8 +369,8 @@ TEST_F(RadiometricJpegTest, ASecondBlockTakesTheSnapshotsFieldsButKeepsTheModel)
     EXPECT_EQ(held.model(), modelOf(MeasureFamily::SeriesL));
     EXPECT_EQ(readInt32At(held.imagePart, 12), 9);
     EXPECT_EQ(readInt32At(held.imagePart, 52), 2026);
-    EXPECT_EQ(held.measure.words[2], 50);
-    EXPECT_EQ(held.measure.words[7], 1007);
+    EXPECT_EQ(held.measure.words[BlockWord::Emissivity], 50);
+    EXPECT_EQ(held.measure.words[BlockWord::ResultOffset], 1007);
 }
 
 TEST_F(RadiometricJpegTest, AFailingWriteLeavesTheOldFile)

@@ -33,10 +33,10 @@ DeviceHeaderBlock headerFor(const std::string& model)
 thermo::MeasureParamBlock measureBlock()
 {
     thermo::MeasureParamBlock block{};
-    block.words[0] = kWidth;
-    block.words[1] = kHeight;
-    block.words[2] = 95;
-    block.words[5] = 20;
+    block.words[BlockWord::Width] = kWidth;
+    block.words[BlockWord::Height] = kHeight;
+    block.words[BlockWord::Emissivity] = 95;
+    block.words[BlockWord::Distance] = 20;
     return block;
 }
 

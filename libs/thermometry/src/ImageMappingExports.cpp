@@ -39,7 +39,7 @@ struct MappingFrame {
 
 MappingFrame mappingFrame(const baseMeasure& measure)
 {
-    namespace word = calorix::thermo::BlockWord;
+    namespace word = calorix::BlockWord;
     const int width = measure.word(word::Width);
     const int height = measure.word(word::Height);
     const int64_t count = width > 0 && height > 0 ? static_cast<int64_t>(width) * height : 0;

@@ -26,10 +26,10 @@ constexpr int16_t kInvalidMarker = -32768;
 
 ConversionParams storedParams(const baseMeasure& measure)
 {
-    using calorix::thermo::BlockWord::Distance;
-    using calorix::thermo::BlockWord::Emissivity;
-    using calorix::thermo::BlockWord::Humidity;
-    using calorix::thermo::BlockWord::Reflected;
+    using calorix::BlockWord::Distance;
+    using calorix::BlockWord::Emissivity;
+    using calorix::BlockWord::Humidity;
+    using calorix::BlockWord::Reflected;
     return {static_cast<float>(measure.word(Emissivity)) / 100.0f, static_cast<float>(measure.word(Distance)) / 10.0f,
             measure.word(Humidity), std::max(static_cast<float>(measure.word(Reflected)) / 10.0f, -1000.0f)};
 }
@@ -52,8 +52,8 @@ struct FrameSize {
 
 FrameSize loadedFrame(const baseMeasure& measure)
 {
-    const int64_t width = measure.word(calorix::thermo::BlockWord::Width);
-    const int64_t height = measure.word(calorix::thermo::BlockWord::Height);
+    const int64_t width = measure.word(calorix::BlockWord::Width);
+    const int64_t height = measure.word(calorix::BlockWord::Height);
     const bool isComplete =
         measure.rawFrame() != nullptr && width > 0 && height > 0 && measure.rawFrameCount() >= width * height;
     return {width, height, isComplete ? measure.rawFrame() : nullptr};

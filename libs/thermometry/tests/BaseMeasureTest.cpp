@@ -153,7 +153,7 @@ double objectFromApparent(double apparent, double emissivity, double reflected)
 
 TEST(BaseMeasureEmissivity, FormulaMode)
 {
-    const auto measure = loadedMeasure<SeriesAMeasure>(neutralBlock({{BlockWord::ReferenceTemperature, 250}}));
+    const auto measure = loadedMeasure<SeriesAMeasure>(neutralBlock({{BlockWord::Ambient, 250}}));
     EXPECT_NEAR(measure->emissivityCorrection(50.0f, 0.95f, 60.0f), objectFromApparent(50, 0.95f, 60), 2e-3);
     EXPECT_NEAR(measure->emissivityCorrection(50.0f, 0.01f, 20.0f), objectFromApparent(50, 0.01f, 20), 0.05);
 
@@ -183,8 +183,8 @@ TEST(BaseMeasureEmissivity, FormulaMode)
 
 TEST(BaseMeasureEmissivity, TableMode)
 {
-    const auto measure = loadedMeasure<SeriesAMeasure>(
-        neutralBlock({{BlockWord::EmissivityMode, 1}, {BlockWord::ReferenceTemperature, 250}}));
+    const auto measure =
+        loadedMeasure<SeriesAMeasure>(neutralBlock({{BlockWord::EmissivityMode, 1}, {BlockWord::Ambient, 250}}));
     // An emissivity of 1.00 or more returns the temperature cut to tenths; 0 or less the top.
     EXPECT_EQ(measure->emissivityCorrection(36.57f, 1.0f, 20.0f), 36.5f);
     EXPECT_EQ(measure->emissivityCorrection(36.57f, 1.7f, 20.0f), 36.5f);

@@ -49,12 +49,12 @@ inline MeasureParamBlock neutralBlock(const WordChanges& changes = {})
 // Distance coefficients with a real quadratic term: a = 1e-6 * d + 1e-6, b = 10, c = 0.1 * d.
 inline void addDistanceCoefficients(MeasureParamBlock& block)
 {
-    block.words[14] = 1000;
-    block.words[15] = 100;
-    block.words[16] = 0;
-    block.words[17] = 10000;
-    block.words[18] = 10;
-    block.words[19] = 0;
+    block.words[BlockWord::DistanceCoefficient0] = 1000;
+    block.words[BlockWord::DistanceCoefficient1] = 100;
+    block.words[BlockWord::DistanceCoefficient2] = 0;
+    block.words[BlockWord::DistanceCoefficient3] = 10000;
+    block.words[BlockWord::DistanceCoefficient4] = 10;
+    block.words[BlockWord::DistanceCoefficient5] = 0;
 }
 
 template <typename Family>

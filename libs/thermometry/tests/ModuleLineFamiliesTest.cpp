@@ -124,22 +124,22 @@ TEST(ModuleLineFamilies, RawValuesToTemperatures)
 TEST(ModuleLineFamilies, RefreshWritesDerivedWordsIntoTheBlock)
 {
     auto measure = loadFamily(Family::H3, kH3Offsets);
-    EXPECT_EQ(measure->word(11), 178);
-    EXPECT_EQ(measure->word(12), 1120);
+    EXPECT_EQ(measure->word(BlockWord::CurveOffsetA), 178);
+    EXPECT_EQ(measure->word(BlockWord::CurveOffsetB), 1120);
     EXPECT_FLOAT_EQ(measure->gain(), 1.0f);
     EXPECT_EQ(measure->startIndex(), 901);
 
     // The next load brings the caller's words back before they are recomputed.
     MeasureParamBlock block = moduleBlock(kH3Offsets);
-    block.words[11] = 7;
+    block.words[BlockWord::CurveOffsetA] = 7;
     measure->setParams(block);
-    EXPECT_EQ(measure->word(11), 7);
+    EXPECT_EQ(measure->word(BlockWord::CurveOffsetA), 7);
     measure->refreshParams();
-    EXPECT_EQ(measure->word(11), 178);
+    EXPECT_EQ(measure->word(BlockWord::CurveOffsetA), 178);
 
-    EXPECT_EQ(loadFamily(Family::H2)->word(125), 10000);
-    EXPECT_EQ(loadFamily(Family::H4)->word(125), 100);
-    EXPECT_EQ(loadFamily(Family::H4, {{125, 50}})->word(125), 50);
+    EXPECT_EQ(loadFamily(Family::H2)->word(BlockWord::OutputScaleH2), 10000);
+    EXPECT_EQ(loadFamily(Family::H4)->word(BlockWord::OutputScaleH2), 100);
+    EXPECT_EQ(loadFamily(Family::H4, {{125, 50}})->word(BlockWord::OutputScaleH2), 50);
     EXPECT_FLOAT_EQ(static_cast<SeriesH2Measure&>(*loadFamily(Family::H4, {{125, 50}})).outputScale(), 0.5f);
 }
 

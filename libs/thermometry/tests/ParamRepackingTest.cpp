@@ -180,7 +180,7 @@ TEST(ParamRepacking, VideoFlagBytes)
     for (size_t i = 0; i < 4; ++i) {
         setWord(param, 139, flags[i].first);
         setWord(param, 140, flags[i].second);
-        EXPECT_EQ(buildVideoBlock(param).words[127], expected[i]) << i;
+        EXPECT_EQ(buildVideoBlock(param).words[BlockWord::BodySwitches], expected[i]) << i;
     }
 }
 

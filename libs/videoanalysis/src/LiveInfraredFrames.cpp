@@ -114,26 +114,26 @@ void applyLiveRow(const LiveParameterRow& row, ImageMeasureParam& measure, Image
                   ImageMappingParam& mapping, ImageIsoParam& iso)
 {
     const auto& words = row.words;
-    setBlockWord(extra, 11, words[129]);
-    setBlockWord(extra, 5, words[130]);
-    setBlockWord(extra, 6, words[135]);
-    setBlockWord(extra, 16, words[137]);
-    measure.emissivityHundredths = words[131];
+    setBlockWord(extra, 11, words[RowWord::CurveOffsetA]);
+    setBlockWord(extra, 5, words[RowWord::ShutterTemperature]);
+    setBlockWord(extra, 6, words[RowWord::FirstShutterTemperature]);
+    setBlockWord(extra, 16, words[RowWord::CurveOffsetB]);
+    measure.emissivityHundredths = words[RowWord::Emissivity];
     measure.curveMode = 1;
-    measure.distanceTenths = words[133];
-    measure.humidityPercent = words[132];
-    measure.reflectedTenths = words[134];
-    mapping.isManual = (words[4] & 3) == 0 ? 1 : 0;
-    mapping.maximumTenths = words[138];
-    mapping.minimumTenths = words[139];
-    const int32_t isoType = (words[10] >> 4) & 7;
+    measure.distanceTenths = words[RowWord::Distance];
+    measure.humidityPercent = words[RowWord::Humidity];
+    measure.reflectedTenths = words[RowWord::Reflected];
+    mapping.isManual = (words[RowWord::MappingMode] & 3) == 0 ? 1 : 0;
+    mapping.maximumTenths = words[RowWord::MappingMaximum];
+    mapping.minimumTenths = words[RowWord::MappingMinimum];
+    const int32_t isoType = (words[RowWord::DisplayBits] >> 4) & 7;
     iso.type = isoType;
     if (isoType == 1 || isoType == 3 || isoType == 4)
-        iso.highTenths = words[140];
+        iso.highTenths = words[RowWord::IsothermHigh];
     if (isoType == 2 || isoType == 3 || isoType == 4)
-        iso.lowTenths = words[141];
-    iso.colour = int32_t(isothermColour(words[10] & 0xF));
-    iso.otherColour = int32_t(isothermColour((words[10] >> 12) & 0xF));
+        iso.lowTenths = words[RowWord::IsothermLow];
+    iso.colour = int32_t(isothermColour(words[RowWord::DisplayBits] & 0xF));
+    iso.otherColour = int32_t(isothermColour((words[RowWord::DisplayBits] >> 12) & 0xF));
 }
 
 std::vector<int16_t> liveCurve(const BaseMeasureParam& calibration)

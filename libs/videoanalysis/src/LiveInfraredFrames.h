@@ -64,13 +64,34 @@ private:
     std::vector<int16_t> m_raw;
 };
 
+// The words of the parameter row that the library reads.
+namespace RowWord {
+enum : int {
+    MappingMode = 4,  // bits 0-1: 0 for a manual range
+    DisplayBits = 10, // isotherm colour (bits 0-3), type (4-6), palette (8-11), other colour (12-15)
+    GearBits = 21,    // bits 0-1
+    CurveOffsetA = 129,
+    ShutterTemperature = 130,
+    Emissivity = 131,
+    Humidity = 132,
+    Distance = 133,
+    Reflected = 134,
+    FirstShutterTemperature = 135,
+    CurveOffsetB = 137,
+    MappingMaximum = 138,
+    MappingMinimum = 139,
+    IsothermHigh = 140,
+    IsothermLow = 141,
+};
+} // namespace RowWord
+
 // The parameter row that follows the picture: words 0 and 1 are 0x0055 and 0x00AA.
 struct LiveParameterRow {
     static constexpr int kWords = 142;
     std::array<int32_t, kWords> words{};
 
-    int32_t palette() const { return (words[10] >> 8) & 0xF; }
-    int32_t gear() const { return words[21] & 3; }
+    int32_t palette() const { return (words[RowWord::DisplayBits] >> 8) & 0xF; }
+    int32_t gear() const { return words[RowWord::GearBits] & 3; }
 };
 
 // The row at value index pictureCount of a decoded frame of `decoded` values; none without the

@@ -1,5 +1,6 @@
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 
+#include "calorix/common/ParamBlockWords.h"
 #include "calorix/testsupport/JpegFixtures.h"
 
 #include <QFile>
@@ -24,17 +25,17 @@ RadiometricJpegRecipe radiometricJpegRecipe(int width, int height, const std::st
     std::strcpy(fields.notes, "roof, north side");
 
     int32_t* words = recipe.measure.words;
-    words[0] = width;
-    words[1] = height;
-    words[2] = 95;  // emissivity
-    words[4] = 70;  // humidity
-    words[5] = 20;  // 2 m
-    words[6] = 200; // reflected 20.0
-    words[9] = 230; // ambient 23.0
-    words[10] = -401;
-    words[11] = 10;
-    words[12] = 20;
-    words[13] = 78;
+    words[BlockWord::Width] = width;
+    words[BlockWord::Height] = height;
+    words[BlockWord::Emissivity] = 95; // emissivity
+    words[BlockWord::Humidity] = 70;   // humidity
+    words[BlockWord::Distance] = 20;   // 2 m
+    words[BlockWord::Reflected] = 200; // reflected 20.0
+    words[BlockWord::Ambient] = 230;   // ambient 23.0
+    words[BlockWord::CurveStartValue] = -401;
+    words[BlockWord::CurveOffsetA] = 10;
+    words[BlockWord::CurveOffsetB] = 20;
+    words[BlockWord::GainCoefficient] = 78;
     for (int i = 0; i < 3000; ++i)
         recipe.curve.push_back(int16_t(-400 + i));
     for (int i = 0; i < width * height; ++i)

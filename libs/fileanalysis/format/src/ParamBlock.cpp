@@ -65,16 +65,43 @@ bool isKOrG(const std::string& model)
            catalogue::contains(ModelList::FileSeriesG, model.c_str());
 }
 
-constexpr ByteRange kImageFieldsCarried[] = {
-    {12, 44}, {76, 1164}, {measureByte(0), measureByte(7)}, {measureByte(9), measureByte(10)}};
+constexpr ByteRange kImageFieldsCarried[] = {{12, 44},
+                                             {76, 1164},
+                                             {measureByte(BlockWord::Width), measureByte(BlockWord::Reflected + 1)},
+                                             {measureByte(BlockWord::Ambient), measureByte(BlockWord::Ambient + 1)}};
+
+// The block words FileParamInfo carries.
+struct ViewWord {
+    int block;
+    int32_t FileParamInfo::*field;
+};
+constexpr ViewWord kViewWords[] = {
+    {BlockWord::Width, &FileParamInfo::width},
+    {BlockWord::Height, &FileParamInfo::height},
+    {BlockWord::Emissivity, &FileParamInfo::emissivity},
+    {BlockWord::EmissivityType, &FileParamInfo::emissivityType},
+    {BlockWord::Humidity, &FileParamInfo::humidity},
+    {BlockWord::Distance, &FileParamInfo::distance},
+    {BlockWord::Reflected, &FileParamInfo::reflectedTemperature},
+    {BlockWord::Ambient, &FileParamInfo::ambientTemperature},
+    {BlockWord::AtmosphericTransmittance, &FileParamInfo::atmosphericTransmittance},
+    {BlockWord::OpticalTransmittance, &FileParamInfo::opticalTransmittance},
+};
+
+// The compact forms end after the transmittances.
+constexpr size_t kCompactEnd = measureByte(BlockWord::OpticalTransmittance + 1);
+
+// Frame blocks hold the measure words alone.
+constexpr size_t kFrameCompactEnd = 4 * (BlockWord::OpticalTransmittance + 1);
+constexpr size_t kFrameStandardEnd = 4 * (BlockWord::EmissivityMode + 1);
 
 } // namespace param_block
 
 ParamBlock ParamBlock::forReading()
 {
     ParamBlock block;
-    block.measure.words[MeasureWord::AtmosphericTransmittance] = -1;
-    block.measure.words[MeasureWord::OpticalTransmittance] = -1;
+    block.measure.words[BlockWord::AtmosphericTransmittance] = -1;
+    block.measure.words[BlockWord::OpticalTransmittance] = -1;
     return block;
 }
 
@@ -103,6 +130,7 @@ PictureBlockForm pictureBlockFormFor(const std::string& model)
 
 std::vector<uint8_t> encodePictureBlock(const ParamBlock& block)
 {
+    using param_block::kCompactEnd;
     using param_block::measureByte;
     const uint8_t* bytes = block.bytes();
     std::vector<uint8_t> out;
@@ -110,20 +138,22 @@ std::vector<uint8_t> encodePictureBlock(const ParamBlock& block)
     out.reserve(static_cast<size_t>(form));
     switch (form) {
     case PictureBlockForm::Compact2132:
-        param_block::appendRange(out, bytes, {0, measureByte(130)});
-        param_block::appendRange(out, bytes, {measureByte(131), measureByte(138)});
+        param_block::appendRange(out, bytes, {0, measureByte(BlockWord::EmissivityMode)});
+        param_block::appendRange(out, bytes, {measureByte(BlockWord::EmissivityMode + 1), kCompactEnd});
         break;
     case PictureBlockForm::Whole2236:
         param_block::appendRange(out, bytes, {0, sizeof(ParamBlock)});
         break;
     case PictureBlockForm::Legacy2022:
         param_block::appendRange(out, bytes, {0, 1500});
-        param_block::appendRange(out, bytes, {measureByte(0), measureByte(127) + 2});
-        param_block::appendRange(out, bytes, {measureByte(128), measureByte(131)});
+        param_block::appendRange(out, bytes, {measureByte(BlockWord::Width), measureByte(BlockWord::BodySwitches) + 2});
+        param_block::appendRange(
+            out, bytes, {measureByte(BlockWord::BodySwitches + 1), measureByte(BlockWord::EmissivityMode + 1)});
         break;
     case PictureBlockForm::Standard2024:
         param_block::appendRange(out, bytes, {0, 1500});
-        param_block::appendRange(out, bytes, {measureByte(0), measureByte(131)});
+        param_block::appendRange(out, bytes,
+                                 {measureByte(BlockWord::Width), measureByte(BlockWord::EmissivityMode + 1)});
         break;
     }
     return out;
@@ -131,6 +161,7 @@ std::vector<uint8_t> encodePictureBlock(const ParamBlock& block)
 
 void decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& block)
 {
+    using param_block::kCompactEnd;
     using param_block::measureByte;
     PictureBlockForm form;
     switch (length) {
@@ -149,10 +180,12 @@ void decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& blo
     case PictureBlockForm::Compact2132:
         if (length <= 2132) {
             const std::vector<uint8_t> padded = param_block::paddedTo(payload, length, 2132);
-            param_block::scatter(padded.data(), bytes, {{0, measureByte(130)}, {measureByte(131), measureByte(138)}});
-            block.measure.words[MeasureWord::CurveMode] = 1;
-        } else if (length >= measureByte(138)) {
-            std::memcpy(bytes, payload, measureByte(138));
+            param_block::scatter(padded.data(), bytes,
+                                 {{0, measureByte(BlockWord::EmissivityMode)},
+                                  {measureByte(BlockWord::EmissivityMode + 1), kCompactEnd}});
+            block.measure.words[BlockWord::EmissivityMode] = 1;
+        } else if (length >= kCompactEnd) {
+            std::memcpy(bytes, payload, kCompactEnd);
         } // 2133..2135 bytes belong to no form: the block stays as it is
         break;
     case PictureBlockForm::Whole2236:
@@ -160,14 +193,17 @@ void decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& blo
         break;
     case PictureBlockForm::Legacy2022: {
         const std::vector<uint8_t> padded = param_block::paddedTo(payload, length, 2022);
-        param_block::scatter(padded.data(), bytes, {{0, 1500}, {measureByte(0), measureByte(0) + 522}});
+        param_block::scatter(padded.data(), bytes,
+                             {{0, 1500}, {measureByte(BlockWord::Width), measureByte(BlockWord::Width) + 522}});
         // Words 128..130 follow the two switch bytes of word 127.
-        param_block::scatter(padded.data() + 2010, bytes, {{measureByte(128), measureByte(131)}});
+        param_block::scatter(padded.data() + 2010, bytes,
+                             {{measureByte(BlockWord::BodySwitches + 1), measureByte(BlockWord::EmissivityMode + 1)}});
         break;
     }
     case PictureBlockForm::Standard2024: {
         const std::vector<uint8_t> padded = param_block::paddedTo(payload, length, 2024);
-        param_block::scatter(padded.data(), bytes, {{0, 1500}, {measureByte(0), measureByte(131)}});
+        param_block::scatter(padded.data(), bytes,
+                             {{0, 1500}, {measureByte(BlockWord::Width), measureByte(BlockWord::EmissivityMode + 1)}});
         break;
     }
     }
@@ -183,10 +219,10 @@ void overlayBlock(const ParamBlock& given, BlockSource source, ParamBlock& held)
     for (const ByteRange& range : param_block::kImageFieldsCarried)
         copy(range);
     if (source == BlockSource::ParamView) {
-        copy({measureByte(136), measureByte(138)});
+        copy({measureByte(BlockWord::AtmosphericTransmittance), measureByte(BlockWord::OpticalTransmittance + 1)});
     } else {
-        copy({measureByte(126), measureByte(127) + 2});
-        copy({measureByte(128), measureByte(130)});
+        copy({measureByte(BlockWord::BodyAmbient), measureByte(BlockWord::BodySwitches) + 2});
+        copy({measureByte(BlockWord::BodySwitches + 1), measureByte(BlockWord::EmissivityMode)});
     }
 }
 
@@ -201,36 +237,18 @@ ParamBlock buildBlock(const FileImageParamInfo& image, const MeasureParamInfo& m
 ParamBlock buildBlock(const FileParamInfo& view)
 {
     ParamBlock block = ParamBlock::forBuilding();
-    int32_t* words = block.measure.words;
-    words[0] = view.width;
-    words[1] = view.height;
-    words[2] = view.emissivity;
-    words[3] = view.emissivityType;
-    words[4] = view.humidity;
-    words[5] = view.distance;
-    words[6] = view.reflectedTemperature;
-    words[MeasureWord::Ambient] = view.ambientTemperature;
+    for (const param_block::ViewWord& word : param_block::kViewWords)
+        block.measure.words[word.block] = view.*word.field;
     std::memcpy(block.imagePart, &view.fields, sizeof view.fields);
-    words[MeasureWord::AtmosphericTransmittance] = view.atmosphericTransmittance;
-    words[MeasureWord::OpticalTransmittance] = view.opticalTransmittance;
     return block;
 }
 
 FileParamInfo paramViewOf(const ParamBlock& block)
 {
     FileParamInfo view{};
-    const int32_t* words = block.measure.words;
-    view.width = words[0];
-    view.height = words[1];
-    view.emissivity = words[2];
-    view.emissivityType = words[3];
-    view.humidity = words[4];
-    view.distance = words[5];
-    view.reflectedTemperature = words[6];
-    view.ambientTemperature = words[MeasureWord::Ambient];
+    for (const param_block::ViewWord& word : param_block::kViewWords)
+        view.*word.field = block.measure.words[word.block];
     std::memcpy(&view.fields, block.imagePart, sizeof view.fields);
-    view.atmosphericTransmittance = words[MeasureWord::AtmosphericTransmittance];
-    view.opticalTransmittance = words[MeasureWord::OpticalTransmittance];
     return view;
 }
 
@@ -253,8 +271,8 @@ thermo::MeasureParamBlock buildFrameBlock(const MeasureParamInfo& params)
 thermo::MeasureParamBlock frameBlockForReading()
 {
     thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();
-    block.words[MeasureWord::AtmosphericTransmittance] = -1;
-    block.words[MeasureWord::OpticalTransmittance] = -1;
+    block.words[BlockWord::AtmosphericTransmittance] = -1;
+    block.words[BlockWord::OpticalTransmittance] = -1;
     return block;
 }
 
@@ -264,14 +282,14 @@ std::vector<uint8_t> encodeFrameBlock(const thermo::MeasureParamBlock& block, co
     std::vector<uint8_t> out;
     switch (frameBlockFormFor(model)) {
     case FrameBlockForm::Compact548:
-        param_block::appendRange(out, bytes, {0, 4 * 130});
-        param_block::appendRange(out, bytes, {4 * 131, 4 * 138});
+        param_block::appendRange(out, bytes, {0, 4 * BlockWord::EmissivityMode});
+        param_block::appendRange(out, bytes, {param_block::kFrameStandardEnd, param_block::kFrameCompactEnd});
         break;
     case FrameBlockForm::Whole652:
         param_block::appendRange(out, bytes, {0, sizeof block.words});
         break;
     case FrameBlockForm::Standard524:
-        param_block::appendRange(out, bytes, {0, 4 * 131});
+        param_block::appendRange(out, bytes, {0, param_block::kFrameStandardEnd});
         break;
     }
     return out;
@@ -288,10 +306,12 @@ void decodeFrameBlock(const uint8_t* payload, uint64_t length, const std::string
     case FrameBlockForm::Compact548:
         if (length <= 548) {
             const std::vector<uint8_t> padded = param_block::paddedTo(payload, length, 548);
-            param_block::scatter(padded.data(), bytes, {{0, 4 * 130}, {4 * 131, 4 * 138}});
-            block.words[MeasureWord::CurveMode] = 1;
-        } else if (length >= 4 * 138) {
-            std::memcpy(bytes, payload, 4 * 138);
+            param_block::scatter(
+                padded.data(), bytes,
+                {{0, 4 * BlockWord::EmissivityMode}, {param_block::kFrameStandardEnd, param_block::kFrameCompactEnd}});
+            block.words[BlockWord::EmissivityMode] = 1;
+        } else if (length >= param_block::kFrameCompactEnd) {
+            std::memcpy(bytes, payload, param_block::kFrameCompactEnd);
         } // 549..551 bytes belong to no form
         break;
     case FrameBlockForm::Whole652:

@@ -207,23 +207,23 @@ void CameraDevice::fillMeasureRecord(MeasureStreamCallBack& record)
     record.paletteIndex = m_paletteIndex;
     const thermo::MeasureParamBlock empty;
     const thermo::MeasureParamBlock& block = m_measureParams.measureBlock() ? *m_measureParams.measureBlock() : empty;
-    record.emissivityHundredths = block.words[2];
-    record.word3 = block.words[3];
-    record.word9 = block.words[9];
-    record.humidityPercent = block.words[4];
-    record.distanceDecimetres = block.words[5];
-    record.reflectedTemperatureTenths = block.words[6];
-    record.width = block.words[0];
-    record.height = block.words[1];
+    record.emissivityHundredths = block.words[BlockWord::Emissivity];
+    record.word3 = block.words[BlockWord::EmissivityType];
+    record.word9 = block.words[BlockWord::Ambient];
+    record.humidityPercent = block.words[BlockWord::Humidity];
+    record.distanceDecimetres = block.words[BlockWord::Distance];
+    record.reflectedTemperatureTenths = block.words[BlockWord::Reflected];
+    record.width = block.words[BlockWord::Width];
+    record.height = block.words[BlockWord::Height];
     const DetectorParamBlock* detector = m_measureParams.detectorParams();
     for (int i = 0; i < 8; ++i)
         record.detector[i] = detector ? detector->values[i] : 0;
-    record.rangeIndex = block.words[27];
+    record.rangeIndex = block.words[BlockWord::MeasureRange];
     record.rangeMaxTenths = m_rangeMax;
     record.rangeMinTenths = m_rangeMin;
     record.lensKey = m_currentLensKey;
-    record.atmosphericTransmittance = block.words[136];
-    record.opticalTransmittance = block.words[137];
+    record.atmosphericTransmittance = block.words[BlockWord::AtmosphericTransmittance];
+    record.opticalTransmittance = block.words[BlockWord::OpticalTransmittance];
     if (const ::FileImageParamInfo* image = m_measureParams.imageParams()) {
         record.palette = readInt32At(image, 1500);
         record.hue = readInt32At(image, 1504);
@@ -280,11 +280,11 @@ void CameraDevice::applyLocalParam()
     thermo::MeasureParamBlock* block = m_measureParams.measureBlock();
     if (!m_localParamEnabled || block == nullptr)
         return;
-    block->words[2] = m_localParam.emissivityHundredths;
-    block->words[3] = m_localParam.word3;
-    block->words[4] = m_localParam.humidityPercent;
-    block->words[5] = m_localParam.distanceDecimetres;
-    block->words[6] = m_localParam.reflectedTemperatureTenths;
+    block->words[BlockWord::Emissivity] = m_localParam.emissivityHundredths;
+    block->words[BlockWord::EmissivityType] = m_localParam.word3;
+    block->words[BlockWord::Humidity] = m_localParam.humidityPercent;
+    block->words[BlockWord::Distance] = m_localParam.distanceDecimetres;
+    block->words[BlockWord::Reflected] = m_localParam.reflectedTemperatureTenths;
 }
 
 void CameraDevice::installFirstBlocks(const std::string& model, size_t maxModelBytes, int32_t frameRate, int32_t width,
@@ -297,10 +297,10 @@ void CameraDevice::installFirstBlocks(const std::string& model, size_t maxModelB
     header.setInt32At(24, height);
     m_measureParams.setDeviceHeader(header);
     thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();
-    block.words[136] = -1;
-    block.words[137] = -1;
-    block.words[0] = width;
-    block.words[1] = height;
+    block.words[BlockWord::AtmosphericTransmittance] = -1;
+    block.words[BlockWord::OpticalTransmittance] = -1;
+    block.words[BlockWord::Width] = width;
+    block.words[BlockWord::Height] = height;
     m_measureParams.setMeasureBlock(block);
 }
 

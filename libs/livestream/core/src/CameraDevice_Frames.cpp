@@ -257,29 +257,29 @@ bool CameraDevice::parseLegacyFrame(uint8_t* frame, size_t length, RawFrameLayou
         if (isFirst) {
             installFirstBlocks(model, 12, header.frameRate, header.width, header.height);
             thermo::MeasureParamBlock& block = *m_measureParams.measureBlock();
-            block.words[7] = 324;
-            block.words[8] = 0;
-            block.words[25] = header.word25;
-            block.words[130] = emissivityMode;
+            block.words[BlockWord::ResultOffset] = 324;
+            block.words[BlockWord::EmissivityGate] = 0;
+            block.words[BlockWord::CalibrationTemperature] = header.word25;
+            block.words[BlockWord::EmissivityMode] = emissivityMode;
             m_legacyFamily = family;
             layout.rotation = rotation;
             layout.dataOffset = dataOffset;
         }
         thermo::MeasureParamBlock& block = *m_measureParams.measureBlock();
-        block.words[24] = fields.at(32) / 10;
-        block.words[26] = fields.at(66) / 10;
-        block.words[11] = fields.at(258);
-        block.words[10] = fields.at(260);
-        block.words[2] = fields.at(262);
-        block.words[3] = 0;
-        block.words[4] = fields.at(264);
-        block.words[5] = fields.at(266);
-        block.words[6] = fields.at(268);
-        block.words[9] = fields.at(270);
-        block.words[28] = block.words[137] = fields.at(272);
-        block.words[12] = fields.at(274);
+        block.words[BlockWord::CurrentTemperature] = fields.at(32) / 10;
+        block.words[BlockWord::DriftReferenceTemperature] = fields.at(66) / 10;
+        block.words[BlockWord::CurveOffsetA] = fields.at(258);
+        block.words[BlockWord::CurveStartValue] = fields.at(260);
+        block.words[BlockWord::Emissivity] = fields.at(262);
+        block.words[BlockWord::EmissivityType] = 0;
+        block.words[BlockWord::Humidity] = fields.at(264);
+        block.words[BlockWord::Distance] = fields.at(266);
+        block.words[BlockWord::Reflected] = fields.at(268);
+        block.words[BlockWord::Ambient] = fields.at(270);
+        block.words[BlockWord::RawOffset] = block.words[BlockWord::OpticalTransmittance] = fields.at(272);
+        block.words[BlockWord::CurveOffsetB] = fields.at(274);
         m_paletteIndex = fields.paletteIndex();
-        block.words[27] = rangeIndex;
+        block.words[BlockWord::MeasureRange] = rangeIndex;
         if (const std::optional<MeasuringRange> range = legacyRange(rangeIndex, family, model)) {
             m_rangeMax = range->max;
             m_rangeMin = range->min;
@@ -332,19 +332,19 @@ bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, Raw
         layout.dataOffset = header.width * 2;
         layout.rotation = 0;
         thermo::MeasureParamBlock& block = *m_measureParams.measureBlock();
-        block.words[155] = fields.at(32);
-        block.words[156] = fields.at(58) * 100 / 16;
-        block.words[157] = fields.at(68) * 100 / 16;
-        block.words[161] = fields.at(90) * 100 / 16;
-        block.words[2] = fields.at(262);
-        block.words[4] = fields.at(264);
-        block.words[5] = fields.at(266);
-        block.words[6] = fields.at(268);
-        block.words[162] = fields.at(270);
+        block.words[BlockWord::ShutterTemperature] = fields.at(32);
+        block.words[BlockWord::SensorTemperatureA] = fields.at(58) * 100 / 16;
+        block.words[BlockWord::SensorTemperatureB] = fields.at(68) * 100 / 16;
+        block.words[BlockWord::SensorTemperatureC] = fields.at(90) * 100 / 16;
+        block.words[BlockWord::Emissivity] = fields.at(262);
+        block.words[BlockWord::Humidity] = fields.at(264);
+        block.words[BlockWord::Distance] = fields.at(266);
+        block.words[BlockWord::Reflected] = fields.at(268);
+        block.words[BlockWord::OutputScale] = fields.at(270);
         const auto combined = static_cast<int32_t>(uint32_t(fields.unsignedAt(102)) << 16 | fields.unsignedAt(100));
-        block.words[34] = combined / 512;
+        block.words[BlockWord::DriftFactor] = combined / 512;
         m_paletteIndex = fields.paletteIndex();
-        block.words[27] = rangeNumber;
+        block.words[BlockWord::MeasureRange] = rangeNumber;
         m_rangeMin = -200;
         m_rangeMax = rangeNumber == 1 ? 5500 : (rangeNumber == 2 ? 12000 : 1500);
         hasRangeChanged = rangeNumber != m_currentRange;
@@ -378,12 +378,42 @@ bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, Raw
     thermo::MeasureParamBlock& block = *m_measureParams.measureBlock();
     if (record) {
         // Record value k (after the range number) goes to these words.
-        static const int kWords[33] = {14,  15,  16,  17, 18,  19,  146, 147, 148, 149, 150,
-                                       151, 20,  21,  22, 135, 138, 139, 140, 141, 142, 143,
-                                       144, 145, 152, 13, 153, 154, 28,  159, 35,  160, 158};
+        static const int kWords[33] = {BlockWord::DistanceCoefficient0,
+                                       BlockWord::DistanceCoefficient1,
+                                       BlockWord::DistanceCoefficient2,
+                                       BlockWord::DistanceCoefficient3,
+                                       BlockWord::DistanceCoefficient4,
+                                       BlockWord::DistanceCoefficient5,
+                                       BlockWord::EmissivityTerm0,
+                                       BlockWord::EmissivityTerm1,
+                                       BlockWord::EmissivityTerm2,
+                                       BlockWord::EmissivityTerm3,
+                                       BlockWord::EmissivityTerm4,
+                                       BlockWord::EmissivityTerm5,
+                                       BlockWord::DriftTerm,
+                                       BlockWord::OffsetSquareTerm,
+                                       BlockWord::OffsetLinearTerm,
+                                       BlockWord::Coefficient135,
+                                       BlockWord::FocalCorrectionScale,
+                                       BlockWord::Coefficient139,
+                                       BlockWord::FocalCorrectionSquareTerm,
+                                       BlockWord::FocalCorrectionLinearTerm,
+                                       BlockWord::FocalCorrectionConstantTerm,
+                                       BlockWord::DivisorLinearTerm,
+                                       BlockWord::DivisorSquareTerm,
+                                       BlockWord::DivisorOffset,
+                                       BlockWord::GainFactor,
+                                       BlockWord::GainCoefficient,
+                                       BlockWord::DivisorBase,
+                                       BlockWord::DivisorSwitchTemperature,
+                                       BlockWord::RawOffset,
+                                       BlockWord::IndexOffset,
+                                       BlockWord::OutputOffset,
+                                       BlockWord::DriftStartTemperature,
+                                       BlockWord::FocalTemperature};
         for (int k = 0; k < 33; ++k)
             block.words[kWords[k]] = record->values[k];
-        block.words[27] = rangeNumber;
+        block.words[BlockWord::MeasureRange] = rangeNumber;
         m_currentRange = rangeNumber;
     }
     if (!image.empty())
@@ -426,7 +456,7 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (isFirst) {
         installFirstBlocks(header.cameraName, 11, header.videoFps, header.videoWidth, header.videoHeight);
-        m_measureParams.measureBlock()->words[130] = 1;
+        m_measureParams.measureBlock()->words[BlockWord::EmissivityMode] = 1;
         ::FileImageParamInfo image{};
         if (hasPalette) {
             writeInt32At(&image, 12, palette.palette_id);
@@ -438,16 +468,16 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
         m_measureParams.setImageParams(image);
     }
     thermo::MeasureParamBlock& block = *m_measureParams.measureBlock();
-    block.words[11] = fields.at(258);
-    block.words[10] = fields.at(260);
-    block.words[2] = fields.at(262);
-    block.words[4] = fields.at(264);
-    block.words[5] = fields.at(266);
-    block.words[6] = fields.at(268);
-    block.words[134] = fields.at(270);
-    block.words[12] = fields.at(274);
-    block.words[136] = atmospheric;
-    block.words[137] = optical;
+    block.words[BlockWord::CurveOffsetA] = fields.at(258);
+    block.words[BlockWord::CurveStartValue] = fields.at(260);
+    block.words[BlockWord::Emissivity] = fields.at(262);
+    block.words[BlockWord::Humidity] = fields.at(264);
+    block.words[BlockWord::Distance] = fields.at(266);
+    block.words[BlockWord::Reflected] = fields.at(268);
+    block.words[BlockWord::FirstShutterTemperature] = fields.at(270);
+    block.words[BlockWord::CurveOffsetB] = fields.at(274);
+    block.words[BlockWord::AtmosphericTransmittance] = atmospheric;
+    block.words[BlockWord::OpticalTransmittance] = optical;
     m_paletteIndex = fields.paletteIndex();
 
     if (!curves.empty()) {
@@ -459,28 +489,43 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
             if (content.measure_gear != curve.gear || content.camera_lens != curve.lens ||
                 content.measure_range_index != curve.tempRang)
                 continue;
-            block.words[33] = content.measure_gear;
+            block.words[BlockWord::MeasureGear] = content.measure_gear;
             m_rangeMax =
                 static_cast<int32_t>(thermo::clampInt64(int64_t(content.measure_range_max) * 10, INT32_MIN, INT32_MAX));
             m_rangeMin =
                 static_cast<int32_t>(thermo::clampInt64(int64_t(content.measure_range_min) * 10, INT32_MIN, INT32_MAX));
             m_currentGear = content.measure_gear;
-            block.words[152] = content.k_j;
-            block.words[13] = content.k_f;
-            block.words[153] = content.b_r;
-            block.words[154] = content.t_k;
-            block.words[28] = content.s_delta_y16;
-            block.words[159] = content.delta_y16;
-            block.words[160] = content.drift_cold_start_temp;
-            block.words[158] = content.shutter_cold_start_temp;
+            block.words[BlockWord::GainFactor] = content.k_j;
+            block.words[BlockWord::GainCoefficient] = content.k_f;
+            block.words[BlockWord::DivisorBase] = content.b_r;
+            block.words[BlockWord::DivisorSwitchTemperature] = content.t_k;
+            block.words[BlockWord::RawOffset] = content.s_delta_y16;
+            block.words[BlockWord::IndexOffset] = content.delta_y16;
+            block.words[BlockWord::DriftStartTemperature] = content.drift_cold_start_temp;
+            block.words[BlockWord::FocalTemperature] = content.shutter_cold_start_temp;
             m_currentRange = rangeIndex;
-            static const int kDistanceWords[9] = {14, 15, 16, 17, 18, 19, 131, 132, 133};
-            static const int kKWords[13] = {20, 34, 21, 22, 135, 138, 139, 140, 141, 142, 143, 144, 145};
-            static const int kBWords[2] = {35, 23};
+            static const int kDistanceWords[9] = {
+                BlockWord::DistanceCoefficient0, BlockWord::DistanceCoefficient1, BlockWord::DistanceCoefficient2,
+                BlockWord::DistanceCoefficient3, BlockWord::DistanceCoefficient4, BlockWord::DistanceCoefficient5,
+                BlockWord::DistanceCoefficient6, BlockWord::DistanceCoefficient7, BlockWord::DistanceCoefficient8};
+            static const int kKWords[13] = {BlockWord::DriftTerm,
+                                            BlockWord::DriftFactor,
+                                            BlockWord::OffsetSquareTerm,
+                                            BlockWord::OffsetLinearTerm,
+                                            BlockWord::Coefficient135,
+                                            BlockWord::FocalCorrectionScale,
+                                            BlockWord::Coefficient139,
+                                            BlockWord::FocalCorrectionSquareTerm,
+                                            BlockWord::FocalCorrectionLinearTerm,
+                                            BlockWord::FocalCorrectionConstantTerm,
+                                            BlockWord::DivisorLinearTerm,
+                                            BlockWord::DivisorSquareTerm,
+                                            BlockWord::DivisorOffset};
+            static const int kBWords[2] = {BlockWord::OutputOffset, BlockWord::OffsetConstantTerm};
             for (size_t i = 0; i < content.distance.size() && i < 9; ++i)
                 block.words[kDistanceWords[i]] = content.distance[i].value;
             for (size_t i = 0; i < content.emission.size() && i < 6; ++i)
-                block.words[146 + i] = content.emission[i].value;
+                block.words[BlockWord::EmissivityTerm0 + i] = content.emission[i].value;
             for (size_t i = 0; i < content.k.size() && i < 13; ++i)
                 block.words[kKWords[i]] = content.k[i].value;
             for (size_t i = 0; i < content.b.size() && i < 2; ++i)
@@ -489,8 +534,8 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
     }
 
     // Raw values: exactly (W + 2) x (H + 1) values whose link values agree row to row.
-    const int64_t width = block.words[0];
-    const int64_t height = block.words[1];
+    const int64_t width = block.words[BlockWord::Width];
+    const int64_t height = block.words[BlockWord::Height];
     if (width > 0 && height > 0 && width * height <= kMaxFramePixels &&
         length == static_cast<uint64_t>((width + 2) * (height + 1) * 2)) {
         const int64_t stride = width + 2;
@@ -512,27 +557,29 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
 
     const bool isExtendedHeader = catalogue::contains(ModelList::LiveExtendedHeader, m_model.c_str());
     if (isExtendedHeader) {
-        block.words[155] = fields.at(32);
-        block.words[156] = fields.at(58) * 100 / 16;
-        block.words[157] = fields.at(68) * 100 / 16;
-        block.words[161] = fields.at(90) * 100 / 16;
+        block.words[BlockWord::ShutterTemperature] = fields.at(32);
+        block.words[BlockWord::SensorTemperatureA] = fields.at(58) * 100 / 16;
+        block.words[BlockWord::SensorTemperatureB] = fields.at(68) * 100 / 16;
+        block.words[BlockWord::SensorTemperatureC] = fields.at(90) * 100 / 16;
         if (fields.at(102) < 4) {
             const int32_t combined =
                 static_cast<int32_t>(uint32_t(fields.unsignedAt(102)) << 16 | fields.unsignedAt(100));
-            block.words[34] = thermo::clampToInt16(combined / 512);
+            block.words[BlockWord::DriftFactor] = thermo::clampToInt16(combined / 512);
         }
-        const float u = static_cast<float>(block.words[155]) / 100.0f;
-        const auto s = static_cast<float>(block.words[154]);
+        const float u = static_cast<float>(block.words[BlockWord::ShutterTemperature]) / 100.0f;
+        const auto s = static_cast<float>(block.words[BlockWord::DivisorSwitchTemperature]);
         if (s >= u) {
-            block.words[13] = block.words[146];
-        } else if (block.words[148] != 0) {
+            block.words[BlockWord::GainCoefficient] = block.words[BlockWord::EmissivityTerm0];
+        } else if (block.words[BlockWord::EmissivityTerm2] != 0) {
             // A zero divisor keeps word 13 as it is.
-            const float scaled = (u - s) / static_cast<float>(block.words[148]) * static_cast<float>(block.words[147]) +
-                                 static_cast<float>(block.words[149]);
-            if (const std::optional<int32_t> word13 = cutToInt16(static_cast<double>(scaled) / 10.0 + block.words[146]))
-                block.words[13] = *word13;
+            const float scaled = (u - s) / static_cast<float>(block.words[BlockWord::EmissivityTerm2]) *
+                                     static_cast<float>(block.words[BlockWord::EmissivityTerm1]) +
+                                 static_cast<float>(block.words[BlockWord::EmissivityTerm3]);
+            if (const std::optional<int32_t> word13 =
+                    cutToInt16(static_cast<double>(scaled) / 10.0 + block.words[BlockWord::EmissivityTerm0]))
+                block.words[BlockWord::GainCoefficient] = *word13;
         }
-        block.words[9] = fields.at(270);
+        block.words[BlockWord::Ambient] = fields.at(270);
     }
     m_measureParams.refreshMeasure();
     writeDetectorBlock(m_measureParams, fields, isExtendedHeader);

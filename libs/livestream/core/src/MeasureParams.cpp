@@ -217,9 +217,10 @@ thermo::ConversionParams MeasureParams::conversionParams(float emissivity, float
     const thermo::MeasureParamBlock empty;
     const thermo::MeasureParamBlock& block = m_measureBlock ? *m_measureBlock : empty;
     thermo::ConversionParams params;
-    params.emissivity = emissivity < 0.0f ? static_cast<float>(block.words[2]) / 100.0f : emissivity;
-    params.distance = distance < 0.0f ? static_cast<float>(block.words[5]) / 10.0f : distance;
-    params.humidity = humidity < 0 ? block.words[4] : humidity;
+    params.emissivity =
+        emissivity < 0.0f ? static_cast<float>(block.words[BlockWord::Emissivity]) / 100.0f : emissivity;
+    params.distance = distance < 0.0f ? static_cast<float>(block.words[BlockWord::Distance]) / 10.0f : distance;
+    params.humidity = humidity < 0 ? block.words[BlockWord::Humidity] : humidity;
     params.reflectedTemp = reflectedTemp < -1000.0f ? -1000.0f : reflectedTemp;
     return params;
 }
@@ -242,8 +243,8 @@ int MeasureParams::frameTemperature(float* out, float emissivity, float distance
 {
     if (!m_measureBlock || out == nullptr)
         return 1;
-    const int64_t width = std::max(m_measureBlock->words[0], 0);
-    const int64_t height = std::max(m_measureBlock->words[1], 0);
+    const int64_t width = std::max(m_measureBlock->words[BlockWord::Width], 0);
+    const int64_t height = std::max(m_measureBlock->words[BlockWord::Height], 0);
     // An empty frame writes nothing (and does not walk two billion empty rows).
     if (width == 0 || height == 0)
         return 1;

@@ -133,7 +133,8 @@ void RadiometricJpeg::readSegmentRuns(uint64_t start)
             m_store = std::make_unique<JpegSegmentStore>();
             if (isBlockForm(run.payload.size())) {
                 fileanalysis::ParamBlock block = fileanalysis::ParamBlock::forBuilding();
-                block.measure.words[136] = block.measure.words[137] = -1;
+                block.measure.words[BlockWord::AtmosphericTransmittance] =
+                    block.measure.words[BlockWord::OpticalTransmittance] = -1;
                 fileanalysis::decodePictureBlock(run.payload.data(), run.payload.size(), block);
                 m_store->paramBlock = block;
             }

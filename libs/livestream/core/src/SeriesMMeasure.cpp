@@ -32,14 +32,20 @@ void SeriesMMeasure::refreshParams()
 {
     if (!isLoaded())
         return;
-    m_d155 = word(155);
-    const double f = word(158) / 100.0;
-    m_p = word(21) / 1000.0 * f * f + word(22) / 100.0 * f + word(28);
-    m_q = word(34) * (word(156) / 100.0 - word(157) / 100.0) + word(20);
-    const double h = f - word(160) / 100.0;
-    m_s = (word(140) * h * h / 1e4 + word(141) * h / 1e4 + word(142) / 1000.0) * word(138) * (word(157) / 100.0 - f) /
-          10.0;
-    m_u = word(143) * m_d155 / 100000.0 + word(153) / 100.0 - m_d155 * m_d155 * word(144) / 1e10;
+    m_d155 = word(BlockWord::ShutterTemperature);
+    const double f = word(BlockWord::FocalTemperature) / 100.0;
+    m_p = word(BlockWord::OffsetSquareTerm) / 1000.0 * f * f + word(BlockWord::OffsetLinearTerm) / 100.0 * f +
+          word(BlockWord::RawOffset);
+    m_q = word(BlockWord::DriftFactor) *
+              (word(BlockWord::SensorTemperatureA) / 100.0 - word(BlockWord::SensorTemperatureB) / 100.0) +
+          word(BlockWord::DriftTerm);
+    const double h = f - word(BlockWord::DriftStartTemperature) / 100.0;
+    m_s =
+        (word(BlockWord::FocalCorrectionSquareTerm) * h * h / 1e4 +
+         word(BlockWord::FocalCorrectionLinearTerm) * h / 1e4 + word(BlockWord::FocalCorrectionConstantTerm) / 1000.0) *
+        word(BlockWord::FocalCorrectionScale) * (word(BlockWord::SensorTemperatureB) / 100.0 - f) / 10.0;
+    m_u = word(BlockWord::DivisorLinearTerm) * m_d155 / 100000.0 + word(BlockWord::DivisorBase) / 100.0 -
+          m_d155 * m_d155 * word(BlockWord::DivisorSquareTerm) / 1e10;
     m_startIndex = 0;
     const int32_t entries = std::min(curveCount(), kCurveEntries);
     for (int32_t i = 0; i < entries; ++i) {
@@ -48,20 +54,21 @@ void SeriesMMeasure::refreshParams()
             break;
         }
     }
-    m_v = word(152) / 1e4 * (word(13) / 100.0);
+    m_v = word(BlockWord::GainFactor) / 1e4 * (word(BlockWord::GainCoefficient) / 100.0);
 }
 
 float SeriesMMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp)
 {
     if (!isLoaded())
         return 0.0f;
-    const double divisor = word(154) > m_d155 / 100.0 ? m_u : m_u - word(145) / 100.0;
+    const double divisor =
+        word(BlockWord::DivisorSwitchTemperature) > m_d155 / 100.0 ? m_u : m_u - word(BlockWord::DivisorOffset) / 100.0;
     if (divisor == 0.0)
         return kInvalidTemperature;
     const double x1 = (raw - m_q) / divisor;
 
-    const std::optional<int32_t> position =
-        asInt16(((x1 + m_p + m_s) * m_v + m_startIndex + word(159)) * (1.0 - (humidity - 60) / 5000.0));
+    const std::optional<int32_t> position = asInt16(
+        ((x1 + m_p + m_s) * m_v + m_startIndex + word(BlockWord::IndexOffset)) * (1.0 - (humidity - 60) / 5000.0));
     if (!position)
         return kInvalidTemperature;
     // The index never leaves the curve, however short it is.
@@ -72,9 +79,10 @@ float SeriesMMeasure::y16ToTemperature(int16_t raw, float emissivity, float dist
         return kInvalidTemperature;
     const double d = distance;
     const double l = *kelvin;
-    const std::optional<int32_t> atDistance =
-        asInt16((word(14) / 1e8 * d + word(15) / 1e8) * l * l / 10.0 + (word(16) / 1e5 * d + word(17) / 1e4) * l +
-                (word(18) / 1e3 * d + word(19) / 100.0) * 10.0);
+    const std::optional<int32_t> atDistance = asInt16(
+        (word(BlockWord::DistanceCoefficient0) / 1e8 * d + word(BlockWord::DistanceCoefficient1) / 1e8) * l * l / 10.0 +
+        (word(BlockWord::DistanceCoefficient2) / 1e5 * d + word(BlockWord::DistanceCoefficient3) / 1e4) * l +
+        (word(BlockWord::DistanceCoefficient4) / 1e3 * d + word(BlockWord::DistanceCoefficient5) / 100.0) * 10.0);
     if (!atDistance)
         return kInvalidTemperature;
     std::optional<int32_t> tenths = asInt16(*atDistance - kKelvinTenths);
@@ -82,24 +90,26 @@ float SeriesMMeasure::y16ToTemperature(int16_t raw, float emissivity, float dist
     const double e = emissivity;
     if (tenths && emissivity != 0.95f) {
         const double o = *tenths;
-        tenths = asInt16((word(146) / 1e7 * e + word(147) / 1e7) * o * o / 10.0 +
-                         (word(148) / 1e3 * e + word(149) / 1e3) * o + (word(150) / 1e3 * e + word(151) / 1e3) * 10.0);
+        tenths = asInt16((word(BlockWord::EmissivityTerm0) / 1e7 * e + word(BlockWord::EmissivityTerm1) / 1e7) * o * o /
+                             10.0 +
+                         (word(BlockWord::EmissivityTerm2) / 1e3 * e + word(BlockWord::EmissivityTerm3) / 1e3) * o +
+                         (word(BlockWord::EmissivityTerm4) / 1e3 * e + word(BlockWord::EmissivityTerm5) / 1e3) * 10.0);
     }
     // The marker -1000.0 or below stands for the stored reflected temperature.
-    const float reflected = reflectedTemp <= -1000.0f ? word(thermo::BlockWord::Reflected) / 10.0f : reflectedTemp;
+    const float reflected = reflectedTemp <= -1000.0f ? word(BlockWord::Reflected) / 10.0f : reflectedTemp;
     if (tenths && reflected != 22.0f) {
         const double tau = 1.122 * e * e - 0.7211 * e * e * e + 0.3561 * e + 0.2353;
         if (tau == 0.0)
             return kInvalidTemperature;
         tenths = asInt16(*tenths - (1.0 - tau) * (reflected * 10.0) / tau);
     }
-    if (tenths && word(162) > 0)
-        tenths = asInt16(*tenths / (word(162) / 100.0));
-    else if (tenths && word(162) == 0)
+    if (tenths && word(BlockWord::OutputScale) > 0)
+        tenths = asInt16(*tenths / (word(BlockWord::OutputScale) / 100.0));
+    else if (tenths && word(BlockWord::OutputScale) == 0)
         tenths = asInt16(*tenths / 0.001);
     if (!tenths)
         return kInvalidTemperature;
-    const int16_t offset = static_cast<int16_t>(static_cast<uint32_t>(word(35)) & 0xffffu);
+    const int16_t offset = static_cast<int16_t>(static_cast<uint32_t>(word(BlockWord::OutputOffset)) & 0xffffu);
     return static_cast<float>(thermo::clampToInt16(int64_t(*tenths) + offset)) / 10.0f;
 }
 
@@ -107,17 +117,17 @@ int16_t SeriesMMeasure::toRaw(float temperature)
 {
     if (!isLoaded())
         return 0;
-    const int32_t emissivity = word(thermo::BlockWord::Emissivity);
-    const int32_t distance = word(thermo::BlockWord::Distance);
-    const int32_t reflected = word(thermo::BlockWord::Reflected);
-    if (emissivity < 1 || emissivity > 100 || word(thermo::BlockWord::Humidity) > 100 || distance < 5 ||
-        distance > 5000 || reflected < -400 || reflected > 5500)
+    const int32_t emissivity = word(BlockWord::Emissivity);
+    const int32_t distance = word(BlockWord::Distance);
+    const int32_t reflected = word(BlockWord::Reflected);
+    if (emissivity < 1 || emissivity > 100 || word(BlockWord::Humidity) > 100 || distance < 5 || distance > 5000 ||
+        reflected < -400 || reflected > 5500)
         return -1;
     if (!std::isfinite(temperature))
         return thermo::kInvalidRaw;
     const auto forward = [&](int32_t raw) {
         return y16ToTemperature(static_cast<int16_t>(raw), emissivity / 100.0f, distance / 10.0f,
-                                word(thermo::BlockWord::Humidity), reflected / 10.0f);
+                                word(BlockWord::Humidity), reflected / 10.0f);
     };
     // The chain rises or falls with the raw value as the sign of its gain says; search the raw
     // value whose temperature first reaches the target in that direction.

@@ -209,8 +209,8 @@ std::optional<int32_t> baseMeasure::applyRawOffsetSwitch(float corrected) const
 {
     if (!isFinite(corrected))
         return std::nullopt;
-    if (word(27) == 1) {
-        float shifted = corrected + static_cast<float>(word(28));
+    if (word(BlockWord::MeasureRange) == 1) {
+        float shifted = corrected + static_cast<float>(word(BlockWord::RawOffset));
         shifted = shifted < -32768.0f ? -32768.0f : (shifted > 32767.0f ? 32767.0f : shifted);
         return truncateToInt(shifted);
     }
@@ -219,7 +219,8 @@ std::optional<int32_t> baseMeasure::applyRawOffsetSwitch(float corrected) const
 
 int32_t baseMeasure::removeRawOffsetSwitch(int32_t raw) const
 {
-    return word(27) == 1 ? wrapToInt16(static_cast<int64_t>(raw) - word(28)) : raw;
+    return word(BlockWord::MeasureRange) == 1 ? wrapToInt16(static_cast<int64_t>(raw) - word(BlockWord::RawOffset))
+                                              : raw;
 }
 
 baseMeasure::DistanceTerms baseMeasure::distanceTerms(float distance) const
@@ -272,7 +273,7 @@ float baseMeasure::storedOrGivenReflected(float reflectedTemp) const
 
 float baseMeasure::snappedReflected(float reflectedTemp) const
 {
-    const float reference = static_cast<float>(word(BlockWord::ReferenceTemperature));
+    const float reference = static_cast<float>(word(BlockWord::Ambient));
     const float difference = reference - 10.0f * reflectedTemp;
     return std::fabs(static_cast<double>(difference)) <= 20.0 ? reference / 10.0f : reflectedTemp;
 }

@@ -6,14 +6,17 @@ namespace calorix::thermo {
 
 void PelluraMeasure::refreshParams()
 {
-    refreshOffsetA(quotient(word(45), 100.0) - quotient(word(23), 100.0), std::nullopt);
-    refreshLinearOffsetB(quotient(static_cast<int64_t>(word(46)) - word(47), 100.0));
+    refreshOffsetA(quotient(word(BlockWord::LastShutterTemperature), 100.0) -
+                       quotient(word(BlockWord::OffsetConstantTerm), 100.0),
+                   std::nullopt);
+    refreshLinearOffsetB(
+        quotient(static_cast<int64_t>(word(BlockWord::LensTemperature)) - word(BlockWord::LastLensTemperature), 100.0));
     refreshScales(word(BlockWord::CurveStartValue) / 10);
 }
 
 float PelluraMeasure::resultOffset() const
 {
-    return quotient(word(7), 100.0);
+    return quotient(word(BlockWord::ResultOffset), 100.0);
 }
 
 int32_t PelluraMeasure::curveIndexOf(int16_t raw) const

@@ -4,7 +4,7 @@ namespace calorix::thermo {
 
 int64_t SeriesBMeasure::shift() const
 {
-    return (200 - static_cast<int64_t>(word(26))) * 2 / 100;
+    return (200 - static_cast<int64_t>(word(BlockWord::DriftReferenceTemperature))) * 2 / 100;
 }
 
 float SeriesBMeasure::convert(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp,

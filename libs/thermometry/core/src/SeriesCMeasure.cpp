@@ -7,20 +7,24 @@ namespace calorix::thermo {
 void SeriesCMeasure::refreshParams()
 {
     refreshGainAndStart(word(BlockWord::CurveStartValue));
-    refreshOffsets(static_cast<float>(static_cast<int64_t>(word(24)) - word(25)));
+    refreshOffsets(static_cast<float>(static_cast<int64_t>(word(BlockWord::CurrentTemperature)) -
+                                      word(BlockWord::CalibrationTemperature)));
 }
 
 void SeriesCMeasure::refreshOffsets(float x)
 {
-    setRawOffset(quotient(word(21), 10000.0) * x * x + quotient(word(22), 1000.0) * x + quotient(word(23), 10.0));
-    setDriftDelta(quotient(static_cast<int64_t>(word(24)) - word(26), 10.0));
+    setRawOffset(quotient(word(BlockWord::OffsetSquareTerm), 10000.0) * x * x +
+                 quotient(word(BlockWord::OffsetLinearTerm), 1000.0) * x +
+                 quotient(word(BlockWord::OffsetConstantTerm), 10.0));
+    setDriftDelta(quotient(
+        static_cast<int64_t>(word(BlockWord::CurrentTemperature)) - word(BlockWord::DriftReferenceTemperature), 10.0));
 }
 
 std::optional<int32_t> SeriesCMeasure::correctedRaw(int16_t raw, double driftDivisor) const
 {
     float corrected = static_cast<float>(raw) - rawOffset();
     // The + 0.5 stays inside the drift term, as the camera computes it.
-    corrected = corrected - (quotient(word(20), driftDivisor) * driftDelta() * corrected + 0.5f);
+    corrected = corrected - (quotient(word(BlockWord::DriftTerm), driftDivisor) * driftDelta() * corrected + 0.5f);
     return applyRawOffsetSwitch(corrected);
 }
 
@@ -54,7 +58,7 @@ int16_t SeriesCMeasure::toRaw(float temperature, float emissivity, float distanc
     if (!found)
         return kInvalidRaw;
     const float raw = (static_cast<float>(removeRawOffsetSwitch(*found)) + 0.5f) /
-                          (1.0f - quotient(word(20), 10000.0) * driftDelta()) +
+                          (1.0f - quotient(word(BlockWord::DriftTerm), 10000.0) * driftDelta()) +
                       rawOffset();
     if (!isFinite(raw))
         return kInvalidRaw;

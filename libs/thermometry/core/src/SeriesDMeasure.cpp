@@ -7,7 +7,8 @@ namespace calorix::thermo {
 void SeriesDMeasure::refreshParams()
 {
     refreshGainAndStart(word(BlockWord::CurveStartValue));
-    refreshOffsets(static_cast<float>(std::max<int64_t>(static_cast<int64_t>(word(24)) - word(25), 0)));
+    refreshOffsets(static_cast<float>(std::max<int64_t>(
+        static_cast<int64_t>(word(BlockWord::CurrentTemperature)) - word(BlockWord::CalibrationTemperature), 0)));
 }
 
 float SeriesDMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp)

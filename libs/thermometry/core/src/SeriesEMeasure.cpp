@@ -6,10 +6,14 @@ namespace calorix::thermo {
 
 void SeriesEMeasure::refreshParams()
 {
-    refreshGainAndStart(word(24));
-    const float x = quotient(static_cast<int64_t>(word(24)) - word(25), 10.0);
-    setRawOffset(quotient(word(21), 1000.0) * x * x + quotient(word(22), 1000.0) * x + quotient(word(23), 100.0));
-    setDriftDelta(quotient(static_cast<int64_t>(word(24)) - word(26), 10.0));
+    refreshGainAndStart(word(BlockWord::CurrentTemperature));
+    const float x = quotient(
+        static_cast<int64_t>(word(BlockWord::CurrentTemperature)) - word(BlockWord::CalibrationTemperature), 10.0);
+    setRawOffset(quotient(word(BlockWord::OffsetSquareTerm), 1000.0) * x * x +
+                 quotient(word(BlockWord::OffsetLinearTerm), 1000.0) * x +
+                 quotient(word(BlockWord::OffsetConstantTerm), 100.0));
+    setDriftDelta(quotient(
+        static_cast<int64_t>(word(BlockWord::CurrentTemperature)) - word(BlockWord::DriftReferenceTemperature), 10.0));
 }
 
 float SeriesEMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp)

@@ -9,10 +9,13 @@ namespace calorix::thermo {
 void SeriesFMeasure::refreshParams()
 {
     refreshGainAndStart(word(BlockWord::CurveStartValue));
-    const float x =
-        static_cast<float>(std::max<int64_t>(static_cast<int64_t>(word(BlockWord::CurveStartValue)) - word(25), 0));
-    setRawOffset(quotient(word(21), 10000.0) * x * x + quotient(word(22), 1000.0) * x + quotient(word(23), 10.0));
-    setDriftDelta(quotient(static_cast<int64_t>(word(24)) - word(26), 10.0));
+    const float x = static_cast<float>(std::max<int64_t>(
+        static_cast<int64_t>(word(BlockWord::CurveStartValue)) - word(BlockWord::CalibrationTemperature), 0));
+    setRawOffset(quotient(word(BlockWord::OffsetSquareTerm), 10000.0) * x * x +
+                 quotient(word(BlockWord::OffsetLinearTerm), 1000.0) * x +
+                 quotient(word(BlockWord::OffsetConstantTerm), 10.0));
+    setDriftDelta(quotient(
+        static_cast<int64_t>(word(BlockWord::CurrentTemperature)) - word(BlockWord::DriftReferenceTemperature), 10.0));
 }
 
 float SeriesFMeasure::convert(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp,

@@ -9,11 +9,6 @@ namespace calorix::thermo {
 
 namespace seriesg {
 
-constexpr int kWindowTemperature = 22; // tenths, for the transmission step
-constexpr int kWindowType = 27;
-constexpr int kRawOffset = 28;
-constexpr int kCurveTemperatureOffset = 35; // hundredths
-constexpr int kTransmission = 137;
 // Word 137 is a transmission flag in practice: any positive value means full transmission, since
 // 100 times a stored percentage would blend far off the table.
 constexpr int kFullTransmission = 100;
@@ -25,14 +20,14 @@ void SeriesGMeasure::refreshParams()
     const MeasureParamBlock& block = params();
     const bool isReflectedChanged = !m_isLoaded || block.words[BlockWord::Reflected] != ownWord(BlockWord::Reflected);
     const bool isWindowChanged =
-        !m_isLoaded || block.words[seriesg::kWindowTemperature] != ownWord(seriesg::kWindowTemperature);
+        !m_isLoaded || block.words[BlockWord::SeriesGWindowTemperature] != ownWord(BlockWord::SeriesGWindowTemperature);
     m_ownBlock = block;
     m_isLoaded = true;
     refreshStartIndexFromBothEnds();
     if (isReflectedChanged)
         m_reflectedIndex = static_cast<uint16_t>(tableIndex(ownWord(BlockWord::Reflected)));
     if (isWindowChanged)
-        m_windowIndex = static_cast<uint16_t>(tableIndex(ownWord(seriesg::kWindowTemperature)));
+        m_windowIndex = static_cast<uint16_t>(tableIndex(ownWord(BlockWord::SeriesGWindowTemperature)));
 }
 
 void SeriesGMeasure::refreshStartIndexFromBothEnds()
@@ -68,12 +63,12 @@ float SeriesGMeasure::convert(int16_t raw, float emissivity, float distance, flo
 {
     if (curveCount() <= 0)
         return kInvalidTemperature;
-    const int16_t shifted =
-        wrapToInt16(static_cast<int64_t>(raw) + ownWord(seriesg::kRawOffset) - ownWord(12) - ownWord(11));
-    const int64_t step = truncateToInt(static_cast<double>(shifted) * ownWord(13) / 100.0);
+    const int16_t shifted = wrapToInt16(static_cast<int64_t>(raw) + ownWord(BlockWord::RawOffset) -
+                                        ownWord(BlockWord::CurveOffsetB) - ownWord(BlockWord::CurveOffsetA));
+    const int64_t step = truncateToInt(static_cast<double>(shifted) * ownWord(BlockWord::GainCoefficient) / 100.0);
     const auto index = static_cast<int32_t>(clampInt64(startIndex() + step, 0, curveCount() - 1));
     float temperature =
-        static_cast<float>(curveValue(index)) / 10.0f + quotient(ownWord(seriesg::kCurveTemperatureOffset), 100.0);
+        static_cast<float>(curveValue(index)) / 10.0f + quotient(ownWord(BlockWord::OutputOffset), 100.0);
     temperature = steps::DistanceModel::sixCoefficients(&m_ownBlock.words[BlockWord::DistanceCoefficient0], distance)
                       .forwardRoundingPolynomial(temperature);
     if (!isFinite(temperature))
@@ -82,9 +77,10 @@ float SeriesGMeasure::convert(int16_t raw, float emissivity, float distance, flo
         static_cast<float>(tableBlendInverseFine(steps::tableTenths(temperature), reflectedIndexFor(reflectedTemp),
                                                  truncateToInt(emissivity * 100.0f))) /
         10.0f;
-    if (const std::optional<float> reference = steps::windowReference(ownWord(seriesg::kWindowType), 0)) {
-        temperature = steps::windowForward(temperature, quotient(ownWord(21), 10000.0), quotient(ownWord(23), 10000.0),
-                                           quotient(ownWord(BlockWord::ReferenceTemperature), 10.0) - *reference);
+    if (const std::optional<float> reference = steps::windowReference(ownWord(BlockWord::SeriesGWindowType), 0)) {
+        temperature = steps::windowForward(temperature, quotient(ownWord(BlockWord::SeriesGWindowSlope), 10000.0),
+                                           quotient(ownWord(BlockWord::SeriesGWindowConstant), 10000.0),
+                                           quotient(ownWord(BlockWord::Ambient), 10.0) - *reference);
     }
     if (!isFinite(temperature))
         return kInvalidTemperature;
@@ -116,7 +112,7 @@ float SeriesGMeasure::removeForwardDistance(float apparent, float distance) cons
 
 int16_t SeriesGMeasure::toRaw(float temperature, float emissivity, float distance, float reflectedTemp) const
 {
-    if (curveCount() <= 0 || ownWord(13) == 0 || !isFinite(temperature))
+    if (curveCount() <= 0 || ownWord(BlockWord::GainCoefficient) == 0 || !isFinite(temperature))
         return kInvalidRaw;
     float apparent = temperature;
     if (hasTransmissionStep()) {
@@ -124,10 +120,11 @@ int16_t SeriesGMeasure::toRaw(float temperature, float emissivity, float distanc
                                                             transmissionHundredths())) /
                    10.0f;
     }
-    if (const std::optional<float> reference = steps::windowReference(ownWord(seriesg::kWindowType), 0)) {
+    if (const std::optional<float> reference = steps::windowReference(ownWord(BlockWord::SeriesGWindowType), 0)) {
         const std::optional<float> unwindowed =
-            steps::windowInverse(apparent, quotient(ownWord(21), 10000.0), quotient(ownWord(23), 10000.0),
-                                 quotient(ownWord(BlockWord::ReferenceTemperature), 10.0) - *reference);
+            steps::windowInverse(apparent, quotient(ownWord(BlockWord::SeriesGWindowSlope), 10000.0),
+                                 quotient(ownWord(BlockWord::SeriesGWindowConstant), 10000.0),
+                                 quotient(ownWord(BlockWord::Ambient), 10.0) - *reference);
         if (!unwindowed || !isFinite(*unwindowed))
             return kInvalidRaw;
         apparent = *unwindowed;
@@ -139,15 +136,16 @@ int16_t SeriesGMeasure::toRaw(float temperature, float emissivity, float distanc
     if (!isFinite(apparent))
         return kInvalidRaw;
 
-    const int64_t target =
-        truncateToInt((apparent - quotient(ownWord(seriesg::kCurveTemperatureOffset), 100.0)) * 10.0f);
+    const int64_t target = truncateToInt((apparent - quotient(ownWord(BlockWord::OutputOffset), 100.0)) * 10.0f);
     const auto rawOf = [&](int32_t index) {
-        const int64_t rawSteps = (static_cast<int64_t>(index) - startIndex()) * 100 / ownWord(13);
-        return static_cast<int64_t>(clampToInt16(static_cast<int64_t>(ownWord(11)) + ownWord(12) + rawSteps));
+        const int64_t rawSteps =
+            (static_cast<int64_t>(index) - startIndex()) * 100 / ownWord(BlockWord::GainCoefficient);
+        return static_cast<int64_t>(clampToInt16(static_cast<int64_t>(ownWord(BlockWord::CurveOffsetA)) +
+                                                 ownWord(BlockWord::CurveOffsetB) + rawSteps));
     };
     const int64_t high = rawOf(steps::lastIndexAtMost(curveData(), curveCount(), target));
     const int64_t low = rawOf(steps::firstIndexAtLeast(curveData(), curveCount(), target));
-    return wrapToInt16((high + low) / 2 - ownWord(seriesg::kRawOffset));
+    return wrapToInt16((high + low) / 2 - ownWord(BlockWord::RawOffset));
 }
 
 float SeriesGMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int, float reflectedTemp)

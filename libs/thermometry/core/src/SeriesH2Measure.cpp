@@ -21,20 +21,21 @@ SeriesH2Measure::SeriesH2Measure(const Coefficients& coefficients, int32_t outpu
 
 void SeriesH2Measure::refreshParams()
 {
-    const float a = quotient(word(9), 10.0);
-    const float b = quotient(word(45), 10.0) - a;
-    refreshOffsetA(b, a - quotient(word(58), 100.0));
-    refreshLinearOffsetB(quotient(static_cast<int64_t>(word(46)) - word(47), 10.0));
+    const float a = quotient(word(BlockWord::Ambient), 10.0);
+    const float b = quotient(word(BlockWord::LastShutterTemperature), 10.0) - a;
+    refreshOffsetA(b, a - quotient(word(BlockWord::SecondOffsetTemperature), 100.0));
+    refreshLinearOffsetB(
+        quotient(static_cast<int64_t>(word(BlockWord::LensTemperature)) - word(BlockWord::LastLensTemperature), 10.0));
     refreshScales(word(BlockWord::CurveStartValue));
     refreshOutputPolynomial();
 }
 
 void SeriesH2Measure::refreshOutputPolynomial()
 {
-    int32_t scaleWord = word(125);
+    int32_t scaleWord = word(BlockWord::OutputScaleH2);
     if (scaleWord == 0) {
         scaleWord = m_outputScaleUnit;
-        writeWord(125, scaleWord);
+        writeWord(BlockWord::OutputScaleH2, scaleWord);
     }
     const Coefficients& k = m_coefficients;
     const float c = quotient(scaleWord, m_outputScaleUnit);

@@ -6,21 +6,25 @@ namespace calorix::thermo {
 
 void SeriesH3Measure::refreshParams()
 {
-    const float a = quotient(word(9), 10.0);
-    const float b = quotient(word(45), 10.0) - a;
-    const float a2 = a - quotient(word(58), 100.0);
+    const float a = quotient(word(BlockWord::Ambient), 10.0);
+    const float b = quotient(word(BlockWord::LastShutterTemperature), 10.0) - a;
+    const float a2 = a - quotient(word(BlockWord::SecondOffsetTemperature), 100.0);
     refreshOffsetA(b, a2);
 
-    const float polynomial = narrowToFloat(word(59) / 1000.0 * b * b + word(60) / 10.0 * b + word(20) / 10.0);
-    const float difference = narrowToFloat(word(10) / 10.0 - word(45) / 10.0);
-    writeWord(12, truncateToInt(static_cast<double>(polynomial) * (word(34) / 1000.0) * difference));
+    const float polynomial =
+        narrowToFloat(word(BlockWord::OffsetBSquareTerm) / 1000.0 * b * b +
+                      word(BlockWord::OffsetBLinearTerm) / 10.0 * b + word(BlockWord::DriftTerm) / 10.0);
+    const float difference =
+        narrowToFloat(word(BlockWord::CurveStartValue) / 10.0 - word(BlockWord::LastShutterTemperature) / 10.0);
+    writeWord(BlockWord::CurveOffsetB,
+              truncateToInt(static_cast<double>(polynomial) * (word(BlockWord::DriftFactor) / 1000.0) * difference));
 
     refreshScales(word(BlockWord::CurveStartValue));
 }
 
 void SeriesH3Measure::refreshScales(int64_t startValue)
 {
-    setGain(quotient(word(13), 100.0));
+    setGain(quotient(word(BlockWord::GainCoefficient), 100.0));
     // The subtraction in integers, as the module computes it.
     m_humidityScale = 1.0f - quotient(static_cast<int64_t>(word(BlockWord::Humidity)) - 70, 5000.0);
     refreshStartIndex(startValue);
@@ -28,15 +32,19 @@ void SeriesH3Measure::refreshScales(int64_t startValue)
 
 void SeriesH3Measure::refreshOffsetA(float x, std::optional<float> a2)
 {
-    float value = quotient(word(21), 100000.0) * x * x + quotient(word(22), 1000.0) * x + static_cast<float>(word(35));
+    float value = quotient(word(BlockWord::OffsetSquareTerm), 100000.0) * x * x +
+                  quotient(word(BlockWord::OffsetLinearTerm), 1000.0) * x +
+                  static_cast<float>(word(BlockWord::OutputOffset));
     if (a2)
-        value = value + quotient(word(56), 100000.0) * *a2 * *a2 + quotient(word(57), 1000.0) * *a2;
-    writeWord(11, truncateToInt(value));
+        value = value + quotient(word(BlockWord::SecondOffsetSquareTerm), 100000.0) * *a2 * *a2 +
+                quotient(word(BlockWord::SecondOffsetLinearTerm), 1000.0) * *a2;
+    writeWord(BlockWord::CurveOffsetA, truncateToInt(value));
 }
 
 void SeriesH3Measure::refreshLinearOffsetB(float difference)
 {
-    writeWord(12, truncateToInt(difference * quotient(word(34), 100.0) + quotient(word(20), 10.0)));
+    writeWord(BlockWord::CurveOffsetB, truncateToInt(difference * quotient(word(BlockWord::DriftFactor), 100.0) +
+                                                     quotient(word(BlockWord::DriftTerm), 10.0)));
 }
 
 void SeriesH3Measure::writeWord(int index, int32_t value)
@@ -47,7 +55,7 @@ void SeriesH3Measure::writeWord(int index, int32_t value)
 
 int64_t SeriesH3Measure::indexShift() const
 {
-    return static_cast<int64_t>(word(12)) + word(11) + startIndex();
+    return static_cast<int64_t>(word(BlockWord::CurveOffsetB)) + word(BlockWord::CurveOffsetA) + startIndex();
 }
 
 // Always H3's shift: Pellura's curve-index slot keeps the offsets its conversions drop.
@@ -68,7 +76,7 @@ int32_t SeriesH3Measure::curveIndexOf(int16_t raw) const
 
 float SeriesH3Measure::resultOffset() const
 {
-    return quotient(word(7), 10.0);
+    return quotient(word(BlockWord::ResultOffset), 10.0);
 }
 
 float SeriesH3Measure::y16ToTemperature(int16_t raw, float emissivity, float distance, int, float reflectedTemp)

@@ -17,11 +17,12 @@ SeriesH4Measure::SeriesH4Measure() : SeriesH2Measure(kSeriesH4Coefficients, 100)
 
 void SeriesH4Measure::refreshParams()
 {
-    const float a = quotient(word(9), 100.0);
-    const float b = quotient(word(45), 100.0) - a;
-    refreshOffsetA(b, a - quotient(word(58), 100.0));
+    const float a = quotient(word(BlockWord::Ambient), 100.0);
+    const float b = quotient(word(BlockWord::LastShutterTemperature), 100.0) - a;
+    refreshOffsetA(b, a - quotient(word(BlockWord::SecondOffsetTemperature), 100.0));
     // The difference is first cut to whole degrees in integers.
-    refreshLinearOffsetB(quotient((static_cast<int64_t>(word(46)) - word(47)) / 10, 10.0));
+    refreshLinearOffsetB(quotient(
+        (static_cast<int64_t>(word(BlockWord::LensTemperature)) - word(BlockWord::LastLensTemperature)) / 10, 10.0));
     refreshScales(word(BlockWord::CurveStartValue) / 10);
     refreshOutputPolynomial();
 }
@@ -36,9 +37,9 @@ float SeriesH4Measure::outputCorrection(float temperature) const
 float SeriesH4Measure::emissivityCorrection(float temperature, float emissivity, float reflectedTemp)
 {
     float reflected = storedOrGivenReflected(reflectedTemp);
-    const float reference = static_cast<float>(word(BlockWord::ReferenceTemperature) / 10);
+    const float reference = static_cast<float>(word(BlockWord::Ambient) / 10);
     if (std::fabs(static_cast<double>(reference - 10.0f * reflected)) <= 20.0)
-        reflected = quotient(word(BlockWord::ReferenceTemperature), 100.0);
+        reflected = quotient(word(BlockWord::Ambient), 100.0);
     return emissivityFormula(temperature, emissivity, reflected);
 }
 

@@ -6,8 +6,11 @@ namespace calorix::thermo {
 
 void SeriesHMeasure::refreshParams()
 {
-    refreshOffsetA(quotient(word(45), 10.0) - quotient(word(23), 100.0), std::nullopt);
-    refreshLinearOffsetB(quotient(static_cast<int64_t>(word(46)) - word(47), 10.0));
+    refreshOffsetA(quotient(word(BlockWord::LastShutterTemperature), 10.0) -
+                       quotient(word(BlockWord::OffsetConstantTerm), 100.0),
+                   std::nullopt);
+    refreshLinearOffsetB(
+        quotient(static_cast<int64_t>(word(BlockWord::LensTemperature)) - word(BlockWord::LastLensTemperature), 10.0));
     refreshScales(word(BlockWord::CurveStartValue));
 }
 

@@ -2,7 +2,7 @@
 
 namespace calorix::thermo {
 
-SeriesK2Measure::SeriesK2Measure() : SeriesKMeasure(20, 135) {}
+SeriesK2Measure::SeriesK2Measure() : SeriesKMeasure(BlockWord::SeriesK2RawOffset, BlockWord::SeriesK2WindowSlope) {}
 
 SeriesK2Measure::~SeriesK2Measure() = default;
 

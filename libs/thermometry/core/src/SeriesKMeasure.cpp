@@ -7,16 +7,7 @@
 
 namespace calorix::thermo {
 
-namespace seriesk {
-
-constexpr int kWindowType = 33;
-constexpr int kWindowTemperature = 134; // tenths
-constexpr int kWindowConstant = 23;
-constexpr int kCurveTemperatureOffset = 35; // hundredths
-
-} // namespace seriesk
-
-SeriesKMeasure::SeriesKMeasure() : SeriesKMeasure(22, 21) {}
+SeriesKMeasure::SeriesKMeasure() : SeriesKMeasure(BlockWord::SeriesKRawOffset, BlockWord::SeriesKWindowSlope) {}
 
 SeriesKMeasure::SeriesKMeasure(int rawOffsetWord, int windowSlopeWord)
     : m_rawOffsetWord(rawOffsetWord), m_windowSlopeWord(windowSlopeWord)
@@ -32,21 +23,22 @@ void SeriesKMeasure::refreshParams()
 
 std::optional<SeriesKMeasure::Window> SeriesKMeasure::window() const
 {
-    const std::optional<float> reference = steps::windowReference(word(seriesk::kWindowType), 1);
+    const std::optional<float> reference = steps::windowReference(word(BlockWord::SeriesKWindowType), 1);
     if (!reference)
         return std::nullopt;
-    return Window{quotient(word(m_windowSlopeWord), 10000.0), quotient(word(seriesk::kWindowConstant), 10000.0),
-                  quotient(word(seriesk::kWindowTemperature), 10.0) - *reference};
+    return Window{quotient(word(m_windowSlopeWord), 10000.0), quotient(word(BlockWord::SeriesKWindowConstant), 10000.0),
+                  quotient(word(BlockWord::SeriesKWindowTemperature), 10.0) - *reference};
 }
 
 float SeriesKMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp)
 {
-    const int16_t shifted = wrapToInt16(static_cast<int64_t>(raw) + word(m_rawOffsetWord) - word(12) - word(11));
+    const int16_t shifted = wrapToInt16(static_cast<int64_t>(raw) + word(m_rawOffsetWord) -
+                                        word(BlockWord::CurveOffsetB) - word(BlockWord::CurveOffsetA));
     const std::optional<int32_t> index = curveIndexFor(shifted, humidity);
     if (!index)
         return kInvalidTemperature;
     float temperature =
-        curveEntryTemperature(*index, CurveMode::Plain) - quotient(word(seriesk::kCurveTemperatureOffset), 100.0);
+        curveEntryTemperature(*index, CurveMode::Plain) - quotient(word(BlockWord::OutputOffset), 100.0);
     temperature = steps::DistanceModel::nineCoefficients(params(), distance).forward(temperature);
     if (!isFinite(temperature))
         return kInvalidTemperature;
@@ -84,13 +76,14 @@ int16_t SeriesKMeasure::toRaw(float temperature, float emissivity, float distanc
     if (!isFinite(apparent))
         return kInvalidRaw;
 
-    const int64_t target = truncateToInt((apparent + quotient(word(seriesk::kCurveTemperatureOffset), 100.0)) * 10.0f);
+    const int64_t target = truncateToInt((apparent + quotient(word(BlockWord::OutputOffset), 100.0)) * 10.0f);
     const int32_t index = fromLowEnd ? steps::firstIndexAtLeast(curveData(), curveCount(), target)
                                      : steps::lastIndexAtMost(curveData(), curveCount(), target);
     const float rawSteps = static_cast<float>(static_cast<int64_t>(index) - startIndex()) / gainFor(humidity);
     if (!isFinite(rawSteps))
         return kInvalidRaw;
-    return clampToInt16(static_cast<int64_t>(word(11)) + truncateToInt(rawSteps) + word(12) - word(m_rawOffsetWord));
+    return clampToInt16(static_cast<int64_t>(word(BlockWord::CurveOffsetA)) + truncateToInt(rawSteps) +
+                        word(BlockWord::CurveOffsetB) - word(m_rawOffsetWord));
 }
 
 int16_t SeriesKMeasure::temperatureToY16Low(float temperature, float emissivity, float distance, int humidity,

@@ -38,13 +38,15 @@ SeriesLMeasure::Check SeriesLMeasure::checkStoredValues() const
 SeriesLMeasure::DistancePolynomial SeriesLMeasure::distancePolynomial() const
 {
     const double d = word(BlockWord::Distance) / 10.0;
-    return {word(14) / 1e8 * d + word(15) / 1e8, word(16) / 1e5 * d + word(17) / 1e4,
-            (word(18) / 1000.0 * d + word(19) / 100.0) * 10.0};
+    return {word(BlockWord::DistanceCoefficient0) / 1e8 * d + word(BlockWord::DistanceCoefficient1) / 1e8,
+            word(BlockWord::DistanceCoefficient2) / 1e5 * d + word(BlockWord::DistanceCoefficient3) / 1e4,
+            (word(BlockWord::DistanceCoefficient4) / 1000.0 * d + word(BlockWord::DistanceCoefficient5) / 100.0) *
+                10.0};
 }
 
 int32_t SeriesLMeasure::focalIndex() const
 {
-    const double focalTenths = word(158) / 100.0 * 10.0;
+    const double focalTenths = word(BlockWord::FocalTemperature) / 100.0 * 10.0;
     const int32_t count = std::min(curveCount(), seriesl::kIndexCount);
     for (int32_t i = 0; i < count; ++i) {
         if (curveValue(i) >= focalTenths)
@@ -57,19 +59,25 @@ void SeriesLMeasure::refreshParams()
 {
     if (!hasParams() || curveCount() <= 0)
         return;
-    m_scaleTemperature = word(155);
-    m_rawOffset = static_cast<float>(word(34)) * (quotient(word(156), 100.0) - quotient(word(157), 100.0)) +
-                  static_cast<float>(word(20));
-    const double focal = word(158) / 100.0;
-    m_focalTerm = word(21) / 1000.0 * focal * focal + word(22) / 100.0 * focal + word(28);
-    const double fromReference = focal - word(160) / 100.0;
-    m_focalCorrection = (word(140) * fromReference * fromReference / 10000.0 + word(141) * fromReference / 10000.0 +
-                         word(142) / 1000.0) *
-                        word(138) * (word(157) / 100.0 - focal) / 10.0;
+    m_scaleTemperature = word(BlockWord::ShutterTemperature);
+    m_rawOffset =
+        static_cast<float>(word(BlockWord::DriftFactor)) * (quotient(word(BlockWord::SensorTemperatureA), 100.0) -
+                                                            quotient(word(BlockWord::SensorTemperatureB), 100.0)) +
+        static_cast<float>(word(BlockWord::DriftTerm));
+    const double focal = word(BlockWord::FocalTemperature) / 100.0;
+    m_focalTerm = word(BlockWord::OffsetSquareTerm) / 1000.0 * focal * focal +
+                  word(BlockWord::OffsetLinearTerm) / 100.0 * focal + word(BlockWord::RawOffset);
+    const double fromReference = focal - word(BlockWord::DriftStartTemperature) / 100.0;
+    m_focalCorrection = (word(BlockWord::FocalCorrectionSquareTerm) * fromReference * fromReference / 10000.0 +
+                         word(BlockWord::FocalCorrectionLinearTerm) * fromReference / 10000.0 +
+                         word(BlockWord::FocalCorrectionConstantTerm) / 1000.0) *
+                        word(BlockWord::FocalCorrectionScale) * (word(BlockWord::SensorTemperatureB) / 100.0 - focal) /
+                        10.0;
     const double c = m_scaleTemperature;
-    m_divisor = word(143) * c / 1e6 + word(153) / 1000.0 - c * c * word(144) / 1e10;
+    m_divisor = word(BlockWord::DivisorLinearTerm) * c / 1e6 + word(BlockWord::DivisorBase) / 1000.0 -
+                c * c * word(BlockWord::DivisorSquareTerm) / 1e10;
     m_focalIndex = focalIndex();
-    m_gain = word(152) / 10000.0 * (word(13) / 100.0);
+    m_gain = word(BlockWord::GainFactor) / 10000.0 * (word(BlockWord::GainCoefficient) / 100.0);
 }
 
 double SeriesLMeasure::humidityFactor() const
@@ -80,9 +88,9 @@ double SeriesLMeasure::humidityFactor() const
 double SeriesLMeasure::divisor() const
 {
     // The switch compares word 154 with word 155 in degrees.
-    if (word(154) > m_scaleTemperature / 100.0)
+    if (word(BlockWord::DivisorSwitchTemperature) > m_scaleTemperature / 100.0)
         return m_divisor;
-    return m_divisor - word(145) / 100.0;
+    return m_divisor - word(BlockWord::DivisorOffset) / 100.0;
 }
 
 uint16_t SeriesLMeasure::reflectedIndex()
@@ -104,7 +112,8 @@ float SeriesLMeasure::y16ToTemperature(int16_t raw, float, float, int, float)
     if (dv == 0.0)
         return kInvalidTemperature;
     const double x = (static_cast<double>(raw) - m_rawOffset) / dv;
-    const double position = (x + m_focalTerm + m_focalCorrection) * m_gain + m_focalIndex + word(159);
+    const double position =
+        (x + m_focalTerm + m_focalCorrection) * m_gain + m_focalIndex + word(BlockWord::IndexOffset);
     int32_t index = wrapToInt16(truncateToInt(position * humidityFactor()));
     index = std::clamp(index, 0, std::min(seriesl::kIndexCount, curveCount()) - 1);
 
@@ -116,9 +125,9 @@ float SeriesLMeasure::y16ToTemperature(int16_t raw, float, float, int, float)
     if (emissivity <= 98)
         tenths = tableBlendInverseFineSingle(wrapToInt16(tenths), reflectedIndex(), emissivity);
 
-    const double outputScale = std::max(word(162), 10) / 100.0;
+    const double outputScale = std::max(word(BlockWord::OutputScale), 10) / 100.0;
     const int32_t scaled = truncateToInt(tenths / outputScale);
-    return static_cast<float>(wrapToInt16(static_cast<int64_t>(scaled) + word(35))) / 10.0f;
+    return static_cast<float>(wrapToInt16(static_cast<int64_t>(scaled) + word(BlockWord::OutputOffset))) / 10.0f;
 }
 
 int16_t SeriesLMeasure::toRaw(float temperature)
@@ -126,14 +135,16 @@ int16_t SeriesLMeasure::toRaw(float temperature)
     const Check check = checkStoredValues();
     if (check != Check::Passed)
         return check == Check::NothingLoaded ? 0 : static_cast<int16_t>(seriesl::kOutOfRange);
-    if (word(13) == 0 || word(152) == 0 || !isFinite(temperature))
+    if (word(BlockWord::GainCoefficient) == 0 || word(BlockWord::GainFactor) == 0 || !isFinite(temperature))
         return kInvalidRaw;
 
-    int32_t tenths = wrapToInt16(static_cast<int64_t>(truncateToInt(temperature * 10.0f)) - word(35));
+    int32_t tenths =
+        wrapToInt16(static_cast<int64_t>(truncateToInt(temperature * 10.0f)) - word(BlockWord::OutputOffset));
     // The output scale is applied as stored here (0 as a thousandth), while the forward direction
     // divides by at least 0.1.
-    tenths =
-        word(162) != 0 ? truncateToInt(tenths * static_cast<double>(word(162)) / 100.0) : truncateToInt(tenths * 0.001);
+    tenths = word(BlockWord::OutputScale) != 0
+                 ? truncateToInt(tenths * static_cast<double>(word(BlockWord::OutputScale)) / 100.0)
+                 : truncateToInt(tenths * 0.001);
     const int32_t emissivity = word(BlockWord::Emissivity);
     if (emissivity <= 98)
         tenths = tableBlendForwardFine(wrapToInt16(tenths), reflectedIndex(), emissivity);
@@ -156,16 +167,18 @@ int16_t SeriesLMeasure::toRaw(float temperature)
     const int32_t index = steps::firstIndexAtLeast(curveData(), limit, truncateToInt(curveTenths));
 
     const double position = index / humidityFactor();
-    const double focal = word(158) / 100.0;
-    const double fromReference = focal - word(160) / 100.0;
+    const double focal = word(BlockWord::FocalTemperature) / 100.0;
+    const double fromReference = focal - word(BlockWord::DriftStartTemperature) / 100.0;
     // The inverse's focal correction divides the square term by 1e6 where the forward one divides
     // by 10000.
-    const double focalCorrection =
-        (word(140) * fromReference * fromReference / 1e6 + word(141) * fromReference / 10000.0 + word(142) / 1000.0) *
-        word(138) * (word(157) / 100.0 - focal) / 10.0;
-    const double x =
-        (position - (static_cast<double>(focalIndex()) + word(159))) * 100.0 / word(13) * 10000.0 / word(152) -
-        wrapToInt16(truncateToInt(m_focalTerm)) - focalCorrection;
+    const double focalCorrection = (word(BlockWord::FocalCorrectionSquareTerm) * fromReference * fromReference / 1e6 +
+                                    word(BlockWord::FocalCorrectionLinearTerm) * fromReference / 10000.0 +
+                                    word(BlockWord::FocalCorrectionConstantTerm) / 1000.0) *
+                                   word(BlockWord::FocalCorrectionScale) *
+                                   (word(BlockWord::SensorTemperatureB) / 100.0 - focal) / 10.0;
+    const double x = (position - (static_cast<double>(focalIndex()) + word(BlockWord::IndexOffset))) * 100.0 /
+                         word(BlockWord::GainCoefficient) * 10000.0 / word(BlockWord::GainFactor) -
+                     wrapToInt16(truncateToInt(m_focalTerm)) - focalCorrection;
     return wrapToInt16(truncateToInt(std::min(x * divisor() + m_rawOffset, 16383.0)));
 }
 

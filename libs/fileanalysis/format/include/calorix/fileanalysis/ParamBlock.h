@@ -16,24 +16,6 @@
 
 namespace calorix::fileanalysis {
 
-namespace MeasureWord {
-enum : int {
-    Width = 0,
-    Height = 1,
-    Emissivity = 2, // hundredths
-    EmissivityType = 3,
-    Humidity = 4,
-    Distance = 5,  // tenths of a metre
-    Reflected = 6, // tenths
-    Ambient = 9,   // tenths
-    BodyAmbient = 126,
-    BodySwitches = 127, // byte 0: correction on; byte 1: ambient-based formula
-    CurveMode = 130,
-    AtmosphericTransmittance = 136,
-    OpticalTransmittance = 137,
-};
-} // namespace MeasureWord
-
 // Image and device part (bytes 0..1583), then the measure part every family reads.
 struct ParamBlock {
     static constexpr size_t kImagePartSize = 1584;

@@ -19,15 +19,15 @@ template <typename Family> class GatedEmissivity final : public Family {
 public:
     float emissivityCorrection(float temperature, float emissivity, float reflectedTemp) override
     {
-        if (this->word(thermo::BlockWord::EmissivityMode) == 1)
+        if (this->word(BlockWord::EmissivityMode) == 1)
             return Family::emissivityCorrection(temperature, emissivity, reflectedTemp);
         const bool isInFormulaRange = emissivity >= 0.01f && emissivity < 0.98f;
-        if (!isInFormulaRange && (this->word(8) == 0 || this->word(7) == 1))
+        if (!isInFormulaRange &&
+            (this->word(BlockWord::EmissivityGate) == 0 || this->word(BlockWord::ResultOffset) == 1))
             return temperature;
-        const float reflected = reflectedTemp <= -1000.0f
-                                    ? static_cast<float>(this->word(thermo::BlockWord::Reflected)) / 10.0f
-                                    : reflectedTemp;
-        const float reference = static_cast<float>(this->word(thermo::BlockWord::ReferenceTemperature));
+        const float reflected =
+            reflectedTemp <= -1000.0f ? static_cast<float>(this->word(BlockWord::Reflected)) / 10.0f : reflectedTemp;
+        const float reference = static_cast<float>(this->word(BlockWord::Ambient));
         const int64_t distance = thermo::truncateToInt(reference - reflected * 10.0f);
         const float chosen = std::llabs(distance) > 20 ? reflected : reference / 10.0f;
         const float radiance =

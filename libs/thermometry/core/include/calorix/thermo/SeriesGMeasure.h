@@ -50,7 +50,7 @@ private:
     void refreshStartIndexFromBothEnds();
     // The cached index when the reflected temperature is word 6, else a fresh search.
     uint16_t reflectedIndexFor(float reflectedTemp) const;
-    bool hasTransmissionStep() const { return ownWord(137) > 0; }
+    bool hasTransmissionStep() const { return ownWord(BlockWord::SeriesGTransmission) > 0; }
     float convert(int16_t raw, float emissivity, float distance, float reflectedTemp) const;
     int16_t toRaw(float temperature, float emissivity, float distance, float reflectedTemp) const;
 
