@@ -1,6 +1,7 @@
 #include "ParamRepacking.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace calorix::thermometry {
@@ -11,7 +12,6 @@ using thermo::MeasureParamBlock;
 
 constexpr int kMeasureWords = sizeof(ImageMeasureParam) / 4;
 constexpr int kExtraWords = sizeof(ImageExtraParam) / 4;
-constexpr int kVideoWords = sizeof(InfraredVideoParam) / 4;
 
 // The records are packed, so their blocks are copied out as words instead of read through
 // references.
@@ -41,125 +41,133 @@ float hundredths(int32_t word)
     return static_cast<float>(word) / 100.0f;
 }
 
-void copyRange(MeasureParamBlock& block, int firstWord, const int32_t* source, int count)
+// `count` words of a record's measure or extra words, from its word `from` on, go to the block
+// from word `to` on.
+enum class Source { Measure, Extra };
+
+struct WordMove {
+    int to;
+    Source source;
+    int from;
+    int count;
+};
+
+constexpr WordMove measure(int to, int from, int count = 1)
 {
-    std::memcpy(&block.words[firstWord], source, static_cast<size_t>(count) * 4);
+    return {to, Source::Measure, from, count};
+}
+
+constexpr WordMove extra(int to, int from, int count = 1)
+{
+    return {to, Source::Extra, from, count};
+}
+
+template <size_t Count> constexpr bool fitsAll(const WordMove (&moves)[Count])
+{
+    for (const WordMove& m : moves) {
+        const int sourceWords = m.source == Source::Measure ? kMeasureWords : kExtraWords;
+        if (m.to < 0 || m.from < 0 || m.count < 1 || m.to + m.count > BlockWord::kWordCount ||
+            m.from + m.count > sourceWords)
+            return false;
+    }
+    return true;
+}
+
+// What both records carry, from their ImageMeasureParam and ImageExtraParam words.
+constexpr WordMove kRecordMoves[] = {
+    measure(BlockWord::Emissivity, 0),
+    measure(BlockWord::Humidity, 4),
+    measure(BlockWord::Distance, 3),
+    measure(BlockWord::Reflected, 5),
+    measure(BlockWord::Ambient, 9),
+    measure(BlockWord::EmissivityMode, 2),
+    measure(BlockWord::AtmosphericTransmittance, 7),
+    measure(BlockWord::OpticalTransmittance, 8),
+    extra(BlockWord::ResultOffset, 1),
+    extra(BlockWord::EmissivityGate, 2),
+    extra(BlockWord::CurveStartValue, 5),
+    extra(BlockWord::CurveOffsetA, 11),
+    extra(BlockWord::CurveOffsetB, 16),
+    extra(BlockWord::GainCoefficient, 72),
+    extra(BlockWord::DistanceCoefficient0, 97, 6),
+    extra(BlockWord::DriftTerm, 74),
+    extra(BlockWord::OffsetSquareTerm, 76),
+    extra(BlockWord::OffsetLinearTerm, 77),
+    extra(BlockWord::OffsetConstantTerm, 95),
+    extra(BlockWord::CurrentTemperature, 18),
+    extra(BlockWord::CalibrationTemperature, 19),
+    extra(BlockWord::DriftReferenceTemperature, 20),
+    extra(BlockWord::MeasureRange, 0),
+    extra(BlockWord::RawOffset, 67),
+    extra(BlockWord::MeasureGear, 110),
+    extra(BlockWord::DriftFactor, 75),
+    extra(BlockWord::OutputOffset, 94),
+    extra(BlockWord::LastShutterTemperature, 8),
+    extra(BlockWord::LensTemperature, 14),
+    extra(BlockWord::LastLensTemperature, 15),
+    extra(BlockWord::FamilyWords, 121, 78),
+    extra(BlockWord::DistanceCoefficient6, 103, 3),
+    extra(BlockWord::FirstShutterTemperature, 6),
+    extra(BlockWord::Coefficient135, 78),
+};
+static_assert(fitsAll(kRecordMoves), "inside the block and the records");
+
+// What only the video record carries. Word 37 is not carried and stays 0.
+constexpr WordMove kVideoMoves[] = {
+    measure(BlockWord::EmissivityType, 1),
+    extra(BlockWord::RawOffset + 1, 106, 4), // words 29..32
+    extra(BlockWord::OutputOffset + 1, 111), // word 36
+    extra(38, 113, 7),                       // words 38..44
+    measure(BlockWord::BodyAmbient, 10),
+    measure(BlockWord::BodySwitches + 1, 11, 2),    // words 128, 129
+    extra(BlockWord::FocalCorrectionScale, 79, 14), // words 138..151
+    extra(BlockWord::GainFactor, 73),
+    extra(BlockWord::DivisorBase, 93),
+    extra(BlockWord::DivisorSwitchTemperature, 96),
+    extra(BlockWord::ShutterTemperature, 21),
+    extra(BlockWord::SensorTemperatureA, 7),
+    extra(BlockWord::SensorTemperatureB, 8),
+    extra(BlockWord::FocalTemperature, 9),
+    extra(BlockWord::IndexOffset, 68),
+    extra(BlockWord::DriftStartTemperature, 10),
+    extra(BlockWord::SensorTemperatureC, 66),
+    extra(BlockWord::OutputScale, 69),
+};
+static_assert(fitsAll(kVideoMoves), "inside the block and the video record");
+
+template <size_t Count>
+void moveWords(MeasureParamBlock& block, const std::array<int32_t, kMeasureWords>& measureWords,
+               const std::array<int32_t, kExtraWords>& extraWords, const WordMove (&moves)[Count])
+{
+    for (const WordMove& m : moves) {
+        const int32_t* source = m.source == Source::Measure ? measureWords.data() : extraWords.data();
+        std::memcpy(&block.words[m.to], source + m.from, static_cast<size_t>(m.count) * 4);
+    }
 }
 
 } // namespace
 
 MeasureParamBlock buildImageBlock(const InfraredImageParam& param)
 {
-    const auto m = wordsOf<kMeasureWords>(param.measure);
-    const auto e = wordsOf<kExtraWords>(param.extra);
     MeasureParamBlock block = MeasureParamBlock::withDefaults();
-    int32_t* w = block.words;
-    w[0] = param.attribute.width;
-    w[1] = param.attribute.height;
-    w[2] = m[0];
-    w[4] = m[4];
-    w[5] = m[3];
-    w[6] = m[5];
-    w[7] = e[1];
-    w[8] = e[2];
-    w[9] = m[9];
-    w[10] = e[5];
-    w[11] = e[11];
-    w[12] = e[16];
-    w[13] = e[72];
-    copyRange(block, 14, &e[97], 6);
-    w[20] = e[74];
-    w[21] = e[76];
-    w[22] = e[77];
-    w[23] = e[95];
-    w[24] = e[18];
-    w[25] = e[19];
-    w[26] = e[20];
-    w[27] = e[0];
-    w[28] = e[67];
-    w[33] = e[110];
-    w[34] = e[75];
-    w[35] = e[94];
-    w[45] = e[8];
-    w[46] = e[14];
-    w[47] = e[15];
-    copyRange(block, 48, &e[121], 78);
-    w[130] = m[2];
-    w[131] = e[103];
-    w[132] = e[104];
-    w[133] = e[105];
-    w[134] = e[6];
-    w[135] = e[78];
-    w[136] = m[7];
-    w[137] = m[8];
+    block.words[BlockWord::Width] = param.attribute.width;
+    block.words[BlockWord::Height] = param.attribute.height;
+    moveWords(block, wordsOf<kMeasureWords>(param.measure), wordsOf<kExtraWords>(param.extra), kRecordMoves);
     return block;
 }
 
 MeasureParamBlock buildVideoBlock(const InfraredVideoParam& param)
 {
-    const auto v = wordsOf<kVideoWords>(param);
-    // The defaults come first; the video record overwrites them below.
+    const auto measureWords = wordsOf<kMeasureWords>(param.measure);
+    const auto extraWords = wordsOf<kExtraWords>(param.extra);
+    // The defaults come first; the video record overwrites them.
     MeasureParamBlock block = MeasureParamBlock::withDefaults();
-    int32_t* w = block.words;
-    w[0] = v[0];
-    w[1] = v[1];
-    w[2] = v[112];
-    w[3] = v[113];
-    w[4] = v[116];
-    w[5] = v[115];
-    w[6] = v[117];
-    w[7] = v[137];
-    w[8] = v[138];
-    w[9] = v[121];
-    w[10] = v[141];
-    w[11] = v[147];
-    w[12] = v[152];
-    w[13] = v[208];
-    copyRange(block, 14, &v[233], 6);
-    w[20] = v[210];
-    w[21] = v[212];
-    w[22] = v[213];
-    w[23] = v[231];
-    w[24] = v[154];
-    w[25] = v[155];
-    w[26] = v[156];
-    w[27] = v[136];
-    w[28] = v[203];
-    copyRange(block, 29, &v[242], 5);
-    w[34] = v[211];
-    w[35] = v[230];
-    w[36] = v[247];
-    w[37] = 0;
-    copyRange(block, 38, &v[249], 7);
-    w[45] = v[144];
-    w[46] = v[150];
-    w[47] = v[151];
-    copyRange(block, 48, &v[257], 78);
-    w[126] = v[122];
-    // Two flag bytes: byte 0 from video word 139, byte 1 from 140.
-    w[127] = (v[139] != 0 ? 1 : 0) | (v[140] != 0 ? 0x100 : 0);
-    w[128] = v[123];
-    w[129] = v[124];
-    w[130] = v[114];
-    w[131] = v[239];
-    w[132] = v[240];
-    w[133] = v[241];
-    w[134] = v[142];
-    w[135] = v[214];
-    w[136] = v[119];
-    w[137] = v[120];
-    copyRange(block, 138, &v[215], 14);
-    w[152] = v[209];
-    w[153] = v[229];
-    w[154] = v[232];
-    w[155] = v[157];
-    w[156] = v[143];
-    w[157] = v[144];
-    w[158] = v[145];
-    w[159] = v[204];
-    w[160] = v[146];
-    w[161] = v[202];
-    w[162] = v[205];
+    block.words[BlockWord::Width] = param.attribute.width;
+    block.words[BlockWord::Height] = param.attribute.height;
+    moveWords(block, measureWords, extraWords, kRecordMoves);
+    moveWords(block, measureWords, extraWords, kVideoMoves);
+    // Two flag bytes: byte 0 from extra word 3, byte 1 from extra word 4.
+    block.words[BlockWord::BodySwitches] = (extraWords[3] != 0 ? 1 : 0) | (extraWords[4] != 0 ? 0x100 : 0);
     return block;
 }
 

@@ -55,6 +55,7 @@ enum : int {
     LastShutterTemperature = 45,
     LensTemperature = 46,
     LastLensTemperature = 47,
+    FamilyWords = 48, // words 48..125: each family's own, carried whole
     // Family H's second offset polynomial (H2, H3, H4) and the polynomial of offset B (H3).
     SecondOffsetSquareTerm = 56,
     SecondOffsetLinearTerm = 57,
