@@ -2,6 +2,8 @@
 
 #include "ParamWords.h"
 
+#include "calorix/common/ParamJsonKeys.h"
+
 #include <json/json.h>
 
 #include <algorithm>
@@ -227,13 +229,14 @@ const Json::Value* objectMember(const Json::Value& parent, const char* key)
     return &member;
 }
 
-template <size_t Count>
-void readPresentWords(const Json::Value& object, const std::array<const char*, Count>& keys,
+// The values of a key table's keys in table order; absent keys stay empty.
+template <typename Record, size_t Count>
+void readPresentWords(const Json::Value& object, const param_json::IntKey<Record> (&keys)[Count],
                       std::array<std::optional<int32_t>, Count>& words)
 {
     for (size_t index = 0; index < Count; ++index) {
-        if (object.isMember(keys[index]))
-            words[index] = headerInt(object[keys[index]]);
+        if (object.isMember(keys[index].key))
+            words[index] = headerInt(object[keys[index].key]);
     }
 }
 
@@ -251,20 +254,22 @@ MeasureCalibration readCalibration(const Json::Value& element)
     if (!element.isObject())
         throw MalformedHeader();
     MeasureCalibration calibration;
-    const std::pair<const char*, int32_t*> words[] = {
-        {"temp_max", &calibration.temp_max}, {"temp_min", &calibration.temp_min},
-        {"gear", &calibration.gear},         {"len", &calibration.len},
-        {"range", &calibration.range},       {"curve_length", &calibration.curve_length}};
+    const std::pair<const char*, int32_t*> words[] = {{param_json::kTemperatureMaximum, &calibration.temp_max},
+                                                      {param_json::kTemperatureMinimum, &calibration.temp_min},
+                                                      {param_json::kGear, &calibration.gear},
+                                                      {param_json::kLens, &calibration.len},
+                                                      {param_json::kRange, &calibration.range},
+                                                      {param_json::kCurveLength, &calibration.curve_length}};
     for (const auto& [key, target] : words) {
         if (element.isMember(key))
             *target = headerInt(element[key]);
     }
-    if (element.isMember("curve_data")) {
-        if (!element["curve_data"].isString())
+    if (element.isMember(param_json::kCurveData)) {
+        if (!element[param_json::kCurveData].isString())
             throw MalformedHeader();
-        calibration.curve_data = element["curve_data"].asString();
+        calibration.curve_data = element[param_json::kCurveData].asString();
     }
-    if (const Json::Value* content = objectMember(element, "base_content")) {
+    if (const Json::Value* content = objectMember(element, param_json::kBaseContent)) {
         for (size_t index = 0; index < MeasureCalibration::kBaseContentKeys.size(); ++index) {
             const char* key = MeasureCalibration::kBaseContentKeys[index];
             if (content->isMember(key))
@@ -276,10 +281,10 @@ MeasureCalibration readCalibration(const Json::Value& element)
 
 void readDeviceParam(const Json::Value& deviceParam, DeviceParamHeader& header)
 {
-    if (const Json::Value* video = objectMember(deviceParam, "video_param")) {
+    if (const Json::Value* video = objectMember(deviceParam, param_json::kVideoParam)) {
         header.hasVideoParam = true;
-        if (video->isMember("date_time")) {
-            const Json::Value& dateTime = (*video)["date_time"];
+        if (video->isMember(param_json::kDateTime)) {
+            const Json::Value& dateTime = (*video)[param_json::kDateTime];
             if (!dateTime.isString())
                 throw MalformedHeader();
             const std::string text = dateTime.asString();
@@ -290,19 +295,17 @@ void readDeviceParam(const Json::Value& deviceParam, DeviceParamHeader& header)
             }
         }
     }
-    if (deviceParam.isMember("measure_param") && deviceParam["measure_param"].isArray()) {
+    if (deviceParam.isMember(param_json::kMeasureParam) && deviceParam[param_json::kMeasureParam].isArray()) {
         header.hasCalibrations = true;
-        for (const Json::Value& element : deviceParam["measure_param"])
+        for (const Json::Value& element : deviceParam[param_json::kMeasureParam])
             header.calibrations.push_back(readCalibration(element));
     }
-    if (const Json::Value* iso = objectMember(deviceParam, "iso_param")) {
-        readPresentWords<5>(
-            *iso, {"iso_type", "iso_hightemperature", "iso_lowtemperature", "iso_color", "iso_othercolor"}, header.iso);
-    }
-    if (const Json::Value* mapping = objectMember(deviceParam, "mapping_param"))
-        readPresentWords<3>(*mapping, {"manual_mapping", "tmax_mapping", "tmin_mapping"}, header.mapping);
-    if (const Json::Value* palette = objectMember(deviceParam, "palette_param"))
-        readPresentWords<5>(*palette, {"palette_index", "palette_index_base", "h", "b", "s"}, header.palette);
+    if (const Json::Value* iso = objectMember(deviceParam, param_json::kIsoParam))
+        readPresentWords(*iso, param_json::kIsoKeys, header.iso);
+    if (const Json::Value* mapping = objectMember(deviceParam, param_json::kMappingParam))
+        readPresentWords(*mapping, param_json::kMappingKeys, header.mapping);
+    if (const Json::Value* palette = objectMember(deviceParam, param_json::kPaletteParam))
+        readPresentWords(*palette, param_json::kPaletteKeys, header.palette);
 }
 
 } // namespace
@@ -322,12 +325,12 @@ DeviceParamHeader parseDeviceParamHeader(const void* data, size_t length)
         std::string errors;
         if (!reader->parse(text, text + textLength, &root, &errors) || !root.isObject())
             return header;
-        if (!root.isMember("device_param") || !root["device_param"].isObject()) {
+        if (!root.isMember(param_json::kDeviceParam) || !root[param_json::kDeviceParam].isObject()) {
             header.complete = true;
             return header;
         }
         header.hasDeviceParam = true;
-        readDeviceParam(root["device_param"], header);
+        readDeviceParam(root[param_json::kDeviceParam], header);
         header.complete = true;
     } catch (const std::exception&) {
         header.complete = false;

@@ -5,6 +5,7 @@
 #include "ParamWords.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/LocalTime.h"
+#include "calorix/common/ParamJsonKeys.h"
 #include "calorix/irvideo/FfmpegHandles.h"
 
 #include <json/json.h>
@@ -488,33 +489,20 @@ std::string IRVideoKRtsp::recordingHeader() const
     std::snprintf(dateTime, sizeof dateTime, "%04d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour,
                   now.minute, now.second);
     Json::Value device(Json::objectValue);
-    device["video_param"]["date_time"] = dateTime;
-    device["video_param"]["productor_type"] = modelName();
-    Json::Value& palette = device["palette_param"];
-    palette["palette_index"] = blocks.palette.paletteIndex;
-    palette["palette_index_base"] = blocks.palette.paletteIndexBase;
-    palette["h"] = blocks.palette.hue;
-    palette["b"] = blocks.palette.brightness;
-    palette["s"] = blocks.palette.saturation;
-    Json::Value& mapping = device["mapping_param"];
-    mapping["manual_mapping"] = blocks.mapping.isManual;
-    mapping["tmax_mapping"] = blocks.mapping.maximumTenths;
-    mapping["tmin_mapping"] = blocks.mapping.minimumTenths;
-    Json::Value& iso = device["iso_param"];
-    iso["iso_type"] = blocks.iso.type;
-    iso["iso_hightemperature"] = blocks.iso.highTenths;
-    iso["iso_lowtemperature"] = blocks.iso.lowTenths;
-    iso["iso_color"] = blocks.iso.colour;
-    iso["iso_othercolor"] = blocks.iso.otherColour;
+    device[param_json::kVideoParam][param_json::kDateTime] = dateTime;
+    device[param_json::kVideoParam][param_json::kProductorType] = modelName();
+    param_json::writeFields(device[param_json::kPaletteParam], param_json::kPaletteKeys, blocks.palette);
+    param_json::writeFields(device[param_json::kMappingParam], param_json::kMappingKeys, blocks.mapping);
+    param_json::writeFields(device[param_json::kIsoParam], param_json::kIsoKeys, blocks.iso);
 
     // One calibration: the one in force, with the base_content keys the file source restores.
     Json::Value measure(Json::objectValue);
     {
         std::lock_guard<std::mutex> lock(m_calibrationMutex);
-        measure["gear"] = m_currentGear;
-        measure["range"] = m_currentGear;
-        measure["temp_max"] = m_rangeHigh;
-        measure["temp_min"] = m_rangeLow;
+        measure[param_json::kGear] = m_currentGear;
+        measure[param_json::kRange] = m_currentGear;
+        measure[param_json::kTemperatureMaximum] = m_rangeHigh;
+        measure[param_json::kTemperatureMinimum] = m_rangeLow;
     }
     std::vector<uint8_t> curveBytes;
     if (frame.curve) {
@@ -523,15 +511,15 @@ std::string IRVideoKRtsp::recordingHeader() const
             curveBytes.push_back(uint8_t(uint16_t(value) >> 8));
         }
     }
-    measure["curve_length"] = Json::Int(curveBytes.size());
-    measure["curve_data"] = encodeBase64(curveBytes);
-    Json::Value& content = measure["base_content"];
+    measure[param_json::kCurveLength] = Json::Int(curveBytes.size());
+    measure[param_json::kCurveData] = encodeBase64(curveBytes);
+    Json::Value& content = measure[param_json::kBaseContent];
     for (const auto& [key, word] : calibrationExtraWords(true))
         content[key] = blockWord(blocks.extra, word);
-    device["measure_param"].append(measure);
+    device[param_json::kMeasureParam].append(measure);
 
     Json::Value root(Json::objectValue);
-    root["device_param"] = device;
+    root[param_json::kDeviceParam] = device;
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
     return Json::writeString(writer, root);
