@@ -139,6 +139,8 @@ void readAnalysers(const Json::Value& json, InfraredImageParam& record)
             setFieldText(analyser.name, sizeof analyser.name, item[key::kName].asString());
         }
         readFields(item, key::kAnalyserKeys, analyser);
+        if (!item.isMember(key::kAlarmMaximum))
+            intField(item, key::kProgramAlarmMaximum, analyser.alarmMaximumTenths);
         points.emplace_back();
         if (item.isMember(key::kPoint)) {
             if (!item[key::kPoint].isArray())

@@ -111,6 +111,29 @@ TEST(GridKind, JsonKeepsEarlierFieldsOnAnError)
     EXPECT_FALSE(readGridJson(broken.data(), broken.size(), record));
 }
 
+TEST(GridKind, JsonTakesTheProgramsSpellingOfTheHighAlarmLimit)
+{
+    struct Case {
+        const char* keys;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {R"("alarm_max": 500)", 500},
+        {R"("alarm_maxt": 400)", 400},
+        {R"("alarm_max": 500, "alarm_maxt": 400)", 500},
+        {R"("alarm_avg": 300)", 0},
+    };
+    for (const Case& c : cases) {
+        InfraredImageParam record{};
+        initImageParam(record);
+        const std::string text = std::string(R"({"analyser_param": [{"name": "A", )") + c.keys + "}]}";
+        ASSERT_TRUE(readGridJson(text.data(), text.size(), record)) << c.keys;
+        ASSERT_EQ(record.analyserCount, 1);
+        EXPECT_EQ(record.analysers[0].alarmMaximumTenths, c.expected) << c.keys;
+        releaseRecordBuffers(record);
+    }
+}
+
 TEST(GridKind, JsonGoldenTextOfEveryBlock)
 {
     InfraredImageParam record{};

@@ -40,6 +40,11 @@ constexpr char kVisibleMarks[] = "vl_mark";
 constexpr char kImageType[] = "image_type";
 constexpr char kImageData[] = "image_data";
 
+// An analysis object's high alarm limit: the libraries write kAlarmMaximum, the program's grid
+// picture writer kProgramAlarmMaximum; readers take either.
+constexpr char kAlarmMaximum[] = "alarm_max";
+constexpr char kProgramAlarmMaximum[] = "alarm_maxt";
+
 // An analyser_param entry's name and point list.
 constexpr char kName[] = "name";
 constexpr char kPoint[] = "point";
@@ -97,13 +102,20 @@ inline constexpr IntKey<ImageSecondParam> kSecondKeys[] = {
 
 // An analyser_param entry's int values.
 inline constexpr IntKey<ImageAnalyserRecord> kAnalyserKeys[] = {
-    {"analyser_type", &ImageAnalyserRecord::type},           {"show_type", &ImageAnalyserRecord::showType},
-    {"emiss", &ImageAnalyserRecord::emissivityHundredths},   {"emiss_type", &ImageAnalyserRecord::emissivityType},
-    {"distance", &ImageAnalyserRecord::distanceTenths},      {"humidity", &ImageAnalyserRecord::humidityPercent},
-    {"reflect_temp", &ImageAnalyserRecord::reflectedTenths}, {"mark_type", &ImageAnalyserRecord::markType},
-    {"max_temp", &ImageAnalyserRecord::maximumTenths},       {"avg_temp", &ImageAnalyserRecord::averageTenths},
-    {"min_temp", &ImageAnalyserRecord::minimumTenths},       {"alarm_type", &ImageAnalyserRecord::alarmType},
-    {"alarm_max", &ImageAnalyserRecord::alarmMaximumTenths}, {"alarm_avg", &ImageAnalyserRecord::alarmAverageTenths},
+    {"analyser_type", &ImageAnalyserRecord::type},
+    {"show_type", &ImageAnalyserRecord::showType},
+    {"emiss", &ImageAnalyserRecord::emissivityHundredths},
+    {"emiss_type", &ImageAnalyserRecord::emissivityType},
+    {"distance", &ImageAnalyserRecord::distanceTenths},
+    {"humidity", &ImageAnalyserRecord::humidityPercent},
+    {"reflect_temp", &ImageAnalyserRecord::reflectedTenths},
+    {"mark_type", &ImageAnalyserRecord::markType},
+    {"max_temp", &ImageAnalyserRecord::maximumTenths},
+    {"avg_temp", &ImageAnalyserRecord::averageTenths},
+    {"min_temp", &ImageAnalyserRecord::minimumTenths},
+    {"alarm_type", &ImageAnalyserRecord::alarmType},
+    {kAlarmMaximum, &ImageAnalyserRecord::alarmMaximumTenths},
+    {"alarm_avg", &ImageAnalyserRecord::alarmAverageTenths},
     {"alarm_min", &ImageAnalyserRecord::alarmMinimumTenths},
 };
 
