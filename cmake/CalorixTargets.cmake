@@ -93,12 +93,18 @@ function(_calorix_version_script target list_file)
 endfunction()
 
 # calorix_add_internal_library(<target> SOURCES ... [LIBRARIES ...] [PUBLIC_LIBRARIES ...]
-#     [INCLUDE_DIRS ...] [QT])
+#     [INCLUDE_DIRS ...] [QT] [OBJECT])
 # A static, position-independent library linked into shared libraries or the program. Its
-# include/ folder (if any) and INCLUDE_DIRS are public.
+# include/ folder (if any) and INCLUDE_DIRS are public. OBJECT makes it a set of object files that
+# go into each target linking it directly: what a shared library exports must come that way, since
+# the members of a static archive stay hidden in it (--exclude-libs).
 function(calorix_add_internal_library target)
-    cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES;PUBLIC_LIBRARIES;INCLUDE_DIRS" ${ARGN})
-    add_library(${target} STATIC ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "QT;OBJECT" "" "SOURCES;LIBRARIES;PUBLIC_LIBRARIES;INCLUDE_DIRS" ${ARGN})
+    if(ARG_OBJECT)
+        add_library(${target} OBJECT ${ARG_SOURCES})
+    else()
+        add_library(${target} STATIC ${ARG_SOURCES})
+    endif()
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/include")
         target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include")
