@@ -40,3 +40,12 @@ def start(arguments):
 
 def ready(info=""):
     print(("READY " + info).rstrip(), flush=True)
+
+
+def read_request_body(handler, limit):
+    """The body of an http.server request, by its Content-Length; ValueError when that is not a
+    number, negative or over limit."""
+    length = int(handler.headers.get("Content-Length") or 0)
+    if length < 0 or length > limit:
+        raise ValueError("request body of %d bytes" % length)
+    return handler.rfile.read(length) if length else b""

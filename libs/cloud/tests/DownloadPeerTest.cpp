@@ -153,38 +153,37 @@ TEST_F(DownloadPeerTest, ACancelMidBodyLeavesTheTargetAsItWas)
 {
     setObjects(R"("b/big.bin": {"size": 3000000}, "b/held/big.bin": {"size": 3000000, "mode": "hold_mid_body"})");
     m_folder.writeFile("big.bin", "the old copy");
-    std::atomic<bool> cancel{false};
-    std::promise<void> firstPiece;
-    std::atomic<bool> reported{false};
-    orveloss::testhooks::setPieceWrittenHook([&](uint64_t) {
-        if (!reported.exchange(true))
-            firstPiece.set_value();
-    });
-
-    // Cancelled between pieces: the flag is already set when the next piece would come.
-    std::future<void> arrived = firstPiece.get_future();
-    auto download =
-        std::async(std::launch::async, [&] { return m_oss.DownLoadFiles("b", "big.bin", m_folder.path(), &cancel); });
-    ASSERT_EQ(arrived.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    cancel = true;
-    ASSERT_EQ(download.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    EXPECT_EQ(download.get(), -1);
-    EXPECT_EQ(readFileBytes(m_folder.filePath("big.bin")), "the old copy");
-    EXPECT_EQ(folderEntries(m_folder.path()), std::set<std::string>{"big.bin"});
-
-    // Cancelled while the storage holds the rest back.
-    cancel = false;
-    reported = false;
-    firstPiece = std::promise<void>();
-    arrived = firstPiece.get_future();
-    download = std::async(std::launch::async,
-                          [&] { return m_oss.DownLoadFiles("b", "held/big.bin", m_folder.path(), &cancel); });
-    ASSERT_EQ(arrived.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    cancel = true;
-    ASSERT_EQ(download.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    EXPECT_EQ(download.get(), -1);
-    EXPECT_EQ(readFileBytes(m_folder.filePath("big.bin")), "the old copy");
-    EXPECT_EQ(folderEntries(m_folder.path()), std::set<std::string>{"big.bin"});
+    const struct {
+        const char* key;
+        bool cancelWhileHeld; // else once the download waits for the storage again
+    } cases[] = {{"big.bin", true}, {"held/big.bin", false}};
+    for (const auto& c : cases) {
+        // The download is held after its first piece until the test lets it go.
+        std::atomic<bool> cancel{false};
+        std::promise<void> firstPiece;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> held{false};
+        orveloss::testhooks::setPieceWrittenHook([&](uint64_t) {
+            if (!held.exchange(true)) {
+                firstPiece.set_value();
+                released.wait();
+            }
+        });
+        std::future<void> arrived = firstPiece.get_future();
+        auto download =
+            std::async(std::launch::async, [&] { return m_oss.DownLoadFiles("b", c.key, m_folder.path(), &cancel); });
+        ASSERT_EQ(arrived.wait_for(std::chrono::seconds(20)), std::future_status::ready) << c.key;
+        if (c.cancelWhileHeld)
+            cancel = true;
+        release.set_value();
+        cancel = true;
+        ASSERT_EQ(download.wait_for(std::chrono::seconds(20)), std::future_status::ready) << c.key;
+        EXPECT_EQ(download.get(), -1) << c.key;
+        EXPECT_EQ(readFileBytes(m_folder.filePath("big.bin")), "the old copy") << c.key;
+        EXPECT_EQ(folderEntries(m_folder.path()), std::set<std::string>{"big.bin"}) << c.key;
+        orveloss::testhooks::setPieceWrittenHook(nullptr);
+    }
 }
 
 TEST_F(DownloadPeerTest, RefusalsOfTheStorageAreReportedOnTheDebugOutput)

@@ -49,15 +49,9 @@ class CloudHandler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         self._handle()
 
-    def _read_body(self):
-        length = int(self.headers.get("Content-Length") or 0)
-        if length < 0 or length > MAX_REQUEST_BODY:
-            raise ValueError("request body of %d bytes" % length)
-        return self.rfile.read(length) if length else b""
-
     def _handle(self):
         try:
-            body = self._read_body()
+            body = peerlib.read_request_body(self, MAX_REQUEST_BODY)
         except ValueError:
             self._send(413, b"", "text/plain")
             return
