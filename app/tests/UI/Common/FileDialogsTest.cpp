@@ -1,0 +1,188 @@
+#include "UI/Common/FileDialogs.h"
+
+#include "AppTestSupport.h"
+#include "calorix/testsupport/DialogAnswerer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using calorix::testsupport::DialogAnswerer;
+
+namespace {
+
+// Whether name passes one of filter's patterns when letters must match exactly.
+bool passesCaseSensitively(const QString& filter, const QString& name)
+{
+    static const QRegularExpression named(QStringLiteral("\\(([^()]*)\\)"));
+    const QRegularExpressionMatch match = named.match(filter);
+    const QString patterns = match.hasMatch() ? match.captured(1) : filter;
+    for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern));
+        if (wildcard.match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+void touch(const QDir& folder, const QString& name)
+{
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+// Runs func from inside the next modal loop, with the dialog that opened it.
+void whenFileDialogRuns(std::function<void(QFileDialog*)> func)
+{
+    QTimer::singleShot(0, [func] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        func(dialog);
+    });
+}
+
+} // namespace
+
+TEST(FileDialogsTest, AnswersComeInOrderAndEveryRequestIsRecorded)
+{
+    QWidget parent;
+    FileDialogAnswers answers;
+    answers.answer("/tmp/a.jpg", "Pictures (*.jpg)").cancel().answer(QStringList{"/x/1.jpg", "/x/2.jpg"});
+    answers.answer("/tmp/out");
+
+    QString selected = "All (*)";
+    EXPECT_EQ(FileDialogs::getOpenFileName(&parent, "Open", "/start", "Pictures (*.jpg);;All (*)", &selected),
+              "/tmp/a.jpg");
+    EXPECT_EQ(selected, "Pictures (*.jpg)");
+    selected = "keep";
+    EXPECT_EQ(FileDialogs::getSaveFileName(nullptr, "Save", "/start/name.csv", "Tables (*.csv)", &selected), "");
+    EXPECT_EQ(selected, "keep") << "a cancelled chooser leaves the selected filter";
+    EXPECT_EQ(FileDialogs::getOpenFileNames(nullptr, "Several", "", "*.jpg"), (QStringList{"/x/1.jpg", "/x/2.jpg"}));
+    EXPECT_EQ(FileDialogs::getExistingDirectory(&parent, "Folder", "/home"), "/tmp/out");
+    EXPECT_EQ(FileDialogs::getExistingDirectory(&parent, "Again", ""), "") << "beyond the queue: cancelled";
+
+    ASSERT_EQ(answers.requests().size(), 5);
+    const FileDialogRequest& first = answers.requests().at(0);
+    EXPECT_EQ(first.kind, FileDialogKind::OpenFile);
+    EXPECT_EQ(first.parent, &parent);
+    EXPECT_EQ(first.caption, "Open");
+    EXPECT_EQ(first.startFolder, "/start");
+    EXPECT_EQ(first.filter, "Pictures (*.jpg);;All (*)");
+    EXPECT_EQ(first.selectedFilter, "All (*)");
+    EXPECT_EQ(answers.requests().at(1).kind, FileDialogKind::SaveFile);
+    EXPECT_EQ(answers.requests().at(1).startFolder, "/start/name.csv");
+    EXPECT_EQ(answers.requests().at(2).kind, FileDialogKind::OpenFiles);
+    EXPECT_EQ(answers.requests().at(3).kind, FileDialogKind::Folder);
+    EXPECT_EQ(answers.requests().at(3).filter, "");
+    EXPECT_EQ(answers.pendingCount(), 0);
+    EXPECT_EQ(answers.unansweredCount(), 1);
+}
+
+TEST(FileDialogsTest, FoldedFiltersMatchNamesInEitherCase)
+{
+    struct Case {
+        const char* filter;
+        const char* folded;
+        QStringList matching;
+        QStringList notMatching;
+    };
+    const Case cases[] = {
+        {"*.jpg", "*.[jJ][pP][gG]", {"A.JPG", "b.jpg", "c.Jpg"}, {"d.png", "e.jpgx"}},
+        {"Pictures (*.jpg *.jpeg)", "Pictures (*.[jJ][pP][gG] *.[jJ][pP][eE][gG])", {"X.JPEG", "y.jpg"}, {"z.gif"}},
+        {"Tables (*.csv);;All files (*)", "Tables (*.[cC][sS][vV]);;All files (*)", {"T.CSV"}, {}},
+        {"Mixed (IRI_*.[jJ]pg)", "Mixed ([iI][rR][iI]_*.[jJ][pP][gG])", {"iri_1.JPG", "IRI_2.jpg"}, {"VIS_1.jpg"}},
+        {"Digits (*.2)", "Digits (*.2)", {"a.2"}, {"a.3"}},
+    };
+    for (const Case& c : cases) {
+        const QString folded = FileDialogs::caseInsensitiveFilter(c.filter);
+        EXPECT_EQ(folded, c.folded) << c.filter;
+        const QString firstEntry = folded.section(";;", 0, 0);
+        for (const QString& name : c.matching)
+            EXPECT_TRUE(passesCaseSensitively(firstEntry, name)) << c.filter << " " << name.toStdString();
+        for (const QString& name : c.notMatching)
+            EXPECT_FALSE(passesCaseSensitively(firstEntry, name)) << c.filter << " " << name.toStdString();
+    }
+}
+
+TEST(FileDialogsTest, TheDialogListsBothCasesAndShowsTheCallersFilterTexts)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    for (const char* name : {"A.JPG", "b.jpg", "c.png"})
+        touch(dir, name);
+
+    FileDialogRequest request;
+    request.kind = FileDialogKind::OpenFile;
+    request.startFolder = folder.path();
+    request.filter = "Pictures (*.jpg);;Images (*.png)";
+    const std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
+
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), "Pictures (*.jpg)");
+    EXPECT_EQ(types->itemText(1), "Images (*.png)");
+    EXPECT_EQ(dialog->selectedNameFilter(), "Pictures (*.jpg)");
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex root = model->index(folder.path());
+    // The model reads folders on its own thread and may report the parents first.
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    while (!loaded.contains(QVariantList{folder.path()}) && model->rowCount(root) < 2)
+        ASSERT_TRUE(loaded.wait(5000));
+    QStringList listed;
+    for (int row = 0; row < model->rowCount(root); ++row)
+        listed.append(model->index(row, 0, root).data().toString());
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"A.JPG", "b.jpg"}));
+}
+
+TEST(FileDialogsTest, WithoutAnswersTheRealDialogRunsAndItsOutcomeComesBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("exports"));
+    touch(dir, "Shot.JPG");
+
+    // Cancelled: nothing, and the selected filter is left alone.
+    DialogAnswerer escape;
+    escape.pressEscape();
+    QString selected = "before";
+    EXPECT_EQ(FileDialogs::getOpenFileName(nullptr, "Open", folder.path(), "Pictures (*.jpg)", &selected), "");
+    EXPECT_EQ(selected, "before");
+    ASSERT_EQ(escape.seen().size(), 1);
+    EXPECT_EQ(escape.seen().at(0).windowTitle, "Open");
+
+    // Accepted: the chosen file and the filter text as the caller wrote it.
+    const QString shot = dir.filePath("Shot.JPG");
+    whenFileDialogRuns([shot](QFileDialog* dialog) {
+        dialog->selectFile(shot);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(FileDialogs::getOpenFileName(nullptr, "Open", folder.path(), "Pictures (*.jpg)", &selected), shot);
+    EXPECT_EQ(selected, "Pictures (*.jpg)");
+
+    const QString exports = dir.filePath("exports");
+    whenFileDialogRuns([exports](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
+        dialog->selectFile(exports);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(FileDialogs::getExistingDirectory(nullptr, "Folder", folder.path()), exports);
+}
