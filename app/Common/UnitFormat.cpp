@@ -125,9 +125,14 @@ QString formatTemperature(int tempUnit, int precision, float celsius)
     return unitformat::formatDisplayValue(precision, unitformat::toDisplayUnit(tempUnit, celsius));
 }
 
+QString temperatureUnitText(int tempUnit)
+{
+    return translateKey(unitformat::temperatureUnitKey(tempUnit));
+}
+
 QString formatTemperatureWithUnit(int tempUnit, int precision, float celsius)
 {
-    return formatTemperature(tempUnit, precision, celsius) + translateKey(unitformat::temperatureUnitKey(tempUnit));
+    return formatTemperature(tempUnit, precision, celsius) + temperatureUnitText(tempUnit);
 }
 
 QString formatDistance(int distanceUnit, int precision, float metres)

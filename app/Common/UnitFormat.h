@@ -43,6 +43,8 @@ float convertTemperature(int tempUnit, int precision, float celsius);
 // zero in general notation with up to six significant digits ("37", "-3"); any other precision
 // one decimal in fixed notation of the stored value ("36.6"; 25.05 stored as 25.049999 is "25.0").
 QString formatTemperature(int tempUnit, int precision, float celsius);
+// The translated unit text of a temperature unit code.
+QString temperatureUnitText(int tempUnit);
 // formatTemperature followed directly by the translated unit text.
 QString formatTemperatureWithUnit(int tempUnit, int precision, float celsius);
 // metres in the distance unit, written by the rules of formatTemperature; no unit text.
