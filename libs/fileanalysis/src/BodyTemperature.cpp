@@ -1,5 +1,7 @@
 #include "BodyTemperature.h"
 
+#include "calorix/common/MeasureValues.h"
+
 #include "ApiGuard.h"
 #include "FileAnalysisApi.h"
 
@@ -38,8 +40,7 @@ int HumanTempCorrection(float* temperature)
         if (switches[0] == 0)
             return 1;
         if (switches[1] != 0)
-            *temperature =
-                bodyTempFromSkin(static_cast<float>(block.word(BlockWord::BodyAmbient) / 10.0), *temperature);
+            *temperature = bodyTempFromSkin(exactTenths(block.word(BlockWord::BodyAmbient)), *temperature);
         else
             *temperature = bodyTempFromSkinFixed(*temperature);
         return 1;

@@ -1,5 +1,6 @@
 #include "FileSeriesGMeasure.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/fileanalysis/ParamBlock.h"
 
 #include "calorix/thermo/NumericGuards.h"
@@ -25,7 +26,7 @@ int SeriesGMeasure::transmissionHundredths() const
 
 float SeriesGMeasure::removeDistance(float apparent, float) const
 {
-    return removeForwardDistance(apparent, thermo::quotient(ownWord(BlockWord::Distance), 10.0));
+    return removeForwardDistance(apparent, exactTenths(ownWord(BlockWord::Distance)));
 }
 
 } // namespace calorix::fileanalysis

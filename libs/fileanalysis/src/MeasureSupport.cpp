@@ -1,5 +1,6 @@
 #include "MeasureSupport.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/fileanalysis/ParamBlock.h"
 
 #include "calorix/common/ModelCatalogue.h"
@@ -13,13 +14,14 @@ namespace calorix::fileanalysis {
 thermo::ConversionParams substitutedParams(const thermo::MeasureParamBlock& block, float emissivity, float distance,
                                            int humidity, float reflected)
 {
+    const MeasureValues stored = MeasureValues::ofBlock(block.words);
     thermo::ConversionParams params{emissivity, distance, humidity, reflected};
     if (emissivity < 0.0f)
-        params.emissivity = static_cast<float>(block.words[BlockWord::Emissivity]) / 100.0f;
+        params.emissivity = stored.emissivity();
     if (distance < 0.0f)
-        params.distance = static_cast<float>(block.words[BlockWord::Distance]) / 10.0f;
+        params.distance = stored.distanceMetres();
     if (humidity < 0)
-        params.humidity = block.words[BlockWord::Humidity];
+        params.humidity = stored.humidity();
     if (reflected < kNotMeasurable)
         params.reflectedTemp = kNotMeasurable;
     return params;

@@ -7,6 +7,7 @@
 
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ByteWriter.h"
+#include "calorix/common/MeasureValues.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -135,12 +136,12 @@ bool IRImageGrid::encode(const std::vector<uint8_t>& jpegFile, std::vector<uint8
     writer.writeU16(static_cast<uint16_t>(height));
     writer.writeBytes(captureTimeOf(param.attribute).data(), 14);
     writer.writeBytes(param.measureData.temperatures, 4 * static_cast<uint64_t>(pixels));
-    writer.writeF32(static_cast<float>(param.measure.emissivityHundredths / 100.0));
-    writer.writeF32(static_cast<float>(param.measure.ambientTenths / 10.0));
+    writer.writeF32(exactHundredths(param.measure.emissivityHundredths));
+    writer.writeF32(exactTenths(param.measure.ambientTenths));
     writer.writeU8(static_cast<uint8_t>(param.attribute.fieldOfView));
-    writer.writeI32(param.measure.distanceTenths / 10);
+    writer.writeI32(wholeMetres(param.measure.distanceTenths));
     writer.writeU8(static_cast<uint8_t>(param.measure.humidityPercent));
-    writer.writeF32(static_cast<float>(param.measure.reflectedTenths / 10.0));
+    writer.writeF32(exactTenths(param.measure.reflectedTenths));
     writeText(writer, param.attribute.manufacturer);
     writeText(writer, param.attribute.deviceName);
     writeText(writer, param.attribute.serialNumber);

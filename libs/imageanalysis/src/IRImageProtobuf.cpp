@@ -7,6 +7,7 @@
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ByteWriter.h"
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/MeasureValues.h"
 #include "calorix/common/ModelCatalogue.h"
 
 #include <json/json.h>
@@ -342,12 +343,12 @@ void IRImageProtobuf::mergeInto(OrvelProto::OrvelIrImageData& message) const
     using namespace protobuf_kind;
     const InfraredImageParam& param = record();
     OrvelProto::OrvelIrImageBaseInfo& base = *message.mutable_imagebaseinfo();
-    base.set_distance(static_cast<float>(param.measure.distanceTenths / 10.0));
-    base.set_emiss(static_cast<float>(param.measure.emissivityHundredths / 100.0));
+    base.set_distance(exactTenths(param.measure.distanceTenths));
+    base.set_emiss(exactHundredths(param.measure.emissivityHundredths));
     base.set_emisstype(static_cast<float>(param.measure.emissivityType));
-    base.set_ambienttemp(static_cast<float>(param.measure.ambientTenths / 10.0));
+    base.set_ambienttemp(exactTenths(param.measure.ambientTenths));
     base.set_humidity(param.measure.humidityPercent);
-    base.set_reflecttemp(static_cast<float>(param.measure.reflectedTenths / 10.0));
+    base.set_reflecttemp(exactTenths(param.measure.reflectedTenths));
     base.set_starlevel(param.attribute.importance);
     base.set_paletteindex(param.palette.paletteIndex);
     base.set_textnotes(param.note.text != nullptr && param.note.textLength > 0
@@ -358,8 +359,8 @@ void IRImageProtobuf::mergeInto(OrvelProto::OrvelIrImageData& message) const
     base.set_brightness(param.extra.brightness);
     base.set_contrast(param.extra.contrast);
     if (param.iso.type > 0) {
-        base.set_isotmax(static_cast<float>(param.iso.highTenths / 10.0));
-        base.set_isotmin(static_cast<float>(param.iso.lowTenths / 10.0));
+        base.set_isotmax(exactTenths(param.iso.highTenths));
+        base.set_isotmin(exactTenths(param.iso.lowTenths));
         base.set_isocolor_r(byteOfColour(param.iso.colour, 16));
         base.set_isocolor_g(byteOfColour(param.iso.colour, 8));
         base.set_isocolor_b(byteOfColour(param.iso.colour, 0));
@@ -369,8 +370,8 @@ void IRImageProtobuf::mergeInto(OrvelProto::OrvelIrImageData& message) const
     }
     if (param.mapping.isManual == 1) {
         base.set_dimmingmode(1);
-        base.set_dimmingmaunalmaxtemp(static_cast<float>(param.mapping.maximumTenths / 10.0));
-        base.set_dimmingmaunalmintemp(static_cast<float>(param.mapping.minimumTenths / 10.0));
+        base.set_dimmingmaunalmaxtemp(exactTenths(param.mapping.maximumTenths));
+        base.set_dimmingmaunalmintemp(exactTenths(param.mapping.minimumTenths));
     } else {
         base.set_dimmingmode(0);
     }

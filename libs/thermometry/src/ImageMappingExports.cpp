@@ -5,6 +5,7 @@
 
 #include "HandleRegistry.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/GrayMapping.h"
 #include "calorix/thermo/MeasureParamBlock.h"
 #include "calorix/thermo/NumericGuards.h"
@@ -43,12 +44,8 @@ MappingFrame mappingFrame(const baseMeasure& measure)
     const int width = measure.word(word::Width);
     const int height = measure.word(word::Height);
     const int64_t count = width > 0 && height > 0 ? static_cast<int64_t>(width) * height : 0;
-    return {width,
-            height,
-            count,
-            static_cast<float>(measure.word(word::Emissivity)) / 100.0f,
-            static_cast<float>(measure.word(word::Distance)) / 10.0f,
-            measure.word(word::Humidity)};
+    const calorix::MeasureValues stored = calorix::MeasureValues::ofBlock(measure.params().words);
+    return {width, height, count, stored.emissivity(), stored.distanceMetres(), stored.humidity()};
 }
 
 // The loaded raw frame when it holds the block's width x height values, else null.

@@ -6,6 +6,7 @@
 #include "HandleRegistry.h"
 #include "ParamRepacking.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/FrameTemperatures.h"
 #include "calorix/thermo/MeasureFactory.h"
 #include "calorix/thermo/NumericGuards.h"
@@ -26,12 +27,9 @@ constexpr int16_t kInvalidMarker = -32768;
 
 ConversionParams storedParams(const baseMeasure& measure)
 {
-    using calorix::BlockWord::Distance;
-    using calorix::BlockWord::Emissivity;
-    using calorix::BlockWord::Humidity;
-    using calorix::BlockWord::Reflected;
-    return {static_cast<float>(measure.word(Emissivity)) / 100.0f, static_cast<float>(measure.word(Distance)) / 10.0f,
-            measure.word(Humidity), std::max(static_cast<float>(measure.word(Reflected)) / 10.0f, -1000.0f)};
+    const calorix::MeasureValues stored = calorix::MeasureValues::ofBlock(measure.params().words);
+    return {stored.emissivity(), stored.distanceMetres(), stored.humidity(),
+            std::max(stored.reflectedDegrees(), -1000.0f)};
 }
 
 // Negative values stand for the loaded ones; the reflected temperature passes as max(r, -1000).

@@ -1,5 +1,7 @@
 #include "ParamRepacking.h"
 
+#include "calorix/common/MeasureValues.h"
+
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -29,16 +31,6 @@ float bitsAsFloat(int32_t word)
     float value;
     std::memcpy(&value, &word, sizeof value);
     return value;
-}
-
-float tenths(int32_t word)
-{
-    return static_cast<float>(word) / 10.0f;
-}
-
-float hundredths(int32_t word)
-{
-    return static_cast<float>(word) / 100.0f;
 }
 
 // `count` words of a record's measure or extra words, from its word `from` on, go to the block
@@ -177,9 +169,9 @@ thermo::RecomputeParamRecord buildRecomputeRecord(const InfraredImageParam& para
     const auto e = wordsOf<kExtraWords>(param.extra);
     thermo::RecomputeParamRecord record;
     record.storedHumidity = m[7];
-    record.storedEmissivity = hundredths(m[8]);
-    record.storedReflected = tenths(m[6]);
-    record.windowTemperature = tenths(m[10]);
+    record.storedEmissivity = fromHundredths(m[8]);
+    record.storedReflected = fromTenths(m[6]);
+    record.windowTemperature = fromTenths(m[10]);
     record.windowType = e[0];
     record.windowConstant = e[95];
     record.windowSlope = e[76];
@@ -202,13 +194,13 @@ thermo::ModuleDetectorRecord buildModuleDetectorRecord(const InfraredImageParam&
     record.lastShutterValue = static_cast<int16_t>(static_cast<uint32_t>(e[27]) & 0xffffu);
     record.currentShutterValue = static_cast<int16_t>(static_cast<uint32_t>(e[27]) >> 16);
     record.originalShutterTemperature = bitsAsFloat(e[29]);
-    record.lastShutterTemperature = tenths(e[8]);
-    record.currentShutterTemperature = tenths(e[5]);
-    record.realTimeShutterTemperature = tenths(e[7]);
-    record.realTimeLensTemperature = tenths(e[14]);
-    record.currentLensTemperature = tenths(e[13]);
-    record.lastLensTemperature = tenths(e[15]);
-    record.realTimeFocusTemperature = tenths(e[21]);
+    record.lastShutterTemperature = fromTenths(e[8]);
+    record.currentShutterTemperature = fromTenths(e[5]);
+    record.realTimeShutterTemperature = fromTenths(e[7]);
+    record.realTimeLensTemperature = fromTenths(e[14]);
+    record.currentLensTemperature = fromTenths(e[13]);
+    record.lastLensTemperature = fromTenths(e[15]);
+    record.realTimeFocusTemperature = fromTenths(e[21]);
     record.highShutterCorrectionCoefficient = bitsAsFloat(e[30]);
     record.lowShutterCorrectionCoefficient = bitsAsFloat(e[31]);
     record.nearGain = bitsAsFloat(e[32]);
@@ -241,13 +233,13 @@ thermo::ModuleCurveSetRecord buildModuleCurveSetRecord(const InfraredImageParam&
     record.curveSetKind = 2;
     record.nearThreshold = bitsAsFloat(e[34]);
     record.farThreshold = bitsAsFloat(e[37]);
-    record.currentLensTemperature = tenths(e[13]);
-    record.lastLensTemperature = tenths(e[15]);
-    record.emissivity = hundredths(m[0]);
-    record.transmittance = hundredths(e[69]);
-    record.reflectedTemperature = tenths(m[5]);
-    record.curveStartTemperature = tenths(m[14]);
-    record.rangeMaximum = tenths(m[13]);
+    record.currentLensTemperature = fromTenths(e[13]);
+    record.lastLensTemperature = fromTenths(e[15]);
+    record.emissivity = fromHundredths(m[0]);
+    record.transmittance = fromHundredths(e[69]);
+    record.reflectedTemperature = fromTenths(m[5]);
+    record.curveStartTemperature = fromTenths(m[14]);
+    record.rangeMaximum = fromTenths(m[13]);
     record.farGain = bitsAsFloat(e[35]);
     record.farOffset = bitsAsFloat(e[36]);
     return record;

@@ -1,4 +1,5 @@
 // The decoding of raw frames into the measurement parameters, one decoder per camera family.
+#include "calorix/common/MeasureValues.h"
 #include "calorix/livestream/CameraDevice.h"
 
 #include "calorix/common/DebugOutput.h"
@@ -566,7 +567,7 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
                 static_cast<int32_t>(uint32_t(fields.unsignedAt(102)) << 16 | fields.unsignedAt(100));
             block.words[BlockWord::DriftFactor] = thermo::clampToInt16(combined / 512);
         }
-        const float u = static_cast<float>(block.words[BlockWord::ShutterTemperature]) / 100.0f;
+        const float u = fromHundredths(block.words[BlockWord::ShutterTemperature]);
         const auto s = static_cast<float>(block.words[BlockWord::DivisorSwitchTemperature]);
         if (s >= u) {
             block.words[BlockWord::GainCoefficient] = block.words[BlockWord::EmissivityTerm0];

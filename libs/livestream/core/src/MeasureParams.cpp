@@ -1,4 +1,5 @@
 #include "calorix/livestream/MeasureParams.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ByteWriter.h"
@@ -216,11 +217,11 @@ thermo::ConversionParams MeasureParams::conversionParams(float emissivity, float
 {
     const thermo::MeasureParamBlock empty;
     const thermo::MeasureParamBlock& block = m_measureBlock ? *m_measureBlock : empty;
+    const MeasureValues stored = MeasureValues::ofBlock(block.words);
     thermo::ConversionParams params;
-    params.emissivity =
-        emissivity < 0.0f ? static_cast<float>(block.words[BlockWord::Emissivity]) / 100.0f : emissivity;
-    params.distance = distance < 0.0f ? static_cast<float>(block.words[BlockWord::Distance]) / 10.0f : distance;
-    params.humidity = humidity < 0 ? block.words[BlockWord::Humidity] : humidity;
+    params.emissivity = emissivity < 0.0f ? stored.emissivity() : emissivity;
+    params.distance = distance < 0.0f ? stored.distanceMetres() : distance;
+    params.humidity = humidity < 0 ? stored.humidity() : humidity;
     params.reflectedTemp = reflectedTemp < -1000.0f ? -1000.0f : reflectedTemp;
     return params;
 }

@@ -1,4 +1,5 @@
 #include "calorix/livestream/SeriesMMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/thermo/NumericGuards.h"
 
@@ -33,17 +34,17 @@ void SeriesMMeasure::refreshParams()
     if (!isLoaded())
         return;
     m_d155 = word(BlockWord::ShutterTemperature);
-    const double f = word(BlockWord::FocalTemperature) / 100.0;
+    const double f = hundredthsInDouble(word(BlockWord::FocalTemperature));
     m_p = word(BlockWord::OffsetSquareTerm) / 1000.0 * f * f + word(BlockWord::OffsetLinearTerm) / 100.0 * f +
           word(BlockWord::RawOffset);
-    m_q = word(BlockWord::DriftFactor) *
-              (word(BlockWord::SensorTemperatureA) / 100.0 - word(BlockWord::SensorTemperatureB) / 100.0) +
+    m_q = word(BlockWord::DriftFactor) * (hundredthsInDouble(word(BlockWord::SensorTemperatureA)) -
+                                          hundredthsInDouble(word(BlockWord::SensorTemperatureB))) +
           word(BlockWord::DriftTerm);
-    const double h = f - word(BlockWord::DriftStartTemperature) / 100.0;
+    const double h = f - hundredthsInDouble(word(BlockWord::DriftStartTemperature));
     m_s =
         (word(BlockWord::FocalCorrectionSquareTerm) * h * h / 1e4 +
          word(BlockWord::FocalCorrectionLinearTerm) * h / 1e4 + word(BlockWord::FocalCorrectionConstantTerm) / 1000.0) *
-        word(BlockWord::FocalCorrectionScale) * (word(BlockWord::SensorTemperatureB) / 100.0 - f) / 10.0;
+        word(BlockWord::FocalCorrectionScale) * (hundredthsInDouble(word(BlockWord::SensorTemperatureB)) - f) / 10.0;
     m_u = word(BlockWord::DivisorLinearTerm) * m_d155 / 100000.0 + word(BlockWord::DivisorBase) / 100.0 -
           m_d155 * m_d155 * word(BlockWord::DivisorSquareTerm) / 1e10;
     m_startIndex = 0;
@@ -96,7 +97,7 @@ float SeriesMMeasure::y16ToTemperature(int16_t raw, float emissivity, float dist
                          (word(BlockWord::EmissivityTerm4) / 1e3 * e + word(BlockWord::EmissivityTerm5) / 1e3) * 10.0);
     }
     // The marker -1000.0 or below stands for the stored reflected temperature.
-    const float reflected = reflectedTemp <= -1000.0f ? word(BlockWord::Reflected) / 10.0f : reflectedTemp;
+    const float reflected = reflectedTemp <= -1000.0f ? fromTenths(word(BlockWord::Reflected)) : reflectedTemp;
     if (tenths && reflected != 22.0f) {
         const double tau = 1.122 * e * e - 0.7211 * e * e * e + 0.3561 * e + 0.2353;
         if (tau == 0.0)
@@ -126,8 +127,8 @@ int16_t SeriesMMeasure::toRaw(float temperature)
     if (!std::isfinite(temperature))
         return thermo::kInvalidRaw;
     const auto forward = [&](int32_t raw) {
-        return y16ToTemperature(static_cast<int16_t>(raw), emissivity / 100.0f, distance / 10.0f,
-                                word(BlockWord::Humidity), reflected / 10.0f);
+        return y16ToTemperature(static_cast<int16_t>(raw), fromHundredths(emissivity), fromTenths(distance),
+                                word(BlockWord::Humidity), fromTenths(reflected));
     };
     // The chain rises or falls with the raw value as the sign of its gain says; search the raw
     // value whose temperature first reaches the target in that direction.

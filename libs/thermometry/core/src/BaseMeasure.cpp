@@ -1,4 +1,5 @@
 #include "calorix/thermo/BaseMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "CorrectionSteps.h"
 
@@ -268,14 +269,14 @@ int32_t baseMeasure::inverseDistanceOnIndex(int32_t index, float distance) const
 
 float baseMeasure::storedOrGivenReflected(float reflectedTemp) const
 {
-    return reflectedTemp <= -1000.0f ? static_cast<float>(word(BlockWord::Reflected)) / 10.0f : reflectedTemp;
+    return reflectedTemp <= -1000.0f ? fromTenths(word(BlockWord::Reflected)) : reflectedTemp;
 }
 
 float baseMeasure::snappedReflected(float reflectedTemp) const
 {
     const float reference = static_cast<float>(word(BlockWord::Ambient));
     const float difference = reference - 10.0f * reflectedTemp;
-    return std::fabs(static_cast<double>(difference)) <= 20.0 ? reference / 10.0f : reflectedTemp;
+    return std::fabs(static_cast<double>(difference)) <= 20.0 ? fromTenths(word(BlockWord::Ambient)) : reflectedTemp;
 }
 
 baseMeasure::TableArguments baseMeasure::tableArguments(float temperature, float emissivity, float reflectedTemp)

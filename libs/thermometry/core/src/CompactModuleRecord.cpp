@@ -1,4 +1,5 @@
 #include "calorix/thermo/CompactModuleRecord.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/thermo/NumericGuards.h"
 
@@ -95,7 +96,7 @@ DistanceState DistanceState::of(const MeasureParamBlock& block)
 {
     const int32_t* w = block.words;
     DistanceState state;
-    const int32_t metres = w[BlockWord::Distance] / 10;
+    const int32_t metres = wholeMetres(w[BlockWord::Distance]);
     if (metres == 0)
         return state;
     const auto m = static_cast<float>(metres);

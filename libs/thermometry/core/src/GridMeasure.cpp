@@ -1,4 +1,5 @@
 #include "calorix/thermo/GridMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "CorrectionSteps.h"
 
@@ -76,9 +77,9 @@ float GridMeasure::temperatureWithNewParams(float temperature, float emissivity,
     if (catalogue::contains(ModelList::GridRecompute, model.c_str())) {
         // The stored parameters as fractions, metres and degrees, as the routine takes them; the
         // reflected temperature stays the stored one.
-        return finiteOrInvalid(moduleTemperatureForNewParams(temperature, quotient(word(BlockWord::Emissivity), 100.0),
-                                                             emissivity, quotient(word(BlockWord::Distance), 10.0),
-                                                             distance, quotient(word(BlockWord::Reflected), 10.0),
+        return finiteOrInvalid(moduleTemperatureForNewParams(temperature, exactHundredths(word(BlockWord::Emissivity)),
+                                                             emissivity, exactTenths(word(BlockWord::Distance)),
+                                                             distance, exactTenths(word(BlockWord::Reflected)),
                                                              record->windowType));
     }
     if (catalogue::contains(ModelList::GridChain, model.c_str()))
@@ -119,7 +120,7 @@ float GridMeasure::recomputeThroughChain(const RecomputeParamRecord& record, flo
         return kInvalidTemperature;
     t = *value;
     if (word(BlockWord::Distance) > 0) {
-        const double storedDistance = word(BlockWord::Distance) / 10.0;
+        const double storedDistance = tenthsInDouble(word(BlockWord::Distance));
         t = steps::DistanceModel::sixCoefficients(record.distanceCoefficients, storedDistance).inverse(t);
     }
     t = steps::DistanceModel::sixCoefficients(record.distanceCoefficients, distance).forward(t);

@@ -1,4 +1,5 @@
 #include "calorix/thermo/PelluraMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/thermo/NumericGuards.h"
 
@@ -6,12 +7,12 @@ namespace calorix::thermo {
 
 void PelluraMeasure::refreshParams()
 {
-    refreshOffsetA(quotient(word(BlockWord::LastShutterTemperature), 100.0) -
+    refreshOffsetA(exactHundredths(word(BlockWord::LastShutterTemperature)) -
                        quotient(word(BlockWord::OffsetConstantTerm), 100.0),
                    std::nullopt);
     refreshLinearOffsetB(
         quotient(static_cast<int64_t>(word(BlockWord::LensTemperature)) - word(BlockWord::LastLensTemperature), 100.0));
-    refreshScales(word(BlockWord::CurveStartValue) / 10);
+    refreshScales(wholeDegrees(word(BlockWord::CurveStartValue)));
 }
 
 float PelluraMeasure::resultOffset() const

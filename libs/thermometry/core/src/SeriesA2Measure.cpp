@@ -1,10 +1,11 @@
 #include "calorix/thermo/SeriesA2Measure.h"
+#include "calorix/common/MeasureValues.h"
 
 namespace calorix::thermo {
 
 void SeriesA2Measure::refreshParams()
 {
-    refreshGainAndStart(word(BlockWord::CurveStartValue) / 10);
+    refreshGainAndStart(wholeDegrees(word(BlockWord::CurveStartValue)));
 }
 
 } // namespace calorix::thermo

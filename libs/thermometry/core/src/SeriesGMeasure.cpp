@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesGMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "CorrectionSteps.h"
 
@@ -54,7 +55,7 @@ uint16_t SeriesGMeasure::reflectedIndexFor(float reflectedTemp) const
 {
     const int32_t stored = ownWord(BlockWord::Reflected);
     if (reflectedTemp <= -1000.0f)
-        reflectedTemp = static_cast<float>(stored) / 10.0f;
+        reflectedTemp = fromTenths(stored);
     const int32_t tenths = truncateToInt(reflectedTemp * 10.0f);
     return tenths == stored ? m_reflectedIndex : static_cast<uint16_t>(tableIndex(tenths));
 }
@@ -80,7 +81,7 @@ float SeriesGMeasure::convert(int16_t raw, float emissivity, float distance, flo
     if (const std::optional<float> reference = steps::windowReference(ownWord(BlockWord::SeriesGWindowType), 0)) {
         temperature = steps::windowForward(temperature, quotient(ownWord(BlockWord::SeriesGWindowSlope), 10000.0),
                                            quotient(ownWord(BlockWord::SeriesGWindowConstant), 10000.0),
-                                           quotient(ownWord(BlockWord::Ambient), 10.0) - *reference);
+                                           exactTenths(ownWord(BlockWord::Ambient)) - *reference);
     }
     if (!isFinite(temperature))
         return kInvalidTemperature;
@@ -124,7 +125,7 @@ int16_t SeriesGMeasure::toRaw(float temperature, float emissivity, float distanc
         const std::optional<float> unwindowed =
             steps::windowInverse(apparent, quotient(ownWord(BlockWord::SeriesGWindowSlope), 10000.0),
                                  quotient(ownWord(BlockWord::SeriesGWindowConstant), 10000.0),
-                                 quotient(ownWord(BlockWord::Ambient), 10.0) - *reference);
+                                 exactTenths(ownWord(BlockWord::Ambient)) - *reference);
         if (!unwindowed || !isFinite(*unwindowed))
             return kInvalidRaw;
         apparent = *unwindowed;

@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesH2Measure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/thermo/NumericGuards.h"
 
@@ -21,8 +22,8 @@ SeriesH2Measure::SeriesH2Measure(const Coefficients& coefficients, int32_t outpu
 
 void SeriesH2Measure::refreshParams()
 {
-    const float a = quotient(word(BlockWord::Ambient), 10.0);
-    const float b = quotient(word(BlockWord::LastShutterTemperature), 10.0) - a;
+    const float a = exactTenths(word(BlockWord::Ambient));
+    const float b = exactTenths(word(BlockWord::LastShutterTemperature)) - a;
     refreshOffsetA(b, a - quotient(word(BlockWord::SecondOffsetTemperature), 100.0));
     refreshLinearOffsetB(
         quotient(static_cast<int64_t>(word(BlockWord::LensTemperature)) - word(BlockWord::LastLensTemperature), 10.0));

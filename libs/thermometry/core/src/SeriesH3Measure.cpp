@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesH3Measure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/thermo/NumericGuards.h"
 
@@ -6,16 +7,16 @@ namespace calorix::thermo {
 
 void SeriesH3Measure::refreshParams()
 {
-    const float a = quotient(word(BlockWord::Ambient), 10.0);
-    const float b = quotient(word(BlockWord::LastShutterTemperature), 10.0) - a;
+    const float a = exactTenths(word(BlockWord::Ambient));
+    const float b = exactTenths(word(BlockWord::LastShutterTemperature)) - a;
     const float a2 = a - quotient(word(BlockWord::SecondOffsetTemperature), 100.0);
     refreshOffsetA(b, a2);
 
     const float polynomial =
         narrowToFloat(word(BlockWord::OffsetBSquareTerm) / 1000.0 * b * b +
                       word(BlockWord::OffsetBLinearTerm) / 10.0 * b + word(BlockWord::DriftTerm) / 10.0);
-    const float difference =
-        narrowToFloat(word(BlockWord::CurveStartValue) / 10.0 - word(BlockWord::LastShutterTemperature) / 10.0);
+    const float difference = narrowToFloat(tenthsInDouble(word(BlockWord::CurveStartValue)) -
+                                           tenthsInDouble(word(BlockWord::LastShutterTemperature)));
     writeWord(BlockWord::CurveOffsetB,
               truncateToInt(static_cast<double>(polynomial) * (word(BlockWord::DriftFactor) / 1000.0) * difference));
 

@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesH4Measure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/thermo/NumericGuards.h"
 
@@ -17,13 +18,13 @@ SeriesH4Measure::SeriesH4Measure() : SeriesH2Measure(kSeriesH4Coefficients, 100)
 
 void SeriesH4Measure::refreshParams()
 {
-    const float a = quotient(word(BlockWord::Ambient), 100.0);
-    const float b = quotient(word(BlockWord::LastShutterTemperature), 100.0) - a;
+    const float a = exactHundredths(word(BlockWord::Ambient));
+    const float b = exactHundredths(word(BlockWord::LastShutterTemperature)) - a;
     refreshOffsetA(b, a - quotient(word(BlockWord::SecondOffsetTemperature), 100.0));
     // The difference is first cut to whole degrees in integers.
     refreshLinearOffsetB(quotient(
         (static_cast<int64_t>(word(BlockWord::LensTemperature)) - word(BlockWord::LastLensTemperature)) / 10, 10.0));
-    refreshScales(word(BlockWord::CurveStartValue) / 10);
+    refreshScales(wholeDegrees(word(BlockWord::CurveStartValue)));
     refreshOutputPolynomial();
 }
 
@@ -37,9 +38,9 @@ float SeriesH4Measure::outputCorrection(float temperature) const
 float SeriesH4Measure::emissivityCorrection(float temperature, float emissivity, float reflectedTemp)
 {
     float reflected = storedOrGivenReflected(reflectedTemp);
-    const float reference = static_cast<float>(word(BlockWord::Ambient) / 10);
+    const float reference = static_cast<float>(wholeDegrees(word(BlockWord::Ambient)));
     if (std::fabs(static_cast<double>(reference - 10.0f * reflected)) <= 20.0)
-        reflected = quotient(word(BlockWord::Ambient), 100.0);
+        reflected = exactHundredths(word(BlockWord::Ambient));
     return emissivityFormula(temperature, emissivity, reflected);
 }
 

@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesHMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/thermo/NumericGuards.h"
 
@@ -6,7 +7,7 @@ namespace calorix::thermo {
 
 void SeriesHMeasure::refreshParams()
 {
-    refreshOffsetA(quotient(word(BlockWord::LastShutterTemperature), 10.0) -
+    refreshOffsetA(exactTenths(word(BlockWord::LastShutterTemperature)) -
                        quotient(word(BlockWord::OffsetConstantTerm), 100.0),
                    std::nullopt);
     refreshLinearOffsetB(

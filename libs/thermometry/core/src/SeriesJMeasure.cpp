@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesJMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/thermo/CompactModuleRecord.h"
@@ -109,7 +110,7 @@ float SeriesJMeasure::y16ToTemperature(int16_t raw, float, float, int, float)
 
     // Distance: k = (dd D14 - D15) dd + 10000 in 32 bits, dd = whole metres above 0.5 m.
     const int16_t shifted = wrapToInt16(static_cast<int32_t>(raw) - p.rawOffset);
-    const int64_t metres = p.distance / 10 - 5;
+    const int64_t metres = wholeMetres(p.distance) - 5;
     const auto distanceFactor = static_cast<int32_t>(
         static_cast<uint32_t>(static_cast<uint64_t>((metres * p.distanceSquare - p.distanceLinear) * metres) + 10000u));
     if (distanceFactor == 0)

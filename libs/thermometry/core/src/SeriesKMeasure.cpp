@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesKMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "CorrectionSteps.h"
 
@@ -27,7 +28,7 @@ std::optional<SeriesKMeasure::Window> SeriesKMeasure::window() const
     if (!reference)
         return std::nullopt;
     return Window{quotient(word(m_windowSlopeWord), 10000.0), quotient(word(BlockWord::SeriesKWindowConstant), 10000.0),
-                  quotient(word(BlockWord::SeriesKWindowTemperature), 10.0) - *reference};
+                  exactTenths(word(BlockWord::SeriesKWindowTemperature)) - *reference};
 }
 
 float SeriesKMeasure::y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp)

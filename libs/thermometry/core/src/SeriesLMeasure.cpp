@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesLMeasure.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "CorrectionSteps.h"
 
@@ -37,7 +38,7 @@ SeriesLMeasure::Check SeriesLMeasure::checkStoredValues() const
 
 SeriesLMeasure::DistancePolynomial SeriesLMeasure::distancePolynomial() const
 {
-    const double d = word(BlockWord::Distance) / 10.0;
+    const double d = tenthsInDouble(word(BlockWord::Distance));
     return {word(BlockWord::DistanceCoefficient0) / 1e8 * d + word(BlockWord::DistanceCoefficient1) / 1e8,
             word(BlockWord::DistanceCoefficient2) / 1e5 * d + word(BlockWord::DistanceCoefficient3) / 1e4,
             (word(BlockWord::DistanceCoefficient4) / 1000.0 * d + word(BlockWord::DistanceCoefficient5) / 100.0) *
@@ -46,7 +47,7 @@ SeriesLMeasure::DistancePolynomial SeriesLMeasure::distancePolynomial() const
 
 int32_t SeriesLMeasure::focalIndex() const
 {
-    const double focalTenths = word(BlockWord::FocalTemperature) / 100.0 * 10.0;
+    const double focalTenths = hundredthsInDouble(word(BlockWord::FocalTemperature)) * 10.0;
     const int32_t count = std::min(curveCount(), seriesl::kIndexCount);
     for (int32_t i = 0; i < count; ++i) {
         if (curveValue(i) >= focalTenths)
@@ -61,18 +62,18 @@ void SeriesLMeasure::refreshParams()
         return;
     m_scaleTemperature = word(BlockWord::ShutterTemperature);
     m_rawOffset =
-        static_cast<float>(word(BlockWord::DriftFactor)) * (quotient(word(BlockWord::SensorTemperatureA), 100.0) -
-                                                            quotient(word(BlockWord::SensorTemperatureB), 100.0)) +
+        static_cast<float>(word(BlockWord::DriftFactor)) * (exactHundredths(word(BlockWord::SensorTemperatureA)) -
+                                                            exactHundredths(word(BlockWord::SensorTemperatureB))) +
         static_cast<float>(word(BlockWord::DriftTerm));
-    const double focal = word(BlockWord::FocalTemperature) / 100.0;
+    const double focal = hundredthsInDouble(word(BlockWord::FocalTemperature));
     m_focalTerm = word(BlockWord::OffsetSquareTerm) / 1000.0 * focal * focal +
                   word(BlockWord::OffsetLinearTerm) / 100.0 * focal + word(BlockWord::RawOffset);
-    const double fromReference = focal - word(BlockWord::DriftStartTemperature) / 100.0;
+    const double fromReference = focal - hundredthsInDouble(word(BlockWord::DriftStartTemperature));
     m_focalCorrection = (word(BlockWord::FocalCorrectionSquareTerm) * fromReference * fromReference / 10000.0 +
                          word(BlockWord::FocalCorrectionLinearTerm) * fromReference / 10000.0 +
                          word(BlockWord::FocalCorrectionConstantTerm) / 1000.0) *
-                        word(BlockWord::FocalCorrectionScale) * (word(BlockWord::SensorTemperatureB) / 100.0 - focal) /
-                        10.0;
+                        word(BlockWord::FocalCorrectionScale) *
+                        (hundredthsInDouble(word(BlockWord::SensorTemperatureB)) - focal) / 10.0;
     const double c = m_scaleTemperature;
     m_divisor = word(BlockWord::DivisorLinearTerm) * c / 1e6 + word(BlockWord::DivisorBase) / 1000.0 -
                 c * c * word(BlockWord::DivisorSquareTerm) / 1e10;
@@ -167,15 +168,15 @@ int16_t SeriesLMeasure::toRaw(float temperature)
     const int32_t index = steps::firstIndexAtLeast(curveData(), limit, truncateToInt(curveTenths));
 
     const double position = index / humidityFactor();
-    const double focal = word(BlockWord::FocalTemperature) / 100.0;
-    const double fromReference = focal - word(BlockWord::DriftStartTemperature) / 100.0;
+    const double focal = hundredthsInDouble(word(BlockWord::FocalTemperature));
+    const double fromReference = focal - hundredthsInDouble(word(BlockWord::DriftStartTemperature));
     // The inverse's focal correction divides the square term by 1e6 where the forward one divides
     // by 10000.
     const double focalCorrection = (word(BlockWord::FocalCorrectionSquareTerm) * fromReference * fromReference / 1e6 +
                                     word(BlockWord::FocalCorrectionLinearTerm) * fromReference / 10000.0 +
                                     word(BlockWord::FocalCorrectionConstantTerm) / 1000.0) *
                                    word(BlockWord::FocalCorrectionScale) *
-                                   (word(BlockWord::SensorTemperatureB) / 100.0 - focal) / 10.0;
+                                   (hundredthsInDouble(word(BlockWord::SensorTemperatureB)) - focal) / 10.0;
     const double x = (position - (static_cast<double>(focalIndex()) + word(BlockWord::IndexOffset))) * 100.0 /
                          word(BlockWord::GainCoefficient) * 10000.0 / word(BlockWord::GainFactor) -
                      wrapToInt16(truncateToInt(m_focalTerm)) - focalCorrection;

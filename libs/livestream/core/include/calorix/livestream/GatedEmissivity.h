@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/BaseMeasure.h"
 #include "calorix/thermo/NumericGuards.h"
 
@@ -26,10 +27,10 @@ public:
             (this->word(BlockWord::EmissivityGate) == 0 || this->word(BlockWord::ResultOffset) == 1))
             return temperature;
         const float reflected =
-            reflectedTemp <= -1000.0f ? static_cast<float>(this->word(BlockWord::Reflected)) / 10.0f : reflectedTemp;
+            reflectedTemp <= -1000.0f ? fromTenths(this->word(BlockWord::Reflected)) : reflectedTemp;
         const float reference = static_cast<float>(this->word(BlockWord::Ambient));
         const int64_t distance = thermo::truncateToInt(reference - reflected * 10.0f);
-        const float chosen = std::llabs(distance) > 20 ? reflected : reference / 10.0f;
+        const float chosen = std::llabs(distance) > 20 ? reflected : fromTenths(this->word(BlockWord::Ambient));
         const float radiance =
             std::pow(temperature + 273.0f, 4.0f) - std::pow(chosen + 273.0f, 4.0f) * (1.0f - emissivity);
         if (radiance > 0.0f)
