@@ -81,17 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     calorix::ByteReader input(data, size);
     std::unique_ptr<RecordReader> reader;
-    if (RecordReader::open(recordInMemory(fuzzing::recordFromInput(input)), reader) != RecordOpenResult::Opened)
+    if (RecordReader::open(recordInMemory(fuzzing::recordFromInput(input)), reader) != FileResultOk)
         return 0;
     const int frames = reader->frameCount();
     require(reader->header().frameCount == frames);
     for (int index = 0; index < frames; ++index) {
-        require(reader->loadFrame(index) == FrameLoadResult::Loaded);
+        require(reader->loadFrame(index) == FileResultOk);
         readFrame(*reader);
         if (index < 8 || index == frames - 1)
             measureFrame(*reader);
     }
-    require(reader->loadFrame(frames) == FrameLoadResult::OutsideFrames);
+    require(reader->loadFrame(frames) == RecordIndexOutside);
     if (frames > 0)
         exportFrame(*reader);
     return 0;

@@ -236,6 +236,58 @@ static_assert(sizeof(FileAnalyserInfo) == 132 && offsetof(FileAnalyserInfo, poin
 static_assert(sizeof(FileDoodleInfo) == 20 && offsetof(FileDoodleInfo, pointCount) == 8, "doodle record");
 #endif
 
+/* ---- Results ------------------------------------------------------------------------------------
+ * The int results by name. Each function's comment says which it gives; the function returns
+ * them as int, and the negative codes mean different failures in different groups, hence one
+ * enumeration per group. */
+
+/* What most functions give. */
+enum FileResult {
+    FileResultOk = 1,
+    FileResultNotApplicable = 0, /* no file open, a plain JPEG where a radiometric one is needed, a
+                                  * wrong extension: nothing was done */
+    FileResultFailed = -1
+};
+
+/* openFile. */
+enum FileOpenResult {
+    FileOpenRadiometric = 2,
+    FileOpenPlain = 1,
+    FileOpenRefused = 0, /* a file is open already, or the extension is not "jpg" */
+    FileOpenUnreadable = -1,
+    FileOpenEmpty = -2,
+    FileOpenNotJpeg = -3,
+    FileOpenNoExifBlock = -4,
+    FileOpenNoMarker = -5
+};
+
+/* The save functions' failures besides FileResultFailed. */
+enum FileSaveResult {
+    /* saveFileWithExifInfo, saveFileWithExifAndMeasureInfo, getRecordCurrFrameJPGData */
+    FileSaveEmpty = -2,
+    FileSaveIncompleteJpeg = -3,
+    /* closeFileAndSaveMeasureParams and saveToAnotherFile */
+    FileSaveUnwritable = -3,
+    /* saveToAnotherFile: the destination cannot be read or is not a complete JPEG */
+    FileSaveDestinationUnusable = -2
+};
+
+/* The raw record functions' failures besides FileResultFailed, which they give when no record is
+ * in the state the function needs (or, for startRecord, the file cannot be made). */
+enum RecordResult {
+    RecordWriteFailed = -2,  /* recordOneFrame: the frame was not written; stopRecord: the header */
+    RecordBadArgument = -3,  /* recordOneFrame: nothing written */
+    RecordCannotOpen = -2,   /* openRecord */
+    RecordTooSmall = -3,     /* openRecord: 21604 bytes or fewer */
+    RecordNoMarker = -4,     /* openRecord */
+    RecordOutOfMemory = -5,  /* openRecord */
+    RecordIndexOutside = -2, /* setRecordIndex */
+    RecordUnreadable = -3,   /* setRecordIndex: the file changed since it was opened */
+    RecordBeingWritten = -2, /* getRecordCurrFrameY8Data */
+    RecordEmptyY16 = -4,     /* getRecordCurrFrameJPGData */
+    RecordNone = -10         /* getRecordCurrFrameY8Data, getRecordCurrFrameJPGData: no record */
+};
+
 /* ---- Opening and closing ------------------------------------------------------------------ */
 
 /* Opens a picture whose extension (text after the last ".", ASCII case ignored) is "jpg".

@@ -31,19 +31,19 @@ namespace api {
 
 int HumanTempCorrection(float* temperature)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultFailed}, [&](LibraryState& state) {
         const StillFile* file = state.stillFile.get();
         if (temperature == nullptr || file == nullptr || !file->isRadiometric() || file->record().block() == nullptr)
-            return -1;
+            return FileResultFailed;
         const ParamBlock& block = *file->record().block();
         const uint8_t* switches = block.bytes() + ParamBlock::kMeasureOffset + 4 * BlockWord::BodySwitches;
         if (switches[0] == 0)
-            return 1;
+            return FileResultOk;
         if (switches[1] != 0)
             *temperature = bodyTempFromSkin(exactTenths(block.word(BlockWord::BodyAmbient)), *temperature);
         else
             *temperature = bodyTempFromSkinFixed(*temperature);
-        return 1;
+        return FileResultOk;
     });
 }
 

@@ -144,29 +144,29 @@ float RecordFrameContext::pointTemperature(int column, int row, float emissivity
 int RecordFrameContext::frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected)
 {
     if (m_block == nullptr || out == nullptr)
-        return -1;
+        return FileResultFailed;
     const MeasuredFrame frame = blockFrame();
     const MeasuredFrame points = headerFrame();
     if (m_family != nullptr && frame.width == points.width && frame.height == points.height) {
         measureFrame(*m_family, frame, substitutedParams(*m_block, emissivity, distance, humidity, reflected), out);
-        return 1;
+        return FileResultOk;
     }
     // Cells walk the block's size while points lie within the header's.
     for (int32_t row = 0; row < frame.height; ++row) {
         for (int32_t column = 0; column < frame.width; ++column)
             *out++ = pointTemperature(column, row, emissivity, distance, humidity, reflected);
     }
-    return 1;
+    return FileResultOk;
 }
 
 int RecordFrameContext::mapToGray(uint8_t* out, float* maxTemp, float* minTemp, bool autoRange)
 {
     const MeasuredFrame frame = blockFrame();
     if (m_family == nullptr || !frame_contexts::canMap(frame, out, maxTemp, minTemp))
-        return -1;
+        return FileResultFailed;
     mapFrameToGray(*m_family, *m_block, frame, mappingCurveFor(m_model, MappingRule::RecordFrame), out, maxTemp,
                    minTemp, autoRange, *m_mappingWorkArea);
-    return 1;
+    return FileResultOk;
 }
 
 // ---- RealTimeMeasureContext -------------------------------------------------------------------
@@ -189,7 +189,7 @@ int RealTimeMeasureContext::refreshMeasuring(const int16_t* y16, int y16Count, c
 {
     if (m_family == nullptr || y16Count <= 0 || y16 == nullptr || params == nullptr ||
         (curve == nullptr && curveCount > 0))
-        return -1;
+        return FileResultFailed;
     if (!m_block)
         m_block = std::make_unique<thermo::MeasureParamBlock>(thermo::MeasureParamBlock::withDefaults());
     *m_block = *params;
@@ -199,7 +199,7 @@ int RealTimeMeasureContext::refreshMeasuring(const int16_t* y16, int y16Count, c
     m_family->bindParams(m_block.get());
     m_family->bindCurve(m_curve.data(), static_cast<int32_t>(m_curve.size()));
     m_family->refreshParams();
-    return 1;
+    return FileResultOk;
 }
 
 bool RealTimeMeasureContext::stopMeasuring()
@@ -254,9 +254,9 @@ int RealTimeMeasureContext::frameTemperatures(float* out, float emissivity, floa
                                               float reflected)
 {
     if (m_family == nullptr || m_block == nullptr || out == nullptr)
-        return -1;
+        return FileResultFailed;
     measureFrame(*m_family, frame(), substitutedParams(*m_block, emissivity, distance, humidity, reflected), out);
-    return 1;
+    return FileResultOk;
 }
 
 int16_t RealTimeMeasureContext::rawValue(float temperature, CurveEnd end, float emissivity, float distance,
@@ -276,10 +276,10 @@ int RealTimeMeasureContext::mapToGray(uint8_t* out, float* maxTemp, float* minTe
 {
     const MeasuredFrame measured = frame();
     if (m_family == nullptr || !frame_contexts::canMap(measured, out, maxTemp, minTemp))
-        return -1;
+        return FileResultFailed;
     mapFrameToGray(*m_family, *m_block, measured, mappingCurveFor({}, MappingRule::RealTime), out, maxTemp, minTemp,
                    autoRange, *m_mappingWorkArea);
-    return 1;
+    return FileResultOk;
 }
 
 } // namespace calorix::fileanalysis

@@ -102,8 +102,8 @@ bool release(LiveContext& live)
 int stopTaken(const std::shared_ptr<LiveContext>& live)
 {
     if (live == nullptr)
-        return -1;
-    return release(*live) ? 1 : 0;
+        return FileResultFailed;
+    return release(*live) ? FileResultOk : FileResultNotApplicable;
 }
 
 } // namespace live_api
@@ -123,7 +123,7 @@ int startRealTimeMeasure(const char* model, const int16_t* y16, int y16Count, co
         LibraryState& state = libraryState();
         std::unique_lock<std::mutex> slot(state.liveContextsMutex);
         if (state.liveContext != nullptr)
-            return -1;
+            return FileResultFailed;
         const auto live = std::make_shared<LiveContext>();
         // Locked before it is visible, so no call reaches it half started; a refused load leaves it
         // in the slot until stopRealTimeMeasure.
@@ -132,14 +132,14 @@ int startRealTimeMeasure(const char* model, const int16_t* y16, int y16Count, co
         slot.unlock();
         return live_api::start(live->context, model, y16, y16Count, curve, curveCount, params);
     } catch (const std::exception&) {
-        return -1;
+        return FileResultFailed;
     }
 }
 
 int refreshRealTimeMeasureParam(const int16_t* y16, int y16Count, const int16_t* curve, int curveCount,
                                 const MeasureParamInfo* params)
 {
-    return onSingle(-1, [&](RealTimeMeasureContext& context) {
+    return onSingle(int{FileResultFailed}, [&](RealTimeMeasureContext& context) {
         return live_api::refresh(context, y16, y16Count, curve, curveCount, params);
     });
 }
@@ -157,7 +157,7 @@ int getRealTimeImageTemperature(float* out)
 
 int getAdvancedRealTimeImageTemperature(float* out, float emissivity, float distance, int humidity, float reflected)
 {
-    return onSingle(-1, [&](RealTimeMeasureContext& context) {
+    return onSingle(int{FileResultFailed}, [&](RealTimeMeasureContext& context) {
         return context.frameTemperatures(out, emissivity, distance, humidity, reflected);
     });
 }
@@ -229,7 +229,7 @@ int stopRealTimeMeasure()
         }
         return live_api::stopTaken(live);
     } catch (const std::exception&) {
-        return -1;
+        return FileResultFailed;
     }
 }
 
@@ -241,14 +241,14 @@ int startMultiRealTimeMeasure(const char* model, const int16_t* y16, int y16Coun
     try {
         // Loaded before it is listed: nobody else can reach it yet.
         const auto live = std::make_shared<LiveContext>();
-        if (live_api::start(live->context, model, y16, y16Count, curve, curveCount, params) != 1)
-            return -1;
+        if (live_api::start(live->context, model, y16, y16Count, curve, curveCount, params) != FileResultOk)
+            return FileResultFailed;
         LibraryState& state = libraryState();
         std::lock_guard<std::mutex> list(state.liveContextsMutex);
         state.multiLiveContexts.push_back(live);
         return static_cast<int>(state.multiLiveContexts.size() - 1);
     } catch (const std::exception&) {
-        return -1;
+        return FileResultFailed;
     }
 }
 
@@ -349,7 +349,7 @@ int stopMultiRealTimeMeasure(int index)
         }
         return live_api::stopTaken(live);
     } catch (const std::exception&) {
-        return -1;
+        return FileResultFailed;
     }
 }
 
@@ -367,9 +367,9 @@ int DisposeAllMultiRealTimeMeasure()
             if (live != nullptr)
                 hadFamily = live_api::release(*live) || hadFamily;
         }
-        return hadFamily ? 1 : 0;
+        return hadFamily ? FileResultOk : FileResultNotApplicable;
     } catch (const std::exception&) {
-        return 0;
+        return FileResultNotApplicable;
     }
 }
 

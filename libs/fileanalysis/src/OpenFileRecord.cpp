@@ -89,10 +89,10 @@ float FileMeasureContext::pointTemperature(int column, int row, float emissivity
 int FileMeasureContext::frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected)
 {
     if (!isMeasuring())
-        return 0;
+        return FileResultNotApplicable;
     measureFrame(*m_family, open_file_record::frameOf(m_record),
                  substitutedParams(m_record.block()->measure, emissivity, distance, humidity, reflected), out);
-    return 1;
+    return FileResultOk;
 }
 
 int FileMeasureContext::mapToGray(uint8_t* out, float* maxTemp, float* minTemp, bool autoRange)
@@ -100,11 +100,11 @@ int FileMeasureContext::mapToGray(uint8_t* out, float* maxTemp, float* minTemp, 
     const MeasuredFrame frame = open_file_record::frameOf(m_record);
     if (!isMeasuring() || out == nullptr || maxTemp == nullptr || minTemp == nullptr || frame.width < 1 ||
         frame.height < 1 || !frame.isComplete())
-        return -1;
+        return FileResultFailed;
     const ParamBlock& block = *m_record.block();
     mapFrameToGray(*m_family, block.measure, frame, mappingCurveFor(block.model(), MappingRule::StillFile), out,
                    maxTemp, minTemp, autoRange, *m_mappingWorkArea);
-    return 1;
+    return FileResultOk;
 }
 
 void OpenFileRecord::clear()

@@ -54,12 +54,12 @@ template <typename Value> const Value* valuesOf(const std::vector<Value>& values
 // Whole-frame temperatures are written in the header's size, which callers size their buffer by.
 int imageTemperature(float* out, float emissivity, float distance, int humidity, float reflected)
 {
-    return withReader(-1, -1, [&](RecordReader& reader) {
+    return withReader(int{FileResultFailed}, int{FileResultFailed}, [&](RecordReader& reader) -> int {
         RecordFrameContext& frame = reader.frame();
         const thermo::MeasureParamBlock* block = frame.block();
         if (block == nullptr || block->words[BlockWord::Width] != frame.headerWidth() ||
             block->words[BlockWord::Height] != frame.headerHeight())
-            return -1;
+            return FileResultFailed;
         return frame.frameTemperatures(out, emissivity, distance, humidity, reflected);
     });
 }
@@ -70,15 +70,15 @@ using record_api::withReader;
 
 int startRecord(const char* path, const RecordHeaderInfo* header)
 {
-    return underRecordLock(-1, [&](LibraryState& state) {
+    return underRecordLock(int{FileResultFailed}, [&](LibraryState& state) -> int {
         if (!state.record.isEmpty())
-            return -1;
+            return FileResultFailed;
         if (!hasExtension(path, "irov"))
-            return 0;
+            return FileResultNotApplicable;
         if (header == nullptr)
-            return -1;
+            return FileResultFailed;
         state.record.writer = RecordWriter::create(path, *header);
-        return state.record.writer != nullptr ? 1 : -1;
+        return state.record.writer != nullptr ? FileResultOk : FileResultFailed;
     });
 }
 
@@ -86,13 +86,13 @@ int recordOneFrame(const int16_t* curve, int curveCount, const int16_t* y16, int
                    const FileAnalyserInfo* analysers, int analyserCount, const MeasureParamInfo* params,
                    const RecordFrameOtherParamBlock* other, const RecordFrameGpsData* gps)
 {
-    return underRecordLock(-2, [&](LibraryState& state) {
+    return underRecordLock(int{RecordWriteFailed}, [&](LibraryState& state) -> int {
         if (state.record.writer == nullptr)
-            return -1;
+            return FileResultFailed;
         const auto lacks = [](const void* data, int count) { return count < 0 || (data == nullptr && count > 0); };
         if (params == nullptr || other == nullptr || gps == nullptr || lacks(curve, curveCount) ||
             lacks(y16, y16Count) || lacks(analysers, analyserCount))
-            return -3;
+            return RecordBadArgument;
         // This library writes the whole block.
         const thermo::MeasureParamBlock block = buildFrameBlock(*params);
         RecordFrameParts parts;
@@ -106,22 +106,22 @@ int recordOneFrame(const int16_t* curve, int curveCount, const int16_t* y16, int
         if (analyserCount > 0) {
             SideList<FileAnalyserInfo> objects;
             if (!objects.assign(analysers, analyserCount))
-                return -3;
+                return RecordBadArgument;
             parts.analysers = objects.encode();
         }
         parts.gps = gpsBlockOf(*gps);
         const std::vector<uint8_t> frame = encodeFrame(parts);
         if (frame.empty())
-            return -3;
+            return RecordBadArgument;
         return state.record.writer->appendFrame(frame);
     });
 }
 
 int stopRecord()
 {
-    return underRecordLock(-2, [&](LibraryState& state) {
+    return underRecordLock(int{RecordWriteFailed}, [&](LibraryState& state) -> int {
         if (state.record.writer == nullptr)
-            return -1;
+            return FileResultFailed;
         const std::unique_ptr<RecordWriter> writer = std::move(state.record.writer);
         return writer->stop();
     });
@@ -129,50 +129,51 @@ int stopRecord()
 
 int openRecord(const char* path)
 {
-    return underRecordLock(int{RecordOpenResult::NoContext}, [&](LibraryState& state) {
+    return underRecordLock(int{RecordOutOfMemory}, [&](LibraryState& state) -> int {
         if (!state.record.isEmpty())
-            return -1;
+            return FileResultFailed;
         if (!hasExtension(path, "irov"))
-            return 0;
+            return FileResultNotApplicable;
         return RecordReader::open(openRecordFile(path), state.record.reader);
     });
 }
 
 int closeRecord()
 {
-    return underRecordLock(-1, [&](LibraryState& state) {
+    return underRecordLock(int{FileResultFailed}, [&](LibraryState& state) -> int {
         if (state.record.writer != nullptr) {
             const std::unique_ptr<RecordWriter> writer = std::move(state.record.writer);
             return writer->stop();
         }
         if (state.record.reader == nullptr)
-            return -1;
+            return FileResultFailed;
         state.record.reader.reset();
-        return 1;
+        return FileResultOk;
     });
 }
 
 int getRecordHeaderInfo(RecordHeaderInfo* out)
 {
-    return withReader(-1, -1, [&](RecordReader& reader) {
+    return withReader(int{FileResultFailed}, int{FileResultFailed}, [&](RecordReader& reader) {
         if (out == nullptr)
-            return -1;
+            return FileResultFailed;
         *out = reader.header();
-        return 1;
+        return FileResultOk;
     });
 }
 
 int setRecordIndex(int frameIndex)
 {
-    return withReader(-1, -1, [&](RecordReader& reader) { return reader.loadFrame(frameIndex); });
+    return withReader(int{FileResultFailed}, int{FileResultFailed},
+                      [&](RecordReader& reader) { return reader.loadFrame(frameIndex); });
 }
 
 int getRecordCurrFrameParamData(RecordFrameParamData* out)
 {
-    return withReader(-1, -1, [&](RecordReader& reader) {
+    return withReader(int{FileResultFailed}, int{FileResultFailed}, [&](RecordReader& reader) {
         const thermo::MeasureParamBlock* block = reader.frame().block();
         if (block == nullptr || out == nullptr)
-            return -1;
+            return FileResultFailed;
         const int32_t* words = block->words;
         out->width = words[BlockWord::Width];
         out->height = words[BlockWord::Height];
@@ -184,19 +185,19 @@ int getRecordCurrFrameParamData(RecordFrameParamData* out)
         out->ambientTemperature = words[BlockWord::Ambient];
         out->atmosphericTransmittance = words[BlockWord::AtmosphericTransmittance];
         out->opticalTransmittance = words[BlockWord::OpticalTransmittance];
-        return 1;
+        return FileResultOk;
     });
 }
 
 int getRecordCurrFrameOtherParamData(RecordFrameOtherParamData* out)
 {
-    return withReader(-1, -1, [&](RecordReader& reader) {
+    return withReader(int{FileResultFailed}, int{FileResultFailed}, [&](RecordReader& reader) {
         const RecordFrameOtherParamBlock* other = reader.otherParams();
         if (other == nullptr || out == nullptr)
-            return -1;
+            return FileResultFailed;
         static_assert(sizeof *out <= sizeof *other, "the leading words");
         std::memcpy(out, other, sizeof *out);
-        return 1;
+        return FileResultOk;
     });
 }
 
@@ -222,11 +223,11 @@ const FileAnalyserInfo* getRecordCurrFrameAnalysersData(int* outCount)
 
 int getRecordCurrFrameGPSData(RecordFrameGpsData* out)
 {
-    return withReader(-1, -1, [&](RecordReader& reader) {
+    return withReader(int{FileResultFailed}, int{FileResultFailed}, [&](RecordReader& reader) -> int {
         if (out == nullptr)
-            return -1;
+            return FileResultFailed;
         *out = gpsDataOf(reader.gps());
-        return 1;
+        return FileResultOk;
     });
 }
 
@@ -269,11 +270,11 @@ int getAdvancedRecordCurrFrameImageTemperature(float* out, float emissivity, flo
 
 int getRecordCurrFrameY8Data(uint8_t* out, int pixelCount, float* maxTemp, float* minTemp, int autoRange)
 {
-    return withReader(-10, -2, [&](RecordReader& reader) {
+    return withReader(int{RecordNone}, int{RecordBeingWritten}, [&](RecordReader& reader) -> int {
         RecordFrameContext& frame = reader.frame();
         const thermo::MeasureParamBlock* block = frame.block();
         if (block == nullptr || pixelCount != int64_t{block->words[BlockWord::Width]} * block->words[BlockWord::Height])
-            return -1;
+            return FileResultFailed;
         return frame.mapToGray(out, maxTemp, minTemp, autoRange != 0);
     });
 }
@@ -281,24 +282,25 @@ int getRecordCurrFrameY8Data(uint8_t* out, int pixelCount, float* maxTemp, float
 int getRecordCurrFrameJPGData(const char* jpgPath, const RecordJpgExportInfo* info, const FileAnalyserInfo* analysers,
                               int count)
 {
-    return underRecordLock(-1, [&](LibraryState& state) {
+    return underRecordLock(int{FileResultFailed}, [&](LibraryState& state) -> int {
         if (state.record.isEmpty())
-            return -10;
+            return RecordNone;
         if (!hasExtension(jpgPath, "jpg"))
-            return 0;
+            return FileResultNotApplicable;
         if (state.record.reader == nullptr)
-            return -1;
+            return FileResultFailed;
         std::vector<uint8_t> jpeg;
         const int read = readWholeFile(jpgPath, jpeg);
-        if (read != 1)
+        if (read != FileResultOk)
             return read;
         std::vector<uint8_t> file;
         const int built = buildFrameJpeg(*state.record.reader, jpeg, info, analysers, count, localTimeNow(), file);
-        if (built != 1)
+        if (built != FileResultOk)
             return built;
         // The writer is shared with the still file's saves.
         std::lock_guard<std::mutex> lock(state.stillFileMutex);
-        return state.writer.write(jpgPath, file.data(), file.size()) == AtomicWriteResult::Written ? 1 : -1;
+        return state.writer.write(jpgPath, file.data(), file.size()) == AtomicWriteResult::Written ? FileResultOk
+                                                                                                   : FileResultFailed;
     });
 }
 

@@ -122,13 +122,13 @@ int buildFrameJpeg(RecordReader& reader, const std::vector<uint8_t>& jpeg, const
                    const FileAnalyserInfo* analysers, int count, const LocalDateTime& now, std::vector<uint8_t>& out)
 {
     if (analysers == nullptr && count > 0)
-        return -1;
+        return FileResultFailed;
     std::unique_ptr<StillFile> picture;
     const int kind = StillFile::parse(jpeg, {}, picture);
-    if (kind == OpenResult::Plain || kind == OpenResult::Radiometric)
-        return -1; // a picture with the marker is never overwritten this way
+    if (kind == FileOpenPlain || kind == FileOpenRadiometric)
+        return FileResultFailed; // a picture with the marker is never overwritten this way
     if (reader.frame().y16().empty())
-        return -4;
+        return RecordEmptyY16;
 
     ExifSaveInfo exif{};
     exif.xResolution = 72;
@@ -137,7 +137,7 @@ int buildFrameJpeg(RecordReader& reader, const std::vector<uint8_t>& jpeg, const
     exif.altitudeRef = -1;
     std::vector<uint8_t> replaced;
     const int replacement = replaceExifSegment(jpeg, exif, replaced);
-    if (replacement != 1)
+    if (replacement != FileResultOk)
         return replacement;
     const int reopened = StillFile::parse(std::move(replaced), {}, picture);
     if (reopened <= 0)
@@ -149,9 +149,9 @@ int buildFrameJpeg(RecordReader& reader, const std::vector<uint8_t>& jpeg, const
     record.setCurve(frame.curve().data(), static_cast<int>(frame.curve().size()));
     record.setY16(frame.y16().data(), static_cast<int>(frame.y16().size()));
     if (count > 0 && !record.analysers().assign(analysers, count))
-        return -1;
+        return FileResultFailed;
     out = segmentSaveBytes(*picture, picture->originalExifSegment());
-    return 1;
+    return FileResultOk;
 }
 
 } // namespace calorix::fileanalysis

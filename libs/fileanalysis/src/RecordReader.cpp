@@ -13,17 +13,17 @@ int RecordReader::open(std::unique_ptr<RecordSource> source, std::unique_ptr<Rec
 {
     opened.reset();
     if (source == nullptr)
-        return RecordOpenResult::CannotOpen;
+        return RecordCannotOpen;
     if (source->size() <= record_format::kSmallestRefusedSize)
-        return RecordOpenResult::TooSmall;
+        return RecordTooSmall;
     uint8_t start[record_format::kMarkerSize + record_format::kHeaderSize];
     if (!source->readAt(0, start, sizeof start))
-        return RecordOpenResult::CannotOpen;
+        return RecordCannotOpen;
     ByteReader bytes(start, sizeof start);
     char marker[record_format::kMarkerSize];
     bytes.readBytes(marker, sizeof marker);
     if (std::memcmp(marker, record_format::kMarker, sizeof marker) != 0)
-        return RecordOpenResult::WrongMarker;
+        return RecordNoMarker;
 
     std::unique_ptr<RecordReader> reader(new RecordReader(std::move(source)));
     bytes.readBytes(&reader->m_header, sizeof reader->m_header);
@@ -34,7 +34,7 @@ int RecordReader::open(std::unique_ptr<RecordSource> source, std::unique_ptr<Rec
     if (reader->frameCount() > 0)
         reader->loadFrame(0);
     opened = std::move(reader);
-    return RecordOpenResult::Opened;
+    return FileResultOk;
 }
 
 RecordHeaderInfo RecordReader::header() const
@@ -86,11 +86,11 @@ void RecordReader::indexFrames(uint64_t firstFrame)
 int RecordReader::loadFrame(int index)
 {
     if (index < 0 || index >= frameCount())
-        return FrameLoadResult::OutsideFrames;
+        return RecordIndexOutside;
     const FrameEntry& entry = m_frames[static_cast<size_t>(index)];
     m_frameBytes.resize(entry.size);
     if (!m_source->readAt(entry.offset, m_frameBytes.data(), entry.size))
-        return FrameLoadResult::CannotRead;
+        return RecordUnreadable;
 
     ByteReader blocks(m_frameBytes.data(), m_frameBytes.size());
     blocks.skip(4); // the size word
@@ -108,7 +108,7 @@ int RecordReader::loadFrame(int index)
     }
     m_frame.refresh();
     m_currentIndex = index;
-    return FrameLoadResult::Loaded;
+    return FileResultOk;
 }
 
 void RecordReader::applyBlock(uint16_t code, int32_t lengthField, const uint8_t* payload, uint64_t length)

@@ -14,24 +14,6 @@
 
 namespace calorix::fileanalysis {
 
-namespace RecordOpenResult {
-enum : int {
-    Opened = 1,
-    CannotOpen = -2,
-    TooSmall = -3, // 21604 bytes or fewer
-    WrongMarker = -4,
-    NoContext = -5, // out of memory
-};
-} // namespace RecordOpenResult
-
-namespace FrameLoadResult {
-enum : int {
-    Loaded = 1,
-    OutsideFrames = -2,
-    CannotRead = -3,
-};
-} // namespace FrameLoadResult
-
 class RecordReader {
 public:
     RecordReader(const RecordReader&) = delete;

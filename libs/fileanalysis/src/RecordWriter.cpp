@@ -60,12 +60,12 @@ std::unique_ptr<RecordWriter> RecordWriter::create(const std::string& path, cons
 int RecordWriter::appendFrame(const std::vector<uint8_t>& frame)
 {
     if (m_frameCount == std::numeric_limits<int32_t>::max())
-        return -2;
+        return RecordWriteFailed;
     if (!record_writer::writeAt(m_descriptor, m_end, frame.data(), frame.size())) {
         // Cut off the part of the frame that made it; should that fail too, the reader's walk
         // still stops at the partial frame.
         [[maybe_unused]] const int cut = ::ftruncate(m_descriptor, static_cast<off_t>(m_end));
-        return -2;
+        return RecordWriteFailed;
     }
     m_end += frame.size();
     ++m_frameCount;
@@ -80,7 +80,7 @@ int RecordWriter::stop()
         ::fsync(m_descriptor) == 0;
     const bool isClosed = ::close(m_descriptor) == 0;
     m_descriptor = -1;
-    return isWritten && isClosed ? 1 : -2;
+    return isWritten && isClosed ? int{FileResultOk} : int{RecordWriteFailed};
 }
 
 } // namespace calorix::fileanalysis

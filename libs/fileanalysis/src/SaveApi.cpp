@@ -11,10 +11,6 @@ namespace calorix::fileanalysis::api {
 
 namespace save_api {
 
-// Results of the segment save that the close-and-save exports return.
-constexpr int kSaved = 1;
-constexpr int kCannotWriteSegments = -3;
-
 bool writeFile(LibraryState& state, const std::string& path, const std::vector<uint8_t>& bytes)
 {
     return state.writer.write(path, bytes.data(), bytes.size()) == AtomicWriteResult::Written;
@@ -23,15 +19,15 @@ bool writeFile(LibraryState& state, const std::string& path, const std::vector<u
 // Writes the open file back and closes it, whatever the outcome.
 int closeAndSaveSegments(LibraryState& state, const ExifSaveInfo* exif)
 {
-    int result = kCannotWriteSegments;
+    int result = FileSaveUnwritable;
     try {
         StillFile& file = *state.stillFile;
         const std::optional<std::vector<uint8_t>> exifSegment =
             exif != nullptr ? buildExifSegment(*exif) : file.originalExifSegment();
         if (exifSegment && writeFile(state, file.path(), segmentSaveBytes(file, *exifSegment)))
-            result = kSaved;
+            result = FileResultOk;
     } catch (const std::exception&) {
-        result = kCannotWriteSegments;
+        result = FileSaveUnwritable;
     }
     state.stillFile.reset();
     return result;
@@ -44,34 +40,34 @@ int replaceExif(const char* path, const ExifSaveInfo& exif, std::vector<uint8_t>
 {
     std::vector<uint8_t> bytes;
     const int read = readWholeFile(path, bytes);
-    return read != 1 ? read : replaceExifSegment(bytes, exif, replaced);
+    return read != FileResultOk ? read : replaceExifSegment(bytes, exif, replaced);
 }
 
 } // namespace save_api
 
 int closeFileAndSaveMeasureParams()
 {
-    return underLibraryLock(save_api::kCannotWriteSegments, [&](LibraryState& state) {
+    return underLibraryLock(int{FileSaveUnwritable}, [&](LibraryState& state) -> int {
         return state.stillFile == nullptr ? 0 : save_api::closeAndSaveSegments(state, nullptr);
     });
 }
 
 int closeFileAndSaveMeasureParamsWithExifInfo(const ExifSaveInfo* exif)
 {
-    return underLibraryLock(save_api::kCannotWriteSegments, [&](LibraryState& state) {
+    return underLibraryLock(int{FileSaveUnwritable}, [&](LibraryState& state) -> int {
         if (state.stillFile == nullptr)
-            return 0;
-        return exif == nullptr ? -1 : save_api::closeAndSaveSegments(state, exif);
+            return FileResultNotApplicable;
+        return exif == nullptr ? int{FileResultFailed} : save_api::closeAndSaveSegments(state, exif);
     });
 }
 
 int closeFileAndSaveExifInfo(const ExifSaveInfo* exif)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultFailed}, [&](LibraryState& state) -> int {
         if (state.stillFile == nullptr)
-            return 0;
+            return FileResultNotApplicable;
         if (exif == nullptr)
-            return -1;
+            return FileResultFailed;
         int result = -1;
         try {
             const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(*exif);
@@ -88,46 +84,46 @@ int closeFileAndSaveExifInfo(const ExifSaveInfo* exif)
 
 int saveFileWithExifInfo(const char* path, const ExifSaveInfo* exif)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultFailed}, [&](LibraryState& state) -> int {
         if (!hasExtension(path, "jpg"))
-            return 0;
+            return FileResultNotApplicable;
         if (exif == nullptr)
-            return -1;
+            return FileResultFailed;
         std::vector<uint8_t> replaced;
         const int result = save_api::replaceExif(path, *exif, replaced);
-        if (result != 1)
+        if (result != FileResultOk)
             return result;
-        return save_api::writeFile(state, path, replaced) ? 1 : -1;
+        return save_api::writeFile(state, path, replaced) ? FileResultOk : FileResultFailed;
     });
 }
 
 int saveToAnotherFile(const char* destPath)
 {
-    return underLibraryLock(-3, [&](LibraryState& state) {
+    return underLibraryLock(int{FileSaveUnwritable}, [&](LibraryState& state) -> int {
         const StillFile* source = state.stillFile.get();
         if (source == nullptr)
-            return 0;
+            return FileResultNotApplicable;
         if (destPath == nullptr)
-            return -2;
+            return FileSaveDestinationUnusable;
         std::vector<uint8_t> bytes;
-        if (readWholeFile(destPath, bytes) != 1)
-            return -2;
+        if (readWholeFile(destPath, bytes) != FileResultOk)
+            return FileSaveDestinationUnusable;
         std::unique_ptr<StillFile> target;
         const int opened = StillFile::parse(bytes, destPath, target);
-        if (opened == OpenResult::Plain || opened == OpenResult::Radiometric)
-            return -1; // a picture with the marker is never overwritten this way
+        if (opened == FileOpenPlain || opened == FileOpenRadiometric)
+            return FileResultFailed; // a picture with the marker is never overwritten this way
         if (!isCompleteJpeg(bytes))
-            return -2;
+            return FileSaveDestinationUnusable;
 
         FileExifInfo exifInfo = defaultFileExifInfo();
         state.stillFile->fillExifInfo(exifInfo);
         const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(exifSaveInfoFrom(exifInfo));
         if (!exifSegment)
-            return -3;
+            return FileSaveUnwritable;
         std::vector<uint8_t> rewritten = replaceAppSegments(bytes, *exifSegment);
         if (source->isRadiometric()) {
-            if (StillFile::parse(std::move(rewritten), destPath, target) != OpenResult::Plain)
-                return -2;
+            if (StillFile::parse(std::move(rewritten), destPath, target) != FileOpenPlain)
+                return FileSaveDestinationUnusable;
             const OpenFileRecord& from = source->record();
             OpenFileRecord& to = target->record();
             if (from.block() != nullptr)
@@ -140,7 +136,7 @@ int saveToAnotherFile(const char* destPath)
             to.doodles().assign(from.doodles().items(), from.doodles().count());
             rewritten = segmentSaveBytes(*target, target->originalExifSegment());
         }
-        return save_api::writeFile(state, destPath, rewritten) ? 1 : -3;
+        return save_api::writeFile(state, destPath, rewritten) ? int{FileResultOk} : int{FileSaveUnwritable};
     });
 }
 
@@ -151,25 +147,25 @@ int saveFileWithExifAndMeasureInfo(const char* path, const ExifSaveInfo* exif, c
                                    int analyserCount, const FileDoodleInfo* doodles, int doodleCount,
                                    const uint8_t* custom, int customLength)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultFailed}, [&](LibraryState& state) -> int {
         if (!hasExtension(path, "jpg"))
-            return 0;
+            return FileResultNotApplicable;
         if (curve == nullptr || curveCount <= 0 || y16 == nullptr || y16Count <= 0 || exif == nullptr)
-            return -1;
+            return FileResultFailed;
         const auto lacksData = [](const void* data, int count) { return data == nullptr && count > 0; };
         if (lacksData(marks, markCount) || lacksData(audio, audioLength) || lacksData(analysers, analyserCount) ||
             lacksData(doodles, doodleCount) || lacksData(custom, customLength))
-            return -1;
+            return FileResultFailed;
         std::vector<uint8_t> replaced;
         const int result = save_api::replaceExif(path, *exif, replaced);
-        if (result != 1)
+        if (result != FileResultOk)
             return result;
         std::unique_ptr<StillFile> target;
         const int opened = StillFile::parse(std::move(replaced), path, target);
         if (opened <= 0)
             return opened;
         if (image == nullptr || measure == nullptr)
-            return 0;
+            return FileResultNotApplicable;
         OpenFileRecord& record = target->record();
         record.installBlock(buildBlock(*image, *measure), BlockSource::ImageAndMeasure);
         record.setY16(y16, y16Count);
@@ -177,9 +173,11 @@ int saveFileWithExifAndMeasureInfo(const char* path, const ExifSaveInfo* exif, c
         record.audio().assign(audio, audio + (audioLength > 0 ? audioLength : 0));
         if (!record.marks().assign(marks, markCount) || !record.analysers().assign(analysers, analyserCount) ||
             !record.doodles().assign(doodles, doodleCount))
-            return -1;
+            return FileResultFailed;
         record.custom().assign(custom, custom + (customLength > 0 ? customLength : 0));
-        return save_api::writeFile(state, path, segmentSaveBytes(*target, target->originalExifSegment())) ? opened : -1;
+        return save_api::writeFile(state, path, segmentSaveBytes(*target, target->originalExifSegment()))
+                   ? opened
+                   : int{FileResultFailed};
     });
 }
 

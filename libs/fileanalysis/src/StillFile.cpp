@@ -14,13 +14,13 @@ int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        return OpenResult::CannotRead;
+        return FileOpenUnreadable;
     struct stat status {};
     int result = 1;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result = OpenResult::CannotRead;
+        result = FileOpenUnreadable;
     } else if (status.st_size == 0) {
-        result = OpenResult::Empty;
+        result = FileOpenEmpty;
     } else {
         bytes.resize(static_cast<size_t>(status.st_size));
         size_t done = 0;
@@ -33,7 +33,7 @@ int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
             done += static_cast<size_t>(got);
         }
         if (done != bytes.size())
-            result = OpenResult::CannotRead; // changed under us or unreadable
+            result = FileOpenUnreadable; // changed under us or unreadable
     }
     ::close(descriptor);
     return result;
@@ -44,7 +44,7 @@ int StillFile::open(const std::string& path, std::unique_ptr<StillFile>& opened)
     opened.reset();
     std::vector<uint8_t> bytes;
     const int read = readWholeFile(path, bytes);
-    if (read != 1)
+    if (read != FileResultOk)
         return read;
     return parse(std::move(bytes), path, opened);
 }
@@ -53,14 +53,14 @@ int StillFile::parse(std::vector<uint8_t> bytes, std::string path, std::unique_p
 {
     opened.reset();
     if (bytes.empty())
-        return OpenResult::Empty;
+        return FileOpenEmpty;
     if (!startsWithImageMarker(bytes.data(), bytes.size()))
-        return OpenResult::NotJpeg;
+        return FileOpenNotJpeg;
     std::unique_ptr<StillFile> file(new StillFile());
     if (!readExifBlock(bytes.data(), bytes.size(), file->m_exif))
-        return OpenResult::ExifError;
+        return FileOpenNoExifBlock;
     if (!file->m_exif.hasFormatMarker)
-        return OpenResult::NoMarker;
+        return FileOpenNoMarker;
 
     const std::vector<SegmentRun> runs = readSegmentRuns(bytes.data(), bytes.size(), file->m_exif.segmentEnd);
     bool isRadiometric = false;
@@ -78,7 +78,7 @@ int StillFile::parse(std::vector<uint8_t> bytes, std::string path, std::unique_p
             record.acceptRun(run.marker, run.payload.data(), run.payload.size());
         }
     }
-    file->m_kind = isRadiometric ? OpenResult::Radiometric : OpenResult::Plain;
+    file->m_kind = isRadiometric ? FileOpenRadiometric : FileOpenPlain;
     file->m_path = std::move(path);
     file->m_bytes = std::move(bytes);
     opened = std::move(file);

@@ -15,18 +15,6 @@
 namespace calorix::fileanalysis {
 
 // The results of opening; only Plain and Radiometric leave a file open.
-namespace OpenResult {
-enum : int {
-    Plain = 1,
-    Radiometric = 2,
-    CannotRead = -1,
-    Empty = -2,
-    NotJpeg = -3,
-    ExifError = -4,
-    NoMarker = -5,
-};
-} // namespace OpenResult
-
 class StillFile {
 public:
     StillFile(const StillFile&) = delete;
@@ -39,7 +27,7 @@ public:
     static int open(const std::string& path, std::unique_ptr<StillFile>& opened);
 
     int kind() const { return m_kind; }
-    bool isRadiometric() const { return m_kind == OpenResult::Radiometric; }
+    bool isRadiometric() const { return m_kind == FileOpenRadiometric; }
     const std::string& path() const { return m_path; }
     const std::vector<uint8_t>& bytes() const { return m_bytes; }
     const std::vector<ExifEntry>& exifEntries() const { return m_exif.entries; }
@@ -63,7 +51,7 @@ private:
     OpenFileRecord m_record;
 };
 
-// 1 with the whole file in bytes, or OpenResult::CannotRead or OpenResult::Empty.
+// 1 with the whole file in bytes, or FileOpenUnreadable or FileOpenEmpty.
 int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 
 } // namespace calorix::fileanalysis

@@ -38,9 +38,9 @@ template <typename List> const auto* itemsOf(const List& list, int& count)
 // A setter: -1 without a file or for a null array with a positive count; else the change and 1.
 template <typename Change> int changeRecord(const void* data, int count, Change&& change)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultFailed}, [&](LibraryState& state) -> int {
         if (state.stillFile == nullptr || (data == nullptr && count > 0))
-            return -1;
+            return FileResultFailed;
         return change(state.stillFile->record()) ? 1 : -1;
     });
 }
@@ -62,10 +62,10 @@ template <typename Measure> float temperature(Measure&& measure)
 // the body's answer.
 template <typename Body> int onRadiometricFile(Body&& body)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultFailed}, [&](LibraryState& state) -> int {
         StillFile* file = state.stillFile.get();
         if (file == nullptr)
-            return -1;
+            return FileResultFailed;
         return file->isRadiometric() ? body(file->record()) : 0;
     });
 }
@@ -109,12 +109,12 @@ void doublePicture(uint8_t* dst, const uint8_t* src, int width, int height)
 // The parameter getters answer for a radiometric file with a block.
 template <typename Copy> int copyBlock(void* out, Copy&& copy)
 {
-    return underLibraryLock(0, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultNotApplicable}, [&](LibraryState& state) {
         const StillFile* file = state.stillFile.get();
         if (file == nullptr || out == nullptr || !file->isRadiometric() || file->record().block() == nullptr)
-            return 0;
+            return FileResultNotApplicable;
         copy(*file->record().block());
-        return 1;
+        return FileResultOk;
     });
 }
 
@@ -130,30 +130,30 @@ using still_file_api::valuesOf;
 
 int openFile(const char* path)
 {
-    return underLibraryLock(int{OpenResult::CannotRead}, [&](LibraryState& state) {
+    return underLibraryLock(int{FileOpenUnreadable}, [&](LibraryState& state) -> int {
         if (state.stillFile != nullptr || !hasExtension(path, "jpg"))
-            return 0;
+            return FileOpenRefused;
         return StillFile::open(path, state.stillFile);
     });
 }
 
 int closeFile()
 {
-    return underLibraryLock(0, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultNotApplicable}, [&](LibraryState& state) {
         if (state.stillFile == nullptr)
-            return 0;
+            return FileResultNotApplicable;
         state.stillFile.reset();
-        return 1;
+        return FileResultOk;
     });
 }
 
 int getFileExifInfo(FileExifInfo* out)
 {
-    return underLibraryLock(0, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultNotApplicable}, [&](LibraryState& state) {
         if (state.stillFile == nullptr || out == nullptr)
-            return 0;
+            return FileResultNotApplicable;
         state.stillFile->fillExifInfo(*out);
-        return 1;
+        return FileResultOk;
     });
 }
 
@@ -175,21 +175,21 @@ int getFileParamInfo(FileParamInfo* out)
 
 int createFileParamInfo(const FileImageParamInfo* image, const MeasureParamInfo* measure)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultFailed}, [&](LibraryState& state) {
         if (state.stillFile == nullptr || image == nullptr || measure == nullptr)
-            return -1;
+            return FileResultFailed;
         state.stillFile->record().installBlock(buildBlock(*image, *measure), BlockSource::ImageAndMeasure);
-        return 1;
+        return FileResultOk;
     });
 }
 
 int setFileParamInfo(const FileParamInfo* info)
 {
-    return underLibraryLock(-1, [&](LibraryState& state) {
+    return underLibraryLock(int{FileResultFailed}, [&](LibraryState& state) {
         if (state.stillFile == nullptr || info == nullptr)
-            return -1;
+            return FileResultFailed;
         state.stillFile->record().installBlock(buildBlock(*info), BlockSource::ParamView);
-        return 1;
+        return FileResultOk;
     });
 }
 
@@ -284,7 +284,9 @@ int setFileCustomInfo(const uint8_t* data, int length)
 
 int startMeasure()
 {
-    return onRadiometricFile([](OpenFileRecord& record) { return record.measure().startMeasuring() ? 1 : 0; });
+    return onRadiometricFile([](OpenFileRecord& record) {
+        return record.measure().startMeasuring() ? FileResultOk : FileResultNotApplicable;
+    });
 }
 
 int stopMeasure()
@@ -336,9 +338,9 @@ int resizeMultiple(uint8_t* dst, const uint8_t* src, int width, int height)
 {
     return onRadiometricFile([&](OpenFileRecord& record) {
         if (!record.measure().isMeasuring() || dst == nullptr || src == nullptr || width < 1 || height < 1)
-            return -1;
+            return FileResultFailed;
         still_file_api::doublePicture(dst, src, width, height);
-        return 1;
+        return FileResultOk;
     });
 }
 

@@ -26,12 +26,12 @@ std::vector<uint8_t> segmentSaveBytes(const StillFile& file, const std::vector<u
 int replaceExifSegment(const std::vector<uint8_t>& file, const ExifSaveInfo& exif, std::vector<uint8_t>& replaced)
 {
     if (!isCompleteJpeg(file))
-        return -3;
+        return FileSaveIncompleteJpeg;
     const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(exif);
     if (!exifSegment)
-        return -1;
+        return FileResultFailed;
     replaced = replaceAppSegments(file, *exifSegment);
-    return 1;
+    return FileResultOk;
 }
 
 } // namespace calorix::fileanalysis

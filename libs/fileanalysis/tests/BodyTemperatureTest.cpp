@@ -46,15 +46,15 @@ TEST(BodyTemperature, TheFilesSwitchesChooseTheCorrection)
         testing::PictureParts parts = testing::pictureParts("QXa-01");
         parts.measure.words[BlockWord::BodyAmbient] = 250; // ambient 25.0
         parts.measure.words[BlockWord::BodySwitches] = c.switches;
-        ASSERT_EQ(api::openFile(testing::writePicture(dir, "body.jpg", parts).c_str()), 2);
+        ASSERT_EQ(api::openFile(testing::writePicture(dir, "body.jpg", parts).c_str()), FileOpenRadiometric);
         float temperature = 30.0f;
-        EXPECT_EQ(api::HumanTempCorrection(&temperature), 1);
+        EXPECT_EQ(api::HumanTempCorrection(&temperature), FileResultOk);
         EXPECT_EQ(temperature, c.expected) << c.switches;
-        EXPECT_EQ(api::HumanTempCorrection(nullptr), -1);
+        EXPECT_EQ(api::HumanTempCorrection(nullptr), FileResultFailed);
         api::closeFile();
     }
     float untouched = 30.0f;
-    EXPECT_EQ(api::HumanTempCorrection(&untouched), -1);
+    EXPECT_EQ(api::HumanTempCorrection(&untouched), FileResultFailed);
     EXPECT_EQ(untouched, 30.0f);
 }
 

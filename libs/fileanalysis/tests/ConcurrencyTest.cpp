@@ -102,7 +102,7 @@ protected:
 // it into the count or was refused, none half.
 TEST_F(RecordConcurrency, FramesWrittenWhileTheRecordStopsAreCountedOrRefused)
 {
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     RoundCounter written;
     std::atomic<bool> isWrong{false};
     std::thread capture([&] {
@@ -118,7 +118,7 @@ TEST_F(RecordConcurrency, FramesWrittenWhileTheRecordStopsAreCountedOrRefused)
         }
     });
     ASSERT_TRUE(written.waitFor(20));
-    EXPECT_EQ(api::stopRecord(), 1);
+    EXPECT_EQ(api::stopRecord(), FileResultOk);
     capture.join();
     EXPECT_FALSE(isWrong);
 
@@ -126,20 +126,20 @@ TEST_F(RecordConcurrency, FramesWrittenWhileTheRecordStopsAreCountedOrRefused)
     int32_t count = 0;
     std::memcpy(&count, file.data() + 20, 4);
     EXPECT_EQ(count, written.rounds());
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
     RecordHeaderInfo readHeader{};
-    ASSERT_EQ(api::getRecordHeaderInfo(&readHeader), 1);
+    ASSERT_EQ(api::getRecordHeaderInfo(&readHeader), FileResultOk);
     EXPECT_EQ(readHeader.frameCount, written.rounds());
 }
 
 // A player thread steps through a record while another thread closes it.
 TEST_F(RecordConcurrency, APlayerSteppingWhileTheRecordClosesSeesFramesOrNoRecord)
 {
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     for (int seed = 0; seed < 5; ++seed)
         ASSERT_GT(testing::recordedFrame(4, 3, 10 * seed).write(), 0);
-    ASSERT_EQ(api::stopRecord(), 1);
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
 
     RoundCounter steps;
     std::atomic<bool> isWrong{false};
@@ -161,7 +161,7 @@ TEST_F(RecordConcurrency, APlayerSteppingWhileTheRecordClosesSeesFramesOrNoRecor
         }
     });
     ASSERT_TRUE(steps.waitFor(20));
-    EXPECT_EQ(api::closeRecord(), 1);
+    EXPECT_EQ(api::closeRecord(), FileResultOk);
     player.join();
     EXPECT_FALSE(isWrong);
 }
@@ -207,7 +207,7 @@ TEST_F(RecordConcurrency, ListedContextsMeasureOnTheirOwnThreads)
     std::thread untilStopped(measure, first, 0, &firstRounds);
     std::thread alongside(measure, second, 300, nullptr);
     ASSERT_TRUE(firstRounds.waitFor(20));
-    EXPECT_EQ(api::stopMultiRealTimeMeasure(first), 1);
+    EXPECT_EQ(api::stopMultiRealTimeMeasure(first), FileResultOk);
     untilStopped.join();
     alongside.join();
     EXPECT_FALSE(isWrong);

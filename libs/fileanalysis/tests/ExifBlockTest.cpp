@@ -66,7 +66,7 @@ int openResult(const std::string& file)
 // Parses the segment inside a JPEG and fills a record that starts from the library's defaults.
 FileExifInfo readBack(const std::string& segment, std::unique_ptr<StillFile>& file)
 {
-    EXPECT_EQ(StillFile::parse(vectorOf(jpegWith(segment)), "", file), 1);
+    EXPECT_EQ(StillFile::parse(vectorOf(jpegWith(segment)), "", file), FileOpenPlain);
     FileExifInfo info = defaultFileExifInfo();
     if (file)
         file->fillExifInfo(info);

@@ -134,7 +134,7 @@ std::string writePlainPicture(const testsupport::TempDir& dir, const std::string
 {
     const std::string path = dir.writeFile(name, testsupport::makeBaselineJpeg(16, 8));
     const ExifSaveInfo exif = exampleExif();
-    EXPECT_EQ(api::saveFileWithExifInfo(path.c_str(), &exif), 1) << name;
+    EXPECT_EQ(api::saveFileWithExifInfo(path.c_str(), &exif), FileResultOk) << name;
     return path;
 }
 

@@ -61,8 +61,8 @@ TEST_F(FrameContexts, ARecordFrameMeasuresPointsWithinTheHeadersSize)
     float minTemp = 0.0f;
     std::vector<float> temperatures(12, 1.0f);
     std::vector<uint8_t> gray(12);
-    EXPECT_EQ(frame.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), -1) << "no block";
-    EXPECT_EQ(frame.mapToGray(gray.data(), &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(frame.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), FileResultFailed) << "no block";
+    EXPECT_EQ(frame.mapToGray(gray.data(), &maxTemp, &minTemp, true), FileResultFailed);
 
     frame.setHeader("QXa-03", 2, 3); // points: 2 x 3
     frame.setHeader("QXk-04", 2, 3);
@@ -81,14 +81,14 @@ TEST_F(FrameContexts, ARecordFrameMeasuresPointsWithinTheHeadersSize)
     EXPECT_EQ(frame.pointTemperature(2, 1, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
 
     // The frame walks the block's 4 x 3 cells; points beyond the header's width cannot be measured.
-    ASSERT_EQ(frame.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), 1);
+    ASSERT_EQ(frame.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), FileResultOk);
     EXPECT_EQ(temperatures[1 * 4 + 1], point);
     EXPECT_EQ(temperatures[1 * 4 + 2], -1000.0f);
 
     frame.setHeader("QXa-03", 4, 3);
-    ASSERT_EQ(frame.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), 1);
+    ASSERT_EQ(frame.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), FileResultOk);
     EXPECT_EQ(temperatures[5], frame.pointTemperature(1, 1, -1.0f, -1.0f, -1, -1000.0f));
-    ASSERT_EQ(frame.mapToGray(gray.data(), &maxTemp, &minTemp, true), 1);
+    ASSERT_EQ(frame.mapToGray(gray.data(), &maxTemp, &minTemp, true), FileResultOk);
 }
 
 TEST_F(FrameContexts, RecordFramesOfKModelsKeepTheirBlockOnOddLengthsAndMapByTheirOwnRule)
@@ -111,7 +111,7 @@ TEST_F(FrameContexts, RecordFramesOfKModelsKeepTheirBlockOnOddLengthsAndMapByThe
     std::vector<uint8_t> gray(12);
     float maxTemp = 0.0f;
     float minTemp = 0.0f;
-    ASSERT_EQ(frame.mapToGray(gray.data(), &maxTemp, &minTemp, true), 1);
+    ASSERT_EQ(frame.mapToGray(gray.data(), &maxTemp, &minTemp, true), FileResultOk);
     std::vector<uint8_t> expected(12);
     int16_t high = 0;
     int16_t low = 0;
@@ -132,20 +132,20 @@ TEST_F(FrameContexts, ALiveFrameStartsOnceAndKeepsItsCurveUntilANewOneComes)
     RealTimeMeasureContext live;
     const thermo::MeasureParamBlock block = measureBlock(4, 3);
     const std::vector<int16_t> y16 = frameOf(12);
-    EXPECT_EQ(live.refreshMeasuring(y16.data(), 12, curve.data(), 3000, &block), -1) << "not started";
+    EXPECT_EQ(live.refreshMeasuring(y16.data(), 12, curve.data(), 3000, &block), FileResultFailed) << "not started";
 
     EXPECT_EQ(live.startMeasuring("QXd-02", y16.data(), 0, curve.data(), 3000, &block), -1) << "no frame";
     const thermo::baseMeasure* first = live.family();
     ASSERT_NE(first, nullptr) << "the family stays after a refused refresh";
     EXPECT_EQ(live.startMeasuring("QXa-01", y16.data(), 12, curve.data(), 3000, &block), -2);
     EXPECT_EQ(live.family(), first);
-    ASSERT_EQ(live.refreshMeasuring(y16.data(), 12, curve.data(), 3000, &block), 1);
+    ASSERT_EQ(live.refreshMeasuring(y16.data(), 12, curve.data(), 3000, &block), FileResultOk);
 
     const float point = live.pointTemperature(2, 1, -1.0f, -1.0f, -1, -1000.0f);
     EXPECT_NE(point, -1000.0f);
-    ASSERT_EQ(live.refreshMeasuring(y16.data(), 12, nullptr, 0, &block), 1);
+    ASSERT_EQ(live.refreshMeasuring(y16.data(), 12, nullptr, 0, &block), FileResultOk);
     EXPECT_EQ(live.pointTemperature(2, 1, -1.0f, -1.0f, -1, -1000.0f), point) << "curve count 0 keeps the curve";
-    EXPECT_EQ(live.refreshMeasuring(y16.data(), 0, nullptr, 0, &block), -1);
+    EXPECT_EQ(live.refreshMeasuring(y16.data(), 0, nullptr, 0, &block), FileResultFailed);
     EXPECT_EQ(live.pointTemperature(2, 1, -1.0f, -1.0f, -1, -1000.0f), point) << "a refused refresh changes nothing";
     EXPECT_EQ(live.rawTemperature(0x8000, -1.0f, -1.0f, -1, -1000.0f),
               live.family()->y16ToTemperature(-32768, 0.95f, 2.0f, 70, -1000.0f))
@@ -154,7 +154,7 @@ TEST_F(FrameContexts, ALiveFrameStartsOnceAndKeepsItsCurveUntilANewOneComes)
     std::vector<uint8_t> gray(12);
     float maxTemp = 0.0f;
     float minTemp = 0.0f;
-    ASSERT_EQ(live.mapToGray(gray.data(), &maxTemp, &minTemp, true), 1);
+    ASSERT_EQ(live.mapToGray(gray.data(), &maxTemp, &minTemp, true), FileResultOk);
     std::vector<uint8_t> expected(12);
     int16_t high = 0;
     int16_t low = 0;
@@ -165,7 +165,7 @@ TEST_F(FrameContexts, ALiveFrameStartsOnceAndKeepsItsCurveUntilANewOneComes)
     EXPECT_TRUE(live.stopMeasuring());
     EXPECT_FALSE(live.stopMeasuring());
     EXPECT_EQ(live.pointTemperature(2, 1, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
-    EXPECT_EQ(live.frameTemperatures(nullptr, -1.0f, -1.0f, -1, -1000.0f), -1);
+    EXPECT_EQ(live.frameTemperatures(nullptr, -1.0f, -1.0f, -1, -1000.0f), FileResultFailed);
 }
 
 TEST_F(FrameContexts, StoredParameterPointsUseTheFamilysSecondConversion)
@@ -188,9 +188,9 @@ TEST_F(FrameContexts, StoredParameterPointsUseTheFamilysSecondConversion)
     float minTemp = 0.0f;
     EXPECT_EQ(noCurve.rawTemperature(600, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
     EXPECT_EQ(noCurve.pointTemperature(2, 1), -1000.0f);
-    EXPECT_EQ(noCurve.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), 1);
+    EXPECT_EQ(noCurve.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), FileResultOk);
     EXPECT_EQ(temperatures, std::vector<float>(12, -1000.0f));
-    EXPECT_EQ(noCurve.mapToGray(gray.data(), &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(noCurve.mapToGray(gray.data(), &maxTemp, &minTemp, true), FileResultFailed);
 }
 
 } // namespace

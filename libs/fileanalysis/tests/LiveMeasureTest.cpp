@@ -72,27 +72,28 @@ TEST_F(LiveMeasure, WithoutAContextEveryCallSaysSo)
     std::vector<float> temperatures(12);
     float maxTemp = 0.0f;
     float minTemp = 0.0f;
-    EXPECT_EQ(api::refreshRealTimeMeasureParam(frame.data(), 12, curve.data(), 3000, &params), -1);
-    EXPECT_EQ(api::getRealTimeImageMapping(gray.data(), &maxTemp, &minTemp, 1), -1);
-    EXPECT_EQ(api::getRealTimeImageTemperature(temperatures.data()), -1);
+    EXPECT_EQ(api::refreshRealTimeMeasureParam(frame.data(), 12, curve.data(), 3000, &params), FileResultFailed);
+    EXPECT_EQ(api::getRealTimeImageMapping(gray.data(), &maxTemp, &minTemp, 1), FileResultFailed);
+    EXPECT_EQ(api::getRealTimeImageTemperature(temperatures.data()), FileResultFailed);
     EXPECT_EQ(api::getRealTimePointTemperature(1, 1), -1.0f);
     EXPECT_EQ(api::getRealTimeTemperatureWithY16(600), -1.0f);
     EXPECT_EQ(api::getRealTimePointTemperatureWithoutCorrection(1, 1), -1.0f);
     EXPECT_EQ(api::getRealTimeMinY16Value(20.0f), -1);
     EXPECT_EQ(api::getAdvancedRealTimeMaxY16Value(20.0f, 0.9f, 1.0f, 50, 20.0f), -1);
-    EXPECT_EQ(api::stopRealTimeMeasure(), -1);
+    EXPECT_EQ(api::stopRealTimeMeasure(), FileResultFailed);
     for (int index : {-1, 0, 3}) {
         SCOPED_TRACE(index);
-        EXPECT_EQ(api::refreshMultiRealTimeMeasureParam(index, frame.data(), 12, curve.data(), 3000, &params), -1);
-        EXPECT_EQ(api::getMultiRealTimeImageMapping(index, gray.data(), &maxTemp, &minTemp, 1), -1);
-        EXPECT_EQ(api::getMultiRealTimeImageTemperature(index, temperatures.data()), -1);
+        EXPECT_EQ(api::refreshMultiRealTimeMeasureParam(index, frame.data(), 12, curve.data(), 3000, &params),
+                  FileResultFailed);
+        EXPECT_EQ(api::getMultiRealTimeImageMapping(index, gray.data(), &maxTemp, &minTemp, 1), FileResultFailed);
+        EXPECT_EQ(api::getMultiRealTimeImageTemperature(index, temperatures.data()), FileResultFailed);
         EXPECT_EQ(api::getMultiRealTimePointTemperature(index, 1, 1), -1.0f);
         EXPECT_EQ(api::getMultiAdvancedRealTimeTemperatureWithY16(index, 600, 0.9f, 1.0f, 50, 20.0f), -1.0f);
         EXPECT_EQ(api::getMultiRealTimePointTemperatureWithoutCorrection(index, 1, 1), -1.0f);
         EXPECT_EQ(api::getMultiRealTimeMaxY16Value(index, 20.0f), -1);
-        EXPECT_EQ(api::stopMultiRealTimeMeasure(index), -1);
+        EXPECT_EQ(api::stopMultiRealTimeMeasure(index), FileResultFailed);
     }
-    EXPECT_EQ(api::DisposeAllMultiRealTimeMeasure(), 0);
+    EXPECT_EQ(api::DisposeAllMultiRealTimeMeasure(), FileResultNotApplicable);
 }
 
 TEST_F(LiveMeasure, TheContextStartsOnceAndMeasuresWhatEachRefreshBrings)
@@ -110,7 +111,7 @@ TEST_F(LiveMeasure, TheContextStartsOnceAndMeasuresWhatEachRefreshBrings)
     EXPECT_EQ(api::getRealTimePointTemperature(4, 1), -1000.0f) << "x = width";
     EXPECT_EQ(api::getRealTimePointTemperature(0, 3), -1000.0f) << "y = height";
     std::vector<float> temperatures(12);
-    ASSERT_EQ(api::getRealTimeImageTemperature(temperatures.data()), 1);
+    ASSERT_EQ(api::getRealTimeImageTemperature(temperatures.data()), FileResultOk);
     EXPECT_EQ(temperatures[6], point);
 
     // The curve is searched from both ends for a temperature of its flat stretch.
@@ -130,40 +131,40 @@ TEST_F(LiveMeasure, TheContextStartsOnceAndMeasuresWhatEachRefreshBrings)
 
     // A refresh without a curve keeps the curve and changes the frame; one without a frame changes
     // nothing.
-    ASSERT_EQ(api::refreshRealTimeMeasureParam(nextFrame.data(), 12, nullptr, 0, &params), 1);
+    ASSERT_EQ(api::refreshRealTimeMeasureParam(nextFrame.data(), 12, nullptr, 0, &params), FileResultOk);
     EXPECT_EQ(api::getRealTimePointTemperature(2, 1), expected("QXa-01", curve, nextFrame[6]));
     const std::vector<int16_t> steeper = testing::longCurve();
-    EXPECT_EQ(api::refreshRealTimeMeasureParam(frame.data(), 0, steeper.data(), 12000, &params), -1);
-    EXPECT_EQ(api::refreshRealTimeMeasureParam(frame.data(), 12, steeper.data(), 12000, nullptr), -1);
+    EXPECT_EQ(api::refreshRealTimeMeasureParam(frame.data(), 0, steeper.data(), 12000, &params), FileResultFailed);
+    EXPECT_EQ(api::refreshRealTimeMeasureParam(frame.data(), 12, steeper.data(), 12000, nullptr), FileResultFailed);
     EXPECT_EQ(api::getRealTimePointTemperature(2, 1), expected("QXa-01", curve, nextFrame[6]));
 
-    EXPECT_EQ(api::stopRealTimeMeasure(), 1);
+    EXPECT_EQ(api::stopRealTimeMeasure(), FileResultOk);
     EXPECT_EQ(api::getRealTimePointTemperature(2, 1), -1.0f);
     EXPECT_EQ(start("QXf-01", nextFrame, curve), 1) << "a stopped context makes room";
 }
 
 TEST_F(LiveMeasure, AFailedStartKeepsTheContextUntilItIsStopped)
 {
-    EXPECT_EQ(api::startRealTimeMeasure("QXa-01", frame.data(), 0, curve.data(), 3000, &params), -1);
+    EXPECT_EQ(api::startRealTimeMeasure("QXa-01", frame.data(), 0, curve.data(), 3000, &params), FileResultFailed);
     EXPECT_EQ(start("QXa-01", frame, curve), -1) << "the context stays in the slot";
     EXPECT_EQ(api::getRealTimePointTemperature(2, 1), -1000.0f);
     EXPECT_EQ(api::getRealTimeMinY16Value(20.0f), -32768) << "nothing to convert with yet";
-    ASSERT_EQ(api::refreshRealTimeMeasureParam(frame.data(), 12, curve.data(), 3000, &params), 1);
+    ASSERT_EQ(api::refreshRealTimeMeasureParam(frame.data(), 12, curve.data(), 3000, &params), FileResultOk);
     EXPECT_EQ(api::getRealTimePointTemperature(2, 1), expected("QXa-01", curve, frame[6]));
-    EXPECT_EQ(api::stopRealTimeMeasure(), 1) << "it had its family";
+    EXPECT_EQ(api::stopRealTimeMeasure(), FileResultOk) << "it had its family";
 }
 
 TEST_F(LiveMeasure, WithoutACurveNothingIsMeasurable)
 {
-    ASSERT_EQ(api::startRealTimeMeasure("QXa-01", frame.data(), 12, nullptr, 0, &params), 1);
+    ASSERT_EQ(api::startRealTimeMeasure("QXa-01", frame.data(), 12, nullptr, 0, &params), FileResultOk);
     std::vector<float> temperatures(12, 0.0f);
     std::vector<uint8_t> gray(12);
     float maxTemp = 0.0f;
     float minTemp = 0.0f;
     EXPECT_EQ(api::getRealTimePointTemperature(2, 1), -1000.0f);
     EXPECT_EQ(api::getRealTimeTemperatureWithY16(600), -1000.0f);
-    EXPECT_EQ(api::getRealTimeImageMapping(gray.data(), &maxTemp, &minTemp, 1), -1);
-    ASSERT_EQ(api::getRealTimeImageTemperature(temperatures.data()), 1);
+    EXPECT_EQ(api::getRealTimeImageMapping(gray.data(), &maxTemp, &minTemp, 1), FileResultFailed);
+    ASSERT_EQ(api::getRealTimeImageTemperature(temperatures.data()), FileResultOk);
     EXPECT_EQ(temperatures, std::vector<float>(12, -1000.0f));
 }
 
@@ -174,10 +175,10 @@ TEST_F(LiveMeasure, MappingAlwaysCentresOnTheMeanAndGivesTheChosenRangeBack)
     std::vector<uint8_t> gray(12);
     float maxTemp = 80.0f;
     float minTemp = 10.0f;
-    ASSERT_EQ(api::getRealTimeImageMapping(gray.data(), &maxTemp, &minTemp, 0), 1);
+    ASSERT_EQ(api::getRealTimeImageMapping(gray.data(), &maxTemp, &minTemp, 0), FileResultOk);
     EXPECT_EQ(maxTemp, 80.0f);
     EXPECT_EQ(minTemp, 10.0f);
-    ASSERT_EQ(api::getRealTimeImageMapping(gray.data(), &maxTemp, &minTemp, 1), 1);
+    ASSERT_EQ(api::getRealTimeImageMapping(gray.data(), &maxTemp, &minTemp, 1), FileResultOk);
     std::vector<uint8_t> centred(12);
     int16_t high = 0;
     int16_t low = 0;
@@ -199,24 +200,24 @@ TEST_F(LiveMeasure, TheUncorrectedFormIsTheFamilysSecondConversion)
 
 TEST_F(LiveMeasure, ListedContextsKeepTheirIndexesUntilAllAreDisposed)
 {
-    EXPECT_EQ(api::startMultiRealTimeMeasure("QXa-01", frame.data(), 0, curve.data(), 3000, &params), -1);
+    EXPECT_EQ(api::startMultiRealTimeMeasure("QXa-01", frame.data(), 0, curve.data(), 3000, &params), FileResultFailed);
     ASSERT_EQ(startListed("QXa-01", frame), 0) << "a refused start does not take an index";
     ASSERT_EQ(startListed("QXf-01", nextFrame), 1);
     EXPECT_EQ(api::getMultiRealTimePointTemperature(0, 2, 1), expected("QXa-01", curve, frame[6]));
     EXPECT_EQ(api::getMultiRealTimePointTemperature(1, 2, 1), expected("QXf-01", curve, nextFrame[6]));
     EXPECT_EQ(api::getRealTimePointTemperature(2, 1), -1.0f) << "the slot is another context";
 
-    EXPECT_EQ(api::stopMultiRealTimeMeasure(0), 1);
-    EXPECT_EQ(api::stopMultiRealTimeMeasure(0), -1);
+    EXPECT_EQ(api::stopMultiRealTimeMeasure(0), FileResultOk);
+    EXPECT_EQ(api::stopMultiRealTimeMeasure(0), FileResultFailed);
     EXPECT_EQ(api::getMultiRealTimePointTemperature(0, 2, 1), -1.0f);
     EXPECT_EQ(api::getMultiRealTimePointTemperature(1, 2, 1), expected("QXf-01", curve, nextFrame[6]));
-    ASSERT_EQ(api::refreshMultiRealTimeMeasureParam(1, frame.data(), 12, nullptr, 0, &params), 1);
+    ASSERT_EQ(api::refreshMultiRealTimeMeasureParam(1, frame.data(), 12, nullptr, 0, &params), FileResultOk);
     EXPECT_EQ(api::getMultiRealTimePointTemperature(1, 2, 1), expected("QXf-01", curve, frame[6]));
     EXPECT_EQ(startListed("QXa-01", frame), 2) << "indexes do not move";
 
-    EXPECT_EQ(api::DisposeAllMultiRealTimeMeasure(), 1);
+    EXPECT_EQ(api::DisposeAllMultiRealTimeMeasure(), FileResultOk);
     EXPECT_EQ(api::getMultiRealTimePointTemperature(1, 2, 1), -1.0f);
-    EXPECT_EQ(api::DisposeAllMultiRealTimeMeasure(), 0);
+    EXPECT_EQ(api::DisposeAllMultiRealTimeMeasure(), FileResultNotApplicable);
     EXPECT_EQ(startListed("QXa-01", frame), 0);
 }
 

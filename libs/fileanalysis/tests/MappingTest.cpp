@@ -92,12 +92,12 @@ TEST_F(ImageMapping, AutomaticAndManualRangesGoThroughTheModelsRoutine)
         testing::PictureParts parts = testing::pictureParts(c.model, width, height);
         for (size_t i = 0; i < parts.y16.size(); ++i)
             parts.y16[i] = static_cast<int16_t>(i % 17 == 3 ? -32768 : 400 + 5 * static_cast<int>(i));
-        ASSERT_EQ(api::openFile(testing::writePicture(dir, "mapped.jpg", parts).c_str()), 2);
-        ASSERT_EQ(api::startMeasure(), 1);
+        ASSERT_EQ(api::openFile(testing::writePicture(dir, "mapped.jpg", parts).c_str()), FileOpenRadiometric);
+        ASSERT_EQ(api::startMeasure(), FileResultOk);
 
         // A family of the same model, bound to the file's block and curve.
         MeasureParamBlock words{};
-        ASSERT_EQ(api::getFileMeasureParamInfo(&words), 1);
+        ASSERT_EQ(api::getFileMeasureParamInfo(&words), FileResultOk);
         thermo::MeasureParamBlock block;
         std::memcpy(block.words, words.words, sizeof block.words);
         const auto family = createMeasureFamily(c.model);
@@ -108,7 +108,7 @@ TEST_F(ImageMapping, AutomaticAndManualRangesGoThroughTheModelsRoutine)
         std::vector<uint8_t> out(width * height);
         float maxTemp = 0.0f;
         float minTemp = 0.0f;
-        ASSERT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), 1);
+        ASSERT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), FileResultOk);
         int16_t high = 0;
         int16_t low = 0;
         EXPECT_EQ(out, mappedByHand(c.curve, parts.y16, width, height, high, low, true));
@@ -117,7 +117,7 @@ TEST_F(ImageMapping, AutomaticAndManualRangesGoThroughTheModelsRoutine)
 
         maxTemp = 30.0f;
         minTemp = 10.0f;
-        ASSERT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 0), 1);
+        ASSERT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 0), FileResultOk);
         EXPECT_EQ(maxTemp, 30.0f);
         EXPECT_EQ(minTemp, 10.0f);
         high = family->temperatureToY16High(30.0f, 0.95f, 2.0f, 70, -1000.0f);
@@ -132,22 +132,22 @@ TEST_F(ImageMapping, WhatCannotBeMappedIsRefused)
     std::vector<uint8_t> out(12);
     float maxTemp = 30.0f;
     float minTemp = 10.0f;
-    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), -1) << "no file";
-    ASSERT_EQ(api::openFile(testing::writePlainPicture(dir, "plain.jpg").c_str()), 1);
-    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), 0);
+    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), FileResultFailed) << "no file";
+    ASSERT_EQ(api::openFile(testing::writePlainPicture(dir, "plain.jpg").c_str()), FileOpenPlain);
+    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), FileResultNotApplicable);
     api::closeFile();
 
     const testing::PictureParts parts = testing::pictureParts("QXa-01");
-    ASSERT_EQ(api::openFile(testing::writePicture(dir, "r.jpg", parts).c_str()), 2);
-    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), -1) << "not measuring";
-    ASSERT_EQ(api::startMeasure(), 1);
-    EXPECT_EQ(api::imageMapping(out.data(), nullptr, &minTemp, 1), -1);
-    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 11), 1);
-    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), -1) << "one value short";
-    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 12), 1);
-    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), 1);
-    ASSERT_EQ(api::setFileCurveInfo(nullptr, 0), 1);
-    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), -1) << "no curve";
+    ASSERT_EQ(api::openFile(testing::writePicture(dir, "r.jpg", parts).c_str()), FileOpenRadiometric);
+    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), FileResultFailed) << "not measuring";
+    ASSERT_EQ(api::startMeasure(), FileResultOk);
+    EXPECT_EQ(api::imageMapping(out.data(), nullptr, &minTemp, 1), FileResultFailed);
+    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 11), FileResultOk);
+    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), FileResultFailed) << "one value short";
+    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 12), FileResultOk);
+    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), FileResultOk);
+    ASSERT_EQ(api::setFileCurveInfo(nullptr, 0), FileResultOk);
+    EXPECT_EQ(api::imageMapping(out.data(), &maxTemp, &minTemp, 1), FileResultFailed) << "no curve";
 }
 
 } // namespace

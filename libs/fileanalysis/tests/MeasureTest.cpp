@@ -62,8 +62,8 @@ protected:
     void openMeasured(const std::string& model, int width = 4, int height = 3)
     {
         parts = testing::pictureParts(model, width, height);
-        ASSERT_EQ(api::openFile(testing::writePicture(dir, "measured.jpg", parts).c_str()), 2);
-        ASSERT_EQ(api::startMeasure(), 1);
+        ASSERT_EQ(api::openFile(testing::writePicture(dir, "measured.jpg", parts).c_str()), FileOpenRadiometric);
+        ASSERT_EQ(api::startMeasure(), FileResultOk);
     }
 
     TempDir dir;
@@ -99,16 +99,16 @@ TEST_F(Measure, TemperaturesAnswerWhatCanBeMeasured)
 
     std::vector<int16_t> y16 = parts.y16;
     y16[5] = -32768;
-    ASSERT_EQ(api::setFileY16Info(y16.data(), static_cast<int>(y16.size())), 1);
+    ASSERT_EQ(api::setFileY16Info(y16.data(), static_cast<int>(y16.size())), FileResultOk);
     EXPECT_EQ(api::getPointTemperature(1, 1), -1000.0f) << "the invalid raw value";
 
-    EXPECT_EQ(api::stopMeasure(), 1);
-    EXPECT_EQ(api::stopMeasure(), 0);
+    EXPECT_EQ(api::stopMeasure(), FileResultOk);
+    EXPECT_EQ(api::stopMeasure(), FileResultNotApplicable);
     EXPECT_EQ(api::getTemperatureWithY16(raw), -1000.0f);
     api::closeFile();
     EXPECT_EQ(api::getTemperatureWithY16(raw), -1.0f);
     EXPECT_EQ(api::getPointTemperature(1, 1), -1.0f);
-    EXPECT_EQ(api::stopMeasure(), -1);
+    EXPECT_EQ(api::stopMeasure(), FileResultFailed);
 }
 
 TEST_F(Measure, FramesMeasureEachPixelLikeThePointFunction)
@@ -122,17 +122,17 @@ TEST_F(Measure, FramesMeasureEachPixelLikeThePointFunction)
         std::vector<int16_t> y16(width * height);
         for (size_t i = 0; i < y16.size(); ++i)
             y16[i] = static_cast<int16_t>(i % 9 == 4 ? -32768 : 300 + 13 * static_cast<int>(i));
-        ASSERT_EQ(api::setFileY16Info(y16.data(), width * height), 1);
+        ASSERT_EQ(api::setFileY16Info(y16.data(), width * height), FileResultOk);
 
         std::vector<float> frame(width * height, 12345.0f);
-        ASSERT_EQ(api::getAdvancedImageTemperature(frame.data(), 0.9f, 3.0f, 50, 25.0f), 1);
+        ASSERT_EQ(api::getAdvancedImageTemperature(frame.data(), 0.9f, 3.0f, 50, 25.0f), FileResultOk);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const float point = api::getAdvancedPointTemperature(x, y, 0.9f, 3.0f, 50, 25.0f);
                 ASSERT_TRUE(sameTemperature(frame[y * width + x], point)) << x << "," << y;
             }
         }
-        ASSERT_EQ(api::getImageTemperature(frame.data()), 1);
+        ASSERT_EQ(api::getImageTemperature(frame.data()), FileResultOk);
         EXPECT_TRUE(sameTemperature(frame[width + 3], api::getPointTemperature(3, 1)));
         api::closeFile();
     }
@@ -142,21 +142,21 @@ TEST_F(Measure, AShortFrameOrAnEmptyCurveCannotBeMeasured)
 {
     openMeasured("QXd-02");
     std::vector<int16_t> shorter(parts.y16.begin(), parts.y16.end() - 1);
-    ASSERT_EQ(api::setFileY16Info(shorter.data(), static_cast<int>(shorter.size())), 1);
+    ASSERT_EQ(api::setFileY16Info(shorter.data(), static_cast<int>(shorter.size())), FileResultOk);
     std::vector<float> frame(12, 0.0f);
-    EXPECT_EQ(api::getImageTemperature(frame.data()), 1);
+    EXPECT_EQ(api::getImageTemperature(frame.data()), FileResultOk);
     EXPECT_EQ(frame, std::vector<float>(12, -1000.0f));
     EXPECT_EQ(api::getPointTemperature(0, 0), -1000.0f);
 
-    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 12), 1);
+    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 12), FileResultOk);
     EXPECT_NE(api::getPointTemperature(0, 0), -1000.0f);
-    ASSERT_EQ(api::setFileCurveInfo(nullptr, 0), 1);
+    ASSERT_EQ(api::setFileCurveInfo(nullptr, 0), FileResultOk);
     EXPECT_EQ(api::getPointTemperature(0, 0), -1000.0f);
     EXPECT_EQ(api::getTemperatureWithY16(600), -1000.0f);
-    EXPECT_EQ(api::getImageTemperature(frame.data()), 1);
+    EXPECT_EQ(api::getImageTemperature(frame.data()), FileResultOk);
     EXPECT_EQ(frame, std::vector<float>(12, -1000.0f));
-    EXPECT_EQ(api::startMeasure(), 0) << "no curve to start with; the running measurement stays";
-    EXPECT_EQ(api::stopMeasure(), 1);
+    EXPECT_EQ(api::startMeasure(), FileResultNotApplicable) << "no curve to start with; the running measurement stays";
+    EXPECT_EQ(api::stopMeasure(), FileResultOk);
 }
 
 TEST_F(Measure, ReplacedCurvesAndParametersTakeEffectWithoutRestarting)
@@ -168,17 +168,17 @@ TEST_F(Measure, ReplacedCurvesAndParametersTakeEffectWithoutRestarting)
     std::vector<int16_t> warmer = parts.curve;
     for (int16_t& value : warmer)
         value = static_cast<int16_t>(value + 100);
-    ASSERT_EQ(api::setFileCurveInfo(warmer.data(), static_cast<int>(warmer.size()) - 10), 1);
+    ASSERT_EQ(api::setFileCurveInfo(warmer.data(), static_cast<int>(warmer.size()) - 10), FileResultOk);
     EXPECT_NEAR(api::getAdvancedPointTemperature(2, 2, 1.0f, -1.0f, -1, -1000.0f), before + 10.0f, 0.01f);
 
     FileParamInfo view{};
-    ASSERT_EQ(api::getFileParamInfo(&view), 1);
+    ASSERT_EQ(api::getFileParamInfo(&view), FileResultOk);
     const float halfEmissivity = api::getAdvancedPointTemperature(2, 2, 0.5f, -1.0f, -1, -1000.0f);
     view.emissivity = 50;
-    ASSERT_EQ(api::setFileParamInfo(&view), 1);
+    ASSERT_EQ(api::setFileParamInfo(&view), FileResultOk);
     EXPECT_TRUE(sameTemperature(api::getPointTemperature(2, 2), halfEmissivity));
 
-    EXPECT_EQ(api::startMeasure(), 1) << "a second start replaces the family object";
+    EXPECT_EQ(api::startMeasure(), FileResultOk) << "a second start replaces the family object";
     EXPECT_TRUE(sameTemperature(api::getPointTemperature(2, 2), halfEmissivity));
 }
 
@@ -186,18 +186,18 @@ TEST_F(Measure, ResizeMultipleDoublesFromNeighbours)
 {
     const uint8_t source[] = {10, 20, 30, 40};
     std::vector<uint8_t> doubled(16, 0);
-    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), -1) << "no file";
+    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), FileResultFailed) << "no file";
 
     openMeasured("QXa-01");
-    ASSERT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), 1);
+    ASSERT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), FileResultOk);
     EXPECT_EQ(doubled, (std::vector<uint8_t>{10, 10, 15, 20, 10, 10, 15, 20, 30, 20, 24, 30, 30, 30, 35, 40}));
 
     std::vector<uint8_t> inPlace = {10, 20, 30, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(api::resizeMultiple(inPlace.data(), inPlace.data(), 2, 2), 1);
+    ASSERT_EQ(api::resizeMultiple(inPlace.data(), inPlace.data(), 2, 2), FileResultOk);
     EXPECT_EQ(inPlace, doubled);
-    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 0, 2), -1);
+    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 0, 2), FileResultFailed);
     api::stopMeasure();
-    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), -1) << "not measuring";
+    EXPECT_EQ(api::resizeMultiple(doubled.data(), source, 2, 2), FileResultFailed) << "not measuring";
 }
 
 const std::type_info& familyClass(MeasureFamily family)

@@ -39,12 +39,12 @@ protected:
     {
         const std::string path = dir.filePath("take.irov");
         const RecordHeaderInfo header = testing::recordHeader("QXa-01", headerWidth, 3);
-        EXPECT_EQ(api::startRecord(path.c_str(), &header), 1);
+        EXPECT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
         RecordedFrame frame = recordedFrame(4, 3);
         frame.y16 = {500, 510, 505, 495, 520, 480, 530, 500, 530, 480, 499, 501};
         EXPECT_GT(frame.write(), 0);
-        EXPECT_EQ(api::stopRecord(), 1);
-        EXPECT_EQ(api::openRecord(path.c_str()), 1);
+        EXPECT_EQ(api::stopRecord(), FileResultOk);
+        EXPECT_EQ(api::openRecord(path.c_str()), FileResultOk);
         return frame;
     }
 
@@ -63,16 +63,16 @@ TEST_F(RecordJpg, TheCurrentFrameBecomesARadiometricPictureWithTheCallersSetting
     const std::vector<FileAnalyserInfo> objects = frame.objects();
     const RecordJpgExportInfo info{7, 1, 900, 150, 88, 2};
     const std::string path = renderedPicture("shot.jpg");
-    ASSERT_EQ(api::getRecordCurrFrameJPGData(path.c_str(), &info, objects.data(), 2), 1);
+    ASSERT_EQ(api::getRecordCurrFrameJPGData(path.c_str(), &info, objects.data(), 2), FileResultOk);
     const int32_t highest = tenthsOf(530);
     const int32_t lowest = tenthsOf(480);
     const int32_t mean = tenthsOf(504);
     EXPECT_LT(lowest, mean);
     EXPECT_LT(mean, highest);
 
-    ASSERT_EQ(api::openFile(path.c_str()), 2);
+    ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
     FileParamInfo view{};
-    ASSERT_EQ(api::getFileParamInfo(&view), 1);
+    ASSERT_EQ(api::getFileParamInfo(&view), FileResultOk);
     const FileImageFields& fields = view.fields;
     EXPECT_STREQ(fields.model, "QXa-01");
     EXPECT_EQ(fields.paletteIndex, 7);
@@ -106,14 +106,15 @@ TEST_F(RecordJpg, TheCurrentFrameBecomesARadiometricPictureWithTheCallersSetting
     EXPECT_STREQ(saved[1].name, "P2");
     ASSERT_EQ(saved[0].pointCount, 2);
     EXPECT_EQ(saved[0].points[1].x, 3);
-    ASSERT_EQ(api::startMeasure(), 1);
+    ASSERT_EQ(api::startMeasure(), FileResultOk);
     EXPECT_EQ(api::getPointTemperature(2, 1),
               api::getAdvancedRecordCurrFrameTemperatureWithY16(530, 0.88f, -1.0f, -1, -1000.0f))
         << "the picture measures as the frame does with the caller's emissivity";
-    ASSERT_EQ(api::closeFile(), 1);
+    ASSERT_EQ(api::closeFile(), FileResultOk);
 
     const std::string before = testsupport::readFileBytes(path);
-    EXPECT_EQ(api::getRecordCurrFrameJPGData(path.c_str(), &info, nullptr, 0), -1) << "a picture with the marker";
+    EXPECT_EQ(api::getRecordCurrFrameJPGData(path.c_str(), &info, nullptr, 0), FileResultFailed)
+        << "a picture with the marker";
     EXPECT_EQ(testsupport::readFileBytes(path), before);
 }
 
@@ -121,10 +122,10 @@ TEST_F(RecordJpg, WithoutSettingsTheRecordsOwnAreTaken)
 {
     openRecordOf(0); // a header without a width puts every position in row 0
     const std::string path = renderedPicture("plain.jpg");
-    ASSERT_EQ(api::getRecordCurrFrameJPGData(path.c_str(), nullptr, nullptr, 0), 1);
-    ASSERT_EQ(api::openFile(path.c_str()), 2);
+    ASSERT_EQ(api::getRecordCurrFrameJPGData(path.c_str(), nullptr, nullptr, 0), FileResultOk);
+    ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
     FileParamInfo view{};
-    ASSERT_EQ(api::getFileParamInfo(&view), 1);
+    ASSERT_EQ(api::getFileParamInfo(&view), FileResultOk);
     EXPECT_EQ(view.fields.paletteIndex, 4);
     EXPECT_EQ(view.fields.maxColumn, 6);
     EXPECT_EQ(view.fields.maxRow, 0);
@@ -149,7 +150,8 @@ TEST_F(RecordJpg, RefusesWhatItCannotMakeAndWritesNothing)
     };
     openRecordOf(4);
     const FileAnalyserInfo* noObjects = nullptr;
-    EXPECT_EQ(api::getRecordCurrFrameJPGData(renderedPicture("a.jpg").c_str(), nullptr, noObjects, 1), -1);
+    EXPECT_EQ(api::getRecordCurrFrameJPGData(renderedPicture("a.jpg").c_str(), nullptr, noObjects, 1),
+              FileResultFailed);
     const Case cases[] = {
         {"another extension", renderedPicture("a.png"), 0},
         {"no picture", dir.filePath("missing.jpg"), -1},
@@ -169,14 +171,14 @@ TEST_F(RecordJpg, RefusesWhatItCannotMakeAndWritesNothing)
     // A frame without raw values has no statistics to store.
     const std::string path = dir.filePath("empty.irov");
     const RecordHeaderInfo header = testing::recordHeader("QXa-01", 4, 3);
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     RecordedFrame frame = recordedFrame(4, 3);
     frame.y16.clear();
     ASSERT_GT(frame.write(), 0);
-    ASSERT_EQ(api::stopRecord(), 1);
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
     const std::string picture = renderedPicture("b.jpg");
-    EXPECT_EQ(api::getRecordCurrFrameJPGData(picture.c_str(), nullptr, nullptr, 0), -4);
+    EXPECT_EQ(api::getRecordCurrFrameJPGData(picture.c_str(), nullptr, nullptr, 0), RecordEmptyY16);
     EXPECT_EQ(testsupport::readFileBytes(picture), testsupport::makeBaselineJpeg(16, 8));
 }
 

@@ -89,7 +89,7 @@ TEST_F(RecordReading, OpensOnlyWhatLooksLikeARecord)
         EXPECT_EQ(api::openRecord(row.path.c_str()), row.result);
         EXPECT_EQ(frameCount(), row.frames);
         if (row.result == 1) {
-            EXPECT_EQ(api::openRecord(cases[0].path.c_str()), -1) << "one record at a time";
+            EXPECT_EQ(api::openRecord(cases[0].path.c_str()), FileResultFailed) << "one record at a time";
         }
         api::closeRecord();
     }
@@ -99,28 +99,28 @@ TEST_F(RecordReading, StepsOnlyToFramesThereAreAndMapsAFrameOfItsOwnSize)
 {
     const std::string path = dir.filePath("steps.irov");
     const RecordHeaderInfo header = recordHeader("QXa-01", 4, 3);
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     for (int seed : {0, 100, 200})
         ASSERT_GT(recordedFrame(4, 3, seed).write(), 0);
     testing::RecordedFrame narrow = recordedFrame(4, 3, 300);
     narrow.params.words[BlockWord::Width] = 3; // a frame block of another width than the header's
     narrow.y16.resize(9);
     ASSERT_GT(narrow.write(), 0);
-    ASSERT_EQ(api::stopRecord(), 1);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
 
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
-    ASSERT_EQ(api::setRecordIndex(1), 1);
-    EXPECT_EQ(api::setRecordIndex(-1), -2);
-    EXPECT_EQ(api::setRecordIndex(4), -2);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
+    ASSERT_EQ(api::setRecordIndex(1), FileResultOk);
+    EXPECT_EQ(api::setRecordIndex(-1), RecordIndexOutside);
+    EXPECT_EQ(api::setRecordIndex(4), RecordIndexOutside);
     EXPECT_EQ(firstRawValue(), 600) << "a refused step keeps the frame";
 
     std::vector<uint8_t> gray(12);
     float maxTemp = 90.0f;
     float minTemp = 10.0f;
-    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 11, &maxTemp, &minTemp, 1), -1);
-    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 12, &maxTemp, &minTemp, 0), 1);
+    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 11, &maxTemp, &minTemp, 1), FileResultFailed);
+    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 12, &maxTemp, &minTemp, 0), FileResultOk);
     EXPECT_EQ(maxTemp, 90.0f) << "a given range stays";
-    ASSERT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 12, &maxTemp, &minTemp, 1), 1);
+    ASSERT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 12, &maxTemp, &minTemp, 1), FileResultOk);
     std::vector<uint8_t> expected(12);
     int16_t high = 0;
     int16_t low = 0;
@@ -130,12 +130,12 @@ TEST_F(RecordReading, StepsOnlyToFramesThereAreAndMapsAFrameOfItsOwnSize)
     EXPECT_EQ(maxTemp, api::getRecordCurrFrameTemperatureWithY16(high)) << "the range the routine chose";
     EXPECT_EQ(minTemp, api::getRecordCurrFrameTemperatureWithY16(low));
 
-    ASSERT_EQ(api::setRecordIndex(3), 1);
+    ASSERT_EQ(api::setRecordIndex(3), FileResultOk);
     std::vector<float> temperatures(12, 1.0f);
-    EXPECT_EQ(api::getRecordCurrFrameImageTemperature(temperatures.data()), -1)
+    EXPECT_EQ(api::getRecordCurrFrameImageTemperature(temperatures.data()), FileResultFailed)
         << "the block's width differs from the header's";
     EXPECT_EQ(temperatures[0], 1.0f);
-    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 9, &maxTemp, &minTemp, 1), 1);
+    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 9, &maxTemp, &minTemp, 1), FileResultOk);
 }
 
 // Records built byte by byte: frame 0 carries the long curve (so the file is big enough), later
@@ -154,7 +154,7 @@ std::vector<BuiltRecord> builtRecords()
     const std::string third = recordFrame(y16Block(700));
     const auto lastFrameIs = [](int index, int16_t first) {
         return [=] {
-            EXPECT_EQ(api::setRecordIndex(index), 1);
+            EXPECT_EQ(api::setRecordIndex(index), FileResultOk);
             EXPECT_EQ(firstRawValue(), first);
         };
     };
@@ -177,7 +177,7 @@ std::vector<BuiltRecord> builtRecords()
     };
     const auto transmittancesKept = [] {
         RecordFrameParamData params{};
-        ASSERT_EQ(api::getRecordCurrFrameParamData(&params), 1);
+        ASSERT_EQ(api::getRecordCurrFrameParamData(&params), FileResultOk);
         EXPECT_EQ(params.width, 4);
         EXPECT_EQ(params.atmosphericTransmittance, 136);
         EXPECT_EQ(params.opticalTransmittance, 137);
@@ -202,18 +202,18 @@ std::vector<BuiltRecord> builtRecords()
          lastFrameIs(1, 600)},
         {"a position or other block of another length is ignored", secondFrame(shortGps + shortOther), 2,
          [] {
-             ASSERT_EQ(api::setRecordIndex(1), 1);
+             ASSERT_EQ(api::setRecordIndex(1), FileResultOk);
              RecordFrameGpsData gps{};
-             ASSERT_EQ(api::getRecordCurrFrameGPSData(&gps), 1);
+             ASSERT_EQ(api::getRecordCurrFrameGPSData(&gps), FileResultOk);
              EXPECT_EQ(gps.gps_enable, 0);
              RecordFrameOtherParamData other{};
-             ASSERT_EQ(api::getRecordCurrFrameOtherParamData(&other), 1);
+             ASSERT_EQ(api::getRecordCurrFrameOtherParamData(&other), FileResultOk);
              EXPECT_EQ(other.rangeUpper, 800) << "frame 0's";
          }},
         {"a block past its frame ends the frame",
          secondFrame(y16Block(600) + recordBlockWithLength(RecordBlock::Curve, 1000, "ab")), 2,
          [] {
-             ASSERT_EQ(api::setRecordIndex(1), 1);
+             ASSERT_EQ(api::setRecordIndex(1), FileResultOk);
              EXPECT_EQ(firstRawValue(), 600);
              int count = 0;
              EXPECT_NE(api::getRecordCurrFrameCurveData(&count), nullptr);
@@ -235,12 +235,12 @@ TEST_F(RecordReading, IndexesTheWholeFramesOfDamagedAndForeignRecords)
     for (const BuiltRecord& record : builtRecords()) {
         SCOPED_TRACE(record.name);
         const std::string path = dir.writeFile("built.irov", record.bytes);
-        ASSERT_EQ(api::openRecord(path.c_str()), 1);
+        ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
         EXPECT_EQ(frameCount(), record.frames);
         EXPECT_EQ(firstRawValue(), 500) << "frame 0 is loaded at opening";
         if (record.check)
             record.check();
-        EXPECT_EQ(api::closeRecord(), 1);
+        EXPECT_EQ(api::closeRecord(), FileResultOk);
     }
 }
 
@@ -249,11 +249,11 @@ TEST_F(RecordReading, AFrameThatCannotBeReadAnyMoreKeepsTheCurrentOne)
     const std::string bytes =
         headerWithCount("QXa-01", 0) + recordFrame(testing::measuredBlocks(4, 3, 500)) + recordFrame(y16Block(600));
     const std::string path = dir.writeFile("shrinking.irov", bytes);
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
     ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(bytes.size() - 10)), 0);
-    EXPECT_EQ(api::setRecordIndex(1), -3);
+    EXPECT_EQ(api::setRecordIndex(1), RecordUnreadable);
     EXPECT_EQ(firstRawValue(), 500);
-    EXPECT_EQ(api::setRecordIndex(0), 1);
+    EXPECT_EQ(api::setRecordIndex(0), FileResultOk);
 }
 
 } // namespace

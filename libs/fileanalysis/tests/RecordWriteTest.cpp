@@ -51,7 +51,7 @@ TEST_P(RecordWriting, WritesTheBlocksItsFramesCarryAndReplaysThem)
 {
     const WriterCase& row = GetParam();
     const RecordHeaderInfo header = recordHeader(row.model, 4, 3);
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     const RecordedFrame first = recordedFrame(4, 3);
     RecordedFrame second = recordedFrame(4, 3, 11);
     if (row.hasCurve) {
@@ -68,7 +68,7 @@ TEST_P(RecordWriting, WritesTheBlocksItsFramesCarryAndReplaysThem)
     const int secondSize = second.write();
     ASSERT_GT(firstSize, 0);
     ASSERT_GT(secondSize, 0);
-    ASSERT_EQ(api::stopRecord(), 1);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
 
     const std::string file = testsupport::readFileBytes(path);
     const size_t firstFrame = row.hasHeaderExtension ? 1484 : 1468;
@@ -91,14 +91,14 @@ TEST_P(RecordWriting, WritesTheBlocksItsFramesCarryAndReplaysThem)
         secondCodes.push_back(0xffe8);
     EXPECT_EQ(testing::blockCodesAt(file, firstFrame + static_cast<size_t>(firstSize)), secondCodes);
 
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
     RecordHeaderInfo readHeader{};
-    ASSERT_EQ(api::getRecordHeaderInfo(&readHeader), 1);
+    ASSERT_EQ(api::getRecordHeaderInfo(&readHeader), FileResultOk);
     RecordHeaderInfo expectedHeader = header;
     expectedHeader.frameCount = 2;
     EXPECT_EQ(testing::bytesOf(readHeader), testing::bytesOf(expectedHeader));
 
-    ASSERT_EQ(api::setRecordIndex(1), 1);
+    ASSERT_EQ(api::setRecordIndex(1), FileResultOk);
     const std::vector<int16_t>& curve = row.hasCurve ? second.curve : first.curve;
     EXPECT_EQ(fetched(api::getRecordCurrFrameCurveData), curve) << "a frame without a curve keeps the one before";
     EXPECT_EQ(fetched(api::getRecordCurrFrameY16Data), second.y16);
@@ -116,11 +116,11 @@ TEST_P(RecordWriting, WritesTheBlocksItsFramesCarryAndReplaysThem)
         EXPECT_EQ(objectCount, 0);
     }
     RecordFrameGpsData gps{};
-    ASSERT_EQ(api::getRecordCurrFrameGPSData(&gps), 1);
+    ASSERT_EQ(api::getRecordCurrFrameGPSData(&gps), FileResultOk);
     EXPECT_EQ(testing::bytesOf(gps), testing::bytesOf(second.gps));
 
     RecordFrameParamData params{};
-    ASSERT_EQ(api::getRecordCurrFrameParamData(&params), 1);
+    ASSERT_EQ(api::getRecordCurrFrameParamData(&params), FileResultOk);
     EXPECT_EQ(params.width, 4);
     EXPECT_EQ(params.emissivity, 95);
     EXPECT_EQ(params.emissivityType, 1);
@@ -129,7 +129,7 @@ TEST_P(RecordWriting, WritesTheBlocksItsFramesCarryAndReplaysThem)
     EXPECT_EQ(params.ambientTemperature, 230);
     EXPECT_EQ(params.atmosphericTransmittance, 0) << "words above 130 are written as zero";
     RecordFrameOtherParamData other{};
-    ASSERT_EQ(api::getRecordCurrFrameOtherParamData(&other), 1);
+    ASSERT_EQ(api::getRecordCurrFrameOtherParamData(&other), FileResultOk);
     EXPECT_EQ(other.rangeUpper, 811);
     EXPECT_EQ(other.isothermSecondColor, 0x00ff00);
 
@@ -146,7 +146,7 @@ TEST_P(RecordWriting, WritesTheBlocksItsFramesCarryAndReplaysThem)
               family->y16ToTemperature(second.y16[6], 0.5f, 3.0f, 40, 25.0f));
     EXPECT_EQ(api::getRecordCurrFramePointTemperature(4, 1), -1000.0f) << "x = header width";
     std::vector<float> temperatures(12);
-    ASSERT_EQ(api::getRecordCurrFrameImageTemperature(temperatures.data()), 1);
+    ASSERT_EQ(api::getRecordCurrFrameImageTemperature(temperatures.data()), FileResultOk);
     EXPECT_EQ(temperatures[6], expected);
 }
 
@@ -159,13 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Records, APositionIsStoredInDegreesAndKeptByFramesWithoutOne)
 {
     const RecordHeaderInfo header = recordHeader("QXd-01", 4, 3);
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     RecordedFrame first = recordedFrame(4, 3);
     first.gps = {1, 1, 47, 22, 12345, 0, 8, 32, -7, 1, 408250};
     const RecordedFrame second = recordedFrame(4, 3, 5); // gps_enable 0
     const int firstSize = first.write();
     ASSERT_GT(second.write(), 0);
-    ASSERT_EQ(api::stopRecord(), 1);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
 
     const std::string file = testsupport::readFileBytes(path);
     const std::string lastBlock = file.substr(1468 + static_cast<size_t>(firstSize) - 62);
@@ -176,10 +176,10 @@ TEST_F(Records, APositionIsStoredInDegreesAndKeptByFramesWithoutOne)
     EXPECT_EQ(stored.longitude_s, -0.007);
     EXPECT_EQ(stored.altitude, 408.25);
 
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
-    ASSERT_EQ(api::setRecordIndex(1), 1);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
+    ASSERT_EQ(api::setRecordIndex(1), FileResultOk);
     RecordFrameGpsData gps{};
-    ASSERT_EQ(api::getRecordCurrFrameGPSData(&gps), 1);
+    ASSERT_EQ(api::getRecordCurrFrameGPSData(&gps), FileResultOk);
     EXPECT_EQ(testing::bytesOf(gps), testing::bytesOf(first.gps)) << "back to thousandths, kept by frame 1";
 }
 
@@ -187,7 +187,7 @@ TEST_F(Records, RefusedFramesWriteNothingAndAreNotCounted)
 {
     const RecordHeaderInfo header = recordHeader("QXa-01", 4, 3);
     EXPECT_EQ(recordedFrame(4, 3).write(), -1) << "no record";
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     ASSERT_GT(recordedFrame(4, 3).write(), 0);
     const RecordedFrame frame = recordedFrame(4, 3);
     FileAnalyserInfo pointless{};
@@ -217,21 +217,21 @@ TEST_F(Records, RefusedFramesWriteNothingAndAreNotCounted)
     const int emptySize =
         api::recordOneFrame(nullptr, 0, nullptr, 0, nullptr, 0, &frame.params, &frame.other, &frame.gps);
     EXPECT_EQ(emptySize, 4 + 658 + 238 + 6) << "an empty Y16 block is still written";
-    EXPECT_EQ(api::closeRecord(), 1) << "closing a record being written stops it";
+    EXPECT_EQ(api::closeRecord(), FileResultOk) << "closing a record being written stops it";
 
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
     RecordHeaderInfo readHeader{};
-    ASSERT_EQ(api::getRecordHeaderInfo(&readHeader), 1);
+    ASSERT_EQ(api::getRecordHeaderInfo(&readHeader), FileResultOk);
     EXPECT_EQ(readHeader.frameCount, 2);
     EXPECT_EQ(int32At(testsupport::readFileBytes(path), 20), 2);
-    ASSERT_EQ(api::setRecordIndex(1), 1);
+    ASSERT_EQ(api::setRecordIndex(1), FileResultOk);
     EXPECT_EQ(fetched(api::getRecordCurrFrameY16Data), frame.y16) << "an empty Y16 block keeps the frame before";
 }
 
 TEST_F(Records, AFrameThatCannotBeWrittenIsCutOffAndNotCounted)
 {
     const RecordHeaderInfo header = recordHeader("QXa-01", 4, 3);
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     const int firstSize = recordedFrame(4, 3).write();
     ASSERT_GT(firstSize, 0);
 
@@ -250,21 +250,21 @@ TEST_F(Records, AFrameThatCannotBeWrittenIsCutOffAndNotCounted)
 
     const RecordedFrame third = recordedFrame(4, 3, 2);
     ASSERT_GT(third.write(), 0) << "the record goes on";
-    ASSERT_EQ(api::stopRecord(), 1);
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
-    EXPECT_EQ(api::setRecordIndex(1), 1);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
+    EXPECT_EQ(api::setRecordIndex(1), FileResultOk);
     EXPECT_EQ(fetched(api::getRecordCurrFrameY16Data), third.y16);
-    EXPECT_EQ(api::setRecordIndex(2), -2);
+    EXPECT_EQ(api::setRecordIndex(2), RecordIndexOutside);
 }
 
 TEST_F(Records, OneRecordAtATimeAndEachSideAnswersTheOthersCallsAsNotItsOwn)
 {
     const RecordHeaderInfo header = recordHeader("QXa-01", 4, 3);
-    EXPECT_EQ(api::startRecord(dir.filePath("take.IROV").c_str(), nullptr), -1);
-    EXPECT_EQ(api::startRecord(dir.filePath("take.irv").c_str(), &header), 0);
-    EXPECT_EQ(api::startRecord(dir.filePath("missing/take.irov").c_str(), &header), -1);
-    EXPECT_EQ(api::stopRecord(), -1);
-    EXPECT_EQ(api::closeRecord(), -1);
+    EXPECT_EQ(api::startRecord(dir.filePath("take.IROV").c_str(), nullptr), FileResultFailed);
+    EXPECT_EQ(api::startRecord(dir.filePath("take.irv").c_str(), &header), FileResultNotApplicable);
+    EXPECT_EQ(api::startRecord(dir.filePath("missing/take.irov").c_str(), &header), FileResultFailed);
+    EXPECT_EQ(api::stopRecord(), FileResultFailed);
+    EXPECT_EQ(api::closeRecord(), FileResultFailed);
 
     // No record at all.
     int count = 99;
@@ -274,38 +274,39 @@ TEST_F(Records, OneRecordAtATimeAndEachSideAnswersTheOthersCallsAsNotItsOwn)
     const std::string jpgPath = dir.writeFile("shot.jpg", "not read");
     EXPECT_EQ(api::getRecordCurrFrameCurveData(&count), nullptr);
     EXPECT_EQ(count, 99);
-    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray, 12, &maxTemp, &minTemp, 1), -10);
-    EXPECT_EQ(api::getRecordCurrFrameJPGData(jpgPath.c_str(), nullptr, nullptr, 0), -10);
+    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray, 12, &maxTemp, &minTemp, 1), RecordNone);
+    EXPECT_EQ(api::getRecordCurrFrameJPGData(jpgPath.c_str(), nullptr, nullptr, 0), RecordNone);
     EXPECT_EQ(api::getRecordCurrFramePointTemperature(0, 0), -1.0f);
     EXPECT_EQ(api::getRecordCurrFrameTemperatureWithY16(600), -1.0f);
 
     // A record being written.
-    ASSERT_EQ(api::startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     ASSERT_GT(recordedFrame(4, 3).write(), 0);
-    EXPECT_EQ(api::startRecord(dir.filePath("other.irov").c_str(), &header), -1);
-    EXPECT_EQ(api::openRecord(path.c_str()), -1);
+    EXPECT_EQ(api::startRecord(dir.filePath("other.irov").c_str(), &header), FileResultFailed);
+    EXPECT_EQ(api::openRecord(path.c_str()), FileResultFailed);
     RecordHeaderInfo readHeader{};
-    EXPECT_EQ(api::getRecordHeaderInfo(&readHeader), -1);
-    EXPECT_EQ(api::setRecordIndex(0), -1);
+    EXPECT_EQ(api::getRecordHeaderInfo(&readHeader), FileResultFailed);
+    EXPECT_EQ(api::setRecordIndex(0), FileResultFailed);
     EXPECT_EQ(api::getRecordCurrFrameCurveData(&count), nullptr);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray, 12, &maxTemp, &minTemp, 1), -2);
-    EXPECT_EQ(api::getRecordCurrFrameJPGData(dir.filePath("shot.png").c_str(), nullptr, nullptr, 0), 0);
-    EXPECT_EQ(api::getRecordCurrFrameJPGData(jpgPath.c_str(), nullptr, nullptr, 0), -1);
+    EXPECT_EQ(api::getRecordCurrFrameY8Data(gray, 12, &maxTemp, &minTemp, 1), RecordBeingWritten);
+    EXPECT_EQ(api::getRecordCurrFrameJPGData(dir.filePath("shot.png").c_str(), nullptr, nullptr, 0),
+              FileResultNotApplicable);
+    EXPECT_EQ(api::getRecordCurrFrameJPGData(jpgPath.c_str(), nullptr, nullptr, 0), FileResultFailed);
     EXPECT_EQ(api::getRecordCurrFramePointTemperature(0, 0), -1000.0f);
     EXPECT_EQ(api::getRecordCurrFrameTemperatureWithY16(600), -1000.0f);
     std::vector<float> temperatures(12);
-    EXPECT_EQ(api::getRecordCurrFrameImageTemperature(temperatures.data()), -1);
-    ASSERT_EQ(api::stopRecord(), 1);
+    EXPECT_EQ(api::getRecordCurrFrameImageTemperature(temperatures.data()), FileResultFailed);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
 
     // A record being read.
-    ASSERT_EQ(api::openRecord(path.c_str()), 1);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
     EXPECT_EQ(recordedFrame(4, 3).write(), -1);
-    EXPECT_EQ(api::stopRecord(), -1) << "a replay is not stopped";
-    EXPECT_EQ(api::startRecord(dir.filePath("other.irov").c_str(), &header), -1);
-    EXPECT_EQ(api::setRecordIndex(0), 1);
-    EXPECT_EQ(api::closeRecord(), 1);
-    EXPECT_EQ(api::closeRecord(), -1);
+    EXPECT_EQ(api::stopRecord(), FileResultFailed) << "a replay is not stopped";
+    EXPECT_EQ(api::startRecord(dir.filePath("other.irov").c_str(), &header), FileResultFailed);
+    EXPECT_EQ(api::setRecordIndex(0), FileResultOk);
+    EXPECT_EQ(api::closeRecord(), FileResultOk);
+    EXPECT_EQ(api::closeRecord(), FileResultFailed);
 }
 
 } // namespace

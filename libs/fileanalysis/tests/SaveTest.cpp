@@ -66,26 +66,26 @@ TEST_F(Save, APlainPictureGivenParametersBecomesRadiometric)
     const std::string path = testing::writePlainPicture(dir, "plain.jpg");
     const std::string picture = pictureData(readFileBytes(path));
     const testing::PictureParts parts = testing::pictureParts("QXf-12");
-    ASSERT_EQ(api::openFile(path.c_str()), 1);
-    ASSERT_EQ(api::createFileParamInfo(&parts.image, &parts.measure), 1);
-    ASSERT_EQ(api::setFileCurveInfo(parts.curve.data(), static_cast<int>(parts.curve.size())), 1);
-    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), static_cast<int>(parts.y16.size())), 1);
-    EXPECT_EQ(api::startMeasure(), 0) << "the kind stays plain until the file is opened again";
-    ASSERT_EQ(api::closeFileAndSaveMeasureParams(), 1);
-    EXPECT_EQ(api::closeFile(), 0) << "closed by the save";
+    ASSERT_EQ(api::openFile(path.c_str()), FileOpenPlain);
+    ASSERT_EQ(api::createFileParamInfo(&parts.image, &parts.measure), FileResultOk);
+    ASSERT_EQ(api::setFileCurveInfo(parts.curve.data(), static_cast<int>(parts.curve.size())), FileResultOk);
+    ASSERT_EQ(api::setFileY16Info(parts.y16.data(), static_cast<int>(parts.y16.size())), FileResultOk);
+    EXPECT_EQ(api::startMeasure(), FileResultNotApplicable) << "the kind stays plain until the file is opened again";
+    ASSERT_EQ(api::closeFileAndSaveMeasureParams(), FileResultOk);
+    EXPECT_EQ(api::closeFile(), FileResultNotApplicable) << "closed by the save";
 
     EXPECT_EQ(pictureData(readFileBytes(path)), picture);
-    ASSERT_EQ(api::openFile(path.c_str()), 2);
+    ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
     EXPECT_EQ(fetched(api::getFileCurveInfo), parts.curve);
     EXPECT_EQ(fetched(api::getFileY16Info), parts.y16);
     FileParamInfo view{};
-    ASSERT_EQ(api::getFileParamInfo(&view), 1);
+    ASSERT_EQ(api::getFileParamInfo(&view), FileResultOk);
     EXPECT_STREQ(view.fields.model, "QXf-12");
     EXPECT_EQ(view.emissivity, 95);
     FileExifInfo exif{};
-    ASSERT_EQ(api::getFileExifInfo(&exif), 1);
+    ASSERT_EQ(api::getFileExifInfo(&exif), FileResultOk);
     EXPECT_STREQ(exif.description, "north roof") << "the EXIF segment it was opened with";
-    EXPECT_EQ(api::startMeasure(), 1);
+    EXPECT_EQ(api::startMeasure(), FileResultOk);
 }
 
 TEST_F(Save, SegmentSavesWriteTheModelsFormAndDropOtherAppSegments)
@@ -100,10 +100,10 @@ TEST_F(Save, SegmentSavesWriteTheModelsFormAndDropOtherAppSegments)
                                         segment(0xffe2, bytesOf(encodePictureBlock(block))) + segment(0xffe0, "JFIF") +
                                             segment(0xfffe, "comment") + segment(0xffe4, std::string(4, '\x01'))));
     const std::string picture = pictureData(readFileBytes(path));
-    ASSERT_EQ(api::openFile(path.c_str()), 2);
+    ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
     const uint8_t custom[] = {9, 8, 7};
-    ASSERT_EQ(api::setFileCustomInfo(custom, 3), 1);
-    ASSERT_EQ(api::closeFileAndSaveMeasureParams(), 1);
+    ASSERT_EQ(api::setFileCustomInfo(custom, 3), FileResultOk);
+    ASSERT_EQ(api::closeFileAndSaveMeasureParams(), FileResultOk);
 
     const std::string saved = readFileBytes(path);
     const std::vector<std::pair<int, int>> expected = {
@@ -116,14 +116,14 @@ TEST_F(Save, SegmentSavesWriteTheModelsFormAndDropOtherAppSegments)
 
     const testing::PictureParts parts = testing::pictureParts("QXa-03");
     const std::string withExif = testing::writePicture(dir, "exif.jpg", parts);
-    ASSERT_EQ(api::openFile(withExif.c_str()), 2);
+    ASSERT_EQ(api::openFile(withExif.c_str()), FileOpenRadiometric);
     ExifSaveInfo exif = testing::exampleExif();
     exif.description = "replaced";
     exif.hasGps = 0;
-    ASSERT_EQ(api::closeFileAndSaveMeasureParamsWithExifInfo(&exif), 1);
-    ASSERT_EQ(api::openFile(withExif.c_str()), 2);
+    ASSERT_EQ(api::closeFileAndSaveMeasureParamsWithExifInfo(&exif), FileResultOk);
+    ASSERT_EQ(api::openFile(withExif.c_str()), FileOpenRadiometric);
     FileExifInfo read{};
-    ASSERT_EQ(api::getFileExifInfo(&read), 1);
+    ASSERT_EQ(api::getFileExifInfo(&read), FileResultOk);
     EXPECT_STREQ(read.description, "replaced");
     EXPECT_EQ(read.hasGps, 0);
     EXPECT_EQ(fetched(api::getFileY16Info), parts.y16);
@@ -133,14 +133,14 @@ TEST_F(Save, ClosingWithNewExifLeavesAPlainPictureWithTheSamePicture)
 {
     const std::string path = testing::writePicture(dir, "r.jpg", testing::pictureParts("QXc-02"));
     const std::string picture = pictureData(readFileBytes(path));
-    ASSERT_EQ(api::openFile(path.c_str()), 2);
+    ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
     const ExifSaveInfo exif = testing::exampleExif();
-    EXPECT_EQ(api::closeFileAndSaveExifInfo(&exif), 1);
-    EXPECT_EQ(api::closeFile(), 0);
+    EXPECT_EQ(api::closeFileAndSaveExifInfo(&exif), FileResultOk);
+    EXPECT_EQ(api::closeFile(), FileResultNotApplicable);
     const std::string saved = readFileBytes(path);
     EXPECT_EQ(pictureData(saved), picture);
     EXPECT_EQ(appSegments(saved).size(), 1u);
-    EXPECT_EQ(api::openFile(path.c_str()), 1);
+    EXPECT_EQ(api::openFile(path.c_str()), FileOpenPlain);
 }
 
 TEST_F(Save, SaveToAnotherFile)
@@ -154,20 +154,20 @@ TEST_F(Save, SaveToAnotherFile)
     const std::string renderedPicture = pictureData(readFileBytes(rendered));
     const std::string cut = dir.writeFile("cut.jpg", testsupport::makeBaselineJpeg(8, 8).substr(0, 40));
 
-    EXPECT_EQ(api::saveToAnotherFile(rendered.c_str()), 0) << "no file open";
-    ASSERT_EQ(api::openFile(source.c_str()), 2);
-    EXPECT_EQ(api::saveToAnotherFile(withMarker.c_str()), -1);
+    EXPECT_EQ(api::saveToAnotherFile(rendered.c_str()), FileResultNotApplicable) << "no file open";
+    ASSERT_EQ(api::openFile(source.c_str()), FileOpenRadiometric);
+    EXPECT_EQ(api::saveToAnotherFile(withMarker.c_str()), FileResultFailed);
     EXPECT_EQ(readFileBytes(withMarker), markedBefore);
-    EXPECT_EQ(api::saveToAnotherFile(dir.filePath("missing.jpg").c_str()), -2);
-    EXPECT_EQ(api::saveToAnotherFile(cut.c_str()), -2);
-    ASSERT_EQ(api::saveToAnotherFile(rendered.c_str()), 1);
+    EXPECT_EQ(api::saveToAnotherFile(dir.filePath("missing.jpg").c_str()), FileSaveDestinationUnusable);
+    EXPECT_EQ(api::saveToAnotherFile(cut.c_str()), FileSaveDestinationUnusable);
+    ASSERT_EQ(api::saveToAnotherFile(rendered.c_str()), FileResultOk);
     api::closeFile();
 
     const std::string saved = readFileBytes(rendered);
     EXPECT_EQ(pictureData(saved), renderedPicture);
-    ASSERT_EQ(api::openFile(rendered.c_str()), 2);
+    ASSERT_EQ(api::openFile(rendered.c_str()), FileOpenRadiometric);
     FileParamInfo view{};
-    ASSERT_EQ(api::getFileParamInfo(&view), 1);
+    ASSERT_EQ(api::getFileParamInfo(&view), FileResultOk);
     EXPECT_STREQ(view.fields.model, "QXd-03");
     EXPECT_EQ(fetched(api::getFileY16Info), parts.y16);
     int count = 0;
@@ -177,7 +177,7 @@ TEST_F(Save, SaveToAnotherFile)
     EXPECT_EQ(api::getFileCustomInfo(&count), nullptr) << "custom bytes are not carried over";
     EXPECT_EQ(count, 0);
     FileExifInfo exif{};
-    ASSERT_EQ(api::getFileExifInfo(&exif), 1);
+    ASSERT_EQ(api::getFileExifInfo(&exif), FileResultOk);
     EXPECT_STREQ(exif.description, "north roof");
     EXPECT_STREQ(exif.gpsVersion, "2.2.0.0");
     EXPECT_DOUBLE_EQ(exif.latitudeSeconds, 12.3456);
@@ -188,29 +188,29 @@ TEST_F(Save, ReplacingTheExifOfAnyJpeg)
     const ExifSaveInfo exif = testing::exampleExif();
     const std::string open =
         dir.writeFile("open.jpg", testsupport::makeBaselineJpeg(8, 8, 0, testsupport::JpegStart::Jfif));
-    ASSERT_EQ(api::saveFileWithExifInfo(open.c_str(), &exif), 1);
+    ASSERT_EQ(api::saveFileWithExifInfo(open.c_str(), &exif), FileResultOk);
     EXPECT_EQ(appSegments(readFileBytes(open)).front().first, 0xffe1);
     EXPECT_EQ(appSegments(readFileBytes(open)).size(), 1u) << "APP0 is gone";
 
     const std::string unfinished = testsupport::makeBaselineJpeg(8, 8);
     const std::string noEnd = dir.writeFile("noend.jpg", unfinished.substr(0, unfinished.size() - 2));
-    EXPECT_EQ(api::saveFileWithExifInfo(noEnd.c_str(), &exif), -3);
+    EXPECT_EQ(api::saveFileWithExifInfo(noEnd.c_str(), &exif), FileSaveIncompleteJpeg);
     EXPECT_EQ(readFileBytes(noEnd), unfinished.substr(0, unfinished.size() - 2));
-    EXPECT_EQ(api::saveFileWithExifInfo(dir.writeFile("empty.jpg", "").c_str(), &exif), -2);
-    EXPECT_EQ(api::saveFileWithExifInfo(dir.filePath("missing.jpg").c_str(), &exif), -1);
-    EXPECT_EQ(api::saveFileWithExifInfo(dir.writeFile("a.jpeg", unfinished).c_str(), &exif), 0);
+    EXPECT_EQ(api::saveFileWithExifInfo(dir.writeFile("empty.jpg", "").c_str(), &exif), FileSaveEmpty);
+    EXPECT_EQ(api::saveFileWithExifInfo(dir.filePath("missing.jpg").c_str(), &exif), FileResultFailed);
+    EXPECT_EQ(api::saveFileWithExifInfo(dir.writeFile("a.jpeg", unfinished).c_str(), &exif), FileResultNotApplicable);
 
     const testing::PictureParts parts = testing::pictureParts("QXa-01");
     const std::string untouched = dir.writeFile("untouched.jpg", unfinished);
     EXPECT_EQ(api::saveFileWithExifAndMeasureInfo(untouched.c_str(), &exif, &parts.image, &parts.measure, nullptr, 3,
                                                   parts.y16.data(), 12, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
                                                   nullptr, 0),
-              -1)
+              FileResultFailed)
         << "a null curve is refused before the file is touched";
     EXPECT_EQ(api::saveFileWithExifAndMeasureInfo(untouched.c_str(), &exif, nullptr, &parts.measure, parts.curve.data(),
                                                   3, parts.y16.data(), 12, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
                                                   0, nullptr, 0),
-              0)
+              FileResultNotApplicable)
         << "no image record: no block";
     EXPECT_EQ(readFileBytes(untouched), unfinished);
 }
@@ -244,7 +244,7 @@ TEST_F(Save, AFileThatCannotBeWrittenStaysAsItWas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(api::openFile(path.c_str()), 2);
+        ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
         attempts = 0;
         clock.set(std::chrono::milliseconds(0));
         EXPECT_EQ(c.save(), c.result);
@@ -252,12 +252,12 @@ TEST_F(Save, AFileThatCannotBeWrittenStaysAsItWas)
         EXPECT_EQ(clock.nowMs(), 300);
         api::closeFile();
     }
-    EXPECT_EQ(api::saveFileWithExifInfo(path.c_str(), &exif), -1);
+    EXPECT_EQ(api::saveFileWithExifInfo(path.c_str(), &exif), FileResultFailed);
     const auto marks = parts.markRecords();
     EXPECT_EQ(api::saveFileWithExifAndMeasureInfo(path.c_str(), &exif, &parts.image, &parts.measure, parts.curve.data(),
                                                   3, parts.y16.data(), 12, marks.data(), 2, nullptr, 0, nullptr, 0,
                                                   nullptr, 0, nullptr, 0),
-              -1);
+              FileResultFailed);
     EXPECT_EQ(readFileBytes(path), before);
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))

@@ -37,16 +37,16 @@ TEST(SharedObject, WritesOpensAndMeasuresAPicture)
     exif.altitudeRef = -1;
     ASSERT_EQ(saveFileWithExifAndMeasureInfo(path.c_str(), &exif, &image, &measure, curve.data(), 2000, y16.data(), 6,
                                              nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0),
-              1);
+              FileResultOk);
 
-    ASSERT_EQ(openFile(path.c_str()), 2);
-    ASSERT_EQ(startMeasure(), 1);
+    ASSERT_EQ(openFile(path.c_str()), FileOpenRadiometric);
+    ASSERT_EQ(startMeasure(), FileResultOk);
     std::vector<float> frame(6);
-    ASSERT_EQ(getImageTemperature(frame.data()), 1);
+    ASSERT_EQ(getImageTemperature(frame.data()), FileResultOk);
     EXPECT_EQ(frame[4], -1000.0f);
     EXPECT_EQ(frame[5], getPointTemperature(2, 1));
     EXPECT_LT(frame[0], frame[3]);
-    EXPECT_EQ(closeFile(), 1);
+    EXPECT_EQ(closeFile(), FileResultOk);
     EXPECT_EQ(getPointTemperature(0, 0), -1.0f);
 }
 
@@ -59,7 +59,7 @@ TEST(SharedObject, WritesAndReplaysARecord)
     std::memcpy(header.model, "QXk-03", 6);
     header.width = 3;
     header.height = 2;
-    ASSERT_EQ(startRecord(path.c_str(), &header), 1);
+    ASSERT_EQ(startRecord(path.c_str(), &header), FileResultOk);
     std::vector<int16_t> curve;
     for (int i = 0; i < 12000; ++i)
         curve.push_back(static_cast<int16_t>(-400 + i));
@@ -73,22 +73,22 @@ TEST(SharedObject, WritesAndReplaysARecord)
     const RecordFrameGpsData gps{};
     ASSERT_GT(recordOneFrame(curve.data(), 12000, y16.data(), 6, nullptr, 0, &params, &other, &gps), 0);
     ASSERT_GT(recordOneFrame(nullptr, 0, y16.data(), 6, nullptr, 0, &params, &other, &gps), 0);
-    ASSERT_EQ(stopRecord(), 1);
+    ASSERT_EQ(stopRecord(), FileResultOk);
 
-    ASSERT_EQ(openRecord(path.c_str()), 1);
+    ASSERT_EQ(openRecord(path.c_str()), FileResultOk);
     RecordHeaderInfo read{};
-    ASSERT_EQ(getRecordHeaderInfo(&read), 1);
+    ASSERT_EQ(getRecordHeaderInfo(&read), FileResultOk);
     EXPECT_EQ(read.frameCount, 2);
-    ASSERT_EQ(setRecordIndex(1), 1);
+    ASSERT_EQ(setRecordIndex(1), FileResultOk);
     int count = 0;
     EXPECT_NE(getRecordCurrFrameY16Data(&count), nullptr);
     EXPECT_EQ(count, 6);
     EXPECT_LT(getRecordCurrFramePointTemperature(0, 0), getRecordCurrFramePointTemperature(2, 1));
-    EXPECT_EQ(closeRecord(), 1);
+    EXPECT_EQ(closeRecord(), FileResultOk);
 
     ASSERT_EQ(startMultiRealTimeMeasure("QXk-03", y16.data(), 6, curve.data(), 12000, &params), 0);
     EXPECT_LT(getMultiRealTimePointTemperature(0, 0, 0), getMultiRealTimePointTemperature(0, 2, 1));
-    EXPECT_EQ(DisposeAllMultiRealTimeMeasure(), 1);
+    EXPECT_EQ(DisposeAllMultiRealTimeMeasure(), FileResultOk);
 }
 
 } // namespace

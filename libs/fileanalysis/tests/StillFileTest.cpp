@@ -83,14 +83,14 @@ TEST_F(StillFile, OpenResults)
         EXPECT_EQ(api::openFile(path.c_str()), c.result);
         EXPECT_EQ(api::closeFile(), c.result > 0 ? 1 : 0) << "only pictures with the marker stay open";
     }
-    EXPECT_EQ(api::openFile(nullptr), 0);
+    EXPECT_EQ(api::openFile(nullptr), FileOpenRefused);
 
     const std::string first = write("first.jpg", radiometric);
     const std::string second = write("second.jpg", jpegWith(kMarkerSegment));
-    ASSERT_EQ(api::openFile(first.c_str()), 2);
-    EXPECT_EQ(api::openFile(second.c_str()), 0);
+    ASSERT_EQ(api::openFile(first.c_str()), FileOpenRadiometric);
+    EXPECT_EQ(api::openFile(second.c_str()), FileOpenRefused);
     FileParamInfo info{};
-    EXPECT_EQ(api::getFileParamInfo(&info), 1) << "the first file stays open";
+    EXPECT_EQ(api::getFileParamInfo(&info), FileResultOk) << "the first file stays open";
     EXPECT_EQ(info.width, 2);
 }
 
@@ -101,30 +101,30 @@ TEST_F(StillFile, APlainPictureAnswersOnlyExifAndCustomBytes)
     float temperature = 30.0f;
     EXPECT_EQ(api::getFileCurveInfo(&count), nullptr);
     EXPECT_EQ(api::getTemperatureWithY16(100), -1.0f) << "no file";
-    EXPECT_EQ(api::HumanTempCorrection(&temperature), -1);
-    EXPECT_EQ(api::startMeasure(), -1);
+    EXPECT_EQ(api::HumanTempCorrection(&temperature), FileResultFailed);
+    EXPECT_EQ(api::startMeasure(), FileResultFailed);
 
-    ASSERT_EQ(api::openFile(path.c_str()), 1);
+    ASSERT_EQ(api::openFile(path.c_str()), FileOpenPlain);
     FileParamInfo info{};
-    EXPECT_EQ(api::getFileParamInfo(&info), 0);
+    EXPECT_EQ(api::getFileParamInfo(&info), FileResultNotApplicable);
     EXPECT_EQ(api::getFileCurveInfo(&count), nullptr);
     EXPECT_EQ(api::getFileAnalysersInfo(&count), nullptr);
     EXPECT_EQ(count, -7) << "a getter that does not answer leaves the count";
     const uint8_t* custom = api::getFileCustomInfo(&count);
     ASSERT_EQ(count, 3);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(custom), 3), "xyz");
-    EXPECT_EQ(api::startMeasure(), 0);
+    EXPECT_EQ(api::startMeasure(), FileResultNotApplicable);
     EXPECT_EQ(api::getTemperatureWithY16(100), -1000.0f);
     EXPECT_EQ(api::getPointTemperature(0, 0), -1000.0f);
-    EXPECT_EQ(api::getImageTemperature(&temperature), 0);
-    EXPECT_EQ(api::HumanTempCorrection(&temperature), -1);
+    EXPECT_EQ(api::getImageTemperature(&temperature), FileResultNotApplicable);
+    EXPECT_EQ(api::HumanTempCorrection(&temperature), FileResultFailed);
     EXPECT_EQ(temperature, 30.0f);
     FileExifInfo exif{};
-    EXPECT_EQ(api::getFileExifInfo(&exif), 1);
+    EXPECT_EQ(api::getFileExifInfo(&exif), FileResultOk);
     EXPECT_STREQ(exif.rightsHolder, "****");
 
     api::closeFile();
-    ASSERT_EQ(api::openFile(write("bare.jpg", jpegWith(kMarkerSegment)).c_str()), 1);
+    ASSERT_EQ(api::openFile(write("bare.jpg", jpegWith(kMarkerSegment)).c_str()), FileOpenPlain);
     count = -7;
     EXPECT_EQ(api::getFileCustomInfo(&count), nullptr);
     EXPECT_EQ(count, 0) << "a getter that answers sets the count of an absent item";
@@ -150,7 +150,7 @@ TEST_F(StillFile, TypedSegmentsAreJoinedAndSplitAt65532Bytes)
         y16[i] = static_cast<int16_t>(i * 3);
     const std::string file = jpegWith(kMarkerSegment, segment(0xffe2, blockPayload("QXa-01", 257, 255)) +
                                                           typedSegments(0xffe4, valuesPayload(y16)));
-    ASSERT_EQ(api::openFile(write("three.jpg", file).c_str()), 2);
+    ASSERT_EQ(api::openFile(write("three.jpg", file).c_str()), FileOpenRadiometric);
     EXPECT_EQ(fetched(api::getFileY16Info), y16);
 }
 
@@ -161,7 +161,7 @@ TEST_F(StillFile, RunsAreHandedToTheRecordFromTheParameterRunOn)
     const std::vector<int16_t> replacement = {5, 4, 3, 2, 1};
     const std::string block = segment(0xffe2, blockPayload("QXa-01", 2, 2));
     const auto openedCurve = [&](const std::string& name, const std::string& segments) {
-        EXPECT_EQ(api::openFile(write(name, jpegWith(kMarkerSegment, segments)).c_str()), 2);
+        EXPECT_EQ(api::openFile(write(name, jpegWith(kMarkerSegment, segments)).c_str()), FileOpenRadiometric);
         std::vector<int16_t> read = fetched(api::getFileCurveInfo);
         api::closeFile();
         return read;
@@ -179,7 +179,7 @@ TEST_F(StillFile, RunsAreHandedToTheRecordFromTheParameterRunOn)
     const std::string file =
         jpegWith(kMarkerSegment, segment(0xffe9, "early") + segment(0xffe0, "JFIF") + block + segment(0xffee, "Adobe") +
                                      segment(0xfffe, "comment") + segment(0xffe9, "late"));
-    ASSERT_EQ(api::openFile(write("order.jpg", file).c_str()), 2);
+    ASSERT_EQ(api::openFile(write("order.jpg", file).c_str()), FileOpenRadiometric);
     int length = 0;
     const uint8_t* custom = api::getFileCustomInfo(&length);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(custom), static_cast<size_t>(length)), "late");
@@ -191,7 +191,7 @@ TEST_F(StillFile, ACutSegmentEndsTheWalkAfterTheWholeOnes)
     std::string cut = segment(0xffe6, "voice note");
     cut.resize(cut.size() - 3);
     const std::string bytes = std::string("\xff\xd8", 2) + kMarkerSegment + whole + cut;
-    ASSERT_EQ(api::openFile(write("cut.jpg", bytes).c_str()), 2);
+    ASSERT_EQ(api::openFile(write("cut.jpg", bytes).c_str()), FileOpenRadiometric);
     int length = 0;
     EXPECT_NE(api::getFileCustomInfo(&length), nullptr);
     EXPECT_EQ(length, 4);
@@ -202,14 +202,14 @@ TEST_F(StillFile, ACutSegmentEndsTheWalkAfterTheWholeOnes)
 TEST_F(StillFile, EverythingWrittenReadsBack)
 {
     const testing::PictureParts parts = testing::pictureParts("QXl-01", 5, 4);
-    ASSERT_EQ(api::openFile(testing::writePicture(dir, "all.jpg", parts).c_str()), 2);
+    ASSERT_EQ(api::openFile(testing::writePicture(dir, "all.jpg", parts).c_str()), FileOpenRadiometric);
 
     FileImageParamInfo image{};
-    ASSERT_EQ(api::getFileImageParamInfo(&image), 1);
+    ASSERT_EQ(api::getFileImageParamInfo(&image), FileResultOk);
     EXPECT_EQ(std::memcmp(&image, &parts.image, 1500), 0);
     EXPECT_EQ(image.reservedTail[1500 - 1164], 0) << "a block built from a caller's record takes 1500 bytes";
     MeasureParamBlock measure{};
-    ASSERT_EQ(api::getFileMeasureParamInfo(&measure), 1);
+    ASSERT_EQ(api::getFileMeasureParamInfo(&measure), FileResultOk);
     EXPECT_EQ(std::memcmp(measure.words, parts.measure.words, sizeof parts.measure.words), 0);
     EXPECT_EQ(measure.words[BlockWord::ShutterTemperature], 2300);
     EXPECT_EQ(measure.words[BlockWord::OutputScale], 100);
@@ -241,17 +241,18 @@ TEST_F(StillFile, EverythingWrittenReadsBack)
 
 TEST_F(StillFile, SettersCopyAndGettersReturnTheCopies)
 {
-    ASSERT_EQ(api::openFile(testing::writePicture(dir, "set.jpg", testing::pictureParts("QXa-01")).c_str()), 2);
+    ASSERT_EQ(api::openFile(testing::writePicture(dir, "set.jpg", testing::pictureParts("QXa-01")).c_str()),
+              FileOpenRadiometric);
     std::vector<int16_t> y16 = {1, 2, 3};
-    EXPECT_EQ(api::setFileY16Info(y16.data(), 3), 1);
+    EXPECT_EQ(api::setFileY16Info(y16.data(), 3), FileResultOk);
     y16[0] = 100;
     EXPECT_EQ(fetched(api::getFileY16Info), (std::vector<int16_t>{1, 2, 3}));
 
-    EXPECT_EQ(api::setFileY16Info(nullptr, 2), -1) << "a null array with a count is refused";
+    EXPECT_EQ(api::setFileY16Info(nullptr, 2), FileResultFailed) << "a null array with a count is refused";
     int count = 0;
     api::getFileY16Info(&count);
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(api::setFileAudioInfo(nullptr, 0), 1);
+    EXPECT_EQ(api::setFileAudioInfo(nullptr, 0), FileResultOk);
     EXPECT_EQ(api::getFileAudioInfo(&count), nullptr);
     EXPECT_EQ(count, 0);
 
@@ -259,19 +260,19 @@ TEST_F(StillFile, SettersCopyAndGettersReturnTheCopies)
     FileAnalyserInfo analyser{};
     analyser.pointCount = 1;
     analyser.points = points;
-    EXPECT_EQ(api::setFileAnalysersInfo(&analyser, 1), 1);
+    EXPECT_EQ(api::setFileAnalysersInfo(&analyser, 1), FileResultOk);
     const FileAnalyserInfo* read = api::getFileAnalysersInfo(&count);
     ASSERT_EQ(count, 1);
     EXPECT_NE(static_cast<const FilePoint*>(read[0].points), points);
     EXPECT_EQ(read[0].points[0].y, 5);
     analyser.pointCount = 3;
     analyser.points = nullptr;
-    EXPECT_EQ(api::setFileAnalysersInfo(&analyser, 1), -1);
-    EXPECT_EQ(api::setFileDoodlesInfo(nullptr, 0), 1);
+    EXPECT_EQ(api::setFileAnalysersInfo(&analyser, 1), FileResultFailed);
+    EXPECT_EQ(api::setFileDoodlesInfo(nullptr, 0), FileResultOk);
     EXPECT_EQ(api::getFileDoodlesInfo(&count), nullptr);
 
     api::closeFile();
-    EXPECT_EQ(api::setFileCurveInfo(y16.data(), 3), -1) << "no file";
+    EXPECT_EQ(api::setFileCurveInfo(y16.data(), 3), FileResultFailed) << "no file";
     EXPECT_EQ(api::getFileY16Info(&count), nullptr);
 }
 
@@ -285,10 +286,10 @@ TEST_F(StillFile, SettingTheViewKeepsWhatItDoesNotCarry)
     for (int word = 0; word < 163; ++word)
         stored.measure.words[word] = 1000 + word;
     const std::string file = jpegWith(kMarkerSegment, segment(0xffe2, bytesOf(encodePictureBlock(stored))));
-    ASSERT_EQ(api::openFile(write("view.jpg", file).c_str()), 2);
+    ASSERT_EQ(api::openFile(write("view.jpg", file).c_str()), FileOpenRadiometric);
 
     FileParamInfo view{};
-    ASSERT_EQ(api::getFileParamInfo(&view), 1);
+    ASSERT_EQ(api::getFileParamInfo(&view), FileResultOk);
     EXPECT_EQ(view.ambientTemperature, 1009);
     EXPECT_EQ(view.atmosphericTransmittance, 1136);
     std::memcpy(view.fields.model, "QXa-01", 7);
@@ -298,12 +299,12 @@ TEST_F(StillFile, SettingTheViewKeepsWhatItDoesNotCarry)
     view.opticalTransmittance = 88;
     view.fields.rangeLower = 12;
     view.fields.paletteIndex = 9;
-    ASSERT_EQ(api::setFileParamInfo(&view), 1);
+    ASSERT_EQ(api::setFileParamInfo(&view), FileResultOk);
 
     MeasureParamBlock measure{};
     FileImageParamInfo image{};
-    ASSERT_EQ(api::getFileMeasureParamInfo(&measure), 1);
-    ASSERT_EQ(api::getFileImageParamInfo(&image), 1);
+    ASSERT_EQ(api::getFileMeasureParamInfo(&measure), FileResultOk);
+    ASSERT_EQ(api::getFileImageParamInfo(&image), FileResultOk);
     EXPECT_STREQ(image.fields.model, "QXl-02") << "the model stays";
     EXPECT_EQ(measure.words[BlockWord::Emissivity], 80);
     EXPECT_EQ(measure.words[BlockWord::Ambient], 150);
@@ -322,8 +323,8 @@ TEST_F(StillFile, SettingTheViewKeepsWhatItDoesNotCarry)
     std::memcpy(newMeasure.words, measure.words, sizeof newMeasure.words);
     newMeasure.words[BlockWord::BodyAmbient] = 300;
     newMeasure.words[BlockWord::BodySwitches] = 0x0000ffff;
-    ASSERT_EQ(api::createFileParamInfo(&image, &newMeasure), 1);
-    ASSERT_EQ(api::getFileMeasureParamInfo(&measure), 1);
+    ASSERT_EQ(api::createFileParamInfo(&image, &newMeasure), FileResultOk);
+    ASSERT_EQ(api::getFileMeasureParamInfo(&measure), FileResultOk);
     EXPECT_EQ(measure.words[BlockWord::BodyAmbient], 300);
     EXPECT_EQ(measure.words[BlockWord::BodySwitches], (1127 & ~0xffff) | 0xffff) << "only its two switch bytes";
     EXPECT_EQ(measure.words[BlockWord::AtmosphericTransmittance], 93);

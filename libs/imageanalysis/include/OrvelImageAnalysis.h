@@ -51,6 +51,15 @@ static_assert(sizeof(calorix::ImageAnalyserRecord) == 152 && sizeof(calorix::Ima
                   sizeof(calorix::ImageVLMarkRecord) == 16,
               "array record sizes");
 
+// The int results by name.
+enum ImageResult : int32_t {
+    ImageResultOk = 0,
+    ImageResultFailed = -1,
+};
+
+// The temperature answer for a bad handle.
+constexpr float kImageBadHandleTemperature = -1000000.0f;
+
 extern "C" {
 
 // ---- Images -------------------------------------------------------------------------------------

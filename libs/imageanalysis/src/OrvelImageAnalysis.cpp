@@ -16,40 +16,38 @@ using namespace calorix::imageanalysis;
 
 namespace {
 
-constexpr float kBadHandleTemperature = -1000000.0f;
-
 // Runs action on the locked image: its result, or -1 for an unknown handle.
 template <typename Action> int onImage(uint64_t handle, Action action)
 {
     LockedImage image(handle);
-    return image ? action(*image) : -1;
+    return image ? action(*image) : int{ImageResultFailed};
 }
 
 template <typename Action> float temperatureOf(uint64_t handle, Action action)
 {
     LockedImage image(handle);
-    return image ? action(*image) : kBadHandleTemperature;
+    return image ? action(*image) : kImageBadHandleTemperature;
 }
 
 template <typename Block> int copyOut(uint64_t handle, Block* out, Block InfraredImageParam::*block)
 {
     if (out == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         std::memcpy(static_cast<void*>(out), &(image.record().*block), sizeof(Block));
-        return 0;
+        return ImageResultOk;
     });
 }
 
 template <typename Block> int copyIn(uint64_t handle, const Block* in, Block InfraredImageParam::*block, bool refreshes)
 {
     if (in == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         std::memcpy(static_cast<void*>(&(image.record().*block)), in, sizeof(Block));
         if (refreshes)
             refresh(image);
-        return 0;
+        return ImageResultOk;
     });
 }
 
@@ -124,24 +122,24 @@ uint64_t CreateInfraredImage(int kind, const char* model)
 int SaveInfraredImage(uint64_t handle, const char* jpegPath)
 {
     if (jpegPath == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) { return image.save(jpegPath); });
 }
 
 int SaveAsInfraredImage(uint64_t handle, const char* jpegPath, const char* destPath)
 {
     if (jpegPath == nullptr || destPath == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) { return image.saveAs(jpegPath, destPath); });
 }
 
 int SetInfraredImageParam(uint64_t handle, const InfraredImageParam* param)
 {
     if (param == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         copyRecordInto(image.record(), *param);
-        return 0;
+        return ImageResultOk;
     });
 }
 
@@ -218,13 +216,13 @@ int SetImageExtraParam(uint64_t handle, const ImageExtraParam* in)
 int SetImageMeasureData(uint64_t handle, const ImageMeasureData* in)
 {
     if (in == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         replaceY16(image.record(), in->y16, in->y16Count);
         replaceCurve(image.record(), in->curve, in->curveCount);
         replaceTemperatures(image.record(), in->temperatures, in->temperatureCount);
         refresh(image);
-        return 0;
+        return ImageResultOk;
     });
 }
 
@@ -236,26 +234,26 @@ int SetImageFusionParam(uint64_t handle, const ImageFusionParam* in)
 int SetImageNoteParam(uint64_t handle, const ImageNoteParam* in)
 {
     if (in == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         replaceTextNote(image.record(), in->text, in->textLength);
         replaceAudioNote(image.record(), in->audio, in->audioLength);
         replaceCustomData(image.record(), in->custom, in->customLength);
-        return 0;
+        return ImageResultOk;
     });
 }
 
 int SetImageVisibleParam(uint64_t handle, const ImageVisibleParam* in)
 {
     if (in == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         ImageVisibleParam& visible = image.record().visible;
         visible.headerWord = in->headerWord;
         visible.width = in->width;
         visible.height = in->height;
         replaceVisiblePicture(image.record(), in->picture, in->length);
-        return 0;
+        return ImageResultOk;
     });
 }
 
@@ -276,23 +274,28 @@ ImageAnalyserRecord* GetImageAnalyserArray(uint64_t handle, int* outCount)
 int SetImageAnalyserArray(uint64_t handle, const ImageAnalyserRecord* records, int count)
 {
     if (records == nullptr || count < 1)
-        return -1;
-    return onImage(handle,
-                   [&](IRImageBase& image) { return replaceAnalysers(image.record(), records, count) ? 0 : -1; });
+        return ImageResultFailed;
+    return onImage(handle, [&](IRImageBase& image) {
+        return replaceAnalysers(image.record(), records, count) ? ImageResultOk : ImageResultFailed;
+    });
 }
 
 int SetImageDoodleArray(uint64_t handle, const ImageDoodleRecord* records, int count)
 {
     if (records == nullptr || count < 1)
-        return -1;
-    return onImage(handle, [&](IRImageBase& image) { return replaceDoodles(image.record(), records, count) ? 0 : -1; });
+        return ImageResultFailed;
+    return onImage(handle, [&](IRImageBase& image) {
+        return replaceDoodles(image.record(), records, count) ? ImageResultOk : ImageResultFailed;
+    });
 }
 
 int SetImageVLMarkArray(uint64_t handle, const ImageVLMarkRecord* records, int count)
 {
     if (records == nullptr || count < 1)
-        return -1;
-    return onImage(handle, [&](IRImageBase& image) { return replaceMarks(image.record(), records, count) ? 0 : -1; });
+        return ImageResultFailed;
+    return onImage(handle, [&](IRImageBase& image) {
+        return replaceMarks(image.record(), records, count) ? ImageResultOk : ImageResultFailed;
+    });
 }
 
 const int16_t* GetImageY16Data(uint64_t handle, int* outCount)
@@ -322,8 +325,10 @@ char* GetImageTextNote(uint64_t handle, int* outLength)
 int SetImageTextNote(uint64_t handle, const void* text, int length)
 {
     if (text == nullptr || length < 1)
-        return -1;
-    return onImage(handle, [&](IRImageBase& image) { return replaceTextNote(image.record(), text, length) ? 0 : -1; });
+        return ImageResultFailed;
+    return onImage(handle, [&](IRImageBase& image) {
+        return replaceTextNote(image.record(), text, length) ? ImageResultOk : ImageResultFailed;
+    });
 }
 
 const uint8_t* GetImageAudioNote(uint64_t handle, int* outLength)
@@ -351,7 +356,7 @@ void ReleaseImageBuffer(void* buffer)
 int GetImageGrayData(uint64_t handle, uint8_t* grayOut, float* maxTemp, float* minTemp, int manualRange)
 {
     if (grayOut == nullptr || maxTemp == nullptr || minTemp == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         const bool automatic = manualRange != 1;
         const InfraredImageParam& record = image.record();
@@ -366,7 +371,7 @@ int GetImageGrayData(uint64_t handle, uint8_t* grayOut, float* maxTemp, float* m
             const int64_t pixels = static_cast<int64_t>(record.attribute.width) * record.attribute.height;
             if (record.measureData.temperatures == nullptr || pixels < 1 ||
                 record.measureData.temperatureCount < pixels)
-                return -1;
+                return ImageResultFailed;
             result =
                 ImageMappingByTemp(thermometry, record.measureData.temperatures, grayOut, maxTemp, minTemp, automatic);
             break;
@@ -374,14 +379,14 @@ int GetImageGrayData(uint64_t handle, uint8_t* grayOut, float* maxTemp, float* m
         default:
             result = ImageMapping(thermometry, grayOut, maxTemp, minTemp, automatic);
         }
-        return result == 1 ? 0 : -1;
+        return result == ThermometryResultOk ? ImageResultOk : ImageResultFailed;
     });
 }
 
 int ConvertGrayToBGRA(uint64_t handle, uint32_t* bgraOut, const uint8_t* gray, int paletteIndex)
 {
     if (bgraOut == nullptr || gray == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         const ImageAttributeParam& attribute = image.record().attribute;
         if (attribute.width > 0 && attribute.height > 0) {
@@ -389,7 +394,7 @@ int ConvertGrayToBGRA(uint64_t handle, uint32_t* bgraOut, const uint8_t* gray, i
             colourGray(bgraOut, gray, static_cast<int64_t>(attribute.width) * attribute.height, model.c_str(),
                        paletteIndex);
         }
-        return 0;
+        return ImageResultOk;
     });
 }
 
@@ -397,9 +402,9 @@ int ConvertGrayToBGRAStatic(uint32_t* bgraOut, const uint8_t* gray, int width, i
                             int paletteIndex)
 {
     if (bgraOut == nullptr || gray == nullptr || model == nullptr || width < 1 || height < 1)
-        return -1;
+        return ImageResultFailed;
     colourGray(bgraOut, gray, static_cast<int64_t>(width) * height, model, paletteIndex);
-    return 0;
+    return ImageResultOk;
 }
 
 float GetTemperatureWithY16(uint64_t handle, int y16)
@@ -438,22 +443,24 @@ float GetAdvancedPointTemperature(uint64_t handle, int x, int y, float emissivit
 int GetImageTemperature(uint64_t handle, float* out)
 {
     if (out == nullptr)
-        return -1;
-    return onImage(
-        handle, [&](IRImageBase& image) { return GetTemperatureMatrix(image.thermometryHandle(), out) == 1 ? 0 : -1; });
+        return ImageResultFailed;
+    return onImage(handle, [&](IRImageBase& image) {
+        return GetTemperatureMatrix(image.thermometryHandle(), out) == ThermometryResultOk ? ImageResultOk
+                                                                                           : ImageResultFailed;
+    });
 }
 
 int GetAdvancedImageTemperature(uint64_t handle, float* out, float emissivity, float distance, int humidity,
                                 float reflectedTemp)
 {
     if (out == nullptr)
-        return -1;
+        return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
         storeAndReload(image, emissivity, distance, humidity, reflectedTemp);
         return GetAdvancedTemperatureMatrix(image.thermometryHandle(), out, emissivity, distance, humidity,
-                                            reflectedTemp) == 1
-                   ? 0
-                   : -1;
+                                            reflectedTemp) == ThermometryResultOk
+                   ? ImageResultOk
+                   : ImageResultFailed;
     });
 }
 

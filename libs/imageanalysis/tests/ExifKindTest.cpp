@@ -251,7 +251,7 @@ TEST(ExifKind, ElectricBlockGoesLastWithItsNewPosition)
     ImageHandle image(OpenInfraredImage(path.c_str()));
     ASSERT_TRUE(image);
     const std::string jpeg = dir.writeFile("bigger.jpg", testsupport::makeBaselineJpeg(64, 64, 3));
-    ASSERT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), dir.filePath("out.jpg").c_str()), 0);
+    ASSERT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), dir.filePath("out.jpg").c_str()), ImageResultOk);
     const std::vector<uint8_t> saved = fixtures::bytesOfFile(dir.filePath("out.jpg"));
     ASSERT_GT(saved.size(), block.size());
     const size_t blockStart = saved.size() - block.size();
@@ -270,16 +270,16 @@ TEST(ExifKind, GrayDataChoosesOrKeepsTheRange)
     uint8_t gray[12] = {};
     float maximum = 1000.0f;
     float minimum = -1000.0f;
-    ASSERT_EQ(GetImageGrayData(image.get(), gray, &maximum, &minimum, 0), 0);
+    ASSERT_EQ(GetImageGrayData(image.get(), gray, &maximum, &minimum, 0), ImageResultOk);
     EXPECT_NE(maximum, 1000.0f);
     EXPECT_NE(minimum, -1000.0f);
     maximum = 80.0f;
     minimum = 10.0f;
-    ASSERT_EQ(GetImageGrayData(image.get(), gray, &maximum, &minimum, 1), 0);
+    ASSERT_EQ(GetImageGrayData(image.get(), gray, &maximum, &minimum, 1), ImageResultOk);
     EXPECT_EQ(maximum, 80.0f);
     EXPECT_EQ(minimum, 10.0f);
     uint32_t bgra[12] = {};
-    EXPECT_EQ(ConvertGrayToBGRA(image.get(), bgra, gray, 0), 0);
+    EXPECT_EQ(ConvertGrayToBGRA(image.get(), bgra, gray, 0), ImageResultOk);
     EXPECT_EQ(bgra[0], 0xFF000000u + gray[0] * 0x010101u);
 }
 

@@ -319,12 +319,12 @@ TEST(GridKind, GrayDataNeedsAMatrix)
     uint8_t gray[12];
     float maximum = 0;
     float minimum = 0;
-    EXPECT_EQ(GetImageGrayData(empty.get(), gray, &maximum, &minimum, 0), -1);
+    EXPECT_EQ(GetImageGrayData(empty.get(), gray, &maximum, &minimum, 0), ImageResultFailed);
 
     // 20.00 .. 31.99 degrees: the automatic range lies within them, the manual one stays.
     ImageHandle image(fixtures::createGridImage(40, 30));
     std::vector<uint8_t> frame(1200);
-    ASSERT_EQ(GetImageGrayData(image.get(), frame.data(), &maximum, &minimum, 0), 0);
+    ASSERT_EQ(GetImageGrayData(image.get(), frame.data(), &maximum, &minimum, 0), ImageResultOk);
     EXPECT_GE(minimum, 19.99f);
     EXPECT_LE(maximum, 32.0f);
     EXPECT_LT(minimum, maximum);
@@ -332,11 +332,11 @@ TEST(GridKind, GrayDataNeedsAMatrix)
     // Only 1 is manual.
     maximum = 40.0f;
     minimum = 10.0f;
-    ASSERT_EQ(GetImageGrayData(image.get(), frame.data(), &maximum, &minimum, 2), 0);
+    ASSERT_EQ(GetImageGrayData(image.get(), frame.data(), &maximum, &minimum, 2), ImageResultOk);
     EXPECT_LE(maximum, 32.0f);
     maximum = 40.0f;
     minimum = 10.0f;
-    ASSERT_EQ(GetImageGrayData(image.get(), frame.data(), &maximum, &minimum, 1), 0);
+    ASSERT_EQ(GetImageGrayData(image.get(), frame.data(), &maximum, &minimum, 1), ImageResultOk);
     EXPECT_NEAR(maximum, 40.0f, 0.01f);
     EXPECT_NEAR(minimum, 10.0f, 0.01f);
 }
@@ -351,7 +351,8 @@ TEST(Saves, FailuresLeaveBothFilesAndSuccessRemovesThePicture)
     // A parent that is a file: the write fails.
     const std::string jpeg = fixtures::writeJpeg(dir, "picture.jpg");
     const std::string picture = testsupport::readFileBytes(jpeg);
-    EXPECT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), (dir.filePath("old.jpg") + "/x.jpg").c_str()), -1);
+    EXPECT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), (dir.filePath("old.jpg") + "/x.jpg").c_str()),
+              ImageResultFailed);
     EXPECT_EQ(testsupport::readFileBytes(jpeg), picture);
     EXPECT_EQ(testsupport::readFileBytes(dir.filePath("old.jpg")), old);
     // A matrix that no longer fits the size: nothing written, both files kept.
@@ -359,30 +360,30 @@ TEST(Saves, FailuresLeaveBothFilesAndSuccessRemovesThePicture)
     GetImageAttributeParam(image.get(), &attribute);
     attribute.width = 4;
     SetImageAttributeParam(image.get(), &attribute);
-    EXPECT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), dir.filePath("old.jpg").c_str()), -1);
+    EXPECT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), dir.filePath("old.jpg").c_str()), ImageResultFailed);
     EXPECT_EQ(testsupport::readFileBytes(dir.filePath("old.jpg")), old);
     EXPECT_EQ(testsupport::readFileBytes(jpeg), picture);
     attribute.width = 3;
     SetImageAttributeParam(image.get(), &attribute);
 
     // A created image has no file of its own.
-    EXPECT_EQ(SaveInfraredImage(image.get(), jpeg.c_str()), -1);
+    EXPECT_EQ(SaveInfraredImage(image.get(), jpeg.c_str()), ImageResultFailed);
     EXPECT_EQ(testsupport::readFileBytes(jpeg), picture);
 
     // The picture file may be the output itself: it stays, as the output.
     const std::string same = fixtures::writeJpeg(dir, "same.jpg");
-    ASSERT_EQ(SaveAsInfraredImage(image.get(), same.c_str(), same.c_str()), 0);
+    ASSERT_EQ(SaveAsInfraredImage(image.get(), same.c_str(), same.c_str()), ImageResultOk);
     const std::vector<uint8_t> written = fixtures::bytesOfFile(same);
     EXPECT_EQ(detectKind(written.data(), written.size()), 2);
 
-    ASSERT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), dir.filePath("new.jpg").c_str()), 0);
+    ASSERT_EQ(SaveAsInfraredImage(image.get(), jpeg.c_str(), dir.filePath("new.jpg").c_str()), ImageResultOk);
     EXPECT_TRUE(testsupport::readFileBytes(jpeg).empty()) << "removed after success";
 
     // Save writes back to the file the image came from.
     ImageHandle reopened(OpenInfraredImage(dir.filePath("new.jpg").c_str()));
     ASSERT_TRUE(reopened);
     const std::string again = fixtures::writeJpeg(dir, "again.jpg", 1);
-    ASSERT_EQ(SaveInfraredImage(reopened.get(), again.c_str()), 0);
+    ASSERT_EQ(SaveInfraredImage(reopened.get(), again.c_str()), ImageResultOk);
     EXPECT_TRUE(testsupport::readFileBytes(again).empty());
 }
 

@@ -90,13 +90,13 @@ TEST(Palettes, StaticColouringRefusesMissingArguments)
 {
     uint32_t bgra[4] = {kUntouched, kUntouched, kUntouched, kUntouched};
     const uint8_t gray[4] = {0, 1, 2, 3};
-    EXPECT_EQ(ConvertGrayToBGRAStatic(nullptr, gray, 2, 2, "m", 0), -1);
-    EXPECT_EQ(ConvertGrayToBGRAStatic(bgra, nullptr, 2, 2, "m", 0), -1);
-    EXPECT_EQ(ConvertGrayToBGRAStatic(bgra, gray, 2, 2, nullptr, 0), -1);
-    EXPECT_EQ(ConvertGrayToBGRAStatic(bgra, gray, 0, 2, "m", 0), -1);
-    EXPECT_EQ(ConvertGrayToBGRAStatic(bgra, gray, 2, -1, "m", 0), -1);
+    EXPECT_EQ(ConvertGrayToBGRAStatic(nullptr, gray, 2, 2, "m", 0), ImageResultFailed);
+    EXPECT_EQ(ConvertGrayToBGRAStatic(bgra, nullptr, 2, 2, "m", 0), ImageResultFailed);
+    EXPECT_EQ(ConvertGrayToBGRAStatic(bgra, gray, 2, 2, nullptr, 0), ImageResultFailed);
+    EXPECT_EQ(ConvertGrayToBGRAStatic(bgra, gray, 0, 2, "m", 0), ImageResultFailed);
+    EXPECT_EQ(ConvertGrayToBGRAStatic(bgra, gray, 2, -1, "m", 0), ImageResultFailed);
     EXPECT_EQ(bgra[0], kUntouched);
-    ASSERT_EQ(ConvertGrayToBGRAStatic(bgra, gray, 2, 2, "m", 0), 0);
+    ASSERT_EQ(ConvertGrayToBGRAStatic(bgra, gray, 2, 2, "m", 0), ImageResultOk);
     EXPECT_EQ(bgra[3], 0xFF030303u);
 }
 

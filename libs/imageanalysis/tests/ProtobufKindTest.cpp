@@ -148,7 +148,7 @@ TEST(ProtobufKind, SavesMergeIntoTheKeptMessage)
     data.y16Count = 12;
     data.y16 = frame.data();
     SetImageMeasureData(image.get(), &data);
-    ASSERT_EQ(SaveInfraredImage(image.get(), fixtures::writeJpeg(dir, "new.jpg").c_str()), 0);
+    ASSERT_EQ(SaveInfraredImage(image.get(), fixtures::writeJpeg(dir, "new.jpg").c_str()), ImageResultOk);
 
     const std::vector<uint8_t> saved = fixtures::bytesOfFile(path);
     const OrvelProto::OrvelIrImageData message = messageOf(saved);

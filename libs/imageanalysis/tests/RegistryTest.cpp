@@ -96,10 +96,10 @@ TEST(Registry, CreatedImagesHaveTheRecordDefaults)
     ImagePaletteParam palette{};
     ImageMeasureParam measure{};
     ImageIsoParam iso{};
-    ASSERT_EQ(GetImageAttributeParam(image.get(), &attribute), 0);
-    ASSERT_EQ(GetImagePaletteParam(image.get(), &palette), 0);
-    ASSERT_EQ(GetImageMeasureParam(image.get(), &measure), 0);
-    ASSERT_EQ(GetImageISOParam(image.get(), &iso), 0);
+    ASSERT_EQ(GetImageAttributeParam(image.get(), &attribute), ImageResultOk);
+    ASSERT_EQ(GetImagePaletteParam(image.get(), &palette), ImageResultOk);
+    ASSERT_EQ(GetImageMeasureParam(image.get(), &measure), ImageResultOk);
+    ASSERT_EQ(GetImageISOParam(image.get(), &iso), ImageResultOk);
     const std::pair<int32_t, int32_t> fields[] = {
         {attribute.year, 2000},
         {attribute.month, 1},
@@ -131,8 +131,8 @@ TEST(Registry, AnalyserArraysAreDeepCopies)
     records[2].points = two.data();
     records[1].reserved[4] = 77;
     std::strcpy(records[2].name, "box");
-    EXPECT_EQ(SetImageAnalyserArray(image.get(), records, 0), -1);
-    ASSERT_EQ(SetImageAnalyserArray(image.get(), records, 3), 0);
+    EXPECT_EQ(SetImageAnalyserArray(image.get(), records, 0), ImageResultFailed);
+    ASSERT_EQ(SetImageAnalyserArray(image.get(), records, 3), ImageResultOk);
     four[0].x = 100; // the image keeps its own copy
 
     int count = 0;
@@ -150,12 +150,12 @@ TEST(Registry, AnalyserArraysAreDeepCopies)
     ReleaseImageAnalyserArray(nullptr, 0);
 
     // A refused set keeps what the image has.
-    EXPECT_EQ(SetImageAnalyserArray(image.get(), nullptr, 2), -1);
+    EXPECT_EQ(SetImageAnalyserArray(image.get(), nullptr, 2), ImageResultFailed);
     copy = GetImageAnalyserArray(image.get(), &count);
     EXPECT_EQ(count, 3);
     ReleaseImageAnalyserArray(copy, count);
 
-    ASSERT_EQ(SetImageTextNote(image.get(), "note", 4), 0);
+    ASSERT_EQ(SetImageTextNote(image.get(), "note", 4), ImageResultOk);
     char* note = GetImageTextNote(image.get(), &count);
     EXPECT_EQ(std::string(note, count), "note");
     ReleaseImageBuffer(note);

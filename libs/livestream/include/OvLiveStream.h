@@ -115,6 +115,60 @@ static_assert(sizeof(MeasureStreamCallBack) == 120, "a pointer and 28 int32 valu
 static_assert(sizeof(CameraGpsInfo) == 44, "eleven int32 values");
 static_assert(sizeof(CameraLocalParam) == 20, "five int32 values");
 
+/* The int results and codes by name; the functions and callbacks pass them as int. */
+enum LiveResult : int32_t {
+    LiveResultOk = 1,
+    LiveResultFailed = -1,
+};
+
+/* The state callback's codes (see the top of this header). */
+enum LiveState : int32_t {
+    LiveStateVisualStarted = 1,
+    LiveStateVisualFailed = 2,
+    LiveStateVisualEnded = 3,
+    LiveStateDecodingStarted = 4,
+    LiveStateDecodingEnded = 6,
+    LiveStateRawStarted = 7,
+    LiveStateRawFailed = 8,
+    LiveStateRawEnded = 9,
+    LiveStateRawProcessingStarted = 10,
+    LiveStateRawProcessingEnded = 12,
+};
+
+/* What slap returns. */
+enum LiveSnapshotResult : int32_t {
+    LiveSnapshotQueued = 1,
+    LiveSnapshotNotReady = 0, /* the raw stream runs but has no parameters yet */
+    LiveSnapshotNoVisualStream = -1,
+    LiveSnapshotPending = -2,
+    LiveSnapshotNotJpeg = -3,
+};
+
+/* The codes the snapshot callback gets. */
+enum LiveSnapshotProgress : int32_t {
+    LiveSnapshotJpegWritten = 1,  /* hand over an ExifSaveInfo */
+    LiveSnapshotWantsObjects = 2, /* hand over analysis objects and an ExifSaveInfo */
+    LiveSnapshotExifWritten = 3,
+    LiveSnapshotRadiometricDone = 4,
+    LiveSnapshotNotEncoded = 0,
+    LiveSnapshotNoExif = -1,
+    LiveSnapshotRadiometricFailed = -2,
+};
+
+/* What scopeStart and scopeStop return. */
+enum LiveRecordResult : int32_t {
+    LiveRecordStarted = 1,
+    LiveRecordNotReady = 0,  /* a raw record needs parameters the raw stream has not delivered */
+    LiveRecordNoStream = -1, /* scopeStart: no stream runs or the path is empty; scopeStop: not recording */
+    LiveRecordAlreadyRecording = -2,
+    LiveRecordStreamNotRunning = -3, /* the type needs a stream that is not running */
+    LiveRecordFileFailed = -4,       /* a file could not be created, or a write failed */
+    LiveRecordUnknownType = -5,
+};
+
+/* The record callback's only code: a raw frame is about to be recorded. */
+constexpr int kLiveRecordFrameCode = 2;
+
 /* Return values of the callbacks are ignored. */
 typedef int (*CameraStateCallback)(int code);
 typedef int (*YuvFrameCallback)(const LiveVideoStreamYUVCallBack* picture);

@@ -209,13 +209,13 @@ int deviceManager::openWith(bool isAddressSafe, OpenMode mode, StreamStart& star
                             const std::function<bool(StreamStart&)>& prepare)
 {
     if (isLibraryThread())
-        return -1;
+        return LiveResultFailed;
     joinParked();
     std::lock_guard<std::mutex> lock(m_sessionMutex);
     if (!canOpen() || !isAddressSafe || !prepare(start))
-        return -1;
+        return LiveResultFailed;
     startStreams(start, mode);
-    return 1;
+    return LiveResultOk;
 }
 
 int deviceManager::openDual(const char* ip, CameraStateCallback state, YuvFrameCallback yuv, RgbFrameCallback rgb,
@@ -267,7 +267,7 @@ int deviceManager::openVisualAt(const char* rtspUrl, CameraStateCallback state, 
 int deviceManager::close()
 {
     if (isLibraryThread())
-        return -1;
+        return LiveResultFailed;
     joinParked();
     return closeSession();
 }
@@ -445,9 +445,9 @@ int deviceManager::gps(CameraGpsInfo* out) const
 {
     const std::shared_ptr<CameraDevice> camera = device();
     if (!camera || out == nullptr)
-        return -1;
+        return LiveResultFailed;
     *out = camera->getGps();
-    return 1;
+    return LiveResultOk;
 }
 
 int deviceManager::frameTemperature(float* out, float emissivity, float distance, int humidity,
@@ -455,7 +455,7 @@ int deviceManager::frameTemperature(float* out, float emissivity, float distance
 {
     const std::shared_ptr<CameraDevice> camera = device();
     if (!m_y16Running.load() || !camera || out == nullptr)
-        return -1;
+        return LiveResultFailed;
     return camera->frameTemperatures(out, emissivity, distance, humidity, reflectedTemp);
 }
 
@@ -481,9 +481,9 @@ int deviceManager::localParam(CameraLocalParam* out) const
 {
     const std::shared_ptr<CameraDevice> camera = device();
     if (!camera || out == nullptr)
-        return -1;
+        return LiveResultFailed;
     *out = camera->localParam();
-    return 1;
+    return LiveResultOk;
 }
 
 int deviceManager::setLocalParam(const CameraLocalParam& param) const
@@ -496,9 +496,9 @@ int deviceManager::setLocalParamEnabled(int enabled) const
 {
     const std::shared_ptr<CameraDevice> camera = device();
     if (!camera)
-        return -1;
+        return LiveResultFailed;
     camera->setLocalParamEnabled(enabled != 0);
-    return 1;
+    return LiveResultOk;
 }
 
 void deviceManager::setCustomPalette(const uint8_t* yTable, const uint8_t* uTable, const uint8_t* vTable, int length)

@@ -27,12 +27,12 @@ std::string extensionOf(const char* path)
 int recordModeFor(int type, bool isVisualRunning, bool isRawRunning)
 {
     if (type < 0 || type > 3)
-        return -5;
+        return LiveRecordUnknownType;
     if (isVisualRunning && isRawRunning)
         return type == 0 ? 3 : type;
     if (isVisualRunning)
-        return type == 2 ? -3 : 1;
-    return type == 1 ? -3 : 2;
+        return type == 2 ? int{LiveRecordStreamNotRunning} : 1;
+    return type == 1 ? int{LiveRecordStreamNotRunning} : 2;
 }
 
 } // namespace
@@ -40,21 +40,21 @@ int recordModeFor(int type, bool isVisualRunning, bool isRawRunning)
 int deviceManager::slap(const char* jpgPath, ScreenshotCallback callback)
 {
     if (!m_y8Running.load())
-        return -1;
+        return LiveSnapshotNoVisualStream;
     if (m_y16Running.load()) {
         const std::shared_ptr<CameraDevice> camera = device();
         if (!camera || !camera->parametersReady())
-            return 0;
+            return LiveSnapshotNotReady;
     }
     if (jpgPath == nullptr || extensionOf(jpgPath) != "jpg")
-        return -3;
+        return LiveSnapshotNotJpeg;
     std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
     if (m_captureState != 0)
-        return -2;
+        return LiveSnapshotPending;
     m_snapshotCallback = callback;
     m_capturePath = jpgPath;
     m_captureState = 1;
-    return 1;
+    return LiveSnapshotQueued;
 }
 
 int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type)
@@ -62,30 +62,30 @@ int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersC
     const bool isVisualRunning = m_y8Running.load();
     const bool isRawRunning = m_y16Running.load();
     if (!isVisualRunning && !isRawRunning)
-        return -1;
+        return LiveRecordNoStream;
     if (m_recordState.load() != 0)
-        return -2;
+        return LiveRecordAlreadyRecording;
     if (pathWithoutExtension == nullptr || *pathWithoutExtension == '\0')
-        return -1;
+        return LiveRecordNoStream;
     const int mode = recordModeFor(type, isVisualRunning, isRawRunning);
     if (mode < 0)
         return mode;
     const std::shared_ptr<CameraDevice> camera = device();
     if (mode != 1) {
         if (!camera || !camera->parametersReady())
-            return 0;
+            return LiveRecordNotReady;
         // The frames take the position held; the newer cameras are asked for it once here.
         camera->getGps();
     }
     std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
     if (m_recordState.load() != 0)
-        return -2;
+        return LiveRecordAlreadyRecording;
     if (!openRecorders(pathWithoutExtension, mode))
-        return -4;
+        return LiveRecordFileFailed;
     m_recordCallback = callback;
     m_recordMode = mode;
     m_recordState = mode == 3 ? 2 : 1;
-    return 1;
+    return LiveRecordStarted;
 }
 
 bool deviceManager::openRecorders(const std::string& path, int mode)
@@ -131,10 +131,10 @@ void deviceManager::rollBackRecorders(const std::string& path)
 int deviceManager::scopeStop()
 {
     if (m_recordState.load() <= 0)
-        return -1;
+        return LiveRecordNoStream;
     std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
     if (m_recordState.load() <= 0)
-        return -1;
+        return LiveRecordNoStream;
     bool hasFailed = false;
     const int mode = m_recordMode.load();
     if (mode == 1 || mode == 3) {
@@ -153,7 +153,7 @@ int deviceManager::scopeStop()
         hasFailed = hasFailed || m_hasRawRecordFailed;
     }
     m_recordState = 0;
-    return hasFailed ? -4 : 1;
+    return hasFailed ? LiveRecordFileFailed : LiveRecordStarted;
 }
 
 void deviceManager::setRawWriteCheck(RawIrRecorder::WriteCheck check)

@@ -49,17 +49,17 @@ int deviceManager::onY16State(int event)
             }
         }
         debugOutput("Y16采集线程开始采集数据...\n");
-        state(7);
+        state(LiveStateRawStarted);
         break;
     }
     case -2:
         failRawStream();
         debugOutput("Y16采集线程启动失败, 结束...\n");
-        state(8);
+        state(LiveStateRawFailed);
         break;
     case -1:
         debugOutput("Y16采集线程结束...\n");
-        state(9);
+        state(LiveStateRawEnded);
         break;
     default:
         break;
@@ -76,7 +76,7 @@ void deviceManager::failPendingRawSnapshot()
     int extraCount = 0;
     void* exifInfo = nullptr;
     if (const ScreenshotCallback callback = m_snapshotCallback.load())
-        callback(-2, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
+        callback(LiveSnapshotRadiometricFailed, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
     m_captureState = 0;
     m_capturePath.clear();
 }
@@ -120,7 +120,7 @@ void deviceManager::processRawFrames(std::shared_ptr<Y16StreamReader> reader, st
 {
     markStreamThread("y16 process");
     debugOutput("Y16处理线程开始...\n");
-    state(10);
+    state(LiveStateRawProcessingStarted);
     const int64_t frameRate = device ? device->frameRate() : 0;
     std::vector<uint8_t> frame;
     RawFrameLayout layout;
@@ -136,7 +136,7 @@ void deviceManager::processRawFrames(std::shared_ptr<Y16StreamReader> reader, st
         ++frames;
     }
     debugOutput("Y16处理线程结束...\n");
-    state(12);
+    state(LiveStateRawProcessingEnded);
 }
 
 bool deviceManager::processRawFrame(Y16StreamReader& reader, CameraDevice& device, std::vector<uint8_t>& frame,
@@ -166,8 +166,8 @@ void deviceManager::completeSnapshot(CameraDevice& device)
     void* exifInfo = nullptr;
     const ScreenshotCallback callback = m_snapshotCallback.load();
     if (callback)
-        callback(2, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
-    int result = -2;
+        callback(LiveSnapshotWantsObjects, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
+    int result = LiveSnapshotRadiometricFailed;
     if (exifInfo != nullptr) {
         // The caller's record stays as it was; the position goes into a copy.
         ::ExifSaveInfo exif = *static_cast<const ::ExifSaveInfo*>(exifInfo);
@@ -185,7 +185,7 @@ void deviceManager::completeSnapshot(CameraDevice& device)
             if (isFilled && extraData != nullptr && extraCount > 0)
                 isFilled = jpeg.setAnalysers(static_cast<const ::FileAnalyserInfo*>(extraData), extraCount);
             if (isFilled && jpeg.write(&exif) == 1)
-                result = 4;
+                result = LiveSnapshotRadiometricDone;
         }
         jpeg.release();
     }
@@ -204,7 +204,7 @@ void deviceManager::recordRawFrame(CameraDevice& device)
     void* extraData = nullptr;
     int extraCount = 0;
     if (const RecordAnalysersCallback callback = m_recordCallback.load())
-        callback(2, &extraData, &extraCount);
+        callback(kLiveRecordFrameCode, &extraData, &extraCount);
     // The curve goes with the first frame and with every frame whose gear changed.
     const std::vector<int16_t>* curve = nullptr;
     const int32_t gear = device.currentGear();

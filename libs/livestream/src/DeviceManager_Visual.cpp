@@ -88,18 +88,18 @@ void deviceManager::takeVisualSnapshot(AVFrame* picture)
     void* exifInfo = nullptr;
     if (!Mp4StreamRecorder::writeSinglePicture(m_capturePath, picture)) {
         if (callback)
-            callback(0, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
+            callback(LiveSnapshotNotEncoded, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
     } else if (m_y16Running.load() && callback != nullptr) {
         // The next raw frame makes it radiometric (without a callback it stays a plain JPEG).
         m_captureState = 2;
         return;
     } else if (callback != nullptr && !m_y16Running.load()) {
-        callback(1, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
-        int result = -1;
+        callback(LiveSnapshotJpegWritten, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
+        int result = LiveSnapshotNoExif;
         if (exifInfo != nullptr) {
             RadiometricJpeg jpeg;
             if (jpeg.rebuildWithExif(static_cast<const ::ExifSaveInfo*>(exifInfo), m_capturePath.c_str()) == 1)
-                result = 3;
+                result = LiveSnapshotExifWritten;
         }
         callback(result, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
     }
@@ -129,17 +129,17 @@ void deviceManager::onReceiveState(int event)
     case 1:
         m_y8Running = true;
         debugOutput("Y8接收数据线程开始...\n");
-        state(1);
+        state(LiveStateVisualStarted);
         break;
     case -2:
         teardownVisual();
         debugOutput("Y8接收数据线程启动失败...\n");
-        state(2);
+        state(LiveStateVisualFailed);
         break;
     case -1:
         endVisualStream();
         debugOutput("Y8接收数据线程结束...\n");
-        state(3);
+        state(LiveStateVisualEnded);
         break;
     default:
         break;
@@ -183,7 +183,7 @@ void deviceManager::onDecodeState(int event)
 {
     if (event == 1) {
         debugOutput("Y8处理数据线程启动...\n");
-        state(4);
+        state(LiveStateDecodingStarted);
         return;
     }
     debugOutput("Y8处理数据线程结束...\n");
@@ -194,7 +194,7 @@ void deviceManager::onDecodeState(int event)
             int extraCount = 0;
             void* exifInfo = nullptr;
             if (const ScreenshotCallback callback = m_snapshotCallback.load())
-                callback(0, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
+                callback(LiveSnapshotNotEncoded, m_capturePath.c_str(), &extraData, &extraCount, &exifInfo);
             m_captureState = 0;
             m_capturePath.clear();
         }
@@ -206,7 +206,7 @@ void deviceManager::onDecodeState(int event)
         if (m_mp4Recorder.state() > 0)
             m_mp4Recorder.finish(true);
     }
-    state(6);
+    state(LiveStateDecodingEnded);
 }
 
 } // namespace calorix::livestream

@@ -252,7 +252,7 @@ TEST_F(CameraDeviceLegacyTest, AFrameFillsTheWordsCurveRecordAndDetectorBlock)
     // Temperatures now come from the frame.
     EXPECT_NE(device->pointTemperature(2, 3, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
     std::vector<float> temperatures(kLegacyWidth * kLegacyHeight);
-    EXPECT_EQ(device->frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), 1);
+    EXPECT_EQ(device->frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), LiveResultOk);
     EXPECT_EQ(temperatures[3 * kLegacyWidth + 2], device->pointTemperature(2, 3, -1.0f, -1.0f, -1, -1000.0f));
 }
 
@@ -305,7 +305,7 @@ TEST_F(CameraDeviceLegacyTest, RejectedFramesAndNotReadyValues)
     EXPECT_FALSE(unprepared.parseFrame(frame.data(), frame.size(), m_layout));
     EXPECT_FALSE(unprepared.parametersReady());
     std::vector<float> temperatures(kLegacyWidth * kLegacyHeight);
-    EXPECT_EQ(unprepared.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), -1);
+    EXPECT_EQ(unprepared.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -1000.0f), LiveResultFailed);
     EXPECT_EQ(unprepared.pointTemperature(0, 0, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
     EXPECT_EQ(unprepared.rawTemperature(100, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
     EXPECT_FALSE(unprepared.cameraModel());
@@ -351,7 +351,7 @@ TEST_F(CameraDeviceLegacyTest, LocalModeReplacesWordsTwoToSixFromTheNextFrame)
     CameraFrameBuilder builder;
     builder.setRangeAndGear(0, 1).set(CameraFrameBuilder::Emissivity, 95).set(CameraFrameBuilder::Distance, 20);
     std::vector<uint8_t> frame = builder.legacy(kLegacyWidth, kLegacyHeight, image);
-    EXPECT_EQ(device->setLocalParam({50, 7, 40, 123, -55}), 1);
+    EXPECT_EQ(device->setLocalParam({50, 7, 40, 123, -55}), LiveResultOk);
     device->setLocalParamEnabled(true);
     EXPECT_EQ(device->localParam().distanceDecimetres, 123);
     EXPECT_EQ(device->measureBlock(), nullptr);

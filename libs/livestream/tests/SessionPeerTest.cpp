@@ -278,7 +278,7 @@ protected:
         ASSERT_TRUE(camera.controlStreams(scriptControl(writeLegacyScript(camera, "gear1.cxrs", 1))));
         ASSERT_EQ(m_session->openDual(camera.address().c_str(), SessionEvents::onState, yuv, SessionEvents::onRgb,
                                       SessionEvents::onAudio, SessionEvents::onMeasure, nullptr),
-                  1);
+                  LiveResultOk);
         ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1 && events().videoFrames() >= 1; },
                                      kStartWait));
         const auto rejections = [&] {
@@ -318,8 +318,8 @@ TEST_F(SessionPeerTest, ADualOpenOfAnHttpCameraDeliversPicturesRecordsAndTempera
     ASSERT_TRUE(
         camera->controlStreams(R"({"raw":{"script":")" + writeHttpScript(*camera, model, "ramp.cxrs", 92) + "\"}}"));
 
-    ASSERT_EQ(openDual(camera->address()), 1);
-    EXPECT_EQ(openDual(camera->address()), -1) << "one camera at a time";
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
+    EXPECT_EQ(openDual(camera->address()), LiveResultFailed) << "one camera at a time";
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10})) << testing::PrintToString(events().codes());
     ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= 3 && events().measureRecords() >= 2; }, 10s));
     EXPECT_EQ(events().rgbWidth(), 640);
@@ -353,9 +353,9 @@ TEST_F(SessionPeerTest, ADualOpenOfAnHttpCameraDeliversPicturesRecordsAndTempera
     EXPECT_NE(camera->commandRecords().find("focus_action=2"), std::string::npos);
 
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
     EXPECT_LE(std::chrono::steady_clock::now() - started, 3s);
-    EXPECT_EQ(m_session->close(), -1);
+    EXPECT_EQ(m_session->close(), LiveResultFailed);
     for (const int code : {3, 6, 9, 12})
         EXPECT_TRUE(events().hasCode(code)) << code << " " << testing::PrintToString(events().codes());
     EXPECT_EQ(m_session->cameraType(), nullptr);
@@ -366,7 +366,7 @@ TEST_F(SessionPeerTest, ADualOpenOfAnOlderCameraTakesItsModelFromTheCamera)
     auto camera = legacyCamera();
     ASSERT_TRUE(camera->isReady());
     ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear1.cxrs", 1))));
-    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10})) << testing::PrintToString(events().codes());
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
     EXPECT_STREQ(m_session->cameraType(), legacyModel().c_str());
@@ -382,7 +382,7 @@ TEST_F(SessionPeerTest, ADualOpenOfAnOlderCameraTakesItsModelFromTheCamera)
     const std::vector<std::string> setups = rawSetups(*camera);
     ASSERT_FALSE(setups.empty());
     EXPECT_NE(setups[0].find("\"/ir/"), std::string::npos) << setups[0];
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 TEST_F(SessionPeerTest, TheRawAddressAndTransportFollowTheModel)
@@ -407,13 +407,13 @@ TEST_F(SessionPeerTest, TheRawAddressAndTransportFollowTheModel)
         options.commandScenario = httpScenario(c.model, 1);
         auto camera = streamingHttpCamera(c.model, options);
         ASSERT_TRUE(camera->isReady());
-        ASSERT_EQ(openDual(camera->address()), 1);
+        ASSERT_EQ(openDual(camera->address()), LiveResultOk);
         ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, 10s));
         const std::vector<std::string> setups = rawSetups(*camera);
         ASSERT_FALSE(setups.empty());
         EXPECT_NE(setups[0].find("\"/streamid=3/"), std::string::npos) << setups[0];
         EXPECT_EQ(setups[0].find("RTP/AVP/TCP") == std::string::npos, c.isUdp) << setups[0];
-        EXPECT_EQ(m_session->close(), 1);
+        EXPECT_EQ(m_session->close(), LiveResultOk);
     }
 }
 
@@ -424,14 +424,14 @@ TEST_F(SessionPeerTest, ARefusedRawStreamClosesTheDualSession)
     const std::string model = catalogue::models(ModelList::LiveHttp)[0];
     auto camera = streamingHttpCamera(model, options);
     ASSERT_TRUE(camera->isReady());
-    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(events().waitForCode(8, kStartWait)) << testing::PrintToString(events().codes());
     // The visual path ends with the session's own close.
     ASSERT_TRUE(waitForCodes({3, 6})) << testing::PrintToString(events().codes());
     EXPECT_FALSE(events().hasCode(7));
-    EXPECT_EQ(m_session->close(), -1) << "the session closed itself";
-    EXPECT_EQ(openDual(camera->address()), 1) << "and can open again";
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultFailed) << "the session closed itself";
+    EXPECT_EQ(openDual(camera->address()), LiveResultOk) << "and can open again";
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
@@ -439,7 +439,7 @@ TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
     const std::string model = catalogue::models(ModelList::LiveHttp)[0];
     auto camera = streamingHttpCamera(model);
     ASSERT_TRUE(camera->isReady());
-    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10}));
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 5; }, 10s));
 
@@ -462,7 +462,7 @@ TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
     // A long one: three ticks without a unit end the stream and the session closes itself.
     ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":8000}})"));
     ASSERT_TRUE(waitForCodes({3, 6, 9, 12}, 15s)) << testing::PrintToString(events().codes());
-    EXPECT_EQ(m_session->close(), -1);
+    EXPECT_EQ(m_session->close(), LiveResultFailed);
 }
 
 TEST_F(SessionPeerTest, AnEndOfStreamEndsTheVisualPath)
@@ -477,7 +477,7 @@ TEST_F(SessionPeerTest, AnEndOfStreamEndsTheVisualPath)
     ASSERT_TRUE(camera->controlStreams(R"({"video":{"end":true}})"));
     ASSERT_TRUE(waitForCodes({3, 6})) << testing::PrintToString(events().codes());
     EXPECT_FALSE(events().hasCode(2));
-    EXPECT_EQ(m_session->close(), -1);
+    EXPECT_EQ(m_session->close(), LiveResultFailed);
 }
 
 TEST_F(SessionPeerTest, SilentStreamsFailToStartAndCloseQuickly)
@@ -493,11 +493,11 @@ TEST_F(SessionPeerTest, SilentStreamsFailToStartAndCloseQuickly)
               1);
     ASSERT_TRUE(events().waitForCode(2, kStartWait)) << testing::PrintToString(events().codes());
     EXPECT_FALSE(events().hasCode(1));
-    EXPECT_EQ(m_session->close(), -1);
+    EXPECT_EQ(m_session->close(), LiveResultFailed);
 
-    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
     EXPECT_LE(std::chrono::steady_clock::now() - started, 3s);
 }
 
@@ -514,9 +514,9 @@ TEST_F(SessionPeerTest, ARawOnlyOpenDeliversRecords)
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
     EXPECT_EQ(events().lastRecord().emissivityHundredths, 92);
     EXPECT_NE(m_session->pointTemperature(1, 1, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
-    EXPECT_EQ(m_session->slap("x.jpg", nullptr), -1) << "no visual stream";
-    EXPECT_EQ(m_session->scopeStart("x", nullptr, 1), -3);
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->slap("x.jpg", nullptr), LiveSnapshotNoVisualStream) << "no visual stream";
+    EXPECT_EQ(m_session->scopeStart("x", nullptr, 1), LiveRecordStreamNotRunning);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
     EXPECT_TRUE(events().hasCode(12));
 }
 
@@ -547,7 +547,7 @@ TEST_F(SessionPeerTest, AnOpenWhileTheFailedRawStreamIsEndingKeepsItsOwnDevice)
     // The ended stream's teardown leaves the new session's camera in place.
     EXPECT_NE(m_session->cameraType(), nullptr);
     EXPECT_TRUE(events().waitFor([&] { return events().measureRecords() >= recordsBefore + 2; }, 10s));
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 TEST_F(SessionPeerTest, AnOpenIsRefusedUntilTheEndedVisualStreamHasLetGoOfThePictureBuffers)
@@ -571,7 +571,7 @@ TEST_F(SessionPeerTest, AnOpenIsRefusedUntilTheEndedVisualStreamHasLetGoOfThePic
     EXPECT_EQ(openedWhileEnding, -1) << "the ending stream still owns the picture buffers";
     ASSERT_TRUE(events().waitForCode(3, 10s));
     EXPECT_EQ(open(), 1) << "once it has ended";
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
@@ -580,20 +580,22 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
     auto camera = httpCamera(model);
     ASSERT_TRUE(camera->isReady());
     testsupport::TempDir folder;
-    EXPECT_EQ(m_session->slap(folder.filePath("early.jpg").c_str(), SessionEvents::onSnapshot), -1);
+    EXPECT_EQ(m_session->slap(folder.filePath("early.jpg").c_str(), SessionEvents::onSnapshot),
+              LiveSnapshotNoVisualStream);
     ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
                                         nullptr, nullptr),
               1);
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kStartWait));
     for (const char* refused : {"x.jpeg", "x", "a.jpg/x", "a.jpg\\x", ".jpg.png"})
-        EXPECT_EQ(m_session->slap(folder.filePath(refused).c_str(), SessionEvents::onSnapshot), -3) << refused;
-    EXPECT_EQ(m_session->scopeStart(folder.filePath("raw").c_str(), nullptr, 2), -3);
-    EXPECT_EQ(m_session->scopeStart(folder.filePath("raw").c_str(), nullptr, 7), -5);
-    EXPECT_EQ(m_session->scopeStart("", nullptr, 1), -1);
+        EXPECT_EQ(m_session->slap(folder.filePath(refused).c_str(), SessionEvents::onSnapshot), LiveSnapshotNotJpeg)
+            << refused;
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("raw").c_str(), nullptr, 2), LiveRecordStreamNotRunning);
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("raw").c_str(), nullptr, 7), LiveRecordUnknownType);
+    EXPECT_EQ(m_session->scopeStart("", nullptr, 1), LiveRecordNoStream);
 
     const std::string path = folder.filePath("A.JPG");
-    ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), 1);
-    EXPECT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), -2) << "one at a time";
+    ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
+    EXPECT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotPending) << "one at a time";
     ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{1, 3}));
     EXPECT_EQ(openFile(path.c_str()), 1) << "a plain JPEG with the caller's EXIF";
@@ -603,11 +605,11 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
 
     SessionEvents::instance().clear();
     const std::string plain = folder.filePath("b.jpg");
-    ASSERT_EQ(m_session->slap(plain.c_str(), SessionEvents::onSnapshotWithoutExif), 1);
+    ASSERT_EQ(m_session->slap(plain.c_str(), SessionEvents::onSnapshotWithoutExif), LiveSnapshotQueued);
     ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{1, -1}));
     EXPECT_TRUE(startsAsJpeg(plain));
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 TEST_F(SessionPeerTest, DualSnapshotsAreRadiometricWithTheFramesValuesAndTheCamerasPosition)
@@ -616,17 +618,17 @@ TEST_F(SessionPeerTest, DualSnapshotsAreRadiometricWithTheFramesValuesAndTheCame
     auto camera = httpCamera(model);
     ASSERT_TRUE(camera->isReady());
     testsupport::TempDir folder;
-    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(waitForCodes({4, 7}));
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kStartWait));
     // No raw frame has come yet: nothing radiometric can be written.
-    EXPECT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), 0);
-    EXPECT_EQ(m_session->scopeStart(folder.filePath("x").c_str(), nullptr, 3), 0);
+    EXPECT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), LiveSnapshotNotReady);
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("x").c_str(), nullptr, 3), LiveRecordNotReady);
 
     ASSERT_TRUE(camera->controlStreams(scriptControl(writeHttpScript(*camera, model, "ramp.cxrs", 92))));
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kStartWait));
     const std::string path = folder.filePath("dual.jpg");
-    ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), 1);
+    ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
     ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{2, 4}));
     ASSERT_EQ(openFile(path.c_str()), 2);
@@ -644,20 +646,20 @@ TEST_F(SessionPeerTest, DualSnapshotsAreRadiometricWithTheFramesValuesAndTheCame
     // Without an EXIF record the raw side refuses and the file stays a plain JPEG.
     SessionEvents::instance().clear();
     const std::string noExif = folder.filePath("noexif.jpg");
-    ASSERT_EQ(m_session->slap(noExif.c_str(), SessionEvents::onSnapshotWithoutExif), 1);
+    ASSERT_EQ(m_session->slap(noExif.c_str(), SessionEvents::onSnapshotWithoutExif), LiveSnapshotQueued);
     ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{2, -2}));
     EXPECT_TRUE(startsAsJpeg(noExif));
 
     // Without a callback the snapshot stays a plain JPEG.
     const std::string plain = folder.filePath("plain.jpg");
-    ASSERT_EQ(m_session->slap(plain.c_str(), nullptr), 1);
+    ASSERT_EQ(m_session->slap(plain.c_str(), nullptr), LiveSnapshotQueued);
     ASSERT_TRUE(events().waitFor(
         [&] { return m_session->slap(folder.filePath("next.jpg").c_str(), SessionEvents::onSnapshot) != -2; }, 10s));
     EXPECT_TRUE(startsAsJpeg(plain));
     EXPECT_NE(openFile(plain.c_str()), 2);
     closeFile();
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 TEST_F(SessionPeerTest, RecordingBothStreamsWritesAnMp4AndARawRecordWithCurvesAtGearChanges)
@@ -668,15 +670,15 @@ TEST_F(SessionPeerTest, RecordingBothStreamsWritesAnMp4AndARawRecordWithCurvesAt
     ASSERT_TRUE(camera->isReady());
     ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear1.cxrs", 1))));
     testsupport::TempDir folder;
-    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(events().waitFor(
         [&] { return events().measureRecords() >= 1 && events().videoFrames() >= 2 && events().audioFrames() >= 1; },
         kStartWait));
-    EXPECT_EQ(m_session->scopeStart(folder.filePath("x").c_str(), nullptr, 7), -5);
-    EXPECT_EQ(m_session->scopeStart(folder.filePath("missing/x").c_str(), nullptr, 3), -4);
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("x").c_str(), nullptr, 7), LiveRecordUnknownType);
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("missing/x").c_str(), nullptr, 3), LiveRecordFileFailed);
     const std::string path = folder.filePath("x");
-    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), 1);
-    EXPECT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), -2);
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), LiveRecordStarted);
+    EXPECT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), LiveRecordAlreadyRecording);
     const int before = events().measureRecords();
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= before + 4; }, 10s));
     ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear2.cxrs", 2))));
@@ -684,7 +686,7 @@ TEST_F(SessionPeerTest, RecordingBothStreamsWritesAnMp4AndARawRecordWithCurvesAt
     // Long enough for the visual stream's next key frame (one a second).
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= atChange + 15; }, 10s));
     // A close while recording finishes both files.
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 
     bool firstVideoIsKey = false;
     EXPECT_EQ(streamCodecs(path + ".mp4", &firstVideoIsKey), (std::vector<std::string>{"h264", "aac"}));
@@ -719,7 +721,7 @@ TEST_F(SessionPeerTest, ARawStreamFailingUnderAPendingSnapshotEndsIt)
     testsupport::TempDir folder;
     ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, SessionEvents::onYuv));
     const int records = events().measureRecords();
-    ASSERT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), 1);
+    ASSERT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
     ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(folder.filePath("x.jpg")).size() > 0; }, 10s));
     // The raw stream breaks and cannot come back.
     ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"refuse","drop":true}})"));
@@ -727,7 +729,7 @@ TEST_F(SessionPeerTest, ARawStreamFailingUnderAPendingSnapshotEndsIt)
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{-2}));
     EXPECT_EQ(events().measureRecords(), records);
     ASSERT_TRUE(waitForCodes({3, 6})) << "the session closes itself";
-    EXPECT_EQ(m_session->close(), -1);
+    EXPECT_EQ(m_session->close(), LiveResultFailed);
 }
 
 TEST_F(SessionPeerTest, ASessionEndingUnderAPendingDualSnapshotEndsItAsFailed)
@@ -744,15 +746,15 @@ TEST_F(SessionPeerTest, ASessionEndingUnderAPendingDualSnapshotEndsItAsFailed)
         testsupport::TempDir folder;
         ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, SessionEvents::onYuv));
         const std::string path = folder.filePath("x.jpg");
-        ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), 1);
+        ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
         ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(path).size() > 0; }, 10s));
         if (c.isSelfClose) {
             ASSERT_TRUE(camera->controlStreams(R"({"video":{"end":true}})"));
             ASSERT_TRUE(waitForCodes({3, 6, 9, 12})) << testing::PrintToString(events().codes());
             // Waits for the self-close to finish.
-            EXPECT_EQ(m_session->close(), -1);
+            EXPECT_EQ(m_session->close(), LiveResultFailed);
         } else {
-            EXPECT_EQ(m_session->close(), 1);
+            EXPECT_EQ(m_session->close(), LiveResultOk);
         }
         EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{-2}));
         EXPECT_TRUE(startsAsJpeg(path)) << "the plain JPEG stays";
@@ -765,18 +767,18 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     auto camera = streamingHttpCamera(model);
     ASSERT_TRUE(camera->isReady());
     testsupport::TempDir folder;
-    ASSERT_EQ(openDual(camera->address()), 1);
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kStartWait));
     // The disk fills during the third frame.
     const uint64_t frameBytes = 6 + 548 + 6 + 232 + 6 + 2 * kRawWidth * kRawHeight + 4;
     const uint64_t limit = 4 + 1480 + 2 * frameBytes + 8192 * 2 + 6 + frameBytes / 2;
     m_session->setRawWriteCheck([limit](uint64_t offset, size_t length) { return offset + length <= limit; });
     const std::string path = folder.filePath("x");
-    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 2), 1);
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 2), LiveRecordStarted);
     const int before = events().measureRecords();
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= before + 5; }, 10s));
-    EXPECT_EQ(m_session->scopeStop(), -4);
-    EXPECT_EQ(m_session->scopeStop(), -1);
+    EXPECT_EQ(m_session->scopeStop(), LiveRecordFileFailed);
+    EXPECT_EQ(m_session->scopeStop(), LiveRecordNoStream);
     const std::vector<test::RawFrameRecord> frames =
         test::rawFrameRecords(testsupport::readFileBytes(path + ".irov"), 1480);
     EXPECT_EQ(frames.size(), 2u);
@@ -787,11 +789,11 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     closeRecord();
     // The next recording starts clean.
     m_session->setRawWriteCheck({});
-    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), 1);
+    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
     const int again = events().measureRecords();
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, 10s));
-    EXPECT_EQ(m_session->scopeStop(), 1);
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 // Recording modes 2 (raw only) and 3 (both streams).
@@ -805,7 +807,7 @@ TEST_P(RecordingModePeerTest, ARecordingWhoseRawStreamFailsBeforeItsFirstFrameSt
     testsupport::TempDir folder;
     ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, holdingYuvCallback));
     const std::string path = folder.filePath("x");
-    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, mode), 1);
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, mode), LiveRecordStarted);
     // The decode thread is held in a picture callback, so the session cannot close itself before the
     // stop below.
     holdNextPicture();
@@ -820,7 +822,7 @@ TEST_P(RecordingModePeerTest, ARecordingWhoseRawStreamFailsBeforeItsFirstFrameSt
     EXPECT_GT(record.size(), DeviceHeaderBlock::kBytes) << "the raw record is kept";
     EXPECT_EQ(test::rawFrameRecords(record, DeviceHeaderBlock::kBytes).size(), 0u);
     ASSERT_TRUE(waitForCodes({3, 6})) << "the session closes itself";
-    EXPECT_EQ(m_session->close(), -1);
+    EXPECT_EQ(m_session->close(), LiveResultFailed);
 }
 
 INSTANTIATE_TEST_SUITE_P(RawAndBoth, RecordingModePeerTest, testing::Values(2, 3));
@@ -849,7 +851,7 @@ TEST_F(SessionPeerTest, ACustomPaletteRecoloursThePicturesUntilItIsRemoved)
 
     m_session->setCustomPalette(nullptr, nullptr, nullptr, 0);
     EXPECT_TRUE(events().waitFor([&] { return !isUniform(events().lastLuma(), 77); }, 10s));
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 TEST_F(SessionPeerTest, ACallbackCannotCloseOrOpenTheSessionItRunsIn)
@@ -863,7 +865,7 @@ TEST_F(SessionPeerTest, ACallbackCannotCloseOrOpenTheSessionItRunsIn)
     ASSERT_TRUE(events().waitForCode(4, kStartWait));
     EXPECT_EQ(g_closeFromCallback.load(), -1);
     EXPECT_EQ(g_openFromCallback.load(), -1);
-    EXPECT_EQ(m_session->close(), 1);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
     g_reentrantSession = nullptr;
 }
 

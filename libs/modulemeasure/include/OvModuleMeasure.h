@@ -36,6 +36,11 @@
 extern "C" {
 #endif
 
+/* The raw values with a meaning of their own: the invalid pixel (also what ReverseCalculationLsb_dll
+ * returns without a curve), and what it returns for a temperature beyond the end of a segment. A
+ * temperature that cannot be computed is a quiet NaN. */
+enum ModuleRawValue { ModuleInvalidRaw = -32768, ModuleBeyondSegmentRaw = 16383 };
+
 /* The calibration frame of one module, filled by SetParaConfig_dll (92 bytes). */
 typedef struct ModuleParamConfig {
     uint8_t count;         /* 0: number of focus temperatures, at most 10 */

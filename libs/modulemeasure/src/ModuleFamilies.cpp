@@ -20,7 +20,6 @@ using thermo::wrapToInt16;
 namespace families {
 
 constexpr int kFocusSlots = 10;
-constexpr int32_t kBeyondSegmentValue = 16383;
 
 bool isHigh(MeasuringRange range)
 {
@@ -268,7 +267,7 @@ int16_t segmentRaw(float temperature, const CurveBlock& curves, int segment, int
     // Taken as 16 bits unsigned, so a temperature below the table start reads beyond the segment.
     const auto index = static_cast<uint16_t>(
         truncateToInt((temperature - config.tableStartTemp - segmentOffset(segment, env)) * 10.0f));
-    const int32_t value = index < length ? values[index] : kBeyondSegmentValue;
+    const int32_t value = index < length ? values[index] : int32_t{ModuleBeyondSegmentRaw};
     int32_t raw = wrapToInt16(value - referenceEntry(values, length, referenceIndex));
     if (env.bShutterCorrection != 0) {
         raw = truncateToInt(static_cast<float>(raw) -
@@ -350,7 +349,7 @@ int16_t moduleRawValue(float temperature, const CurveBlock& curves, MeasuringRan
     if (!isKnownFamily(familyType))
         return wrapToInt16(familyType);
     if (!curves.isUsable() || !std::isfinite(temperature))
-        return thermo::kInvalidRaw;
+        return ModuleInvalidRaw;
     float target = temperature;
     const bool isCalibratedFamily = familyType == 0;
     if (isCalibratedFamily) {

@@ -43,7 +43,7 @@ TEST(Exports, TemperatureCallsTakeTheirRecordsByValue)
     EXPECT_TRUE(std::isnan(GetHighTemperature_dll(1000, block.data(), 2000, 4, config, env, config, 7)));
     EXPECT_TRUE(std::isnan(GetLowTemperature_dll(1000, nullptr, 2000, 4, config, env, config, 1)));
     EXPECT_EQ(ReverseCalculationLsb_dll(50.0f, block.data(), 2000, 1, 4, env, config, 7), 7);
-    EXPECT_EQ(ReverseCalculationLsb_dll(50.0f, block.data(), -1, 1, 4, env, config, 1), -32768);
+    EXPECT_EQ(ReverseCalculationLsb_dll(50.0f, block.data(), -1, 1, 4, env, config, 1), ModuleInvalidRaw);
     // Entry 500 plus the lens term with the current slope: 500 + 10 x 3.
     EXPECT_EQ(ReverseCalculationLsb_dll(50.0f, block.data(), 2000, 1, 4, env, config, 1), 530);
 }

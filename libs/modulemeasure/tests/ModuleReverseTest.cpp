@@ -30,9 +30,9 @@ TEST(ModuleReverse, UnknownFamilyReturnsItsTypeAndMissingInputsTheInvalidRaw)
     EXPECT_EQ(reverse(5.0f, curves.block(), -3), -3);
     EXPECT_EQ(reverse(5.0f, curves.block(), 70000), static_cast<int16_t>(70000 - 65536));
     EXPECT_EQ(reverse(5.0f, {nullptr, 100}, 7), 7);
-    EXPECT_EQ(reverse(5.0f, {nullptr, 100}, 0), -32768);
-    EXPECT_EQ(reverse(5.0f, {curves.values.data(), 0}, 1), -32768);
-    EXPECT_EQ(reverse(std::numeric_limits<float>::quiet_NaN(), curves.block(), 2), -32768);
+    EXPECT_EQ(reverse(5.0f, {nullptr, 100}, 0), ModuleInvalidRaw);
+    EXPECT_EQ(reverse(5.0f, {curves.values.data(), 0}, 1), ModuleInvalidRaw);
+    EXPECT_EQ(reverse(std::numeric_limits<float>::quiet_NaN(), curves.block(), 2), ModuleInvalidRaw);
 }
 
 TEST(ModuleReverse, TemperatureBeyondTheSegmentReads16383)
@@ -41,7 +41,8 @@ TEST(ModuleReverse, TemperatureBeyondTheSegmentReads16383)
     const ModuleEnvParams env = plainEnv();
     const ModuleParamConfig config = configOf({});
     for (const float temperature : {10.0f, 1000.0f, -1.0f}) // entries 100, 10000 and 65526 (16 bits)
-        EXPECT_EQ(moduleRawValue(temperature, curves.block(), MeasuringRange::High, env, config, 0), 16383)
+        EXPECT_EQ(moduleRawValue(temperature, curves.block(), MeasuringRange::High, env, config, 0),
+                  ModuleBeyondSegmentRaw)
             << temperature;
     EXPECT_EQ(moduleRawValue(5.0f, curves.block(), MeasuringRange::High, env, config, 0), 50);
 }

@@ -47,6 +47,16 @@ enum ImageFormat : int32_t {
     ImageFormatElectric = 4, // electric-kind JPEG
 };
 
+// The int results by name.
+enum ThermometryResult : int32_t {
+    ThermometryResultOk = 1,
+    ThermometryResultRefused = 0, // GetTemperatureMatrix, GetAdvancedTemperatureMatrix
+    ThermometryResultFailed = -1, // the mapping functions
+};
+
+// The temperature that stands for "no temperature".
+constexpr float kThermometryNoTemperature = -1000.0f;
+
 extern "C" {
 
 // Creates a measurement object for the camera model (null counts as "") and image kind; the

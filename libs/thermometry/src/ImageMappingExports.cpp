@@ -21,8 +21,8 @@ using calorix::thermometry::withHandle;
 
 namespace {
 
-constexpr int kRefused = -1;
-constexpr int kMapped = 1;
+constexpr int kRefused = ThermometryResultFailed;
+constexpr int kMapped = ThermometryResultOk;
 // Stands for the loaded reflected temperature in the range conversions.
 constexpr float kStoredReflected = -1000.0f;
 // Non-zero: the frame engine's manual mapping widens only spans below 64 raw values.

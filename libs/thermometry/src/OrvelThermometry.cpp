@@ -74,13 +74,13 @@ int fillMatrix(MeasureHandle& entry, float* out, const ConversionParams& params)
     baseMeasure& measure = *entry.measure;
     const FrameSize size = loadedFrame(measure);
     if (size.width <= 0 || size.height <= 0)
-        return 1;
+        return ThermometryResultOk;
     const auto cells = static_cast<size_t>(size.width * size.height);
     if (size.frame == nullptr)
         std::fill(out, out + cells, kInvalidTemperature);
     else
         calorix::thermo::convertFrame(measure, size.frame, cells, params, out, &entry.temperatureTable);
-    return 1;
+    return ThermometryResultOk;
 }
 
 template <typename Record, typename Load> void load(uint64_t handle, const Record* param, Load loadRecord)
@@ -176,10 +176,10 @@ float GetAdvancedTemperatureByPoint(uint64_t handle, int x, int y, float emissiv
 int GetTemperatureMatrix(uint64_t handle, float* out)
 {
     if (out == nullptr)
-        return 0;
-    return withHandle(handle, 0, [&](MeasureHandle& entry) {
+        return ThermometryResultRefused;
+    return withHandle(handle, int{ThermometryResultRefused}, [&](MeasureHandle& entry) -> int {
         if (!entry.measure->hasParams())
-            return 0;
+            return ThermometryResultRefused;
         return fillMatrix(entry, out, storedParams(*entry.measure));
     });
 }
@@ -188,10 +188,10 @@ int GetAdvancedTemperatureMatrix(uint64_t handle, float* out, float emissivity, 
                                  float reflectedTemp)
 {
     if (out == nullptr)
-        return 0;
-    return withHandle(handle, 0, [&](MeasureHandle& entry) {
+        return ThermometryResultRefused;
+    return withHandle(handle, int{ThermometryResultRefused}, [&](MeasureHandle& entry) -> int {
         if (!entry.measure->hasParams())
-            return 0;
+            return ThermometryResultRefused;
         return fillMatrix(entry, out, advancedParams(*entry.measure, emissivity, distance, humidity, reflectedTemp));
     });
 }

@@ -35,7 +35,7 @@ TEST(FamilyExports, FamilyJAnswersMinusOneForABadParameter)
     const Handle handle(modelOf(MeasureFamily::SeriesJ), ImageFormatExif);
     SetThermometryInfo(handle.get(), &image.param);
     std::vector<float> matrix(12);
-    ASSERT_EQ(GetTemperatureMatrix(handle.get(), matrix.data()), 1);
+    ASSERT_EQ(GetTemperatureMatrix(handle.get(), matrix.data()), ThermometryResultOk);
     for (size_t i = 0; i < matrix.size(); ++i)
         EXPECT_EQ(matrix[i], image.frame[i] == -32768 ? -1000.0f : -1.0f) << i;
 
@@ -73,7 +73,7 @@ TEST(FamilyExports, GridRecomputesThroughTheImageRecord)
 
     // The grid kind converts no raw values.
     std::vector<float> matrix(12, 5.0f);
-    ASSERT_EQ(GetTemperatureMatrix(handle.get(), matrix.data()), 1);
+    ASSERT_EQ(GetTemperatureMatrix(handle.get(), matrix.data()), ThermometryResultOk);
     EXPECT_EQ(matrix[0], 0.0f);
 
     // A module-list model compares the stored parameters in the callers' units: unchanged ones

@@ -52,18 +52,20 @@ TEST(ImageMappingExports, RefusalsWriteNothing)
     const auto untouched = [&] { return gray == std::vector<uint8_t>(400, 7) && maxTemp == 50.0f && minTemp == 10.0f; };
 
     for (const uint64_t handle : {uint64_t{0}, unloaded.get(), loaded.get() + 1000}) {
-        EXPECT_EQ(ImageMapping(handle, gray.data(), &maxTemp, &minTemp, true), -1);
-        EXPECT_EQ(ImageMappingEx(handle, gray.data(), 255, 128, &maxTemp, &minTemp, true), -1);
-        EXPECT_EQ(ImageMappingByTemp(handle, temperatures.data(), gray.data(), &maxTemp, &minTemp, true), -1);
-        EXPECT_EQ(ImageMappingByY16(handle, image.frame.data(), gray.data(), &maxTemp, &minTemp, true), -1);
+        EXPECT_EQ(ImageMapping(handle, gray.data(), &maxTemp, &minTemp, true), ThermometryResultFailed);
+        EXPECT_EQ(ImageMappingEx(handle, gray.data(), 255, 128, &maxTemp, &minTemp, true), ThermometryResultFailed);
+        EXPECT_EQ(ImageMappingByTemp(handle, temperatures.data(), gray.data(), &maxTemp, &minTemp, true),
+                  ThermometryResultFailed);
+        EXPECT_EQ(ImageMappingByY16(handle, image.frame.data(), gray.data(), &maxTemp, &minTemp, true),
+                  ThermometryResultFailed);
     }
     const uint64_t h = loaded.get();
-    EXPECT_EQ(ImageMapping(h, nullptr, &maxTemp, &minTemp, true), -1);
-    EXPECT_EQ(ImageMapping(h, gray.data(), nullptr, &minTemp, true), -1);
-    EXPECT_EQ(ImageMappingEx(h, gray.data(), 255, 128, &maxTemp, nullptr, true), -1);
-    EXPECT_EQ(ImageMappingByTemp(h, nullptr, gray.data(), &maxTemp, &minTemp, true), -1);
-    EXPECT_EQ(ImageMappingByY16(h, nullptr, gray.data(), &maxTemp, &minTemp, true), -1);
-    EXPECT_EQ(ImageMappingByY16(h, image.frame.data(), nullptr, &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(ImageMapping(h, nullptr, &maxTemp, &minTemp, true), ThermometryResultFailed);
+    EXPECT_EQ(ImageMapping(h, gray.data(), nullptr, &minTemp, true), ThermometryResultFailed);
+    EXPECT_EQ(ImageMappingEx(h, gray.data(), 255, 128, &maxTemp, nullptr, true), ThermometryResultFailed);
+    EXPECT_EQ(ImageMappingByTemp(h, nullptr, gray.data(), &maxTemp, &minTemp, true), ThermometryResultFailed);
+    EXPECT_EQ(ImageMappingByY16(h, nullptr, gray.data(), &maxTemp, &minTemp, true), ThermometryResultFailed);
+    EXPECT_EQ(ImageMappingByY16(h, image.frame.data(), nullptr, &maxTemp, &minTemp, true), ThermometryResultFailed);
     EXPECT_TRUE(untouched());
 
     // A loaded frame one value short of width x height: the raw-frame exports refuse it (under
@@ -71,15 +73,16 @@ TEST(ImageMappingExports, RefusalsWriteNothing)
     image.frame.resize(399);
     image.attach();
     SetThermometryInfo(h, &image.param);
-    EXPECT_EQ(ImageMapping(h, gray.data(), &maxTemp, &minTemp, true), -1);
-    EXPECT_EQ(ImageMappingEx(h, gray.data(), 255, 128, &maxTemp, &minTemp, false), -1);
+    EXPECT_EQ(ImageMapping(h, gray.data(), &maxTemp, &minTemp, true), ThermometryResultFailed);
+    EXPECT_EQ(ImageMappingEx(h, gray.data(), 255, 128, &maxTemp, &minTemp, false), ThermometryResultFailed);
     EXPECT_TRUE(untouched());
 
     // Parameters without a frame size.
     image.param.attribute.width = 0;
     SetThermometryInfo(h, &image.param);
-    EXPECT_EQ(ImageMappingByTemp(h, temperatures.data(), gray.data(), &maxTemp, &minTemp, true), -1);
-    EXPECT_EQ(ImageMappingByY16(h, image.frame.data(), gray.data(), &maxTemp, &minTemp, true), -1);
+    EXPECT_EQ(ImageMappingByTemp(h, temperatures.data(), gray.data(), &maxTemp, &minTemp, true),
+              ThermometryResultFailed);
+    EXPECT_EQ(ImageMappingByY16(h, image.frame.data(), gray.data(), &maxTemp, &minTemp, true), ThermometryResultFailed);
     EXPECT_TRUE(untouched());
 }
 
@@ -94,7 +97,7 @@ TEST(ImageMappingExports, AutomaticRangeReportsTheTemperaturesOfItsEnds)
         std::vector<uint8_t> gray(400);
         float maxTemp = 0.0f;
         float minTemp = 0.0f;
-        ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &maxTemp, &minTemp, true), 1) << model;
+        ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &maxTemp, &minTemp, true), ThermometryResultOk) << model;
         EXPECT_EQ(maxTemp, GetTemperatureWithY16Value(handle.get(), 335 * 5)) << model;
         EXPECT_EQ(minTemp, GetTemperatureWithY16Value(handle.get(), 64 * 5)) << model;
         EXPECT_LT(gray[10], gray[390]) << model;
@@ -103,7 +106,8 @@ TEST(ImageMappingExports, AutomaticRangeReportsTheTemperaturesOfItsEnds)
         std::vector<uint8_t> viaY16(400);
         float maxY16 = 0.0f;
         float minY16 = 0.0f;
-        ASSERT_EQ(ImageMappingByY16(handle.get(), image.frame.data(), viaY16.data(), &maxY16, &minY16, true), 1);
+        ASSERT_EQ(ImageMappingByY16(handle.get(), image.frame.data(), viaY16.data(), &maxY16, &minY16, true),
+                  ThermometryResultOk);
         EXPECT_EQ(viaY16, gray);
         EXPECT_EQ(maxY16, maxTemp);
     }
@@ -118,7 +122,7 @@ TEST(ImageMappingExports, ManualRangeMapsBetweenTheGivenTemperatures)
     float minTemp = GetTemperatureWithY16Value(handle.get(), 500);
     const float givenMax = maxTemp;
     std::vector<uint8_t> gray(400);
-    ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &maxTemp, &minTemp, false), 1);
+    ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &maxTemp, &minTemp, false), ThermometryResultOk);
     EXPECT_EQ(maxTemp, givenMax); // the manual range is not written back
     EXPECT_EQ(gray[50], 0);       // raw 250: below the range
     EXPECT_EQ(gray[350], 255);    // raw 1750: above it
@@ -139,7 +143,7 @@ TEST(ImageMappingExports, MeanLevelTakesRangeAndLevelFromItsArguments)
     std::vector<uint8_t> gray(750);
     float maxTemp = 0.0f;
     float minTemp = 0.0f;
-    ASSERT_EQ(ImageMappingEx(handle.get(), gray.data(), 255, 77, &maxTemp, &minTemp, true), 1);
+    ASSERT_EQ(ImageMappingEx(handle.get(), gray.data(), 255, 77, &maxTemp, &minTemp, true), ThermometryResultOk);
     EXPECT_EQ(gray, std::vector<uint8_t>(750, 77));
     EXPECT_FLOAT_EQ(maxTemp, 68.1f); // raw 5000 on the module curves
     EXPECT_FLOAT_EQ(minTemp, 68.1f);
@@ -151,7 +155,7 @@ TEST(ImageMappingExports, MeanLevelTakesRangeAndLevelFromItsArguments)
     SetThermometryInfo(handle.get(), &image.param);
     maxTemp = 80.0f;
     minTemp = 50.0f;
-    ASSERT_EQ(ImageMappingEx(handle.get(), gray.data(), 255, 128, &maxTemp, &minTemp, false), 1);
+    ASSERT_EQ(ImageMappingEx(handle.get(), gray.data(), 255, 128, &maxTemp, &minTemp, false), ThermometryResultOk);
     EXPECT_LT(gray[0], gray[2]);
     EXPECT_LT(gray[2], gray[1]);
     EXPECT_EQ(maxTemp, 80.0f);
@@ -168,14 +172,16 @@ TEST(ImageMappingExports, TemperatureMatrices)
     std::vector<uint8_t> gray(400);
     float maxTemp = 0.0f;
     float minTemp = 0.0f;
-    ASSERT_EQ(ImageMappingByTemp(handle.get(), temperatures.data(), gray.data(), &maxTemp, &minTemp, true), 1);
+    ASSERT_EQ(ImageMappingByTemp(handle.get(), temperatures.data(), gray.data(), &maxTemp, &minTemp, true),
+              ThermometryResultOk);
     EXPECT_NEAR(minTemp, 20.3f, 0.011f); // 1 % of 400 pixels from each end
     EXPECT_NEAR(maxTemp, 59.6f, 0.011f);
     EXPECT_LT(gray[0], gray[399]);
 
     maxTemp = 100.0f;
     minTemp = -273.15f;
-    ASSERT_EQ(ImageMappingByTemp(handle.get(), temperatures.data(), gray.data(), &maxTemp, &minTemp, false), 1);
+    ASSERT_EQ(ImageMappingByTemp(handle.get(), temperatures.data(), gray.data(), &maxTemp, &minTemp, false),
+              ThermometryResultOk);
     EXPECT_FLOAT_EQ(maxTemp, 100.0f);
     EXPECT_FLOAT_EQ(minTemp, -273.15f);
 }
@@ -196,7 +202,8 @@ TEST(ImageMappingExports, FrameEngineModelsMapVideoFramesThroughTheEngine)
     std::vector<uint8_t> gray(400);
     float maxTemp = 0.0f;
     float minTemp = 0.0f;
-    ASSERT_EQ(ImageMappingByY16(handle.get(), video.frame.data(), gray.data(), &maxTemp, &minTemp, true), 1);
+    ASSERT_EQ(ImageMappingByY16(handle.get(), video.frame.data(), gray.data(), &maxTemp, &minTemp, true),
+              ThermometryResultOk);
     std::vector<uint8_t> engine(400);
     thermo::Y16ImageProcessor::mapFrame(video.frame.data(), engine.data(), 20, 20, 0, 0, 0, true);
     EXPECT_EQ(gray, engine);
@@ -205,14 +212,15 @@ TEST(ImageMappingExports, FrameEngineModelsMapVideoFramesThroughTheEngine)
     EXPECT_EQ(minTemp, GetTemperatureWithY16Value(handle.get(), 200));
 
     const std::vector<int16_t> invalid(400, kInvalid);
-    ASSERT_EQ(ImageMappingByY16(handle.get(), invalid.data(), gray.data(), &maxTemp, &minTemp, true), 1);
+    ASSERT_EQ(ImageMappingByY16(handle.get(), invalid.data(), gray.data(), &maxTemp, &minTemp, true),
+              ThermometryResultOk);
     EXPECT_EQ(maxTemp, -1000.0f);
     EXPECT_EQ(minTemp, -1000.0f);
 
     // The loaded frame of ImageMapping never takes the engine.
     float loadedMax = 0.0f;
     float loadedMin = 0.0f;
-    ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &loadedMax, &loadedMin, true), 1);
+    ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &loadedMax, &loadedMin, true), ThermometryResultOk);
     EXPECT_NE(gray, engine);
 }
 

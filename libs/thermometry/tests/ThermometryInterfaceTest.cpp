@@ -78,7 +78,7 @@ TEST(ThermometryInterface, PointsOutsideTheFrameOrBeyondAShortFrame)
     SetThermometryInfo(handle.get(), &image.param);
     EXPECT_EQ(GetTemperatureByPoint(handle.get(), 0, 0), -1000.0f);
     std::vector<float> cells(12, 5.0f);
-    EXPECT_EQ(GetTemperatureMatrix(handle.get(), cells.data()), 1);
+    EXPECT_EQ(GetTemperatureMatrix(handle.get(), cells.data()), ThermometryResultOk);
     EXPECT_EQ(cells, std::vector<float>(12, -1000.0f));
 }
 
@@ -87,17 +87,18 @@ TEST(ThermometryInterface, MatrixBeforeAndAfterTheLoad)
     StillImage image = sampleStillImage();
     const Handle handle;
     std::vector<float> cells(12, 5.0f);
-    EXPECT_EQ(GetTemperatureMatrix(handle.get(), cells.data()), 0);
-    EXPECT_EQ(GetAdvancedTemperatureMatrix(handle.get(), cells.data(), 0.9f, 1.0f, 50, 20.0f), 0);
+    EXPECT_EQ(GetTemperatureMatrix(handle.get(), cells.data()), ThermometryResultRefused);
+    EXPECT_EQ(GetAdvancedTemperatureMatrix(handle.get(), cells.data(), 0.9f, 1.0f, 50, 20.0f),
+              ThermometryResultRefused);
     EXPECT_EQ(cells, std::vector<float>(12, 5.0f));
     EXPECT_EQ(GetTemperatureByPoint(handle.get(), 0, 0), -1000.0f);
     EXPECT_EQ(GetTemperatureWithY16Value(handle.get(), 1000), -1000.0f);
 
     SetThermometryInfo(handle.get(), &image.param);
-    EXPECT_EQ(GetTemperatureMatrix(handle.get(), nullptr), 0);
-    ASSERT_EQ(GetTemperatureMatrix(handle.get(), cells.data()), 1);
+    EXPECT_EQ(GetTemperatureMatrix(handle.get(), nullptr), ThermometryResultRefused);
+    ASSERT_EQ(GetTemperatureMatrix(handle.get(), cells.data()), ThermometryResultOk);
     std::vector<float> advanced(12);
-    ASSERT_EQ(GetAdvancedTemperatureMatrix(handle.get(), advanced.data(), 0.7f, 5.0f, 40, 30.0f), 1);
+    ASSERT_EQ(GetAdvancedTemperatureMatrix(handle.get(), advanced.data(), 0.7f, 5.0f, 40, 30.0f), ThermometryResultOk);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(cells[static_cast<size_t>(i)], GetTemperatureByPoint(handle.get(), i % 4, i / 4)) << i;
         EXPECT_EQ(advanced[static_cast<size_t>(i)],
@@ -192,8 +193,8 @@ TEST(ThermometryInterface, RefusedHandlesGiveFailureValues)
         EXPECT_EQ(GetAdvancedTemperatureWithY16Value(handle, 1000, 0.9f, 1.0f, 50, 20.0f), -1000.0f);
         EXPECT_EQ(GetTemperatureByPoint(handle, 0, 0), -1000.0f);
         EXPECT_EQ(GetAdvancedTemperatureByPoint(handle, 0, 0, 0.9f, 1.0f, 50, 20.0f), -1000.0f);
-        EXPECT_EQ(GetTemperatureMatrix(handle, cells.data()), 0);
-        EXPECT_EQ(GetAdvancedTemperatureMatrix(handle, cells.data(), 0.9f, 1.0f, 50, 20.0f), 0);
+        EXPECT_EQ(GetTemperatureMatrix(handle, cells.data()), ThermometryResultRefused);
+        EXPECT_EQ(GetAdvancedTemperatureMatrix(handle, cells.data(), 0.9f, 1.0f, 50, 20.0f), ThermometryResultRefused);
         EXPECT_EQ(GetTemperatureWithTempValue(handle, 30.0f, 0.9f, 1.0f, 50, 20.0f), -1000.0f);
     }
     EXPECT_EQ(cells, std::vector<float>(12, 5.0f));

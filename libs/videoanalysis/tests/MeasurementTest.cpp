@@ -143,7 +143,7 @@ TEST_F(MeasurementTest, PointsAndMatricesEqualTheEnginesForTheSameParameters)
 
     std::vector<float> expected(size_t(kWidth) * kHeight);
     std::vector<float> matrix(expected.size());
-    ASSERT_EQ(GetTemperatureMatrix(engine.handle(), expected.data()), 1);
+    ASSERT_EQ(GetTemperatureMatrix(engine.handle(), expected.data()), ThermometryResultOk);
     ASSERT_EQ(GetVideoTemperature(m_handle, matrix.data()), 0);
     EXPECT_EQ(matrix, expected);
     EXPECT_EQ(GetVideoTemperature(m_handle, nullptr), -1);
@@ -154,7 +154,8 @@ TEST_F(MeasurementTest, PointsAndMatricesEqualTheEnginesForTheSameParameters)
     engine.setMeasure(13, 23, 40, -3);
     EXPECT_EQ(GetPointTemperatureEx(m_handle, 17, 5), GetTemperatureByPoint(engine.handle(), 17, 5));
     ASSERT_EQ(GetAdvancedVideoTemperature(m_handle, matrix.data(), 0.9f, 1.0f, 60, 21.0f), 0);
-    ASSERT_EQ(GetAdvancedTemperatureMatrix(engine.handle(), expected.data(), 0.9f, 1.0f, 60, 21.0f), 1);
+    ASSERT_EQ(GetAdvancedTemperatureMatrix(engine.handle(), expected.data(), 0.9f, 1.0f, 60, 21.0f),
+              ThermometryResultOk);
     EXPECT_EQ(matrix, expected);
     EXPECT_EQ(GetAdvancedTemperatureWithY16Ex(m_handle, 2100, 0.9f, 1.0f, 60, 21.0f),
               GetAdvancedTemperatureWithY16Value(engine.handle(), 2100, 0.9f, 1.0f, 60, 21.0f));
@@ -171,7 +172,7 @@ TEST_F(MeasurementTest, GrayModesZeroAndTwoChooseTheRangeAndOneKeepsTheCallers)
         float maxTemp = 999.0f, minTemp = -999.0f, expectedMax = 0.0f, expectedMin = 0.0f;
         ASSERT_EQ(GetFrameGrayData(m_handle, frame.data(), gray.data(), &maxTemp, &minTemp, mode), 0);
         ASSERT_EQ(ImageMappingByY16(engine.handle(), frame.data(), expected.data(), &expectedMax, &expectedMin, true),
-                  1);
+                  ThermometryResultOk);
         EXPECT_EQ(gray, expected);
         EXPECT_EQ(maxTemp, expectedMax);
         EXPECT_EQ(minTemp, expectedMin);
@@ -179,7 +180,8 @@ TEST_F(MeasurementTest, GrayModesZeroAndTwoChooseTheRangeAndOneKeepsTheCallers)
     std::vector<uint8_t> gray(count), expected(count);
     float maxTemp = 40.0f, minTemp = 20.0f, expectedMax = 40.0f, expectedMin = 20.0f;
     ASSERT_EQ(GetFrameGrayData(m_handle, frame.data(), gray.data(), &maxTemp, &minTemp, 1), 0);
-    ASSERT_EQ(ImageMappingByY16(engine.handle(), frame.data(), expected.data(), &expectedMax, &expectedMin, false), 1);
+    ASSERT_EQ(ImageMappingByY16(engine.handle(), frame.data(), expected.data(), &expectedMax, &expectedMin, false),
+              ThermometryResultOk);
     EXPECT_EQ(gray, expected);
     EXPECT_EQ(maxTemp, 40.0f);
     EXPECT_EQ(minTemp, 20.0f);

@@ -67,16 +67,16 @@ TEST(Screenshot, WritesAGridStillWithTheFrameTheModelTheClockAndTheAnalysers)
     const uint64_t image = uint64_t(reinterpret_cast<uintptr_t>(OpenInfraredImage(dest.c_str())));
     ASSERT_NE(image, 0u);
     calorix::ImageAttributeParam attribute{};
-    ASSERT_EQ(GetImageAttributeParam(image, &attribute), 0);
+    ASSERT_EQ(GetImageAttributeParam(image, &attribute), ImageResultOk);
     EXPECT_STREQ(attribute.deviceName, kPlainModel);
     EXPECT_EQ(std::vector<int32_t>(
                   {attribute.year, attribute.month, attribute.day, attribute.hour, attribute.minute, attribute.second}),
               std::vector<int32_t>({2026, 12, 14, 9, 30, 5}));
     calorix::ImageMappingParam mapping{};
-    ASSERT_EQ(GetImageMappingParam(image, &mapping), 0);
+    ASSERT_EQ(GetImageMappingParam(image, &mapping), ImageResultOk);
     EXPECT_EQ(mapping.isManual, 0);
     calorix::ImagePaletteParam palette{};
-    ASSERT_EQ(GetImagePaletteParam(image, &palette), 0);
+    ASSERT_EQ(GetImagePaletteParam(image, &palette), ImageResultOk);
     EXPECT_EQ(palette.paletteIndex, 4);
     int count = 0;
     calorix::ImageAnalyserRecord* analysers = GetImageAnalyserArray(image, &count);
@@ -122,7 +122,7 @@ TEST(Screenshot, TheExportRefusesNullPathsAndReportsAFailedSave)
     const uint64_t image = uint64_t(reinterpret_cast<uintptr_t>(OpenInfraredImage(dest.c_str())));
     ASSERT_NE(image, 0u);
     std::vector<float> stored(expected.size());
-    ASSERT_EQ(GetImageTemperature(image, stored.data()), 0);
+    ASSERT_EQ(GetImageTemperature(image, stored.data()), ImageResultOk);
     for (size_t index = 0; index < stored.size(); index += 97)
         EXPECT_NEAR(stored[index], expected[index], 0.01f) << index;
     CloseInfraredImage(image);

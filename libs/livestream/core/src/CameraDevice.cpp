@@ -236,7 +236,7 @@ int CameraDevice::frameTemperatures(float* out, float emissivity, float distance
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_parametersReady)
-        return -1;
+        return LiveResultFailed;
     return m_measureParams.frameTemperature(out, emissivity, distance, humidity, reflectedTemp);
 }
 
@@ -266,7 +266,7 @@ int CameraDevice::setLocalParam(const CameraLocalParam& param)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_localParam = param;
-    return 1;
+    return LiveResultOk;
 }
 
 void CameraDevice::setLocalParamEnabled(bool isEnabled)

@@ -243,23 +243,23 @@ std::optional<int16_t> MeasureParams::frameValue(int64_t x, int64_t y) const
 int MeasureParams::frameTemperature(float* out, float emissivity, float distance, int humidity, float reflectedTemp)
 {
     if (!m_measureBlock || out == nullptr)
-        return 1;
+        return LiveResultOk;
     const int64_t width = std::max(m_measureBlock->words[BlockWord::Width], 0);
     const int64_t height = std::max(m_measureBlock->words[BlockWord::Height], 0);
     // An empty frame writes nothing (and does not walk two billion empty rows).
     if (width == 0 || height == 0)
-        return 1;
+        return LiveResultOk;
     const thermo::ConversionParams params = conversionParams(emissivity, distance, humidity, reflectedTemp);
     if (!m_measure) {
         std::fill(out, out + width * height, thermo::kInvalidTemperature);
-        return 1;
+        return LiveResultOk;
     }
     // The usual frame: one row-major block the size of the header; converted through a table of
     // the frame's raw values.
     if (m_deviceHeader && width == m_deviceHeader->width() && height == m_deviceHeader->height() &&
         static_cast<uint64_t>(width * height) == m_y16.size()) {
         thermo::convertFrame(*m_measure, m_y16.data(), m_y16.size(), params, out, &m_table);
-        return 1;
+        return LiveResultOk;
     }
     for (int64_t y = 0; y < height; ++y) {
         for (int64_t x = 0; x < width; ++x) {
@@ -270,7 +270,7 @@ int MeasureParams::frameTemperature(float* out, float emissivity, float distance
                                                                    params.humidity, params.reflectedTemp);
         }
     }
-    return 1;
+    return LiveResultOk;
 }
 
 float MeasureParams::pointTemperature(int x, int y, float emissivity, float distance, int humidity, float reflectedTemp)
