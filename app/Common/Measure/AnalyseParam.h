@@ -6,10 +6,10 @@
 #include <QPoint>
 #include <QRect>
 
-// An analysis object's graphics kind (GraphicsKind) and its shape in image pixels, as
-// createShapePath builds it. The graphics scene hands a map of object id to AnalyseParam (inside
-// QVariant) to the video sources, which measure inside each shape on their own threads. A plain
-// value: copies share nothing mutable.
+// An analysis object's graphics kind (GraphicsKind) and its shape in image pixels: the canvas
+// object's area path, or the path createShapePath builds from stored points. The graphics scene
+// hands a map of object id to AnalyseParam (inside QVariant) to the video sources, which measure
+// inside each shape on their own threads. A plain value: copies share nothing mutable.
 struct AnalyseParam {
     int type = 0;
     QPainterPath area;

@@ -1094,6 +1094,10 @@
         <translation>Area dimming</translation>
     </message>
     <message>
+        <source>GRAPHICS_TOOL_CANVAS</source>
+        <translation>Picture and analysis objects</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
         <translation>Delete all</translation>
     </message>
@@ -1146,6 +1150,10 @@
         <translation>Select</translation>
     </message>
     <message>
+        <source>GRAPHICS_TOOL_REDO</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
         <translation>Original size</translation>
     </message>
@@ -1176,6 +1184,10 @@
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
         <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>GRAPHICS_TOOL_UNDO</source>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>

@@ -1,0 +1,151 @@
+// GraphicsScene: the picture under the objects, everything drawn above them, and the export of the
+// picture with its objects.
+
+#include "UI/Common/Canvas/GraphicsScene.h"
+
+#include "UI/Common/Canvas/GraphicsItem.h"
+
+#include "Common/JpegSegmentSplice.h"
+#include "Common/PictureFiles/PictureFileKind.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QSaveFile>
+#include <QtDebug>
+
+namespace scenepainting {
+
+// QPainter cannot draw on indexed or one-bit pictures.
+QImage paintable(const QImage& picture)
+{
+    if (picture.format() == QImage::Format_Indexed8 || picture.format() == QImage::Format_Mono ||
+        picture.format() == QImage::Format_MonoLSB || picture.format() == QImage::Format_Invalid)
+        return picture.convertToFormat(QImage::Format_RGB32);
+    return picture;
+}
+
+} // namespace scenepainting
+
+QImage GraphicsScene::pictureCopy()
+{
+    // The picture is only ever replaced, never changed in place: sharing it is enough.
+    QMutexLocker locker(&m_pictureLock);
+    return m_picture;
+}
+
+void GraphicsScene::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    if (painter != nullptr) {
+        if (m_pictureSet) {
+            const QImage picture = pictureCopy();
+            if (!picture.isNull())
+                painter->drawImage(sceneRect().toRect(), picture);
+        }
+        m_overlay.drawPreview(painter, m_drawingTool);
+    }
+    QGraphicsScene::drawBackground(painter, rect);
+}
+
+void GraphicsScene::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    if (painter != nullptr && m_pictureSet) {
+        const QString readout = m_readoutShown ? readoutText() : QString();
+        // No temperature under the pointer (NaN) shows nothing.
+        if (!readout.isEmpty())
+            m_overlay.drawReadout(painter, m_pointerCross, m_pointerPosition, readout, m_readoutBox);
+        if (m_pictureMarkers)
+            m_overlay.drawExtremeMarkers(painter, m_pictureMarkerType, m_maxPosition, m_minPosition);
+        for (GraphicsItem* object : graphicsItems())
+            m_overlay.drawObjectOverlay(painter, object);
+        if (m_profilePointShown && m_profilePoint != QPointF(0, 0))
+            m_overlay.drawProfilePoint(painter, m_profilePoint);
+    }
+    QGraphicsScene::drawForeground(painter, rect);
+}
+
+void GraphicsScene::paintObjects(QPainter* painter)
+{
+    if (m_pictureMarkers)
+        m_overlay.drawExtremeMarkers(painter, m_pictureMarkerType, m_maxPosition, m_minPosition);
+    for (GraphicsItem* object : graphicsItems()) {
+        m_overlay.drawObjectOutline(painter, object);
+        m_overlay.drawObjectOverlay(painter, object);
+    }
+}
+
+QImage GraphicsScene::getImageWithItems()
+{
+    if (!m_pictureSet)
+        return QImage();
+    QImage picture = pictureCopy();
+    if (picture.isNull())
+        return QImage();
+    picture = scenepainting::paintable(picture);
+    QPainter painter(&picture);
+    paintObjects(&painter);
+    return picture;
+}
+
+bool GraphicsScene::saveImageWithItems(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QImage picture = getImageWithItems();
+    if (picture.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPEG", -1) || !file.commit()) {
+        qWarning() << "GraphicsScene: could not save the picture with its objects to" << path;
+        return false;
+    }
+    return true;
+}
+
+bool GraphicsScene::paintItemsOnJpgFile(const QString& path)
+{
+    int kind = -1;
+    QByteArray original;
+    // Data behind the picture (the other kinds' blocks and trailers) would be lost by a splice.
+    if (path.isEmpty() || !QFileInfo::exists(path) || !detectPictureFileKind(path, &kind) ||
+        kind != PictureFileKindRadiometricJpeg || !readWholePictureFile(path, &original))
+        return false;
+    uint64_t headerLength = 0;
+    if (!jpegHeaderLength(reinterpret_cast<const uint8_t*>(original.constData()), uint64_t(original.size()),
+                          &headerLength))
+        return false;
+    QBuffer source(&original);
+    QImageReader reader(&source, "JPEG");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kLargestJpegSide || size.height() > kLargestJpegSide)
+        return false;
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return false;
+    picture = scenepainting::paintable(picture);
+    {
+        QPainter painter(&picture);
+        const QRectF bounds = sceneRect();
+        if (!bounds.isEmpty()) {
+            painter.scale(picture.width() / bounds.width(), picture.height() / bounds.height());
+            painter.translate(-bounds.topLeft());
+        }
+        paintObjects(&painter);
+    }
+    QByteArray encoding;
+    QBuffer target(&encoding);
+    QByteArray spliced;
+    if (!target.open(QIODevice::WriteOnly) || !picture.save(&target, "JPEG", -1) ||
+        !spliceJpegHeader(original, encoding, &spliced))
+        return false;
+    const calorix::AtomicWriteResult written =
+        m_jpegWriter.write(QFile::encodeName(path).toStdString(), spliced.constData(), uint64_t(spliced.size()));
+    if (written != calorix::AtomicWriteResult::Written) {
+        qWarning() << "GraphicsScene: could not write the painted picture to" << path;
+        return false;
+    }
+    return true;
+}

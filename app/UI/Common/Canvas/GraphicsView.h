@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+#include "Database/TableCommonSetting.h"
+
+#include <QGraphicsView>
+#include <QMap>
+#include <QVariant>
+
+class GraphicsScene;
+class QAction;
+class QUndoStack;
+
+// The canvas: a radiometric picture with its analysis objects. The view makes its scene from the
+// first picture it is given (scene coordinates are that picture's pixels; a picture of another size
+// makes a new scene), forwards the canvas operations to the scene and relays its signals, zooms with
+// the wheel within 0.25 to 4, finishes a half-drawn shape when the pointer leaves the picture and
+// keeps an undo stack of object moves and resizes (its keys act on the view that has keyboard
+// focus, so several canvases in one window each undo their own). Every operation is safe without a
+// scene: setters do nothing, getters return 0, empty or null. GUI thread only; reports use a view
+// without parent that is never shown.
+class GraphicsView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    // One wheel notch zooms by this factor (held in single precision).
+    static constexpr float kZoomStep = 1.2f;
+    static constexpr double kSmallestScale = 0.25;
+    static constexpr double kLargestScale = 4.0;
+    static constexpr int kResetSizeTool = 17;
+
+    explicit GraphicsView(QWidget* parent = nullptr);
+    ~GraphicsView() override;
+
+    void setImage(const QImage& image);
+    // Deletes the objects and the scene, resets the zoom and empties the undo stack.
+    void clearScene();
+    void setGraphicsTool(int tool);
+    void scaleView(float factor);
+    void setVideoMode(bool on);
+    void setItemScaleFlag(bool on);
+    void setTemperScaleType(int type);
+    void setMeasureEnabled(bool enabled);
+    void setShowMaxMinCursor(bool show);
+    void setMeasureRange(float upper, float lower);
+    void setMaxMinTempPos(const QPointF& maxPosition, const QPointF& minPosition);
+    void setMouseTemperature(float temperature);
+    void setPointShow(const QPoint& point);
+    void setPointShowVisible(bool visible);
+    void setScaleFontSize(int index);
+
+    qint64 pasteGraphicsItem(int kind, const QString& name, const QList<QPoint>& points);
+    qint64 addContourItem(int kind, const QString& name, const QList<QPoint>& points);
+    void addGraphicsItemWithId(qint64 id, int kind, const QString& name, const QList<QPoint>& points);
+    void setGraphicsItemName(qint64 id, const QString& name);
+    void setGraphicsItemLabelPos(qint64 id, int position);
+    void setSelectedItemsLabelPos(int position);
+    int getGraphicsItemLabelPos(qint64 id) const;
+    void setGraphicsItemAlarm(qint64 id, int type, float high, float low);
+    void setSelectedItemsAlarm(int type, float high, float low);
+    void setGraphicsItemTemperature(qint64 id, float max, const QPointF& maxPosition, float min,
+                                    const QPointF& minPosition, float avg);
+    void unselectAllItems();
+    qint64 getSelectedItemId() const;
+    int getSelectedItemCount() const;
+    int getGraphicsItemCount() const;
+    QList<QPoint> getGraphicsItemPoints(qint64 id) const;
+    int getGraphicsItemNames(QMap<qint64, QString>& names) const;
+    void getAnalysers(QVector<Analyser_T>& analysers) const;
+    QImage getImageWithItems() const;
+    bool paintItemsOnJpgFile(const QString& path);
+    bool saveImageWithItems(const QString& path);
+
+    // The scene, null while there is none.
+    GraphicsScene* graphicsScene() const { return m_scene; }
+    QUndoStack* undoStack() const { return m_undoStack; }
+    // 0 (nothing recorded), 5, 10 or 20.
+    int undoLimit() const { return m_undoLimit; }
+
+signals:
+    void sglGraphicsSceneExist(bool exist);
+    void sglGraphicsItemCreated(qlonglong id, int type, QString name, QList<QPoint> point);
+    void sglGraphicsItemSelected(qlonglong id);
+    void sglGraphicsItemChanged(qlonglong id);
+    void sglGraphicsItemRemoved(qlonglong id);
+    void sglGraphicsItemUnselected();
+    void sglGraphicsItemCleared();
+    void sglGraphicsItemFull();
+    void sglGraphicsSceneStroke(QRect area);
+    void sglGraphicsToolReset();
+    void sglGraphicsToolSelect();
+    void sglUpdateMousePosition(QPoint pos);
+    void sglGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam);
+    void sglUpdateGraphicsItem();
+
+public slots:
+    void onGraphicsItemResize(qlonglong id, QPointF delta, int index);
+    void onGraphicsItemMoved(qlonglong id, QPointF delta);
+    void onGraphicsSceneZoom(int zoom);
+    void onUpdateUndoStrokeSize(int index);
+    void onUpdateThreePhaseType(int type);
+
+private slots:
+    void retranslate();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createScene(const QImage& image);
+    void applyUndoLimit(int index);
+    void zoomBy(float factor);
+    void pointerLeftPicture();
+
+    bool m_videoMode = false;
+    bool m_scaleFlag = false;
+    bool m_sceneExists = false;
+    GraphicsScene* m_scene = nullptr;
+    QUndoStack* m_undoStack = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    int m_undoLimit = 0;
+    TableCommonSetting m_settings;
+    int m_threePhaseType = 0;
+    int m_labelType = 0;
+};

@@ -1,0 +1,217 @@
+#include "UI/Common/Canvas/ObjectLabelLayout.h"
+
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/TemperatureText.h"
+
+#include <QFontMetrics>
+
+namespace objectlabel {
+
+enum LabelPosition { Centre = 0, Top = 1, Bottom = 2, Left = 3, Right = 4 };
+
+QRectF centredOn(const QPointF& centre, const QSizeF& size)
+{
+    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+}
+
+// Beside the bounding box of points, rectangles and ellipses.
+QRectF placeAroundBox(const QRectF& bounds, int position, const QSizeF& size, const QRectF& previous)
+{
+    const double w = size.width(), h = size.height();
+    switch (position) {
+    case Centre:
+        return centredOn(bounds.center(), size);
+    case Top:
+        return QRectF(bounds.center().x() - w / 2, bounds.top() - h, w, h);
+    case Bottom:
+        return QRectF(bounds.center().x() - w / 2, bounds.bottom(), w, h);
+    case Left:
+        return QRectF(bounds.left() - w, bounds.center().y() - h / 2, w, h);
+    case Right:
+        return QRectF(bounds.right(), bounds.center().y() - h / 2, w, h);
+    default:
+        return previous;
+    }
+}
+
+// Beside the point chosen for the position: top beside the highest, left beside the leftmost.
+QRectF placeBesidePoint(const QPointF& p, int position, const QSizeF& size, const QRectF& previous)
+{
+    const double w = size.width(), h = size.height();
+    switch (position) {
+    case Top:
+        return QRectF(p.x() - w / 2, p.y() - h - 4, w, h);
+    case Bottom:
+        return QRectF(p.x() - w / 2, p.y() + 4, w, h);
+    case Left:
+        return QRectF(p.x() - w - 4, p.y() - h / 2, w, h);
+    case Right:
+        return QRectF(p.x() + 4, p.y() - h / 2, w, h);
+    default:
+        return previous;
+    }
+}
+
+// The end point wins a tie, as the later of the two.
+QPointF differenceLineAnchor(const QPointF& start, const QPointF& end, int position)
+{
+    switch (position) {
+    case Top:
+        return start.y() < end.y() ? start : end;
+    case Bottom:
+        return start.y() > end.y() ? start : end;
+    case Left:
+        return start.x() < end.x() ? start : end;
+    default:
+        return start.x() > end.x() ? start : end;
+    }
+}
+
+// The first vertex with the smallest y (top), largest y (bottom), smallest x (left) or largest x.
+QPointF vertexAnchor(const QPolygonF& vertices, int position)
+{
+    QPointF best = vertices.first();
+    for (const QPointF& vertex : vertices) {
+        const bool better = (position == Top && vertex.y() < best.y()) ||
+                            (position == Bottom && vertex.y() > best.y()) ||
+                            (position == Left && vertex.x() < best.x()) || (position == Right && vertex.x() > best.x());
+        if (better)
+            best = vertex;
+    }
+    return best;
+}
+
+} // namespace objectlabel
+
+QString ObjectLabelLayout::labelText(int kind, const LabelContent& content, const QPointF& startPoint,
+                                     const QString& previousText)
+{
+    auto inRange = [&content](float value) {
+        return formatTemperatureInRange(value, content.upperTemperature, content.lowerTemperature, content.tempUnit,
+                                        content.precision, content.edition);
+    };
+    QString maxText = inRange(content.maxTemperature);
+    QString minText = inRange(content.minTemperature);
+    QString avgText = inRange(content.avgTemperature);
+    if (kind == GraphicsKindTemperatureDifferenceLine) {
+        maxText = formatTemperatureDifference(content.tempUnit, content.precision,
+                                              content.maxTemperature - content.minTemperature);
+        minText = avgText = maxText;
+    }
+    QString text;
+    switch (content.labelType) {
+    case 0:
+        text = content.name + QStringLiteral(":Tmax") + maxText;
+        break;
+    case 1:
+        text = content.name + QStringLiteral(":Tmin") + minText;
+        break;
+    case 2:
+        text = content.name + QStringLiteral(":Tavg") + avgText;
+        break;
+    case 3:
+        text = QStringLiteral("Tmax") + maxText;
+        break;
+    case 4:
+        text = QStringLiteral("Tmin") + minText;
+        break;
+    case 5:
+        text = QStringLiteral("Tavg") + avgText;
+        break;
+    case 6:
+        text = content.name;
+        break;
+    // The kept text already carries any coordinates: appending again would grow it on every repaint.
+    default:
+        return previousText;
+    }
+    if (kind == GraphicsKindPoint && (content.positionShow == 2 || content.positionShow == 4))
+        text += QStringLiteral("(%1,%2)").arg(qRound(startPoint.x())).arg(qRound(startPoint.y()));
+    return text;
+}
+
+QSizeF ObjectLabelLayout::boxSize(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return QSizeF(metrics.horizontalAdvance(text) + 12, metrics.height() + 5);
+}
+
+QRectF ObjectLabelLayout::labelBox(const ObjectGeometry& geometry, int labelPosition, const QString& text,
+                                   const QFont& font, const QRectF& previousBox, const QRectF& sceneRect)
+{
+    if (text.isEmpty())
+        return previousBox;
+    const QSizeF size = boxSize(text, font);
+    const GraphicsGeometry& g = geometry.geometry();
+    QRectF box = previousBox;
+    switch (geometry.kind()) {
+    case GraphicsKindPoint:
+    case GraphicsKindRectangle:
+    case GraphicsKindEllipse:
+    case GraphicsKindThreePhase:
+        box = objectlabel::placeAroundBox(geometry.boundingBox(), labelPosition, size, previousBox);
+        break;
+    case GraphicsKindTemperatureDifferenceLine:
+        if (labelPosition == objectlabel::Centre)
+            box = objectlabel::centredOn(geometry.boundingBox().center(), size);
+        else
+            box = objectlabel::placeBesidePoint(
+                objectlabel::differenceLineAnchor(g.startPoint, g.endPoint, labelPosition), labelPosition, size,
+                previousBox);
+        break;
+    case GraphicsKindLine:
+    case GraphicsKindPolygon:
+    case GraphicsKindOutline:
+        if (g.vertices.size() < 2)
+            break;
+        if (labelPosition == objectlabel::Centre)
+            box = objectlabel::centredOn(geometry.boundingBox().center(), size);
+        else
+            box = objectlabel::placeBesidePoint(objectlabel::vertexAnchor(g.vertices, labelPosition), labelPosition,
+                                                size, previousBox);
+        break;
+    default:
+        break;
+    }
+    return keepInside(box, sceneRect);
+}
+
+GraphicsRectInfo ObjectLabelLayout::rectInfo(const ObjectGeometry& geometry, const QFont& font, const QRectF& sceneRect)
+{
+    GraphicsRectInfo info;
+    info.geometryReady = geometry.isReady();
+    if (geometry.kind() != GraphicsKindRectangle)
+        return info;
+    const QRectF& rect = geometry.geometry().rect;
+    const QRectF bounds = geometry.boundingBox();
+    info.cornerText = QStringLiteral("(%1,%2)").arg(qRound(rect.x())).arg(qRound(rect.y()));
+    info.widthText = QString::number(qRound(rect.width()));
+    info.heightText = QString::number(qRound(rect.height()));
+    const QSizeF cornerSize = boxSize(info.cornerText, font);
+    const QSizeF widthSize = boxSize(info.widthText, font);
+    const QSizeF heightSize = boxSize(info.heightText, font);
+    info.cornerBox = keepInside(QRectF(rect.topLeft() + QPointF(4, 4), cornerSize), sceneRect);
+    info.widthBox = keepInside(
+        QRectF(bounds.center().x() - widthSize.width() / 2, bounds.bottom(), widthSize.width(), widthSize.height()),
+        sceneRect);
+    info.heightBox = keepInside(
+        QRectF(bounds.right(), bounds.center().y() - heightSize.height() / 2, heightSize.width(), heightSize.height()),
+        sceneRect);
+    return info;
+}
+
+QRectF ObjectLabelLayout::keepInside(const QRectF& box, const QRectF& sceneRect)
+{
+    if (box.isNull() || sceneRect.isEmpty())
+        return box;
+    QRectF inside = box;
+    if (inside.right() > sceneRect.right())
+        inside.moveRight(sceneRect.right());
+    if (inside.bottom() > sceneRect.bottom())
+        inside.moveBottom(sceneRect.bottom());
+    if (inside.left() < sceneRect.left())
+        inside.moveLeft(sceneRect.left());
+    if (inside.top() < sceneRect.top())
+        inside.moveTop(sceneRect.top());
+    return inside;
+}
