@@ -1,10 +1,9 @@
 #include "FuzzPictures.h"
 
+#include "calorix/common/ModelCatalogue.h"
 #include "calorix/fileanalysis/ExifBlock.h"
 #include "calorix/fileanalysis/JpegLayout.h"
 #include "calorix/fileanalysis/ParamBlock.h"
-
-#include "calorix/common/ModelCatalogue.h"
 
 #include <cstring>
 #include <string>

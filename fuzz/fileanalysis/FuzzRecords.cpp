@@ -1,10 +1,9 @@
 #include "FuzzRecords.h"
 
-#include "calorix/fileanalysis/ParamBlock.h"
-#include "calorix/fileanalysis/RecordFormat.h"
-
 #include "calorix/common/ByteWriter.h"
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include <algorithm>
 #include <cstring>

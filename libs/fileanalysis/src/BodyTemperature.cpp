@@ -1,9 +1,9 @@
 #include "BodyTemperature.h"
 
-#include "calorix/common/MeasureValues.h"
-
 #include "ApiGuard.h"
 #include "FileAnalysisApi.h"
+
+#include "calorix/common/MeasureValues.h"
 
 namespace calorix::fileanalysis {
 

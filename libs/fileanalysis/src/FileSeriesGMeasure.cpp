@@ -2,7 +2,6 @@
 
 #include "calorix/common/MeasureValues.h"
 #include "calorix/fileanalysis/ParamBlock.h"
-
 #include "calorix/thermo/NumericGuards.h"
 #include "calorix/thermo/TableSearch.h"
 

@@ -1,9 +1,8 @@
 #include "MeasureSupport.h"
 
 #include "calorix/common/MeasureValues.h"
-#include "calorix/fileanalysis/ParamBlock.h"
-
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,7 @@
 #include "RecordReader.h"
 
-#include "calorix/fileanalysis/RecordFormat.h"
-
 #include "calorix/common/ByteReader.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include <cstring>
 #include <limits>

@@ -1,8 +1,8 @@
 // The decoding of raw frames into the measurement parameters, one decoder per camera family.
-#include "calorix/common/MeasureValues.h"
 #include "calorix/livestream/CameraDevice.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/MeasureValues.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/thermo/NumericGuards.h"
 

@@ -1,8 +1,8 @@
 #include "calorix/livestream/MeasureParams.h"
-#include "calorix/common/MeasureValues.h"
 
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ByteWriter.h"
+#include "calorix/common/MeasureValues.h"
 #include "calorix/livestream/LiveMeasureFactory.h"
 #include "calorix/thermo/NumericGuards.h"
 

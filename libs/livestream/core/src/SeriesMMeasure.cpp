@@ -1,6 +1,6 @@
 #include "calorix/livestream/SeriesMMeasure.h"
-#include "calorix/common/MeasureValues.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/NumericGuards.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "calorix/thermo/CompactModuleRecord.h"
-#include "calorix/common/MeasureValues.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/NumericGuards.h"
 
 #include <cmath>
@@ -100,9 +100,10 @@ DistanceState DistanceState::of(const MeasureParamBlock& block)
     if (metres == 0)
         return state;
     const auto m = static_cast<float>(metres);
-    state.a = quotient(w[14], 1e9) * m + quotient(w[15], 1e8);
-    state.b = m * quotient(w[16], 1e4) + quotient(w[17], 1e3);
-    state.c = m * quotient(w[18], 100.0) + quotient(w[19], 10.0);
+    state.a = quotient(w[BlockWord::DistanceCoefficient0], 1e9) * m + quotient(w[BlockWord::DistanceCoefficient1], 1e8);
+    state.b = m * quotient(w[BlockWord::DistanceCoefficient2], 1e4) + quotient(w[BlockWord::DistanceCoefficient3], 1e3);
+    state.c =
+        m * quotient(w[BlockWord::DistanceCoefficient4], 100.0) + quotient(w[BlockWord::DistanceCoefficient5], 10.0);
     state.mode = state.a != 0.0f || state.b != 0.0f ? 2 : 1;
     return state;
 }

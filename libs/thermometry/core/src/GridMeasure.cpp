@@ -1,8 +1,8 @@
 #include "calorix/thermo/GridMeasure.h"
-#include "calorix/common/MeasureValues.h"
 
 #include "CorrectionSteps.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/thermo/NumericGuards.h"
 #include "calorix/thermo/TableSearch.h"

@@ -1,4 +1,5 @@
 #include "calorix/thermo/SeriesA2Measure.h"
+
 #include "calorix/common/MeasureValues.h"
 
 namespace calorix::thermo {

@@ -1,6 +1,6 @@
 #include "calorix/thermo/SeriesH2Measure.h"
-#include "calorix/common/MeasureValues.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/NumericGuards.h"
 
 namespace calorix::thermo {

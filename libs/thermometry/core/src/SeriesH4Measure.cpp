@@ -1,6 +1,6 @@
 #include "calorix/thermo/SeriesH4Measure.h"
-#include "calorix/common/MeasureValues.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/NumericGuards.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "calorix/thermo/SeriesHMeasure.h"
-#include "calorix/common/MeasureValues.h"
 
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/NumericGuards.h"
 
 namespace calorix::thermo {

@@ -1,7 +1,7 @@
 #include "calorix/thermo/SeriesJMeasure.h"
-#include "calorix/common/MeasureValues.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/CompactModuleRecord.h"
 #include "calorix/thermo/NumericGuards.h"
 

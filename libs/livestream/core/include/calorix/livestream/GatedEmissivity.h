@@ -1,8 +1,9 @@
 #pragma once
 
-#include "calorix/common/MeasureValues.h"
 #include "calorix/thermo/BaseMeasure.h"
 #include "calorix/thermo/NumericGuards.h"
+
+#include "calorix/common/MeasureValues.h"
 
 #include <cmath>
 #include <cstdlib>
