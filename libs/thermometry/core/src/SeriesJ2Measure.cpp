@@ -2,8 +2,6 @@
 
 #include "calorix/thermo/NumericGuards.h"
 
-#include <cmath>
-
 namespace calorix::thermo {
 
 namespace seriesj2 {
@@ -48,7 +46,12 @@ constexpr compact::RecordLayout kLayout = {
     194, // emissivityLessOne
 };
 
+constexpr CompactRecordMeasure::ResultLayout kResult = {ResultBeforeOffset, ResultOffset, Result, FinalOffset,
+                                                        RoundingSwitch};
+
 } // namespace seriesj2
+
+SeriesJ2Measure::SeriesJ2Measure() : CompactRecordMeasure(seriesj2::kLayout, seriesj2::kResult) {}
 
 void SeriesJ2Measure::refreshParams()
 {
@@ -56,11 +59,8 @@ void SeriesJ2Measure::refreshParams()
     using namespace seriesj2;
     const MeasureParamBlock& block = params();
     MeasureParamBlock* out = writableParams();
-    const auto in16 = [&](int offset) { return static_cast<int64_t>(read<int16_t>(block, offset)); };
-
     const int64_t start = in16(StartValue);
-    const bool isStartFound = refreshStartIndex(start);
-    refreshSharedFields(block, out, kLayout, isStartFound ? startIndex() : 0, start);
+    refreshSharedPart(start, start);
 
     write<int64_t>(out, OffsetProduct,
                    in16(Coefficient24) * 10 +
@@ -71,8 +71,7 @@ void SeriesJ2Measure::refreshParams()
         cubicReference * (in16(Coefficient50) * 100 + read<int32_t>(block, Coefficient44) * cubicReference);
     write<int64_t>(out, CubicTerm, cubic);
     write<int64_t>(out, TemperatureProduct, wrappingProduct(start - cubicReference, cubic / 10));
-
-    m_distance = DistanceState::of(block);
+    refreshDistance();
 }
 
 float SeriesJ2Measure::y16ToTemperature(int16_t raw, float, float, int, float)
@@ -82,39 +81,10 @@ float SeriesJ2Measure::y16ToTemperature(int16_t raw, float, float, int, float)
     if (curveCount() <= 0)
         return kInvalidTemperature;
     const MeasureParamBlock& block = params();
-    MeasureParamBlock* out = writableParams();
-    const auto in16 = [&](int offset) { return static_cast<int64_t>(read<int16_t>(block, offset)); };
-
     const int64_t shifted = read<int64_t>(block, OffsetProduct) / 100 + raw +
                             read<int64_t>(block, TemperatureProduct) / 1000000 -
                             read<int64_t>(block, QuadraticTerm) / 100000 - in16(RawOffset);
-    const double kelvin = blendedKelvin(block, out, kLayout, shifted, curveData(), curveCount());
-    if (!std::isfinite(kelvin))
-        return kInvalidTemperature;
-
-    int64_t result = truncateToInt((kelvin - 273.5) * 10.0) + in16(ResultOffset);
-    write<int32_t>(out, ResultBeforeOffset, static_cast<int32_t>(result));
-    if (read<uint8_t>(block, RoundingSwitch) != 0)
-        result = (result + in16(FinalOffset)) / 10 * 10;
-    else
-        result += in16(FinalOffset);
-    write<int32_t>(out, Result, static_cast<int32_t>(result));
-    return finiteOrInvalid(m_distance.apply(static_cast<int32_t>(result)));
-}
-
-int16_t SeriesJ2Measure::temperatureToY16Low(float, float, float, int, float)
-{
-    return 0;
-}
-
-int16_t SeriesJ2Measure::temperatureToY16High(float, float, float, int, float)
-{
-    return 0;
-}
-
-float SeriesJ2Measure::y16ToCurveTemperature(int16_t, float, float, int, float)
-{
-    return 0.0f;
+    return resultOf(shifted);
 }
 
 } // namespace calorix::thermo

@@ -48,6 +48,8 @@ constexpr compact::RecordLayout kLayout = {
     186, // emissivityLessOne
 };
 
+constexpr CompactRecordMeasure::ResultLayout kResult = {ResultBeforeOffset, ResultOffset, Result, FinalOffset, -1};
+
 int64_t lowWord(int64_t value)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
@@ -55,19 +57,18 @@ int64_t lowWord(int64_t value)
 
 } // namespace seriesj3
 
+SeriesJ3Measure::SeriesJ3Measure() : CompactRecordMeasure(seriesj3::kLayout, seriesj3::kResult) {}
+
 void SeriesJ3Measure::refreshParams()
 {
     using namespace compact;
     using namespace seriesj3;
     const MeasureParamBlock& block = params();
     MeasureParamBlock* out = writableParams();
-    const auto in16 = [&](int offset) { return static_cast<int64_t>(read<int16_t>(block, offset)); };
-
     const int64_t start = in16(StartValue);
     const int64_t module = in16(ModuleTemperature);
     // The first entry at or above start / 10: above start / 10 - 1 in integers.
-    const bool isStartFound = refreshStartIndex(start / 10 - 1);
-    refreshSharedFields(block, out, kLayout, isStartFound ? startIndex() : 0, module);
+    refreshSharedPart(start / 10 - 1, module);
 
     m_hasZeroDivisor = false;
     int64_t offsetProduct = 0;
@@ -87,8 +88,7 @@ void SeriesJ3Measure::refreshParams()
     write<float>(out, CubicValue, cubic);
     write<int64_t>(out, TemperatureProduct,
                    truncateSaturating<int64_t>(static_cast<float>(start - module) * cubic / 1000.0f));
-
-    m_distance = DistanceState::of(block);
+    refreshDistance();
 }
 
 float SeriesJ3Measure::y16ToTemperature(int16_t raw, float, float, int, float)
@@ -98,21 +98,10 @@ float SeriesJ3Measure::y16ToTemperature(int16_t raw, float, float, int, float)
     if (curveCount() <= 0 || m_hasZeroDivisor)
         return kInvalidTemperature;
     const MeasureParamBlock& block = params();
-    MeasureParamBlock* out = writableParams();
-    const auto in16 = [&](int offset) { return static_cast<int64_t>(read<int16_t>(block, offset)); };
-
     const int64_t shifted = read<int64_t>(block, OffsetProduct) / 100 +
                             lowWord(read<int64_t>(block, TemperatureProduct)) + raw -
                             read<int64_t>(block, QuadraticTerm) / 100000 - in16(RawOffset);
-    const double kelvin = blendedKelvin(block, out, kLayout, shifted, curveData(), curveCount());
-    if (!std::isfinite(kelvin))
-        return kInvalidTemperature;
-
-    int64_t result = truncateToInt((kelvin - 273.5) * 10.0) + in16(ResultOffset);
-    write<int32_t>(out, ResultBeforeOffset, static_cast<int32_t>(result));
-    result += in16(FinalOffset);
-    write<int32_t>(out, Result, static_cast<int32_t>(result));
-    return finiteOrInvalid(m_distance.apply(static_cast<int32_t>(result)));
+    return resultOf(shifted);
 }
 
 int16_t SeriesJ3Measure::toRaw(float temperature)
@@ -120,7 +109,6 @@ int16_t SeriesJ3Measure::toRaw(float temperature)
     using namespace compact;
     using namespace seriesj3;
     const MeasureParamBlock& block = params();
-    const auto in16 = [&](int offset) { return static_cast<int64_t>(read<int16_t>(block, offset)); };
     const auto inU16 = [&](int offset) { return static_cast<int64_t>(read<uint16_t>(block, offset)); };
     const double gainFactor = (static_cast<float>(inU16(kLayout.gainFactor)) / 10000.0f) *
                               (static_cast<float>(in16(kLayout.gainFactorHundredths)) / 100.0f);
@@ -160,11 +148,6 @@ int16_t SeriesJ3Measure::temperatureToY16Low(float temperature, float, float, in
 int16_t SeriesJ3Measure::temperatureToY16High(float temperature, float, float, int, float)
 {
     return toRaw(temperature);
-}
-
-float SeriesJ3Measure::y16ToCurveTemperature(int16_t, float, float, int, float)
-{
-    return 0.0f;
 }
 
 } // namespace calorix::thermo

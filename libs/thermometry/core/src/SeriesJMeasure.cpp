@@ -153,19 +153,4 @@ float SeriesJMeasure::y16ToTemperature(int16_t raw, float, float, int, float)
     return static_cast<float>(wrapToInt16(modified)) / 10.0f;
 }
 
-int16_t SeriesJMeasure::temperatureToY16Low(float, float, float, int, float)
-{
-    return 0;
-}
-
-int16_t SeriesJMeasure::temperatureToY16High(float, float, float, int, float)
-{
-    return 0;
-}
-
-float SeriesJMeasure::y16ToCurveTemperature(int16_t, float, float, int, float)
-{
-    return 0.0f;
-}
-
 } // namespace calorix::thermo

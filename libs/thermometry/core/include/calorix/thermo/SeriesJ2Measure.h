@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calorix/thermo/BaseMeasure.h"
-#include "calorix/thermo/CompactModuleRecord.h"
+#include "calorix/thermo/CompactModuleMeasure.h"
 
 namespace calorix::thermo {
 
@@ -12,21 +11,12 @@ namespace calorix::thermo {
 // curve temperature with the stored background by the stored emissivity in fourth powers of
 // kelvin (273.5 offset), and applies the stored distance. It has no temperature-to-raw
 // conversion (slots 1 and 2 answer 0) and no curve-temperature slot (0.0).
-class SeriesJ2Measure : public baseMeasure {
+class SeriesJ2Measure : public CompactRecordMeasure {
 public:
+    SeriesJ2Measure();
+
     void refreshParams() override;
-    int16_t temperatureToY16Low(float temperature, float emissivity, float distance, int humidity,
-                                float reflectedTemp) override;
-    int16_t temperatureToY16High(float temperature, float emissivity, float distance, int humidity,
-                                 float reflectedTemp) override;
     float y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp) override;
-    float y16ToCurveTemperature(int16_t raw, float emissivity, float distance, int humidity,
-                                float reflectedTemp) override;
-
-    const compact::DistanceState& distanceState() const { return m_distance; }
-
-private:
-    compact::DistanceState m_distance;
 };
 
 } // namespace calorix::thermo

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calorix/thermo/BaseMeasure.h"
-#include "calorix/thermo/CompactModuleRecord.h"
+#include "calorix/thermo/CompactModuleMeasure.h"
 
 namespace calorix::thermo {
 
@@ -10,23 +9,20 @@ namespace calorix::thermo {
 // switch. Unlike J and J2 it converts temperatures back to raw values (both slots): the curve
 // value the blend needs is found as the first curve entry at or above it. A load whose offset
 // product divides by zero makes both directions answer their failure values.
-class SeriesJ3Measure : public baseMeasure {
+class SeriesJ3Measure : public CompactRecordMeasure {
 public:
+    SeriesJ3Measure();
+
     void refreshParams() override;
     int16_t temperatureToY16Low(float temperature, float emissivity, float distance, int humidity,
                                 float reflectedTemp) override;
     int16_t temperatureToY16High(float temperature, float emissivity, float distance, int humidity,
                                  float reflectedTemp) override;
     float y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp) override;
-    float y16ToCurveTemperature(int16_t raw, float emissivity, float distance, int humidity,
-                                float reflectedTemp) override;
-
-    const compact::DistanceState& distanceState() const { return m_distance; }
 
 private:
     int16_t toRaw(float temperature);
 
-    compact::DistanceState m_distance;
     bool m_hasZeroDivisor = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calorix/thermo/BaseMeasure.h"
+#include "calorix/thermo/CompactModuleMeasure.h"
 
 #include <bitset>
 
@@ -12,7 +12,7 @@ namespace calorix::thermo {
 // Stored values out of range make it answer -1.0 after writing the range's message to the debug
 // output, each message at most once per load. It has no temperature-to-raw conversion (slots 1
 // and 2 answer 0) and no curve-temperature slot (0.0).
-class SeriesJMeasure : public baseMeasure {
+class SeriesJMeasure : public CompactModuleMeasure {
 public:
     // The parameters, by block word (16 bits unless marked).
     struct Parameters {
@@ -42,13 +42,7 @@ public:
     };
 
     void refreshParams() override;
-    int16_t temperatureToY16Low(float temperature, float emissivity, float distance, int humidity,
-                                float reflectedTemp) override;
-    int16_t temperatureToY16High(float temperature, float emissivity, float distance, int humidity,
-                                 float reflectedTemp) override;
     float y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp) override;
-    float y16ToCurveTemperature(int16_t raw, float emissivity, float distance, int humidity,
-                                float reflectedTemp) override;
 
     const Parameters& parameters() const { return m_parameters; }
 
