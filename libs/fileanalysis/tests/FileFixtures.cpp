@@ -2,6 +2,7 @@
 
 #include "FileAnalysisApi.h"
 
+#include "calorix/testsupport/ExifRecipe.h"
 #include "calorix/testsupport/JpegFixtures.h"
 
 #include <gtest/gtest.h>
@@ -88,30 +89,7 @@ PictureParts pictureParts(const std::string& model, int width, int height)
 
 ExifSaveInfo exampleExif()
 {
-    ExifSaveInfo exif{};
-    exif.description = "north roof";
-    exif.make = "Xample";
-    exif.model = "QX";
-    exif.orientation = 1;
-    exif.xResolution = 72;
-    exif.yResolution = 0; // written as 96
-    exif.resolutionUnit = 2;
-    exif.software = "calorix tests";
-    exif.dateTime = "2024:02:29 12:34:56";
-    exif.rightsHolder = "someone else";
-    exif.hasGps = 1;
-    exif.gpsVersion = "2.2.0.0";
-    exif.latitudeRef = "N";
-    exif.latitudeDegrees = 47;
-    exif.latitudeMinutes = 22;
-    exif.latitudeSeconds = 12.34567;
-    exif.longitudeRef = "E";
-    exif.longitudeDegrees = 8;
-    exif.longitudeMinutes = 32;
-    exif.longitudeSeconds = 0.5;
-    exif.altitudeRef = 0;
-    exif.altitude = 408.25;
-    return exif;
+    return testsupport::exampleExif<ExifSaveInfo>();
 }
 
 std::string writePicture(const testsupport::TempDir& dir, const std::string& name, const PictureParts& parts)

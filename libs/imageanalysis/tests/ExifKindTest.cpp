@@ -7,6 +7,7 @@
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/common/ParamBlockWords.h"
+#include "calorix/testsupport/ExifRecipe.h"
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -66,22 +67,12 @@ WrittenPicture writeFilePicture(const testsupport::TempDir& dir, const std::stri
     const FilePoint doodlePoints[] = {{0, 0}, {3, 2}, {1, 1}};
     const FileDoodleInfo doodles[] = {{{1, 2, 3, 4, 5, 6, 7, 8}, 3, doodlePoints}};
     const uint8_t custom[] = {'c', 'u', 's', 't'};
-    ExifSaveInfo exif{};
-    exif.model = "QX";
-    exif.orientation = -1;
-    exif.xResolution = -1;
-    exif.yResolution = -1;
-    exif.resolutionUnit = -1;
-    exif.hasGps = 1;
-    exif.gpsVersion = "2.2.0.0";
+    // South and below sea level, so that the reader's signs show.
+    ExifSaveInfo exif = testsupport::exampleExif<ExifSaveInfo>();
     exif.latitudeRef = "S";
     exif.latitudeDegrees = 31;
     exif.latitudeMinutes = 30;
     exif.latitudeSeconds = 45.8;
-    exif.longitudeRef = "E";
-    exif.longitudeDegrees = 8;
-    exif.longitudeMinutes = 32;
-    exif.longitudeSeconds = 0.5;
     exif.altitudeRef = 1;
     exif.altitude = 408.0;
     picture.path = dir.writeFile(name, testsupport::makeBaselineJpeg(16, 8));

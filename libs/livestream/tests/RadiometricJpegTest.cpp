@@ -5,6 +5,7 @@
 #include "calorix/livestream/CameraDevice.h"
 #include "calorix/livestream/RadiometricJpeg.h"
 #include "calorix/testsupport/CameraFrames.h"
+#include "calorix/testsupport/ExifRecipe.h"
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -67,27 +68,7 @@ std::string plainPicture(const std::string& segments)
 
 ::ExifSaveInfo exampleExif()
 {
-    ::ExifSaveInfo info{};
-    info.make = "Xample";
-    info.model = "QXk-03";
-    info.orientation = 1;
-    info.xResolution = 0;
-    info.yResolution = -1;
-    info.resolutionUnit = 2;
-    info.dateTime = "2026:12:14 09:30:05";
-    info.hasGps = 1;
-    info.gpsVersion = "2.2.0.0";
-    info.latitudeRef = "N";
-    info.latitudeDegrees = 48;
-    info.latitudeMinutes = 8;
-    info.latitudeSeconds = 12.345;
-    info.longitudeRef = "E";
-    info.longitudeDegrees = 11;
-    info.longitudeMinutes = 34;
-    info.longitudeSeconds = 56.789;
-    info.altitudeRef = 0;
-    info.altitude = 519.5;
-    return info;
+    return testsupport::exampleExif<::ExifSaveInfo>();
 }
 
 // The parts of one snapshot.
