@@ -2,6 +2,7 @@
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/fileanalysis/ParamBlock.h"
+#include "calorix/testsupport/MeasureWordsRecipe.h"
 #include "calorix/thermo/GrayMapping.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,10 @@ std::vector<int16_t> risingCurve()
 thermo::MeasureParamBlock measureBlock(int width, int height)
 {
     thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();
-    block.words[BlockWord::Width] = width;
-    block.words[BlockWord::Height] = height;
-    block.words[BlockWord::Emissivity] = 95;
-    block.words[BlockWord::Humidity] = 70;
-    block.words[BlockWord::Distance] = 20;
-    block.words[BlockWord::Reflected] = 200;
-    block.words[BlockWord::CurveStartValue] = -401;
-    block.words[BlockWord::GainCoefficient] = 78;
+    testsupport::MeasureWordsRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.writeInto(block.words);
     return block;
 }
 

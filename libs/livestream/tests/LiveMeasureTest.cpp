@@ -4,6 +4,7 @@
 #include "calorix/livestream/GatedEmissivity.h"
 #include "calorix/livestream/LiveMeasureFactory.h"
 #include "calorix/livestream/SeriesMMeasure.h"
+#include "calorix/testsupport/MeasureWordsRecipe.h"
 #include "calorix/thermo/CurveTables.h"
 #include "calorix/thermo/SeriesAMeasure.h"
 #include "calorix/thermo/SeriesBMeasure.h"
@@ -103,14 +104,12 @@ struct Loaded {
     {
         for (size_t i = 0; i < curveEntries; ++i)
             curve.push_back(static_cast<int16_t>(-200 + static_cast<int>(i) * 17 / 4));
-        block.words[BlockWord::Width] = 4;
-        block.words[BlockWord::Height] = 3;
-        block.words[BlockWord::Emissivity] = 95;
-        block.words[BlockWord::Humidity] = 60;
-        block.words[BlockWord::Distance] = 20;
-        block.words[BlockWord::Reflected] = 250;
-        block.words[BlockWord::CurveStartValue] = -300;
-        block.words[BlockWord::GainCoefficient] = 1000;
+        testsupport::MeasureWordsRecipe recipe;
+        recipe.humidityPercent = 60;
+        recipe.reflectedTenths = 250;
+        recipe.curveStartValue = -300;
+        recipe.gainCoefficient = 1000;
+        recipe.writeInto(block.words);
         for (const auto& [word, value] : changes)
             block.words[word] = value;
         measure = createLiveMeasure(modelOf(family));

@@ -3,6 +3,7 @@
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/livestream/LiveMeasureFactory.h"
 #include "calorix/livestream/MeasureParams.h"
+#include "calorix/testsupport/MeasureWordsRecipe.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,12 @@ void load(MeasureParams& params, MeasureFamily family, int32_t width = 4, int32_
 {
     params.setDeviceHeader(headerFor(modelOf(family), width, height));
     thermo::MeasureParamBlock block = thermo::MeasureParamBlock::withDefaults();
-    block.words[BlockWord::Width] = width;
-    block.words[BlockWord::Height] = height;
-    block.words[BlockWord::Emissivity] = 95;
-    block.words[BlockWord::Humidity] = 70;
-    block.words[BlockWord::Distance] = 20;
-    block.words[BlockWord::Reflected] = 250;
-    block.words[BlockWord::CurveStartValue] = -300;
-    block.words[BlockWord::GainCoefficient] = 78;
+    testsupport::MeasureWordsRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.reflectedTenths = 250;
+    recipe.curveStartValue = -300;
+    recipe.writeInto(block.words);
     block.words[BlockWord::EmissivityMode] = 1;
     params.setMeasureBlock(block);
     std::vector<int16_t> curve(4096);

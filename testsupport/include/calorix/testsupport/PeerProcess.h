@@ -12,7 +12,7 @@ namespace calorix::testsupport {
 class PeerProcess {
 public:
     struct Options {
-        std::string script;             // a file name under testsupport/peers, or an absolute path
+        std::string script; // a file name under testsupport/peers, or an absolute path
         std::vector<std::string> arguments;
         int lifetimeSeconds = 120;
         int readyTimeoutMs = 20000;
