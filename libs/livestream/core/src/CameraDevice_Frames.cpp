@@ -79,6 +79,16 @@ bool hasReadableHeader(const uint8_t* frame, size_t length)
 }
 
 // The detector block's values 0-7 from the frame header.
+// The shutter and sensor temperatures of the range-keyed and extended-header frames, in the
+// block's hundredths (the sensors' frame values are scaled by 100 / 16).
+void writeSensorTemperatures(thermo::MeasureParamBlock& block, const FrameFields& fields)
+{
+    block.words[BlockWord::ShutterTemperature] = fields.at(32);
+    block.words[BlockWord::SensorTemperatureA] = fields.at(58) * 100 / 16;
+    block.words[BlockWord::SensorTemperatureB] = fields.at(68) * 100 / 16;
+    block.words[BlockWord::SensorTemperatureC] = fields.at(90) * 100 / 16;
+}
+
 void writeDetectorBlock(MeasureParams& params, const FrameFields& fields, bool isExtendedHeader)
 {
     if (!params.detectorParams())
@@ -333,10 +343,7 @@ bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, Raw
         layout.dataOffset = header.width * 2;
         layout.rotation = 0;
         thermo::MeasureParamBlock& block = *m_measureParams.measureBlock();
-        block.words[BlockWord::ShutterTemperature] = fields.at(32);
-        block.words[BlockWord::SensorTemperatureA] = fields.at(58) * 100 / 16;
-        block.words[BlockWord::SensorTemperatureB] = fields.at(68) * 100 / 16;
-        block.words[BlockWord::SensorTemperatureC] = fields.at(90) * 100 / 16;
+        writeSensorTemperatures(block, fields);
         block.words[BlockWord::Emissivity] = fields.at(262);
         block.words[BlockWord::Humidity] = fields.at(264);
         block.words[BlockWord::Distance] = fields.at(266);
@@ -558,10 +565,7 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
 
     const bool isExtendedHeader = catalogue::contains(ModelList::LiveExtendedHeader, m_model.c_str());
     if (isExtendedHeader) {
-        block.words[BlockWord::ShutterTemperature] = fields.at(32);
-        block.words[BlockWord::SensorTemperatureA] = fields.at(58) * 100 / 16;
-        block.words[BlockWord::SensorTemperatureB] = fields.at(68) * 100 / 16;
-        block.words[BlockWord::SensorTemperatureC] = fields.at(90) * 100 / 16;
+        writeSensorTemperatures(block, fields);
         if (fields.at(102) < 4) {
             const int32_t combined =
                 static_cast<int32_t>(uint32_t(fields.unsignedAt(102)) << 16 | fields.unsignedAt(100));
