@@ -1,5 +1,5 @@
 // Downloads from the loopback fake storage through DownLoadFiles: throughput, and how far the
-// process's peak resident memory rises during one download (bounded by the piece size, whatever
+// process's peak resident memory rises during one download (bounded by the chunk size, whatever
 // the object's size).
 
 #include "OrvelOss.h"

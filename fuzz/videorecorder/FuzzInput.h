@@ -1,6 +1,6 @@
 #pragma once
 
-// Splits a fuzz input into the pieces a target needs: small numbers first, then byte runs.
+// Splits a fuzz input into the parts a target needs: small numbers first, then byte runs.
 
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/DebugOutput.h"

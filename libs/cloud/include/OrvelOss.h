@@ -69,7 +69,7 @@ public:
     // body goes to a temporary file in the folder that replaces the target only once complete. A
     // storage failure is reported on the debug output as "downloadFile failed:" with its code.
     int DownLoadFiles(std::string bucket, std::string key, std::string folder);
-    // The same, ending with -1 within a second once *cancel becomes true (it is read between pieces
+    // The same, ending with -1 within a second once *cancel becomes true (it is read between chunks
     // and while waiting for data). A null cancel is never set.
     int DownLoadFiles(std::string bucket, std::string key, std::string folder, const std::atomic<bool>* cancel);
 

@@ -29,7 +29,7 @@ struct StorageState {
     std::string accessKeySecret = kDefaultAccessKeySecret;
     std::shared_ptr<const StorageClient> client;
     int clientsCreated = 0;
-    std::function<void(uint64_t)> pieceWrittenHook;
+    std::function<void(uint64_t)> chunkWrittenHook;
 };
 
 StorageState& storageState()
@@ -99,8 +99,8 @@ private:
 
 class FileSink : public calorix::objectstorage::ObjectSink {
 public:
-    FileSink(int descriptor, const std::atomic<bool>* cancel, std::function<void(uint64_t)> pieceWritten)
-        : m_descriptor(descriptor), m_cancel(cancel), m_pieceWritten(std::move(pieceWritten))
+    FileSink(int descriptor, const std::atomic<bool>* cancel, std::function<void(uint64_t)> chunkWritten)
+        : m_descriptor(descriptor), m_cancel(cancel), m_chunkWritten(std::move(chunkWritten))
     {
     }
 
@@ -118,8 +118,8 @@ public:
             done += static_cast<size_t>(count);
         }
         m_written += size;
-        if (m_pieceWritten)
-            m_pieceWritten(m_written);
+        if (m_chunkWritten)
+            m_chunkWritten(m_written);
         return true;
     }
     bool isCancelled() const override { return m_cancel && m_cancel->load(); }
@@ -130,7 +130,7 @@ public:
 private:
     int m_descriptor;
     const std::atomic<bool>* m_cancel;
-    std::function<void(uint64_t)> m_pieceWritten;
+    std::function<void(uint64_t)> m_chunkWritten;
     uint64_t m_written = 0;
     int m_writeError = 0;
 };
@@ -212,12 +212,12 @@ int downloadFile(const std::string& bucket, const std::string& key, const std::s
         return -1;
 
     std::shared_ptr<const StorageClient> client;
-    std::function<void(uint64_t)> pieceWritten;
+    std::function<void(uint64_t)> chunkWritten;
     {
         StorageState& state = storageState();
         std::lock_guard<std::mutex> lock(state.mutex);
         client = state.client;
-        pieceWritten = state.pieceWrittenHook;
+        chunkWritten = state.chunkWrittenHook;
     }
     if (!client || !calorix::objectstorage::isInitialised()) {
         reportFailure("NotInitialised", "the storage is not initialised");
@@ -229,7 +229,7 @@ int downloadFile(const std::string& bucket, const std::string& key, const std::s
         reportFailure("WriteFailed", std::strerror(temporary.error()));
         return -1;
     }
-    FileSink sink(temporary.descriptor(), cancel, std::move(pieceWritten));
+    FileSink sink(temporary.descriptor(), cancel, std::move(chunkWritten));
     const GetObjectOutcome outcome = client->getObject(bucket, key, sink);
     if (!outcome.isSuccess) {
         if (sink.writeError() != 0)
@@ -251,11 +251,11 @@ int downloadFile(const std::string& bucket, const std::string& key, const std::s
 
 namespace testhooks {
 
-void setPieceWrittenHook(std::function<void(uint64_t bytesWritten)> hook)
+void setChunkWrittenHook(std::function<void(uint64_t bytesWritten)> hook)
 {
     StorageState& state = storageState();
     std::lock_guard<std::mutex> lock(state.mutex);
-    state.pieceWrittenHook = std::move(hook);
+    state.chunkWrittenHook = std::move(hook);
 }
 
 void resetStorage()

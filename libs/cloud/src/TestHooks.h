@@ -12,9 +12,9 @@ void setAccountWaitMs(int waitMs);
 // A PEM file trusted besides the system's certificates, by the account calls and by a storage
 // client created afterwards; empty: the system's only.
 void setExtraTrustedCertificateFile(const std::string& path);
-// Called on the downloading thread after each piece of a body is written, with the bytes written
+// Called on the downloading thread after each chunk of a body is written, with the bytes written
 // so far: a test holds a download there.
-void setPieceWrittenHook(std::function<void(uint64_t bytesWritten)> hook);
+void setChunkWrittenHook(std::function<void(uint64_t bytesWritten)> hook);
 // Drops the process's storage client and turns the storage off, as at start.
 void resetStorage();
 // How many storage clients the process has created since start or the last reset.

@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override
     {
-        orveloss::testhooks::setPieceWrittenHook(nullptr);
+        orveloss::testhooks::setChunkWrittenHook(nullptr);
         orveloss::testhooks::resetStorage();
     }
 
@@ -158,19 +158,19 @@ TEST_F(DownloadPeerTest, ACancelMidBodyLeavesTheTargetAsItWas)
         bool cancelWhileHeld; // else once the download waits for the storage again
     } cases[] = {{"big.bin", true}, {"held/big.bin", false}};
     for (const auto& c : cases) {
-        // The download is held after its first piece until the test lets it go.
+        // The download is held after its first chunk until the test lets it go.
         std::atomic<bool> cancel{false};
-        std::promise<void> firstPiece;
+        std::promise<void> firstChunk;
         std::promise<void> release;
         std::shared_future<void> released = release.get_future().share();
         std::atomic<bool> held{false};
-        orveloss::testhooks::setPieceWrittenHook([&](uint64_t) {
+        orveloss::testhooks::setChunkWrittenHook([&](uint64_t) {
             if (!held.exchange(true)) {
-                firstPiece.set_value();
+                firstChunk.set_value();
                 released.wait();
             }
         });
-        std::future<void> arrived = firstPiece.get_future();
+        std::future<void> arrived = firstChunk.get_future();
         auto download =
             std::async(std::launch::async, [&] { return m_oss.DownLoadFiles("b", c.key, m_folder.path(), &cancel); });
         ASSERT_EQ(arrived.wait_for(std::chrono::seconds(20)), std::future_status::ready) << c.key;
@@ -182,7 +182,7 @@ TEST_F(DownloadPeerTest, ACancelMidBodyLeavesTheTargetAsItWas)
         EXPECT_EQ(download.get(), -1) << c.key;
         EXPECT_EQ(readFileBytes(m_folder.filePath("big.bin")), "the old copy") << c.key;
         EXPECT_EQ(folderEntries(m_folder.path()), std::set<std::string>{"big.bin"}) << c.key;
-        orveloss::testhooks::setPieceWrittenHook(nullptr);
+        orveloss::testhooks::setChunkWrittenHook(nullptr);
     }
 }
 

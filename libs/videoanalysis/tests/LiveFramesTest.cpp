@@ -44,10 +44,10 @@ std::vector<uint8_t> encodePayload(const std::vector<int16_t>& values, int rows 
 }
 
 // The first packet (55 AA, L, C, first bytes) and continuation packets of one frame.
-std::vector<std::vector<uint8_t>> packetsOf(const std::vector<uint8_t>& payload, size_t pieces, uint32_t checksum)
+std::vector<std::vector<uint8_t>> packetsOf(const std::vector<uint8_t>& payload, size_t packetCount, uint32_t checksum)
 {
     std::vector<std::vector<uint8_t>> packets;
-    const size_t step = (payload.size() + pieces - 1) / pieces;
+    const size_t step = (payload.size() + packetCount - 1) / packetCount;
     for (size_t start = 0; start < payload.size(); start += step) {
         std::vector<uint8_t> packet;
         if (start == 0) {
@@ -78,13 +78,13 @@ TEST(LiveFrames, ChecksumIsJamCrc)
 TEST(LiveFrames, AssemblesEachFrameOnceWhenItsLastByteArrives)
 {
     const std::vector<uint8_t> payload = encodePayload(liveFrame(0));
-    for (const size_t pieces : {size_t(1), size_t(5)}) {
-        SCOPED_TRACE(pieces);
+    for (const size_t packetCount : {size_t(1), size_t(5)}) {
+        SCOPED_TRACE(packetCount);
         LiveFrameAssembler assembler;
-        const auto packets = packetsOf(payload, pieces, checksumOf(payload));
-        ASSERT_EQ(packets.size(), pieces);
+        const auto packets = packetsOf(payload, packetCount, checksumOf(payload));
+        ASSERT_EQ(packets.size(), packetCount);
         for (size_t index = 0; index < packets.size(); ++index) {
-            EXPECT_EQ(assembler.feed(packets[index].data(), packets[index].size()), index + 1 == pieces);
+            EXPECT_EQ(assembler.feed(packets[index].data(), packets[index].size()), index + 1 == packetCount);
             // Packets of up to two bytes are ignored, also in the middle of a frame.
             EXPECT_FALSE(assembler.feed(packets[index].data(), 2));
         }

@@ -137,8 +137,8 @@ class CloudHandler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         limit = size // 2 if mode in ("hold_mid_body", "close_mid_body") else None
         try:
-            for piece in storage.object_pieces(size, limit):
-                self.wfile.write(piece)
+            for chunk in storage.object_chunks(size, limit):
+                self.wfile.write(chunk)
             self.wfile.flush()
         except OSError:
             pass  # the client went away

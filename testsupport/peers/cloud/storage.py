@@ -1,7 +1,7 @@
 """The object storage: GET /<bucket>/<key> with the request signature, objects from the scenario.
 
 Generated contents: byte i of an object is PATTERN[i % len(PATTERN)] with PATTERN[j] =
-((j * 131) ^ (j >> 7)) & 0xFF and a prime length, so no power-of-two piece repeats another
+((j * 131) ^ (j >> 7)) & 0xFF and a prime length, so no power-of-two chunk repeats another
 (calorix::testsupport::cloudObjectBytes makes the same bytes)."""
 
 import base64
@@ -12,16 +12,16 @@ import urllib.parse
 PATTERN_LENGTH = 65521
 PATTERN = bytes(((j * 131) ^ (j >> 7)) & 0xFF for j in range(PATTERN_LENGTH))
 _REPEATED = PATTERN * 17  # any offset below PATTERN_LENGTH plus 16 patterns' worth fits
-SEND_PIECE = 16 * PATTERN_LENGTH
+SEND_CHUNK = 16 * PATTERN_LENGTH
 
 
-def object_pieces(size, limit=None):
-    """The generated contents as pieces, stopping after `limit` bytes when given."""
+def object_chunks(size, limit=None):
+    """The generated contents as chunks, stopping after `limit` bytes when given."""
     end = size if limit is None else min(size, limit)
     sent = 0
     while sent < end:
         offset = sent % PATTERN_LENGTH
-        count = min(SEND_PIECE, end - sent)
+        count = min(SEND_CHUNK, end - sent)
         yield _REPEATED[offset:offset + count]
         sent += count
 

@@ -27,7 +27,7 @@ namespace calorix::livestream {
 // 0x8000 give -1000.0.
 //
 // Not thread-safe: the camera device serialises every call. Getters hand out the held members
-// (valid until the next setter); copies are new buffers, empty where the Part's null would be.
+// (valid until the next setter); copies are new buffers, empty when there is nothing to copy.
 class MeasureParams {
 public:
     static constexpr size_t kCompactMeasureBytes = 548; // words 0-129 and 131-137
