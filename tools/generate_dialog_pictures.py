@@ -6,13 +6,16 @@ Output (relative to the repository root):
   app/resources/image/public/close_hover.png     the same under the pointer
   app/resources/image/public/close_pressed.png   the same while pressed
   app/resources/image/public/loading.gif         the busy box's spinner, 120 x 120, 12 frames
+  app/resources/image/public/combo_arrow.png     the drop-down arrow of styled combo boxes, 10 x 6
 
 Invariants checked before anything is written:
   - the close pictures are 30 x 30 RGBA (the button's fixed size), a white cross on a transparent
     ground (at rest) or on a faint light (hover) or dark (pressed) square;
   - the spinner is a looping GIF of 12 full frames of 120 x 120 (the busy box shows it at that
     size), 80 ms each, colour 0 transparent, every frame's LZW stream decoding back to its pixels;
-    frame k is frame 0 turned by k twelfths of a turn.
+    frame k is frame 0 turned by k twelfths of a turn;
+  - the combo arrow is 10 x 6 RGBA, a grey triangle pointing down on a transparent ground,
+    symmetric about its vertical middle.
 
   tools/generate_dialog_pictures.py            rewrite the outputs
   tools/generate_dialog_pictures.py --check    exit 1 when a committed output is out of date
@@ -36,6 +39,10 @@ CLOSE_GROUNDS = {
     "close_hover.png": (255, 255, 255, 46),
     "close_pressed.png": (0, 0, 0, 46),
 }
+
+ARROW_WIDTH = 10
+ARROW_HEIGHT = 6
+ARROW_COLOUR = (102, 102, 102)
 
 SPINNER_SIZE = 120
 SPINNER_FRAMES = 12
@@ -96,6 +103,25 @@ def close_picture(ground):
             row += [round(v) for v in mix] + [round(alpha)]
         rows.append(row)
     return png(CLOSE_SIZE, CLOSE_SIZE, rows)
+
+
+def in_arrow(px, py):
+    # The triangle with corners (0, 0), (width, 0) and (width / 2, height).
+    half = ARROW_WIDTH / 2.0
+    return 0 <= py <= ARROW_HEIGHT and abs(px - half) <= half * (1 - py / ARROW_HEIGHT)
+
+
+def arrow_picture():
+    rows = []
+    for y in range(ARROW_HEIGHT):
+        row = []
+        for x in range(ARROW_WIDTH):
+            alpha = round(coverage(in_arrow, x, y) * 255)
+            row += list(ARROW_COLOUR) + [alpha] if alpha else [0, 0, 0, 0]
+        if row != sum((row[i:i + 4] for i in range(len(row) - 4, -1, -4)), []):
+            sys.exit("generate_dialog_pictures: the combo arrow is not symmetric")
+        rows.append(row)
+    return png(ARROW_WIDTH, ARROW_HEIGHT, rows)
 
 
 # --- GIF --------------------------------------------------------------------------------------
@@ -247,6 +273,7 @@ def check_spinner_rotation(frames):
 def outputs():
     files = {OUTPUT_DIR + name: close_picture(ground) for name, ground in CLOSE_GROUNDS.items()}
     files[OUTPUT_DIR + "loading.gif"] = spinner()
+    files[OUTPUT_DIR + "combo_arrow.png"] = arrow_picture()
     return files
 
 

@@ -28,6 +28,10 @@
         <translation>Clear</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_APP_CLOSE</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
         <translation>OK</translation>
     </message>

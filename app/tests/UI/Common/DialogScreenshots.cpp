@@ -5,9 +5,6 @@
 //   xvfb-run ... build/bin/calorix_app_dialog_screenshots --screen <file.png>   (the whole screen,
 //                                                        e.g. while the program runs on it)
 
-#include "Common/AppResources.h"
-#include "Common/Translator.h"
-#include "Startup/FontsAndStyle.h"
 #include "Startup/PlaceholderWindow.h"
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/CustomLoadBox.h"
@@ -15,6 +12,8 @@
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/PageNavigator.h"
+
+#include "ScreenshotSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,15 +43,6 @@ public:
         show();
     }
 };
-
-bool saveScreen(const QRect& area, const QString& path)
-{
-    const QPixmap shot =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    const bool saved = shot.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
-    return saved;
-}
 
 // Shows widget centred on the page, lets it paint (waitMs more when it animates), saves the page
 // as fileName in folder and hides the widget again.
@@ -84,10 +74,7 @@ int main(int argc, char** argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
-    initAppResources();
-    Translator::instance().loadLanguage(QStringLiteral("english"));
-    loadFonts(QCoreApplication::applicationDirPath());
-    loadStyleSheet();
+    setUpProgramLook();
 
     Backdrop page;
     bool ok = true;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QtCharts/QChartView>
+
+// The temperature histogram of one analysis object: one bar per histogram point, its height the
+// share of the object's pixels (percent) at that temperature, over a temperature scale in the
+// display unit. A click on a bar shows its temperature and share in a tooltip. Temperatures come
+// in degrees Celsius and are converted only for display. GUI thread only.
+class HistogramWidget : public QtCharts::QChartView {
+    Q_OBJECT
+
+public:
+    explicit HistogramWidget(QWidget* parent = nullptr);
+    ~HistogramWidget() override;
+
+    // An empty bar series on the Y axis; its index, counting up from 1. The next rebuild drops it.
+    int addBarSeries();
+    // The range (degrees Celsius) of the next rebuilds' temperature axis.
+    void setTempRange(float minT, float maxT);
+    // 0 Celsius, 1 Kelvin, 2 Fahrenheit, for the next rebuild and the tooltip.
+    void setTempUnit(int unit);
+    // Titles the current temperature axis for unit 0, 1 or 2; another unit changes nothing.
+    void setAxisTitleUnit(int unit);
+    // The tooltip's share precision: 0 whole numbers, any other value one decimal.
+    void setPrecisionUnit(int precision);
+    // Accepted for callers that pass the precision setting; without effect.
+    void setPrecisionLevel(int precision);
+    // Rebuilds the chart from points (x degrees Celsius, y percent); nothing for index <= 0 or no
+    // points.
+    void setHistogramData(int index, const QList<QPointF>& points);
+
+    // The text onTooltip shows for a bar; empty for an index outside the points.
+    QString tooltipText(int index) const;
+
+public slots:
+    // Shows the bar's tooltip at the last mouse position; an index outside the points does nothing.
+    void onTooltip(int index);
+
+protected:
+    // Only remembers the global position for the tooltip.
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int m_tooltipIndex = -1;
+    QPoint m_mousePosition{-1, -1};
+    int m_seriesCount = 0;
+    int m_axisYTickCount = 6;
+    // Always degrees Celsius: each rebuild converts a copy.
+    float m_maxTemperature = 0.0f;
+    float m_minTemperature = 0.0f;
+    QList<QPointF> m_points;
+    int m_tooltipPrecision = -1;
+    int m_tempUnit = 0;
+};
