@@ -343,6 +343,63 @@ DecodedCounts decodeMediaFile(const std::string& path)
     return counts;
 }
 
+bool writeH264File(const std::string& path, const std::string& format, const std::vector<MediaBytes>& units, int width,
+                   int height, int frameRate, const std::map<std::string, std::string>& options)
+{
+    if (units.empty() || frameRate <= 0)
+        return false;
+    AVFormatContext* output = nullptr;
+    if (avformat_alloc_output_context2(&output, nullptr, format.c_str(), path.c_str()) < 0)
+        return false;
+    AVStream* stream = avformat_new_stream(output, nullptr);
+    bool ok = stream != nullptr;
+    if (ok) {
+        AVCodecParameters* parameters = stream->codecpar;
+        parameters->codec_type = AVMEDIA_TYPE_VIDEO;
+        parameters->codec_id = AV_CODEC_ID_H264;
+        parameters->width = width;
+        parameters->height = height;
+        parameters->format = AV_PIX_FMT_YUV420P;
+        // The parameter sets of the first unit, in Annex B form, which the muxers convert.
+        const MediaBytes parameterSets = H264UnitMaker::withoutNalTypes(units.front(), {1, 5, 6});
+        parameters->extradata = static_cast<uint8_t*>(av_mallocz(parameterSets.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        ok = parameters->extradata != nullptr;
+        if (ok) {
+            std::copy(parameterSets.begin(), parameterSets.end(), parameters->extradata);
+            parameters->extradata_size = int(parameterSets.size());
+        }
+        stream->time_base = {1, frameRate};
+        stream->avg_frame_rate = {frameRate, 1};
+    }
+    AVDictionary* muxerOptions = nullptr;
+    for (const auto& [key, value] : options)
+        av_dict_set(&muxerOptions, key.c_str(), value.c_str(), 0);
+    ok = ok && avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0;
+    ok = ok && avformat_write_header(output, &muxerOptions) >= 0;
+    av_dict_free(&muxerOptions);
+    for (size_t i = 0; ok && i < units.size(); ++i) {
+        PacketHolder packet;
+        ok = av_new_packet(packet.packet, int(units[i].size())) >= 0;
+        if (!ok)
+            break;
+        std::copy(units[i].begin(), units[i].end(), packet.packet->data);
+        const std::vector<int> types = H264UnitMaker::nalTypes(units[i]);
+        if (std::count(types.begin(), types.end(), 5))
+            packet.packet->flags |= AV_PKT_FLAG_KEY;
+        packet.packet->pts = packet.packet->dts = int64_t(i);
+        packet.packet->duration = 1;
+        packet.packet->stream_index = stream->index;
+        av_packet_rescale_ts(packet.packet, AVRational{1, frameRate}, stream->time_base);
+        ok = av_interleaved_write_frame(output, packet.packet) >= 0;
+    }
+    if (ok)
+        ok = av_write_trailer(output) >= 0;
+    if (output->pb)
+        avio_closep(&output->pb);
+    avformat_free_context(output);
+    return ok;
+}
+
 bool remuxMediaFile(const std::string& inputPath, const std::string& outputPath, const std::string& format,
                     const std::map<std::string, std::string>& options)
 {

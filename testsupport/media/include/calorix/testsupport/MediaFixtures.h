@@ -109,6 +109,12 @@ struct DecodedCounts {
 };
 DecodedCounts decodeMediaFile(const std::string& path);
 
+// Writes H.264 access units as H264UnitMaker gives them (the first a key unit with its parameter
+// sets) into a new container ("mp4", "matroska", ...): unit i is shown at i / frameRate seconds.
+// Muxer options as for remuxMediaFile. False on any failure.
+bool writeH264File(const std::string& path, const std::string& format, const std::vector<MediaBytes>& units, int width,
+                   int height, int frameRate, const std::map<std::string, std::string>& options = {});
+
 // Copies a file's streams into a new container ("mp4", "matroska", ...) with muxer options such
 // as {"movflags", "faststart"}. False on any failure.
 bool remuxMediaFile(const std::string& input, const std::string& output, const std::string& format,

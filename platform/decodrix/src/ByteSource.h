@@ -1,0 +1,34 @@
+#pragma once
+
+// The bytes of the file behind our own AVIO context: a local regular file or a caller's buffer.
+// Positions outside the input are refused, so a container whose index points past a cut end
+// fails there instead of reading nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace decodrix::detail {
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // AVIO read: bytes read, or an AVERROR code (AVERROR_EOF at the end).
+    virtual int read(uint8_t* buffer, int size) = 0;
+    // AVIO seek with whence SEEK_SET, SEEK_CUR, SEEK_END or AVSEEK_SIZE.
+    int64_t seek(int64_t offset, int whence);
+    int64_t size() const { return m_size; }
+
+protected:
+    virtual bool moveTo(int64_t position) = 0;
+    int64_t m_size = 0;
+    int64_t m_position = 0;
+};
+
+// Null with a reason when the path is not a readable regular file (a pipe or a device could block
+// the decode thread for good).
+std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string& reason);
+std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size);
+
+} // namespace decodrix::detail

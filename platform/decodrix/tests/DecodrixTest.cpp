@@ -1,0 +1,574 @@
+// The decoder as the recorded-video source drives it: opening, frames in order, pause, seeks and
+// steps, the end states and stopping.
+#include "Decodrix.h"
+#include "DecodrixFixtures.h"
+#include "TestRecording.h"
+
+#include "calorix/testsupport/MediaFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
+}
+
+namespace decodrix::testing {
+namespace {
+
+using calorix::testsupport::TempDir;
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 10s;
+
+DecoderSettingsBase fileSettings(const std::string& path)
+{
+    // As the program fills them: the boolean option cleared, a file source and mode 2.
+    DecoderSettingsBase settings;
+    settings.useHardwareDecoding = false;
+    settings.sourceType = "file";
+    settings.path = path;
+    settings.mode = 2;
+    return settings;
+}
+
+bool openAndStart(Decodrix& decoder, const std::string& path)
+{
+    DecoderSettingsBase settings = fileSettings(path);
+    return decoder.initDecoder(settings) && decoder.start();
+}
+
+// Takes frames until none will come without a further call; their indices.
+std::vector<int64_t> takeAll(Decodrix& decoder)
+{
+    std::vector<int64_t> indices;
+    while (decoder.waitForNextFrame(kWait))
+        indices.push_back(decoder.nextFrame()->index);
+    return indices;
+}
+
+// The one frame a seek or step delivers while paused.
+std::optional<int64_t> deliveredIndex(Decodrix& decoder)
+{
+    if (!decoder.waitForNextFrame(kWait))
+        return std::nullopt;
+    const int64_t index = decoder.nextFrame()->index;
+    EXPECT_FALSE(decoder.waitForNextFrame(kWait)) << "a second frame came while paused";
+    return index;
+}
+
+std::vector<int64_t> range(int64_t first, int64_t last)
+{
+    std::vector<int64_t> values;
+    for (int64_t i = first; i <= last; ++i)
+        values.push_back(i);
+    return values;
+}
+
+// Mean absolute difference between a frame, read row by row with its own line size, and a packed
+// RGB picture of the same size.
+double meanDifference(const VideoFrame& frame, const std::vector<uint8_t>& expected)
+{
+    double sum = 0.0;
+    const int rowBytes = frame.width() * 3;
+    for (int y = 0; y < frame.height(); ++y) {
+        const uint8_t* row = frame.rgbData() + size_t(y) * size_t(frame.lineSize());
+        for (int x = 0; x < rowBytes; ++x)
+            sum += std::abs(int(row[x]) - int(expected[size_t(y) * size_t(rowBytes) + size_t(x)]));
+    }
+    return sum / double(rowBytes * frame.height());
+}
+
+std::string writeInfraredMp4(const TempDir& dir, const std::string& name)
+{
+    calorix::irvideo::testing::TestRecordingRecipe recipe;
+    recipe.frames = 12;
+    recipe.frameRate = 30.0;
+    recipe.ir = true;
+    recipe.audio = true;
+    recipe.deviceName = "XT-900";
+    recipe.irWidth = 32;
+    recipe.irHeight = 24;
+    const std::string path = dir.filePath(name);
+    if (!calorix::irvideo::testing::writeTestRecording(path, recipe).ok)
+        ADD_FAILURE() << "the recorder did not write " << path;
+    return path;
+}
+
+TEST(DecodrixOpen, PlainAndInfraredFilesOpenWithTheirPictureProperties)
+{
+    EXPECT_TRUE(Decodrix::globalInit());
+    EXPECT_TRUE(Decodrix::globalInit());
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::string path;
+        VideoProperty expected;
+    } cases[] = {
+        {"plain MP4", writePlainMp4(dir, "plain.mp4"), {64, 48, 25.0, 10}},
+        // The recorder's file: pictures, sound and the IR stream; only the pictures count.
+        {"infrared MP4 named .mp4", writeInfraredMp4(dir, "infrared.mp4"), {64, 48, 30.0, 12}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Decodrix decoder;
+        ASSERT_TRUE(openAndStart(decoder, c.path));
+        const VideoProperty property = decoder.videoProperty();
+        EXPECT_EQ(property.width, c.expected.width);
+        EXPECT_EQ(property.height, c.expected.height);
+        EXPECT_NEAR(property.frameRate, c.expected.frameRate, 1e-6);
+        EXPECT_EQ(property.frameCount, c.expected.frameCount);
+        EXPECT_EQ(takeAll(decoder), range(0, c.expected.frameCount - 1));
+        EXPECT_EQ(decoder.state(), DecodeState::Ended);
+    }
+}
+
+// The plain file with its video sample entry renamed to a code no decoder knows.
+std::string writeUnknownCodecMp4(const TempDir& dir)
+{
+    std::vector<uint8_t> bytes = fileBytes(writePlainMp4(dir, "known.mp4"));
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t entry = text.find("avc1", text.find("stsd"));
+    if (entry == std::string::npos)
+        ADD_FAILURE() << "no sample entry";
+    else
+        std::copy_n("zzzz", 4, bytes.begin() + long(entry));
+    return dir.writeFile("unknown-codec.mp4", std::string(bytes.begin(), bytes.end()));
+}
+
+// Sound only: a WAV file built byte by byte, moved into an MP4-family container.
+std::string writeSoundOnlyMp4(const TempDir& dir)
+{
+    std::string wav = "RIFF";
+    const auto put32 = [&](uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(char((value >> (8 * i)) & 0xff));
+    };
+    const auto put16 = [&](uint16_t value) {
+        wav.push_back(char(value & 0xff));
+        wav.push_back(char(value >> 8));
+    };
+    const uint32_t dataBytes = 1600;
+    put32(36 + dataBytes);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(16000);
+    put16(2);
+    put16(16);
+    wav += "data";
+    put32(dataBytes);
+    wav.append(dataBytes, '\0');
+    const std::string path = dir.filePath("sound.mp4");
+    if (!calorix::testsupport::remuxMediaFile(dir.writeFile("sound.wav", wav), path, "mov"))
+        ADD_FAILURE() << "no sound file";
+    return path;
+}
+
+TEST(DecodrixOpen, RefusesWhatItCannotPlay)
+{
+    TempDir dir;
+    const std::string plain = writePlainMp4(dir, "plain.mp4");
+    const std::vector<uint8_t> whole = fileBytes(plain);
+    const struct {
+        const char* name;
+        DecoderSettingsBase settings;
+    } cases[] = {
+        {"empty path", fileSettings("")},
+        {"missing file", fileSettings(dir.filePath("missing.mp4"))},
+        {"folder", fileSettings(dir.path())},
+        {"not a video", fileSettings(dir.writeFile("text.mp4", std::string(4000, 'x')))},
+        {"index at the end, cut off",
+         fileSettings(dir.writeFile("cut.mp4", std::string(whole.begin(), whole.begin() + 600)))},
+        {"no video stream", fileSettings(writeSoundOnlyMp4(dir))},
+        {"no decoder for the video", fileSettings(writeUnknownCodecMp4(dir))},
+        {"pictures larger than allowed",
+         [&] {
+             DecoderSettingsBase settings = fileSettings(plain);
+             settings.maxPixels = 64 * 48 - 1;
+             return settings;
+         }()},
+        {"unknown source type",
+         [&] {
+             DecoderSettingsBase settings = fileSettings(plain);
+             settings.sourceType = "rtsp";
+             return settings;
+         }()},
+        {"empty memory",
+         [] {
+             DecoderSettingsBase settings;
+             settings.sourceType = "memory";
+             return settings;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Decodrix decoder;
+        DecoderSettingsBase settings = c.settings;
+        EXPECT_FALSE(decoder.initDecoder(settings));
+        EXPECT_FALSE(decoder.start());
+        EXPECT_EQ(decoder.state(), DecodeState::Error);
+        EXPECT_EQ(decoder.videoProperty().width, 0);
+        EXPECT_EQ(decoder.videoProperty().frameCount, 0);
+        EXPECT_FALSE(decoder.seek(0));
+        EXPECT_FALSE(decoder.nextFrameReady());
+        // The same decoder opens a good file afterwards.
+        EXPECT_TRUE(openAndStart(decoder, plain));
+        EXPECT_EQ(takeAll(decoder).size(), 10u);
+    }
+}
+
+TEST(DecodrixPlayback, FramesComeInOrderWithTheirIndicesTimesAndLineSize)
+{
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{64, 48}, {62, 46}}; // 62 x 3 bytes is no multiple of 4: rows are padded
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
+        TempDir dir;
+        PlainVideoRecipe recipe;
+        recipe.width = size.width;
+        recipe.height = size.height;
+        Decodrix decoder;
+        ASSERT_TRUE(openAndStart(decoder, writePlainMp4(dir, "plain.mp4", recipe)));
+        // Nobody takes frames yet: the queue fills up to its bound and stays there.
+        ASSERT_TRUE(decoder.waitUntilIdle(kWait));
+        EXPECT_EQ(decoder.queuedFrames(), Decodrix::kQueueCapacity);
+        EXPECT_EQ(decoder.state(), DecodeState::Running);
+        for (int i = 0; i < recipe.frames; ++i) {
+            ASSERT_TRUE(decoder.waitForNextFrame(kWait));
+            const std::unique_ptr<VideoFrame> frame = decoder.nextFrame();
+            EXPECT_EQ(frame->index, i);
+            EXPECT_EQ(frame->timestampUs, i * 40000);
+            const AVFrame* rgb = frame->getRgbImage();
+            ASSERT_EQ(rgb->format, AV_PIX_FMT_RGB24);
+            ASSERT_EQ(rgb->width, size.width);
+            ASSERT_EQ(rgb->height, size.height);
+            EXPECT_GE(rgb->linesize[0], size.width * 3);
+            if (size.width == 62) {
+                EXPECT_GT(rgb->linesize[0], size.width * 3);
+            }
+            // Read with its own line size the frame is its picture, and clearly not the next one.
+            const double own = meanDifference(*frame, calorix::testsupport::makeRgbPicture(size.width, size.height, i));
+            const double next =
+                meanDifference(*frame, calorix::testsupport::makeRgbPicture(size.width, size.height, i + 1));
+            EXPECT_LT(own, 6.0);
+            EXPECT_LT(own * 2.0, next);
+        }
+        EXPECT_FALSE(decoder.waitForNextFrame(kWait));
+        EXPECT_EQ(decoder.state(), DecodeState::Ended);
+        EXPECT_EQ(decoder.nextFrame(), nullptr);
+    }
+}
+
+TEST(DecodrixPause, PauseStopsFillingAndHoldsWhatIsQueued)
+{
+    TempDir dir;
+    PlainVideoRecipe recipe;
+    recipe.frames = 30;
+    Decodrix decoder;
+    ASSERT_TRUE(openAndStart(decoder, writePlainMp4(dir, "long.mp4", recipe)));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(decoder.waitForNextFrame(kWait));
+        EXPECT_EQ(decoder.nextFrame()->index, i);
+    }
+    ASSERT_TRUE(decoder.waitUntilIdle(kWait));
+    ASSERT_EQ(decoder.queuedFrames(), Decodrix::kQueueCapacity);
+
+    EXPECT_TRUE(decoder.pause());
+    EXPECT_EQ(decoder.state(), DecodeState::Paused);
+    EXPECT_FALSE(decoder.nextFrameReady()) << "queued frames are held while paused";
+    EXPECT_EQ(decoder.nextFrame(), nullptr);
+    // Stepping takes from the queue; while paused it is not filled again.
+    for (int64_t expected = 3; expected < 6; ++expected) {
+        ASSERT_TRUE(decoder.getNextFrame());
+        EXPECT_EQ(deliveredIndex(decoder), expected);
+        ASSERT_TRUE(decoder.waitUntilIdle(kWait));
+        EXPECT_EQ(decoder.queuedFrames(), Decodrix::kQueueCapacity - size_t(expected - 2));
+    }
+    EXPECT_TRUE(decoder.resume());
+    EXPECT_EQ(decoder.state(), DecodeState::Running);
+    ASSERT_TRUE(decoder.waitUntilIdle(kWait));
+    EXPECT_EQ(decoder.queuedFrames(), Decodrix::kQueueCapacity);
+    EXPECT_EQ(takeAll(decoder), range(6, 29));
+    EXPECT_EQ(decoder.state(), DecodeState::Ended);
+}
+
+TEST(DecodrixSeek, DeliversTheFirstFrameAtOrAfterTheTarget)
+{
+    TempDir dir;
+    PlainVideoRecipe recipe;
+    recipe.frames = 30;
+    const std::string path = writePlainMp4(dir, "long.mp4", recipe);
+    const struct {
+        int64_t positionUs;
+        std::optional<int64_t> expected;
+    } cases[] = {
+        {0, 0},
+        {int64_t(7 / 25.0 * 1000000.0), 7}, // how the program turns a frame into a position
+        {279999, 7},
+        {300000, 8}, // halfway between two frames: the later one
+        {int64_t(13 / 25.0 * 1000000.0), 13},
+        {1160000, 29},
+        {1200000, std::nullopt}, // past the last frame
+    };
+    Decodrix decoder;
+    ASSERT_TRUE(openAndStart(decoder, path));
+    ASSERT_TRUE(decoder.pause());
+    // Back and forth over key frames, always while paused.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.positionUs);
+        ASSERT_TRUE(decoder.seek(c.positionUs));
+        EXPECT_EQ(deliveredIndex(decoder), c.expected);
+        EXPECT_EQ(decoder.state(), DecodeState::Paused);
+    }
+    EXPECT_FALSE(decoder.seek(-1));
+
+    // While running the seek delivers its frame and playback goes on from there.
+    ASSERT_TRUE(decoder.resume());
+    ASSERT_TRUE(decoder.seek(int64_t(20 / 25.0 * 1000000.0)));
+    EXPECT_EQ(takeAll(decoder), range(20, 29));
+    EXPECT_EQ(decoder.state(), DecodeState::Ended);
+    // An ended decoder plays again after a seek back.
+    ASSERT_TRUE(decoder.seek(1000000));
+    EXPECT_EQ(takeAll(decoder), range(25, 29));
+}
+
+TEST(DecodrixStep, LastAndNextFrameWhilePaused)
+{
+    TempDir dir;
+    PlainVideoRecipe recipe;
+    recipe.frames = 20;
+    Decodrix decoder;
+    ASSERT_TRUE(openAndStart(decoder, writePlainMp4(dir, "steps.mp4", recipe)));
+    EXPECT_FALSE(decoder.getNextFrame()) << "steps only while paused";
+    EXPECT_FALSE(decoder.getLastFrame());
+    ASSERT_TRUE(decoder.pause());
+    EXPECT_FALSE(decoder.getLastFrame()) << "nothing before the first frame";
+    ASSERT_TRUE(decoder.getNextFrame());
+    EXPECT_EQ(deliveredIndex(decoder), 0);
+    EXPECT_FALSE(decoder.getLastFrame());
+
+    ASSERT_TRUE(decoder.resume());
+    for (int i = 1; i <= 6; ++i) {
+        ASSERT_TRUE(decoder.waitForNextFrame(kWait));
+        EXPECT_EQ(decoder.nextFrame()->index, i);
+    }
+    ASSERT_TRUE(decoder.pause());
+    // Back over the key frame at 4, forward again from the decoded position, then on into the
+    // frames queued before the pause.
+    const struct {
+        bool back;
+        int64_t expected;
+    } steps[] = {{true, 5}, {true, 4}, {true, 3}, {false, 4}, {false, 5}, {false, 6}, {false, 7}, {false, 8}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.expected);
+        ASSERT_TRUE(step.back ? decoder.getLastFrame() : decoder.getNextFrame());
+        EXPECT_EQ(deliveredIndex(decoder), step.expected);
+    }
+    // At the last frame a step forward delivers nothing and leaves the decoder paused.
+    ASSERT_TRUE(decoder.seek(int64_t(19 / 25.0 * 1000000.0)));
+    EXPECT_EQ(deliveredIndex(decoder), 19);
+    ASSERT_TRUE(decoder.getNextFrame());
+    EXPECT_EQ(deliveredIndex(decoder), std::nullopt);
+    EXPECT_EQ(decoder.state(), DecodeState::Paused);
+    ASSERT_TRUE(decoder.getLastFrame());
+    EXPECT_EQ(deliveredIndex(decoder), 18);
+}
+
+TEST(DecodrixEnd, ATruncatedFileEndsInErrorAWholeOneInEnded)
+{
+    TempDir dir;
+    PlainVideoRecipe recipe;
+    recipe.frames = 30;
+    recipe.width = 160;
+    recipe.height = 120;
+    const std::string plain = writePlainMp4(dir, "plain.mp4", recipe);
+    // Index in front, as streamed files have it, so a cut file still opens.
+    const std::string streamed = dir.filePath("streamed.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(plain, streamed, "mp4", {{"movflags", "faststart"}}));
+    const std::vector<uint8_t> whole = fileBytes(streamed);
+    const auto packets = calorix::testsupport::probeMediaFile(streamed).packets;
+    ASSERT_EQ(packets.size(), 30u);
+    const size_t endOfFrame12 = whole.size() - [&] {
+        size_t after = 0;
+        for (size_t i = 13; i < packets.size(); ++i)
+            after += packets[i].data.size();
+        return after;
+    }();
+    const struct {
+        const char* name;
+        size_t length;
+        DecodeState expected;
+    } cases[] = {
+        {"whole", whole.size(), DecodeState::Ended},
+        {"cut inside a frame", whole.size() * 3 / 4, DecodeState::Error},
+        {"cut after a frame", endOfFrame12, DecodeState::Error},
+        {"cut before the last byte", whole.size() - 1, DecodeState::Error},
+    };
+    for (const auto& c : cases) {
+        for (const bool inMemory : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (inMemory ? " in memory" : " in a file"));
+            const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + long(c.length));
+            DecoderSettingsBase settings =
+                fileSettings(dir.writeFile("cut.mp4", std::string(bytes.begin(), bytes.end())));
+            if (inMemory) {
+                settings.sourceType = "memory";
+                settings.memoryData = bytes.data();
+                settings.memorySize = bytes.size();
+            }
+            Decodrix decoder;
+            ASSERT_TRUE(decoder.initDecoder(settings));
+            ASSERT_TRUE(decoder.start());
+            const std::vector<int64_t> indices = takeAll(decoder);
+            EXPECT_EQ(decoder.state(), c.expected);
+            // Every frame before the cut is still shown, in order.
+            ASSERT_FALSE(indices.empty());
+            EXPECT_EQ(indices, range(0, int64_t(indices.size()) - 1));
+            if (c.expected == DecodeState::Ended) {
+                EXPECT_EQ(indices.size(), 30u);
+            } else {
+                EXPECT_LT(indices.size(), 30u);
+            }
+            if (c.length == endOfFrame12) {
+                EXPECT_EQ(indices.size(), 13u);
+            }
+        }
+    }
+}
+
+TEST(DecodrixLifecycle, StopJoinsAndDestructionIsSafeInEveryState)
+{
+    TempDir dir;
+    PlainVideoRecipe recipe;
+    recipe.frames = 30;
+    const std::string path = writePlainMp4(dir, "long.mp4", recipe);
+    const struct {
+        const char* name;
+        void (*reach)(Decodrix&, const std::string&);
+    } states[] = {
+        {"never opened", [](Decodrix&, const std::string&) {}},
+        {"opened, not started",
+         [](Decodrix& decoder, const std::string& file) {
+             DecoderSettingsBase settings = fileSettings(file);
+             ASSERT_TRUE(decoder.initDecoder(settings));
+         }},
+        {"just started", [](Decodrix& decoder, const std::string& file) { ASSERT_TRUE(openAndStart(decoder, file)); }},
+        {"queue full",
+         [](Decodrix& decoder, const std::string& file) {
+             ASSERT_TRUE(openAndStart(decoder, file));
+             ASSERT_TRUE(decoder.waitUntilIdle(kWait));
+         }},
+        {"paused",
+         [](Decodrix& decoder, const std::string& file) {
+             ASSERT_TRUE(openAndStart(decoder, file));
+             ASSERT_TRUE(decoder.pause());
+         }},
+        {"seeking",
+         [](Decodrix& decoder, const std::string& file) {
+             ASSERT_TRUE(openAndStart(decoder, file));
+             ASSERT_TRUE(decoder.seek(900000));
+         }},
+        {"ended",
+         [](Decodrix& decoder, const std::string& file) {
+             ASSERT_TRUE(openAndStart(decoder, file));
+             takeAll(decoder);
+             ASSERT_EQ(decoder.state(), DecodeState::Ended);
+         }},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.name);
+        {
+            Decodrix destroyed;
+            s.reach(destroyed, path);
+        }
+        Decodrix decoder;
+        s.reach(decoder, path);
+        EXPECT_TRUE(decoder.stop());
+        EXPECT_TRUE(decoder.stop());
+        EXPECT_EQ(decoder.state(), DecodeState::Ended);
+        EXPECT_EQ(decoder.queuedFrames(), 0u);
+        EXPECT_FALSE(decoder.nextFrameReady());
+        EXPECT_FALSE(decoder.seek(0));
+        EXPECT_FALSE(decoder.pause());
+        EXPECT_FALSE(decoder.start()) << "a stopped decoder is opened again first";
+        EXPECT_FALSE(decoder.waitForNextFrame(kWait));
+        // Opened again it plays from the start.
+        ASSERT_TRUE(openAndStart(decoder, path));
+        EXPECT_EQ(takeAll(decoder), range(0, 29));
+    }
+}
+
+// Taking frames, commands and stop from three threads at once: for the sanitizers, and for the
+// promise that every frame taken belongs to the file.
+TEST(DecodrixLifecycle, CallsFromSeveralThreadsAtOnce)
+{
+    TempDir dir;
+    PlainVideoRecipe recipe;
+    recipe.frames = 30;
+    const std::string path = writePlainMp4(dir, "long.mp4", recipe);
+    for (int round = 0; round < 3; ++round) {
+        Decodrix decoder;
+        ASSERT_TRUE(openAndStart(decoder, path));
+        std::atomic<bool> done{false};
+        std::atomic<int> framesTaken{0};
+        std::atomic<bool> outside{false};
+        std::thread consumer([&] {
+            while (!done.load()) {
+                decoder.waitForNextFrame(1ms);
+                if (auto frame = decoder.nextFrame()) {
+                    outside = outside.load() || frame->index < 0 || frame->index > 29;
+                    ++framesTaken;
+                }
+                decoder.state();
+            }
+        });
+        std::thread commander([&] {
+            for (int i = 0; i < 300; ++i) {
+                switch ((i * 7 + round) % 6) {
+                case 0:
+                    decoder.pause();
+                    break;
+                case 1:
+                    decoder.resume();
+                    break;
+                case 2:
+                    decoder.seek(int64_t(i % 31) * 40000);
+                    break;
+                case 3:
+                    decoder.getNextFrame();
+                    break;
+                case 4:
+                    decoder.getLastFrame();
+                    break;
+                default:
+                    decoder.waitUntilIdle(1ms);
+                    break;
+                }
+            }
+            if (round == 1)
+                decoder.stop(); // while the consumer still calls
+        });
+        commander.join();
+        done = true;
+        consumer.join();
+        EXPECT_FALSE(outside.load());
+        EXPECT_GT(framesTaken.load(), 0);
+        // Round 2 leaves the decoder to its destructor.
+        if (round == 0) {
+            EXPECT_TRUE(decoder.stop());
+        }
+    }
+}
+
+} // namespace
+} // namespace decodrix::testing
