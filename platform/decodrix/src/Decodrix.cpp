@@ -334,12 +334,14 @@ void Decodrix::Private::run()
             continuous = false; // a seek came meanwhile; this frame belongs to the old position
             continue;
         }
-        if (frame)
+        if (frame) {
             queue.push_back(std::move(frame));
-        else if (result == detail::PullResult::End)
+        } else if (result == detail::PullResult::End) {
             inputEnded = true;
-        else if (result == detail::PullResult::Failed)
+        } else if (result == detail::PullResult::Failed) {
             failed = true;
+            continuous = false; // where the input stands after a fault is unknown
+        }
         changed.notify_all();
     }
     threadIdle = false;

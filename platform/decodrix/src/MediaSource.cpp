@@ -1,6 +1,7 @@
 #include "MediaSource.h"
 
 #include "ByteSource.h"
+#include "SampleCountCheck.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,6 +11,7 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace decodrix::detail {
@@ -100,6 +102,11 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
     }
     if (!m_bytes)
         return reason;
+    if (claimedSampleCount(*m_bytes) > uint64_t(m_bytes->size())) {
+        close();
+        return "claims more samples than the file holds";
+    }
+    m_bytes->seek(0, SEEK_SET);
 
     auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferBytes));
     m_io = buffer ? avio_alloc_context(buffer, kIoBufferBytes, 0, m_bytes.get(), &readBytes, nullptr, &seekBytes)
@@ -135,6 +142,15 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
         return "no video stream";
     }
     const AVStream* stream = m_format->streams[m_streamIndex];
+    const int64_t maxPixels = settings.maxPixels > 0 ? settings.maxPixels : DecoderSettingsBase::kDefaultMaxPixels;
+    if (stream->codecpar->width <= 0 || stream->codecpar->height <= 0) {
+        close();
+        return "no picture size";
+    }
+    if (int64_t(stream->codecpar->width) * stream->codecpar->height > maxPixels) {
+        close();
+        return "pictures too large";
+    }
     const char* codecName = avcodec_get_name(stream->codecpar->codec_id);
     const AVCodec* codec = avcodec_find_decoder_by_name(codecName);
     if (!codec) {
@@ -151,19 +167,10 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
     // without frame-threading delay.
     m_decoder->thread_count = 1;
     m_decoder->pkt_timebase = stream->time_base;
-    const int64_t maxPixels = settings.maxPixels > 0 ? settings.maxPixels : DecoderSettingsBase::kDefaultMaxPixels;
     m_decoder->max_pixels = maxPixels;
     if (avcodec_open2(m_decoder, codec, nullptr) < 0) {
         close();
         return std::string("decoder ") + codecName + " does not open";
-    }
-    if (stream->codecpar->width <= 0 || stream->codecpar->height <= 0) {
-        close();
-        return "no picture size";
-    }
-    if (int64_t(stream->codecpar->width) * stream->codecpar->height > maxPixels) {
-        close();
-        return "pictures too large";
     }
 
     m_timeBaseSeconds = av_q2d(stream->time_base);

@@ -106,12 +106,22 @@ TEST(DecodrixOpen, PlainAndInfraredFilesOpenWithTheirPictureProperties)
     EXPECT_TRUE(Decodrix::globalInit());
     EXPECT_TRUE(Decodrix::globalInit());
     TempDir dir;
+    const std::string plain = writePlainMp4(dir, "plain.mp4");
+    // Other forms a user's ".mp4" may have; Matroska carries no frame count, so it comes from the
+    // duration.
+    const std::string fragmented = dir.filePath("fragmented.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(plain, fragmented, "mp4",
+                                                     {{"movflags", "frag_keyframe+empty_moov+default_base_moof"}}));
+    const std::string matroska = dir.filePath("matroska.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(plain, matroska, "matroska"));
     const struct {
         const char* name;
         std::string path;
         VideoProperty expected;
     } cases[] = {
-        {"plain MP4", writePlainMp4(dir, "plain.mp4"), {64, 48, 25.0, 10}},
+        {"plain MP4", plain, {64, 48, 25.0, 10}},
+        {"fragmented MP4", fragmented, {64, 48, 25.0, 10}},
+        {"Matroska named .mp4", matroska, {64, 48, 25.0, 10}},
         // The recorder's file: pictures, sound and the IR stream; only the pictures count.
         {"infrared MP4 named .mp4", writeInfraredMp4(dir, "infrared.mp4"), {64, 48, 30.0, 12}},
     };
@@ -140,6 +150,23 @@ std::string writeUnknownCodecMp4(const TempDir& dir)
     else
         std::copy_n("zzzz", 4, bytes.begin() + long(entry));
     return dir.writeFile("unknown-codec.mp4", std::string(bytes.begin(), bytes.end()));
+}
+
+// The file with the 32-bit sample count of its first box of the type (at offset after the type)
+// raised to 50 million: more samples than the file has bytes.
+std::string withHugeSampleCount(const TempDir& dir, const std::string& path, const char* type, size_t offset)
+{
+    std::vector<uint8_t> bytes = fileBytes(path);
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t box = text.find(type);
+    if (box == std::string::npos || box + 4 + offset + 4 > bytes.size()) {
+        ADD_FAILURE() << "no " << type << " box";
+        return path;
+    }
+    const uint32_t count = 50000000;
+    for (int i = 0; i < 4; ++i)
+        bytes[box + 4 + offset + size_t(i)] = uint8_t(count >> (24 - 8 * i));
+    return dir.writeFile(std::string("huge-") + type + ".mp4", std::string(bytes.begin(), bytes.end()));
 }
 
 // Sound only: a WAV file built byte by byte, moved into an MP4-family container.
@@ -178,6 +205,9 @@ TEST(DecodrixOpen, RefusesWhatItCannotPlay)
     TempDir dir;
     const std::string plain = writePlainMp4(dir, "plain.mp4");
     const std::vector<uint8_t> whole = fileBytes(plain);
+    const std::string fragmented = dir.filePath("fragmented.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(plain, fragmented, "mp4",
+                                                     {{"movflags", "frag_keyframe+empty_moov+default_base_moof"}}));
     const struct {
         const char* name;
         DecoderSettingsBase settings;
@@ -189,6 +219,9 @@ TEST(DecodrixOpen, RefusesWhatItCannotPlay)
         {"index at the end, cut off",
          fileSettings(dir.writeFile("cut.mp4", std::string(whole.begin(), whole.begin() + 600)))},
         {"no video stream", fileSettings(writeSoundOnlyMp4(dir))},
+        // What FFmpeg would build an index of gigabytes for before noticing the samples missing.
+        {"more samples in the table than bytes", fileSettings(withHugeSampleCount(dir, plain, "stsz", 8))},
+        {"more samples in a fragment than bytes", fileSettings(withHugeSampleCount(dir, fragmented, "trun", 4))},
         {"no decoder for the video", fileSettings(writeUnknownCodecMp4(dir))},
         {"pictures larger than allowed",
          [&] {
@@ -520,14 +553,12 @@ TEST(DecodrixLifecycle, CallsFromSeveralThreadsAtOnce)
         Decodrix decoder;
         ASSERT_TRUE(openAndStart(decoder, path));
         std::atomic<bool> done{false};
-        std::atomic<int> framesTaken{0};
         std::atomic<bool> outside{false};
         std::thread consumer([&] {
             while (!done.load()) {
                 decoder.waitForNextFrame(1ms);
                 if (auto frame = decoder.nextFrame()) {
                     outside = outside.load() || frame->index < 0 || frame->index > 29;
-                    ++framesTaken;
                 }
                 decoder.state();
             }
@@ -562,7 +593,12 @@ TEST(DecodrixLifecycle, CallsFromSeveralThreadsAtOnce)
         done = true;
         consumer.join();
         EXPECT_FALSE(outside.load());
-        EXPECT_GT(framesTaken.load(), 0);
+        if (round == 1)
+            continue;
+        // After all that it still plays from where it is told.
+        ASSERT_TRUE(decoder.resume());
+        ASSERT_TRUE(decoder.seek(int64_t(26 / 25.0 * 1000000.0)));
+        EXPECT_EQ(takeAll(decoder), range(26, 29));
         // Round 2 leaves the decoder to its destructor.
         if (round == 0) {
             EXPECT_TRUE(decoder.stop());
