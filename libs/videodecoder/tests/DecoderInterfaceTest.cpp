@@ -55,29 +55,7 @@ std::string recordFile(const TempDir& dir, const std::string& name, TestRecordin
 // A WAV file of a second of silence: a container FFmpeg reads, without video.
 std::string writeWav(const TempDir& dir)
 {
-    const uint32_t dataBytes = 8000 * 2;
-    std::string wav = "RIFF";
-    const auto put32 = [&](uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            wav.push_back(char(value >> (8 * i)));
-    };
-    const auto put16 = [&](uint16_t value) {
-        wav.push_back(char(value));
-        wav.push_back(char(value >> 8));
-    };
-    put32(36 + dataBytes);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(16000);
-    put16(2);
-    put16(16);
-    wav += "data";
-    put32(dataBytes);
-    wav.append(dataBytes, '\0');
-    return dir.writeFile("sound.wav", wav);
+    return dir.writeFile("sound.wav", calorix::testsupport::makeSilentWav(8000, 8000));
 }
 
 TEST(DecoderOpen, RefusesWhatItCannotPlay)

@@ -169,33 +169,12 @@ std::string withHugeSampleCount(const TempDir& dir, const std::string& path, con
     return dir.writeFile(std::string("huge-") + type + ".mp4", std::string(bytes.begin(), bytes.end()));
 }
 
-// Sound only: a WAV file built byte by byte, moved into an MP4-family container.
+// Sound only: silence moved from a WAV file into an MP4-family container.
 std::string writeSoundOnlyMp4(const TempDir& dir)
 {
-    std::string wav = "RIFF";
-    const auto put32 = [&](uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            wav.push_back(char((value >> (8 * i)) & 0xff));
-    };
-    const auto put16 = [&](uint16_t value) {
-        wav.push_back(char(value & 0xff));
-        wav.push_back(char(value >> 8));
-    };
-    const uint32_t dataBytes = 1600;
-    put32(36 + dataBytes);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(16000);
-    put16(2);
-    put16(16);
-    wav += "data";
-    put32(dataBytes);
-    wav.append(dataBytes, '\0');
     const std::string path = dir.filePath("sound.mp4");
-    if (!calorix::testsupport::remuxMediaFile(dir.writeFile("sound.wav", wav), path, "mov"))
+    const std::string wav = dir.writeFile("sound.wav", calorix::testsupport::makeSilentWav(8000, 800));
+    if (!calorix::testsupport::remuxMediaFile(wav, path, "mov"))
         ADD_FAILURE() << "no sound file";
     return path;
 }

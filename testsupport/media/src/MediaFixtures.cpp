@@ -62,6 +62,29 @@ std::vector<std::pair<size_t, size_t>> nalUnits(const MediaBytes& unit)
     return units;
 }
 
+// Opens the file of an output whose streams are set up and writes the header with the muxer options.
+bool beginOutput(AVFormatContext* output, const std::string& path, const std::map<std::string, std::string>& options)
+{
+    AVDictionary* muxerOptions = nullptr;
+    for (const auto& [key, value] : options)
+        av_dict_set(&muxerOptions, key.c_str(), value.c_str(), 0);
+    bool ok = avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0;
+    ok = ok && avformat_write_header(output, &muxerOptions) >= 0;
+    av_dict_free(&muxerOptions);
+    return ok;
+}
+
+// Writes the trailer when everything before went well, then closes and frees the output.
+bool endOutput(AVFormatContext* output, bool ok)
+{
+    if (ok)
+        ok = av_write_trailer(output) >= 0;
+    if (output->pb)
+        avio_closep(&output->pb);
+    avformat_free_context(output);
+    return ok;
+}
+
 } // namespace media_detail
 
 using namespace media_detail;
@@ -220,6 +243,33 @@ MediaBytes AacUnitMaker::next()
     }
 }
 
+std::string makeSilentWav(int sampleRate, uint32_t samples)
+{
+    const uint32_t dataBytes = samples * 2;
+    std::string wav = "RIFF";
+    const auto put32 = [&](uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(char(value >> (8 * i)));
+    };
+    const auto put16 = [&](uint16_t value) {
+        wav.push_back(char(value));
+        wav.push_back(char(value >> 8));
+    };
+    put32(36 + dataBytes);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(uint32_t(sampleRate));
+    put32(uint32_t(sampleRate) * 2);
+    put16(2);
+    put16(16);
+    wav += "data";
+    put32(dataBytes);
+    wav.append(dataBytes, '\0');
+    return wav;
+}
+
 std::vector<int16_t> makeToneS16(int sampleRate, int channels, int64_t first, int count)
 {
     std::vector<int16_t> samples(size_t(count) * size_t(channels));
@@ -371,12 +421,7 @@ bool writeH264File(const std::string& path, const std::string& format, const std
         stream->time_base = {1, frameRate};
         stream->avg_frame_rate = {frameRate, 1};
     }
-    AVDictionary* muxerOptions = nullptr;
-    for (const auto& [key, value] : options)
-        av_dict_set(&muxerOptions, key.c_str(), value.c_str(), 0);
-    ok = ok && avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0;
-    ok = ok && avformat_write_header(output, &muxerOptions) >= 0;
-    av_dict_free(&muxerOptions);
+    ok = ok && beginOutput(output, path, options);
     for (size_t i = 0; ok && i < units.size(); ++i) {
         PacketHolder packet;
         ok = av_new_packet(packet.packet, int(units[i].size())) >= 0;
@@ -392,12 +437,7 @@ bool writeH264File(const std::string& path, const std::string& format, const std
         av_packet_rescale_ts(packet.packet, AVRational{1, frameRate}, stream->time_base);
         ok = av_interleaved_write_frame(output, packet.packet) >= 0;
     }
-    if (ok)
-        ok = av_write_trailer(output) >= 0;
-    if (output->pb)
-        avio_closep(&output->pb);
-    avformat_free_context(output);
-    return ok;
+    return endOutput(output, ok);
 }
 
 bool remuxMediaFile(const std::string& inputPath, const std::string& outputPath, const std::string& format,
@@ -420,12 +460,7 @@ bool remuxMediaFile(const std::string& inputPath, const std::string& outputPath,
         }
     }
     av_dict_copy(&output->metadata, input.context->metadata, 0);
-    AVDictionary* muxerOptions = nullptr;
-    for (const auto& [key, value] : options)
-        av_dict_set(&muxerOptions, key.c_str(), value.c_str(), 0);
-    ok = ok && avio_open(&output->pb, outputPath.c_str(), AVIO_FLAG_WRITE) >= 0;
-    ok = ok && avformat_write_header(output, &muxerOptions) >= 0;
-    av_dict_free(&muxerOptions);
+    ok = ok && beginOutput(output, outputPath, options);
     PacketHolder packet;
     while (ok && av_read_frame(input.context, packet.packet) >= 0) {
         const int index = packet.packet->stream_index;
@@ -434,12 +469,7 @@ bool remuxMediaFile(const std::string& inputPath, const std::string& outputPath,
         ok = av_interleaved_write_frame(output, packet.packet) >= 0;
         av_packet_unref(packet.packet);
     }
-    if (ok)
-        ok = av_write_trailer(output) >= 0;
-    if (output->pb)
-        avio_closep(&output->pb);
-    avformat_free_context(output);
-    return ok;
+    return endOutput(output, ok);
 }
 
 } // namespace calorix::testsupport

@@ -62,6 +62,10 @@ private:
 // `first` so consecutive blocks join without a step.
 std::vector<int16_t> makeToneS16(int sampleRate, int channels, int64_t first, int count);
 
+// A WAV file, built byte by byte, of `samples` silent 16-bit mono samples: a container FFmpeg
+// reads that has no video.
+std::string makeSilentWav(int sampleRate, uint32_t samples);
+
 struct ProbedStream {
     int index = -1;
     std::string mediaType; // "video", "audio", "data"
