@@ -61,6 +61,7 @@ public:
     const int64_t index;
     const int64_t timestampUs;
 
+    // Takes ownership of rgb.
     VideoFrame(int64_t frameIndex, int64_t presentationUs, AVFrame* rgb);
     ~VideoFrame();
     VideoFrame(const VideoFrame&) = delete;
@@ -93,8 +94,9 @@ public:
 
     // Opens the source and its best video stream with the decoder named after its codec. False
     // (nothing kept open) for an unknown source type, an empty path, a path that is not a regular
-    // file, an unreadable or unknown container, no video stream, no decoder for it, pictures larger
-    // than the settings allow, or while the decode thread runs. Replaces an earlier opened but not started source.
+    // file, an unreadable or unknown container, one claiming more samples than it has bytes, no
+    // video stream, no decoder for it, pictures larger than the settings allow, or while the decode
+    // thread runs. Replaces an earlier opened but not started source.
     bool initDecoder(DecoderSettingsBase& settings);
     // Starts the decode thread on the opened source. False without a successful initDecoder, or
     // when it already ran (open again after stop()).
