@@ -58,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     takeFrames(decoder, 1);
     decoder.getLastFrame();
     takeFrames(decoder, 1);
+    // The library keeps counts below 2^31 and rates at 0.01 or more, so this fits in 64 bits.
     const double lastUs = double(property.frameCount) / property.frameRate * 1e6;
+    if (!(lastUs >= 0.0 && lastUs < 1e18))
+        __builtin_trap();
     decoder.seek(int64_t(lastUs * double(steer % 5) / 4.0));
     takeFrames(decoder, 1);
     decoder.resume();

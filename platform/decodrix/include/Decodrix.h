@@ -39,8 +39,8 @@ struct DecoderSettingsBase {
 };
 
 // The video stream of an opened file. frameRate is avg_frame_rate, else r_frame_rate, else 25 (a
-// rate that is not finite and above zero counts as missing); frameCount is the stream's frame
-// count, else its duration times frameRate rounded, else 0.
+// rate that is not finite or below 0.01 counts as missing); frameCount is the stream's frame count,
+// else its duration times frameRate rounded, else 0. Counts and frame indices stay below 2^31.
 struct VideoProperty {
     int32_t width = 0;
     int32_t height = 0;

@@ -252,7 +252,7 @@ bool Decodrix::seek(int64_t positionUs)
     // Frames decoded for the old position must not be shown after the call.
     d->queue.clear();
     d->releasable = 0;
-    d->postCommand({index < 1e15 ? int64_t(index) : int64_t(1e15), false});
+    d->postCommand({index < 2147483647.0 ? int64_t(index) : int64_t(2147483647), false});
     return true;
 }
 

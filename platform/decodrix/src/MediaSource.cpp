@@ -10,6 +10,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -23,8 +24,13 @@ constexpr double kDefaultFrameRate = 25.0;
 // Containers of ordinary video files. Playlist and concatenation demuxers stay out: they open
 // further files or addresses named inside the input.
 constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpegts,flv,asf";
-// Indices beyond this are treated as broken timestamps.
-constexpr double kLargestIndex = 1e15;
+// Frame indices and counts stay within int, which callers show and count frames in; timestamps
+// within about 30 years.
+constexpr double kLargestIndex = 2147483647.0;
+constexpr double kLargestTimestampUs = 1e15;
+// Slower rates count as missing: callers divide by the rate, and one picture per 100 seconds is
+// slower than any video meant to be played.
+constexpr double kSlowestFrameRate = 0.01;
 
 int readBytes(void* opaque, uint8_t* buffer, int size)
 {
@@ -46,18 +52,14 @@ double usableRate(AVRational rate)
     if (rate.num <= 0 || rate.den <= 0)
         return 0.0;
     const double value = av_q2d(rate);
-    return std::isfinite(value) && value > 0.0 ? value : 0.0;
+    return std::isfinite(value) && value >= kSlowestFrameRate ? value : 0.0;
 }
 
-int64_t clampedRound(double value)
+int64_t clampedRound(double value, double limit)
 {
     if (!std::isfinite(value))
         return 0;
-    if (value > kLargestIndex)
-        return int64_t(kLargestIndex);
-    if (value < -kLargestIndex)
-        return -int64_t(kLargestIndex);
-    return std::llround(value);
+    return std::llround(std::clamp(value, -limit, limit));
 }
 
 } // namespace
@@ -184,14 +186,14 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
         rate = usableRate(stream->r_frame_rate);
     m_property.frameRate = rate > 0.0 ? rate : kDefaultFrameRate;
     if (stream->nb_frames > 0) {
-        m_property.frameCount = stream->nb_frames;
+        m_property.frameCount = std::min<int64_t>(stream->nb_frames, int64_t(kLargestIndex));
     } else {
         double seconds = 0.0;
         if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
             seconds = double(stream->duration) * m_timeBaseSeconds;
         else if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
             seconds = double(m_format->duration) / AV_TIME_BASE;
-        m_property.frameCount = std::max<int64_t>(0, clampedRound(seconds * m_property.frameRate));
+        m_property.frameCount = std::max<int64_t>(0, clampedRound(seconds * m_property.frameRate, kLargestIndex));
     }
     return {};
 }
@@ -279,7 +281,7 @@ int64_t MediaSource::indexOf(const AVFrame* picture)
     if (timestamp == AV_NOPTS_VALUE)
         return m_lastIndex = m_lastIndex + 1;
     const double seconds = (double(timestamp) - double(m_startTime)) * m_timeBaseSeconds;
-    return m_lastIndex = clampedRound(seconds * m_property.frameRate);
+    return m_lastIndex = clampedRound(seconds * m_property.frameRate, kLargestIndex);
 }
 
 int64_t MediaSource::timestampUsOf(const AVFrame* picture) const
@@ -289,7 +291,7 @@ int64_t MediaSource::timestampUsOf(const AVFrame* picture) const
         timestamp = picture->pts;
     if (timestamp == AV_NOPTS_VALUE)
         return int64_t(double(m_lastIndex) / m_property.frameRate * 1e6);
-    return clampedRound((double(timestamp) - double(m_startTime)) * m_timeBaseSeconds * 1e6);
+    return clampedRound((double(timestamp) - double(m_startTime)) * m_timeBaseSeconds * 1e6, kLargestTimestampUs);
 }
 
 std::unique_ptr<VideoFrame> MediaSource::toRgb(const AVFrame* picture, int64_t index)

@@ -139,6 +139,25 @@ TEST(DecodrixOpen, PlainAndInfraredFilesOpenWithTheirPictureProperties)
     }
 }
 
+// Callers divide by the rate: one a picture every 512 seconds (the track's time scale patched from
+// 12800 to 1 per second) is no rate to play at.
+TEST(DecodrixOpen, ARateTooSlowToPlayCountsAsTwentyFive)
+{
+    TempDir dir;
+    std::vector<uint8_t> bytes = fileBytes(writePlainMp4(dir, "plain.mp4"));
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t header = text.find("mdhd");
+    ASSERT_NE(header, std::string::npos);
+    const size_t timeScale = header + 4 + 12;
+    ASSERT_EQ(bytes[timeScale + 2] * 256 + bytes[timeScale + 3], 12800);
+    std::fill_n(bytes.begin() + long(timeScale), 4, 0);
+    bytes[timeScale + 3] = 1;
+    Decodrix decoder;
+    ASSERT_TRUE(openAndStart(decoder, dir.writeFile("slow.mp4", std::string(bytes.begin(), bytes.end()))));
+    EXPECT_EQ(decoder.videoProperty().frameRate, 25.0);
+    EXPECT_EQ(decoder.videoProperty().frameCount, 10);
+}
+
 // The plain file with its video sample entry renamed to a code no decoder knows.
 std::string writeUnknownCodecMp4(const TempDir& dir)
 {
