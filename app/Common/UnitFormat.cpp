@@ -2,6 +2,8 @@
 
 #include "Common/TranslateKey.h"
 
+#include "calorix/common/MeasureValues.h"
+
 #include <cmath>
 #include <limits>
 
@@ -159,8 +161,8 @@ QString formatGpsCoordinate(double degrees)
 
 bool isValueInRange(float value, int upperTenths, int lowerTenths)
 {
-    const float upper = float(upperTenths) / 10.0f;
-    const float lower = float(lowerTenths) / 10.0f;
+    const float upper = calorix::fromTenths(upperTenths);
+    const float lower = calorix::fromTenths(lowerTenths);
     return lower <= value && value <= upper;
 }
 

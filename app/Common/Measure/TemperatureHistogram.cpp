@@ -2,6 +2,8 @@
 
 #include "Common/UnitFormat.h"
 
+#include "calorix/common/MeasureValues.h"
+
 #include <cmath>
 
 TemperatureHistogram::TemperatureHistogram(int lowerTenths, int upperTenths)
@@ -35,7 +37,7 @@ QList<QPointF> TemperatureHistogram::series() const
         const qint64 pixels = m_bins[bin];
         const double share =
             pixels > 0 ? double(roundToOneDecimal(float(double(pixels) * 100.0 / double(m_valuedCount)))) : 0.0;
-        points.append(QPointF(double(qint64(m_lowerTenths) + qint64(bin)) / 10.0, share));
+        points.append(QPointF(calorix::tenthsInDouble(qint64(m_lowerTenths) + qint64(bin)), share));
     }
     return points;
 }

@@ -4,10 +4,15 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/UnitFormat.h"
 
+#include "calorix/common/MeasureValues.h"
+#include "calorix/common/ParamJsonKeys.h"
+
 #include <QJsonValue>
 
 #include <cmath>
 #include <limits>
+
+namespace jsonkey = calorix::param_json;
 
 namespace gridpicturejson {
 
@@ -28,9 +33,12 @@ int integer(const QJsonObject& object, const QString& key)
     return integer(object.value(key));
 }
 
-float fromTenths(int tenths)
+using calorix::fromTenths;
+
+// distance_a0 .. distance_a5.
+QString distanceKey(int index)
 {
-    return float(tenths) / 10.0f;
+    return QLatin1String(jsonkey::kDistanceCoefficientPrefix) + QString::number(index);
 }
 
 // A float written in tenths: x 10 in single precision, truncated.
@@ -57,27 +65,27 @@ int labelPosition(int stored, int analyserType)
 Analyser_T readAnalyser(const QJsonObject& object, const IMAGE_MEASURE_PARAM& picture)
 {
     Analyser_T analyser;
-    analyser.name = object.value(QLatin1String("name")).toString();
-    analyser.analyserType = integer(object, QStringLiteral("analyser_type"));
-    analyser.labelPosition = labelPosition(integer(object, QStringLiteral("show_type")), analyser.analyserType);
-    const int emissivity = integer(object, QStringLiteral("emiss"));
+    analyser.name = object.value(QLatin1String(jsonkey::kName)).toString();
+    analyser.analyserType = integer(object, QLatin1String(jsonkey::kAnalyserType));
+    analyser.labelPosition = labelPosition(integer(object, QLatin1String(jsonkey::kShowType)), analyser.analyserType);
+    const int emissivity = integer(object, QLatin1String(jsonkey::kEmissivity));
     analyser.emissivityPercent = emissivity > 0 ? emissivity : picture.emissivityPercent;
-    analyser.emissivityType = integer(object, QStringLiteral("emiss_type"));
-    const int distance = integer(object, QStringLiteral("distance"));
+    analyser.emissivityType = integer(object, QLatin1String(jsonkey::kEmissivityType));
+    const int distance = integer(object, QLatin1String(jsonkey::kDistance));
     analyser.distanceDecimetres = distance > 0 ? distance : picture.distanceDecimetres;
-    const int humidity = integer(object, QStringLiteral("humidity"));
+    const int humidity = integer(object, QLatin1String(jsonkey::kHumidity));
     analyser.humidityPercent = humidity > 0 ? humidity : picture.humidityPercent;
-    analyser.reflectedTenths = integer(object, QStringLiteral("reflect_temp"));
-    analyser.markerType = integer(object, QStringLiteral("mark_type"));
-    analyser.alarmType = integer(object, QStringLiteral("alarm_type"));
-    analyser.alarmUpperTenths = integer(object, QStringLiteral("alarm_maxt"));
-    analyser.alarmAverageTenths = integer(object, QStringLiteral("alarm_avg"));
-    analyser.alarmLowerTenths = integer(object, QStringLiteral("alarm_min"));
-    const QJsonArray points = object.value(QLatin1String("point")).toArray();
+    analyser.reflectedTenths = integer(object, QLatin1String(jsonkey::kReflectedTemperature));
+    analyser.markerType = integer(object, QLatin1String(jsonkey::kMarkType));
+    analyser.alarmType = integer(object, QLatin1String(jsonkey::kAlarmType));
+    analyser.alarmUpperTenths = integer(object, QLatin1String(jsonkey::kProgramAlarmMaximum));
+    analyser.alarmAverageTenths = integer(object, QLatin1String(jsonkey::kAlarmAverage));
+    analyser.alarmLowerTenths = integer(object, QLatin1String(jsonkey::kAlarmMinimum));
+    const QJsonArray points = object.value(QLatin1String(jsonkey::kPoint)).toArray();
     for (const QJsonValue& point : points) {
         const QJsonObject coordinates = point.toObject();
         analyser.points.append(
-            QPoint(integer(coordinates, QStringLiteral("x")), integer(coordinates, QStringLiteral("y"))));
+            QPoint(integer(coordinates, QLatin1String(jsonkey::kX)), integer(coordinates, QLatin1String(jsonkey::kY))));
     }
     return analyser;
 }
@@ -86,89 +94,92 @@ QJsonObject writeAnalyser(const Analyser_T& analyser)
 {
     QJsonArray points;
     for (const QPoint& point : analyser.points)
-        points.append(QJsonObject{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}});
+        points.append(QJsonObject{{QLatin1String(jsonkey::kX), point.x()}, {QLatin1String(jsonkey::kY), point.y()}});
     return QJsonObject{
-        {QStringLiteral("name"), analyser.name},
-        {QStringLiteral("analyser_type"), analyser.analyserType},
-        {QStringLiteral("show_type"), analyser.labelPosition},
-        {QStringLiteral("emiss"), analyser.emissivityPercent},
-        {QStringLiteral("emiss_type"), analyser.emissivityType},
-        {QStringLiteral("distance"), analyser.distanceDecimetres},
-        {QStringLiteral("humidity"), analyser.humidityPercent},
-        {QStringLiteral("reflect_temp"), analyser.reflectedTenths},
-        {QStringLiteral("mark_type"), analyser.markerType},
-        {QStringLiteral("max_temp"), analyser.maxTenths},
-        {QStringLiteral("avg_temp"), analyser.avgTenths},
-        {QStringLiteral("min_temp"), analyser.minTenths},
-        {QStringLiteral("alarm_type"), analyser.alarmType},
-        {QStringLiteral("alarm_maxt"), analyser.alarmUpperTenths},
-        {QStringLiteral("alarm_avg"), analyser.alarmAverageTenths},
-        {QStringLiteral("alarm_min"), analyser.alarmLowerTenths},
-        {QStringLiteral("point"), points},
+        {QLatin1String(jsonkey::kName), analyser.name},
+        {QLatin1String(jsonkey::kAnalyserType), analyser.analyserType},
+        {QLatin1String(jsonkey::kShowType), analyser.labelPosition},
+        {QLatin1String(jsonkey::kEmissivity), analyser.emissivityPercent},
+        {QLatin1String(jsonkey::kEmissivityType), analyser.emissivityType},
+        {QLatin1String(jsonkey::kDistance), analyser.distanceDecimetres},
+        {QLatin1String(jsonkey::kHumidity), analyser.humidityPercent},
+        {QLatin1String(jsonkey::kReflectedTemperature), analyser.reflectedTenths},
+        {QLatin1String(jsonkey::kMarkType), analyser.markerType},
+        {QLatin1String(jsonkey::kMaximumTemperature), analyser.maxTenths},
+        {QLatin1String(jsonkey::kAverageTemperature), analyser.avgTenths},
+        {QLatin1String(jsonkey::kMinimumTemperature), analyser.minTenths},
+        {QLatin1String(jsonkey::kAlarmType), analyser.alarmType},
+        {QLatin1String(jsonkey::kProgramAlarmMaximum), analyser.alarmUpperTenths},
+        {QLatin1String(jsonkey::kAlarmAverage), analyser.alarmAverageTenths},
+        {QLatin1String(jsonkey::kAlarmMinimum), analyser.alarmLowerTenths},
+        {QLatin1String(jsonkey::kPoint), points},
     };
 }
 
 void readMeasure(const QJsonObject& root, IMAGE_PARAMETERS* parameters)
 {
-    const QJsonObject json = root.value(QLatin1String("measure_param")).toObject();
+    const QJsonObject json = root.value(QLatin1String(jsonkey::kMeasureParam)).toObject();
     IMAGE_MEASURE_PARAM& measure = parameters->measure;
     readGridDocumentDistance(root, &measure.distanceDecimetres);
-    measure.emissivityType = integer(json, QStringLiteral("emiss_type"));
-    measure.firstShutterTemperature = integer(json, QStringLiteral("first_shutter_temp"));
-    measure.gears = integer(json, QStringLiteral("gears"));
-    if (json.contains(QLatin1String("atmospheric_transmittance")))
-        measure.atmosphericTransmittance = integer(json, QStringLiteral("atmospheric_transmittance"));
-    measure.opticalTransmittance = integer(json, QStringLiteral("optical_transmittance"));
-    measure.windowTenths = integer(json, QStringLiteral("window_temp"));
-    measure.k3 = integer(json, QStringLiteral("k3"));
-    measure.b2 = integer(json, QStringLiteral("b2"));
+    measure.emissivityType = integer(json, QLatin1String(jsonkey::kEmissivityType));
+    measure.firstShutterTemperature = integer(json, QLatin1String(jsonkey::kFirstShutterTemperature));
+    measure.gears = integer(json, QLatin1String(jsonkey::kGears));
+    if (json.contains(QLatin1String(jsonkey::kAtmosphericTransmittance)))
+        measure.atmosphericTransmittance = integer(json, QLatin1String(jsonkey::kAtmosphericTransmittance));
+    measure.opticalTransmittance = integer(json, QLatin1String(jsonkey::kOpticalTransmittance));
+    measure.windowTenths = integer(json, QLatin1String(jsonkey::kWindowTemperature));
+    measure.k3 = integer(json, QLatin1String(jsonkey::kAmbientGain));
+    measure.b2 = integer(json, QLatin1String(jsonkey::kAmbientOffset));
     qint32* coefficients[] = {&measure.distanceA0, &measure.distanceA1, &measure.distanceA2,
                               &measure.distanceA3, &measure.distanceA4, &measure.distanceA5};
     for (int index = 0; index < 6; ++index)
-        *coefficients[index] = integer(json, QStringLiteral("distance_a%1").arg(index));
+        *coefficients[index] = integer(json, distanceKey(index));
     IMAGE_BASE_PARAM& base = parameters->base;
-    base.rangeMaximum = json.contains(QLatin1String("temp_max")) ? fromTenths(integer(json, QStringLiteral("temp_max")))
-                                                                 : kUnsetRangeMaximum;
-    base.rangeMinimum = json.contains(QLatin1String("temp_min")) ? fromTenths(integer(json, QStringLiteral("temp_min")))
-                                                                 : kUnsetRangeMinimum;
-    parameters->mark.fusionType = integer(json, QStringLiteral("fusion_type"));
+    base.rangeMaximum = json.contains(QLatin1String(jsonkey::kTemperatureMaximum))
+                            ? fromTenths(integer(json, QLatin1String(jsonkey::kTemperatureMaximum)))
+                            : kUnsetRangeMaximum;
+    base.rangeMinimum = json.contains(QLatin1String(jsonkey::kTemperatureMinimum))
+                            ? fromTenths(integer(json, QLatin1String(jsonkey::kTemperatureMinimum)))
+                            : kUnsetRangeMinimum;
+    parameters->mark.fusionType = integer(json, QLatin1String(jsonkey::kFusionType));
 }
 
 void readIsothermAndMapping(const QJsonObject& root, IMAGE_PARAMETERS* parameters)
 {
-    const QJsonObject isoJson = root.value(QLatin1String("iso_param")).toObject();
+    const QJsonObject isoJson = root.value(QLatin1String(jsonkey::kIsoParam)).toObject();
     IMAGE_ISO_PARAM& iso = parameters->iso;
-    iso.isoType = integer(isoJson, QStringLiteral("iso_type"));
-    iso.upperTemperature = fromTenths(integer(isoJson, QStringLiteral("iso_hightemperature")));
-    iso.lowerTemperature = fromTenths(integer(isoJson, QStringLiteral("iso_lowtemperature")));
-    isothermColourFromWord(quint32(integer(isoJson, QStringLiteral("iso_color"))), &iso.red, &iso.green, &iso.blue);
-    isothermColourFromWord(quint32(integer(isoJson, QStringLiteral("iso_othercolor"))), &iso.secondRed,
+    iso.isoType = integer(isoJson, QLatin1String(jsonkey::kIsothermType));
+    iso.upperTemperature = fromTenths(integer(isoJson, QLatin1String(jsonkey::kIsothermHigh)));
+    iso.lowerTemperature = fromTenths(integer(isoJson, QLatin1String(jsonkey::kIsothermLow)));
+    isothermColourFromWord(quint32(integer(isoJson, QLatin1String(jsonkey::kIsothermColour))), &iso.red, &iso.green,
+                           &iso.blue);
+    isothermColourFromWord(quint32(integer(isoJson, QLatin1String(jsonkey::kIsothermOtherColour))), &iso.secondRed,
                            &iso.secondGreen, &iso.secondBlue);
 
-    const QJsonObject mappingJson = root.value(QLatin1String("mapping_param")).toObject();
+    const QJsonObject mappingJson = root.value(QLatin1String(jsonkey::kMappingParam)).toObject();
     IMAGE_MAPPING_PARAM& mapping = parameters->mapping;
-    mapping.manual = integer(mappingJson, QStringLiteral("manual_mapping")) != 0;
-    mapping.upperTemperature = fromTenths(integer(mappingJson, QStringLiteral("tmax_mapping")));
-    mapping.lowerTemperature = fromTenths(integer(mappingJson, QStringLiteral("tmin_mapping")));
+    mapping.manual = integer(mappingJson, QLatin1String(jsonkey::kManualMapping)) != 0;
+    mapping.upperTemperature = fromTenths(integer(mappingJson, QLatin1String(jsonkey::kMappingMaximum)));
+    mapping.lowerTemperature = fromTenths(integer(mappingJson, QLatin1String(jsonkey::kMappingMinimum)));
 }
 
 void readMarks(const QJsonObject& json, IMAGE_PARAMETERS* parameters, GridDocumentContent* content)
 {
     IMAGE_MARK_PARAM& mark = parameters->mark;
-    mark.importantLevel = integer(json, QStringLiteral("important_level"));
-    const QJsonValue timedNotes = json.value(QLatin1String("file_notes"));
-    mark.textNotes =
-        timedNotes.isArray() ? timedNotesText(timedNotes.toArray()) : json.value(QLatin1String("file_note")).toString();
+    mark.importantLevel = integer(json, QLatin1String(jsonkey::kImportantLevel));
+    const QJsonValue timedNotes = json.value(QLatin1String(jsonkey::kFileNotes));
+    mark.textNotes = timedNotes.isArray() ? timedNotesText(timedNotes.toArray())
+                                          : json.value(QLatin1String(jsonkey::kFileNote)).toString();
 
-    content->audio = QByteArray::fromBase64(json.value(QLatin1String("audio_data")).toString().toLatin1());
+    content->audio = QByteArray::fromBase64(json.value(QLatin1String(jsonkey::kAudioData)).toString().toLatin1());
     IMAGE_BASE_PARAM& base = parameters->base;
     base.audioByteCount = content->audio.size();
     base.audioPresent = content->audio.isEmpty() ? 0 : 1;
 
-    const QJsonArray visibleMarks = json.value(QLatin1String("vl_mark")).toArray();
+    const QJsonArray visibleMarks = json.value(QLatin1String(jsonkey::kVisibleMarks)).toArray();
     for (const QJsonValue& visibleMark : visibleMarks) {
-        const QByteArray picture =
-            QByteArray::fromBase64(visibleMark.toObject().value(QLatin1String("image_data")).toString().toLatin1());
+        const QByteArray picture = QByteArray::fromBase64(
+            visibleMark.toObject().value(QLatin1String(jsonkey::kImageData)).toString().toLatin1());
         if (!picture.isEmpty()) {
             content->firstVisibleMark = picture;
             break;
@@ -179,17 +190,17 @@ void readMarks(const QJsonObject& json, IMAGE_PARAMETERS* parameters, GridDocume
 void readSecondary(const QJsonObject& root, IMAGE_PARAMETERS* parameters)
 {
     SECONDARY_MEASURE_PARAM& secondary = parameters->secondary;
-    const QJsonValue value = root.value(QLatin1String("secondary_measure_param"));
+    const QJsonValue value = root.value(QLatin1String(jsonkey::kSecondaryMeasureParam));
     if (!value.isObject()) {
         secondary.state = 0;
         return;
     }
     const QJsonObject json = value.toObject();
-    secondary.emissivityPercent = integer(json, QStringLiteral("emiss"));
-    secondary.emissivityType = integer(json, QStringLiteral("emiss_type"));
-    secondary.distanceDecimetres = integer(json, QStringLiteral("distance"));
-    secondary.humidityPercent = integer(json, QStringLiteral("humidity"));
-    secondary.reflectedTenths = integer(json, QStringLiteral("reflect_temp"));
+    secondary.emissivityPercent = integer(json, QLatin1String(jsonkey::kEmissivity));
+    secondary.emissivityType = integer(json, QLatin1String(jsonkey::kEmissivityType));
+    secondary.distanceDecimetres = integer(json, QLatin1String(jsonkey::kDistance));
+    secondary.humidityPercent = integer(json, QLatin1String(jsonkey::kHumidity));
+    secondary.reflectedTenths = integer(json, QLatin1String(jsonkey::kReflectedTemperature));
     const IMAGE_MEASURE_PARAM& primary = parameters->measure;
     const bool equal = secondary.emissivityPercent == primary.emissivityPercent &&
                        secondary.distanceDecimetres == primary.distanceDecimetres &&
@@ -205,11 +216,11 @@ void readGridDocument(const QJsonObject& root, IMAGE_PARAMETERS* parameters, Gri
     using namespace gridpicturejson;
     readMeasure(root, parameters);
     readIsothermAndMapping(root, parameters);
-    const QJsonObject paletteJson = root.value(QLatin1String("palette_param")).toObject();
+    const QJsonObject paletteJson = root.value(QLatin1String(jsonkey::kPaletteParam)).toObject();
     parameters->mark.paletteIndex = LoadPaletteData::fromFilePaletteIndex(
-        parameters->base.deviceTypeName, integer(paletteJson, QStringLiteral("palette_index")));
-    readMarks(root.value(QLatin1String("mark_param")).toObject(), parameters, content);
-    const QJsonArray analysers = root.value(QLatin1String("analyser_param")).toArray();
+        parameters->base.deviceTypeName, integer(paletteJson, QLatin1String(jsonkey::kPaletteIndex)));
+    readMarks(root.value(QLatin1String(jsonkey::kMarkParam)).toObject(), parameters, content);
+    const QJsonArray analysers = root.value(QLatin1String(jsonkey::kAnalyserParam)).toArray();
     for (const QJsonValue& analyser : analysers)
         content->analysers.append(readAnalyser(analyser.toObject(), parameters->measure));
     readSecondary(root, parameters);
@@ -217,10 +228,10 @@ void readGridDocument(const QJsonObject& root, IMAGE_PARAMETERS* parameters, Gri
 
 bool readGridDocumentDistance(const QJsonObject& root, qint32* distanceDecimetres)
 {
-    const QJsonObject measure = root.value(QLatin1String("measure_param")).toObject();
-    if (!measure.contains(QLatin1String("distance")))
+    const QJsonObject measure = root.value(QLatin1String(jsonkey::kMeasureParam)).toObject();
+    if (!measure.contains(QLatin1String(jsonkey::kDistance)))
         return false;
-    *distanceDecimetres = gridpicturejson::integer(measure, QStringLiteral("distance"));
+    *distanceDecimetres = gridpicturejson::integer(measure, QLatin1String(jsonkey::kDistance));
     return true;
 }
 
@@ -230,72 +241,70 @@ QJsonObject writeGridDocument(const IMAGE_PARAMETERS& parameters, const GridDocu
     const IMAGE_MEASURE_PARAM& measure = parameters.measure;
     const IMAGE_BASE_PARAM& base = parameters.base;
     QJsonObject measureJson{
-        {QStringLiteral("emiss_type"), measure.emissivityType},
-        {QStringLiteral("distance"), measure.distanceDecimetres},
-        {QStringLiteral("first_shutter_temp"), measure.firstShutterTemperature},
-        {QStringLiteral("gears"), measure.gears},
-        {QStringLiteral("atmospheric_transmittance"), measure.atmosphericTransmittance},
-        {QStringLiteral("optical_transmittance"), measure.opticalTransmittance},
-        {QStringLiteral("window_temp"), measure.windowTenths},
-        {QStringLiteral("k3"), measure.k3},
-        {QStringLiteral("b2"), measure.b2},
-        {QStringLiteral("distance_a0"), measure.distanceA0},
-        {QStringLiteral("distance_a1"), measure.distanceA1},
-        {QStringLiteral("distance_a2"), measure.distanceA2},
-        {QStringLiteral("distance_a3"), measure.distanceA3},
-        {QStringLiteral("distance_a4"), measure.distanceA4},
-        {QStringLiteral("distance_a5"), measure.distanceA5},
-        {QStringLiteral("fusion_type"), parameters.mark.fusionType},
+        {QLatin1String(jsonkey::kEmissivityType), measure.emissivityType},
+        {QLatin1String(jsonkey::kDistance), measure.distanceDecimetres},
+        {QLatin1String(jsonkey::kFirstShutterTemperature), measure.firstShutterTemperature},
+        {QLatin1String(jsonkey::kGears), measure.gears},
+        {QLatin1String(jsonkey::kAtmosphericTransmittance), measure.atmosphericTransmittance},
+        {QLatin1String(jsonkey::kOpticalTransmittance), measure.opticalTransmittance},
+        {QLatin1String(jsonkey::kWindowTemperature), measure.windowTenths},
+        {QLatin1String(jsonkey::kAmbientGain), measure.k3},
+        {QLatin1String(jsonkey::kAmbientOffset), measure.b2},
+        {QLatin1String(jsonkey::kFusionType), parameters.mark.fusionType},
     };
+    const qint32 coefficients[] = {measure.distanceA0, measure.distanceA1, measure.distanceA2,
+                                   measure.distanceA3, measure.distanceA4, measure.distanceA5};
+    for (int index = 0; index < 6; ++index)
+        measureJson.insert(distanceKey(index), coefficients[index]);
     if (base.rangeMaximum != kUnsetRangeMaximum)
-        measureJson.insert(QStringLiteral("temp_max"), toTenths(base.rangeMaximum));
+        measureJson.insert(QLatin1String(jsonkey::kTemperatureMaximum), toTenths(base.rangeMaximum));
     if (base.rangeMinimum != kUnsetRangeMinimum)
-        measureJson.insert(QStringLiteral("temp_min"), toTenths(base.rangeMinimum));
+        measureJson.insert(QLatin1String(jsonkey::kTemperatureMinimum), toTenths(base.rangeMinimum));
 
     const IMAGE_ISO_PARAM& iso = parameters.iso;
     const QJsonObject isoJson{
-        {QStringLiteral("iso_type"), iso.isoType},
-        {QStringLiteral("iso_hightemperature"), toTenths(iso.upperTemperature)},
-        {QStringLiteral("iso_lowtemperature"), toTenths(iso.lowerTemperature)},
-        {QStringLiteral("iso_color"), colourWord(iso.red, iso.green, iso.blue)},
-        {QStringLiteral("iso_othercolor"), colourWord(iso.secondRed, iso.secondGreen, iso.secondBlue)},
+        {QLatin1String(jsonkey::kIsothermType), iso.isoType},
+        {QLatin1String(jsonkey::kIsothermHigh), toTenths(iso.upperTemperature)},
+        {QLatin1String(jsonkey::kIsothermLow), toTenths(iso.lowerTemperature)},
+        {QLatin1String(jsonkey::kIsothermColour), colourWord(iso.red, iso.green, iso.blue)},
+        {QLatin1String(jsonkey::kIsothermOtherColour), colourWord(iso.secondRed, iso.secondGreen, iso.secondBlue)},
     };
     const IMAGE_MAPPING_PARAM& mapping = parameters.mapping;
     const QJsonObject mappingJson{
-        {QStringLiteral("manual_mapping"), mapping.manual ? 1 : 0},
-        {QStringLiteral("tmax_mapping"), temperatureToTenths(mapping.upperTemperature)},
-        {QStringLiteral("tmin_mapping"), temperatureToTenths(mapping.lowerTemperature)},
+        {QLatin1String(jsonkey::kManualMapping), mapping.manual ? 1 : 0},
+        {QLatin1String(jsonkey::kMappingMaximum), temperatureToTenths(mapping.upperTemperature)},
+        {QLatin1String(jsonkey::kMappingMinimum), temperatureToTenths(mapping.lowerTemperature)},
     };
     const QJsonObject paletteJson{
-        {QStringLiteral("palette_index"),
+        {QLatin1String(jsonkey::kPaletteIndex),
          LoadPaletteData::toFilePaletteIndex(base.deviceTypeName, parameters.mark.paletteIndex)},
     };
     QJsonObject markJson{
-        {QStringLiteral("important_level"), parameters.mark.importantLevel},
-        {QStringLiteral("file_note"), parameters.mark.textNotes},
-        {QStringLiteral("audio_data"), QString::fromLatin1(source.audio.toBase64())},
-        {QStringLiteral("vl_mark"), source.visibleMarks},
+        {QLatin1String(jsonkey::kImportantLevel), parameters.mark.importantLevel},
+        {QLatin1String(jsonkey::kFileNote), parameters.mark.textNotes},
+        {QLatin1String(jsonkey::kAudioData), QString::fromLatin1(source.audio.toBase64())},
+        {QLatin1String(jsonkey::kVisibleMarks), source.visibleMarks},
     };
     if (!source.timedNotes.isEmpty())
-        markJson.insert(QStringLiteral("file_notes"), source.timedNotes);
+        markJson.insert(QLatin1String(jsonkey::kFileNotes), source.timedNotes);
     QJsonArray analysers;
     for (const Analyser_T& analyser : source.analysers)
         analysers.append(writeAnalyser(analyser));
 
     QJsonObject root{
-        {QStringLiteral("measure_param"), measureJson}, {QStringLiteral("iso_param"), isoJson},
-        {QStringLiteral("mapping_param"), mappingJson}, {QStringLiteral("palette_param"), paletteJson},
-        {QStringLiteral("mark_param"), markJson},       {QStringLiteral("analyser_param"), analysers},
+        {QLatin1String(jsonkey::kMeasureParam), measureJson}, {QLatin1String(jsonkey::kIsoParam), isoJson},
+        {QLatin1String(jsonkey::kMappingParam), mappingJson}, {QLatin1String(jsonkey::kPaletteParam), paletteJson},
+        {QLatin1String(jsonkey::kMarkParam), markJson},       {QLatin1String(jsonkey::kAnalyserParam), analysers},
     };
     const SECONDARY_MEASURE_PARAM& secondary = parameters.secondary;
     if (secondary.state != 0) {
-        root.insert(QStringLiteral("secondary_measure_param"),
+        root.insert(QLatin1String(jsonkey::kSecondaryMeasureParam),
                     QJsonObject{
-                        {QStringLiteral("emiss"), secondary.emissivityPercent},
-                        {QStringLiteral("emiss_type"), secondary.emissivityType},
-                        {QStringLiteral("distance"), secondary.distanceDecimetres},
-                        {QStringLiteral("humidity"), secondary.humidityPercent},
-                        {QStringLiteral("reflect_temp"), secondary.reflectedTenths},
+                        {QLatin1String(jsonkey::kEmissivity), secondary.emissivityPercent},
+                        {QLatin1String(jsonkey::kEmissivityType), secondary.emissivityType},
+                        {QLatin1String(jsonkey::kDistance), secondary.distanceDecimetres},
+                        {QLatin1String(jsonkey::kHumidity), secondary.humidityPercent},
+                        {QLatin1String(jsonkey::kReflectedTemperature), secondary.reflectedTenths},
                     });
     }
     return root;
@@ -306,8 +315,8 @@ QString timedNotesText(const QJsonArray& timedNotes)
     QString text;
     for (const QJsonValue& element : timedNotes) {
         const QJsonObject note = element.toObject();
-        text += note.value(QLatin1String("file_time")).toString() + QLatin1String(":\n") +
-                note.value(QLatin1String("file_note")).toString() + QLatin1Char('\n');
+        text += note.value(QLatin1String(jsonkey::kFileTime)).toString() + QLatin1String(":\n") +
+                note.value(QLatin1String(jsonkey::kFileNote)).toString() + QLatin1Char('\n');
     }
     return text;
 }

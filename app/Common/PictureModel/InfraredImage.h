@@ -4,6 +4,7 @@
 #include "Common/PictureModel/PictureBuffer.h"
 
 #include "calorix/common/AtomicFileWriter.h"
+#include "calorix/common/MeasureValues.h"
 
 #include "OvModuleMeasure.h"
 
@@ -316,13 +317,8 @@ private:
     bool useStillFile(StillFileScope& scope) const;
 
     // Measurement parameters in the picture's units (hundredths, tenths of a metre, percent,
-    // tenths of a degree).
-    struct MeasureValues {
-        qint32 emissivityPercent = 0;
-        qint32 distanceDecimetres = 0;
-        qint32 humidityPercent = 0;
-        qint32 reflectedTenths = 0;
-    };
+    // tenths of a degree), with their conversions.
+    using MeasureValues = calorix::MeasureValues;
     // The picture's own (primary) values, and an object's with the picture's in place of 0 or less.
     MeasureValues pictureMeasureValues() const;
     MeasureValues objectMeasureValues(const Analyser_T& analyser) const;

@@ -32,8 +32,8 @@ bool InfraredImage::getDiagram(qint64 id, bool all, QList<QPointF>& points)
     if (all)
         kept = pixels;
     else
-        thinDiagramPoints(pixels, &kept, infraredimagecharts::kProfilePoints, float(analyser.maxTenths) / 10.0f,
-                          float(analyser.minTenths) / 10.0f);
+        thinDiagramPoints(pixels, &kept, infraredimagecharts::kProfilePoints, calorix::fromTenths(analyser.maxTenths),
+                          calorix::fromTenths(analyser.minTenths));
     {
         std::lock_guard<std::mutex> lock(m_measureMutex);
         m_diagramPoints = kept;
@@ -54,7 +54,7 @@ bool InfraredImage::getHistogram(qint64 id, bool all, QList<QPointF>& points) co
     if (valuedCount == 0)
         return false;
     if (valuedCount == 1) {
-        points.append(QPointF(double(analyser.maxTenths) / 10.0, 100.0));
+        points.append(QPointF(calorix::tenthsInDouble(analyser.maxTenths), 100.0));
         return true;
     }
     if (analyser.minTenths == 0 && analyser.maxTenths == 0)

@@ -14,9 +14,9 @@ ModuleCorrectionParams InfraredImage::gridCorrectionParams() const
     const IMAGE_MEASURE_PARAM& measure = m_parameters.measure;
     ModuleCorrectionParams params{};
     params.atmosphericTransmittance = measure.atmosphericTransmittance;
-    params.windowTransmittance = float(measure.opticalTransmittance) / 100.0f;
-    params.windowTemp = float(measure.windowTenths) / 10.0f;
-    params.ambientTemp = float(measure.ambientTenths) / 10.0f;
+    params.windowTransmittance = calorix::fromHundredths(measure.opticalTransmittance);
+    params.windowTemp = calorix::fromTenths(measure.windowTenths);
+    params.ambientTemp = calorix::fromTenths(measure.ambientTenths);
     params.gear = measure.gears;
     params.ambientOffsetCoef = measure.b2;
     params.ambientGainCoef = measure.k3;
@@ -34,12 +34,12 @@ std::function<float(float)> InfraredImage::gridCorrection(const MeasureValues& v
     const MeasureValues picture = pictureMeasureValues();
     const QByteArray model = m_parameters.base.deviceTypeName.toUtf8();
     const ModuleCorrectionParams params = gridCorrectionParams();
-    const float oldEmissivity = float(picture.emissivityPercent) / 100.0f;
-    const float newEmissivity = float(values.emissivityPercent) / 100.0f;
-    const float oldDistance = float(picture.distanceDecimetres) / 10.0f;
-    const float newDistance = float(values.distanceDecimetres) / 10.0f;
-    const float oldReflected = float(picture.reflectedTenths) / 10.0f;
-    const float newReflected = float(values.reflectedTenths) / 10.0f;
+    const float oldEmissivity = picture.emissivity();
+    const float newEmissivity = values.emissivity();
+    const float oldDistance = picture.distanceMetres();
+    const float newDistance = values.distanceMetres();
+    const float oldReflected = picture.reflectedDegrees();
+    const float newReflected = values.reflectedDegrees();
     return [=](float temperature) {
         if (std::isnan(temperature))
             return temperature;
@@ -64,8 +64,8 @@ void InfraredImage::recalcTemperatureMatrix()
         return;
     }
     MeasureValues values;
-    values.emissivityPercent = secondary.emissivityPercent;
-    values.distanceDecimetres = secondary.distanceDecimetres;
+    values.emissivityHundredths = secondary.emissivityPercent;
+    values.distanceTenths = secondary.distanceDecimetres;
     values.humidityPercent = secondary.humidityPercent;
     values.reflectedTenths = secondary.reflectedTenths;
     const std::function<float(float)> correction = gridCorrection(values);

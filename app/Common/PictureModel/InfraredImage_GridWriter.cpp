@@ -61,11 +61,11 @@ GridBlock blockFields(const GridBlock& source, const IMAGE_PARAMETERS& parameter
     fields.width = quint16(width);
     fields.height = quint16(height);
     const IMAGE_MEASURE_PARAM& measure = parameters.measure;
-    fields.emissivity = float(measure.emissivityPercent) / 100.0f;
-    fields.ambientTemperature = float(measure.ambientTenths) / 10.0f;
-    fields.distanceMetres = truncateToInt(roundToInteger(float(measure.distanceDecimetres) / 10.0f));
+    fields.emissivity = calorix::fromHundredths(measure.emissivityPercent);
+    fields.ambientTemperature = calorix::fromTenths(measure.ambientTenths);
+    fields.distanceMetres = truncateToInt(roundToInteger(calorix::fromTenths(measure.distanceDecimetres)));
     fields.humidityPercent = quint8(qBound(0, measure.humidityPercent, 255));
-    fields.reflectedTemperature = float(measure.reflectedTenths) / 10.0f;
+    fields.reflectedTemperature = calorix::fromTenths(measure.reflectedTenths);
     return fields;
 }
 

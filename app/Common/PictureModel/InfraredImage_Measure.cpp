@@ -36,8 +36,8 @@ InfraredImage::MeasureValues InfraredImage::pictureMeasureValues() const
 {
     const IMAGE_MEASURE_PARAM& measure = m_parameters.measure;
     MeasureValues values;
-    values.emissivityPercent = measure.emissivityPercent;
-    values.distanceDecimetres = measure.distanceDecimetres;
+    values.emissivityHundredths = measure.emissivityPercent;
+    values.distanceTenths = measure.distanceDecimetres;
     values.humidityPercent = measure.humidityPercent;
     values.reflectedTenths = measure.reflectedTenths;
     return values;
@@ -49,9 +49,9 @@ InfraredImage::MeasureValues InfraredImage::objectMeasureValues(const Analyser_T
     // in for 0 or less. A reflected temperature of 0 is a real temperature.
     MeasureValues values = pictureMeasureValues();
     if (analyser.emissivityPercent > 0)
-        values.emissivityPercent = analyser.emissivityPercent;
+        values.emissivityHundredths = analyser.emissivityPercent;
     if (analyser.distanceDecimetres > 0)
-        values.distanceDecimetres = analyser.distanceDecimetres;
+        values.distanceTenths = analyser.distanceDecimetres;
     if (analyser.humidityPercent > 0)
         values.humidityPercent = analyser.humidityPercent;
     values.reflectedTenths = analyser.reflectedTenths;
@@ -83,9 +83,9 @@ bool InfraredImage::gridNeedsCorrection(const MeasureValues& values) const
 {
     const MeasureValues picture = pictureMeasureValues();
     return m_parameters.secondary.state != 0 &&
-           (values.emissivityPercent != picture.emissivityPercent ||
-            values.distanceDecimetres != picture.distanceDecimetres ||
-            values.reflectedTenths != picture.reflectedTenths || values.humidityPercent != picture.humidityPercent);
+           (values.emissivityHundredths != picture.emissivityHundredths ||
+            values.distanceTenths != picture.distanceTenths || values.reflectedTenths != picture.reflectedTenths ||
+            values.humidityPercent != picture.humidityPercent);
 }
 
 float InfraredImage::gridTemperature(float fileTemperature, const MeasureValues& values) const

@@ -40,8 +40,8 @@ bool InfraredImage::withModuleConversion(const MeasureValues* object,
     ModuleEnvParams environment = state.environment;
     ModuleParamConfig config{};
     if (object) {
-        config = moduleConfig(float(object->emissivityPercent) / 100.0f, float(object->reflectedTenths) / 10.0f);
-        environment.fRealDistance = float(object->distanceDecimetres) / 10.0f;
+        config = moduleConfig(object->emissivity(), object->reflectedDegrees());
+        environment.fRealDistance = object->distanceMetres();
     } else {
         config = moduleConfig(state.emissivity, state.reflectedTemperature);
     }

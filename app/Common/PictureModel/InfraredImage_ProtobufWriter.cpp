@@ -58,9 +58,9 @@ std::string updatedModuleJson(const std::string& stored, const IMAGE_MEASURE_PAR
 {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(stored));
     QJsonObject object = document.isObject() ? document.object() : QJsonObject();
-    object.insert(QStringLiteral("fEmissivity"), double(float(measure.emissivityPercent) / 100.0f));
-    object.insert(QStringLiteral("fRealDistance"), double(float(measure.distanceDecimetres) / 10.0f));
-    object.insert(QStringLiteral("fReflectivity"), double(float(measure.reflectedTenths) / 10.0f));
+    object.insert(QStringLiteral("fEmissivity"), double(calorix::fromHundredths(measure.emissivityPercent)));
+    object.insert(QStringLiteral("fRealDistance"), double(calorix::fromTenths(measure.distanceDecimetres)));
+    object.insert(QStringLiteral("fReflectivity"), double(calorix::fromTenths(measure.reflectedTenths)));
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -73,12 +73,12 @@ void storeParameters(const IMAGE_PARAMETERS& parameters, OrvelProto::OrvelIrImag
 {
     // Single-precision divisions: 235 tenths store 23.5.
     const IMAGE_MEASURE_PARAM& measure = parameters.measure;
-    base->set_distance(float(measure.distanceDecimetres) / 10.0f);
-    base->set_emiss(float(measure.emissivityPercent) / 100.0f);
+    base->set_distance(calorix::fromTenths(measure.distanceDecimetres));
+    base->set_emiss(calorix::fromHundredths(measure.emissivityPercent));
     base->set_emisstype(float(measure.emissivityType));
-    base->set_ambienttemp(float(measure.ambientTenths) / 10.0f);
+    base->set_ambienttemp(calorix::fromTenths(measure.ambientTenths));
     base->set_humidity(measure.humidityPercent);
-    base->set_reflecttemp(float(measure.reflectedTenths) / 10.0f);
+    base->set_reflecttemp(calorix::fromTenths(measure.reflectedTenths));
 
     const IMAGE_MARK_PARAM& mark = parameters.mark;
     base->set_starlevel(mark.importantLevel);

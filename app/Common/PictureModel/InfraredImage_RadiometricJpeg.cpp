@@ -29,10 +29,7 @@ QString fieldText(const char* field, size_t capacity)
     return QString::fromUtf8(field, int(length));
 }
 
-float fromTenths(qint32 tenths)
-{
-    return float(tenths) / 10.0f;
-}
+using calorix::fromTenths;
 
 // Label positions outside 0..4 of this kind's files, negatives included (read as unsigned).
 qint32 labelPosition(qint32 stored, qint32 analyserType)
@@ -194,12 +191,12 @@ bool InfraredImage::openPictureWithExif(const QString& path)
 bool InfraredImage::readRadiometricJpeg(const QString& path)
 {
     StillFileScope scope(m_imageId);
-    if (scope.openFile(path) != 2)
+    if (scope.openFile(path) != FileOpenRadiometric)
         return false;
     exifreader::CloseUnlessHeld closer{scope};
     m_fileKind = PictureFileKindRadiometricJpeg;
     auto info = std::make_unique<FileParamInfo>();
-    if (getFileParamInfo(info.get()) != 1 || info->width <= 0 || info->height <= 0)
+    if (getFileParamInfo(info.get()) != FileResultOk || info->width <= 0 || info->height <= 0)
         return false;
     releaseData();
     exifreader::applyParameters(*info, exifreader::ReadDepth::Full, &m_parameters);
@@ -230,7 +227,8 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
     int y16Count = 0;
     const int16_t* y16 = getFileY16Info(&y16Count);
     if (!y16 || y16Count != pixelCount || !m_y16.assign(y16, y16Count) || !m_y8.allocate(pixelCount) ||
-        !m_temperatures.allocate(pixelCount) || startMeasure() != 1 || !mapFileY8() || !readFileTemperatures())
+        !m_temperatures.allocate(pixelCount) || startMeasure() != FileResultOk || !mapFileY8() ||
+        !readFileTemperatures())
         return false;
     m_paletteType = LoadPaletteData::getPaletteType(base.deviceTypeName);
     const int fusionType = m_parameters.mark.fusionType;
@@ -248,7 +246,7 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
 bool InfraredImage::openPictureWithExifStaticParam(const QString& path)
 {
     StillFileScope scope(m_imageId);
-    if (scope.openFile(path) != 2)
+    if (scope.openFile(path) != FileOpenRadiometric)
         return false;
     m_fileKind = PictureFileKindRadiometricJpeg;
     FileParamInfo info{};

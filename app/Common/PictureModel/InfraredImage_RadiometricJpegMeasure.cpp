@@ -24,8 +24,7 @@ float toTemperature(float libraryValue)
 float InfraredImage::fileRawTemperature(qint16 raw, const MeasureValues& values) const
 {
     return infraredimagefilemeasure::toTemperature(getAdvancedTemperatureWithY16(
-        raw, float(values.emissivityPercent) / 100.0f, float(values.distanceDecimetres) / 10.0f, values.humidityPercent,
-        float(values.reflectedTenths) / 10.0f));
+        raw, values.emissivity(), values.distanceMetres(), values.humidity(), values.reflectedDegrees()));
 }
 
 bool InfraredImage::readFileTemperatures()
@@ -35,9 +34,9 @@ bool InfraredImage::readFileTemperatures()
         return false;
     // The library writes its own width x height, which the held record keeps equal to the picture's.
     FileParamInfo info{};
-    if (getFileParamInfo(&info) != 1 || qint64(info.width) * info.height != pixelCount)
+    if (getFileParamInfo(&info) != FileResultOk || qint64(info.width) * info.height != pixelCount)
         return false;
-    if (getImageTemperature(m_temperatures.data()) != 1)
+    if (getImageTemperature(m_temperatures.data()) != FileResultOk)
         return false;
     float* temperatures = m_temperatures.data();
     for (qint64 index = 0; index < pixelCount; ++index)
@@ -52,10 +51,10 @@ bool InfraredImage::mapFileY8()
         return false;
     IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
     if (mapping.manual)
-        return imageMapping(m_y8.data(), &mapping.upperTemperature, &mapping.lowerTemperature, 0) == 1;
+        return imageMapping(m_y8.data(), &mapping.upperTemperature, &mapping.lowerTemperature, 0) == FileResultOk;
     float upper = std::numeric_limits<float>::max();
     float lower = std::numeric_limits<float>::min();
-    if (imageMapping(m_y8.data(), &upper, &lower, 1) != 1)
+    if (imageMapping(m_y8.data(), &upper, &lower, 1) != FileResultOk)
         return false;
     mapping.upperTemperature = upper;
     mapping.lowerTemperature = lower;
@@ -74,5 +73,5 @@ bool InfraredImage::restartFileMeasure(StillFileScope& scope)
     held.ambientTemperature = measure.ambientTenths;
     held.humidity = measure.humidityPercent;
     held.reflectedTemperature = measure.reflectedTenths;
-    return useStillFile(scope) && setFileParamInfo(&held) == 1 && startMeasure() == 1;
+    return useStillFile(scope) && setFileParamInfo(&held) == FileResultOk && startMeasure() == FileResultOk;
 }

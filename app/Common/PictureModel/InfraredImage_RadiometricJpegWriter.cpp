@@ -156,7 +156,7 @@ bool InfraredImage::writeRadiometricJpeg(const QString& target, const QByteArray
 {
     FileReplacement replacement(target);
     return !front.isEmpty() && replacement.stage(front) &&
-           s_saveToAnotherFile(QFile::encodeName(replacement.stagedPath()).constData()) == 1 &&
+           s_saveToAnotherFile(QFile::encodeName(replacement.stagedPath()).constData()) == FileResultOk &&
            (!appendBlock || writeAppendedBlock(replacement.stagedPath())) && replacement.commit(m_fileWriter);
 }
 
@@ -172,18 +172,19 @@ bool InfraredImage::savePictureWithExif(bool asNewFile, const QString& path, con
     if (!useStillFile(scope))
         return false;
     FileParamInfo info{};
-    bool isSaved = getFileParamInfo(&info) == 1;
+    bool isSaved = getFileParamInfo(&info) == FileResultOk;
     if (isSaved) {
         exifwriter::fillParameters(m_parameters, withData ? width : m_parameters.base.width,
                                    withData ? height : m_parameters.base.height, &info);
-        isSaved = setFileParamInfo(&info) == 1;
+        isSaved = setFileParamInfo(&info) == FileResultOk;
     }
     std::vector<std::vector<FilePoint>> points;
     if (isSaved && withData) {
-        isSaved = setFileY16Info(y16, width * height) == 1 && setFileAnalysersInfo(nullptr, 0) == 1;
+        isSaved =
+            setFileY16Info(y16, width * height) == FileResultOk && setFileAnalysersInfo(nullptr, 0) == FileResultOk;
     } else if (isSaved) {
         const std::vector<FileAnalyserInfo> records = exifwriter::analyserRecords(getAnalysers(), &points);
-        isSaved = setFileAnalysersInfo(records.empty() ? nullptr : records.data(), int(records.size())) == 1;
+        isSaved = setFileAnalysersInfo(records.empty() ? nullptr : records.data(), int(records.size())) == FileResultOk;
     }
     if (isSaved) {
         QByteArray front;
@@ -215,13 +216,13 @@ bool InfraredImage::saveFusionPictureWithExif(const QString& path, const QImage&
     if (fused.isEmpty() || !useStillFile(scope))
         return false;
     FileParamInfo info{};
-    bool isSaved = getFileParamInfo(&info) == 1;
+    bool isSaved = getFileParamInfo(&info) == FileResultOk;
     if (isSaved) {
         exifwriter::fillParameters(m_parameters, m_parameters.base.width, m_parameters.base.height, &info);
         info.fields.fusionType = 9;
         const FileVLMarkInfo mark{fused.size(), reinterpret_cast<const uint8_t*>(fused.constData())};
-        isSaved = setFileParamInfo(&info) == 1 && setFileAnalysersInfo(nullptr, 0) == 1 &&
-                  setFileVLMarksInfo(&mark, 1) == 1 &&
+        isSaved = setFileParamInfo(&info) == FileResultOk && setFileAnalysersInfo(nullptr, 0) == FileResultOk &&
+                  setFileVLMarksInfo(&mark, 1) == FileResultOk &&
                   writeRadiometricJpeg(path, encodePicture(getMarkedIrImage(picture), "jpeg"), false);
     }
     // The library now holds the fused picture's data, never the original's.

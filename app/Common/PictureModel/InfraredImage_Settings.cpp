@@ -24,9 +24,9 @@ bool InfraredImage::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
     case PictureFileKindProtobuf: {
         m_parameters.measure = measure;
         PictureModuleState& state = m_moduleState;
-        state.environment.fRealDistance = float(measure.distanceDecimetres) / 10.0f;
-        state.emissivity = float(measure.emissivityPercent) / 100.0f;
-        state.reflectedTemperature = float(measure.reflectedTenths) / 10.0f;
+        state.environment.fRealDistance = calorix::fromTenths(measure.distanceDecimetres);
+        state.emissivity = calorix::fromHundredths(measure.emissivityPercent);
+        state.reflectedTemperature = calorix::fromTenths(measure.reflectedTenths);
         if (!m_temperatures.isEmpty())
             computeModuleTemperatures();
         break;

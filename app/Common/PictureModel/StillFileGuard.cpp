@@ -42,7 +42,7 @@ int StillFileScope::openFile(const QString& path)
 {
     closeFile();
     const int result = ::openFile(QFile::encodeName(path).constData());
-    if (result == 1)
+    if (result == FileOpenPlain)
         ::closeFile();
     return result;
 }
@@ -71,8 +71,8 @@ bool StillFileScope::useFile(const QString& path, const FileParamInfo& held, con
 {
     if (holdsFile())
         return true;
-    const bool ready = openFile(path) == 2 && ::setFileParamInfo(&held) == 1 &&
-                       (count <= 0 || ::setFileY16Info(y16, count) == 1) && ::startMeasure() == 1;
+    const bool ready = openFile(path) == FileOpenRadiometric && ::setFileParamInfo(&held) == FileResultOk &&
+                       (count <= 0 || ::setFileY16Info(y16, count) == FileResultOk) && ::startMeasure() == FileResultOk;
     if (!ready) {
         closeFile();
         return false;

@@ -7,6 +7,7 @@
 
 #include "OvFileAnalysis.h"
 
+#include "calorix/common/ParamBlockWords.h"
 #include "calorix/testsupport/JpegFixtures.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,14 @@ QString writeRadiometricPicture(const testsupport::TempDir& dir, const std::stri
     FileImageParamInfo image{};
     std::memcpy(image.fields.model, "QXa-05", 6);
     MeasureParamInfo measure{};
-    measure.words[0] = recipe.width;
-    measure.words[1] = recipe.height;
-    measure.words[2] = recipe.emissivityPercent;
-    measure.words[4] = recipe.humidityPercent;
-    measure.words[5] = recipe.distanceDecimetres;
-    measure.words[6] = recipe.reflectedTenths;
-    measure.words[10] = -401;
-    measure.words[13] = 78;
+    measure.words[BlockWord::Width] = recipe.width;
+    measure.words[BlockWord::Height] = recipe.height;
+    measure.words[BlockWord::Emissivity] = recipe.emissivityPercent;
+    measure.words[BlockWord::Humidity] = recipe.humidityPercent;
+    measure.words[BlockWord::Distance] = recipe.distanceDecimetres;
+    measure.words[BlockWord::Reflected] = recipe.reflectedTenths;
+    measure.words[BlockWord::CurveStartValue] = -401;
+    measure.words[BlockWord::GainCoefficient] = 78;
     std::vector<int16_t> curve;
     for (int i = 0; i < 2000; ++i)
         curve.push_back(int16_t(-400 + i));
@@ -39,8 +40,8 @@ QString writeRadiometricPicture(const testsupport::TempDir& dir, const std::stri
     const int result = saveFileWithExifAndMeasureInfo(path.c_str(), &exif, &image, &measure, curve.data(),
                                                       int(curve.size()), recipe.y16.data(), int(recipe.y16.size()),
                                                       nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0);
-    EXPECT_EQ(result, 1);
-    return result == 1 ? QString::fromStdString(path) : QString();
+    EXPECT_EQ(result, FileResultOk);
+    return result == FileResultOk ? QString::fromStdString(path) : QString();
 }
 
 bool openRadiometricPicture(InfraredImage& image, const QString& path)
@@ -50,14 +51,14 @@ bool openRadiometricPicture(InfraredImage& image, const QString& path)
     StillFileScope scope(image.getImageId());
     FileParamInfo info{};
     int count = 0;
-    if (scope.openFile(path) != 2 || getFileParamInfo(&info) != 1) {
+    if (scope.openFile(path) != FileOpenRadiometric || getFileParamInfo(&info) != FileResultOk) {
         scope.closeFile();
         return false;
     }
     const int16_t* y16 = getFileY16Info(&count);
     InfraredImageTestAccess::open(image, PictureFileKindRadiometricJpeg, info.width, info.height);
     if (!y16 || count != info.width * info.height || !InfraredImageTestAccess::y16(image).assign(y16, count) ||
-        startMeasure() != 1) {
+        startMeasure() != FileResultOk) {
         scope.closeFile();
         return false;
     }

@@ -188,7 +188,7 @@ TEST(PictureTransform, RadiometricJpegHandsTheTurnedFrameToTheLibrary)
     StillFileScope scope(image.getImageId());
     ASSERT_TRUE(Access::useStillFile(image, scope));
     FileParamInfo info{};
-    ASSERT_EQ(getFileParamInfo(&info), 1);
+    ASSERT_EQ(getFileParamInfo(&info), FileResultOk);
     EXPECT_EQ(info.width, kTurnHeight);
     EXPECT_EQ(info.height, kTurnWidth);
     int count = 0;

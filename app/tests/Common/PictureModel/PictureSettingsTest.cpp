@@ -231,7 +231,7 @@ TEST(PictureSettings, RadiometricJpegMeasureParametersGoThroughTheLibrary)
         StillFileScope scope(image.getImageId());
         ASSERT_TRUE(scope.holdsFile());
         FileParamInfo info{};
-        ASSERT_EQ(getFileParamInfo(&info), 1);
+        ASSERT_EQ(getFileParamInfo(&info), FileResultOk);
         EXPECT_EQ(info.emissivity, 60);
         EXPECT_EQ(info.distance, 35);
         EXPECT_EQ(info.ambientTemperature, 150);
@@ -268,7 +268,7 @@ TEST(PictureSettings, RadiometricJpegMappingGoesThroughTheLibrary)
     {
         StillFileScope scope(image.getImageId());
         ASSERT_TRUE(scope.holdsFile());
-        ASSERT_EQ(imageMapping(expected.data(), &upper, &lower, 1), 1);
+        ASSERT_EQ(imageMapping(expected.data(), &upper, &lower, 1), FileResultOk);
     }
     EXPECT_EQ(std::vector<uchar>(Access::y8(image).data(), Access::y8(image).data() + 6), expected);
     EXPECT_EQ(image.getMappingParam().upperTemperature, upper);

@@ -8,6 +8,7 @@
 
 #include "OvFileAnalysis.h"
 
+#include "calorix/common/ParamBlockWords.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -78,7 +79,7 @@ RadiometricJpegRecipe describedRecipe()
     fields.manualRange = 1;
     fields.manualUpper = 335;
     fields.manualLower = 211;
-    recipe.measure.words[3] = 4; // emissivity type
+    recipe.measure.words[calorix::BlockWord::EmissivityType] = 4;
     recipe.audio = {'v', 'o', 'i', 'c', 'e'};
     FileAnalyserInfo rectangle = analyserRecord("R1", 2, 3);
     rectangle.emissivity = 90;
@@ -281,7 +282,7 @@ TEST_F(RadiometricJpegReaderTest, AManualRangeUpsideDownIsAutomatic)
     std::vector<uint8_t> y8(12);
     float upper = 3.4028235e38f;
     float lower = 1.1754944e-38f;
-    ASSERT_EQ(imageMapping(y8.data(), &upper, &lower, 1), 1);
+    ASSERT_EQ(imageMapping(y8.data(), &upper, &lower, 1), FileResultOk);
     EXPECT_EQ(mapping.upperTemperature, upper);
     EXPECT_EQ(mapping.lowerTemperature, lower);
     std::vector<uchar> pictureY8(12);
@@ -310,7 +311,7 @@ TEST_F(RadiometricJpegReaderTest, FusionTypeNineShowsTheFirstVisibleMark)
 TEST_F(RadiometricJpegReaderTest, ReadsWhileAnotherPictureHoldsTheFile)
 {
     RadiometricJpegRecipe other = radiometricJpegRecipe();
-    other.measure.words[2] = 80;
+    other.measure.words[calorix::BlockWord::Emissivity] = 80;
     const auto first = open(write("IRI_0001.jpg", radiometricJpegRecipe()));
     const auto second = open(write("IRI_0002.jpg", other));
     EXPECT_EQ(second->getMeasureParam().emissivityPercent, 80);
@@ -319,7 +320,7 @@ TEST_F(RadiometricJpegReaderTest, ReadsWhileAnotherPictureHoldsTheFile)
     StillFileScope scope(first->getImageId());
     ASSERT_TRUE(Access::useStillFile(*first, scope));
     FileParamInfo info{};
-    ASSERT_EQ(getFileParamInfo(&info), 1);
+    ASSERT_EQ(getFileParamInfo(&info), FileResultOk);
     EXPECT_EQ(info.emissivity, 95);
 }
 
@@ -350,7 +351,7 @@ TEST_F(RadiometricJpegReaderTest, KeepsTheAppendedGridBlockOfKindThree)
 TEST_F(RadiometricJpegReaderTest, PicturesMeasuredAlternatelyKeepTheirOwnTemperatures)
 {
     RadiometricJpegRecipe other = radiometricJpegRecipe();
-    other.measure.words[2] = 80;
+    other.measure.words[calorix::BlockWord::Emissivity] = 80;
     for (int16_t& raw : other.y16)
         raw = int16_t(raw + 900);
     const Analyser_T pictureValues;

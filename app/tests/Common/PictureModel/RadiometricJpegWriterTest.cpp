@@ -42,7 +42,7 @@ SavedFile readSaved(const QString& path)
 {
     SavedFile saved;
     StillFileScope scope(QStringLiteral("{reader}"));
-    EXPECT_EQ(scope.openFile(path), 2) << path.toStdString();
+    EXPECT_EQ(scope.openFile(path), FileOpenRadiometric) << path.toStdString();
     getFileParamInfo(&saved.info);
     int count = 0;
     const int16_t* y16 = getFileY16Info(&count);

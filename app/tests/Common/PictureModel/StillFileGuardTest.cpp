@@ -48,7 +48,7 @@ bool readPicture(InfraredImage& image, const QString& path)
 FileParamInfo libraryParameters()
 {
     FileParamInfo info{};
-    if (getFileParamInfo(&info) != 1)
+    if (getFileParamInfo(&info) != FileResultOk)
         info.emissivity = -1;
     return info;
 }
@@ -78,12 +78,12 @@ TEST(StillFileGuard, PicturesTakeTheSlotBackWithTheirOwnState)
         fileTemperature = getPointTemperature(1, 1);
         FileParamInfo* held = Access::heldFileParamInfo(a);
         held->emissivity = 50;
-        ASSERT_EQ(setFileParamInfo(held), 1);
+        ASSERT_EQ(setFileParamInfo(held), FileResultOk);
         qint16* frame = Access::y16(a).data();
         for (int pixel = 0; pixel < kWidth * kHeight; ++pixel)
             frame[pixel] = qint16(frame[kWidth * kHeight - 1 - pixel] + 7);
         changedFrame.assign(frame, frame + kWidth * kHeight);
-        ASSERT_EQ(setFileY16Info(frame, kWidth * kHeight), 1);
+        ASSERT_EQ(setFileY16Info(frame, kWidth * kHeight), FileResultOk);
         changedTemperature = getPointTemperature(1, 1);
     }
     ASSERT_NE(changedTemperature, fileTemperature);
@@ -94,7 +94,7 @@ TEST(StillFileGuard, PicturesTakeTheSlotBackWithTheirOwnState)
     int staticEmissivity = 0;
     std::thread worker([&] {
         StillFileScope scope(b.getImageId());
-        if (scope.openFile(pathB) == 2)
+        if (scope.openFile(pathB) == FileOpenRadiometric)
             staticEmissivity = libraryParameters().emissivity;
         scope.closeFile();
     });
@@ -206,7 +206,7 @@ TEST(StillFileGuard, ConcurrentScopesEachMeasureTheirOwnPicture)
     threads.emplace_back([&] {
         for (int round = 0; round < 100; ++round) {
             StillFileScope scope(QStringLiteral("{static reader}"));
-            if (scope.openFile(other) != 2 || libraryParameters().emissivity != 99)
+            if (scope.openFile(other) != FileOpenRadiometric || libraryParameters().emissivity != 99)
                 ++mismatches;
             scope.closeFile();
         }

@@ -58,7 +58,7 @@ inline bool libraryHoldsAFile()
 {
     StillFileScope scope(QStringLiteral("{observer}"));
     FileParamInfo info{};
-    return getFileParamInfo(&info) == 1;
+    return getFileParamInfo(&info) == FileResultOk;
 }
 
 } // namespace calorix::picturetest

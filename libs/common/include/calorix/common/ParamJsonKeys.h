@@ -1,9 +1,9 @@
 #pragma once
 
-// The JSON names of a picture's or a recording's parameters: the grid picture's document, the
-// recording header of the live video library, and the program's grid picture writer all spell
-// them so. Each table pairs a key with the record field it carries, in the order the documents
-// write them.
+// The JSON names of a picture's or a recording's parameters: the still-image library's grid
+// picture document, the program's grid picture reader and writer, and the recording header of the
+// live video library all spell them so. Each table pairs a key with the record field it carries,
+// in the order the documents write them.
 
 #include "calorix/common/InfraredParams.h"
 
@@ -31,6 +31,29 @@ constexpr char kOpticalTransmittance[] = "optical_transmittance";
 constexpr char kTemperatureMaximum[] = "temp_max";
 constexpr char kTemperatureMinimum[] = "temp_min";
 constexpr char kFusionType[] = "fusion_type";
+// measure_param keys only the program reads and writes.
+constexpr char kWindowTemperature[] = "window_temp";
+constexpr char kAmbientGain[] = "k3";
+constexpr char kAmbientOffset[] = "b2";
+constexpr char kDistanceCoefficientPrefix[] = "distance_a"; // then the index 0..5
+
+// The palette, mapping, isotherm and secondary keys the tables below pair with their fields.
+constexpr char kPaletteIndex[] = "palette_index";
+constexpr char kPaletteIndexBase[] = "palette_index_base";
+constexpr char kHue[] = "h";
+constexpr char kBrightness[] = "b";
+constexpr char kSaturation[] = "s";
+constexpr char kManualMapping[] = "manual_mapping";
+constexpr char kMappingMaximum[] = "tmax_mapping";
+constexpr char kMappingMinimum[] = "tmin_mapping";
+constexpr char kIsothermType[] = "iso_type";
+constexpr char kIsothermHigh[] = "iso_hightemperature";
+constexpr char kIsothermLow[] = "iso_lowtemperature";
+constexpr char kIsothermColour[] = "iso_color";
+constexpr char kIsothermOtherColour[] = "iso_othercolor";
+constexpr char kEmissivity[] = "emiss";
+constexpr char kHumidity[] = "humidity";
+constexpr char kReflectedTemperature[] = "reflect_temp";
 
 // mark_param: int, base64 texts, and the list of visible-light marks.
 constexpr char kImportantLevel[] = "important_level";
@@ -39,11 +62,23 @@ constexpr char kAudioData[] = "audio_data";
 constexpr char kVisibleMarks[] = "vl_mark";
 constexpr char kImageType[] = "image_type";
 constexpr char kImageData[] = "image_data";
+// Notes with their times, which the program reads in place of file_note: file_time, file_note.
+constexpr char kFileNotes[] = "file_notes";
+constexpr char kFileTime[] = "file_time";
 
-// An analysis object's high alarm limit: the libraries write kAlarmMaximum, the program's grid
-// picture writer kProgramAlarmMaximum; readers take either.
+// An analysis object's int values. Its high alarm limit: the libraries write kAlarmMaximum, the
+// program's grid picture writer kProgramAlarmMaximum; readers take either.
+constexpr char kAnalyserType[] = "analyser_type";
+constexpr char kShowType[] = "show_type";
+constexpr char kMarkType[] = "mark_type";
+constexpr char kMaximumTemperature[] = "max_temp";
+constexpr char kAverageTemperature[] = "avg_temp";
+constexpr char kMinimumTemperature[] = "min_temp";
+constexpr char kAlarmType[] = "alarm_type";
 constexpr char kAlarmMaximum[] = "alarm_max";
 constexpr char kProgramAlarmMaximum[] = "alarm_maxt";
+constexpr char kAlarmAverage[] = "alarm_avg";
+constexpr char kAlarmMinimum[] = "alarm_min";
 
 // An analyser_param entry's name and point list.
 constexpr char kName[] = "name";
@@ -71,52 +106,52 @@ template <typename Record> struct IntKey {
 };
 
 inline constexpr IntKey<ImagePaletteParam> kPaletteKeys[] = {
-    {"palette_index", &ImagePaletteParam::paletteIndex},
-    {"palette_index_base", &ImagePaletteParam::paletteIndexBase},
-    {"h", &ImagePaletteParam::hue},
-    {"b", &ImagePaletteParam::brightness},
-    {"s", &ImagePaletteParam::saturation},
+    {kPaletteIndex, &ImagePaletteParam::paletteIndex},
+    {kPaletteIndexBase, &ImagePaletteParam::paletteIndexBase},
+    {kHue, &ImagePaletteParam::hue},
+    {kBrightness, &ImagePaletteParam::brightness},
+    {kSaturation, &ImagePaletteParam::saturation},
 };
 
 inline constexpr IntKey<ImageMappingParam> kMappingKeys[] = {
-    {"manual_mapping", &ImageMappingParam::isManual},
-    {"tmax_mapping", &ImageMappingParam::maximumTenths},
-    {"tmin_mapping", &ImageMappingParam::minimumTenths},
+    {kManualMapping, &ImageMappingParam::isManual},
+    {kMappingMaximum, &ImageMappingParam::maximumTenths},
+    {kMappingMinimum, &ImageMappingParam::minimumTenths},
 };
 
 inline constexpr IntKey<ImageIsoParam> kIsoKeys[] = {
-    {"iso_type", &ImageIsoParam::type},
-    {"iso_hightemperature", &ImageIsoParam::highTenths},
-    {"iso_lowtemperature", &ImageIsoParam::lowTenths},
-    {"iso_color", &ImageIsoParam::colour},
-    {"iso_othercolor", &ImageIsoParam::otherColour},
+    {kIsothermType, &ImageIsoParam::type},
+    {kIsothermHigh, &ImageIsoParam::highTenths},
+    {kIsothermLow, &ImageIsoParam::lowTenths},
+    {kIsothermColour, &ImageIsoParam::colour},
+    {kIsothermOtherColour, &ImageIsoParam::otherColour},
 };
 
 // secondary_measure_param.
 inline constexpr IntKey<ImageSecondParam> kSecondKeys[] = {
-    {"emiss", &ImageSecondParam::emissivity},
-    {"distance", &ImageSecondParam::distance},
-    {"humidity", &ImageSecondParam::humidity},
-    {"reflect_temp", &ImageSecondParam::reflectedTemp},
+    {kEmissivity, &ImageSecondParam::emissivity},
+    {kDistance, &ImageSecondParam::distance},
+    {kHumidity, &ImageSecondParam::humidity},
+    {kReflectedTemperature, &ImageSecondParam::reflectedTemp},
 };
 
 // An analyser_param entry's int values.
 inline constexpr IntKey<ImageAnalyserRecord> kAnalyserKeys[] = {
-    {"analyser_type", &ImageAnalyserRecord::type},
-    {"show_type", &ImageAnalyserRecord::showType},
-    {"emiss", &ImageAnalyserRecord::emissivityHundredths},
-    {"emiss_type", &ImageAnalyserRecord::emissivityType},
-    {"distance", &ImageAnalyserRecord::distanceTenths},
-    {"humidity", &ImageAnalyserRecord::humidityPercent},
-    {"reflect_temp", &ImageAnalyserRecord::reflectedTenths},
-    {"mark_type", &ImageAnalyserRecord::markType},
-    {"max_temp", &ImageAnalyserRecord::maximumTenths},
-    {"avg_temp", &ImageAnalyserRecord::averageTenths},
-    {"min_temp", &ImageAnalyserRecord::minimumTenths},
-    {"alarm_type", &ImageAnalyserRecord::alarmType},
+    {kAnalyserType, &ImageAnalyserRecord::type},
+    {kShowType, &ImageAnalyserRecord::showType},
+    {kEmissivity, &ImageAnalyserRecord::emissivityHundredths},
+    {kEmissivityType, &ImageAnalyserRecord::emissivityType},
+    {kDistance, &ImageAnalyserRecord::distanceTenths},
+    {kHumidity, &ImageAnalyserRecord::humidityPercent},
+    {kReflectedTemperature, &ImageAnalyserRecord::reflectedTenths},
+    {kMarkType, &ImageAnalyserRecord::markType},
+    {kMaximumTemperature, &ImageAnalyserRecord::maximumTenths},
+    {kAverageTemperature, &ImageAnalyserRecord::averageTenths},
+    {kMinimumTemperature, &ImageAnalyserRecord::minimumTenths},
+    {kAlarmType, &ImageAnalyserRecord::alarmType},
     {kAlarmMaximum, &ImageAnalyserRecord::alarmMaximumTenths},
-    {"alarm_avg", &ImageAnalyserRecord::alarmAverageTenths},
-    {"alarm_min", &ImageAnalyserRecord::alarmMinimumTenths},
+    {kAlarmAverage, &ImageAnalyserRecord::alarmAverageTenths},
+    {kAlarmMinimum, &ImageAnalyserRecord::alarmMinimumTenths},
 };
 
 // Writes a table's fields into a JSON object of any library whose objects are indexed by key.
