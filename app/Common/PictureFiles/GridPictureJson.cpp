@@ -78,7 +78,11 @@ Analyser_T readAnalyser(const QJsonObject& object, const IMAGE_MEASURE_PARAM& pi
     analyser.reflectedTenths = integer(object, QLatin1String(jsonkey::kReflectedTemperature));
     analyser.markerType = integer(object, QLatin1String(jsonkey::kMarkType));
     analyser.alarmType = integer(object, QLatin1String(jsonkey::kAlarmType));
-    analyser.alarmUpperTenths = integer(object, QLatin1String(jsonkey::kProgramAlarmMaximum));
+    // The still-image library writes the high limit under its own spelling.
+    const QLatin1String alarmMaximum(object.contains(QLatin1String(jsonkey::kProgramAlarmMaximum))
+                                         ? jsonkey::kProgramAlarmMaximum
+                                         : jsonkey::kAlarmMaximum);
+    analyser.alarmUpperTenths = integer(object, alarmMaximum);
     analyser.alarmAverageTenths = integer(object, QLatin1String(jsonkey::kAlarmAverage));
     analyser.alarmLowerTenths = integer(object, QLatin1String(jsonkey::kAlarmMinimum));
     const QJsonArray points = object.value(QLatin1String(jsonkey::kPoint)).toArray();

@@ -1,4 +1,5 @@
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureFiles/GridPictureJson.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/InfraredImage.h"
 
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -258,6 +260,30 @@ TEST_F(GridPictureReaderTest, ReadsEveryMemberOfTheDocument)
     EXPECT_EQ(staticParameters.base.rangeMaximum, 3.4028235e38f);
     EXPECT_TRUE(parametersOnly->getAnalysers().isEmpty());
     EXPECT_FALSE(parametersOnly->isOpened());
+}
+
+TEST(GridPictureDocument, TakesEitherSpellingOfTheHighAlarmLimit)
+{
+    struct Case {
+        QJsonObject keys;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {QJsonObject{{QStringLiteral("alarm_maxt"), 500}}, 500},
+        {QJsonObject{{QStringLiteral("alarm_max"), 400}}, 400},
+        {QJsonObject{{QStringLiteral("alarm_maxt"), 500}, {QStringLiteral("alarm_max"), 400}}, 500},
+        {QJsonObject{{QStringLiteral("alarm_avg"), 300}}, 0},
+    };
+    for (const Case& c : cases) {
+        QJsonObject analyser = c.keys;
+        analyser.insert(QStringLiteral("name"), QStringLiteral("A"));
+        const QJsonObject root{{QStringLiteral("analyser_param"), QJsonArray{analyser}}};
+        IMAGE_PARAMETERS parameters;
+        GridDocumentContent content;
+        readGridDocument(root, &parameters, &content);
+        ASSERT_EQ(content.analysers.size(), 1);
+        EXPECT_EQ(content.analysers[0].alarmUpperTenths, c.expected) << QJsonDocument(c.keys).toJson().constData();
+    }
 }
 
 TEST_F(GridPictureReaderTest, ReadsValuesLeniently)
