@@ -2,6 +2,7 @@
 #include "ParamForms.h"
 
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/common/ParamBlockWords.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,12 @@ TEST(Forms, PayloadLengthsAndModelsChooseTheForm)
     for (const Case& c : cases) {
         const std::vector<uint8_t> payload = payloadOf(c.length, c.model);
         const ParamBlock block = decoded(payload);
-        const std::pair<int, Source> words[] = {{5, c.word5},     {128, c.word128}, {129, c.word129},
-                                                {130, c.word130}, {131, c.word131}, {136, c.word136}};
+        const std::pair<int, Source> words[] = {{BlockWord::Distance, c.word5},
+                                                {128, c.word128},
+                                                {129, c.word129},
+                                                {BlockWord::EmissivityMode, c.word130},
+                                                {BlockWord::DistanceCoefficient6, c.word131},
+                                                {BlockWord::AtmosphericTransmittance, c.word136}};
         for (const auto& [word, source] : words)
             EXPECT_EQ(measureWord(block, word), expected(payload, source))
                 << c.length << " " << c.model << " word " << word;
@@ -122,9 +127,9 @@ TEST(Forms, WritingFollowsTheModelAndRoundTrips)
         const std::vector<uint8_t> payload = encodeParamSegment(block);
         ASSERT_EQ(payload.size(), length) << model;
         const ParamBlock reread = decoded(payload);
-        EXPECT_EQ(measureWord(reread, 6), 1006) << model;
+        EXPECT_EQ(measureWord(reread, BlockWord::Reflected), 1006) << model;
         EXPECT_EQ(measureWord(reread, 129), 1129) << model;
-        EXPECT_EQ(measureWord(reread, 130), length == 2132 ? 1 : 1130) << model;
+        EXPECT_EQ(measureWord(reread, BlockWord::EmissivityMode), length == 2132 ? 1 : 1130) << model;
     }
 }
 
