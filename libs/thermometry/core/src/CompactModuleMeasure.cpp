@@ -31,14 +31,13 @@ int64_t CompactRecordMeasure::in16(int offset) const
     return compact::read<int16_t>(params(), offset);
 }
 
-void CompactRecordMeasure::refreshSharedPart(int64_t searchValue, int64_t temperature)
+void CompactRecordMeasure::refreshParams()
 {
-    const bool isStartFound = refreshStartIndex(searchValue);
-    compact::refreshSharedFields(params(), writableParams(), m_layout, isStartFound ? startIndex() : 0, temperature);
-}
-
-void CompactRecordMeasure::refreshDistance()
-{
+    const int64_t start = in16(compact::StartValue);
+    const bool isStartFound = refreshStartIndex(startSearchValue(start));
+    compact::refreshSharedFields(params(), writableParams(), m_layout, isStartFound ? startIndex() : 0,
+                                 sharedFieldsTemperature(start));
+    refreshFamilyFields(start);
     m_distance = compact::DistanceState::of(params());
 }
 

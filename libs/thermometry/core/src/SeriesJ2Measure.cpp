@@ -53,15 +53,22 @@ constexpr CompactRecordMeasure::ResultLayout kResult = {ResultBeforeOffset, Resu
 
 SeriesJ2Measure::SeriesJ2Measure() : CompactRecordMeasure(seriesj2::kLayout, seriesj2::kResult) {}
 
-void SeriesJ2Measure::refreshParams()
+int64_t SeriesJ2Measure::startSearchValue(int64_t start) const
+{
+    return start;
+}
+
+int64_t SeriesJ2Measure::sharedFieldsTemperature(int64_t start) const
+{
+    return start;
+}
+
+void SeriesJ2Measure::refreshFamilyFields(int64_t start)
 {
     using namespace compact;
     using namespace seriesj2;
     const MeasureParamBlock& block = params();
     MeasureParamBlock* out = writableParams();
-    const int64_t start = in16(StartValue);
-    refreshSharedPart(start, start);
-
     write<int64_t>(out, OffsetProduct,
                    in16(Coefficient24) * 10 +
                        (in16(OffsetTemperatureInput) / 10 - in16(OffsetTemperature)) * in16(Coefficient26));
@@ -71,7 +78,6 @@ void SeriesJ2Measure::refreshParams()
         cubicReference * (in16(Coefficient50) * 100 + read<int32_t>(block, Coefficient44) * cubicReference);
     write<int64_t>(out, CubicTerm, cubic);
     write<int64_t>(out, TemperatureProduct, wrappingProduct(start - cubicReference, cubic / 10));
-    refreshDistance();
 }
 
 float SeriesJ2Measure::y16ToTemperature(int16_t raw, float, float, int, float)

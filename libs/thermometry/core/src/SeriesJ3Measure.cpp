@@ -59,17 +59,24 @@ int64_t lowWord(int64_t value)
 
 SeriesJ3Measure::SeriesJ3Measure() : CompactRecordMeasure(seriesj3::kLayout, seriesj3::kResult) {}
 
-void SeriesJ3Measure::refreshParams()
+// The first entry at or above start / 10: above start / 10 - 1 in integers.
+int64_t SeriesJ3Measure::startSearchValue(int64_t start) const
+{
+    return start / 10 - 1;
+}
+
+int64_t SeriesJ3Measure::sharedFieldsTemperature(int64_t) const
+{
+    return in16(seriesj3::ModuleTemperature);
+}
+
+void SeriesJ3Measure::refreshFamilyFields(int64_t start)
 {
     using namespace compact;
     using namespace seriesj3;
     const MeasureParamBlock& block = params();
     MeasureParamBlock* out = writableParams();
-    const int64_t start = in16(StartValue);
     const int64_t module = in16(ModuleTemperature);
-    // The first entry at or above start / 10: above start / 10 - 1 in integers.
-    refreshSharedPart(start / 10 - 1, module);
-
     m_hasZeroDivisor = false;
     int64_t offsetProduct = 0;
     if (in16(Coefficient26) != 0 || in16(Coefficient24) != 0) {
@@ -88,7 +95,6 @@ void SeriesJ3Measure::refreshParams()
     write<float>(out, CubicValue, cubic);
     write<int64_t>(out, TemperatureProduct,
                    truncateSaturating<int64_t>(static_cast<float>(start - module) * cubic / 1000.0f));
-    refreshDistance();
 }
 
 float SeriesJ3Measure::y16ToTemperature(int16_t raw, float, float, int, float)

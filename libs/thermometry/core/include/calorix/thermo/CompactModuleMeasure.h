@@ -31,6 +31,10 @@ public:
         int roundingSwitch;     // uint8, -1 for none: not 0 truncates the result to whole degrees
     };
 
+    // The refresh both families share: the start index searched from the start value, the shared
+    // record fields, the family's own fields, then the load's distance state.
+    void refreshParams() final;
+
     const compact::DistanceState& distanceState() const { return m_distance; }
 
 protected:
@@ -38,11 +42,12 @@ protected:
 
     // An int16 field of the loaded record.
     int64_t in16(int offset) const;
-    // The refresh's common start: the start index moves to the first curve entry above
-    // searchValue, then the shared fields at `temperature` (tenths).
-    void refreshSharedPart(int64_t searchValue, int64_t temperature);
-    // The refresh's common end: the load's distance state.
-    void refreshDistance();
+    // The value the start index is searched above, for the record's start value (tenths).
+    virtual int64_t startSearchValue(int64_t start) const = 0;
+    // The temperature (tenths) the shared fields are computed at.
+    virtual int64_t sharedFieldsTemperature(int64_t start) const = 0;
+    // Writes the family's own fields into the record.
+    virtual void refreshFamilyFields(int64_t start) = 0;
     // The conversion's common tail from the raw value with its offsets: the blended curve
     // temperature, its result and final offsets written back, then the distance; failure values
     // for a blend without a real root.

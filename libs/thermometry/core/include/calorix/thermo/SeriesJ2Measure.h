@@ -15,8 +15,12 @@ class SeriesJ2Measure : public CompactRecordMeasure {
 public:
     SeriesJ2Measure();
 
-    void refreshParams() override;
     float y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp) override;
+
+protected:
+    int64_t startSearchValue(int64_t start) const override;
+    int64_t sharedFieldsTemperature(int64_t start) const override;
+    void refreshFamilyFields(int64_t start) override;
 };
 
 } // namespace calorix::thermo

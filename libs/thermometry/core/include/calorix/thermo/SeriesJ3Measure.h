@@ -13,12 +13,16 @@ class SeriesJ3Measure : public CompactRecordMeasure {
 public:
     SeriesJ3Measure();
 
-    void refreshParams() override;
     int16_t temperatureToY16Low(float temperature, float emissivity, float distance, int humidity,
                                 float reflectedTemp) override;
     int16_t temperatureToY16High(float temperature, float emissivity, float distance, int humidity,
                                  float reflectedTemp) override;
     float y16ToTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflectedTemp) override;
+
+protected:
+    int64_t startSearchValue(int64_t start) const override;
+    int64_t sharedFieldsTemperature(int64_t start) const override;
+    void refreshFamilyFields(int64_t start) override;
 
 private:
     int16_t toRaw(float temperature);
