@@ -23,6 +23,25 @@ constexpr uint16_t kGpsDirectoryTag = fileanalysis::TiffTag::GpsPointer;
 constexpr size_t kAnalyserNameSize = 60;
 constexpr int kAnalyserWords = 16; // type .. point count of the 124-byte record
 
+// The record's words after the name in stored order; the point count follows them.
+constexpr int32_t ImageAnalyserRecord::*kAnalyserFields[kAnalyserWords - 1] = {
+    &ImageAnalyserRecord::type,
+    &ImageAnalyserRecord::showType,
+    &ImageAnalyserRecord::emissivityHundredths,
+    &ImageAnalyserRecord::emissivityType,
+    &ImageAnalyserRecord::distanceTenths,
+    &ImageAnalyserRecord::humidityPercent,
+    &ImageAnalyserRecord::reflectedTenths,
+    &ImageAnalyserRecord::markType,
+    &ImageAnalyserRecord::maximumTenths,
+    &ImageAnalyserRecord::averageTenths,
+    &ImageAnalyserRecord::minimumTenths,
+    &ImageAnalyserRecord::alarmType,
+    &ImageAnalyserRecord::alarmMaximumTenths,
+    &ImageAnalyserRecord::alarmAverageTenths,
+    &ImageAnalyserRecord::alarmMinimumTenths,
+};
+
 // Reads the directory at `offset` of the TIFF span; entries whose value lies outside are skipped.
 void readDirectory(const ByteReader& tiff, uint64_t offset, bool keepAll, std::vector<ExifTag>& tags, int depth)
 {
@@ -166,22 +185,10 @@ std::vector<uint8_t> analysersPayload(const InfraredImageParam& record)
     for (uint16_t i = 0; i < count; ++i) {
         const ImageAnalyserRecord& analyser = record.analysers[i];
         const int32_t points = analyser.points != nullptr ? std::max(analyser.pointCount, 0) : 0;
-        const int32_t words[kAnalyserWords] = {analyser.type,
-                                               analyser.showType,
-                                               analyser.emissivityHundredths,
-                                               analyser.emissivityType,
-                                               analyser.distanceTenths,
-                                               analyser.humidityPercent,
-                                               analyser.reflectedTenths,
-                                               analyser.markType,
-                                               analyser.maximumTenths,
-                                               analyser.averageTenths,
-                                               analyser.minimumTenths,
-                                               analyser.alarmType,
-                                               analyser.alarmMaximumTenths,
-                                               analyser.alarmAverageTenths,
-                                               analyser.alarmMinimumTenths,
-                                               points};
+        int32_t words[kAnalyserWords] = {};
+        for (int k = 0; k < kAnalyserWords - 1; ++k)
+            words[k] = analyser.*kAnalyserFields[k];
+        words[kAnalyserWords - 1] = points;
         writer.writeBytes(analyser.name, kAnalyserNameSize);
         for (const int32_t word : words)
             writer.writeI32(word);
@@ -242,23 +249,8 @@ void readAnalysers(const std::vector<uint8_t>& payload, InfraredImageParam& reco
         const int32_t pointCount = words[kAnalyserWords - 1];
         if (!reader.ok() || pointCount < 0 || !reader.canRead(8 * static_cast<uint64_t>(pointCount)))
             break;
-        int32_t* fields[kAnalyserWords - 1] = {&analyser.type,
-                                               &analyser.showType,
-                                               &analyser.emissivityHundredths,
-                                               &analyser.emissivityType,
-                                               &analyser.distanceTenths,
-                                               &analyser.humidityPercent,
-                                               &analyser.reflectedTenths,
-                                               &analyser.markType,
-                                               &analyser.maximumTenths,
-                                               &analyser.averageTenths,
-                                               &analyser.minimumTenths,
-                                               &analyser.alarmType,
-                                               &analyser.alarmMaximumTenths,
-                                               &analyser.alarmAverageTenths,
-                                               &analyser.alarmMinimumTenths};
         for (int k = 0; k < kAnalyserWords - 1; ++k)
-            *fields[k] = words[k];
+            analyser.*kAnalyserFields[k] = words[k];
         points.emplace_back(static_cast<size_t>(pointCount));
         reader.readBytes(points.back().data(), 8 * static_cast<uint64_t>(pointCount));
         analyser.pointCount = pointCount;
