@@ -2,15 +2,19 @@
 
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
 #include "ui_CustomLoadBox.h"
 
 #include <QFile>
 #include <QMovie>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
 
 const int kEditionWithOwnPicture = 8;
+const QSize kPlainSize(200, 200);
+const int kSideMargin = 24;
 
 QString loadingPicturePath()
 {
@@ -37,6 +41,10 @@ CustomLoadBox::CustomLoadBox(QWidget* parent) : QDialog(parent), ui(std::make_un
     m_movie->setScaledSize(QSize(120, 120));
     ui->LabelGif->setMovie(m_movie);
     ui->LabelGif->hide();
+    ui->labelCLBProgress->hide();
+    ui->btnCLBCancel->hide();
+    ui->btnCLBCancel->setFocusPolicy(Qt::NoFocus);
+    connect(ui->btnCLBCancel, &QPushButton::clicked, this, &CustomLoadBox::onCancelClicked);
 
     m_showTimer = new QTimer(this);
     m_showTimer->setObjectName(QStringLiteral("showTimer"));
@@ -56,6 +64,8 @@ void CustomLoadBox::setTimeOut(int timeOutMs)
 void CustomLoadBox::startLoading()
 {
     m_isLoading = true;
+    m_isCancelRequested = false;
+    ui->btnCLBCancel->setEnabled(true);
     show();
     m_showTimer->start(showDelayMs);
     if (m_closeTimeOutMs > 0)
@@ -83,4 +93,58 @@ void CustomLoadBox::reject()
 {
     if (!m_isLoading)
         QDialog::reject();
+    else if (!ui->btnCLBCancel->isHidden())
+        onCancelClicked();
+}
+
+void CustomLoadBox::setProgress(const QString& key, int done, int total)
+{
+    if (key.isEmpty()) {
+        ui->labelCLBProgress->hide();
+        return;
+    }
+    ui->labelCLBProgress->setText(translateKey(key).arg(done).arg(total));
+    ui->labelCLBProgress->show();
+    fitContents();
+}
+
+void CustomLoadBox::setCancelable(bool isCancelable)
+{
+    const QString text = translateKey("PUBLIC_MODULE_APP_CANCEL");
+    ui->btnCLBCancel->setText(text);
+    ui->btnCLBCancel->setAccessibleName(text);
+    ui->btnCLBCancel->setVisible(isCancelable);
+    if (isCancelable)
+        fitContents();
+}
+
+void CustomLoadBox::onCancelClicked()
+{
+    if (m_isCancelRequested)
+        return;
+    m_isCancelRequested = true;
+    ui->btnCLBCancel->setEnabled(false);
+    emit sglCancelRequested();
+}
+
+void CustomLoadBox::fitContents()
+{
+    // The plain box holds the picture with a margin all round; the optional parts go below it,
+    // whether or not the picture shows yet, so the box does not jump when it appears.
+    const int spacing = ui->verticalLayoutGif->spacing();
+    int width = kPlainSize.width();
+    int height = kPlainSize.height();
+    for (QWidget* part : {static_cast<QWidget*>(ui->labelCLBProgress), static_cast<QWidget*>(ui->btnCLBCancel)}) {
+        if (part->isHidden())
+            continue;
+        width = qMax(width, part->sizeHint().width() + 2 * kSideMargin);
+        height += part->sizeHint().height() + spacing;
+    }
+    const QSize wanted = size().expandedTo(QSize(width, height));
+    if (wanted == size())
+        return;
+    const QPoint centre = geometry().center();
+    resize(wanted);
+    if (isVisible())
+        move(centre - rect().center());
 }

@@ -16,6 +16,11 @@ class CustomLoadBox;
 // onCloseTimeOut when the worker's result arrives (harmless when the box is hidden), or an optional
 // close time-out closes it. While loading, Escape and close requests are ignored: the box must not
 // vanish while its worker still runs. GUI thread only; workers never touch it.
+//
+// Two optional parts, hidden unless asked for: a progress line under the picture (setProgress) and
+// a cancel button (setCancelable). The button only asks: it emits sglCancelRequested once and
+// turns disabled; the owner stops its work and then closes the box as always. With the button
+// offered, Escape asks the same.
 class CustomLoadBox : public QDialog {
     Q_OBJECT
 
@@ -28,18 +33,34 @@ public:
     // The close time-out of the next startLoading in milliseconds; 0 or less: none (the default).
     void setTimeOut(int timeOutMs);
     // Shows the box (modal) without picture and (re)starts the show timer and, with a close
-    // time-out, the close timer.
+    // time-out, the close timer. The cancel button, when offered, is enabled again.
     void startLoading();
+
+    // Shows the progress line: the translation of key with %1 := done and %2 := total, such as
+    // ("FILE_MANAGER_DOWNLOAD_PROGRESS", 2, 3). An empty key hides the line again.
+    void setProgress(const QString& key, int done, int total);
+    // Offers ("PUBLIC_MODULE_APP_CANCEL") or withdraws the cancel button.
+    void setCancelable(bool isCancelable);
+    bool isCancelRequested() const { return m_isCancelRequested; }
+
+signals:
+    // The user asked to stop the work; once per startLoading.
+    void sglCancelRequested();
 
 public slots:
     // Reveals the picture and starts its animation; later time-outs change nothing.
     void onTimeOut();
     // Stops both timers and the animation, hides the picture and the box.
     void onCloseTimeOut();
-    // Ignored while loading; the owner ends the box with onCloseTimeOut.
+    // Ignored while loading (with the cancel button offered, it asks to cancel); the owner ends
+    // the box with onCloseTimeOut.
     void reject() override;
 
 private:
+    void onCancelClicked();
+    // Grows the box, around its centre, when the optional parts need more room.
+    void fitContents();
+
     std::unique_ptr<Ui::CustomLoadBox> ui;
     QMovie* m_movie = nullptr;
     // Both repeating; the show timer runs until onCloseTimeOut, the close timer triggers it.
@@ -47,4 +68,5 @@ private:
     QTimer* m_closeTimer = nullptr;
     int m_closeTimeOutMs = 0;
     bool m_isLoading = false;
+    bool m_isCancelRequested = false;
 };

@@ -264,6 +264,10 @@
         <translation>Download completed, a total of %1 files, successfully downloaded %2 files!</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DOWNLOAD_PROGRESS</source>
+        <translation>Downloading file %1 of %2...</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
         <translation>Modify file name</translation>
     </message>

@@ -1,3 +1,4 @@
+#include "Common/Translator.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomMessageBox.h"
 
@@ -6,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMovie>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +164,67 @@ TEST_F(BusyBoxTest, ASecondStartRestartsTheTimers)
     ASSERT_TRUE(closed.wait(5000));
     EXPECT_GE(sinceSecond.elapsed(), 1300);
     EXPECT_FALSE(m_box.isVisible());
+}
+
+TEST_F(BusyBoxTest, ProgressAndCancelStayHiddenUnlessAskedFor)
+{
+    QSignalSpy cancel(&m_box, &CustomLoadBox::sglCancelRequested);
+    const QSize size = m_box.size();
+    m_box.startLoading();
+    EXPECT_TRUE(m_box.findChild<QLabel*>(QStringLiteral("labelCLBProgress"))->isHidden());
+    EXPECT_TRUE(m_box.findChild<QPushButton*>(QStringLiteral("btnCLBCancel"))->isHidden());
+    EXPECT_EQ(m_box.size(), size);
+    QTest::keyClick(&m_box, Qt::Key_Escape);
+    EXPECT_TRUE(m_box.isVisible());
+    EXPECT_EQ(cancel.count(), 0);
+}
+
+TEST_F(BusyBoxTest, TheProgressLineShowsTheKeysTranslationWithItsNumbers)
+{
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    QLabel* line = m_box.findChild<QLabel*>(QStringLiteral("labelCLBProgress"));
+    m_box.startLoading();
+    m_box.setProgress(QStringLiteral("FILE_MANAGER_DOWNLOAD_PROGRESS"), 2, 3);
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_EQ(line->text(), QStringLiteral("Downloading file 2 of 3..."));
+    EXPECT_GE(m_box.width(), line->sizeHint().width()) << "the box makes room for the line";
+    m_box.setProgress(QString(), 0, 0);
+    EXPECT_TRUE(line->isHidden());
+    Translator::instance().loadLanguage(QStringLiteral("none"));
+}
+
+TEST_F(BusyBoxTest, TheCancelButtonAsksOncePerRunAndEscapeAsksToo)
+{
+    MarkingTranslator language;
+    QSignalSpy cancel(&m_box, &CustomLoadBox::sglCancelRequested);
+    QPushButton* button = m_box.findChild<QPushButton*>(QStringLiteral("btnCLBCancel"));
+    m_box.setCancelable(true);
+    m_box.startLoading();
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->text(), MarkingTranslator::marked(QStringLiteral("PUBLIC_MODULE_APP_CANCEL")));
+    EXPECT_EQ(button->accessibleName(), button->text());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(&m_box, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_TRUE(m_box.isCancelRequested());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(m_box.isVisible()) << "the owner closes the box once its work has stopped";
+
+    m_box.onCloseTimeOut();
+    m_box.startLoading();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(m_box.isCancelRequested());
+    QTest::keyClick(&m_box, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 2);
+
+    m_box.onCloseTimeOut();
+    m_box.setCancelable(false);
+    m_box.startLoading();
+    EXPECT_TRUE(button->isHidden());
+    QTest::keyClick(&m_box, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 2);
 }
 
 } // namespace

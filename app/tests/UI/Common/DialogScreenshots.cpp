@@ -102,6 +102,12 @@ int main(int argc, char** argv)
     busy.startLoading();
     ok &= shoot(&busy, folder, "load_box.png", CustomLoadBox::showDelayMs);
 
+    CustomLoadBox busyWithProgress;
+    busyWithProgress.setCancelable(true);
+    busyWithProgress.startLoading();
+    busyWithProgress.setProgress(QStringLiteral("FILE_MANAGER_DOWNLOAD_PROGRESS"), 2, 3);
+    ok &= shoot(&busyWithProgress, folder, "load_box_progress.png", CustomLoadBox::showDelayMs);
+
     PageNavigator navigator;
     navigator.resize(880, 52);
     navigator.setPageCount(10);
