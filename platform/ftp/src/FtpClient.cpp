@@ -215,7 +215,7 @@ void FtpClient::startCommand()
         return;
     case Close:
         if (m_state == Unconnected) {
-            finishCurrent(false);
+            finishCurrent(true, NotConnected, QStringLiteral("not connected"));
             return;
         }
         m_state = Closing;

@@ -190,7 +190,8 @@ TEST(FtpClientUnreachableTest, ARefusedConnectFailsItAndTheQueuedCommandsAtOnce)
     EXPECT_TRUE(log.failed(loginId));
     EXPECT_EQ(log.errorOf(loginId), FtpClient::NotConnected);
     EXPECT_TRUE(log.failed(listId));
-    EXPECT_FALSE(log.failed(closeId)) << "closing what is closed is harmless";
+    EXPECT_TRUE(log.failed(closeId));
+    EXPECT_EQ(log.errorOf(closeId), FtpClient::NotConnected);
     EXPECT_EQ(log.lines.back(), QStringLiteral("done error"));
     EXPECT_EQ(client.state(), FtpClient::Unconnected);
 

@@ -23,9 +23,8 @@ class QTcpSocket;
 // of the commands since the last done failed.
 //
 // - connectToHost finishes at the server's greeting; a refused, unreachable or rejecting server
-//   fails it. A command other than connectToHost while unconnected (never connected, failed to
-//   connect, closed, aborted) finishes with NotConnected as soon as its turn comes; close while
-//   unconnected succeeds and does nothing.
+//   fails it. Any other command while unconnected (never connected, failed to connect, closed,
+//   aborted) finishes with NotConnected as soon as its turn comes, close included, harmlessly.
 // - login sends USER and, when asked, PASS. The password goes to the server only: it is never
 //   logged nor kept in error texts.
 // - list emits listInfo for each entry of the listing (Unix or DOS form) as it arrives; lines of
