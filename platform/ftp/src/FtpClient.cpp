@@ -21,7 +21,8 @@ bool holdsLineBreak(const QString& text)
 
 QString replyText(const FtpReply& reply)
 {
-    return QString::number(reply.code) + QLatin1Char(' ') + QString::fromUtf8(reply.text);
+    return QString::number(reply.code) + QLatin1Char(' ') +
+           QString::fromUtf8(reply.text.constData(), reply.text.size());
 }
 
 } // namespace

@@ -85,6 +85,12 @@ std::optional<QTime> clockTime(const QByteArray& text)
     return time;
 }
 
+// The whole name, NUL bytes and all: a cut-short name would stand for another file.
+QString nameText(const QByteArray& name)
+{
+    return QString::fromUtf8(name.constData(), name.size());
+}
+
 std::optional<qint64> byteCount(QByteArray text)
 {
     text.replace(',', QByteArray());
@@ -155,7 +161,7 @@ std::optional<FtpUrlInfo> parseUnixLine(const QByteArray& line, const std::vecto
                 modified = QDateTime(date, QTime(0, 0), Qt::LocalTime);
         }
         FtpUrlInfo info;
-        info.setName(QString::fromUtf8(name));
+        info.setName(nameText(name));
         info.setDir(kind == 'd');
         info.setFile(kind == '-');
         info.setSymLink(kind == 'l');
@@ -239,7 +245,7 @@ std::optional<FtpUrlInfo> parseDosLine(const QByteArray& line, const std::vector
     if (name.isEmpty())
         return std::nullopt;
     FtpUrlInfo info;
-    info.setName(QString::fromUtf8(name));
+    info.setName(nameText(name));
     info.setDir(isDir);
     info.setFile(!isDir);
     info.setSize(*size);

@@ -116,6 +116,9 @@ TEST(FtpListLineTest, ReadsUnixAndDosLines)
         EXPECT_EQ(info->lastModified(), c.modified) << c.line.constData();
     }
     EXPECT_TRUE(parseListLine("lrwxrwxrwx 1 u g 11 Feb 02 10:00 latest -> IRI_1.jpg", today)->isSymLink());
+    const std::optional<FtpUrlInfo> withNul = parseListLine(QByteArray("01-15-24  10:30AM  9 \0../x", 26), today);
+    ASSERT_TRUE(withNul);
+    EXPECT_EQ(withNul->name(), QString::fromUtf8("\0../x", 5)) << "not cut short at the NUL";
 
     for (const QByteArray& line : {QByteArray("total 12"), QByteArray(), QByteArray("   "),
                                    QByteArray("-rw-r--r-- 1 u g 5 Jan 01 2024"), // no name
