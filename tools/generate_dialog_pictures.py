@@ -7,6 +7,7 @@ Output (relative to the repository root):
   app/resources/image/public/close_pressed.png   the same while pressed
   app/resources/image/public/loading.gif         the busy box's spinner, 120 x 120, 12 frames
   app/resources/image/public/combo_arrow.png     the drop-down arrow of styled combo boxes, 10 x 6
+  app/resources/image/public/combo_arrow_light.png   the same for combo boxes on dark forms
 
 Invariants checked before anything is written:
   - the close pictures are 30 x 30 RGBA (the button's fixed size), a white cross on a transparent
@@ -14,8 +15,8 @@ Invariants checked before anything is written:
   - the spinner is a looping GIF of 12 full frames of 120 x 120 (the busy box shows it at that
     size), 80 ms each, colour 0 transparent, every frame's LZW stream decoding back to its pixels;
     frame k is frame 0 turned by k twelfths of a turn;
-  - the combo arrow is 10 x 6 RGBA, a grey triangle pointing down on a transparent ground,
-    symmetric about its vertical middle.
+  - the combo arrows are 10 x 6 RGBA, a grey (light on dark forms) triangle pointing down on a
+    transparent ground, symmetric about its vertical middle.
 
   tools/generate_dialog_pictures.py            rewrite the outputs
   tools/generate_dialog_pictures.py --check    exit 1 when a committed output is out of date
@@ -42,7 +43,10 @@ CLOSE_GROUNDS = {
 
 ARROW_WIDTH = 10
 ARROW_HEIGHT = 6
-ARROW_COLOUR = (102, 102, 102)
+ARROW_COLOURS = {
+    "combo_arrow.png": (102, 102, 102),
+    "combo_arrow_light.png": (221, 221, 221),  # the dark forms' text colour
+}
 
 SPINNER_SIZE = 120
 SPINNER_FRAMES = 12
@@ -111,13 +115,13 @@ def in_arrow(px, py):
     return 0 <= py <= ARROW_HEIGHT and abs(px - half) <= half * (1 - py / ARROW_HEIGHT)
 
 
-def arrow_picture():
+def arrow_picture(colour):
     rows = []
     for y in range(ARROW_HEIGHT):
         row = []
         for x in range(ARROW_WIDTH):
             alpha = round(coverage(in_arrow, x, y) * 255)
-            row += list(ARROW_COLOUR) + [alpha] if alpha else [0, 0, 0, 0]
+            row += list(colour) + [alpha] if alpha else [0, 0, 0, 0]
         if row != sum((row[i:i + 4] for i in range(len(row) - 4, -1, -4)), []):
             sys.exit("generate_dialog_pictures: the combo arrow is not symmetric")
         rows.append(row)
@@ -273,7 +277,8 @@ def check_spinner_rotation(frames):
 def outputs():
     files = {OUTPUT_DIR + name: close_picture(ground) for name, ground in CLOSE_GROUNDS.items()}
     files[OUTPUT_DIR + "loading.gif"] = spinner()
-    files[OUTPUT_DIR + "combo_arrow.png"] = arrow_picture()
+    for name, colour in ARROW_COLOURS.items():
+        files[OUTPUT_DIR + name] = arrow_picture(colour)
     return files
 
 

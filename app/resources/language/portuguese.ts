@@ -1298,6 +1298,14 @@
         <translation>Data analysis:</translation>
     </message>
     <message>
+        <source>INTELLIGENT_ANALYSIS_EDIT_TEMPERATURES</source>
+        <translation>Edit the temperatures</translation>
+    </message>
+    <message>
+        <source>INTELLIGENT_ANALYSIS_EDIT_SUGGESTION</source>
+        <translation>Edit the suggestion</translation>
+    </message>
+    <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
         <translation>Extent of damage:</translation>
     </message>

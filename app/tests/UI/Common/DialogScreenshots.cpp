@@ -17,11 +17,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -29,34 +27,12 @@ namespace {
 
 const QRect kPageGeometry(40, 40, 900, 560);
 
-// What the dialogs are shown over: a page of the program.
-class Backdrop : public QWidget {
-public:
-    Backdrop()
-    {
-        setStyleSheet(QStringLiteral("background-color: rgb(236, 240, 244);"));
-        auto* text = new QLabel(QStringLiteral("A page of the program"), this);
-        text->setStyleSheet(QStringLiteral("color: rgb(140, 150, 160); font-size: 28px;"));
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(text, 0, Qt::AlignTop | Qt::AlignLeft);
-        setGeometry(kPageGeometry);
-        show();
-    }
-};
-
 // Shows widget centred on the page, lets it paint (waitMs more when it animates), saves the page
 // as fileName in folder and hides the widget again.
 bool shoot(QWidget* widget, const QDir& folder, const char* fileName, int waitMs = 0)
 {
-    widget->move(kPageGeometry.center() - QPoint(widget->width() / 2, widget->height() / 2));
-    if (!widget->isVisible())
-        widget->show();
-    if (!QTest::qWaitForWindowExposed(widget))
-        std::fprintf(stderr, "window not exposed in time\n");
-    QTest::qWait(300 + waitMs);
-    const bool saved = saveScreen(kPageGeometry, folder.filePath(QString::fromLatin1(fileName)));
-    widget->hide();
-    return saved;
+    return shootCentred(widget, kPageGeometry, folder, fileName,
+                        waitMs > 0 ? std::function<void()>([waitMs] { QTest::qWait(waitMs); }) : nullptr);
 }
 
 } // namespace
@@ -76,7 +52,8 @@ int main(int argc, char** argv)
     QDir().mkpath(folder.path());
     setUpProgramLook();
 
-    Backdrop page;
+    const ScreenshotBackdrop page(kPageGeometry, QStringLiteral("rgb(236, 240, 244)"),
+                                  QStringLiteral("A page of the program"));
     bool ok = true;
 
     CustomWarningBox warning;

@@ -33,30 +33,9 @@ namespace {
 
 const QRect kPageGeometry(40, 40, 1000, 640);
 
-class Backdrop : public QWidget {
-public:
-    Backdrop()
-    {
-        setStyleSheet(QStringLiteral("background-color: rgb(236, 240, 244);"));
-        setGeometry(kPageGeometry);
-        show();
-    }
-};
-
 bool shoot(QWidget* widget, const QDir& folder, const char* fileName, const std::function<void()>& whileShown = {})
 {
-    widget->move(kPageGeometry.center() - QPoint(widget->width() / 2, widget->height() / 2));
-    widget->show();
-    if (!QTest::qWaitForWindowExposed(widget))
-        std::fprintf(stderr, "window not exposed in time\n");
-    QTest::qWait(300);
-    if (whileShown) {
-        whileShown();
-        QTest::qWait(300);
-    }
-    const bool saved = saveScreen(kPageGeometry, folder.filePath(QString::fromLatin1(fileName)));
-    widget->hide();
-    return saved;
+    return shootCentred(widget, kPageGeometry, folder, fileName, whileShown);
 }
 
 bool saveGrab(QWidget* widget, const QDir& folder, const char* fileName)
@@ -101,7 +80,7 @@ int main(int argc, char** argv)
     QDir().mkpath(folder.path());
     setUpProgramLook();
 
-    Backdrop page;
+    const ScreenshotBackdrop page(kPageGeometry);
     bool ok = true;
 
     // The export dialog with a picture's objects, two of them checked and a folder chosen.

@@ -1,0 +1,93 @@
+#include "UI/ImageAnalyse/FaultAnalysisDlg.h"
+
+#include "Common/TranslateKey.h"
+#include "UI/ImageAnalyse/IntelligentAnalysisBar.h"
+#include "ui_FaultAnalysisDlg.h"
+
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+FaultAnalysisDlg::FaultAnalysisDlg(const QStringList& paths, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::FaultAnalysisDlg>()), m_paths(paths)
+{
+    ui->setupUi(this);
+    initAnalysisDlg();
+    initConnections();
+}
+
+FaultAnalysisDlg::~FaultAnalysisDlg() = default;
+
+void FaultAnalysisDlg::initAnalysisDlg()
+{
+    initTexts();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->HeadWidget->setAttribute(Qt::WA_StyledBackground);
+    ui->btnConfirm->setAutoDefault(false);
+    ui->btnClose->setAutoDefault(false);
+
+    auto* panels = new QVBoxLayout(ui->AnalysisScrollAreaWidget);
+    for (const QString& path : qAsConst(m_paths)) {
+        auto* panel = new IntelligentAnalysisBar(path, this);
+        // Before onConfirmButtonClicked, so every panel has stored its result when the dialog ends.
+        connect(ui->btnConfirm, &QPushButton::clicked, panel, &IntelligentAnalysisBar::onSaveButtonClicked);
+        panels->addWidget(panel);
+    }
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(6);
+    panels->addStretch();
+    ui->scrollArea->setWidget(ui->AnalysisScrollAreaWidget);
+}
+
+void FaultAnalysisDlg::initTexts()
+{
+    ui->lbTitle->setText(translateKey("FILE_MANAGER_SMART_ANALYSE"));
+    ui->btnConfirm->setText(translateKey("PUBLIC_MODULE_APP_SAVE"));
+    ui->btnConfirm->setToolTip(translateKey("PUBLIC_MODULE_APP_SAVE"));
+    ui->btnClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    ui->btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+}
+
+void FaultAnalysisDlg::initConnections()
+{
+    connect(ui->btnClose, &QPushButton::clicked, this, &FaultAnalysisDlg::onCloseButtonClicked);
+    connect(ui->btnConfirm, &QPushButton::clicked, this, &FaultAnalysisDlg::onConfirmButtonClicked);
+}
+
+void FaultAnalysisDlg::onCloseButtonClicked()
+{
+    close();
+}
+
+void FaultAnalysisDlg::onConfirmButtonClicked()
+{
+    accept();
+}
+
+void FaultAnalysisDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && ui->HeadWidget->rect().contains(event->pos())) {
+        m_pressPosition = event->pos();
+        m_isDragging = true;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void FaultAnalysisDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_isDragging) {
+        m_movePosition = event->pos();
+        if (m_movePosition != m_pressPosition)
+            move(pos() + (m_movePosition - m_pressPosition));
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void FaultAnalysisDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressPosition = QPoint();
+        m_movePosition = QPoint();
+        m_isDragging = false;
+    }
+    QDialog::mouseReleaseEvent(event);
+}
