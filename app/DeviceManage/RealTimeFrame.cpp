@@ -1,0 +1,56 @@
+#include "DeviceManage/RealTimeFrame.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+RealTimeFrame* RealTimeFrame::instance()
+{
+    static RealTimeFrame* const frame = [] {
+        auto* created = new RealTimeFrame;
+        // First use may come from a library thread; the object belongs to the GUI thread.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            created->moveToThread(application->thread());
+        return created;
+    }();
+    return frame;
+}
+
+void RealTimeFrame::setInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_params.distance = distance;
+        m_params.emissivity = emiss;
+        m_params.humidity = humidity;
+        m_params.reflectedTemperature = reflectT;
+        m_params.atmosphericTransmittance = atmospheric;
+        m_params.opticalTransmittance = optical;
+    }
+    emit sglVideoInfraredParam(distance, emiss, humidity, reflectT, atmospheric, optical);
+}
+
+RealTimeFrame::InfraredParams RealTimeFrame::infraredParams() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_params;
+}
+
+void RealTimeFrame::setAnalysers(const QVector<Analyser_T>& analysers)
+{
+    QMutexLocker locker(&m_mutex);
+    m_analysers = analysers;
+    for (Analyser_T& analyser : m_analysers) {
+        analyser.emissivityPercent = m_params.emissivity;
+        analyser.emissivityType = 0;
+        analyser.distanceDecimetres = m_params.distance;
+        analyser.humidityPercent = m_params.humidity;
+        analyser.reflectedTenths = m_params.reflectedTemperature;
+    }
+}
+
+QVector<Analyser_T> RealTimeFrame::getAnalysers() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_analysers;
+}

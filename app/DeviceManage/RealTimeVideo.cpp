@@ -1,0 +1,437 @@
+#include "DeviceManage/RealTimeVideo.h"
+
+#include "DeviceManage/RealTimeCallbacks.h"
+#include "DeviceManage/RealTimeFrame.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <exception>
+
+namespace {
+
+// The bits of the four start codes: raw acquisition (7), raw processing (10), visual reception (1)
+// and visual decoding (4).
+constexpr int kAllStarted = 0x1010101;
+
+int startBit(int code)
+{
+    switch (code) {
+    case 7:
+        return 0x1;
+    case 10:
+        return 0x100;
+    case 1:
+        return 0x10000;
+    case 4:
+        return 0x1000000;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+RealTimeVideo::RealTimeVideo(QObject* parent)
+    : RealTimeVideo(LiveCameraLibrary::production(), calorix::SteadyClock::system(), parent)
+{
+}
+
+RealTimeVideo::RealTimeVideo(LiveCameraLibrary& library, calorix::SteadyClock& clock, QObject* parent)
+    : QObject(parent), m_library(library), m_clock(clock)
+{
+    registerBufferPacketMetaType();
+    // Queued, so everyone hears of the confirmation before the connected state it leads to.
+    connect(this, &RealTimeVideo::sglRealTimeVideoOpened, this, &RealTimeVideo::onRealTimeVideoOpened,
+            Qt::QueuedConnection);
+    connect(this, &RealTimeVideo::sglRealTimeVideoFailed, this, &RealTimeVideo::onRealTimeVideoFailed);
+    connect(this, &RealTimeVideo::sglReconnectServerFailed, this, &RealTimeVideo::onReconnectServerFailed);
+    RealTimeFrame* frame = RealTimeFrame::instance();
+    connect(frame, &RealTimeFrame::sglRealTimeVideoState, this, &RealTimeVideo::onRealTimeVideoState);
+    connect(frame, &RealTimeFrame::sglRealTimeVideoFrame, this, &RealTimeVideo::onRealTimeVideoFrame);
+    connect(frame, &RealTimeFrame::sglUpdateTemerMatrix, this, &RealTimeVideo::onUpdateTemerMatrix);
+    connect(frame, &RealTimeFrame::sglVideoInfraredParam, this, &RealTimeVideo::onVideoInfraredParam);
+    connect(frame, &RealTimeFrame::sglVideoAttributeParam, this, &RealTimeVideo::onVideoAttributeParam);
+    connect(frame, &RealTimeFrame::sglWriteAnalysersToJPG, this, &RealTimeVideo::sglWriteAnalysersToJPG);
+    connect(frame, &RealTimeFrame::sglScreenshotFailed, this, &RealTimeVideo::sglScreenshotFailed);
+}
+
+RealTimeVideo::~RealTimeVideo()
+{
+    stopRecord();
+    stopRealTimeVideoMeasure();
+    cancelReconnect();
+    // The library keeps its one camera for the process: leave nothing open behind.
+    closeStream();
+}
+
+bool RealTimeVideo::openStream(const QString& address)
+{
+    if (address.isEmpty())
+        return false;
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    // A second open would make the library refuse and leave the open camera without an owner.
+    if (m_state.load() >= StateOpening)
+        return false;
+    m_address = address;
+    // Codes may arrive before the library returns: be ready for them first.
+    m_stateCount = 0;
+    m_startedSet = 0;
+    m_reconnectTries = 0;
+    m_awaitingAttempt = 0;
+    m_state = StateOpening;
+    m_phase = PhaseOpening;
+    int result = -1;
+    try {
+        result = m_library.openY8AndY16Camera(toLibraryText(address).constData(), realTimeStreamCallbacks());
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "openY8AndY16Camera failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "openY8AndY16Camera failed"
+                             << "unknown exception";
+    }
+    if (result <= 0) {
+        m_state = StateClosed;
+        m_phase = PhaseIdle;
+        return false;
+    }
+    return true;
+}
+
+void RealTimeVideo::closeStream()
+{
+    cancelReconnect();
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (m_state.load() < StateOpening)
+        return;
+    m_state = StateClosed;
+    m_phase = PhaseIdle;
+    try {
+        m_library.closeCamera();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "closeCamera failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "closeCamera failed"
+                             << "unknown exception";
+    }
+}
+
+void RealTimeVideo::stopRealTimeVideo()
+{
+    stopRecord();
+    stopRealTimeVideoMeasure();
+    cancelReconnect();
+    if (m_state.load() < StateOpening)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_operationMutex);
+        m_address.clear();
+    }
+    m_stateCount = 0;
+    m_startedSet = 0;
+    m_reconnectTries = 0;
+    m_awaitingAttempt = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_matrixMutex);
+        m_matrixWidth = 0;
+        m_matrixHeight = 0;
+        m_matrix = BufferPacket();
+    }
+    QMutexLocker locker(&m_parameterMutex);
+    m_mousePosition = QPoint();
+    m_areas.clear();
+}
+
+bool RealTimeVideo::reopenStream()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    try {
+        return m_library.reopenServer();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "ReopenServer failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "ReopenServer failed"
+                             << "unknown exception";
+    }
+    return false;
+}
+
+QString RealTimeVideo::getDeviceName()
+{
+    if (m_state.load() < StateOpening)
+        return QString();
+    constexpr int kTries = 3;
+    QString name;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        {
+            std::lock_guard<std::mutex> lock(m_operationMutex);
+            try {
+                // The text is the library's until its next open, which the lock keeps away.
+                name = fromLibraryText(m_library.getCameraType());
+            } catch (const std::exception& error) {
+                qWarning().noquote() << "GetCameraType failed" << error.what();
+                return name;
+            } catch (...) {
+                qWarning().noquote() << "GetCameraType failed"
+                                     << "unknown exception";
+                return name;
+            }
+        }
+        if (!name.isEmpty())
+            break;
+        if (attempt + 1 < kTries)
+            m_clock.sleepFor(std::chrono::milliseconds(500));
+    }
+    return name;
+}
+
+bool RealTimeVideo::supportNewProtocol()
+{
+    if (m_state.load() < StateOpening)
+        return false;
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    try {
+        return m_library.getWhetherSupportNewProtocol();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "GetWhetherSupportNewProtocol failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "GetWhetherSupportNewProtocol failed"
+                             << "unknown exception";
+    }
+    return false;
+}
+
+void RealTimeVideo::setFocusOperate(int operate)
+{
+    if (m_state.load() < StateOpening || operate < 0 || operate > 3)
+        return;
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    try {
+        m_library.setFocusing(operate);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "SetFocusing failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "SetFocusing failed"
+                             << "unknown exception";
+    }
+}
+
+void RealTimeVideo::setCompensateType(int type)
+{
+    if (m_state.load() < StateOpening || (type != 0 && type != 1))
+        return;
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    try {
+        m_library.shutter(type);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "Shutter failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "Shutter failed"
+                             << "unknown exception";
+    }
+}
+
+bool RealTimeVideo::startRecord(const QString& path, int type)
+{
+    if (m_state.load() <= StateOpening || path.isEmpty())
+        return false;
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    int result = -1;
+    try {
+        result = m_library.scopeStart(toLibraryText(path).constData(), realTimeRecordAnalysersCallback, type);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "scopeStart failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "scopeStart failed"
+                             << "unknown exception";
+    }
+    if (result <= 0)
+        return false;
+    m_isRecording = true;
+    return true;
+}
+
+bool RealTimeVideo::stopRecord()
+{
+    if (!m_isRecording.exchange(false))
+        return false;
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    try {
+        // -4: a write failed and the files end at their last whole frame.
+        return m_library.scopeStop() > 0;
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "scopeStop failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "scopeStop failed"
+                             << "unknown exception";
+    }
+    return false;
+}
+
+bool RealTimeVideo::screenshot(const QString& path, const QVector<Analyser_T>& analysers)
+{
+    if (m_state.load() <= StateOpening || path.isEmpty())
+        return false;
+    RealTimeFrame::instance()->setAnalysers(analysers);
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    try {
+        return m_library.slap(toLibraryText(path).constData(), realTimeScreenshotCallback) > 0;
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "slap failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "slap failed"
+                             << "unknown exception";
+    }
+    return false;
+}
+
+bool RealTimeVideo::isOpened() const
+{
+    return m_state.load() >= StateOpening;
+}
+
+bool RealTimeVideo::isRecording() const
+{
+    return m_isRecording.load();
+}
+
+void RealTimeVideo::onRealTimeVideoOpened()
+{
+    if (m_state.load() <= StateOpening)
+        return;
+    startRealTimeVideoMeasure();
+    emit sglVideoConnectedState(true);
+}
+
+void RealTimeVideo::onRealTimeVideoFailed()
+{
+    if (m_state.load() < StateOpening)
+        return;
+    try {
+        stopRealTimeVideo();
+        closeStream();
+        emit sglVideoConnectedState(false);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "onRealTimeVideoFailed failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "onRealTimeVideoFailed failed"
+                             << "unknown exception";
+    }
+}
+
+void RealTimeVideo::onReconnectServerFailed()
+{
+    if (m_state.load() < StateOpening)
+        return;
+    try {
+        stopRealTimeVideo();
+        closeStream();
+        emit sglVideoReconnectFailed();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "onReconnectServerFailed failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "onReconnectServerFailed failed"
+                             << "unknown exception";
+    }
+}
+
+void RealTimeVideo::onRealTimeVideoState(int state)
+{
+    if (m_state.load() < StateOpening)
+        return;
+    const int count = m_stateCount.fetch_add(1) + 1;
+    const int bit = startBit(state);
+    int startedSet = 0;
+    if (bit != 0) {
+        startedSet = m_startedSet.fetch_or(bit) | bit;
+    } else {
+        m_startedSet = 0;
+    }
+    const int phase = m_phase.load();
+    if (count < 4) {
+        if (startedSet != 0)
+            return;
+        if (phase == PhaseOpening)
+            emit sglRealTimeVideoFailed();
+        else if (phase == PhaseReconnecting)
+            failReopenAttempt(m_awaitingAttempt.load());
+    } else if (count == 4) {
+        if (startedSet == kAllStarted) {
+            if (phase == PhaseOpening) {
+                m_state = StateStreaming;
+                m_phase = PhaseOpen;
+            } else if (phase == PhaseReconnecting) {
+                m_awaitingAttempt = 0;
+                m_phase = PhaseReconnected;
+                m_reconnectTries = 0;
+            }
+            emit sglRealTimeVideoOpened();
+        } else if (m_state.load() == StateOpening && phase == PhaseOpening) {
+            emit sglRealTimeVideoFailed();
+        } else if (phase == PhaseReconnecting) {
+            // A reopened stream that cannot be confirmed any more would otherwise wait for ever.
+            failReopenAttempt(m_awaitingAttempt.load());
+        }
+    } else if (startedSet == 0) {
+        reconnectRealTimeVideo();
+    }
+}
+
+void RealTimeVideo::onRealTimeVideoFrame(QImage image)
+{
+    if (m_state.load() <= StateOpening || image.isNull())
+        return;
+    int width = 0;
+    int height = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_matrixMutex);
+        width = m_matrixWidth;
+        height = m_matrixHeight;
+    }
+    if (width > 0 && height > 0 && width == image.width() && height == image.height())
+        emit sglRealTimeVideoFrame(image);
+}
+
+void RealTimeVideo::onUpdateTemerMatrix(QVariant matrix, int width, int height)
+{
+    if (m_state.load() <= StateOpening)
+        return;
+    const BufferPacket packet = matrix.canConvert<BufferPacket>() ? matrix.value<BufferPacket>() : BufferPacket();
+    {
+        std::lock_guard<std::mutex> lock(m_matrixMutex);
+        m_matrixWidth = width;
+        m_matrixHeight = height;
+        m_matrix = packet;
+    }
+    m_matrixReady.notify();
+}
+
+void RealTimeVideo::onVideoAttributeParam(QString pixel, int maxT, int minT)
+{
+    if (m_state.load() <= StateOpening)
+        return;
+    emit sglVideoAttributeParam(QString(), QString(), pixel, maxT, minT);
+}
+
+void RealTimeVideo::onVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric,
+                                         int optical)
+{
+    if (m_state.load() <= StateOpening)
+        return;
+    emit sglVideoInfraredParam(distance, emiss, humidity, reflectT, atmospheric, optical);
+}
+
+void RealTimeVideo::onUpdateMousePosition(QPoint pos)
+{
+    QMutexLocker locker(&m_parameterMutex);
+    m_mousePosition = pos;
+}
+
+void RealTimeVideo::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
+{
+    QMap<qint64, AnalyseParam> areas;
+    for (auto item = analyseParam.cbegin(); item != analyseParam.cend(); ++item)
+        areas.insert(item.key(), item.value().value<AnalyseParam>());
+    QMutexLocker locker(&m_parameterMutex);
+    m_areas.swap(areas);
+}
