@@ -96,6 +96,13 @@ Display-name tables (the program's model name shown to the user, per edition):
     frame-engine cameras; every edition key is a general key too, so an edition re-brands models
     the program knows, and the general table holds keys that edition 15 does not.
 
+Device control bar (the program's live-camera controls): two model prefixes of the cameras that have
+no scene compensation and no focus control; a connected camera whose model begins with either
+(byte for byte, case-sensitive) shows neither control. No document names those cameras, so the
+prefixes are those of two older-camera families the camera stream library measures:
+  - each prefix begins at least one catalogue model;
+  - neither prefix begins the other.
+
 Outputs (paths relative to the repository root):
   app/Common/generated/DeviceModelTables.cpp
   libs/common/src/generated/ModelCatalogueData.cpp
@@ -572,6 +579,23 @@ def check_display_tables(tables):
         raise SystemExit("edition 15 table: must leave out some general keys")
 
 
+# Model prefixes of the cameras without scene compensation and focus control.
+DEVICE_CONTROL_REDUCED_PREFIXES = ["QXc-", "QXd-"]
+
+
+def check_device_control_prefixes():
+    models = catalogue_models()
+    prefixes = DEVICE_CONTROL_REDUCED_PREFIXES
+    if len(prefixes) != 2:
+        raise SystemExit("the device control bar needs two prefixes, not %d" % len(prefixes))
+    for prefix in prefixes:
+        if not any(model.startswith(prefix) for model in models):
+            raise SystemExit("device control prefix %r begins no catalogue model" % prefix)
+        for other in prefixes:
+            if other != prefix and other.startswith(prefix):
+                raise SystemExit("device control prefix %r begins %r" % (prefix, other))
+
+
 def cpp_string(text):
     return 'QStringLiteral("' + text.replace("\\", "\\\\").replace('"', '\\"') + '")'
 
@@ -605,6 +629,14 @@ def render_device_model_tables(tables):
         out += render_table(f"edition {edition}", tables[edition], "             ")
         out.append("         }},")
     out += ["    };", "    return tables;", "}", ""]
+    out += [
+        "const QStringList& deviceControlReducedPrefixes()",
+        "{",
+        "    static const QStringList prefixes{" + ", ".join(cpp_string(p) for p in DEVICE_CONTROL_REDUCED_PREFIXES) + "};",
+        "    return prefixes;",
+        "}",
+        "",
+    ]
     return "\n".join(out)
 
 
@@ -952,6 +984,7 @@ def outputs():
     check_text_rules()
     tables = display_tables()
     check_display_tables(tables)
+    check_device_control_prefixes()
     return {
         "app/Common/generated/DeviceModelTables.cpp": render_device_model_tables(tables),
         "libs/common/src/generated/ModelCatalogueData.cpp": render_catalogue_data(),

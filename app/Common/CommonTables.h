@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Constant tables the whole program shares. Each is built once on first use and read-only
 // afterwards, so any thread may read them without a lock.
@@ -19,6 +20,9 @@ const QMap<int, QString>& shortLanguageTable();
 const QMap<QString, QString>& deviceModelDisplayNames();
 // Edition -> that edition's own model-name table (editions 10, 12, 14, 15 and 16).
 const QMap<int, QMap<QString, QString>>& editionDeviceModelNames();
+// The two model prefixes of cameras without scene compensation and focus control (a model that
+// begins with one, case-sensitively, has neither).
+const QStringList& deviceControlReducedPrefixes();
 
 // The value of key in table, or defaultValue when the table has no such key.
 QString stringMapValue(const QMap<QString, QString>& table, const QString& key, const QString& defaultValue);

@@ -153,3 +153,9 @@ const QMap<int, QMap<QString, QString>>& editionDeviceModelNames()
     };
     return tables;
 }
+
+const QStringList& deviceControlReducedPrefixes()
+{
+    static const QStringList prefixes{QStringLiteral("QXc-"), QStringLiteral("QXd-")};
+    return prefixes;
+}
