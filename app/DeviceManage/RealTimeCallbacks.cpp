@@ -204,14 +204,14 @@ int realTimeScreenshotCallback(int code, const char* jpgPath, void** analysers, 
 {
     try {
         switch (code) {
-        case 2:
+        case LiveSnapshotWantsObjects:
             fillScreenshot(analysers, count, header);
             break;
-        case 4:
+        case LiveSnapshotRadiometricDone:
             emit RealTimeFrame::instance()->sglWriteAnalysersToJPG(fromLibraryText(jpgPath));
             releaseScreenshot(analysers, count, header);
             break;
-        case -2:
+        case LiveSnapshotRadiometricFailed:
             // With nothing handed over (the raw stream failed before the fill) there is nothing to report.
             if (releaseScreenshot(analysers, count, header))
                 emit RealTimeFrame::instance()->sglScreenshotFailed(fromLibraryText(jpgPath));

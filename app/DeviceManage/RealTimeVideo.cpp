@@ -17,13 +17,13 @@ constexpr int kAllStarted = 0x1010101;
 int startBit(int code)
 {
     switch (code) {
-    case 7:
+    case LiveStateRawStarted:
         return 0x1;
-    case 10:
+    case LiveStateRawProcessingStarted:
         return 0x100;
-    case 1:
+    case LiveStateVisualStarted:
         return 0x10000;
-    case 4:
+    case LiveStateDecodingStarted:
         return 0x1000000;
     default:
         return 0;
@@ -90,7 +90,7 @@ bool RealTimeVideo::openStream(const QString& address)
         qWarning().noquote() << "openY8AndY16Camera failed"
                              << "unknown exception";
     }
-    if (result <= 0) {
+    if (result != LiveResultOk) {
         m_state = StateClosed;
         m_phase = PhaseIdle;
         return false;
@@ -245,7 +245,7 @@ bool RealTimeVideo::startRecord(const QString& path, int type)
         qWarning().noquote() << "scopeStart failed"
                              << "unknown exception";
     }
-    if (result <= 0)
+    if (result != LiveRecordStarted)
         return false;
     m_isRecording = true;
     return true;
@@ -257,8 +257,8 @@ bool RealTimeVideo::stopRecord()
         return false;
     std::lock_guard<std::mutex> lock(m_operationMutex);
     try {
-        // -4: a write failed and the files end at their last whole frame.
-        return m_library.scopeStop() > 0;
+        // LiveRecordFileFailed: a write failed and the files end at their last whole frame.
+        return m_library.scopeStop() == LiveResultOk;
     } catch (const std::exception& error) {
         qWarning().noquote() << "scopeStop failed" << error.what();
     } catch (...) {
@@ -275,7 +275,7 @@ bool RealTimeVideo::screenshot(const QString& path, const QVector<Analyser_T>& a
     RealTimeFrame::instance()->setAnalysers(analysers);
     std::lock_guard<std::mutex> lock(m_operationMutex);
     try {
-        return m_library.slap(toLibraryText(path).constData(), realTimeScreenshotCallback) > 0;
+        return m_library.slap(toLibraryText(path).constData(), realTimeScreenshotCallback) == LiveSnapshotQueued;
     } catch (const std::exception& error) {
         qWarning().noquote() << "slap failed" << error.what();
     } catch (...) {

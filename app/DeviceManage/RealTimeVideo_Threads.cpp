@@ -242,7 +242,7 @@ void RealTimeVideo::runReconnectAttempt()
         return;
     }
     // An open too soon after the reopen may be refused: a failed attempt like any other.
-    if (result < 0 && !m_isReconnectCancelled.load())
+    if (result != LiveResultOk && !m_isReconnectCancelled.load())
         failReopenAttempt(attempt);
 }
 

@@ -297,7 +297,7 @@ bool ScriptedLiveCamera::reopenServer()
     // The session ends by itself: its last codes, then nothing is open.
     const CameraStateCallback callback = m_callbacks.state;
     m_tasks.push_back([callback] {
-        for (const int code : {3, 6}) {
+        for (const int code : {LiveStateVisualEnded, LiveStateDecodingEnded}) {
             if (callback != nullptr)
                 callback(code);
         }
