@@ -1,5 +1,6 @@
 #include "DeviceManage/RealTimeCallbacks.h"
 
+#include "Common/PictureFiles/AnalyserRecord.h"
 #include "DeviceManage/BufferPacket.h"
 #include "DeviceManage/RealTimeFrame.h"
 
@@ -14,39 +15,10 @@
 
 namespace {
 
-constexpr int kRecordNameBytes = static_cast<int>(sizeof(FileAnalyserInfo::name));
-static_assert(kRecordNameBytes == 60, "the record's name field");
-
-// The name as the library stores it: at most 59 bytes, cut before a character that would not fit
-// whole, zero-filled.
-void writeRecordName(FileAnalyserInfo& record, const QString& name)
-{
-    std::memset(record.name, 0, sizeof(record.name));
-    const QByteArray bytes = toLibraryText(name);
-    int length = std::min(bytes.size(), kRecordNameBytes - 1);
-    while (length > 0 && length < bytes.size() && (static_cast<uchar>(bytes.at(length)) & 0xC0) == 0x80)
-        --length;
-    std::memcpy(record.name, bytes.constData(), static_cast<size_t>(length));
-}
-
+// The record with the object's points in an array of its own.
 void fillRecord(FileAnalyserInfo& record, const Analyser_T& analyser)
 {
-    writeRecordName(record, analyser.name);
-    record.type = analyser.analyserType;
-    record.showType = analyser.labelPosition;
-    record.emissivity = analyser.emissivityPercent;
-    record.emissivityType = analyser.emissivityType;
-    record.distance = analyser.distanceDecimetres;
-    record.humidity = analyser.humidityPercent;
-    record.reflectedTemperature = analyser.reflectedTenths;
-    record.markType = analyser.markerType;
-    record.results[0] = analyser.maxTenths;
-    record.results[1] = analyser.avgTenths;
-    record.results[2] = analyser.minTenths;
-    record.alarmType = analyser.alarmType;
-    record.alarmLimits[0] = analyser.alarmUpperTenths;
-    record.alarmLimits[1] = analyser.alarmAverageTenths;
-    record.alarmLimits[2] = analyser.alarmLowerTenths;
+    record = analyserRecord(analyser, RecordResults::Measured);
     record.pointCount = analyser.points.size();
     record.points = nullptr;
     if (record.pointCount <= 0)

@@ -5,6 +5,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureFiles/AnalyserRecord.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/FileReplacement.h"
 #include "Common/PictureModel/StillFileGuard.h"
@@ -26,31 +27,11 @@ int (*InfraredImage::s_saveToAnotherFile)(const char* destPath) = ::saveToAnothe
 namespace exifwriter {
 
 constexpr int kNotesCapacity = 1000;
-constexpr int kNameCapacity = 60;
 
 // The library opens and writes only ".jpg" pictures.
 bool hasJpgSuffix(const QString& path)
 {
     return path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
-}
-
-// UTF-8 of text, cut before a character that would pass maxBytes.
-QByteArray utf8Prefix(const QString& text, int maxBytes)
-{
-    const QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= maxBytes)
-        return bytes;
-    int cut = maxBytes;
-    while (cut > 0 && (uchar(bytes[cut]) & 0xC0) == 0x80)
-        --cut;
-    return bytes.left(cut);
-}
-
-void copyText(const QString& text, char* field, int capacity)
-{
-    const QByteArray bytes = utf8Prefix(text, capacity - 1);
-    std::memset(field, 0, size_t(capacity));
-    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
 }
 
 // The fields the writers fill from the picture; the rest keep what the library holds.
@@ -76,7 +57,7 @@ void fillParameters(const IMAGE_PARAMETERS& parameters, int width, int height, F
     fields.isothermColor = qint32(isothermColourToWord(iso.red, iso.green, iso.blue));
     fields.isothermSecondColor = qint32(isothermColourToWord(iso.secondRed, iso.secondGreen, iso.secondBlue));
     fields.importance = mark.importantLevel;
-    copyText(mark.textNotes, fields.notes, kNotesCapacity);
+    copyUtf8Field(mark.textNotes, fields.notes, kNotesCapacity);
     const IMAGE_MAPPING_PARAM& mapping = parameters.mapping;
     fields.manualRange = mapping.manual ? 1 : 0;
     fields.manualUpper = temperatureToTenths(mapping.upperTemperature);
@@ -92,20 +73,7 @@ std::vector<FileAnalyserInfo> analyserRecords(const QMap<qint64, Analyser_T>& an
     records.reserve(size_t(analysers.size()));
     points->reserve(size_t(analysers.size()));
     for (const Analyser_T& analyser : analysers) {
-        FileAnalyserInfo record{};
-        copyText(analyser.name, record.name, kNameCapacity);
-        record.type = analyser.analyserType;
-        record.showType = analyser.labelPosition;
-        record.emissivity = analyser.emissivityPercent;
-        record.emissivityType = analyser.emissivityType;
-        record.distance = analyser.distanceDecimetres;
-        record.humidity = analyser.humidityPercent;
-        record.reflectedTemperature = analyser.reflectedTenths;
-        record.markType = analyser.markerType;
-        record.alarmType = analyser.alarmType;
-        record.alarmLimits[0] = analyser.alarmUpperTenths;
-        record.alarmLimits[1] = analyser.alarmAverageTenths;
-        record.alarmLimits[2] = analyser.alarmLowerTenths;
+        FileAnalyserInfo record = analyserRecord(analyser, RecordResults::Zero);
         std::vector<FilePoint> list;
         for (const QPoint& point : analyser.points)
             list.push_back({point.x(), point.y()});

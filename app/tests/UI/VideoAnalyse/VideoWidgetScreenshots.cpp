@@ -6,13 +6,12 @@
 // display, for a person to look at (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/calorix_app_video_screenshots <folder> [--live]
 
-#include "Common/AppResources.h"
 #include "Common/CommonTables.h"
-#include "Common/Translator.h"
 #include "DeviceManage/RealTimeVideo.h"
-#include "Startup/FontsAndStyle.h"
 #include "UI/VideoAnalyse/DeviceControlBar.h"
 #include "UI/VideoAnalyse/SelectConnectType.h"
+
+#include "ScreenshotSupport.h"
 
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/testsupport/CameraFrames.h"
@@ -27,7 +26,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -39,30 +37,6 @@ namespace {
 
 const QRect kPageGeometry(40, 40, 900, 560);
 
-class Backdrop : public QWidget {
-public:
-    Backdrop()
-    {
-        setStyleSheet(QStringLiteral("background-color: rgb(236, 240, 244);"));
-        auto* text = new QLabel(QStringLiteral("The video page"), this);
-        text->setStyleSheet(QStringLiteral("color: rgb(140, 150, 160); font-size: 28px;"));
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(text, 0, Qt::AlignTop | Qt::AlignLeft);
-        setGeometry(kPageGeometry);
-        show();
-    }
-};
-
-bool saveScreen(const QRect& area, const QDir& folder, const char* fileName)
-{
-    const QString path = folder.filePath(QString::fromLatin1(fileName));
-    const QPixmap shot =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    const bool saved = shot.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", path.toLocal8Bit().constData());
-    return saved;
-}
-
 // Shows widget centred on the page (unless it is placed already), lets it paint and saves the page.
 bool shoot(QWidget* widget, const QDir& folder, const char* fileName, bool centre = true)
 {
@@ -73,7 +47,7 @@ bool shoot(QWidget* widget, const QDir& folder, const char* fileName, bool centr
     if (!QTest::qWaitForWindowExposed(widget))
         std::fprintf(stderr, "window not exposed in time\n");
     QTest::qWait(300);
-    return saveScreen(kPageGeometry, folder, fileName);
+    return saveScreen(kPageGeometry, folder.filePath(QString::fromLatin1(fileName)));
 }
 
 // A live view: the camera's picture enlarged, its measurements below, and the device bar beside it.
@@ -180,14 +154,12 @@ int main(int argc, char** argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
-    initAppResources();
-    Translator::instance().loadLanguage(QStringLiteral("english"));
-    loadFonts(QCoreApplication::applicationDirPath());
-    loadStyleSheet();
+    setUpProgramLook();
 
     bool ok = true;
     {
-        Backdrop page;
+        const ScreenshotBackdrop page(kPageGeometry, QStringLiteral("rgb(236, 240, 244)"),
+                                      QStringLiteral("The video page"));
         SelectConnectType dialog;
         ok &= shoot(&dialog, folder, "connect_dialog.png");
         QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("btnSCTTypeLAN")), Qt::LeftButton);
