@@ -13,7 +13,6 @@ namespace {
 constexpr int kAnalyserPoint = 1;
 constexpr int kAnalyserRectangle = 2;
 constexpr int kAnalyserLine = 4;
-constexpr int kObjectBoxWidth = 50;
 
 const char* const kFunctionKeys[] = {
     "IMAGE_ANALYSE_DATA_HISTOGRAM",  "VIDEO_ANALYSE_TEMPER_CURVE",     "VIDEO_ANALYSE_OBJECT_TEMPER",
@@ -224,7 +223,7 @@ void ExportAnalyseData::onCancel()
 void ExportAnalyseData::addObjectCheckBox(qlonglong id, const QString& name)
 {
     auto* box = new MyCheckBox(id, name);
-    box->setFixedWidth(kObjectBoxWidth);
+    box->setFixedWidth(MyCheckBox::kListWidth);
     connect(box, &MyCheckBox::sigAnalyzeObjCheckedChange, this, &ExportAnalyseData::slotAnalyzeObjCheckedChange);
     m_checkBoxes.append(box);
     m_objectLayout->addWidget(box);

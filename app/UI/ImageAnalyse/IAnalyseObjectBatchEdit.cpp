@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kObjectBoxWidth = 50;
 constexpr int kDefaultLabelPosition = 1;
 constexpr int kDefaultEmissivityPercent = 98;
 
@@ -69,7 +68,7 @@ void IAnalyseObjectBatchEdit::setAnalyseObjects(const QMap<qlonglong, Analyser_T
     m_checkedObjects.clear();
     for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
         auto* box = new MyCheckBox(object.key(), object.value().name, nullptr);
-        box->setFixedWidth(kObjectBoxWidth);
+        box->setFixedWidth(MyCheckBox::kListWidth);
         connect(box, &MyCheckBox::sigAnalyzeObjCheckedChange, this,
                 &IAnalyseObjectBatchEdit::slotAnalyzeObjCheckedChange);
         m_boxes.append(box);

@@ -12,6 +12,9 @@ class MyCheckBox : public QWidget {
     Q_OBJECT
 
 public:
+    // The width the object lists give every box.
+    static constexpr int kListWidth = 50;
+
     MyCheckBox(qlonglong id, const QString& text, QWidget* parent = nullptr);
 
     // Without sigAnalyzeObjCheckedChange.
