@@ -54,7 +54,7 @@ std::vector<uint8_t> structuredSegments(ByteReader& input)
     }
 
     std::vector<uint8_t> segments;
-    appendTypedSegments(segments, JpegMarker::Parameters, encodePictureBlock(block));
+    appendTypedSegments(segments, JpegMarker::Parameters, encodePictureBlock(block, std::nullopt));
     const uint16_t curveCount = input.u16() % 4096;
     int value = input.i16();
     const int step = static_cast<int8_t>(input.u8());

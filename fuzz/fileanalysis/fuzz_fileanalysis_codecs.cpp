@@ -9,7 +9,9 @@
 #include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/fileanalysis/SideLists.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,12 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     switch (choice % 6) {
     case 0: {
         ParamBlock block = ParamBlock::forReading();
-        decodePictureBlock(payload, length, block);
-        const std::vector<uint8_t> stored = encodePictureBlock(block);
-        require(stored.size() == static_cast<size_t>(pictureBlockFormFor(block.model())));
+        const std::optional<PictureBlockForm> kept = decodePictureBlock(payload, length, block);
+        const std::vector<uint8_t> stored = encodePictureBlock(block, kept);
+        require(stored.size() == static_cast<size_t>(kept ? *kept : pictureBlockFormFor(block.model())));
+        // A payload in one of the stored forms is written back byte for byte.
+        require(!kept || std::equal(stored.begin(), stored.end(), payload));
         ParamBlock again = ParamBlock::forReading();
-        decodePictureBlock(stored.data(), stored.size(), again);
-        require(encodePictureBlock(again) == stored);
+        const std::optional<PictureBlockForm> keptAgain = decodePictureBlock(stored.data(), stored.size(), again);
+        require(keptAgain.has_value() && encodePictureBlock(again, keptAgain) == stored);
         break;
     }
     case 1: {

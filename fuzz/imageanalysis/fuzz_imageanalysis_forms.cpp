@@ -1,5 +1,6 @@
 // Decodes fuzz input as a stored parameter segment: decoding never reads past the payload, a block
-// encodes to what it decodes from, and the record mapping is stable.
+// encodes to what it decodes from (a payload of a stored form byte for byte), and the record
+// mapping is stable.
 
 #include "FuzzChecks.h"
 #include "ImageRecord.h"
@@ -19,12 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The payload by itself, so that a sanitizer sees any read past it.
     const std::vector<uint8_t> payload(data, data + size);
     ParamBlock block = paramBlockForReading();
-    decodeParamSegment(payload.data(), payload.size(), block);
+    const auto kept = decodeParamSegment(payload.data(), payload.size(), block);
 
-    const std::vector<uint8_t> encoded = encodeParamSegment(block);
+    // A payload in one of the stored forms is written back byte for byte.
+    const std::vector<uint8_t> encoded = encodeParamSegment(block, kept);
+    require(!kept || encoded == payload);
     ParamBlock again = paramBlockForReading();
-    decodeParamSegment(encoded.data(), encoded.size(), again);
-    require(encodeParamSegment(again) == encoded);
+    const auto keptAgain = decodeParamSegment(encoded.data(), encoded.size(), again);
+    require(keptAgain.has_value());
+    require(encodeParamSegment(again, keptAgain) == encoded);
 
     InfraredImageParam record{};
     initImageParam(record);

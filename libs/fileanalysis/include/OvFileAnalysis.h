@@ -391,7 +391,10 @@ OV_FILE_ANALYSIS_EXPORT int resizeMultiple(uint8_t* dst, const uint8_t* src, int
 /* ---- Saving ------------------------------------------------------------------------------------
  * Every save builds the whole new file in memory and replaces the target in one step (a temporary
  * file beside it, renamed over it); when that fails the old file stays as it was. Saves keep the
- * picture data and drop every other APP segment of the old file, APP0 included. */
+ * picture data and drop every other APP segment of the old file, APP0 included.
+ * The parameter block is written back in the stored form it was read in (a payload of 2022, 2024,
+ * 2132 or 2236 bytes), whatever the model name says, so no stored word is lost; a block built by
+ * the library or read from a payload of another length is written in its model's form. */
 
 /* Writes the open file back with its parameter block, curve, Y16 frame and side data, keeping the
  * EXIF segment it was opened with, then closes it: 1; -3 when the file cannot be written (it is
@@ -414,9 +417,9 @@ OV_FILE_ANALYSIS_EXPORT int saveFileWithExifInfo(const char* path, const ExifSav
 
 /* Gives the JPEG at destPath (typically a freshly rendered picture without EXIF) the open file's
  * EXIF fields and, for a radiometric file, its parameter block, curve, Y16 frame, marks, voice note,
- * analysis objects and doodles (not its custom bytes). 1; 0 when no file is open; -1 when destPath
- * is itself a picture with the marker (left untouched); -2 when destPath cannot be read or is not a
- * complete JPEG; -3 when it cannot be written. */
+ * analysis objects and doodles (not its custom bytes), the block in the form it was read in. 1; 0
+ * when no file is open; -1 when destPath is itself a picture with the marker (left untouched); -2
+ * when destPath cannot be read or is not a complete JPEG; -3 when it cannot be written. */
 OV_FILE_ANALYSIS_EXPORT int saveToAnotherFile(const char* destPath);
 
 /* Makes the JPEG at path a radiometric file from the given parts: a new EXIF segment, a block built

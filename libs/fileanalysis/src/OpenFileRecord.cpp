@@ -111,6 +111,7 @@ void OpenFileRecord::clear()
 {
     m_measure.stopMeasuring();
     m_block.reset();
+    m_keptBlockForm.reset();
     m_y16.clear();
     m_curve.clear();
     m_audio.clear();
@@ -124,13 +125,13 @@ void OpenFileRecord::readBlock(const uint8_t* payload, uint64_t length)
 {
     if (!m_block)
         m_block = std::make_unique<ParamBlock>(ParamBlock::forReading());
-    decodePictureBlock(payload, length, *m_block);
+    m_keptBlockForm = decodePictureBlock(payload, length, *m_block);
     m_measure.followRecord();
 }
 
 std::vector<uint8_t> OpenFileRecord::writeBlock() const
 {
-    return m_block ? encodePictureBlock(*m_block) : std::vector<uint8_t>();
+    return m_block ? encodePictureBlock(*m_block, m_keptBlockForm) : std::vector<uint8_t>();
 }
 
 void OpenFileRecord::installBlock(const ParamBlock& given, BlockSource source)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace calorix::fileanalysis {
@@ -67,13 +68,17 @@ public:
     const ParamBlock* block() const { return m_block.get(); }
     ParamBlock* block() { return m_block.get(); }
     // Reads a stored block (the parameter segment's payload) over the held one, made first when
-    // there is none.
+    // there is none, and keeps the form it was stored in when its length names one.
     void readBlock(const uint8_t* payload, uint64_t length);
-    // The held block in the form its model is stored in; empty without a block.
+    // The held block in the form it was read in, or else in its model's form; empty without a block.
     std::vector<uint8_t> writeBlock() const;
     // A record without a block takes `given` whole; one with a block takes the fields `source`
-    // carries.
+    // carries. Neither changes the kept form.
     void installBlock(const ParamBlock& given, BlockSource source);
+    // The form the held block was read in (none for a block made anew or read from another length).
+    std::optional<PictureBlockForm> keptBlockForm() const { return m_keptBlockForm; }
+    // For a copy of another record's block, which is written as that record's would be.
+    void keepBlockForm(std::optional<PictureBlockForm> form) { m_keptBlockForm = form; }
 
     const std::vector<int16_t>& curve() const { return m_curve; }
     const std::vector<int16_t>& y16() const { return m_y16; }
@@ -103,6 +108,7 @@ public:
 
 private:
     std::unique_ptr<ParamBlock> m_block;
+    std::optional<PictureBlockForm> m_keptBlockForm;
     std::vector<int16_t> m_y16;
     std::vector<int16_t> m_curve;
     std::vector<uint8_t> m_audio;

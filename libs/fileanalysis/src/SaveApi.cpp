@@ -126,8 +126,10 @@ int saveToAnotherFile(const char* destPath)
                 return FileSaveDestinationUnusable;
             const OpenFileRecord& from = source->record();
             OpenFileRecord& to = target->record();
-            if (from.block() != nullptr)
+            if (from.block() != nullptr) {
                 to.installBlock(*from.block(), BlockSource::ParamView);
+                to.keepBlockForm(from.keptBlockForm()); // a copy of the same picture keeps its form
+            }
             to.setCurve(from.curve().data(), static_cast<int>(from.curve().size()));
             to.setY16(from.y16().data(), static_cast<int>(from.y16().size()));
             to.marks().assign(from.marks().items(), from.marks().count());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ TEST(ParamBlockForms, EachModelIsWrittenInItsFormAndReadBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         const ParamBlock written = patternedBlock(c.model);
-        const std::vector<uint8_t> payload = encodePictureBlock(written);
+        const std::vector<uint8_t> payload = encodePictureBlock(written, std::nullopt);
         ASSERT_EQ(payload.size(), c.length);
 
         ParamBlock read = ParamBlock::forReading();
@@ -98,13 +99,44 @@ TEST(ParamBlockForms, ExactLengthsReadInTheirFormWhateverTheModel)
     EXPECT_TRUE(sameBytes(read, written, 0, sizeof read));
 
     const ParamBlock kModel = patternedBlock("QXk-03");
-    std::vector<uint8_t> legacy = encodePictureBlock(patternedBlock("Cam"));
+    std::vector<uint8_t> legacy = encodePictureBlock(patternedBlock("Cam"), std::nullopt);
     std::memcpy(legacy.data(), kModel.imagePart, ParamBlock::kModelSize);
     read = ParamBlock::forReading();
     decodePictureBlock(legacy.data(), legacy.size(), read);
     EXPECT_EQ(read.model(), "QXk-03");
     EXPECT_EQ(read.word(BlockWord::AtmosphericTransmittance), -1)
         << "read as the 2022 form, which has no transmittances";
+}
+
+TEST(ParamBlockForms, WritersKeepTheFormABlockWasReadIn)
+{
+    struct Case {
+        const char* model;
+        uint64_t storedLength;
+        uint64_t writtenLength;
+    };
+    const Case cases[] = {
+        {"QXa-01", 2022, 2022}, {"D1", 2024, 2024},     {"QXa-01", 2132, 2132},
+        {"D1", 2236, 2236},     {"QXa-01", 2030, 2024}, {"D1", 2016, 2022},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedLength);
+        const std::optional<PictureBlockForm> stored = pictureBlockFormOfLength(c.storedLength);
+        std::vector<uint8_t> payload =
+            encodePictureBlockAs(patternedBlock(c.model), stored ? *stored : pictureBlockFormFor(c.model));
+        payload.resize(c.storedLength, 0);
+        ParamBlock read = ParamBlock::forReading();
+        const std::optional<PictureBlockForm> kept = decodePictureBlock(payload.data(), payload.size(), read);
+        EXPECT_EQ(kept, stored);
+        std::vector<uint8_t> written = encodePictureBlock(read, kept);
+        ASSERT_EQ(written.size(), c.writtenLength);
+        payload.resize(c.writtenLength, 0);
+        EXPECT_EQ(written, payload) << "the stored bytes, cut or padded to the written form";
+
+        // A name changed after reading does not move a kept form; without one it does.
+        std::memcpy(read.imagePart, "QXl-02\0", 7);
+        EXPECT_EQ(encodePictureBlock(read, kept).size(), kept ? c.storedLength : 2236u);
+    }
 }
 
 TEST(ParamBlockForms, OtherLengthsFollowThePayloadsModel)

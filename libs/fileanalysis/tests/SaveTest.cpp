@@ -7,6 +7,7 @@
 #include "calorix/fileanalysis/JpegLayout.h"
 #include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/testsupport/JpegFixtures.h"
+#include "calorix/testsupport/StoredBlockForms.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -95,10 +96,10 @@ TEST_F(Save, SegmentSavesWriteTheModelsFormAndDropOtherAppSegments)
     std::memcpy(block.imagePart, "QXk-03", 6);
     block.measure.words[BlockWord::Width] = 2;
     block.measure.words[BlockWord::Height] = 1;
-    const std::string path =
-        dir.writeFile("k.jpg", jpegWith(testing::exifSegmentWithMarker(std::string("OVIR\0", 5)),
-                                        segment(0xffe2, bytesOf(encodePictureBlock(block))) + segment(0xffe0, "JFIF") +
-                                            segment(0xfffe, "comment") + segment(0xffe4, std::string(4, '\x01'))));
+    const std::string path = dir.writeFile(
+        "k.jpg", jpegWith(testing::exifSegmentWithMarker(std::string("OVIR\0", 5)),
+                          segment(0xffe2, bytesOf(encodePictureBlock(block, std::nullopt))) + segment(0xffe0, "JFIF") +
+                              segment(0xfffe, "comment") + segment(0xffe4, std::string(4, '\x01'))));
     const std::string picture = pictureData(readFileBytes(path));
     ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
     const uint8_t custom[] = {9, 8, 7};
@@ -127,6 +128,57 @@ TEST_F(Save, SegmentSavesWriteTheModelsFormAndDropOtherAppSegments)
     EXPECT_STREQ(read.description, "replaced");
     EXPECT_EQ(read.hasGps, 0);
     EXPECT_EQ(fetched(api::getFileY16Info), parts.y16);
+}
+
+TEST_F(Save, ReSavesKeepTheFormTheBlockWasReadIn)
+{
+    const std::string written =
+        readFileBytes(testing::writePicture(dir, "written.jpg", testing::pictureParts("QXa-05")));
+    EXPECT_EQ(testsupport::parameterPayloadOf(written).size(), 2024u) << "a new block takes its name's form";
+    for (const testsupport::StoredBlockCase& c : testsupport::storedBlockCases()) {
+        SCOPED_TRACE(c.label);
+        const std::string original = testsupport::withStoredBlock(written, c);
+        const std::vector<uint8_t> stored = testsupport::parameterPayloadOf(original);
+        ASSERT_EQ(stored.size(), c.storedLength);
+        const std::string path = dir.writeFile("picture.jpg", original);
+        const std::string rendered = dir.writeFile("rendered.jpg", testsupport::makeBaselineJpeg(16, 8, 2));
+
+        // What the picture model does: read the view, hand it back, save as and in place.
+        ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
+        FileParamInfo view{};
+        FileImageParamInfo image{};
+        ASSERT_EQ(api::getFileParamInfo(&view), FileResultOk);
+        ASSERT_EQ(api::getFileImageParamInfo(&image), FileResultOk);
+        ASSERT_EQ(api::setFileParamInfo(&view), FileResultOk);
+        ASSERT_EQ(api::saveToAnotherFile(rendered.c_str()), FileResultOk);
+        ASSERT_EQ(api::closeFileAndSaveMeasureParams(), FileResultOk);
+
+        for (const std::string& saved : {path, rendered}) {
+            EXPECT_EQ(testsupport::parameterPayloadOf(readFileBytes(saved)),
+                      testsupport::resizedPayload(stored, c.savedLength))
+                << saved;
+            ASSERT_EQ(api::openFile(saved.c_str()), FileOpenRadiometric);
+            FileParamInfo reread{};
+            FileImageParamInfo rereadImage{};
+            ASSERT_EQ(api::getFileParamInfo(&reread), FileResultOk);
+            ASSERT_EQ(api::getFileImageParamInfo(&rereadImage), FileResultOk);
+            EXPECT_EQ(std::memcmp(&reread, &view, sizeof view), 0) << "words, note and transmittances";
+            EXPECT_EQ(std::memcmp(&rereadImage, &image, sizeof image), 0) << "image bytes 0..1583";
+            api::closeFile();
+        }
+        EXPECT_NE(view.fields.notes[999], '\0') << "a note of 1000 bytes";
+        if (c.storedLength == 2132 || c.storedLength == 2236) {
+            EXPECT_EQ(view.opticalTransmittance, 93);
+        }
+    }
+
+    // A block given to a plain picture is new: it takes its name's form.
+    const testing::PictureParts parts = testing::pictureParts("D-4");
+    const std::string plain = testing::writePlainPicture(dir, "plain.jpg");
+    ASSERT_EQ(api::openFile(plain.c_str()), FileOpenPlain);
+    ASSERT_EQ(api::createFileParamInfo(&parts.image, &parts.measure), FileResultOk);
+    ASSERT_EQ(api::closeFileAndSaveMeasureParams(), FileResultOk);
+    EXPECT_EQ(testsupport::parameterPayloadOf(readFileBytes(plain)).size(), 2022u);
 }
 
 TEST_F(Save, ClosingWithNewExifLeavesAPlainPictureWithTheSamePicture)

@@ -31,7 +31,7 @@ std::string blockPayload(const std::string& model, int width, int height)
     std::memcpy(block.imagePart, model.data(), model.size());
     block.measure.words[BlockWord::Width] = width;
     block.measure.words[BlockWord::Height] = height;
-    return bytesOf(encodePictureBlock(block));
+    return bytesOf(encodePictureBlock(block, std::nullopt));
 }
 
 std::string valuesPayload(const std::vector<int16_t>& values)
@@ -285,7 +285,8 @@ TEST_F(StillFile, SettingTheViewKeepsWhatItDoesNotCarry)
     std::memcpy(stored.imagePart, "QXl-02\0\0\0\0\0\0", 12);
     for (int word = 0; word < 163; ++word)
         stored.measure.words[word] = 1000 + word;
-    const std::string file = jpegWith(kMarkerSegment, segment(0xffe2, bytesOf(encodePictureBlock(stored))));
+    const std::string file =
+        jpegWith(kMarkerSegment, segment(0xffe2, bytesOf(encodePictureBlock(stored, std::nullopt))));
     ASSERT_EQ(api::openFile(write("view.jpg", file).c_str()), FileOpenRadiometric);
 
     FileParamInfo view{};

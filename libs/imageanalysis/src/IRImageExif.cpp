@@ -336,7 +336,7 @@ void IRImageExif::decodeGroup(uint16_t marker, const std::vector<uint8_t>& paylo
     switch (marker) {
     case JpegMarker::Parameters:
         m_block = paramBlockForReading();
-        decodeParamSegment(payload.data(), payload.size(), m_block);
+        m_keptForm = decodeParamSegment(payload.data(), payload.size(), m_block);
         paramBlockToRecord(m_block, param);
         break;
     case JpegMarker::Curve:
@@ -426,7 +426,7 @@ bool IRImageExif::encode(const std::vector<uint8_t>& jpegFile, std::vector<uint8
     const auto append = [&out](uint16_t marker, const std::vector<uint8_t>& payload) {
         fileanalysis::appendTypedSegments(out, marker, payload);
     };
-    append(JpegMarker::Parameters, encodeParamSegment(block));
+    append(JpegMarker::Parameters, encodeParamSegment(block, m_keptForm));
     append(JpegMarker::Curve, bytesOfArray(param.measureData.curve, param.measureData.curveCount));
     append(JpegMarker::Y16, bytesOfArray(param.measureData.y16, param.measureData.y16Count));
     append(JpegMarker::VisibleMarks, marksPayload(param));

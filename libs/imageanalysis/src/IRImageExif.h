@@ -47,6 +47,8 @@ private:
     ExifHolder m_exif;
     // The block as read, so that saving keeps the words the record does not carry.
     ParamBlock m_block{};
+    // The form it was read in, which saving keeps whatever the device name says (none when created).
+    std::optional<fileanalysis::PictureBlockForm> m_keptForm;
 };
 
 class IRImageElectric : public IRImageExif {

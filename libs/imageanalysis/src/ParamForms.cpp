@@ -126,16 +126,19 @@ uint32_t paramFormLength(const std::string& model)
     return static_cast<uint32_t>(fileanalysis::pictureBlockFormFor(model));
 }
 
-void decodeParamSegment(const uint8_t* payload, uint64_t length, ParamBlock& block)
+std::optional<fileanalysis::PictureBlockForm> decodeParamSegment(const uint8_t* payload, uint64_t length,
+                                                                 ParamBlock& block)
 {
     fileanalysis::ParamBlock formatBlock = param_forms::formatBlockOf(block);
-    fileanalysis::decodePictureBlock(payload, length, formatBlock);
+    const std::optional<fileanalysis::PictureBlockForm> kept =
+        fileanalysis::decodePictureBlock(payload, length, formatBlock);
     block = param_forms::bytesOf(formatBlock);
+    return kept;
 }
 
-std::vector<uint8_t> encodeParamSegment(const ParamBlock& block)
+std::vector<uint8_t> encodeParamSegment(const ParamBlock& block, std::optional<fileanalysis::PictureBlockForm> keptForm)
 {
-    return fileanalysis::encodePictureBlock(param_forms::formatBlockOf(block));
+    return fileanalysis::encodePictureBlock(param_forms::formatBlockOf(block), keptForm);
 }
 
 void paramBlockToRecord(const ParamBlock& block, InfraredImageParam& record)

@@ -8,9 +8,11 @@
 // byte 1584 + 4k, words 0..162).
 
 #include "calorix/common/InfraredParams.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,14 @@ using ParamBlock = std::array<uint8_t, kParamBlockSize>;
 ParamBlock paramBlockForReading();
 // The stored length of a model's form (2022, 2024, 2132 or 2236).
 uint32_t paramFormLength(const std::string& model);
-// Lays a stored payload over the block; bytes the form does not carry keep their values.
-void decodeParamSegment(const uint8_t* payload, uint64_t length, ParamBlock& block);
-// The payload of the block in the form of its model (block bytes 0..11).
-std::vector<uint8_t> encodeParamSegment(const ParamBlock& block);
+// Lays a stored payload over the block; bytes the form does not carry keep their values. Returns
+// the form to keep for writing the block back (none unless the payload's length is one of the four).
+std::optional<fileanalysis::PictureBlockForm> decodeParamSegment(const uint8_t* payload, uint64_t length,
+                                                                 ParamBlock& block);
+// The payload of the block in the kept form, or without one in the form of its model (block bytes
+// 0..11): the radiometric JPEG format's one rule for writers.
+std::vector<uint8_t> encodeParamSegment(const ParamBlock& block,
+                                        std::optional<fileanalysis::PictureBlockForm> keptForm);
 
 // The block's mapped fields into the record; fields the block does not carry keep their values.
 void paramBlockToRecord(const ParamBlock& block, InfraredImageParam& record);

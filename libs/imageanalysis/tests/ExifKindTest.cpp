@@ -165,13 +165,7 @@ TEST(ExifKind, FilesOfTheMeasurementLibraryOpenInEveryForm)
 TEST(ExifKind, LargeFramesSpanSegmentsAndTheFirstFrameStays)
 {
     testsupport::TempDir dir;
-    ImageHandle image(CreateInfraredImage(1, "QX-1"));
-    ImageAttributeParam attribute{};
-    GetImageAttributeParam(image.get(), &attribute);
-    attribute.width = 400;
-    attribute.height = 250;
-    std::strcpy(attribute.deviceName, "QX-1");
-    SetImageAttributeParam(image.get(), &attribute);
+    ImageHandle image(fixtures::createExifImage(400, 250, "QX-1"));
     std::vector<int16_t> frame(100000);
     for (size_t i = 0; i < frame.size(); ++i)
         frame[i] = static_cast<int16_t>(i);

@@ -3,6 +3,8 @@
 
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/common/ParamBlockWords.h"
+#include "calorix/testsupport/StoredBlockForms.h"
+#include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +126,7 @@ TEST(Forms, WritingFollowsTheModelAndRoundTrips)
             const int32_t value = 1000 + word;
             std::memcpy(block.data() + 1584 + 4 * word, &value, 4);
         }
-        const std::vector<uint8_t> payload = encodeParamSegment(block);
+        const std::vector<uint8_t> payload = encodeParamSegment(block, std::nullopt);
         ASSERT_EQ(payload.size(), length) << model;
         const ParamBlock reread = decoded(payload);
         EXPECT_EQ(measureWord(reread, BlockWord::Reflected), 1006) << model;
@@ -167,6 +169,101 @@ TEST(Forms, BlockAndRecordShareTheMappedFields)
     EXPECT_EQ(wordAt(saved, 28), 9);
     EXPECT_EQ(saved[1099], 'n');
     releaseRecordBuffers(record);
+}
+
+// What a reopened still shows of its block.
+struct StillView {
+    ImageAttributeParam attribute{};
+    ImageMeasureParam measure{};
+    ImagePaletteParam palette{};
+    std::string note;
+};
+
+StillView viewOf(uint64_t handle)
+{
+    StillView view;
+    GetImageAttributeParam(handle, &view.attribute);
+    GetImageMeasureParam(handle, &view.measure);
+    GetImagePaletteParam(handle, &view.palette);
+    int length = 0;
+    char* note = GetImageTextNote(handle, &length);
+    if (note != nullptr)
+        view.note.assign(note, static_cast<size_t>(length));
+    ReleaseImageBuffer(note);
+    return view;
+}
+
+void expectSameView(const StillView& actual, const StillView& expected)
+{
+    EXPECT_EQ(std::memcmp(&actual.attribute, &expected.attribute, sizeof actual.attribute), 0);
+    EXPECT_EQ(std::memcmp(&actual.measure, &expected.measure, sizeof actual.measure), 0) << "transmittances";
+    EXPECT_EQ(std::memcmp(&actual.palette, &expected.palette, sizeof actual.palette), 0) << "palette base, h, b, s";
+    EXPECT_EQ(actual.note, expected.note);
+}
+
+// A still of this library's own writer under a name of the 2024 rule.
+std::string writtenStill(const testsupport::TempDir& dir)
+{
+    fixtures::ImageHandle created(fixtures::createExifImage(4, 3, "QXa-05"));
+    std::vector<int16_t> curve(3000);
+    std::vector<int16_t> frame(12);
+    for (size_t i = 0; i < curve.size(); ++i)
+        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i));
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = static_cast<int16_t>(500 + 7 * static_cast<int>(i));
+    ImageMeasureData data{};
+    data.y16Count = static_cast<int32_t>(frame.size());
+    data.y16 = frame.data();
+    data.curveCount = static_cast<int32_t>(curve.size());
+    data.curve = curve.data();
+    SetImageMeasureData(created.get(), &data);
+    EXPECT_EQ(fixtures::saveAs(created.get(), dir, "written.jpg"), ImageResultOk);
+    return testsupport::readFileBytes(dir.filePath("written.jpg"));
+}
+
+TEST(Forms, ReSavesKeepTheFormTheBlockWasReadIn)
+{
+    testsupport::TempDir dir;
+    const std::string written = writtenStill(dir);
+    EXPECT_EQ(testsupport::parameterPayloadOf(written).size(), 2024u) << "a created image takes its name's form";
+    for (const testsupport::StoredBlockCase& c : testsupport::storedBlockCases()) {
+        SCOPED_TRACE(c.label);
+        const std::string original = testsupport::withStoredBlock(written, c);
+        const std::vector<uint8_t> stored = testsupport::parameterPayloadOf(original);
+        const std::string path = dir.writeFile("still.jpg", original);
+        StillView view;
+        {
+            fixtures::ImageHandle image(OpenInfraredImage(path.c_str()));
+            ASSERT_TRUE(image);
+            view = viewOf(image.get());
+            ASSERT_EQ(fixtures::saveAs(image.get(), dir, "copy.jpg"), ImageResultOk);
+            ASSERT_EQ(SaveInfraredImage(image.get(), path.c_str()), ImageResultOk);
+        }
+        EXPECT_EQ(view.note.size(), 1000u);
+        for (const std::string& saved : {path, dir.filePath("copy.jpg")}) {
+            EXPECT_EQ(testsupport::parameterPayloadOf(testsupport::readFileBytes(saved)),
+                      testsupport::resizedPayload(stored, c.savedLength))
+                << saved;
+            fixtures::ImageHandle reopened(OpenInfraredImage(saved.c_str()));
+            ASSERT_TRUE(reopened);
+            expectSameView(viewOf(reopened.get()), view);
+        }
+    }
+
+    // A device name changed after reading does not move the kept form.
+    const testsupport::StoredBlockCase whole = testsupport::storedBlockCases()[3];
+    ASSERT_EQ(whole.storedLength, 2236u);
+    const std::string path = dir.writeFile("renamed.jpg", testsupport::withStoredBlock(written, whole));
+    fixtures::ImageHandle image(OpenInfraredImage(path.c_str()));
+    ASSERT_TRUE(image);
+    ImageAttributeParam attribute{};
+    GetImageAttributeParam(image.get(), &attribute);
+    std::strcpy(attribute.deviceName, "D-9");
+    SetImageAttributeParam(image.get(), &attribute);
+    ASSERT_EQ(SaveInfraredImage(image.get(), path.c_str()), ImageResultOk);
+    const std::vector<uint8_t> saved = testsupport::parameterPayloadOf(testsupport::readFileBytes(path));
+    ASSERT_EQ(saved.size(), 2236u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.data())), "D-9");
 }
 
 } // namespace

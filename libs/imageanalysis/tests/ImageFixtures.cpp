@@ -43,14 +43,12 @@ bool DebugCapture::contains(const std::string& line) const
     return std::find(all.begin(), all.end(), line) != all.end();
 }
 
-std::string writeJpeg(const testsupport::TempDir& dir, const std::string& name, int variant)
-{
-    return dir.writeFile(name, testsupport::makeBaselineJpeg(16, 8, variant));
-}
+namespace created_images {
 
-uint64_t createGridImage(int width, int height, const std::string& model)
+// A created image of the kind, its size and device name set.
+uint64_t createdImage(int kind, int width, int height, const std::string& model)
 {
-    const uint64_t handle = CreateInfraredImage(2, model.c_str());
+    const uint64_t handle = CreateInfraredImage(kind, model.c_str());
     ImageAttributeParam attribute{};
     GetImageAttributeParam(handle, &attribute);
     attribute.width = width;
@@ -58,6 +56,24 @@ uint64_t createGridImage(int width, int height, const std::string& model)
     std::memset(attribute.deviceName, 0, sizeof attribute.deviceName);
     std::memcpy(attribute.deviceName, model.data(), std::min(model.size(), sizeof attribute.deviceName));
     SetImageAttributeParam(handle, &attribute);
+    return handle;
+}
+
+} // namespace created_images
+
+std::string writeJpeg(const testsupport::TempDir& dir, const std::string& name, int variant)
+{
+    return dir.writeFile(name, testsupport::makeBaselineJpeg(16, 8, variant));
+}
+
+uint64_t createExifImage(int width, int height, const std::string& model)
+{
+    return created_images::createdImage(1, width, height, model);
+}
+
+uint64_t createGridImage(int width, int height, const std::string& model)
+{
+    const uint64_t handle = created_images::createdImage(2, width, height, model);
     ImageMeasureParam measure{};
     GetImageMeasureParam(handle, &measure);
     measure.emissivityHundredths = 95;

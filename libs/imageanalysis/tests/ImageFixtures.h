@@ -32,6 +32,10 @@ std::string writeJpeg(const testsupport::TempDir& dir, const std::string& name, 
 // a device name and measurement values; the caller closes it.
 uint64_t createGridImage(int width, int height, const std::string& model = "QXk-05");
 
+// A created Exif image (kind 1) of width x height under a device name, without data yet; the
+// caller closes it.
+uint64_t createExifImage(int width, int height, const std::string& model);
+
 // Saves the image through a fresh JPEG to dir/name; the result of SaveAsInfraredImage.
 int saveAs(uint64_t handle, const testsupport::TempDir& dir, const std::string& name);
 

@@ -7,6 +7,7 @@
 #include "calorix/testsupport/CameraFrames.h"
 #include "calorix/testsupport/ExifRecipe.h"
 #include "calorix/testsupport/JpegFixtures.h"
+#include "calorix/testsupport/StoredBlockForms.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include "OvFileAnalysis.h"
@@ -352,6 +353,32 @@ TEST_F(RadiometricJpegTest, ASecondBlockTakesTheSnapshotsFieldsButKeepsTheModel)
     EXPECT_EQ(readInt32At(held.imagePart, 52), 2026);
     EXPECT_EQ(held.measure.words[BlockWord::Emissivity], 50);
     EXPECT_EQ(held.measure.words[BlockWord::ResultOffset], 1007);
+}
+
+TEST_F(RadiometricJpegTest, RewritingAFileKeepsTheFormItsBlockWasReadIn)
+{
+    const std::string path = picture("snapshot.jpg");
+    ASSERT_EQ(Snapshot(modelOf(MeasureFamily::SeriesA)).writeTo(path), 1);
+    const std::string written = testsupport::readFileBytes(path);
+    EXPECT_EQ(testsupport::parameterPayloadOf(written).size(), 2024u) << "a new block takes its name's form";
+    for (const testsupport::StoredBlockCase& c : testsupport::storedBlockCases()) {
+        if (c.storedLength != c.savedLength)
+            continue; // blocks of other lengths are not read here
+        SCOPED_TRACE(c.label);
+        const std::string original = testsupport::withStoredBlock(written, c);
+        m_folder.writeFile("snapshot.jpg", original);
+        RadiometricJpeg jpeg;
+        ASSERT_EQ(jpeg.open(path.c_str()), 2);
+        const fileanalysis::ParamBlock read = *jpeg.store()->paramBlock;
+        ASSERT_EQ(jpeg.write(nullptr), 1);
+        jpeg.release();
+
+        EXPECT_EQ(testsupport::parameterPayloadOf(testsupport::readFileBytes(path)),
+                  testsupport::parameterPayloadOf(original));
+        RadiometricJpeg reread;
+        ASSERT_EQ(reread.open(path.c_str()), 2);
+        EXPECT_EQ(std::memcmp(reread.store()->paramBlock->bytes(), read.bytes(), sizeof read), 0);
+    }
 }
 
 TEST_F(RadiometricJpegTest, AFailingWriteLeavesTheOldFile)

@@ -9,6 +9,7 @@
 #include "OvFileAnalysis.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
+#include "calorix/testsupport/StoredBlockForms.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QBuffer>
@@ -156,6 +157,37 @@ TEST_F(RadiometricJpegWriterTest, SavesInPlaceWhatThePagesChange)
     Analyser_T cut = line;
     cut.name = QString(58, QLatin1Char('L'));
     EXPECT_EQ(objects[1], cut);
+}
+
+TEST_F(RadiometricJpegWriterTest, ASaveKeepsTheParameterFormTheCameraStored)
+{
+    // The whole 2236-byte block, under a name whose rule would write 2024 bytes without the
+    // transmittances.
+    const calorix::testsupport::StoredBlockCase whole{"2236 under a 2024 name", "QXa-05", 2236, 2236};
+    const QString file = calorix::testsupport::writeRadiometricJpeg(m_folder, "IRI_0001.jpg", radiometricJpegRecipe());
+    m_folder.writeFile("IRI_0001.jpg", calorix::testsupport::withStoredBlock(readAll(file).toStdString(), whole, 600));
+    const auto image = open(file);
+    const QString note = image->getImageParameters().mark.textNotes;
+    ASSERT_EQ(note.size(), 600);
+    ASSERT_EQ(readSaved(file).info.atmosphericTransmittance, 87);
+
+    Access::parameters(*image).measure.emissivityPercent = 82;
+    Analyser_T point;
+    point.name = QStringLiteral("P1");
+    point.analyserType = 1;
+    point.points = {QPoint(1, 1)};
+    ASSERT_TRUE(image->setAnalysers({{1, point}}));
+    ASSERT_TRUE(image->saveImage());
+
+    EXPECT_EQ(calorix::testsupport::parameterPayloadOf(readAll(file).toStdString()).size(), 2236u);
+    const SavedFile saved = readSaved(file);
+    EXPECT_EQ(saved.info.atmosphericTransmittance, 87);
+    EXPECT_EQ(saved.info.opticalTransmittance, 93);
+    const auto reopened = open(file);
+    const IMAGE_PARAMETERS reread = reopened->getImageParameters();
+    EXPECT_EQ(reread.mark.textNotes, note);
+    EXPECT_EQ(reread.measure.emissivityPercent, 82);
+    EXPECT_EQ(reopened->getAnalysers().size(), 1);
 }
 
 TEST_F(RadiometricJpegWriterTest, StoresTheAnnotatedPictureInFront)

@@ -128,13 +128,35 @@ PictureBlockForm pictureBlockFormFor(const std::string& model)
     return PictureBlockForm::Standard2024;
 }
 
-std::vector<uint8_t> encodePictureBlock(const ParamBlock& block)
+std::optional<PictureBlockForm> pictureBlockFormOfLength(uint64_t length)
+{
+    switch (length) {
+    case 2022:
+    case 2024:
+    case 2132:
+    case 2236:
+        return static_cast<PictureBlockForm>(length);
+    default:
+        return std::nullopt;
+    }
+}
+
+PictureBlockForm pictureBlockFormToWrite(const ParamBlock& block, std::optional<PictureBlockForm> keptForm)
+{
+    return keptForm ? *keptForm : pictureBlockFormFor(block.model());
+}
+
+std::vector<uint8_t> encodePictureBlock(const ParamBlock& block, std::optional<PictureBlockForm> keptForm)
+{
+    return encodePictureBlockAs(block, pictureBlockFormToWrite(block, keptForm));
+}
+
+std::vector<uint8_t> encodePictureBlockAs(const ParamBlock& block, PictureBlockForm form)
 {
     using param_block::kCompactEnd;
     using param_block::measureByte;
     const uint8_t* bytes = block.bytes();
     std::vector<uint8_t> out;
-    const PictureBlockForm form = pictureBlockFormFor(block.model());
     out.reserve(static_cast<size_t>(form));
     switch (form) {
     case PictureBlockForm::Compact2132:
@@ -159,22 +181,16 @@ std::vector<uint8_t> encodePictureBlock(const ParamBlock& block)
     return out;
 }
 
-void decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& block)
+std::optional<PictureBlockForm> decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& block)
 {
     using param_block::kCompactEnd;
     using param_block::measureByte;
-    PictureBlockForm form;
-    switch (length) {
-    case 2022:
-    case 2024:
-    case 2132:
-    case 2236:
-        form = static_cast<PictureBlockForm>(length);
-        break;
-    default:
-        form = pictureBlockFormFor(
-            length > ParamBlock::kModelSize ? param_block::textOf(payload, ParamBlock::kModelSize) : std::string());
-    }
+    const std::optional<PictureBlockForm> stored = pictureBlockFormOfLength(length);
+    const PictureBlockForm form =
+        stored
+            ? *stored
+            : pictureBlockFormFor(length > ParamBlock::kModelSize ? param_block::textOf(payload, ParamBlock::kModelSize)
+                                                                  : std::string());
     uint8_t* bytes = block.bytes();
     switch (form) {
     case PictureBlockForm::Compact2132:
@@ -207,6 +223,7 @@ void decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& blo
         break;
     }
     }
+    return stored;
 }
 
 void overlayBlock(const ParamBlock& given, BlockSource source, ParamBlock& held)

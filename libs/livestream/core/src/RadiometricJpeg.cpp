@@ -17,12 +17,6 @@ using fileanalysis::JpegMarker::Parameters;
 using fileanalysis::JpegMarker::VisibleMarks;
 using fileanalysis::JpegMarker::Y16;
 
-// The picture parameter block forms a reader takes whatever the model.
-bool isBlockForm(uint64_t length)
-{
-    return length == 2022 || length == 2024 || length == 2132 || length == 2236;
-}
-
 std::optional<std::vector<uint8_t>> readWholeFile(const char* path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -131,11 +125,12 @@ void RadiometricJpeg::readSegmentRuns(uint64_t start)
         if (run.marker == Parameters) {
             // Each parameter run starts a new store; the block is taken in any of its forms.
             m_store = std::make_unique<JpegSegmentStore>();
-            if (isBlockForm(run.payload.size())) {
+            if (fileanalysis::pictureBlockFormOfLength(run.payload.size())) {
                 fileanalysis::ParamBlock block = fileanalysis::ParamBlock::forBuilding();
                 block.measure.words[BlockWord::AtmosphericTransmittance] =
                     block.measure.words[BlockWord::OpticalTransmittance] = -1;
-                fileanalysis::decodePictureBlock(run.payload.data(), run.payload.size(), block);
+                m_store->keptBlockForm =
+                    fileanalysis::decodePictureBlock(run.payload.data(), run.payload.size(), block);
                 m_store->paramBlock = block;
             }
             continue;
@@ -242,7 +237,8 @@ int RadiometricJpeg::write(const ::ExifSaveInfo* info)
     } else {
         out.insert(out.end(), m_file.begin() + 2, m_file.begin() + static_cast<std::ptrdiff_t>(m_exifEnd));
     }
-    fileanalysis::appendTypedSegments(out, Parameters, fileanalysis::encodePictureBlock(*m_store->paramBlock));
+    fileanalysis::appendTypedSegments(out, Parameters,
+                                      fileanalysis::encodePictureBlock(*m_store->paramBlock, m_store->keptBlockForm));
     fileanalysis::appendTypedSegments(out, Curve, int16Bytes(m_store->curve));
     fileanalysis::appendTypedSegments(out, Y16, int16Bytes(m_store->y16));
     fileanalysis::appendTypedSegments(out, VisibleMarks, m_store->items.encode());

@@ -4,13 +4,15 @@
 // different generations write it in one of four sizes (chosen by model), record frames their
 // measure part in one of three. Readers take a payload of exactly one of those sizes in that form
 // whatever the model, so files written under another model rule still read right; other lengths
-// follow the model's form.
+// follow the model's form. Writers of pictures keep the form a block was read in (see
+// pictureBlockFormToWrite).
 
 #include "OvFileAnalysis.h"
 
 #include "calorix/thermo/MeasureParamBlock.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,9 +54,24 @@ enum class PictureBlockForm : uint32_t {
 // names 2236, other models beginning with B, C or D 2022, every other 2024.
 PictureBlockForm pictureBlockFormFor(const std::string& model);
 
-std::vector<uint8_t> encodePictureBlock(const ParamBlock& block);
-// Reads a stored block over `block`; bytes the form does not carry keep their values.
-void decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& block);
+// The form a block read from a payload of `length` bytes was stored in, when that length is one of
+// the four; none for any other length.
+std::optional<PictureBlockForm> pictureBlockFormOfLength(uint64_t length);
+
+// The one rule every picture writer follows. A block read in one of the four forms (`keptForm`) is
+// written back in that form whatever its model name says, then or now: the camera stored it so,
+// other readers expect it so, and a shorter form would drop words (transmittances, image bytes
+// 1500..1583, words past 130) the file holds. A block made anew, or read from a payload of another
+// length, is written in the form its model name chooses.
+PictureBlockForm pictureBlockFormToWrite(const ParamBlock& block, std::optional<PictureBlockForm> keptForm);
+
+// The stored payload of `block` in the form pictureBlockFormToWrite chooses.
+std::vector<uint8_t> encodePictureBlock(const ParamBlock& block, std::optional<PictureBlockForm> keptForm);
+// The stored payload of `block` in `form`.
+std::vector<uint8_t> encodePictureBlockAs(const ParamBlock& block, PictureBlockForm form);
+// Reads a stored block over `block`; bytes the form does not carry keep their values. Returns the
+// form to keep for writing it back (pictureBlockFormOfLength).
+std::optional<PictureBlockForm> decodePictureBlock(const uint8_t* payload, uint64_t length, ParamBlock& block);
 
 // How a block handed over by a caller goes into a file that has one already: only the fields the
 // caller's record carries, never the model.

@@ -17,12 +17,13 @@ namespace calorix::livestream {
 
 // The payloads of one snapshot's typed segments.
 struct JpegSegmentStore {
-    std::optional<fileanalysis::ParamBlock> paramBlock;   // APP2
-    std::vector<int16_t> curve;                           // APP3
-    std::vector<int16_t> y16;                             // APP4
-    fileanalysis::SideList<::FileVLMarkInfo> items;       // APP5
-    std::vector<uint8_t> rawBlock;                        // APP6
-    fileanalysis::SideList<::FileAnalyserInfo> analysers; // APP7
+    std::optional<fileanalysis::ParamBlock> paramBlock;          // APP2
+    std::optional<fileanalysis::PictureBlockForm> keptBlockForm; // the form it was read in
+    std::vector<int16_t> curve;                                  // APP3
+    std::vector<int16_t> y16;                                    // APP4
+    fileanalysis::SideList<::FileVLMarkInfo> items;              // APP5
+    std::vector<uint8_t> rawBlock;                               // APP6
+    fileanalysis::SideList<::FileAnalyserInfo> analysers;        // APP7
 };
 
 // One snapshot file: a JPEG picture that becomes a radiometric JPEG (the format of
@@ -63,10 +64,10 @@ public:
     bool setRawBlock(const uint8_t* bytes, int length);
 
     // Writes the snapshot over the opened file: start marker, the EXIF segment (built from info,
-    // or the file's own when info is null), APP2 (the block in its model's form), APP3, APP4, and
-    // APP5-APP7 when not empty, then the picture data (the file's other APP and COM segments are
-    // dropped). 1 written; -1 the state is not positive or the file cannot be written; -2 no
-    // segment store; -3 no block, curve or Y16 frame; -4 the EXIF segment would pass 65535 bytes.
+    // or the file's own when info is null), APP2 (the block in the form it was read in, a new one
+    // in its model's form), APP3, APP4, and APP5-APP7 when not empty, then the picture data (the
+    // file's other APP and COM segments are dropped). 1 written; -1 the state is not positive or the file cannot be
+    // written; -2 no segment store; -3 no block, curve or Y16 frame; -4 the EXIF segment would pass 65535 bytes.
     int write(const ::ExifSaveInfo* info);
     // 1 after freeing the store and the file copy (state positive), else 0.
     int release();
