@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Generates the pictures the common dialogs' style sheet and the busy box use.
+"""Generates the pictures the dialogs' style sheet, the busy box and the palette tools use.
 
 Output (relative to the repository root):
   app/resources/image/public/close_normal.png    the title-bar close button, 30 x 30, at rest
@@ -8,15 +8,32 @@ Output (relative to the repository root):
   app/resources/image/public/loading.gif         the busy box's spinner, 120 x 120, 12 frames
   app/resources/image/public/combo_arrow.png     the drop-down arrow of styled combo boxes, 10 x 6
   app/resources/image/public/combo_arrow_light.png   the same for combo boxes on dark forms
+  app/resources/image/public/close_dark_*.png    the three close pictures with a dark cross, for light
+                                                 title bars
+  app/resources/image/analyse/                   the palette and isotherm tools' pictures:
+      ribbons_sliders.png                        a temperature slider's handle, 26 x 41
+      isotherm1..5_n/_s/_h.png                   the isotherm type buttons, 40 x 40: at rest, checked,
+                                                 hovered (1 no band, 2 band on top, 3 at the bottom,
+                                                 4 at both ends, 5 in the middle)
+      Ribbon_add_n.png                           the add-a-custom-palette button's icon, 48 x 24
+      pop_additional.png                         the pointer from a palette button to its editor, 24 x 12
+      color_add_n/_h/_p/_d.png                   the add-a-key-colour button, 24 x 24: at rest,
+      color_delete_n/_h/_p/_d.png                hovered, pressed, disabled; and the delete one
+  app/resources/image_Tavrik/analyse/            the same pictures for edition 8, amber where the
+                                                 others take the blue highlight
 
 Invariants checked before anything is written:
-  - the close pictures are 30 x 30 RGBA (the button's fixed size), a white cross on a transparent
-    ground (at rest) or on a faint light (hover) or dark (pressed) square;
+  - the close pictures are 30 x 30 RGBA (the button's fixed size), a white (or dark) cross on a
+    transparent ground (at rest) or on a faint light (hover) or dark (pressed) square;
   - the spinner is a looping GIF of 12 full frames of 120 x 120 (the busy box shows it at that
     size), 80 ms each, colour 0 transparent, every frame's LZW stream decoding back to its pixels;
     frame k is frame 0 turned by k twelfths of a turn;
   - the combo arrows are 10 x 6 RGBA, a grey (light on dark forms) triangle pointing down on a
-    transparent ground, symmetric about its vertical middle.
+    transparent ground, symmetric about its vertical middle;
+  - every palette-tool picture has the size of the widget it fills; the slider handle is mirror
+    symmetric about its centre line x = 13, which marks the value; the isotherm pictures show
+    their bands at the rows of their type and nowhere else; the edition's pictures equal the
+    common ones except those that show the highlight (checked, hovered, pressed).
 
   tools/generate_dialog_pictures.py            rewrite the outputs
   tools/generate_dialog_pictures.py --check    exit 1 when a committed output is out of date
@@ -26,11 +43,15 @@ import argparse
 import math
 import struct
 import sys
-import zlib
 
+from dialog_picture_shapes import check_palette_tool_pictures, coverage, palette_tool_pictures, png
 from generated_files import write_or_check
 
 OUTPUT_DIR = "app/resources/image/public/"
+ANALYSE_DIR = "app/resources/image/analyse/"
+EDITION_ANALYSE_DIR = "app/resources/image_Tavrik/analyse/"
+# The highlight of the palette tools: blue, and amber in edition 8.
+HIGHLIGHTS = {ANALYSE_DIR: (0, 118, 255), EDITION_ANALYSE_DIR: (255, 204, 0)}
 
 CLOSE_SIZE = 30
 CROSS_HALF_LENGTH = 5.0      # the cross's arms reach 5 px from the centre along each axis
@@ -39,6 +60,12 @@ CLOSE_GROUNDS = {
     "close_normal.png": None,
     "close_hover.png": (255, 255, 255, 46),
     "close_pressed.png": (0, 0, 0, 46),
+}
+DARK_CROSS = (51, 51, 51)
+DARK_CLOSE_GROUNDS = {
+    "close_dark_normal.png": None,
+    "close_dark_hover.png": (0, 0, 0, 26),
+    "close_dark_pressed.png": (0, 0, 0, 52),
 }
 
 ARROW_WIDTH = 10
@@ -58,28 +85,6 @@ COVERAGE_LEVELS = 4          # anti-aliased edges: this many opaque shades per d
 HEAD_COLOUR = (0, 164, 255)  # the accent of the style sheet
 TAIL_COLOUR = (204, 236, 255)
 GROUND = (255, 255, 255)     # the busy box's panel, which edge pixels blend into
-SUPERSAMPLING = 4
-
-
-def coverage(inside, x, y):
-    """Share of the pixel (x, y) whose sample points satisfy inside(px, py)."""
-    hits = 0
-    for sy in range(SUPERSAMPLING):
-        for sx in range(SUPERSAMPLING):
-            if inside(x + (sx + 0.5) / SUPERSAMPLING, y + (sy + 0.5) / SUPERSAMPLING):
-                hits += 1
-    return hits / (SUPERSAMPLING * SUPERSAMPLING)
-
-
-# --- PNG --------------------------------------------------------------------------------------
-
-def png(width, height, rgba_rows):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-            + chunk(b"IEND", b""))
 
 
 def on_cross(px, py):
@@ -91,19 +96,19 @@ def on_cross(px, py):
     return min(abs(dx - dy), abs(dx + dy)) / math.sqrt(2.0) <= CROSS_THICKNESS / 2
 
 
-def close_picture(ground):
+def close_picture(ground, cross=(255, 255, 255)):
     rows = []
     for y in range(CLOSE_SIZE):
         row = []
         for x in range(CLOSE_SIZE):
             cover = coverage(on_cross, x, y)
             r, g, b, a = ground if ground else (255, 255, 255, 0)
-            # White over the ground, "over" compositing with straight alpha.
+            # The cross over the ground, "over" compositing with straight alpha.
             alpha = cover * 255 + a * (1 - cover)
             if alpha == 0:
                 row += [0, 0, 0, 0]
                 continue
-            mix = [(255 * cover * 255 + c * a * (1 - cover)) / alpha for c in (r, g, b)]
+            mix = [(k * cover * 255 + c * a * (1 - cover)) / alpha for k, c in zip(cross, (r, g, b))]
             row += [round(v) for v in mix] + [round(alpha)]
         rows.append(row)
     return png(CLOSE_SIZE, CLOSE_SIZE, rows)
@@ -279,6 +284,11 @@ def outputs():
     files[OUTPUT_DIR + "loading.gif"] = spinner()
     for name, colour in ARROW_COLOURS.items():
         files[OUTPUT_DIR + name] = arrow_picture(colour)
+    files.update({OUTPUT_DIR + name: close_picture(ground, DARK_CROSS) for name, ground in DARK_CLOSE_GROUNDS.items()})
+    pictures = {folder: palette_tool_pictures(highlight) for folder, highlight in HIGHLIGHTS.items()}
+    check_palette_tool_pictures(pictures[ANALYSE_DIR], pictures[EDITION_ANALYSE_DIR])
+    for folder, canvases in pictures.items():
+        files.update({folder + name: canvas.png() for name, canvas in canvases.items()})
     return files
 
 

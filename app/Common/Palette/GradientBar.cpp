@@ -8,21 +8,25 @@ constexpr int kBarWidth = 256;
 constexpr int kBarHeight = 24;
 constexpr int kMinimumKeyGap = 11;
 
-bool isValidKeySet(const QList<sRGB>& keys)
+} // namespace gradientbar
+
+bool isValidGradientKeySet(const QList<sRGB>& keys)
 {
     const int count = keys.size();
     if (count < 2 || count > 5 || keys.first().index != 0 || keys.last().index != 255)
         return false;
     if (count == 2)
         return true;
-    if (keys.at(1).index < kMinimumKeyGap || keys.at(count - 2).index > 255 - kMinimumKeyGap)
+    if (keys.at(1).index < gradientbar::kMinimumKeyGap || keys.at(count - 2).index > 255 - gradientbar::kMinimumKeyGap)
         return false;
     for (int inner = 2; inner < count - 1; ++inner) {
-        if (keys.at(inner).index - keys.at(inner - 1).index < kMinimumKeyGap)
+        if (keys.at(inner).index - keys.at(inner - 1).index < gradientbar::kMinimumKeyGap)
             return false;
     }
     return true;
 }
+
+namespace gradientbar {
 
 double interpolate(quint8 from, quint8 to, double fraction)
 {
@@ -34,7 +38,7 @@ double interpolate(quint8 from, quint8 to, double fraction)
 
 QImage createGradientBarImage(const QList<sRGB>& keys)
 {
-    if (!gradientbar::isValidKeySet(keys))
+    if (!isValidGradientKeySet(keys))
         return QImage();
     QImage bar(gradientbar::kBarWidth, gradientbar::kBarHeight, QImage::Format_RGB32);
     const int lastSegment = keys.size() - 2;

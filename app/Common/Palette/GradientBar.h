@@ -15,3 +15,6 @@
 // it; the last segment divides by 256 - p rather than by its length, so column 255 falls just short
 // of the last key's colour (254 on a black-to-white bar). An inner key's column is that key's colour.
 QImage createGradientBarImage(const QList<sRGB>& keys);
+// Whether the keys, in list order, are a valid set by the rules above; every editor of key
+// colours accepts exactly these sets.
+bool isValidGradientKeySet(const QList<sRGB>& keys);

@@ -636,6 +636,10 @@
         <translation>Sort by shooting time</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_ADD_KEY_COLOR</source>
+        <translation>Add key color</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
         <translation>Amber</translation>
     </message>
@@ -680,8 +684,56 @@
         <translation>Color</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_COLOR_BLUE</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_CODE</source>
+        <translation>Color code</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_CYAN</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_GREEN</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_MAGENTA</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_ORANGE</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_RED</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_SPRING_GREEN</source>
+        <translation>Spring green</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_SQUARE</source>
+        <translation>Saturation and brightness</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_VIOLET</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_COLOR_YELLOW</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
         <translation>New custom palette</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ADD</source>
+        <translation>Add custom palette</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
@@ -718,6 +770,10 @@
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
         <translation>Custom</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_DELETE_KEY_COLOR</source>
+        <translation>Delete key color</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
@@ -780,12 +836,52 @@
         <translation>IronRed</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_BOTH_ENDS</source>
+        <translation>Above and below the two temperatures</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_COLOR</source>
+        <translation>Band color</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_HIGH</source>
+        <translation>Above the high temperature</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_LOW</source>
+        <translation>Below the low temperature</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_MIDDLE</source>
+        <translation>Between the two temperatures</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
+        <translation>No isotherm</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_OTHER_COLOR</source>
+        <translation>Lower band color</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_ISOTHERM_SLIDER</source>
+        <translation>Isotherm temperatures</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
         <translation>Altitude</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_KEY_COLORS</source>
+        <translation>Key colors</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
         <translation>Fulgurite</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_MAPPING_SLIDER</source>
+        <translation>Temperature span</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
@@ -909,7 +1005,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation>Temperature profile</translation>
+        <translation>Isotherm</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
@@ -1819,7 +1915,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation>Object type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
