@@ -1,5 +1,8 @@
 #include "Common/AppResources.h"
 
+#include "Common/ConfigInfo.h"
+
+#include <QFile>
 #include <QtGlobal>
 
 #include <mutex>
@@ -16,4 +19,15 @@ void initAppResources()
 {
     static std::once_flag once;
     std::call_once(once, registerAppResources);
+}
+
+QString editionPicturePath(const QString& relativePath)
+{
+    const int kEditionWithOwnPictures = 8;
+    initAppResources();
+    const QString common = QStringLiteral(":/image/") + relativePath;
+    if (ConfigInfo::getVersionType() != kEditionWithOwnPictures)
+        return common;
+    const QString edition = QStringLiteral(":/image_Tavrik/") + relativePath;
+    return QFile::exists(edition) ? edition : common;
 }

@@ -2,15 +2,11 @@
 
 #include "Common/ConfigInfo.h"
 
-namespace {
-
 const QString& genericModelName()
 {
     static const QString name = QStringLiteral("Camera");
     return name;
 }
-
-} // namespace
 
 const QMap<int, QColor>& colourTable()
 {

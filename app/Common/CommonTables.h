@@ -32,6 +32,8 @@ QString stringMapValue(const QMap<QString, QString>& table, const QString& key, 
 bool applyColourIndex(int index, QColor& colour);
 // The point size of index; 12 for an index outside the table.
 int labelFontSize(int index);
+// The model name shown for a model no table knows: "Camera".
+const QString& genericModelName();
 // The model name shown for a model string in the current edition: "Camera" unless a table of the
 // edition knows the string (some editions always show "Camera").
 QString deviceModelDisplayName(const QString& modelString);

@@ -4,18 +4,36 @@
 
 #include <cmath>
 
-QString formatTemperatureInRange(float celsius, float widenedUpper, float widenedLower, int tempUnit, int precision,
-                                 int edition)
+namespace temperaturetext {
+
+QString formatClipped(float celsius, float widenedUpper, float widenedLower, int edition,
+                      QString (*format)(int, int, float), int tempUnit, int precision)
 {
     if (std::isnan(celsius))
         return QString();
     if (edition != kEditionWithoutRangeMarks) {
         if (celsius > widenedUpper)
-            return QStringLiteral(">") + formatTemperatureWithUnit(tempUnit, precision, widenedUpper);
+            return QStringLiteral(">") + format(tempUnit, precision, widenedUpper);
         if (celsius < widenedLower)
-            return QStringLiteral("<") + formatTemperatureWithUnit(tempUnit, precision, widenedLower);
+            return QStringLiteral("<") + format(tempUnit, precision, widenedLower);
     }
-    return formatTemperatureWithUnit(tempUnit, precision, celsius);
+    return format(tempUnit, precision, celsius);
+}
+
+} // namespace temperaturetext
+
+QString formatTemperatureInRange(float celsius, float widenedUpper, float widenedLower, int tempUnit, int precision,
+                                 int edition)
+{
+    return temperaturetext::formatClipped(celsius, widenedUpper, widenedLower, edition, formatTemperatureWithUnit,
+                                          tempUnit, precision);
+}
+
+QString formatTemperatureNumberInRange(float celsius, float widenedUpper, float widenedLower, int tempUnit,
+                                       int precision, int edition)
+{
+    return temperaturetext::formatClipped(celsius, widenedUpper, widenedLower, edition, formatTemperature, tempUnit,
+                                          precision);
 }
 
 QString formatTemperatureDifference(int tempUnit, int precision, float differenceCelsius)

@@ -15,6 +15,9 @@ constexpr int kEditionWithoutRangeMarks = 17;
 // text.
 QString formatTemperatureInRange(float celsius, float widenedUpper, float widenedLower, int tempUnit, int precision,
                                  int edition);
+// The same without the unit text, for labels that show the unit beside the number (">153.0").
+QString formatTemperatureNumberInRange(float celsius, float widenedUpper, float widenedLower, int tempUnit,
+                                       int precision, int edition);
 
 // A temperature difference in the display unit: scaled by 1.8 for Fahrenheit and left as it is for
 // Celsius and Kelvin (no offset: it is no absolute temperature), written by formatTemperature's

@@ -10,8 +10,30 @@ namespace visiblepicture {
 
 enum class Orientation { AsStored, Applied };
 
+// What a preview asks beyond the common rules: a smallest stored side, and the rows (after turning)
+// a JPEG may be reduced to while decoding; 0 asks neither.
+struct PreviewLimits {
+    int minimumSide = 0;
+    int reducedHeight = 0;
+};
+
+bool turnsSideways(QImageIOHandler::Transformations turn)
+{
+    return turn == QImageIOHandler::TransformationRotate90 || turn == QImageIOHandler::TransformationRotate270;
+}
+
+// The largest power-of-two divisor up to 8 that leaves at least reducedHeight rows once turned.
+int reductionFactor(const QSize& stored, bool sideways, int reducedHeight)
+{
+    const int rows = sideways ? stored.width() : stored.height();
+    int factor = 1;
+    while (factor < 8 && rows / (factor * 2) >= reducedHeight)
+        factor *= 2;
+    return factor;
+}
+
 // Decodes what reader holds, as decided above; null when it cannot.
-QImage readGuarded(QImageReader& reader, Orientation orientation)
+QImage readGuarded(QImageReader& reader, Orientation orientation, const PreviewLimits& limits = PreviewLimits())
 {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
@@ -21,12 +43,22 @@ QImage readGuarded(QImageReader& reader, Orientation orientation)
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxVisiblePictureSide || size.height() > kMaxVisiblePictureSide)
         return QImage();
+    if (size.width() < limits.minimumSide || size.height() < limits.minimumSide)
+        return QImage();
+    const QImageIOHandler::Transformations turn =
+        orientation == Orientation::Applied ? reader.transformation() : QImageIOHandler::TransformationNone;
+    if (limits.reducedHeight > 0 && format == "jpeg") {
+        const int factor = reductionFactor(size, turnsSideways(turn), limits.reducedHeight);
+        if (factor > 1) {
+            reader.setScaledSize(QSize((size.width() + factor - 1) / factor, (size.height() + factor - 1) / factor));
+            // Below quality 50 the JPEG decoder reduces while decoding instead of scaling afterwards.
+            reader.setQuality(49);
+        }
+    }
     QImage picture;
     if (!reader.read(&picture))
         return QImage();
-    if (orientation == Orientation::AsStored)
-        return picture;
-    switch (reader.transformation()) {
+    switch (turn) {
     case QImageIOHandler::TransformationRotate90:
         return picture.transformed(QTransform().rotate(90));
     case QImageIOHandler::TransformationRotate270:
@@ -79,6 +111,15 @@ QImage decodeEmbeddedPicture(const QByteArray& bytes)
         return QImage();
     QImageReader reader(&buffer);
     return visiblepicture::readGuarded(reader, visiblepicture::Orientation::AsStored);
+}
+
+QImage loadPicturePreview(const QString& path, int minimumSide, int reducedHeight)
+{
+    QImageReader reader(path);
+    visiblepicture::PreviewLimits limits;
+    limits.minimumSide = minimumSide;
+    limits.reducedHeight = reducedHeight;
+    return visiblepicture::readGuarded(reader, visiblepicture::Orientation::Applied, limits);
 }
 
 QByteArray encodePicture(const QImage& picture, const QByteArray& format)

@@ -1,30 +1,17 @@
 #include "UI/Common/CustomLoadBox.h"
 
 #include "Common/AppResources.h"
-#include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
 #include "ui_CustomLoadBox.h"
 
-#include <QFile>
 #include <QMovie>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
 
-const int kEditionWithOwnPicture = 8;
 const QSize kPlainSize(200, 200);
 const int kSideMargin = 24;
-
-QString loadingPicturePath()
-{
-    const QString common = QStringLiteral(":/image/public/loading.gif");
-    if (ConfigInfo::getVersionType() != kEditionWithOwnPicture)
-        return common;
-    // That edition's own picture is not among the resources yet: fall back to the common one.
-    const QString edition = QStringLiteral(":/image_Tavrik/public/loading.gif");
-    return QFile::exists(edition) ? edition : common;
-}
 
 } // namespace
 
@@ -37,7 +24,7 @@ CustomLoadBox::CustomLoadBox(QWidget* parent) : QDialog(parent), ui(std::make_un
     setModal(true);
 
     // A child of the box, so it outlives the label that shows it (children go in creation order).
-    m_movie = new QMovie(loadingPicturePath(), QByteArray(), this);
+    m_movie = new QMovie(editionPicturePath(QStringLiteral("public/loading.gif")), QByteArray(), this);
     m_movie->setScaledSize(QSize(120, 120));
     ui->LabelGif->setMovie(m_movie);
     ui->LabelGif->hide();

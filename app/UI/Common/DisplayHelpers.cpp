@@ -1,7 +1,9 @@
 #include "UI/Common/DisplayHelpers.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <cmath>
 
@@ -18,6 +20,27 @@ QString getElidedText(const QFont& font, const QString& text, int width)
 {
     const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
     return elided.isEmpty() ? text : elided;
+}
+
+void setElidedText(QLabel* label, const QString& text, int width)
+{
+    label->ensurePolished();
+    label->setText(getElidedText(label->font(), text, width));
+    label->setToolTip(text);
+}
+
+void setElidedText(QAbstractButton* button, const QString& text, int width)
+{
+    button->ensurePolished();
+    button->setText(getElidedText(button->font(), text, width));
+    button->setToolTip(text);
+}
+
+void toggleFoldedFrame(bool* expanded, QWidget* functionFrame, QAbstractButton* foldButton)
+{
+    *expanded = !*expanded;
+    functionFrame->setVisible(*expanded);
+    foldButton->setChecked(!*expanded);
 }
 
 bool getFitScale(int srcWidth, int srcHeight, int dstWidth, int dstHeight, float* scale)

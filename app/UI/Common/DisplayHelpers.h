@@ -6,6 +6,10 @@
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
 // Small helpers of the pages: label eliding, the scale between picture and widget, file facts and
 // digit fields. No shared state: any thread may call them, except getElidedText, which needs the
 // GUI application's fonts.
@@ -13,6 +17,15 @@
 // text elided at its right end to fit width pixels in font; the text itself when eliding would
 // leave nothing.
 QString getElidedText(const QFont& font, const QString& text, int width);
+
+// The label or button shows text elided by getElidedText to width pixels in its font (after its
+// style sheet applied), with the whole text as its tooltip. GUI thread.
+void setElidedText(QLabel* label, const QString& text, int width);
+void setElidedText(QAbstractButton* button, const QString& text, int width);
+
+// The fold button of a side-panel bar: while expanded, hides the function frame, checks the button
+// and clears expanded; while folded, shows the frame, unchecks the button and sets expanded.
+void toggleFoldedFrame(bool* expanded, QWidget* functionFrame, QAbstractButton* foldButton);
 
 // The zoom that fits a picture into a widget: 1.0 when the target is at least as large in both
 // directions, 0.25 when it is narrower or lower than half the source (integer halves), else 0.5.

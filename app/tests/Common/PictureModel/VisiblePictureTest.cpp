@@ -3,6 +3,7 @@
 
 #include "AppTestSupport.h"
 #include "InfraredImageTestAccess.h"
+#include "PictureBytes.h"
 
 #include "calorix/testsupport/TempDir.h"
 
@@ -11,12 +12,14 @@
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using calorix::apptest::encodePicture;
+using calorix::apptest::jpegWithOrientation;
+using calorix::apptest::pngHeader;
 using calorix::apptest::writeFile;
 
 // A 4 x 2 picture whose corners can be told apart after a turn: top left red, top right green,
@@ -30,62 +33,6 @@ QImage cornerPicture()
     picture.setPixelColor(0, 1, Qt::blue);
     picture.setPixelColor(3, 1, Qt::white);
     return picture;
-}
-
-QByteArray encode(const QImage& picture, const char* format)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(100);
-    EXPECT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
-    return buffer.data();
-}
-
-// A JPEG of picture that stores an EXIF orientation (1 to 8) as cameras do. Built by hand: Qt's
-// writers turn the pixels instead of storing the orientation.
-QByteArray jpegWithOrientation(const QImage& picture, int orientation)
-{
-    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08", 14);
-    // One directory entry: tag 0x0112 (orientation), SHORT, count 1, the value, then no next IFD.
-    exif += QByteArray("\0\x01\x01\x12\0\x03\0\0\0\x01\0", 11) + char(orientation) + QByteArray(2, '\0');
-    exif += QByteArray(4, '\0');
-    QByteArray segment("\xFF\xE1", 2);
-    segment += char((exif.size() + 2) >> 8);
-    segment += char((exif.size() + 2) & 0xFF);
-    const QByteArray jpeg = encode(picture, "jpeg");
-    return jpeg.left(2) + segment + exif + jpeg.mid(2);
-}
-
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= uchar(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    uchar length[4];
-    uchar crc[4];
-    qToBigEndian(quint32(data.size()), length);
-    qToBigEndian(crc32(type + data), crc);
-    return QByteArray(reinterpret_cast<const char*>(length), 4) + type + data +
-           QByteArray(reinterpret_cast<const char*>(crc), 4);
-}
-
-// A valid PNG start claiming width x height, with an empty data chunk: enough for a size.
-QByteArray pngHeader(quint32 width, quint32 height)
-{
-    uchar size[8];
-    qToBigEndian(width, size);
-    qToBigEndian(height, size + 4);
-    const QByteArray header = QByteArray(reinterpret_cast<const char*>(size), 8) + QByteArray("\x08\x02\0\0\0", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", QByteArray());
 }
 
 // The smallest GIF: one black pixel.
@@ -159,13 +106,13 @@ TEST(VisiblePicture, OnlyBoundedJpegAndPngAreDecoded)
         QByteArray bytes;
         bool decoded;
     } cases[] = {
-        {"png", encode(picture, "png"), true},
-        {"jpeg", encode(picture, "jpeg"), true},
-        {"bmp", encode(picture, "bmp"), false},
+        {"png", encodePicture(picture, "png"), true},
+        {"jpeg", encodePicture(picture, "jpeg"), true},
+        {"bmp", encodePicture(picture, "bmp"), false},
         {"gif", gifPixel(), false},
-        {"widest png", encode(QImage(8192, 1, QImage::Format_Mono), "png"), true},
-        {"too wide png", encode(QImage(8193, 1, QImage::Format_Mono), "png"), false},
-        {"too tall png", encode(QImage(1, 8193, QImage::Format_Mono), "png"), false},
+        {"widest png", encodePicture(QImage(8192, 1, QImage::Format_Mono), "png"), true},
+        {"too wide png", encodePicture(QImage(8193, 1, QImage::Format_Mono), "png"), false},
+        {"too tall png", encodePicture(QImage(1, 8193, QImage::Format_Mono), "png"), false},
         // Decoding this would need 120 GB; the header alone refuses it.
         {"huge png header", pngHeader(200000, 200000), false},
         {"garbage", QByteArray(100, '\x42'), false},
@@ -204,7 +151,7 @@ TEST(VisiblePicture, PictureFieldsFollowTheCompanion)
     EXPECT_FALSE(load(folder.filePath("iri_0001.jpg")));
     EXPECT_EQ(base.visibleWidth, 77);
 
-    writeFile(QString::fromStdString(folder.filePath("VIS_0001.jpg")), encode(cornerPicture(), "png"));
+    writeFile(QString::fromStdString(folder.filePath("VIS_0001.jpg")), encodePicture(cornerPicture(), "png"));
     EXPECT_TRUE(load(folder.filePath("IRI_0001.jpg")));
     EXPECT_EQ(base.visibleWidth, 4);
     EXPECT_EQ(base.visibleHeight, 2);
