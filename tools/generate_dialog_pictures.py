@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Generates the pictures the dialogs' style sheet, the busy box and the palette tools use.
+"""Generates the pictures the dialogs' style sheet, the busy box, the palette tools and the canvas
+panels use.
 
 Output (relative to the repository root):
   app/resources/image/public/close_normal.png    the title-bar close button, 30 x 30, at rest
@@ -21,6 +22,12 @@ Output (relative to the repository root):
       color_delete_n/_h/_p/_d.png                hovered, pressed, disabled; and the delete one
   app/resources/image_Tavrik/analyse/            the same pictures for edition 8, amber where the
                                                  others take the blue highlight
+  app/resources/image/analyse/, image/public/radio-button_*.png and image_Tavrik/public/: the
+      pictures of the panels around the canvas (tools/panel_pictures.py): the drawing tool bar's
+      19 buttons in five states each (edit1_choice_n.png ... Flip_Diagonal_d.png), its dividers
+      (separation.png), the side bars' fold pair, hide buttons, mark indicator (sidebar_collect_n/_s)
+      and placeholder (no_image.png), and the parameter bar's radio indicators (edition 8 its own
+      checked one)
 
 Invariants checked before anything is written:
   - the close pictures are 30 x 30 RGBA (the button's fixed size), a white (or dark) cross on a
@@ -33,7 +40,10 @@ Invariants checked before anything is written:
   - every palette-tool picture has the size of the widget it fills; the slider handle is mirror
     symmetric about its centre line x = 13, which marks the value; the isotherm pictures show
     their bands at the rows of their type and nowhere else; the edition's pictures equal the
-    common ones except those that show the highlight (checked, hovered, pressed).
+    common ones except those that show the highlight (checked, hovered, pressed);
+  - the panel pictures have the sizes of the widgets they fill; a tool button's five states differ
+    in colour only; mirrored pairs (rotate left and right, hide left and right, fold and unfold,
+    horizontal and vertical flip) are exact mirrors.
 
   tools/generate_dialog_pictures.py            rewrite the outputs
   tools/generate_dialog_pictures.py --check    exit 1 when a committed output is out of date
@@ -46,6 +56,7 @@ import sys
 
 from dialog_picture_shapes import check_palette_tool_pictures, coverage, palette_tool_pictures, png
 from generated_files import write_or_check
+from panel_pictures import panel_pictures
 
 OUTPUT_DIR = "app/resources/image/public/"
 ANALYSE_DIR = "app/resources/image/analyse/"
@@ -289,6 +300,7 @@ def outputs():
     check_palette_tool_pictures(pictures[ANALYSE_DIR], pictures[EDITION_ANALYSE_DIR])
     for folder, canvases in pictures.items():
         files.update({folder + name: canvas.png() for name, canvas in canvases.items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in panel_pictures().items()})
     return files
 
 

@@ -1,11 +1,17 @@
 #include "Startup/FontsAndStyle.h"
 
+#include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
+
+#include "AppTestSupport.h"
 
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +39,32 @@ TEST(FontsAndStyleTest, TheStyleSheetAddressesTheCommonDialogsAndEditionEightHas
     loadStyleSheet();
     EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "its own sheet is not among the resources";
     ConfigInfo::setVersionTypeForTesting(0);
+}
+
+TEST(FontsAndStyleTest, TheStyleSheetParsesAndEveryPictureItNamesIsAResource)
+{
+    initAppResources();
+    QFile file(QStringLiteral(":/qss/stylesheet.qss"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    QStringList missing;
+    int pictures = 0;
+    QRegularExpressionMatchIterator urls = QRegularExpression(QStringLiteral("url\\((:/[^)]+)\\)")).globalMatch(sheet);
+    while (urls.hasNext()) {
+        const QString path = urls.next().captured(1);
+        ++pictures;
+        if (!QFile::exists(path))
+            missing << path;
+    }
+    EXPECT_GT(pictures, 100);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+
+    calorix::apptest::MessageCapture messages;
+    qApp->setStyleSheet(sheet);
+    QPushButton probe;
+    probe.ensurePolished();
+    qApp->setStyleSheet(QString());
+    EXPECT_TRUE(messages.warnings().isEmpty()) << messages.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
