@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation>Thumbnails</translation>
+        <translation>Thumbnail</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation>Emissivity</translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation>Area dimming</translation>
+        <translation>Map palette to object</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_CANVAS</source>

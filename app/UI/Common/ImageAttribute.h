@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ImageAttribute;
+}
+
+// The right-hand side panel that describes one picture: a title with a hide button and, in a
+// scroll area, the thumbnail, the measurement parameters, the temperatures and the picture facts.
+// It takes a picture's records as QVariants (IMAGE_PARAMETERS and IMAGE_MEASURE_TEMP_PARAM) and
+// passes the parameter bar's edits on as sglMeasureParamChange. Records of the wrong type clear the
+// panel (and are logged) instead of showing zeros as measured data. Fixed width 244. GUI thread only.
+class ImageAttribute : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ImageAttribute(QWidget* parent = nullptr);
+    ~ImageAttribute() override;
+
+    void setMeasureParamEditable(bool editable, bool transmissivityEditable);
+    void setThumbnailIrImage(const QImage& image);
+    void setThumbnailVlImage(const QImage& image);
+    // The temperature bar shows the IMAGE_MEASURE_TEMP_PARAM in temp; another type empties it.
+    void updateMeasureTemp(const QVariant& temp);
+    void setImportantLevel(bool marked);
+
+signals:
+    void sglClickHideButton();
+    void sglImageClicked();
+    void sglMeasureParamChange(QVariant param);
+
+public slots:
+    // Fills every bar: thumbnail and name from the file at path, facts, parameters (the secondary
+    // ones in force when their state is 2), measuring range and temperatures.
+    void onImageItemClicked(QVariant param, QVariant temp, QString path);
+    // The same with irImage shown in place of the thumbnail read from the file.
+    void onImageItemClickedWithIRImage(QVariant param, QVariant temp, QImage irImage, QString path);
+    void onClearImageInfo();
+    // Only the thumbnail and its name.
+    void onSendImage(QString path);
+    void onImageClicked();
+
+private:
+    void initConnections();
+    void retranslateTexts();
+    bool fill(const QVariant& param, const QVariant& temp, const QString& path, const QImage* irImage);
+
+    std::unique_ptr<Ui::ImageAttribute> ui;
+};

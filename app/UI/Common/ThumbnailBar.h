@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class ThumbnailBar;
+}
+
+// The top section of the attribute panel: a thumbnail of the selected picture, 150 pixels high, with
+// its file name, or a placeholder picture when nothing is selected. A press with any mouse button
+// on a thumbnail emits sigImageClicked; on the placeholder nothing. GUI thread only: a radiometric
+// picture is opened and closed synchronously.
+class ThumbnailBar : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kThumbnailHeight = 150;
+    // Plain pictures smaller than this on either side are read as radiometric pictures.
+    static constexpr int kSmallestPlainSide = 90;
+
+    explicit ThumbnailBar(QWidget* parent = nullptr);
+    ~ThumbnailBar() override;
+
+    // Shows the file's thumbnail and name. A JPEG or PNG of at least 90 x 90 pixels is shown with its
+    // stored rotation (mirrored orientations as stored); anything else is read as a radiometric
+    // picture, whose infrared rendering is shown (a picture already open elsewhere stays open). A
+    // file neither way reads shows the placeholder beside its name.
+    void setImagePath(const QString& path);
+    // Shows the picture scaled to height 150; the name stays. A null picture shows the placeholder.
+    void setThumbnailImage(const QImage& image);
+    // The placeholder and no name.
+    void clearThumbnail();
+
+    // The thumbnail of a file as setImagePath finds it, scaled to height 150; null when neither way
+    // reads it.
+    static QImage readThumbnail(const QString& path);
+
+signals:
+    void sigImageClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void retranslateTexts();
+    void showPlaceholder();
+    void showThumbnail(const QImage& scaled);
+
+    std::unique_ptr<Ui::ThumbnailBar> ui;
+    bool m_expanded = true;
+    bool m_showsThumbnail = false;
+};

@@ -1,0 +1,145 @@
+#include "UI/Common/ImageAttribute.h"
+
+#include "AppTestSupport.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "PanelsTestSupport.h"
+#include "UI/Common/CustomComboBox.h"
+#include "UI/Common/ThumbnailBar.h"
+
+#include "calorix/testsupport/TempDir.h"
+
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using calorix::apptest::MessageCapture;
+using panelstest::PanelTest;
+using panelstest::pictureParameters;
+using panelstest::pictureTemperatures;
+
+namespace {
+
+class ImageAttributeTest : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        LoadPaletteData::instance()->loadPalettes();
+        QImage picture(160, 120, QImage::Format_RGB32);
+        picture.fill(QColor(30, 60, 90));
+        picturePath = QString::fromStdString(folder.filePath("IRI_20240305_060708.jpg"));
+        ASSERT_TRUE(QImageWriter(picturePath, "jpeg").write(picture));
+        panel = std::make_unique<ImageAttribute>();
+        panel->show();
+    }
+
+    QString text(const char* name) { return panel->findChild<QLabel*>(QLatin1String(name))->text(); }
+    QString fileName() { return panel->findChild<QLabel*>("tb_labelImageName")->toolTip(); }
+    QString edit(const char* name) { return panel->findChild<QLineEdit*>(QLatin1String(name))->text(); }
+    QSize thumbnailSize() { return panel->findChild<QLabel*>("tb_labelImage")->pixmap(Qt::ReturnByValue).size(); }
+
+    calorix::testsupport::TempDir folder;
+    QString picturePath;
+    std::unique_ptr<ImageAttribute> panel;
+};
+
+TEST_F(ImageAttributeTest, ARecordFillsEveryBarAndTheSecondaryParametersWinInState2)
+{
+    EXPECT_EQ(panel->width(), 244);
+    IMAGE_PARAMETERS params = pictureParameters();
+    params.secondary = {1, 50, 0, 99, 10, 500};
+    panel->onImageItemClicked(QVariant::fromValue(params), QVariant::fromValue(pictureTemperatures(160, 19, 40, 41)),
+                              picturePath);
+    EXPECT_EQ(fileName(), "IRI_20240305_060708.jpg");
+    EXPECT_EQ(thumbnailSize(), QSize(200, 150));
+    EXPECT_EQ(text("ipb_labelIRResolutionValue"), "640*512");
+    EXPECT_EQ(edit("irpb_editFullImageDistance"), "2.5") << "state 1: the picture's own parameters";
+    EXPECT_EQ(panel->findChild<CustomComboBox*>("irpb_comboBoxEmissivity")->currentIndex(), 94);
+    EXPECT_EQ(text("mpb_labelMaxTemperValue"), ">153.0") << "the range -20..150 was set first";
+    EXPECT_EQ(text("mpb_labelMinTemperValue"), "19.0");
+
+    params.secondary.state = 2;
+    QImage infrared(64, 48, QImage::Format_RGB32);
+    infrared.fill(Qt::red);
+    panel->onImageItemClickedWithIRImage(
+        QVariant::fromValue(params), QVariant::fromValue(pictureTemperatures(30, 20, 25, 26)), infrared, picturePath);
+    EXPECT_EQ(edit("irpb_editFullImageDistance"), "9.9");
+    EXPECT_EQ(edit("irpb_editRelativeHumidity"), "10");
+    EXPECT_EQ(edit("irpb_editReflectTemper"), "50.0");
+    EXPECT_EQ(panel->findChild<CustomComboBox*>("irpb_comboBoxEmissivity")->currentIndex(), 49);
+    EXPECT_EQ(thumbnailSize(), QSize(200, 150));
+    EXPECT_EQ(panel->findChild<QLabel*>("tb_labelImage")->pixmap(Qt::ReturnByValue).toImage().pixelColor(100, 75),
+              QColor(Qt::red));
+    EXPECT_EQ(fileName(), "IRI_20240305_060708.jpg");
+}
+
+TEST_F(ImageAttributeTest, SendingAPictureChangesOnlyTheThumbnail)
+{
+    panel->onImageItemClicked(QVariant::fromValue(pictureParameters()),
+                              QVariant::fromValue(pictureTemperatures(30, 20, 25, 26)), picturePath);
+    QImage other(300, 100, QImage::Format_RGB32);
+    other.fill(Qt::white);
+    const QString otherPath = QString::fromStdString(folder.filePath("other.png"));
+    ASSERT_TRUE(other.save(otherPath));
+    panel->onSendImage(otherPath);
+    EXPECT_EQ(fileName(), "other.png");
+    EXPECT_EQ(thumbnailSize(), QSize(450, 150));
+    EXPECT_EQ(text("mpb_labelMaxTemperValue"), "30.0");
+    EXPECT_EQ(edit("irpb_editFullImageDistance"), "2.5");
+}
+
+TEST_F(ImageAttributeTest, ClearingEmptiesTheBarsAndSilencesTheEmissivityLists)
+{
+    panel->onImageItemClicked(QVariant::fromValue(pictureParameters()),
+                              QVariant::fromValue(pictureTemperatures(30, 20, 25, 26)), picturePath);
+    panel->setMeasureParamEditable(true, false);
+    QSignalSpy changes(panel.get(), &ImageAttribute::sglMeasureParamChange);
+    panel->findChild<CustomComboBox*>("irpb_comboBoxEmissivity")->setCurrentIndex(10);
+    ASSERT_EQ(changes.count(), 1) << "the parameter bar's edits go out through the panel";
+    EXPECT_EQ(changes.at(0).at(0).value<IMAGE_MEASURE_PARAM>().emissivityPercent, 11);
+
+    panel->onClearImageInfo();
+    panel->findChild<CustomComboBox*>("irpb_comboBoxEmissivity")->setCurrentIndex(20);
+    panel->findChild<CustomComboBox*>("irpb_comboBoxEmissivityType")->setCurrentIndex(2);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(text("tb_labelImageName").isEmpty());
+    EXPECT_TRUE(text("mpb_labelMaxTemperValue").isEmpty());
+    EXPECT_TRUE(text("ipb_labelIRResolutionValue").isEmpty());
+    EXPECT_TRUE(edit("irpb_editFullImageDistance").isEmpty());
+}
+
+TEST_F(ImageAttributeTest, RecordsOfTheWrongTypeClearThePanelInsteadOfShowingZeros)
+{
+    panel->onImageItemClicked(QVariant::fromValue(pictureParameters()),
+                              QVariant::fromValue(pictureTemperatures(30, 20, 25, 26)), picturePath);
+    MessageCapture messages;
+    panel->onImageItemClicked(QVariant(42), QVariant::fromValue(pictureTemperatures(30, 20, 25, 26)), picturePath);
+    EXPECT_TRUE(text("mpb_labelMaxTemperValue").isEmpty());
+    EXPECT_TRUE(text("tb_labelImageName").isEmpty());
+    EXPECT_EQ(messages.warnings().size(), 1);
+
+    panel->onImageItemClicked(QVariant::fromValue(pictureParameters()),
+                              QVariant::fromValue(pictureTemperatures(30, 20, 25, 26)), picturePath);
+    panel->updateMeasureTemp(QVariant::fromValue(pictureTemperatures(31, 21, 26, 27)));
+    EXPECT_EQ(text("mpb_labelMaxTemperValue"), "31.0");
+    panel->updateMeasureTemp(QVariant(QStringLiteral("no record")));
+    EXPECT_TRUE(text("mpb_labelMaxTemperValue").isEmpty());
+    EXPECT_EQ(messages.warnings().size(), 2);
+}
+
+TEST_F(ImageAttributeTest, EachClickGivesOneSignal)
+{
+    QSignalSpy hides(panel.get(), &ImageAttribute::sglClickHideButton);
+    QSignalSpy images(panel.get(), &ImageAttribute::sglImageClicked);
+    QTest::mouseClick(panel->findChild<QPushButton*>("btnRightHide"), Qt::LeftButton);
+    EXPECT_EQ(hides.count(), 1);
+    emit panel->findChild<ThumbnailBar*>("thumbnailBar")->sigImageClicked();
+    EXPECT_EQ(images.count(), 1);
+    panel->setImportantLevel(true);
+    EXPECT_TRUE(panel->findChild<QPushButton*>("ipb_btnMark")->styleSheet().contains("sidebar_collect_s.png"));
+}
+
+} // namespace
