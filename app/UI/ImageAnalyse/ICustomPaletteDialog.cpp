@@ -20,16 +20,13 @@ namespace custompalettedialog {
 const int kButtonCount = 5;
 const QSize kIconSize(48, 24);
 const int kPointerOffset = 12;
-const int kEditionWithOwnPictures = 8;
 const char* const kButtonNames[] = {"IMAGE_ANALYSE_CUSTOM_PALETTE_ONE", "IMAGE_ANALYSE_CUSTOM_PALETTE_TWO",
                                     "IMAGE_ANALYSE_CUSTOM_PALETTE_THREE", "IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR",
                                     "IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE"};
 
 QString picturePath(const char* name)
 {
-    const QString folder = ConfigInfo::getVersionType() == kEditionWithOwnPictures ? QStringLiteral(":/image_Tavrik/")
-                                                                                   : QStringLiteral(":/image/");
-    return folder + QStringLiteral("analyse/") + QLatin1String(name);
+    return editionPicturePath(QStringLiteral("analyse/") + QLatin1String(name));
 }
 
 // The palette's icon: its bar turned to run left to right, or a null picture when none is made.
