@@ -44,6 +44,11 @@ int ConfigInfo::readVersionType(const QString& iniPath)
     return settings.value(QStringLiteral("versiontype/versiontype"), 0).toInt();
 }
 
+QString ConfigInfo::filePath()
+{
+    return configInfoFilePath();
+}
+
 int ConfigInfo::getVersionType()
 {
     return g_versionType.load();

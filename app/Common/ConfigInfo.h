@@ -30,6 +30,9 @@ public:
     // The edition number an edition file (UTF-8 INI, group and key "versiontype") holds; 0 when the
     // file or the key is missing.
     static int readVersionType(const QString& iniPath);
+    // Where the configuration file lives now: "configinfo.ini" in the application-data folder; empty
+    // when that folder cannot be made. For readers of settings the program never writes.
+    static QString filePath();
 
     // The program uses instance(); tests construct their own to read the file afresh.
     explicit ConfigInfo(QObject* parent = nullptr);
