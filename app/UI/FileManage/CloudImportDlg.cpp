@@ -5,15 +5,14 @@
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/FileManage/CentredCheckDelegate.h"
+#include "UI/FileManage/DialogTitleBar.h"
 #include "UI/FileManage/ImportSupport.h"
 #include "ui_CloudImportDlg.h"
 
 #include "OrvelOss.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QSet>
 #include <QtConcurrent>
 
@@ -39,6 +38,7 @@ CloudImportDlg::CloudImportDlg(std::string token, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    new DialogTitleBar(this, ui->HeadWidget, [this]() { return m_isDownloading; });
     ui->WorkStackedWidget->setCurrentIndex(cloudimport::kDevicePage);
 
     ui->DeviceTableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -106,24 +106,13 @@ void CloudImportDlg::setTexts()
     setWindowTitle(title);
     ui->lbTitle->setText(title);
     ui->timelabel->setText(translateKey("CLOUD_IMPORT_SELECT_TIME"));
-    const struct {
-        QPushButton* button;
-        const char* key;
-    } buttons[] = {{ui->LastDeviceButton, "CLOUD_IMPORT_SELECT_LAST_DEVICE"},
-                   {ui->btnConfirm, "PUBLIC_MODULE_APP_CONFIRM"},
-                   {ui->btnRefresh, "PUBLIC_MODULE_APP_REFRESH"},
-                   {ui->btnAllSelect, "PUBLIC_MODULE_SELECTED_ALL"},
-                   {ui->btnReSelect, "PUBLIC_MODULE_RE_SELECTED"},
-                   {ui->btnDownLoad, "PUBLIC_MODULE_DOWNLOAD"}};
-    for (const auto& entry : buttons) {
-        const QString text = translateKey(entry.key);
-        entry.button->setText(text);
-        entry.button->setToolTip(text);
-        entry.button->setAccessibleName(text);
-    }
-    const QString close = translateKey("PUBLIC_MODULE_APP_CLOSE");
-    ui->btnClose->setToolTip(close);
-    ui->btnClose->setAccessibleName(close);
+    setButtonTexts({{ui->LastDeviceButton, "CLOUD_IMPORT_SELECT_LAST_DEVICE"},
+                    {ui->btnConfirm, "PUBLIC_MODULE_APP_CONFIRM"},
+                    {ui->btnRefresh, "PUBLIC_MODULE_APP_REFRESH"},
+                    {ui->btnAllSelect, "PUBLIC_MODULE_SELECTED_ALL"},
+                    {ui->btnReSelect, "PUBLIC_MODULE_RE_SELECTED"},
+                    {ui->btnDownLoad, "PUBLIC_MODULE_DOWNLOAD"}},
+                   ui->btnClose);
     ui->DeviceTableWidget->setHorizontalHeaderLabels({translateKey("CLOUD_IMPORT_TABLE_HEAD_DEVICE"),
                                                       translateKey("CLOUD_IMPORT_TABLE_HEAD_MAC"),
                                                       translateKey("CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME")});
@@ -275,30 +264,4 @@ void CloudImportDlg::reject()
 {
     if (!m_isDownloading)
         QDialog::reject();
-}
-
-void CloudImportDlg::closeEvent(QCloseEvent* event)
-{
-    if (m_isDownloading)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
-void CloudImportDlg::mousePressEvent(QMouseEvent* event)
-{
-    m_titleBarDrag.press(ui->HeadWidget, event);
-    QDialog::mousePressEvent(event);
-}
-
-void CloudImportDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    m_titleBarDrag.move(this, event);
-    QDialog::mouseMoveEvent(event);
-}
-
-void CloudImportDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_titleBarDrag.release(event);
-    QDialog::mouseReleaseEvent(event);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "UI/FileManage/TitleBarDrag.h"
 
 #include "OrvelOssRecords.h"
 
@@ -63,19 +62,12 @@ public slots:
     // Escape waits while a download runs.
     void reject() override;
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void setTexts();
     void fillDeviceTable();
     void runDownload(std::string folder, QVector<ANALYSE_INFO> selected);
 
     std::unique_ptr<Ui::CloudImportDlg> ui;
-    TitleBarDrag m_titleBarDrag;
     std::string m_token;
     DEVICE_INFO m_currentDevice;
     QVector<DEVICE_INFO> m_deviceList;

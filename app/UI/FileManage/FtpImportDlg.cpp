@@ -4,15 +4,14 @@
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/FileManage/CentredCheckDelegate.h"
+#include "UI/FileManage/DialogTitleBar.h"
 #include "ui_FtpImportDlg.h"
 
 #include "calorix/common/TcpConnection.h"
 #include "calorix/ftp/FtpClient.h"
 
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QSaveFile>
 #include <QTimer>
 
@@ -47,6 +46,7 @@ FtpImportDlg::FtpImportDlg(QString ip, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    new DialogTitleBar(this, ui->HeadWidget, [this]() { return m_isBusy; });
 
     QHeaderView* header = ui->FileWidget->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
@@ -101,22 +101,11 @@ void FtpImportDlg::setTexts()
     const QString title = translateKey("FILE_MANAGER_SPACE_INPUT");
     setWindowTitle(title);
     ui->lbTitle->setText(title);
-    const struct {
-        QPushButton* button;
-        const char* key;
-    } buttons[] = {{ui->btnRefresh, "PUBLIC_MODULE_APP_REFRESH"},
-                   {ui->btnAllSelect, "PUBLIC_MODULE_SELECTED_ALL"},
-                   {ui->btnReSelect, "PUBLIC_MODULE_RE_SELECTED"},
-                   {ui->btnDownLoad, "PUBLIC_MODULE_DOWNLOAD"}};
-    for (const auto& entry : buttons) {
-        const QString text = translateKey(entry.key);
-        entry.button->setText(text);
-        entry.button->setToolTip(text);
-        entry.button->setAccessibleName(text);
-    }
-    const QString close = translateKey("PUBLIC_MODULE_APP_CLOSE");
-    ui->btnClose->setToolTip(close);
-    ui->btnClose->setAccessibleName(close);
+    setButtonTexts({{ui->btnRefresh, "PUBLIC_MODULE_APP_REFRESH"},
+                    {ui->btnAllSelect, "PUBLIC_MODULE_SELECTED_ALL"},
+                    {ui->btnReSelect, "PUBLIC_MODULE_RE_SELECTED"},
+                    {ui->btnDownLoad, "PUBLIC_MODULE_DOWNLOAD"}},
+                   ui->btnClose);
     ui->FileWidget->setHorizontalHeaderLabels({translateKey("FILE_MANAGER_NAME"), translateKey("FILE_MANAGER_SELECT")});
     ui->FileWidget->setAccessibleName(title);
     // The address fields are named by their caption.
@@ -376,30 +365,4 @@ void FtpImportDlg::reject()
 {
     if (!m_isBusy)
         QDialog::reject();
-}
-
-void FtpImportDlg::closeEvent(QCloseEvent* event)
-{
-    if (m_isBusy)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
-void FtpImportDlg::mousePressEvent(QMouseEvent* event)
-{
-    m_titleBarDrag.press(ui->HeadWidget, event);
-    QDialog::mousePressEvent(event);
-}
-
-void FtpImportDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    m_titleBarDrag.move(this, event);
-    QDialog::mouseMoveEvent(event);
-}
-
-void FtpImportDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_titleBarDrag.release(event);
-    QDialog::mouseReleaseEvent(event);
 }

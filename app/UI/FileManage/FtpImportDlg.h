@@ -1,7 +1,6 @@
 #pragma once
 
 #include "UI/FileManage/ImportSupport.h"
-#include "UI/FileManage/TitleBarDrag.h"
 
 #include "calorix/ftp/FtpUrlInfo.h"
 
@@ -69,14 +68,8 @@ public slots:
     void onAllSelectButtonClicked();
     void onReSelectButtonClicked();
     void onIpChanged(const QString& ip);
-    // Escape and close requests wait while an operation runs.
+    // Escape waits while an operation runs.
     void reject() override;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     enum class WaitOutcome { Finished, Failed, TimedOut, Cancelled };
@@ -108,7 +101,6 @@ private:
     QString m_localPath;
     int m_getId = -1;
     bool m_getSucceeded = false;
-    TitleBarDrag m_titleBarDrag;
     QString m_ip;
     CameraFtpLogin m_login;
     FtpImportWaits m_waits;

@@ -2,11 +2,13 @@
 
 #include "Common/AppPaths.h"
 #include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
 #include "Database/CredentialStore.h"
 #include "UI/Common/CustomWarningBox.h"
 
 #include "OrvelOss.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QSettings>
 #include <QTableWidget>
@@ -145,4 +147,17 @@ void showNothingTickedTip(QWidget* parent)
 void showDownloadFinished(QWidget* parent, int selected, int succeeded)
 {
     importsupport::showTip(parent, "FILE_MANAGER_DOWNLOAD_FINISHED", selected, succeeded, true);
+}
+
+void setButtonTexts(std::initializer_list<KeyedButton> buttons, QAbstractButton* closeButton)
+{
+    for (const KeyedButton& entry : buttons) {
+        const QString text = translateKey(entry.key);
+        entry.button->setText(text);
+        entry.button->setToolTip(text);
+        entry.button->setAccessibleName(text);
+    }
+    const QString close = translateKey("PUBLIC_MODULE_APP_CLOSE");
+    closeButton->setToolTip(close);
+    closeButton->setAccessibleName(close);
 }

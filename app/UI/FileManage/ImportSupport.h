@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
+class QAbstractButton;
 class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
@@ -48,3 +51,12 @@ void centreCells(QTableWidget* table);
 // download with the number of ticked files and of those fetched.
 void showNothingTickedTip(QWidget* parent);
 void showDownloadFinished(QWidget* parent, int selected, int succeeded);
+
+// A button and the translation key of its text.
+struct KeyedButton {
+    QAbstractButton* button;
+    const char* key;
+};
+// Gives each button its key's text, as text, tool tip and accessible name; the icon-only close button
+// is named "PUBLIC_MODULE_APP_CLOSE" by its tool tip and accessible name.
+void setButtonTexts(std::initializer_list<KeyedButton> buttons, QAbstractButton* closeButton);

@@ -20,18 +20,10 @@
 #include <gtest/gtest.h>
 
 using importtest::finishedText;
+using importtest::listedFile;
 using importtest::MessageAnswerer;
 
 namespace {
-
-FtpUrlInfo listedFile(const QString& name)
-{
-    FtpUrlInfo info;
-    info.setName(name);
-    info.setFile(true);
-    info.setValid(true);
-    return info;
-}
 
 template <typename Child> Child* child(const QWidget& dialog, const char* name)
 {

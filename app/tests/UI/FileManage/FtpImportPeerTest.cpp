@@ -33,6 +33,7 @@ using calorix::testsupport::ScriptedFtpServer;
 using calorix::testsupport::TempDir;
 using importtest::finishedText;
 using importtest::folderEntries;
+using importtest::listedFile;
 using importtest::MessageAnswerer;
 using importtest::progressText;
 using importtest::WhenReady;
@@ -87,15 +88,6 @@ bool received(const ScriptedFtpServer& server, const std::string& command)
 {
     const std::vector<std::string> commands = server.commands();
     return std::find(commands.begin(), commands.end(), command) != commands.end();
-}
-
-FtpUrlInfo listedFile(const QString& name)
-{
-    FtpUrlInfo info;
-    info.setName(name);
-    info.setFile(true);
-    info.setValid(true);
-    return info;
 }
 
 class FtpImportPeerTest : public importtest::ImportTest {

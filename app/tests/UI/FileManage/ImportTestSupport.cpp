@@ -59,6 +59,15 @@ QString ImportTest::dataFolder() const
     return QFileInfo(ConfigInfo::filePath()).absolutePath();
 }
 
+FtpUrlInfo listedFile(const QString& name)
+{
+    FtpUrlInfo info;
+    info.setName(name);
+    info.setFile(true);
+    info.setValid(true);
+    return info;
+}
+
 QString finishedText(int selected, int succeeded)
 {
     return translateKey("FILE_MANAGER_DOWNLOAD_FINISHED").arg(selected).arg(succeeded);

@@ -2,6 +2,7 @@
 
 #include "AppTestSupport.h"
 
+#include "calorix/ftp/FtpUrlInfo.h"
 #include "calorix/testsupport/InMemoryCredentialStore.h"
 
 #include <QElapsedTimer>
@@ -36,6 +37,9 @@ protected:
     std::unique_ptr<calorix::apptest::ScopedDataHome> m_home;
     std::shared_ptr<calorix::testsupport::InMemoryCredentialStore> m_store;
 };
+
+// A file entry as a listing delivers it.
+FtpUrlInfo listedFile(const QString& name);
 
 // The finished message and the progress line as a user reads them (English).
 QString finishedText(int selected, int succeeded);
