@@ -2874,6 +2874,10 @@
         <translation>Factory settings restored</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
+        <translation>Some settings could not be saved and keep their previous values.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
         <translation>The information has been modified, do you want to save it?</translation>
     </message>

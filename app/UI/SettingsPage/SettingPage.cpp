@@ -1,0 +1,371 @@
+#include "UI/SettingsPage/SettingPage.h"
+
+#include "Common/CommonTables.h"
+#include "Common/ConfigInfo.h"
+#include "Common/GlobalAttribute.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomTipsBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/DisplayHelpers.h"
+#include "UI/SettingsPage/SettingTexts.h"
+#include "ui_SettingPage.h"
+
+#include <QCloseEvent>
+#include <QFutureWatcher>
+#include <QListView>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QtConcurrent>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kFahrenheitRow = 2;
+// The edition with the five-language list; it offers no Fahrenheit with its fourth language.
+constexpr int kShortLanguageEdition = 8;
+constexpr int kLanguageWithoutFahrenheit = 3;
+
+void setWidgetText(QWidget* widget, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+}
+
+// The swatches of a colour row, in creation order: their positions are the stored values.
+QList<QPushButton*> colourButtons(const QWidget* row)
+{
+    return row->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+SettingPage::SettingPage(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::SettingPage>())
+{
+    ui->setupUi(this);
+    initWidgets();
+    initConnections();
+    // The first load may already enable Confirm; showing the dialog disables it again.
+    loadSettings();
+}
+
+SettingPage::~SettingPage()
+{
+    // The save emits on this dialog's watcher and reads nothing of it, but must not outlive it.
+    m_saveWatcher->waitForFinished();
+    if (m_loadBox)
+        m_loadBox->deleteLater();
+}
+
+void SettingPage::initWidgets()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Before the lists are filled: their entries get their texts from the filling.
+    retranslateTexts();
+    ui->settingPageStackedWidget->setCurrentIndex(0);
+    ui->btnCustomSetting->setChecked(true);
+    fillChoiceLists();
+    m_saveTipsBox = new CustomTipsBox(this);
+    m_saveFailBox = new CustomWarningBox(this);
+    m_saveFailBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_saveFailBox->setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_SAVE_FAIL"));
+    // The palette bar's choice is loaded and saved but not offered.
+    ui->lbPaletteSaveShow->hide();
+    ui->cbPaletteSaveShow->hide();
+    m_saveWatcher = new QFutureWatcher<SettingsSaveResult>(this);
+}
+
+void SettingPage::fillChoiceLists()
+{
+    // Items carry no data: a stored value is the item's index.
+    for (const SettingChoiceList& list : settingChoiceLists(ConfigInfo::getVersionType())) {
+        auto* combo = findChild<QComboBox*>(QString::fromLatin1(list.comboName));
+        // The combo box's own delegate ignores the style sheet's item rules.
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
+        for (int index = 0; index < list.items.size(); ++index) {
+            const QString& item = list.items.at(index);
+            combo->insertItem(index, QIcon(), list.isTranslated ? translateKey(item) : item, QVariant());
+        }
+    }
+}
+
+void SettingPage::initConnections()
+{
+    connect(ui->settingHeadWidget, &CustomMoveable::sglPositionChanged, this, &SettingPage::onPositionChanged);
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &SettingPage::retranslateTexts);
+    connect(this, &SettingPage::sglWidgetValueChanged, this, &SettingPage::onConfirmButtonEnable);
+    connect(ui->btnCloseSetting, &QPushButton::clicked, this, &SettingPage::onClose);
+    const QList<QPushButton*> pageButtons = {ui->btnCustomSetting, ui->btnReportSetting, ui->btnHotkeySetting};
+    for (int page = 0; page < pageButtons.size(); ++page) {
+        connect(pageButtons.at(page), &QPushButton::clicked, this,
+                [this, page] { ui->settingPageStackedWidget->setCurrentIndex(page); });
+    }
+    connect(ui->btnConfirmSetting, &QPushButton::clicked, this, &SettingPage::onConfirm);
+    connect(ui->btnCancelSetting, &QPushButton::clicked, this, &SettingPage::onCancel);
+    connect(ui->cbLanguageSetting, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &SettingPage::onChangeLanguage);
+
+    // Change tracking: a combo marks changed whenever its text changes (also when set in code);
+    // buttons and boxes only when clicked, so values set in code mark nothing.
+    for (const SettingRow& row : settingRows()) {
+        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.widgetName));
+        switch (row.kind) {
+        case SettingRowKind::Combo: {
+            auto* combo = qobject_cast<QComboBox*>(widget);
+            connect(combo, &QComboBox::currentTextChanged, this, [this, combo](const QString& text) {
+                combo->setToolTip(text);
+                emit sglWidgetValueChanged();
+            });
+            break;
+        }
+        case SettingRowKind::ColourRow:
+            for (QPushButton* swatch : colourButtons(widget))
+                connect(swatch, &QPushButton::clicked, this, &SettingPage::sglWidgetValueChanged);
+            break;
+        case SettingRowKind::CheckBox:
+            connect(qobject_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                    &SettingPage::sglWidgetValueChanged);
+            break;
+        }
+    }
+
+    connect(m_saveTipsBox, &CustomTipsBox::sglSelectConfirm, this, &SettingPage::onConfirm);
+    connect(m_saveTipsBox, &CustomTipsBox::sglSelectCancel, this, &SettingPage::onCancel);
+    // Queued behind every hub signal the save sent.
+    connect(m_saveWatcher, &QFutureWatcherBase::finished, this, &SettingPage::sglConfirmFinished);
+    connect(this, &SettingPage::sglConfirmFinished, this, &SettingPage::onConfirmFinished);
+}
+
+void SettingPage::loadSettings()
+{
+    ui->cbLanguageSetting->setCurrentIndex(getLanguageIndex(ConfigInfo::instance().getLanguage()));
+    ui->cbLanguageSetting->setToolTip(ui->cbLanguageSetting->currentText());
+    for (const SettingRow& row : settingRows())
+        loadRow(row);
+}
+
+void SettingPage::loadRow(const SettingRow& row)
+{
+    const QString name = QString::fromLatin1(row.settingName);
+    QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.widgetName));
+    const QVariant stored = m_settingTables.value(row.table, name);
+    switch (row.kind) {
+    case SettingRowKind::Combo: {
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        std::optional<int> index = storedChoiceIndex(stored, combo->count());
+        if (!index) {
+            // An index the list lacks would leave the box without a choice and be saved as -1.
+            qWarning().noquote() << "setting" << name << "holds" << stored.toString()
+                                 << "which is not one of its choices; showing its built-in value";
+            index = storedChoiceIndex(m_settingTables.defaultValue(row.table, name), combo->count()).value_or(0);
+        }
+        combo->setCurrentIndex(*index);
+        combo->setToolTip(combo->currentText());
+        break;
+    }
+    case SettingRowKind::ColourRow: {
+        const QList<QPushButton*> swatches = colourButtons(widget);
+        const int position = storedInteger(stored);
+        // Auto-exclusive: checking one unchecks the rest of its row.
+        swatches.value(position >= 0 && position < swatches.size() ? position : 0)->setChecked(true);
+        break;
+    }
+    case SettingRowKind::CheckBox:
+        qobject_cast<QAbstractButton*>(widget)->setChecked(storedInteger(stored) != 0);
+        break;
+    }
+}
+
+SettingsSnapshot SettingPage::takeSnapshot() const
+{
+    SettingsSnapshot snapshot;
+    for (const SettingRow& row : settingRows())
+        snapshot.setValue(row.table, QString::fromLatin1(row.settingName), widgetValue(row));
+    return snapshot;
+}
+
+QVariant SettingPage::widgetValue(const SettingRow& row) const
+{
+    const QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.widgetName));
+    switch (row.kind) {
+    case SettingRowKind::Combo:
+        return qobject_cast<const QComboBox*>(widget)->currentIndex();
+    case SettingRowKind::ColourRow: {
+        const QList<QPushButton*> swatches = colourButtons(widget);
+        for (int position = 0; position < swatches.size(); ++position) {
+            if (swatches.at(position)->isChecked())
+                return position;
+        }
+        return 0;
+    }
+    case SettingRowKind::CheckBox:
+        return qobject_cast<const QAbstractButton*>(widget)->isChecked() ? 1 : 0;
+    }
+    return QVariant();
+}
+
+void SettingPage::retranslateTexts()
+{
+    for (const SettingTextRow& row : settingTextRows()) {
+        if (row.isElided)
+            continue;
+        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.objectName));
+        const QString text = translateKey(row.key);
+        setWidgetText(widget, text);
+        if (row.hasToolTip)
+            widget->setToolTip(text);
+    }
+    // By index, so every selection stays; the first run finds the lists still empty.
+    for (const SettingChoiceList& list : settingChoiceLists(ConfigInfo::getVersionType())) {
+        if (!list.isTranslated)
+            continue;
+        auto* combo = findChild<QComboBox*>(QString::fromLatin1(list.comboName));
+        for (int index = 0; index < qMin(list.items.size(), combo->count()); ++index)
+            combo->setItemText(index, translateKey(list.items.at(index)));
+    }
+    applyElidedTexts();
+    applyAccessibleNames();
+}
+
+void SettingPage::applyElidedTexts()
+{
+    for (const SettingTextRow& row : settingTextRows()) {
+        if (!row.isElided)
+            continue;
+        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.objectName));
+        // The style sheet sets the font when the widget is polished: cut with the font shown.
+        widget->ensurePolished();
+        const QString text = translateKey(row.key);
+        widget->setToolTip(text);
+        setWidgetText(widget, getElidedText(widget->font(), text, elidedTextWidth(widget, row)));
+    }
+}
+
+void SettingPage::applyAccessibleNames()
+{
+    for (const SettingTextRow& row : settingTextRows())
+        findChild<QWidget*>(QString::fromLatin1(row.objectName))->setAccessibleName(translateKey(row.key));
+    for (const SettingAccessibleName& name : settingAccessibleNames()) {
+        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(name.objectName));
+        const QString text = translateKey(name.key);
+        const QList<QPushButton*> swatches = colourButtons(widget);
+        if (swatches.isEmpty()) {
+            widget->setAccessibleName(text);
+            continue;
+        }
+        for (int position = 0; position < swatches.size(); ++position)
+            swatches.at(position)->setAccessibleName(QStringLiteral("%1 %2").arg(text).arg(position + 1));
+    }
+}
+
+void SettingPage::onConfirmButtonEnable()
+{
+    ui->btnConfirmSetting->setEnabled(true);
+}
+
+void SettingPage::onConfirm()
+{
+    // The busy box is modal, so a second Confirm cannot come from the user while a save runs.
+    if (m_loadBox || m_saveWatcher->isRunning())
+        return;
+    QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow();
+    m_loadBox = new CustomLoadBox(mainWindow ? mainWindow : this);
+    m_loadBox->startLoading();
+    SettingsSnapshot snapshot = takeSnapshot();
+    const SettingTableAccess tables = m_settingTables;
+    m_saveWatcher->setFuture(QtConcurrent::run([snapshot = std::move(snapshot), tables] {
+        return saveSettings(snapshot, tables, *GlobalAttribute::instance());
+    }));
+}
+
+void SettingPage::onConfirmFinished()
+{
+    const QFuture<SettingsSaveResult> save = m_saveWatcher->future();
+    const SettingsSaveResult result =
+        save.isFinished() && save.resultCount() > 0 ? save.result() : SettingsSaveResult();
+
+    // Only here is the language stored; the save leaves it alone.
+    const int chosenLanguage = ui->cbLanguageSetting->currentIndex();
+    if (chosenLanguage != getLanguageIndex(ConfigInfo::instance().getLanguage())) {
+        const QMap<int, QString>& languages =
+            ConfigInfo::getVersionType() == kShortLanguageEdition ? shortLanguageTable() : languageTable();
+        const QString language = languages.value(chosenLanguage);
+        if (!language.isEmpty()) {
+            ConfigInfo::instance().setLanguage(language);
+            Translator::instance().changeLanguage(language);
+        }
+    }
+    if (m_loadBox) {
+        m_loadBox->onCloseTimeOut();
+        m_loadBox->deleteLater();
+        m_loadBox = nullptr;
+    }
+    if (!result.failedSettings.isEmpty()) {
+        // Stay with the edits, so the user can confirm again or cancel.
+        ui->btnConfirmSetting->setEnabled(true);
+        m_saveFailBox->exec();
+        return;
+    }
+    emit sglDoHideSettingPage();
+}
+
+void SettingPage::onCancel()
+{
+    emit sglDoHideSettingPage();
+}
+
+void SettingPage::onClose()
+{
+    if (!ui->btnConfirmSetting->isEnabled()) {
+        onCancel();
+        return;
+    }
+    // Set anew each time: the box shows them in the language of the moment.
+    m_saveTipsBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_saveTipsBox->setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_SAVING"));
+    m_saveTipsBox->setConfirmText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    m_saveTipsBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    // Its answers arrive through its signals; its own close button leaves the edits as they are.
+    m_saveTipsBox->exec();
+}
+
+void SettingPage::onChangeLanguage(int index)
+{
+    if (ConfigInfo::getVersionType() == kShortLanguageEdition) {
+        QComboBox* unit = ui->cbTempUnitSetting;
+        const bool hideFahrenheit = index == kLanguageWithoutFahrenheit;
+        if (hideFahrenheit && unit->currentIndex() == kFahrenheitRow)
+            unit->setCurrentIndex(0);
+        if (auto* list = qobject_cast<QListView*>(unit->view()))
+            list->setRowHidden(kFahrenheitRow, hideFahrenheit);
+        // Hidden rows can still be reached by the keyboard and the wheel; disabled ones cannot.
+        if (auto* model = qobject_cast<QStandardItemModel*>(unit->model())) {
+            if (QStandardItem* item = model->item(kFahrenheitRow))
+                item->setEnabled(!hideFahrenheit);
+        }
+    }
+    emit sglWidgetValueChanged();
+    ui->cbLanguageSetting->setToolTip(ui->cbLanguageSetting->currentText());
+}
+
+void SettingPage::onPositionChanged(QPoint delta)
+{
+    move(pos() + delta);
+}
+
+void SettingPage::showEvent(QShowEvent* event)
+{
+    loadSettings();
+    ui->btnConfirmSetting->setEnabled(false);
+    QDialog::showEvent(event);
+}
+
+void SettingPage::closeEvent(QCloseEvent* event)
+{
+    // Closing from the window manager would drop the edits without the close button's question.
+    event->ignore();
+    onClose();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "UI/SettingsPage/SettingsSave.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QPointer>
+
+#include <memory>
+
+class CustomLoadBox;
+class CustomTipsBox;
+class CustomWarningBox;
+template <typename T> class QFutureWatcher;
+
+namespace Ui {
+class SettingPage;
+}
+
+// The frameless settings dialog: general, report and hotkey pages over a confirm and a cancel
+// button. The main window keeps one and runs it modally; the dialog never hides itself except by
+// Esc, it asks with sglDoHideSettingPage.
+//
+// Every show reloads the stored values and disables Confirm; any edit enables it (nothing compares
+// values, so an edit undone by hand still counts). Confirm takes a snapshot of the widgets and
+// saves it on a worker of the global thread pool under a modal busy box: changed rows are written
+// and announced on the hub one by one, then the chosen language is stored and switched and the
+// dialog asks to be hidden. When a row could not be written the dialog says so and stays open with
+// its edits. Cancel hides without asking; the title bar's close (and a window-manager close) asks
+// first when there are edits. GUI thread only; the destructor waits for a running save.
+class SettingPage : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit SettingPage(QWidget* parent = nullptr);
+    ~SettingPage() override;
+
+signals:
+    // Asks the owner to hide the dialog (cancel, close without edits, the end of a save).
+    void sglDoHideSettingPage();
+    // A value was edited; enables Confirm.
+    void sglWidgetValueChanged();
+    // A save ended: every hub signal of that save came before it.
+    void sglConfirmFinished();
+
+public slots:
+    void onConfirmButtonEnable();
+    void onConfirm();
+    void onCancel();
+    void onClose();
+    void onChangeLanguage(int index);
+    void onConfirmFinished();
+    void onPositionChanged(QPoint delta);
+
+protected:
+    // Reloads the stored values, then disables Confirm.
+    void showEvent(QShowEvent* event) override;
+    // A close from the window manager asks like the title bar's close button.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void initWidgets();
+    void initConnections();
+    void fillChoiceLists();
+    void loadSettings();
+    void loadRow(const SettingRow& row);
+    SettingsSnapshot takeSnapshot() const;
+    QVariant widgetValue(const SettingRow& row) const;
+    void retranslateTexts();
+    void applyElidedTexts();
+    void applyAccessibleNames();
+
+    std::unique_ptr<Ui::SettingPage> ui;
+    SettingTableAccess m_settingTables;
+    CustomTipsBox* m_saveTipsBox = nullptr;
+    CustomWarningBox* m_saveFailBox = nullptr;
+    // The busy box of a running save; its parent is the main window when there is one.
+    QPointer<CustomLoadBox> m_loadBox;
+    QFutureWatcher<SettingsSaveResult>* m_saveWatcher = nullptr;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The texts of the settings dialog: which widget shows which translation key, which of them carry
+// the whole text as tool tip and which are cut to a width with an ellipsis; and the item lists of
+// its combo boxes. Fixed tables; the dialog applies them at construction and on every change of
+// language.
+
+struct SettingTextRow {
+    const char* objectName;
+    const char* key;
+    // The tool tip is the whole translated text (never cut).
+    bool hasToolTip;
+    // Cut to the widget's maximum width, less its current height where subtractsHeight, less
+    // subtractedPixels.
+    bool isElided;
+    bool subtractsHeight;
+    int subtractedPixels;
+};
+
+// Every text-bearing widget, in the order the texts are applied.
+const QList<SettingTextRow>& settingTextRows();
+
+// The width an elided row's text is cut to, from the widget as it is now.
+int elidedTextWidth(const QWidget* widget, const SettingTextRow& row);
+
+// Controls that show no text of their own (or a cut one) and the key of the name a screen reader
+// says for them. A colour row names each swatch by its row's label and its number.
+struct SettingAccessibleName {
+    const char* objectName;
+    const char* key;
+};
+const QList<SettingAccessibleName>& settingAccessibleNames();
+
+// One combo box's items in stored order: the index of an item is what its setting stores.
+struct SettingChoiceList {
+    const char* comboName;
+    // Translation keys, or literal texts that are never translated.
+    QStringList items;
+    bool isTranslated;
+};
+
+// The lists the dialog fills, in filling order, for an edition (the language list differs).
+QList<SettingChoiceList> settingChoiceLists(int edition);

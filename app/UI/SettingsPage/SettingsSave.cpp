@@ -1,0 +1,82 @@
+#include "UI/SettingsPage/SettingsSave.h"
+
+#include "Database/TableCommonSetting.h"
+#include "Database/TableReportSetting.h"
+#include "Database/TableShortcutsSetting.h"
+
+#include <QtDebug>
+
+QVariant SettingTableAccess::value(SettingTable table, const QString& name) const
+{
+    switch (table) {
+    case SettingTable::Common:
+        return TableCommonSetting::getSettingValue(name);
+    case SettingTable::Report:
+        return TableReportSetting::getSettingValue(name);
+    case SettingTable::Shortcuts:
+        return TableShortcutsSetting::getSettingValue(name);
+    }
+    return QVariant();
+}
+
+bool SettingTableAccess::setValue(SettingTable table, const QString& name, const QVariant& value) const
+{
+    switch (table) {
+    case SettingTable::Common:
+        return TableCommonSetting::setSettingValue(name, value);
+    case SettingTable::Report:
+        return TableReportSetting::setSettingValue(name, value);
+    case SettingTable::Shortcuts:
+        return TableShortcutsSetting::setSettingValue(name, value);
+    }
+    return false;
+}
+
+QVariant SettingTableAccess::defaultValue(SettingTable table, const QString& name) const
+{
+    switch (table) {
+    case SettingTable::Common:
+        return TableCommonSetting::getDefaultValue(name);
+    case SettingTable::Report:
+        return TableReportSetting::getDefaultValue(name);
+    case SettingTable::Shortcuts:
+        return TableShortcutsSetting::getDefaultValue(name);
+    }
+    return QVariant();
+}
+
+void SettingsSnapshot::setValue(SettingTable table, const QString& name, const QVariant& value)
+{
+    m_values[static_cast<size_t>(table)].insert(name, value);
+}
+
+bool SettingsSnapshot::contains(SettingTable table, const QString& name) const
+{
+    return m_values[static_cast<size_t>(table)].contains(name);
+}
+
+QVariant SettingsSnapshot::value(SettingTable table, const QString& name) const
+{
+    return m_values[static_cast<size_t>(table)].value(name);
+}
+
+SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingTableAccess& tables,
+                                GlobalAttribute& hub)
+{
+    SettingsSaveResult result;
+    for (const SettingRow& row : settingRows()) {
+        const QString name = QString::fromLatin1(row.settingName);
+        if (!snapshot.contains(row.table, name))
+            continue;
+        const QVariant value = snapshot.value(row.table, name);
+        if (!isSettingChanged(row, tables.value(row.table, name), value))
+            continue;
+        if (!tables.setValue(row.table, name, value)) {
+            qWarning().noquote() << "setting" << name << "was not saved; it keeps its stored value";
+            result.failedSettings.append(name);
+            continue;
+        }
+        row.announce(hub, value);
+    }
+    return result;
+}

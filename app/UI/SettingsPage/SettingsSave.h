@@ -1,0 +1,51 @@
+#pragma once
+
+#include "UI/SettingsPage/SettingRows.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+
+class GlobalAttribute;
+
+// The three settings tables as the dialog reads and writes them (the database tables; each thread
+// works through its own connection). Stateless: any thread may use any instance.
+class SettingTableAccess {
+public:
+    // The value held in memory; invalid for an unknown name.
+    QVariant value(SettingTable table, const QString& name) const;
+    // Sets memory and file; false, with the old value kept in both, when the file refused it or
+    // the name is unknown.
+    bool setValue(SettingTable table, const QString& name, const QVariant& value) const;
+    // The built-in value; invalid for a name without a built-in row.
+    QVariant defaultValue(SettingTable table, const QString& name) const;
+};
+
+// The widget values a save compares, in stored form, taken on the GUI thread before the save
+// starts. The save owns its copy; rows it does not hold are left alone.
+class SettingsSnapshot {
+public:
+    void setValue(SettingTable table, const QString& name, const QVariant& value);
+    bool contains(SettingTable table, const QString& name) const;
+    QVariant value(SettingTable table, const QString& name) const;
+
+private:
+    std::array<QHash<QString, QVariant>, 3> m_values;
+};
+
+struct SettingsSaveResult {
+    // Rows whose write failed, by setting name: they keep their stored values and were not
+    // announced.
+    QStringList failedSettings;
+};
+
+// Compares each row of the table (settingRows, in order) that the snapshot holds with its stored
+// value; a changed row is written and then announced on the hub before the next row is read. A
+// row whose write fails is not announced (the program keeps working with the stored value) and
+// is listed in the result. Runs on any thread; the hub's receivers get the signals queued when it
+// is not theirs.
+SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingTableAccess& tables,
+                                GlobalAttribute& hub);

@@ -1,0 +1,145 @@
+// Takes screenshots of the settings dialog as a user sees it, with the program's fonts, style sheet
+// and English texts, over a plain main window, on a settings database in a temporary data folder.
+// Run by hand under a display, for a person to look at (nothing compares them):
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_settings_screenshots <folder>
+
+#include "Common/ConfigInfo.h"
+#include "Common/GlobalAttribute.h"
+#include "Database/SettingsDatabase.h"
+#include "UI/SettingsPage/SettingPage.h"
+
+#include "ScreenshotSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QRect kPageGeometry(20, 20, 1400, 900);
+
+template <typename Widget> Widget* named(const QObject* parent, const char* objectName)
+{
+    auto* widget = parent->findChild<Widget*>(QString::fromLatin1(objectName));
+    if (!widget)
+        std::fprintf(stderr, "no widget %s\n", objectName);
+    return widget;
+}
+
+// Shows the dialog (which reloads the stored values), runs edit, and saves the page.
+bool shoot(SettingPage* dialog, const QDir& folder, const char* fileName, const std::function<void()>& edit = {})
+{
+    return shootCentred(dialog, kPageGeometry, folder, fileName, edit);
+}
+
+// Runs opensModal, which blocks in a modal box; once the box is up the page is saved and the box
+// answered with the named button.
+bool shootModal(const QDir& folder, const char* fileName, const char* answerButton,
+                const std::function<void()>& opensModal)
+{
+    bool saved = false;
+    QTimer::singleShot(800, [&] {
+        saved = saveScreen(kPageGeometry, folder.filePath(QString::fromLatin1(fileName)));
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* button = named<QAbstractButton>(modal, answerButton))
+                button->click();
+        }
+    });
+    opensModal();
+    return saved;
+}
+
+// Waits, with the event loop running, until the dialog asked to be hidden.
+void waitForHidden(SettingPage* dialog)
+{
+    for (int waited = 0; dialog->isVisible() && waited < 10000; waited += 50)
+        QTest::qWait(50);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(folder.path());
+    setUpProgramLook();
+    ConfigInfo::instance().setLanguage(QStringLiteral("english"));
+    if (!SettingsDatabase::openDatabase()) {
+        std::fprintf(stderr, "no settings database\n");
+        return 1;
+    }
+    SettingsDatabase::initAllTables();
+
+    // The main window stand-in styles only itself: a plain style sheet would reach its child dialogs
+    // and hide the program's own rules.
+    QWidget page;
+    page.setObjectName(QStringLiteral("mainWindowStandIn"));
+    page.setStyleSheet(QStringLiteral("#mainWindowStandIn { background-color: rgb(236, 240, 244); }"));
+    page.setGeometry(kPageGeometry);
+    page.show();
+    GlobalAttribute::instance()->setMainWindow(&page);
+    auto* dialog = new SettingPage(&page);
+    QObject::connect(dialog, &SettingPage::sglDoHideSettingPage, dialog, &QWidget::hide);
+    auto* unit = named<QComboBox>(dialog, "cbTempUnitSetting");
+    auto* distance = named<QComboBox>(dialog, "cbDistanceUnitSetting");
+    bool ok = true;
+
+    ok &= shoot(dialog, folder, "settings_general.png");
+    auto edit = [&] {
+        unit->setCurrentIndex(2);
+        named<QComboBox>(dialog, "cbFontSizeSetting")->setCurrentIndex(5);
+        named<QAbstractButton>(dialog, "btnCurousColor2")->click();
+        named<QAbstractButton>(dialog, "btnFontColor5")->click();
+        named<QAbstractButton>(dialog, "checkBDeleteFileLinkLocal")->click();
+    };
+    ok &= shoot(dialog, folder, "settings_general_edited.png", edit);
+    ok &= shoot(dialog, folder, "settings_unit_popup.png", [&] { unit->showPopup(); });
+    ok &= shoot(dialog, folder, "settings_language_popup.png",
+                [&] { named<QComboBox>(dialog, "cbLanguageSetting")->showPopup(); });
+
+    // Close with edits: the save question; its own close leaves the dialog with its edits.
+    ok &= shootCentred(dialog, kPageGeometry, folder, "settings_after_question.png", [&] {
+        edit();
+        ok &= shootModal(folder, "settings_close_question.png", "btnCTBClose",
+                         [&] { named<QAbstractButton>(dialog, "btnCloseSetting")->click(); });
+    });
+
+    // Confirm, then open again: the stored values come back.
+    shootCentred(dialog, kPageGeometry, folder, "settings_before_confirm.png", edit);
+    dialog->show();
+    edit();
+    named<QAbstractButton>(dialog, "btnConfirmSetting")->click();
+    waitForHidden(dialog);
+    ok &= shoot(dialog, folder, "settings_reopened.png");
+
+    // A write the database refuses: the warning, and the dialog stays open.
+    QSqlQuery refuse(SettingsDatabase::getConnection());
+    refuse.exec(QStringLiteral("CREATE TRIGGER refuse_distance BEFORE UPDATE ON CommonSetting WHEN "
+                               "new.setting_name = 'distance_unit' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ok &= shootCentred(dialog, kPageGeometry, folder, "settings_after_failure.png", [&] {
+        distance->setCurrentIndex(1);
+        ok &= shootModal(folder, "settings_save_failed.png", "btnCWBConfirm", [&] {
+            named<QAbstractButton>(dialog, "btnConfirmSetting")->click();
+            // The warning comes at the end of the save, inside this loop.
+            QTest::qWait(3000);
+        });
+    });
+    delete dialog;
+    SettingsDatabase::removeAllConnections();
+    return ok ? 0 : 1;
+}
