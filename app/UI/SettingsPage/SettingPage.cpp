@@ -20,6 +20,8 @@
 #include <QtConcurrent>
 #include <QtDebug>
 
+#include <mutex>
+
 namespace {
 
 constexpr int kFahrenheitRow = 2;
@@ -41,7 +43,21 @@ QList<QPushButton*> colourButtons(const QWidget* row)
     return row->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// Guards every save job between the GUI thread and the save's worker. The thread pool hands the
+// task over inside Qt, where the thread sanitizer cannot see it; this lock it sees. Static, so that
+// it exists before any job is made.
+std::mutex& saveJobMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 } // namespace
+
+struct SettingPage::SaveJob {
+    SettingsSnapshot snapshot;
+    SettingsSaveResult result;
+};
 
 SettingPage::SettingPage(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::SettingPage>())
 {
@@ -54,8 +70,12 @@ SettingPage::SettingPage(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
 SettingPage::~SettingPage()
 {
-    // The save emits on this dialog's watcher and reads nothing of it, but must not outlive it.
+    // The save uses its job, which this dialog owns.
     m_saveWatcher->waitForFinished();
+    {
+        std::lock_guard<std::mutex> lock(saveJobMutex());
+        m_saveJob.reset();
+    }
     if (m_loadBox)
         m_loadBox->deleteLater();
 }
@@ -75,7 +95,7 @@ void SettingPage::initWidgets()
     // The palette bar's choice is loaded and saved but not offered.
     ui->lbPaletteSaveShow->hide();
     ui->cbPaletteSaveShow->hide();
-    m_saveWatcher = new QFutureWatcher<SettingsSaveResult>(this);
+    m_saveWatcher = new QFutureWatcher<void>(this);
 }
 
 void SettingPage::fillChoiceLists()
@@ -269,23 +289,40 @@ void SettingPage::onConfirmButtonEnable()
 void SettingPage::onConfirm()
 {
     // The busy box is modal, so a second Confirm cannot come from the user while a save runs.
-    if (m_loadBox || m_saveWatcher->isRunning())
+    if (m_saveJob)
         return;
     QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow();
     m_loadBox = new CustomLoadBox(mainWindow ? mainWindow : this);
     m_loadBox->startLoading();
-    SettingsSnapshot snapshot = takeSnapshot();
-    const SettingTableAccess tables = m_settingTables;
-    m_saveWatcher->setFuture(QtConcurrent::run([snapshot = std::move(snapshot), tables] {
-        return saveSettings(snapshot, tables, *GlobalAttribute::instance());
-    }));
+    {
+        std::lock_guard<std::mutex> lock(saveJobMutex());
+        m_saveJob = std::make_unique<SaveJob>();
+        m_saveJob->snapshot = takeSnapshot();
+    }
+    m_saveWatcher->setFuture(QtConcurrent::run(&SettingPage::runSave, m_saveJob.get()));
+}
+
+void SettingPage::runSave(SaveJob* job)
+{
+    SettingsSnapshot snapshot;
+    {
+        std::lock_guard<std::mutex> lock(saveJobMutex());
+        snapshot = std::move(job->snapshot);
+    }
+    SettingsSaveResult result = saveSettings(snapshot, SettingTableAccess(), *GlobalAttribute::instance());
+    std::lock_guard<std::mutex> lock(saveJobMutex());
+    job->result = std::move(result);
 }
 
 void SettingPage::onConfirmFinished()
 {
-    const QFuture<SettingsSaveResult> save = m_saveWatcher->future();
-    const SettingsSaveResult result =
-        save.isFinished() && save.resultCount() > 0 ? save.result() : SettingsSaveResult();
+    SettingsSaveResult result;
+    {
+        std::lock_guard<std::mutex> lock(saveJobMutex());
+        if (m_saveJob)
+            result = std::move(m_saveJob->result);
+        m_saveJob.reset();
+    }
 
     // Only here is the language stored; the save leaves it alone.
     const int chosenLanguage = ui->cbLanguageSetting->currentIndex();

@@ -59,6 +59,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What one save takes to its worker and brings back.
+    struct SaveJob;
+
     void initWidgets();
     void initConnections();
     void fillChoiceLists();
@@ -69,6 +72,8 @@ private:
     void retranslateTexts();
     void applyElidedTexts();
     void applyAccessibleNames();
+    // The body of the save's worker.
+    static void runSave(SaveJob* job);
 
     std::unique_ptr<Ui::SettingPage> ui;
     SettingTableAccess m_settingTables;
@@ -76,5 +81,7 @@ private:
     CustomWarningBox* m_saveFailBox = nullptr;
     // The busy box of a running save; its parent is the main window when there is one.
     QPointer<CustomLoadBox> m_loadBox;
-    QFutureWatcher<SettingsSaveResult>* m_saveWatcher = nullptr;
+    // The running save, from Confirm to the end of the save (or the destructor).
+    std::unique_ptr<SaveJob> m_saveJob;
+    QFutureWatcher<void>* m_saveWatcher = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,13 +56,6 @@ bool shootModal(const QDir& folder, const char* fileName, const char* answerButt
     });
     opensModal();
     return saved;
-}
-
-// Waits, with the event loop running, until the dialog asked to be hidden.
-void waitForHidden(SettingPage* dialog)
-{
-    for (int waited = 0; dialog->isVisible() && waited < 10000; waited += 50)
-        QTest::qWait(50);
 }
 
 } // namespace
@@ -123,8 +117,10 @@ int main(int argc, char** argv)
     shootCentred(dialog, kPageGeometry, folder, "settings_before_confirm.png", edit);
     dialog->show();
     edit();
+    QSignalSpy hidden(dialog, &SettingPage::sglDoHideSettingPage);
     named<QAbstractButton>(dialog, "btnConfirmSetting")->click();
-    waitForHidden(dialog);
+    if (!hidden.wait(10000))
+        std::fprintf(stderr, "the save did not end\n");
     ok &= shoot(dialog, folder, "settings_reopened.png");
 
     // A write the database refuses: the warning, and the dialog stays open.
