@@ -1,5 +1,6 @@
-"""Drawing for tools/generate_dialog_pictures.py: an anti-aliased RGBA canvas with simple shapes,
-PNG output, and the pictures of the palette and isotherm tools (checked before they are written)."""
+"""Drawing for tools/generate_dialog_pictures.py (whose PNG output and coverage the report logos'
+generator shares): an anti-aliased RGBA canvas with simple shapes, PNG output, and the pictures of
+the palette and isotherm tools (checked before they are written)."""
 
 import struct
 import sys

@@ -16,6 +16,9 @@ const char* const kFontFiles[] = {"/font/SourceHanSansCN-Regular.ttf", "/font/So
 // stands in for it.
 const char* const kUiFontFamily = "Source Han Sans CN";
 const char* const kStandInFamily = "Noto Sans CJK SC";
+// The reports' default family (the Song typeface, stored by that name) and its installed stand-in.
+const char* const kReportFontFamily = "\u5b8b\u4f53";
+const char* const kReportStandInFamily = "Noto Serif CJK SC";
 
 const int kEditionWithOwnStyleSheet = 8;
 
@@ -32,6 +35,9 @@ int loadFonts(const QString& programFolder)
     const QString uiFamily = QString::fromLatin1(kUiFontFamily);
     if (!QFontDatabase().families().contains(uiFamily))
         QFont::insertSubstitution(uiFamily, QString::fromLatin1(kStandInFamily));
+    const QString reportFamily = QString::fromUtf8(kReportFontFamily);
+    if (!QFontDatabase().families().contains(reportFamily))
+        QFont::insertSubstitution(reportFamily, QString::fromLatin1(kReportStandInFamily));
     return registered;
 }
 

@@ -6,7 +6,8 @@
 
 // Registers the UI's font files "font/SourceHanSansCN-{Regular,Bold,Light}.ttf" of programFolder,
 // each only when present; a missing one is not reported. While the UI's family "Source Han Sans
-// CN" is not installed, it resolves to Noto Sans CJK SC. Returns how many files were registered.
+// CN" is not installed, it resolves to Noto Sans CJK SC, and the reports' default family (the Song
+// typeface's name) to Noto Serif CJK SC. Returns how many files were registered.
 int loadFonts(const QString& programFolder);
 
 // Sets the compiled-in ":/qss/stylesheet.qss" as the application's style sheet; the edition with a

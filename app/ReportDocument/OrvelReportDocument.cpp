@@ -1,0 +1,115 @@
+#include "ReportDocument/OrvelReportDocument.h"
+
+#include "ReportDocument/ReportElementTextSegment.h"
+#include "ReportDocument/ReportPage.h"
+
+OrvelReportDocument::OrvelReportDocument() = default;
+
+OrvelReportDocument::~OrvelReportDocument()
+{
+    m_fontSetup.reset();
+    m_pageHeader.reset();
+    m_pageFooter.reset();
+    clearPages();
+}
+
+ReportPage* OrvelReportDocument::insertPage(ReportPage* page)
+{
+    switch (page->getPageType()) {
+    case ReportPageType::ContentPage:
+        m_contentPages.append(page);
+        break;
+    case ReportPageType::FrontCover:
+        if (m_coverPage != page)
+            delete m_coverPage;
+        m_coverPage = page;
+        break;
+    default:
+        delete page;
+        return nullptr;
+    }
+    page->setReportDocument(this);
+    return page;
+}
+
+ReportPage* OrvelReportDocument::addEmptyReportPage()
+{
+    return insertPage(new ReportPage());
+}
+
+void OrvelReportDocument::removePage(ReportPage* page)
+{
+    if (page == nullptr)
+        return;
+    if (page->getPageType() == ReportPageType::ContentPage && m_contentPages.contains(page))
+        m_contentPages.removeAll(page);
+    else if (page == m_coverPage)
+        m_coverPage = nullptr;
+}
+
+void OrvelReportDocument::clearPages()
+{
+    delete m_coverPage;
+    m_coverPage = nullptr;
+    const QList<ReportPage*> pages = m_contentPages;
+    m_contentPages.clear();
+    qDeleteAll(pages);
+}
+
+QList<ReportPage*> OrvelReportDocument::getPages() const
+{
+    QList<ReportPage*> pages;
+    if (m_coverPage != nullptr)
+        pages.append(m_coverPage);
+    return pages + m_contentPages;
+}
+
+int OrvelReportDocument::getPageIndex(const ReportPage* page) const
+{
+    if (page == nullptr)
+        return -1;
+    if (page == m_coverPage)
+        return 0;
+    const int index = m_contentPages.indexOf(const_cast<ReportPage*>(page));
+    if (index < 0)
+        return -1;
+    return m_coverPage != nullptr ? index + 1 : index;
+}
+
+ReportFontSetup OrvelReportDocument::getFontSetup() const
+{
+    return m_fontSetup != nullptr ? *m_fontSetup : ReportFontSetup();
+}
+
+void OrvelReportDocument::setFontSetup(const ReportFontSetup& setup)
+{
+    if (m_fontSetup == nullptr)
+        m_fontSetup = std::make_unique<ReportFontSetup>();
+    *m_fontSetup = setup;
+}
+
+void OrvelReportDocument::clearFontSetup()
+{
+    m_fontSetup.reset();
+}
+
+void OrvelReportDocument::setPageSetup(const ReportPageSetup& setup)
+{
+    m_pageSetup = setup;
+    for (ReportPage* page : getPages()) {
+        page->setHorizonMargin(setup.horizonMargin);
+        page->setVerticalMargin(setup.verticalMargin);
+    }
+}
+
+void OrvelReportDocument::setPageHeader(ReportElementTextSegment* header)
+{
+    if (header != m_pageHeader.get())
+        m_pageHeader.reset(header);
+}
+
+void OrvelReportDocument::setPageFooter(ReportElementTextSegment* footer)
+{
+    if (footer != m_pageFooter.get())
+        m_pageFooter.reset(footer);
+}
