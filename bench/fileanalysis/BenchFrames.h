@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "calorix/common/ParamBlockWords.h"
+
 namespace calorix::fileanalysis::bench {
 
 // A warm gradient with a hot spot (about 6000 distinct raw values at 640 x 512); the spot moves

@@ -16,6 +16,7 @@
 #include <vector>
 
 using namespace calorix::fileanalysis;
+namespace BlockWord = calorix::BlockWord;
 
 namespace {
 
