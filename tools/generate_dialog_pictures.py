@@ -26,8 +26,10 @@ Output (relative to the repository root):
       pictures of the panels around the canvas (tools/panel_pictures.py): the drawing tool bar's
       19 buttons in five states each (edit1_choice_n.png ... Flip_Diagonal_d.png), its dividers
       (separation.png), the side bars' fold pair, hide buttons, mark indicator (sidebar_collect_n/_s)
-      and placeholder (no_image.png), and the parameter bar's radio indicators (edition 8 its own
-      checked one)
+      and placeholder (no_image.png, also the analysis widget's empty tile), and the parameter bar's
+      radio indicators (edition 8 its own checked one)
+  app/resources/image/analyse/pop_min_delete_n/_h/_p.png: the analysis widget's tile close button,
+      22 x 22, at rest, hovered, pressed (tools/analyse_widget_pictures.py)
 
 Invariants checked before anything is written:
   - the close pictures are 30 x 30 RGBA (the button's fixed size), a white (or dark) cross on a
@@ -43,7 +45,8 @@ Invariants checked before anything is written:
     common ones except those that show the highlight (checked, hovered, pressed);
   - the panel pictures have the sizes of the widgets they fill; a tool button's five states differ
     in colour only; mirrored pairs (rotate left and right, hide left and right, fold and unfold,
-    horizontal and vertical flip) are exact mirrors.
+    horizontal and vertical flip) are exact mirrors; the tile close button is symmetric about both
+    middles.
 
   tools/generate_dialog_pictures.py            rewrite the outputs
   tools/generate_dialog_pictures.py --check    exit 1 when a committed output is out of date
@@ -54,6 +57,7 @@ import math
 import struct
 import sys
 
+from analyse_widget_pictures import analyse_widget_pictures
 from dialog_picture_shapes import check_palette_tool_pictures, coverage, palette_tool_pictures, png
 from generated_files import write_or_check
 from panel_pictures import panel_pictures
@@ -301,6 +305,7 @@ def outputs():
     for folder, canvases in pictures.items():
         files.update({folder + name: canvas.png() for name, canvas in canvases.items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in panel_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in analyse_widget_pictures().items()})
     return files
 
 

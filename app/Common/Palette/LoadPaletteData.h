@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,8 @@ enum PaletteType : int {
     PaletteTypeMapped = 13, // six palettes of the 26-palette group through paletteIndexMapType13
     PaletteTypeLast = 14,
 };
+// Travels in the image page's palette signals.
+Q_DECLARE_METATYPE(PaletteType)
 
 // The program's one palette store. At start-up it loads the built-in false-colour palettes (1024
 // bytes each, layout in PaletteColour.h) from the compiled-in resources under ":/palette/" into ten

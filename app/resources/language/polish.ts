@@ -968,6 +968,10 @@
         <translation>ReverseIceFire</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_SAVE_FAIL</source>
+        <translation>The picture could not be saved. The file is unchanged.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_SAVING</source>
         <translation>The picture has been changed. Save it?</translation>
     </message>

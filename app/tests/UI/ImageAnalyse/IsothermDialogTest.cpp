@@ -229,7 +229,7 @@ TEST_F(IsothermDialogTest, TypeButtonsTestTheTextForANumberButTheStoredLimitForT
     EXPECT_EQ(text(typed, "editLowTemp"), QStringLiteral("20.0")); // emptied by the type 1 load
 }
 
-struct EntryCase {
+struct IsothermEntryCase {
     const char* name;
     int unit;
     int precision;
@@ -244,7 +244,7 @@ struct EntryCase {
 
 TEST_F(IsothermDialogTest, ChecksEntriesByUnitRangePictureRangeAndTheOtherLimit)
 {
-    const EntryCase cases[] = {
+    const IsothermEntryCase cases[] = {
         {"rounded to one decimal, typed text kept", 0, 1, isotherm(1, 35, 15), 10, 40, "editHighTemp", "35.27", 35.3f,
          "35.27"},
         {"letters", 0, 1, isotherm(1, 35, 15), 10, 40, "editHighTemp", "abc", std::nullopt, "35.0"},
@@ -263,7 +263,7 @@ TEST_F(IsothermDialogTest, ChecksEntriesByUnitRangePictureRangeAndTheOtherLimit)
         {"Kelvin lower end", 1, 1, isotherm(1, 35, 15), -40, 2000, "editHighTemp", "233.2", -39.95f, "233.2"},
         {"whole numbers when restored", 0, 0, isotherm(1, 35.5f, 15), 10, 40, "editHighTemp", "x", std::nullopt, "36"},
     };
-    for (const EntryCase& c : cases) {
+    for (const IsothermEntryCase& c : cases) {
         SCOPED_TRACE(c.name);
         useTemperatureSettings(c.unit, c.precision);
         IsoThermEdit dialog;

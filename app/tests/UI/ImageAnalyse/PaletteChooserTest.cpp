@@ -94,6 +94,9 @@ TEST(PaletteChooserTest, APressOnAnotherTileSelectsItAndReportsItsFlagAndIndex)
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(changes.last(), (QList<QVariant>{false, 1}));
     EXPECT_EQ(selectedFrames(chooser), 1);
+    // Let go of the buttons: a press left held reaches the next test's mouse events.
+    QTest::mouseRelease(chooser.tiles().at(1), Qt::RightButton);
+    QTest::mouseRelease(chooser.tiles().at(6), Qt::LeftButton);
 }
 
 TEST(PaletteChooserTest, HoverShowsTheHighlightAtHalfStrengthInBlueOrAmber)

@@ -1,0 +1,253 @@
+#include "UI/ImageAnalyse/ImageAnalyseColouring.h"
+
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/ImageAnalyse/ICustomPaletteDialog.h"
+#include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/IsoThermEdit.h"
+#include "UI/ImageAnalyse/PaletteFamilies.h"
+
+namespace imageanalysecolouring {
+
+bool isFixedColouring(const InfraredImage& picture)
+{
+    const int fusionType = picture.getImageParameters().mark.fusionType;
+    return fusionType == 2 || fusionType == 9;
+}
+
+PaletteType paletteTypeOf(const InfraredImage& picture)
+{
+    return static_cast<PaletteType>(picture.getPaletteType());
+}
+
+} // namespace imageanalysecolouring
+
+ImageAnalyseColouring::ImageAnalyseColouring(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+QPair<float, float> ImageAnalyseColouring::isothermSliderRange(const IMAGE_MEASURE_TEMP_PARAM& temperatures)
+{
+    const float margin = (temperatures.maxTemperature - temperatures.minTemperature) * 0.1f;
+    return {temperatures.minTemperature - margin, temperatures.maxTemperature + margin};
+}
+
+bool ImageAnalyseColouring::currentCustomPalette(PaletteInfo* palette) const
+{
+    if (!m_isCustomPalette)
+        return false;
+    const QList<PaletteInfo> stored = LoadPaletteData::instance()->getCustomPalettes();
+    if (m_customPaletteIndex < 0 || m_customPaletteIndex >= stored.size())
+        return false;
+    *palette = stored.at(m_customPaletteIndex);
+    return true;
+}
+
+void ImageAnalyseColouring::reapplyPalette()
+{
+    InfraredImage* picture = m_widget.picture();
+    PaletteInfo custom;
+    if (currentCustomPalette(&custom)) {
+        picture->setCustomPalette(custom);
+        return;
+    }
+    picture->setPaletteIndex(picture->getPaletteIndex());
+    if (m_isCustomPalette) {
+        m_isCustomPalette = false;
+        emit m_widget.sglUpdatePaletteColor(imageanalysecolouring::paletteTypeOf(*picture), picture->getPaletteIndex());
+    }
+}
+
+void ImageAnalyseColouring::reapplyIsotherm()
+{
+    InfraredImage* picture = m_widget.picture();
+    picture->setIsoParam(picture->getIsoParam());
+}
+
+void ImageAnalyseColouring::sendIsothermSlider()
+{
+    InfraredImage* picture = m_widget.picture();
+    const QVariant iso = QVariant::fromValue(picture->getIsoParam());
+    const QPair<float, float> range = isothermSliderRange(picture->getMeasureTempParam());
+    PaletteInfo custom;
+    if (currentCustomPalette(&custom)) {
+        emit m_widget.sglSetIsoDoubleSliderWithPaletteInfo(iso, range.first, range.second, custom);
+    } else {
+        emit m_widget.sglSetIsoDoubleSlider(iso, range.first, range.second,
+                                            imageanalysecolouring::paletteTypeOf(*picture), picture->getPaletteIndex());
+    }
+}
+
+void ImageAnalyseColouring::sendIsothermAverages()
+{
+    InfraredImage* picture = m_widget.picture();
+    emit m_widget.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
+}
+
+void ImageAnalyseColouring::showRecoloured()
+{
+    InfraredImage* picture = m_widget.picture();
+    const QImage rendered = picture->getIrImage();
+    m_widget.infraredView()->setImage(rendered);
+    if (picture->getVisibleImageSize() > 0 && m_widget.isVisibleOnMain())
+        emit m_widget.sglSetThumbnailIrImage(rendered);
+}
+
+void ImageAnalyseColouring::paletteChanged(bool custom, int index)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    const PaletteType type = imageanalysecolouring::paletteTypeOf(*picture);
+    PaletteInfo palette;
+    bool isCustom = false;
+    if (custom) {
+        m_isCustomPalette = true;
+        m_customPaletteIndex = index;
+        isCustom = currentCustomPalette(&palette);
+    }
+    if (isCustom) {
+        picture->setCustomPalette(palette);
+        emit m_widget.sglUpdateCustomPaletteColor(palette);
+        emit m_widget.sglUpdateCustomPaletteControl(index);
+    } else {
+        // A custom index the stored list no longer has keeps the picture's built-in palette.
+        m_isCustomPalette = false;
+        picture->setPaletteIndex(custom ? picture->getPaletteIndex() : index);
+        emit m_widget.sglUpdatePaletteColor(type, picture->getPaletteIndex());
+    }
+    reapplyIsotherm();
+    sendIsothermSlider();
+    sendIsothermAverages();
+    showRecoloured();
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseColouring::applyMapping(const IMAGE_MAPPING_PARAM& mapping)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    m_widget.picture()->setMappingParam(mapping);
+    reapplyPalette();
+    reapplyIsotherm();
+    sendIsothermAverages();
+    showRecoloured();
+}
+
+void ImageAnalyseColouring::manualMapping(float low, float high)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    IMAGE_MAPPING_PARAM mapping;
+    mapping.manual = true;
+    mapping.upperTemperature = high;
+    mapping.lowerTemperature = low;
+    applyMapping(mapping);
+    const IMAGE_MAPPING_PARAM applied = m_widget.picture()->getMappingParam();
+    emit m_widget.sglUpdateMappingSliderValue(applied.lowerTemperature, applied.upperTemperature);
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseColouring::autoMapping()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    applyMapping(IMAGE_MAPPING_PARAM());
+    // The limits the picture computed, not the zeros asked with.
+    const IMAGE_MAPPING_PARAM applied = m_widget.picture()->getMappingParam();
+    emit m_widget.sglUpdateMappingSliderValue(applied.lowerTemperature, applied.upperTemperature);
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseColouring::isothermLimitsChanged(float low, float high)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    IMAGE_ISO_PARAM iso = picture->getIsoParam();
+    iso.upperTemperature = high;
+    iso.lowerTemperature = low;
+    // Mapping and palette render afresh, without the old bands.
+    picture->setMappingParam(picture->getMappingParam());
+    reapplyPalette();
+    picture->setIsoParam(iso);
+    sendIsothermAverages();
+    showRecoloured();
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseColouring::applyIsotherm(const IMAGE_ISO_PARAM& iso)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    picture->setMappingParam(picture->getMappingParam());
+    reapplyPalette();
+    picture->setIsoParam(iso);
+    showRecoloured();
+    sendIsothermSlider();
+    sendIsothermAverages();
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseColouring::runIsothermDialog()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const IMAGE_MEASURE_TEMP_PARAM whole = m_widget.picture()->getMeasureTempParam();
+    IsoThermEdit dialog(&m_widget);
+    dialog.setIsoParam(m_widget.picture()->getIsoParam(), whole.minTemperature, whole.maxTemperature);
+    // The picture may be closed while the dialog runs (another widget, the page leaving).
+    if (dialog.exec() == QDialog::Accepted && m_widget.isPictureOpen())
+        applyIsotherm(dialog.getIsoParam());
+}
+
+void ImageAnalyseColouring::runCustomPaletteDialog()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    ICustomPaletteDialog dialog(&m_widget);
+    dialog.setSelectedIndex(m_isCustomPalette ? m_customPaletteIndex : -1);
+    if (dialog.exec() == QDialog::Accepted && m_widget.isPictureOpen())
+        applyCustomPaletteChoice(dialog.getSelectedIndex());
+}
+
+void ImageAnalyseColouring::applyCustomPaletteChoice(int index)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    const QList<PaletteInfo> stored = LoadPaletteData::instance()->getCustomPalettes();
+    const int builtIn = paletteFamilySize(picture->getPaletteType());
+    if (m_isCustomPalette) {
+        if (stored.isEmpty())
+            m_isCustomPalette = false;
+        else if (index >= 0)
+            m_customPaletteIndex = index;
+    }
+    const QList<QImage> previews = ImageAnalyseOpening::palettePreviews(*picture, stored);
+    if (m_isCustomPalette)
+        paletteChanged(true, m_customPaletteIndex);
+    else
+        paletteChanged(false, picture->getPaletteIndex());
+    // paletteChanged clears the flag when the index has no stored palette.
+    const int selected = m_isCustomPalette ? builtIn + m_customPaletteIndex : picture->getPaletteIndex();
+    emit m_widget.sglCreatePaletteWidget(imageanalysecolouring::paletteTypeOf(*picture), previews, selected);
+}
+
+void ImageAnalyseColouring::measureParamChanged(const QVariant& param)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    // A variant of another type gives the record's defaults.
+    picture->setMeasureParam(param.value<IMAGE_MEASURE_PARAM>());
+    const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
+    emit m_widget.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
+    if (imageanalysecolouring::isFixedColouring(*picture))
+        emit m_widget.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
+    else
+        autoMapping();
+    emit m_widget.sglUpdateAttribute(QVariant::fromValue(picture->getMeasureTempParam()));
+    m_widget.setModified(true);
+}

@@ -1,0 +1,277 @@
+#include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/VisiblePicture.h"
+#include "Common/TranslateKey.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/DisplayHelpers.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/ImageAnalyse/ImageAnalyseColouring.h"
+#include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/ImageAnalyse/PaletteFamilies.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace imageanalyseopening {
+
+// The wait cursor while a picture is read and shown; released early before a warning.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { release(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+    void release()
+    {
+        if (m_isSet) {
+            QApplication::restoreOverrideCursor();
+            m_isSet = false;
+        }
+    }
+
+private:
+    bool m_isSet = true;
+};
+
+bool isFixedColouring(int fusionType)
+{
+    return fusionType == 2 || fusionType == 9;
+}
+
+// Applies the scale that fits a size into the infrared canvas and says so in the log.
+void fitInto(GraphicsView* view, int width, int height, const QSize& canvas, const char* what)
+{
+    float scale = 1.0f;
+    if (getFitScale(width, height, canvas.width(), canvas.height(), &scale)) {
+        view->scaleView(scale);
+        qDebug() << what << "picture scale" << scale;
+    }
+}
+
+} // namespace imageanalyseopening
+
+ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+QList<QImage> ImageAnalyseOpening::palettePreviews(const InfraredImage& picture,
+                                                  const QList<PaletteInfo>& customPalettes)
+{
+    QList<QImage> previews;
+    const int builtIn = paletteFamilySize(picture.getPaletteType());
+    previews.reserve(builtIn + customPalettes.size());
+    for (int index = 0; index < builtIn; ++index)
+        previews.append(picture.getIrImageWithPalette(index));
+    for (const PaletteInfo& palette : customPalettes)
+        previews.append(picture.getIrImageWithCustomPalette(palette));
+    return previews;
+}
+
+ImageAnalyseOpening::FrontPicture ImageAnalyseOpening::probeFrontPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return FrontPicture::Unreadable;
+    // Outside input: nothing is allocated for a picture larger than any camera's.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxVisiblePictureSide || size.height() > kMaxVisiblePictureSide)
+        return FrontPicture::Unreadable;
+    return reader.read().isNull() ? FrontPicture::Unreadable : FrontPicture::Readable;
+}
+
+bool ImageAnalyseOpening::canFuse(const InfraredImage& picture, const QImage& visiblePicture)
+{
+    const int kind = picture.getFileType();
+    return visiblePicture.width() >= 1 && picture.getVisibleImageSize() != 0
+           && (kind == PictureFileKindGrid || kind == PictureFileKindRadiometricJpeg)
+           && !imageanalyseopening::isFixedColouring(picture.getImageParameters().mark.fusionType);
+}
+
+bool ImageAnalyseOpening::openImage(const QString& path)
+{
+    if (!m_widget.m_saving->resolveChangesBeforeReplacing())
+        return false;
+    imageanalyseopening::WaitCursor waitCursor;
+
+    m_widget.resetChartFlags();
+    emit m_widget.sglClearImageInfo();
+    m_widget.m_colouring->clearCustomPalette();
+    m_widget.clearDisplay();
+    emit m_widget.sglResetGraphicsTool();
+    emit m_widget.sglResetAnalyPage();
+
+    m_widget.workers().waitForAll();
+    m_widget.m_mouseReadout->cancel();
+    if (m_widget.isPictureOpen())
+        m_widget.picture()->closeImage();
+    m_widget.setPicture(ImageManagement::instance()->getImage(path));
+
+    InfraredImage* picture = m_widget.picture();
+    if (!picture->setFilePath(path)) {
+        m_widget.setPicture(nullptr);
+        waitCursor.release();
+        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        return true;
+    }
+    if (!picture->openImage()) {
+        m_widget.setPicture(nullptr);
+        waitCursor.release();
+        m_widget.warn("IMAGE_ANALYSE_OPEN_FAIL");
+        return true;
+    }
+    showOpenedPicture(path);
+    return true;
+}
+
+void ImageAnalyseOpening::showOpenedPicture(const QString& path)
+{
+    InfraredImage* picture = m_widget.picture();
+    GraphicsView* infraredView = m_widget.infraredView();
+    GraphicsView* visibleView = m_widget.visibleView();
+
+    // The isotherm is painted into the rendering the first getIrImage returns.
+    const IMAGE_ISO_PARAM iso = picture->getIsoParam();
+    const QVariant isoVariant = QVariant::fromValue(iso);
+    picture->setIsoParam(iso);
+
+    const IMAGE_PARAMETERS parameters = picture->getImageParameters();
+    const IMAGE_BASE_PARAM& base = parameters.base;
+    infraredView->setImage(picture->getIrImage());
+    imageanalyseopening::fitInto(infraredView, base.width, base.height, infraredView->size(), "infrared");
+    infraredView->setMeasureEnabled(true);
+    infraredView->setShowMaxMinCursor(true);
+
+    m_widget.showFileName(QFileInfo(path).fileName());
+    emit m_widget.sglUpdateImageInfo(path);
+
+    const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
+    const IMAGE_MAPPING_PARAM mapping = picture->getMappingParam();
+    infraredView->setMeasureRange(base.rangeMaximum, base.rangeMinimum);
+    infraredView->setMaxMinTempPos(QPointF(temperatures.maxPosition), QPointF(temperatures.minPosition));
+
+    QImage visiblePicture;
+    if (picture->getVisibleImageSize() > 0) {
+        m_widget.m_isVisibleOnMain = false;
+        visiblePicture = picture->getVisibleImage();
+        if (visiblePicture.width() > 0) {
+            visibleView->setImage(visiblePicture);
+            imageanalyseopening::fitInto(visibleView, base.visibleWidth, base.visibleHeight, infraredView->size(),
+                                         "visible");
+        }
+    } else {
+        m_widget.m_isVisibleOnMain = true;
+    }
+    const bool hasAudio = picture->getAudioLength() > 0;
+    m_widget.loadImageAnalysers();
+    const bool canFusion = canFuse(*picture, visiblePicture);
+    const int fusionType = parameters.mark.fusionType;
+
+    emit m_widget.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
+    if (imageanalyseopening::isFixedColouring(fusionType))
+        emit m_widget.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
+    else
+        emit m_widget.sglUpdateMappingSliderValue(mapping.lowerTemperature, mapping.upperTemperature);
+
+    const auto paletteType = static_cast<PaletteType>(picture->getPaletteType());
+    const int paletteIndex = picture->getPaletteIndex();
+    emit m_widget.sglCreatePaletteWidget(
+        paletteType, palettePreviews(*picture, LoadPaletteData::instance()->getCustomPalettes()), paletteIndex);
+    emit m_widget.sglUpdatePaletteColor(paletteType, paletteIndex);
+
+    const QPair<float, float> isoRange = ImageAnalyseColouring::isothermSliderRange(temperatures);
+    emit m_widget.sglSetIsoDoubleSlider(isoVariant, isoRange.first, isoRange.second, paletteType, paletteIndex);
+    emit m_widget.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
+
+    const QVariant imageParam = QVariant::fromValue(parameters);
+    const QVariant tempParam = QVariant::fromValue(temperatures);
+    if (probeFrontPicture(path) == FrontPicture::Readable)
+        emit m_widget.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
+    else
+        emit m_widget.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
+
+    emit m_widget.sglSetImportantLevel(parameters.mark.importantLevel != 0);
+    emit m_widget.sglImageOpenSuccess(hasAudio, fusionType, canFusion, iso.isoType);
+
+    m_widget.setModified(false);
+    m_widget.m_isPictureShown = true;
+    infraredView->setItemScaleFlag(true);
+    emit m_widget.sglImagePos(base.gpsPresent);
+    qDebug() << "infrared canvas" << infraredView->width() << "x" << infraredView->height();
+}
+
+bool ImageAnalyseOpening::openImageById(const QString& uid)
+{
+    if (uid.isEmpty())
+        return false;
+    const InfraredImage* registered = ImageManagement::instance()->findImage(uid);
+    const QString path = registered != nullptr ? registered->getFilePath() : QString();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        return false;
+    }
+    return openImage(path);
+}
+
+void ImageAnalyseOpening::openImageByPath(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).isFile())
+        openImage(path);
+    else
+        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+}
+
+void ImageAnalyseOpening::enterPage()
+{
+    if (InfraredImage* picture = m_widget.picture())
+        openImage(picture->getFilePath());
+}
+
+void ImageAnalyseOpening::loadImage()
+{
+    const QString path =
+        FileDialogs::getOpenFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(), QStringLiteral("(*.jpg)"));
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        return;
+    }
+    ImageManagement* registry = ImageManagement::instance();
+    for (const QString& uid : m_widget.batchUidList()) {
+        const InfraredImage* member = registry->findImage(uid);
+        if (member != nullptr && member->getFilePath() == path) {
+            m_widget.warn("IMAGE_ANALYSE_IN_LIST");
+            return;
+        }
+    }
+    openImage(path);
+}
+
+void ImageAnalyseOpening::swapThumbnail()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    if (picture->getVisibleImageSize() <= 0)
+        return;
+    const int fusionType = picture->getImageParameters().mark.fusionType;
+    if (m_widget.m_isVisibleOnMain) {
+        m_widget.m_isVisibleOnMain = false;
+        emit m_widget.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fusionType);
+        m_widget.showStackPage(ImageAnalyseWidget::InfraredPage);
+    } else {
+        m_widget.m_isVisibleOnMain = true;
+        emit m_widget.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fusionType);
+        m_widget.showStackPage(ImageAnalyseWidget::VisiblePage);
+    }
+}

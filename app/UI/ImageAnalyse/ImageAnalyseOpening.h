@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class ImageAnalyseWidget;
+class InfraredImage;
+
+// Opening a picture in an image analysis widget and swapping the infrared and visible-light
+// pictures. openImage empties the widget, reads the picture through ImageManagement, shows it with
+// its objects and sends the page every panel signal in a fixed order: the file name, the mapping
+// slider's range and value, the palette previews and colour, the isotherm slider and averages, the
+// attribute panel, the importance mark, the tools that apply and the position flag. It runs on the
+// GUI thread under a wait cursor.
+class ImageAnalyseOpening {
+public:
+    // How the attribute panel gets the file: as an ordinary image the panel decodes itself, or (a
+    // file no image reader takes, or one too large or broken to read) with the rendered picture.
+    enum class FrontPicture { Readable, Unreadable };
+
+    explicit ImageAnalyseOpening(ImageAnalyseWidget& widget);
+
+    bool openImage(const QString& path);
+    bool openImageById(const QString& uid);
+    void openImageByPath(const QString& path);
+    void enterPage();
+    // Lets the user choose a ".jpg" file and opens it, unless it belongs to the widget's batch.
+    void loadImage();
+    void swapThumbnail();
+
+    // One preview of the open picture per built-in palette of its family (paletteFamilySize), then
+    // one per custom palette in stored order.
+    static QList<QImage> palettePreviews(const InfraredImage& picture, const QList<PaletteInfo>& customPalettes);
+    static FrontPicture probeFrontPicture(const QString& path);
+    // A visible picture at least one pixel wide, a grid or radiometric JPEG kind and a fusion type
+    // other than 2 and 9.
+    static bool canFuse(const InfraredImage& picture, const QImage& visiblePicture);
+
+private:
+    // Steps after the file was read: display, panels, signals.
+    void showOpenedPicture(const QString& path);
+
+    ImageAnalyseWidget& m_widget;
+};

@@ -1,0 +1,238 @@
+#include "UI/ImageAnalyse/ImageAnalyseSaving.h"
+
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/CustomCloseBox.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/FileManage/ImageListManager.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+QString ImageAnalyseSaving::proposedSaveAsPath(const QString& folder)
+{
+    return folder + QStringLiteral("/IRI_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+QString ImageAnalyseSaving::withJpgSuffix(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".jpg");
+}
+
+SaveOutcome ImageAnalyseSaving::saveInPlace(bool force)
+{
+    if (!m_widget.isPictureOpen())
+        return SaveOutcome::NotOpen;
+    InfraredImage* picture = m_widget.picture();
+    if (!QFileInfo(picture->getFilePath()).isFile())
+        return SaveOutcome::FileGone;
+    if (!m_widget.isModified() && !force)
+        return SaveOutcome::Unchanged;
+    m_widget.workers().waitForAll();
+    picture->setFusionImage(m_widget.infraredView()->getImageWithItems());
+    if (!picture->saveImage())
+        return SaveOutcome::WriteFailed;
+    m_widget.setModified(false);
+    return SaveOutcome::Saved;
+}
+
+void ImageAnalyseSaving::announceWrittenFile() const
+{
+    emit ImageListManager::instance()->sigUpdateThumbImg(QStringList{m_widget.picture()->getFilePath()});
+}
+
+bool ImageAnalyseSaving::savePicture()
+{
+    switch (saveInPlace(false)) {
+    case SaveOutcome::Saved:
+        announceWrittenFile();
+        return true;
+    case SaveOutcome::Unchanged:
+        return true;
+    case SaveOutcome::FileGone:
+        m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+        return false;
+    case SaveOutcome::WriteFailed:
+        m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+        return false;
+    case SaveOutcome::NotOpen:
+        break;
+    }
+    return false;
+}
+
+BehalfSave ImageAnalyseSaving::writeOnBehalf(bool force)
+{
+    for (;;) {
+        switch (saveInPlace(force)) {
+        case SaveOutcome::Saved:
+            return BehalfSave::Saved;
+        case SaveOutcome::Unchanged:
+            return BehalfSave::Unchanged;
+        case SaveOutcome::NotOpen:
+            return BehalfSave::NotOpen;
+        case SaveOutcome::FileGone:
+            m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+            return BehalfSave::FileGone;
+        case SaveOutcome::WriteFailed:
+            m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+            break;
+        }
+        switch (m_widget.askSaveQuestion()) {
+        case CustomCloseBox::Save:
+            force = true;
+            continue;
+        case CustomCloseBox::UnSave:
+            return BehalfSave::Discarded;
+        default:
+            return BehalfSave::Refused;
+        }
+    }
+}
+
+BehalfSave ImageAnalyseSaving::saveOnBehalf()
+{
+    const BehalfSave result = writeOnBehalf(false);
+    if (result == BehalfSave::Saved)
+        announceWrittenFile();
+    return result;
+}
+
+void ImageAnalyseSaving::saveAs()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    const QFileInfo own(picture->getFilePath());
+    if (!own.isFile()) {
+        m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+        return;
+    }
+    // Never the program's folder: the picture's own folder until the user chose another.
+    const QString folder = m_saveAsFolder.isEmpty() ? own.absolutePath() : m_saveAsFolder;
+    const QString chosen =
+        FileDialogs::getSaveFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_SAVEAS"), proposedSaveAsPath(folder),
+                                     ImageAnalyseWidget::tr("(*.jpg)"));
+    if (chosen.isEmpty())
+        return;
+    const QString target = withJpgSuffix(chosen);
+    // The dialog asked about the name typed, not about the one with the suffix added.
+    if (target != chosen && QFileInfo::exists(target)) {
+        m_widget.warn("IMAGE_FUSION_WARDNING_TIP");
+        return;
+    }
+    m_widget.workers().waitForAll();
+    picture->setFusionImage(m_widget.infraredView()->getImageWithItems());
+    if (!picture->saveImageAs(target)) {
+        m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+        return;
+    }
+    m_saveAsFolder = QFileInfo(target).absolutePath();
+    m_widget.setModified(false);
+}
+
+bool ImageAnalyseSaving::saveAndClose()
+{
+    if (!m_widget.isPictureOpen())
+        return true;
+    const BehalfSave result = writeOnBehalf(true);
+    if (result == BehalfSave::Refused)
+        return false;
+    const QString path = m_widget.picture()->getFilePath();
+    m_widget.workers().waitForAll();
+    m_widget.picture()->closeImage();
+    m_widget.resetChartFlags();
+    m_widget.clearDisplay();
+    emit m_widget.sglCloseImage();
+    if (result == BehalfSave::Saved)
+        emit ImageListManager::instance()->sigUpdateThumbImg(QStringList{path});
+    return true;
+}
+
+void ImageAnalyseSaving::closeWithoutSave()
+{
+    if (m_widget.picture() == nullptr)
+        return;
+    m_widget.workers().waitForAll();
+    if (m_widget.isPictureOpen())
+        m_widget.picture()->closeImage();
+    m_widget.resetChartFlags();
+    m_widget.clearDisplay();
+    emit m_widget.sglCloseImage();
+}
+
+bool ImageAnalyseSaving::closeWidget()
+{
+    if (InfraredImage* picture = m_widget.picture()) {
+        if (m_widget.isPictureOpen()) {
+            const QString uid = picture->getImageId();
+            if (m_widget.isModified()) {
+                if (!saveAndClose())
+                    return false;
+            } else {
+                closeWithoutSave();
+            }
+            emit m_widget.sglWidgetClose(uid);
+        } else {
+            closeWithoutSave();
+        }
+    }
+    m_widget.showEmptyTile();
+    return true;
+}
+
+bool ImageAnalyseSaving::checkSaveBeforeClose()
+{
+    if (!m_widget.isPictureOpen())
+        return true;
+    if (!m_widget.isModified()) {
+        closeWithoutSave();
+        return true;
+    }
+    switch (m_widget.askSaveQuestion()) {
+    case CustomCloseBox::Save:
+        return saveAndClose();
+    case CustomCloseBox::UnSave:
+        closeWithoutSave();
+        return true;
+    default:
+        // Cancel and the box's own close button keep everything as it is.
+        return false;
+    }
+}
+
+bool ImageAnalyseSaving::leavePage()
+{
+    if (!m_widget.isPictureOpen())
+        return true;
+    if (m_widget.isModified())
+        return saveAndClose();
+    closeWithoutSave();
+    return true;
+}
+
+bool ImageAnalyseSaving::resolveChangesBeforeReplacing()
+{
+    if (!m_widget.isPictureOpen() || !m_widget.isModified())
+        return true;
+    switch (m_widget.askSaveQuestion()) {
+    case CustomCloseBox::Save: {
+        const BehalfSave result = writeOnBehalf(false);
+        if (result == BehalfSave::Saved)
+            announceWrittenFile();
+        return result != BehalfSave::Refused;
+    }
+    case CustomCloseBox::UnSave:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+class ImageAnalyseWidget;
+
+// What one write in place did.
+enum class SaveOutcome {
+    Saved,       // written; the modified flag is clear
+    Unchanged,   // nothing to write
+    NotOpen,     // no open picture
+    FileGone,    // the picture's file is no longer there; nothing written
+    WriteFailed, // the writer failed; the file is as it was and the picture stays modified
+};
+
+// What a save on the user's behalf (leaving a tile, closing, opening over changes) came to.
+enum class BehalfSave {
+    Saved,     // written in place
+    Unchanged, // nothing needed writing
+    Discarded, // a write failed and the user chose not to save; the changes are to be dropped
+    FileGone,  // the file had gone (warned); the changes cannot be kept
+    NotOpen,   // no open picture
+    Refused,   // a write failed and the user cancelled: keep the picture open and modified
+};
+
+// Saving and closing the picture of an image analysis widget. Before every write the infrared
+// canvas with its objects becomes the file's viewable picture. A write in place is followed by a
+// thumbnail refresh for the file manager. A failed write never loses anything: it is warned
+// ("IMAGE_ANALYSE_SAVE_FAIL"), the picture stays modified, and when the save was made on the user's
+// behalf the save question follows (save retries, don't save discards, cancel keeps the picture).
+class ImageAnalyseSaving {
+public:
+    explicit ImageAnalyseSaving(ImageAnalyseWidget& widget);
+
+    // One write in place, when modified (or always with force); no message.
+    SaveOutcome saveInPlace(bool force);
+    // The save slot: true for Saved and Unchanged; a gone file and a failed write are warned.
+    bool savePicture();
+    // Save under a new name chosen in a save dialog; the picture stays shown and keeps its own file.
+    void saveAs();
+    bool saveAndClose();
+    void closeWithoutSave();
+    // Closes the picture (saved first when modified) and shows the empty tile.
+    bool closeWidget();
+    bool checkSaveBeforeClose();
+    bool leavePage();
+    // The in-place save made when the user leaves a tile.
+    BehalfSave saveOnBehalf();
+    // Before another picture replaces the open one: the save question when it is modified. True
+    // when the replacement may go on.
+    bool resolveChangesBeforeReplacing();
+
+    // The folder of the last file saved under a new name; empty before.
+    QString saveAsFolder() const { return m_saveAsFolder; }
+
+    // The name proposed by save-as at the current local time: folder + "/IRI_yyyyMMdd_HHmmss".
+    static QString proposedSaveAsPath(const QString& folder);
+    // The chosen name with ".jpg" appended unless it already ends so (any case).
+    static QString withJpgSuffix(const QString& path);
+
+private:
+    // A write in place on the user's behalf; after a failure the question follows until the write
+    // succeeds or the user answers otherwise.
+    BehalfSave writeOnBehalf(bool force);
+    void announceWrittenFile() const;
+
+    ImageAnalyseWidget& m_widget;
+    QString m_saveAsFolder;
+};

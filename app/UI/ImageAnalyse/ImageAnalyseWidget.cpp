@@ -1,0 +1,633 @@
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+
+#include "ui_ImageAnalyseWidget.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/GlobalAttribute.h"
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "Common/UnitFormat.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/CustomCloseBox.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomMessageBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/ImageAnalyse/CustomAnalyserBox.h"
+#include "UI/ImageAnalyse/ImageAnalyseColouring.h"
+#include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
+#include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QTimer>
+
+#include <cmath>
+#include <mutex>
+
+namespace imageanalysewidget {
+
+constexpr char kInactiveFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(153, 153, 153, 1);}";
+constexpr char kActiveFrameEditionEight[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(255, 204, 0, 1);}";
+constexpr char kActiveFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(0, 118, 255, 1);}";
+constexpr char kSingleFrame[] = "QFrame#ImageAnalyseFrame{border: 0px solid rgba(51, 51, 51, 1);}";
+constexpr int kSoundTimerIntervalMs = 1000;
+
+void registerSignalTypes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerImageRecordMetaTypes();
+        qRegisterMetaType<PaletteType>("PaletteType");
+        qRegisterMetaType<QList<QImage>>("QList<QImage>");
+        qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
+        qRegisterMetaType<QList<QPoint>>("QList<QPoint>");
+        qRegisterMetaType<QList<AnalysePointTemp>>("QList<AnalysePointTemp>");
+        qRegisterMetaType<QMap<qint64, Analyser_T>>("QMap<qint64,Analyser_T>");
+    });
+}
+
+} // namespace imageanalysewidget
+
+ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::ImageAnalyseWidget>()),
+      m_workers(std::make_unique<ImageAnalyseWorkers>()),
+      m_opening(std::make_unique<ImageAnalyseOpening>(*this)),
+      m_colouring(std::make_unique<ImageAnalyseColouring>(*this)),
+      m_saving(std::make_unique<ImageAnalyseSaving>(*this)),
+      m_mouseReadout(std::make_unique<ImageAnalyseMouseReadout>(*this))
+{
+    imageanalysewidget::registerSignalTypes();
+    ui->setupUi(this);
+    ui->graphicsView->viewport()->setProperty("cursor", QVariant(QCursor(Qt::ArrowCursor)));
+    ui->graphicsStackedWidget->setCurrentIndex(InfraredPage);
+    ui->labelImageInfo->setText(QString());
+    ui->btnImageWidgetClose->setText(QString());
+
+    m_soundTimer = new QTimer(this);
+    m_soundTimer->setInterval(imageanalysewidget::kSoundTimerIntervalMs);
+    connect(m_soundTimer, &QTimer::timeout, this, &ImageAnalyseWidget::handleSoundPlay);
+
+    setFrameStyle(imageanalysewidget::kInactiveFrame);
+    m_warningBox = new CustomWarningBox(this);
+    m_messageBox = new CustomMessageBox(this);
+    m_closeBox = new CustomCloseBox(this);
+    m_analyserBox = new CustomAnalyserBox(this);
+
+    // Six tiles share one window: a window-wide key would be ambiguous and fire nowhere, so the
+    // keys act on the widget whose canvas has the keyboard focus, with every platform binding.
+    m_copyAction = new QAction(tr("copy"), this);
+    m_copyAction->setShortcuts(QKeySequence::Copy);
+    m_copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_pasteAction = new QAction(tr("paste"), this);
+    m_pasteAction->setShortcuts(QKeySequence::Paste);
+    m_pasteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_copyAction);
+    addAction(m_pasteAction);
+
+    connectSignals();
+    retranslate();
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ImageAnalyseWidget::retranslate);
+}
+
+ImageAnalyseWidget::~ImageAnalyseWidget()
+{
+    // The scene unselects and removes its objects while it is torn down: none of that may reach a
+    // widget that is half gone.
+    disconnect(ui->graphicsView, &GraphicsView::sglGraphicsItemUnselected, this,
+               &ImageAnalyseWidget::onGraphicsItemUnSelected);
+    ui->graphicsView->disconnect(this);
+    m_mouseReadout->cancel();
+    m_workers->waitForAll();
+    if (m_loadBox)
+        m_loadBox->deleteLater();
+}
+
+void ImageAnalyseWidget::connectSignals()
+{
+    GraphicsView* view = ui->graphicsView;
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateTempUnit, this,
+            &ImageAnalyseWidget::onImageChanged);
+    connect(view, &GraphicsView::sglUpdateMousePosition, this, &ImageAnalyseWidget::onGetMouseTemp);
+    connect(view, &GraphicsView::sglGraphicsItemCreated, this, &ImageAnalyseWidget::onGraphicsItemCreated);
+    connect(view, &GraphicsView::sglGraphicsItemChanged, this, &ImageAnalyseWidget::onGraphicsItemChanged);
+    connect(view, &GraphicsView::sglGraphicsItemSelected, this, &ImageAnalyseWidget::onGraphicsItemSelected);
+    connect(view, &GraphicsView::sglGraphicsItemUnselected, this, &ImageAnalyseWidget::onGraphicsItemUnSelected);
+    connect(view, &GraphicsView::sglGraphicsItemRemoved, this, &ImageAnalyseWidget::onGraphicsItemRemoved);
+    connect(view, &GraphicsView::sglGraphicsToolReset, this, &ImageAnalyseWidget::onGraphicsToolReset);
+    connect(view, &GraphicsView::sglGraphicsSceneStroke, this, &ImageAnalyseWidget::onGraphicsSceneStroke);
+    connect(view, &GraphicsView::sglGraphicsItemFull, this, &ImageAnalyseWidget::onAnalyserCountFull);
+    connect(view, &GraphicsView::sglGraphicsToolSelect, this, &ImageAnalyseWidget::sglGraphicsToolSelect);
+    connect(this, &ImageAnalyseWidget::sglDiagramFinished, this, &ImageAnalyseWidget::onDiagramFinished);
+    connect(this, &ImageAnalyseWidget::sglHistogramFinished, this, &ImageAnalyseWidget::onHistogramFinished);
+    connect(this, &ImageAnalyseWidget::sglLoadBoxHide, this, &ImageAnalyseWidget::onLoadBoxHide);
+    connect(this, &ImageAnalyseWidget::sglAddContour, this, &ImageAnalyseWidget::onAddContour);
+    connect(this, &ImageAnalyseWidget::sglGetHistogram, this, &ImageAnalyseWidget::onGetHistogram);
+    connect(this, &ImageAnalyseWidget::sglGetDiagram, this, &ImageAnalyseWidget::onGetDiagram);
+    connect(this, &ImageAnalyseWidget::sglGetAnalyseTemp, this, &ImageAnalyseWidget::onGetAnalyseTemp);
+    connect(this, &ImageAnalyseWidget::sglUpdateMouseTemp, this, &ImageAnalyseWidget::updateMouseTemp);
+    connect(ui->btnImageWidgetClose, &QPushButton::clicked, this, &ImageAnalyseWidget::onCloseWidget);
+    connect(this, &ImageAnalyseWidget::sglHistogramFailed, this, &ImageAnalyseWidget::onHistogramFailed);
+    connect(this, &ImageAnalyseWidget::sglDiagramFailed, this, &ImageAnalyseWidget::onDiagramFailed);
+    connect(this, &ImageAnalyseWidget::sglSelectedAnalyserChanged, this,
+            &ImageAnalyseWidget::onSelectedAnalyserChanged);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateAnalyzeObjCurousShow, this,
+            &ImageAnalyseWidget::onUpdateAnalyzeObjCurousShow);
+    connect(m_copyAction, &QAction::triggered, this, &ImageAnalyseWidget::onCopyAnalyser);
+    connect(m_pasteAction, &QAction::triggered, this, &ImageAnalyseWidget::onPasteAnalyser);
+}
+
+void ImageAnalyseWidget::retranslate()
+{
+    ui->btnImageWidgetClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    ui->btnImageWidgetClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+}
+
+// --- State ---
+
+bool ImageAnalyseWidget::isPictureOpen() const
+{
+    return m_picture != nullptr && m_picture->isOpened();
+}
+
+bool ImageAnalyseWidget::isCustomPalette() const
+{
+    return m_colouring->isCustomPalette();
+}
+
+int ImageAnalyseWidget::customPaletteIndex() const
+{
+    return m_colouring->customPaletteIndex();
+}
+
+QString ImageAnalyseWidget::saveAsFolder() const
+{
+    return m_saving->saveAsFolder();
+}
+
+GraphicsView* ImageAnalyseWidget::infraredView() const
+{
+    return ui->graphicsView;
+}
+
+GraphicsView* ImageAnalyseWidget::visibleView() const
+{
+    return ui->vlGraphicsView;
+}
+
+void ImageAnalyseWidget::setPicture(InfraredImage* picture)
+{
+    m_picture = picture;
+}
+
+void ImageAnalyseWidget::resetChartFlags()
+{
+    m_isHistogramShown = false;
+    m_isDiagramShown = false;
+    m_isObjectDataShown = false;
+    emit sglUpdateImageChart(false, false, false);
+    emit sglUpdateBtnHistogram(false);
+    emit sglUpdateBtnDiagram(false);
+    emit sglUpdateBtnObjectData(false);
+}
+
+void ImageAnalyseWidget::warn(const char* key)
+{
+    m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_warningBox->setText(QString::fromLatin1(key));
+    if (m_warningBox->isHidden())
+        m_warningBox->exec();
+}
+
+int ImageAnalyseWidget::askSaveQuestion()
+{
+    m_closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_closeBox->setText(QStringLiteral("IMAGE_ANALYSE_SAVING"));
+    m_closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    m_closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    m_closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
+    return m_closeBox->exec();
+}
+
+void ImageAnalyseWidget::showBusyBox()
+{
+    if (!m_loadBox)
+        m_loadBox = new CustomLoadBox(this);
+    m_loadBox->startLoading();
+}
+
+// --- Display ---
+
+void ImageAnalyseWidget::setFrameStyle(const char* styleSheet)
+{
+    ui->ImageAnalyseFrame->setStyleSheet(QString::fromLatin1(styleSheet));
+}
+
+int ImageAnalyseWidget::stackPage() const
+{
+    return ui->graphicsStackedWidget->currentIndex();
+}
+
+void ImageAnalyseWidget::showStackPage(StackPage page)
+{
+    ui->graphicsStackedWidget->setCurrentIndex(page);
+}
+
+void ImageAnalyseWidget::showFileName(const QString& fileName)
+{
+    ui->labelImageInfo->setText(fileName);
+}
+
+void ImageAnalyseWidget::clearDisplay()
+{
+    showStackPage(InfraredPage);
+    ui->vlGraphicsView->clearScene();
+    ui->graphicsView->clearScene();
+    ui->labelImageInfo->setText(QString());
+}
+
+void ImageAnalyseWidget::showEmptyTile()
+{
+    m_isPictureShown = false;
+    ui->btnImageWidgetClose->hide();
+    showStackPage(EmptyPage);
+    setFrameStyle(imageanalysewidget::kInactiveFrame);
+}
+
+void ImageAnalyseWidget::setActive(bool active)
+{
+    ui->graphicsView->setMeasureEnabled(active);
+    ui->graphicsView->setItemScaleFlag(active);
+    ui->btnImageWidgetClose->setVisible(active);
+    if (!active)
+        setFrameStyle(imageanalysewidget::kInactiveFrame);
+    else if (ConfigInfo::getVersionType() == 8)
+        setFrameStyle(imageanalysewidget::kActiveFrameEditionEight);
+    else
+        setFrameStyle(imageanalysewidget::kActiveFrame);
+}
+
+void ImageAnalyseWidget::setSingleMode()
+{
+    ui->imageInfoWidget->hide();
+    ui->graphicsView->setMeasureEnabled(true);
+    setFrameStyle(imageanalysewidget::kSingleFrame);
+}
+
+bool ImageAnalyseWidget::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && m_picture != nullptr
+        && m_isPictureShown) {
+        // A released tile still shows its picture and still answers clicks.
+        const QString uid = m_picture->getImageId();
+        if (type == QEvent::MouseButtonPress)
+            emit sglWidgetClicked(uid);
+        else
+            emit sglWidgetDblClicked(uid);
+    }
+    return QWidget::event(event);
+}
+
+// --- Opening, releasing ---
+
+bool ImageAnalyseWidget::openImage(const QString& path)
+{
+    return m_opening->openImage(path);
+}
+
+bool ImageAnalyseWidget::openImageById(const QString& uid)
+{
+    return m_opening->openImageById(uid);
+}
+
+void ImageAnalyseWidget::openImageByPath(const QString& path)
+{
+    m_opening->openImageByPath(path);
+}
+
+void ImageAnalyseWidget::enterPage()
+{
+    m_opening->enterPage();
+}
+
+void ImageAnalyseWidget::setBatchUidList(const QStringList& uids)
+{
+    m_batchUidList = uids;
+}
+
+void ImageAnalyseWidget::releaseImage()
+{
+    if (!isPictureOpen())
+        return;
+    m_mouseReadout->cancel();
+    m_workers->waitForAll();
+    ui->graphicsView->unselectAllItems();
+    m_picture->closeImage();
+}
+
+void ImageAnalyseWidget::reopenImage()
+{
+    if (m_picture == nullptr || m_picture->isOpened())
+        return;
+    m_workers->waitForAll();
+    m_picture->openImage();
+}
+
+void ImageAnalyseWidget::onLoadImage()
+{
+    m_opening->loadImage();
+}
+
+void ImageAnalyseWidget::onThumbnailClicked()
+{
+    m_opening->swapThumbnail();
+}
+
+// --- Objects ---
+
+void ImageAnalyseWidget::loadImageAnalysers()
+{
+    if (!isPictureOpen())
+        return;
+    m_analysers = m_picture->getAnalysers();
+    for (auto it = m_analysers.cbegin(); it != m_analysers.cend(); ++it) {
+        const Analyser_T& record = it.value();
+        const int kind = analyserTypeToGraphicsType(record.analyserType);
+        // Records of no known shape stay in the map and the file without an item.
+        if (kind == 0)
+            continue;
+        ui->graphicsView->addGraphicsItemWithId(it.key(), kind, record.name, record.points);
+        if (record.alarmType != 0) {
+            ui->graphicsView->setGraphicsItemAlarm(it.key(), record.alarmType, record.alarmUpperTenths / 10.0f,
+                                                   record.alarmLowerTenths / 10.0f);
+        }
+        refreshObjectTemperature(it.key());
+        ui->graphicsView->setGraphicsItemLabelPos(it.key(), record.labelPosition);
+    }
+    m_picture->setAnalysers(m_analysers);
+}
+
+void ImageAnalyseWidget::refreshObjectTemperature(qint64 id)
+{
+    if (isPictureOpen() && m_analysers.contains(id))
+        updateAnalyserTemperature(id);
+}
+
+void ImageAnalyseWidget::updateAnalyserTemperature(qint64 id)
+{
+    Q_UNUSED(id)
+}
+
+// --- Colouring and measurement ---
+
+void ImageAnalyseWidget::onPaletteChanged(bool custom_state, int index)
+{
+    m_colouring->paletteChanged(custom_state, index);
+}
+
+void ImageAnalyseWidget::onFakeColor()
+{
+    m_colouring->runCustomPaletteDialog();
+}
+
+void ImageAnalyseWidget::onIsothermSet()
+{
+    m_colouring->runIsothermDialog();
+}
+
+void ImageAnalyseWidget::onManualMapping(float lowValue, float highValue)
+{
+    m_colouring->manualMapping(lowValue, highValue);
+}
+
+void ImageAnalyseWidget::onIsoChange(float lowValue, float highValue)
+{
+    m_colouring->isothermLimitsChanged(lowValue, highValue);
+}
+
+void ImageAnalyseWidget::onAutoMapping()
+{
+    m_colouring->autoMapping();
+}
+
+void ImageAnalyseWidget::applyMapping(const IMAGE_MAPPING_PARAM& mapping)
+{
+    m_colouring->applyMapping(mapping);
+}
+
+void ImageAnalyseWidget::applyCustomPaletteChoice(int index)
+{
+    m_colouring->applyCustomPaletteChoice(index);
+}
+
+void ImageAnalyseWidget::onMeasureParamChange(QVariant param)
+{
+    m_colouring->measureParamChanged(param);
+}
+
+void ImageAnalyseWidget::onShowScaleChanged(int index)
+{
+    ui->graphicsView->setTemperScaleType(index);
+}
+
+void ImageAnalyseWidget::onGetMouseTemp(QPoint pos)
+{
+    if (isPictureOpen())
+        m_mouseReadout->positionReported(pos);
+}
+
+void ImageAnalyseWidget::measureMouseTemperature(const QPoint& pos)
+{
+    if (isPictureOpen())
+        emit sglUpdateMouseTemp(ImageAnalyseMouseReadout::temperatureAt(*m_picture, m_analysers, pos));
+}
+
+void ImageAnalyseWidget::updateMouseTemp(float temp)
+{
+    // No value (outside the picture, a pixel without temperature) hides the canvas's read-out.
+    ui->graphicsView->setMouseTemperature(std::isnan(temp) ? temp : roundToOneDecimal(temp));
+}
+
+void ImageAnalyseWidget::onImageChanged()
+{
+    resetChartFlags();
+}
+
+// --- Saving and closing ---
+
+bool ImageAnalyseWidget::onSavePic()
+{
+    return m_saving->savePicture();
+}
+
+void ImageAnalyseWidget::onSaveAsPic()
+{
+    m_saving->saveAs();
+}
+
+bool ImageAnalyseWidget::onCloseWidget()
+{
+    m_mouseReadout->cancel();
+    return m_saving->closeWidget();
+}
+
+bool ImageAnalyseWidget::leavePage()
+{
+    return m_saving->leavePage();
+}
+
+bool ImageAnalyseWidget::checkSaveBeforeClose()
+{
+    return m_saving->checkSaveBeforeClose();
+}
+
+bool ImageAnalyseWidget::saveAndClose()
+{
+    return m_saving->saveAndClose();
+}
+
+void ImageAnalyseWidget::closeWithoutSave()
+{
+    m_saving->closeWithoutSave();
+}
+
+BehalfSave ImageAnalyseWidget::saveOnBehalf()
+{
+    return m_saving->saveOnBehalf();
+}
+
+// --- The busy box ---
+
+void ImageAnalyseWidget::onLoadBoxHide()
+{
+    if (m_loadBox) {
+        m_loadBox->onCloseTimeOut();
+        m_loadBox->deleteLater();
+        m_loadBox = nullptr;
+    }
+}
+
+void ImageAnalyseWidget::onDiagramFinished()
+{
+    onLoadBoxHide();
+    emit sglUpdateImageChart(m_isHistogramShown, m_isDiagramShown, m_isObjectDataShown);
+}
+
+void ImageAnalyseWidget::onHistogramFinished()
+{
+    onLoadBoxHide();
+    emit sglUpdateImageChart(m_isHistogramShown, m_isDiagramShown, m_isObjectDataShown);
+}
+
+// --- Tools, charts, notes, hand-offs: their own parts fill these ---
+
+void ImageAnalyseWidget::onGraphicsToolChanged(int toolType)
+{
+    Q_UNUSED(toolType)
+}
+
+void ImageAnalyseWidget::onCloudSavePic() {}
+void ImageAnalyseWidget::onExportData() {}
+void ImageAnalyseWidget::onSmartAnalyse() {}
+void ImageAnalyseWidget::onExportReport() {}
+void ImageAnalyseWidget::onHistogram() {}
+void ImageAnalyseWidget::onDiagram() {}
+void ImageAnalyseWidget::onObjectData() {}
+void ImageAnalyseWidget::onImageFusion() {}
+void ImageAnalyseWidget::onThreeDimen() {}
+void ImageAnalyseWidget::onTextNotes() {}
+void ImageAnalyseWidget::onVoiceNotes() {}
+void ImageAnalyseWidget::onPosNotes() {}
+void ImageAnalyseWidget::onAnalyseObject() {}
+void ImageAnalyseWidget::onAnalyseBatch() {}
+void ImageAnalyseWidget::threeDimenHide() {}
+void ImageAnalyseWidget::ImageFusionHide() {}
+
+void ImageAnalyseWidget::onUpdatePointShow(int data_index)
+{
+    Q_UNUSED(data_index)
+}
+
+void ImageAnalyseWidget::onBtnHistogramClicked() {}
+void ImageAnalyseWidget::onBtnDiagramClicked() {}
+void ImageAnalyseWidget::handleSoundPlay() {}
+
+void ImageAnalyseWidget::onGraphicsItemCreated(qlonglong id, int type, QString name, QList<QPoint> point)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(type)
+    Q_UNUSED(name)
+    Q_UNUSED(point)
+}
+
+void ImageAnalyseWidget::onGraphicsItemChanged(qlonglong id)
+{
+    Q_UNUSED(id)
+}
+
+void ImageAnalyseWidget::onGraphicsItemSelected(qlonglong id)
+{
+    Q_UNUSED(id)
+}
+
+void ImageAnalyseWidget::onGraphicsItemUnSelected() {}
+
+void ImageAnalyseWidget::onGraphicsItemRemoved(qlonglong id)
+{
+    Q_UNUSED(id)
+}
+
+void ImageAnalyseWidget::onGraphicsToolReset() {}
+
+void ImageAnalyseWidget::onGraphicsSceneStroke(QRect area)
+{
+    Q_UNUSED(area)
+}
+
+void ImageAnalyseWidget::onAddContour(QVariant analyser)
+{
+    Q_UNUSED(analyser)
+}
+
+void ImageAnalyseWidget::onGetHistogram(qlonglong id, QList<QPointF> showPoint, QString exportPath)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(showPoint)
+    Q_UNUSED(exportPath)
+}
+
+void ImageAnalyseWidget::onGetDiagram(qlonglong id, QList<QPointF> showPoint, QString exportPath)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(showPoint)
+    Q_UNUSED(exportPath)
+}
+
+void ImageAnalyseWidget::onGetAnalyseTemp(qlonglong id, QVariant variat)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(variat)
+}
+
+void ImageAnalyseWidget::onSelectedAnalyserChanged() {}
+
+void ImageAnalyseWidget::onFileSavePath(QString filePath)
+{
+    Q_UNUSED(filePath)
+}
+
+void ImageAnalyseWidget::onHistogramFailed() {}
+void ImageAnalyseWidget::onDiagramFailed() {}
+void ImageAnalyseWidget::onAnalyserCountFull() {}
+
+void ImageAnalyseWidget::onUpdateAnalyzeObjCurousShow(int isShow)
+{
+    Q_UNUSED(isShow)
+}
+
+void ImageAnalyseWidget::onCopyAnalyser() {}
+void ImageAnalyseWidget::onPasteAnalyser() {}

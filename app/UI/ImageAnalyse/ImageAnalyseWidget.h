@@ -1,0 +1,304 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "UI/ImageAnalyse/ImageAnalyseSaving.h"
+
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+class CustomAnalyserBox;
+class CustomCloseBox;
+class CustomLoadBox;
+class CustomMessageBox;
+class CustomWarningBox;
+class GraphicsView;
+class ImageAnalyseColouring;
+class ImageAnalyseMouseReadout;
+class ImageAnalyseOpening;
+class ImageAnalyseWorkers;
+class InfraredImage;
+class QAction;
+class QTimer;
+
+namespace Ui {
+class ImageAnalyseWidget;
+}
+
+// One radiometric picture on the image page: the rendered infrared picture with its analysis
+// objects and the visible-light picture in two canvases, its colouring (palette, mapping,
+// isotherm), the temperature under the mouse and saving. The page uses one as its single view
+// (setSingleMode); the batch view uses six as tiles, one of them active.
+//
+// The picture belongs to ImageManagement; the widget holds a guarded pointer that survives closing,
+// so the same picture can be opened again. The slots' work lives in small classes of their own by
+// concern (opening, colouring, saving, mouse read-out, workers); the widget is the one surface the
+// page binds: every signal is emitted here, in the order each operation promises.
+//
+// Long work runs on the global thread pool through workers(); the widget waits for it before it
+// closes, releases, reopens or replaces the picture and when it is destroyed. GUI thread only.
+class ImageAnalyseWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ImageAnalyseWidget(QWidget* parent = nullptr);
+    ~ImageAnalyseWidget() override;
+
+    // --- Opening (ImageAnalyseOpening) ---
+
+    // Empties the widget and opens the picture at path; failures are warned and leave the widget
+    // empty with no picture. Asks the save question first when the held picture is open and
+    // modified, also for the same path; false when the user cancelled it (nothing changed).
+    bool openImage(const QString& path);
+    // The registered picture of uid when its file exists (else a warning); true when the opening
+    // was started, whatever its outcome.
+    bool openImageById(const QString& uid);
+    void openImageByPath(const QString& path);
+    // Opens the widget's last picture again from its file, when it ever held one.
+    void enterPage();
+    // Reads a released picture again without touching the display or sending anything.
+    void reopenImage();
+    // Keeps the display, frees the picture data; sends nothing.
+    void releaseImage();
+    void setBatchUidList(const QStringList& uids);
+    QStringList batchUidList() const { return m_batchUidList; }
+
+    // --- Tile and single view ---
+
+    void setActive(bool active);
+    void setSingleMode();
+
+    // --- Saving and closing (ImageAnalyseSaving) ---
+
+    // Closes the picture, saving it first when modified, without a question; false (still open,
+    // still modified) when a write failed and the user cancelled the question that followed.
+    bool leavePage();
+    // The question before the application closes; false keeps it open.
+    bool checkSaveBeforeClose();
+    // Writes the picture in place and closes it; false when a write failed and the user cancelled.
+    bool saveAndClose();
+    void closeWithoutSave();
+    // The in-place save the batch view makes when the user leaves a tile: asks after a failed
+    // write (save retries, don't save discards, cancel keeps).
+    BehalfSave saveOnBehalf();
+
+    // --- Objects and measurement ---
+
+    // Recomputes an object's temperatures when the picture is open and the map holds the id.
+    void refreshObjectTemperature(qint64 id);
+    void updateAnalyserTemperature(qint64 id);
+    // Puts the objects stored in the open picture on the infrared canvas and into the map.
+    void loadImageAnalysers();
+    // Measures the temperature under pos and sends it with sglUpdateMouseTemp (NaN outside the
+    // picture or where it has no value).
+    void measureMouseTemperature(const QPoint& pos);
+    void applyMapping(const IMAGE_MAPPING_PARAM& mapping);
+    void applyCustomPaletteChoice(int index);
+
+    // --- State the concerns and the page read ---
+
+    InfraredImage* picture() const { return m_picture.data(); }
+    // The picture pointer is set and the picture is open.
+    bool isPictureOpen() const;
+    bool isModified() const { return m_isModified; }
+    void setModified(bool modified) { m_isModified = modified; }
+    bool isPictureShown() const { return m_isPictureShown; }
+    bool isVisibleOnMain() const { return m_isVisibleOnMain; }
+    bool isCustomPalette() const;
+    int customPaletteIndex() const;
+    QString saveAsFolder() const;
+    const QMap<qint64, Analyser_T>& analysers() const { return m_analysers; }
+    QMap<qint64, Analyser_T>& analysers() { return m_analysers; }
+    bool isHistogramShown() const { return m_isHistogramShown; }
+    bool isDiagramShown() const { return m_isDiagramShown; }
+    bool isObjectDataShown() const { return m_isObjectDataShown; }
+    GraphicsView* infraredView() const;
+    GraphicsView* visibleView() const;
+    ImageAnalyseWorkers& workers() const { return *m_workers; }
+    // Sets the three chart flags false and sends sglUpdateImageChart and the three button signals.
+    void resetChartFlags();
+    // Warns with the message key in the widget's one warning box (title "PUBLIC_MODULE_MESSAGE_TIPS"),
+    // modally unless the box is already on screen.
+    void warn(const char* key);
+    // The save question (save, don't save, cancel); 0 when the box was closed.
+    int askSaveQuestion();
+    // The busy box, made on first use, shown modally until onLoadBoxHide.
+    void showBusyBox();
+
+    // The pages of the canvas stack.
+    enum StackPage { InfraredPage = 0, VisiblePage = 1, EmptyPage = 2 };
+    int stackPage() const;
+
+signals:
+    void sglWidgetClicked(QString id);
+    void sglWidgetClose(QString id);
+    void sglWidgetDblClicked(QString id);
+    void sglExitImageWidget(QString id);
+    void sglImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type);
+    void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
+    void sglSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
+                                    QString filePath);
+    void sglUpdateAttribute(QVariant temp_param);
+    void sglCloseImage();
+    void sglResetGraphicsTool();
+    void sglResetAnalyPage();
+    void sglClearImageInfo();
+    void sglSetThumbnailIrImage(QImage ir_image);
+    void sglThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
+    void sglDiagramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
+    void sglHistogramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
+    void sglSetImportantLevel(bool state);
+    void sglUpdateMappingSliderValue(float minT, float maxT);
+    void sglUpdateMappingSliderRange(float minT, float maxT);
+    void sglUpdatePaletteColor(PaletteType paletteType, int index);
+    void sglUpdateCustomPaletteColor(PaletteInfo info);
+    void sglUpdateCustomPaletteControl(int index);
+    void sglSetIsoDoubleSlider(QVariant isoparam, float minT, float maxT, PaletteType paletteType, int index);
+    void sglSetIsoDoubleSliderWithPaletteInfo(QVariant isoparam, float minT, float maxT, PaletteInfo info);
+    void sglSetIsoAvgValue(float avg1, float avg2);
+    void sglUpdateBtnVoiceNotes(bool state);
+    void sglUpdateBtnHistogram(bool state);
+    void sglSetBtnHistogramEnabled(bool state);
+    void sglUpdateBtnDiagram(bool state);
+    void sglSetBtnDiagramEnabled(bool state);
+    void sglUpdateBtnObjectData(bool state);
+    void sglUpdateImageChart(bool histogram_show, bool diagram_show, bool object_show);
+    void sglSetTableItem(const QMap<qint64, Analyser_T>& analyse_map);
+    void sglDiagramFinished();
+    void sglHistogramFinished();
+    void sglLoadBoxHide();
+    void sglAddContour(QVariant analyser);
+    void sglGetHistogram(qlonglong id, QList<QPointF> showPoint, QString exportPath);
+    void sglGetDiagram(qlonglong id, QList<QPointF> showPoint, QString exportPath);
+    void sglGetAnalyseTemp(qlonglong id, QVariant variat);
+    void sglUpdateMouseTemp(float temp);
+    void sglHistogramFailed();
+    void sglDiagramFailed();
+    void sglImagePos(bool gps_on);
+    void sglUpdateImageInfo(QString filename);
+    void sglUpdatePointShow(QPoint point);
+    void sglSetTempArray(const QList<AnalysePointTemp>& array);
+    void sglSetTempRange(float tMax, float tMin);
+    void sglSelectedAnalyserChanged();
+    void sglCreatePaletteWidget(PaletteType paletteType, QList<QImage> images, int index);
+    void sglGraphicsToolSelect();
+
+public slots:
+    void onLoadImage();
+    void onGraphicsToolChanged(int toolType);
+    // True when the picture is open and saved or unchanged; false when it is not open, its file has
+    // gone or the write failed (both warned).
+    bool onSavePic();
+    void onSaveAsPic();
+    void onCloudSavePic();
+    void onExportData();
+    void onSmartAnalyse();
+    void onExportReport();
+    void onPaletteChanged(bool custom_state, int index);
+    void onFakeColor();
+    void onHistogram();
+    void onDiagram();
+    void onObjectData();
+    void onImageFusion();
+    void onThreeDimen();
+    void onTextNotes();
+    void onVoiceNotes();
+    void onPosNotes();
+    void onShowScaleChanged(int index);
+    void onAnalyseObject();
+    void onAnalyseBatch();
+    void onIsothermSet();
+    void onManualMapping(float lowValue, float highValue);
+    void onIsoChange(float lowValue, float highValue);
+    void onAutoMapping();
+    void onThumbnailClicked();
+    void onMeasureParamChange(QVariant param);
+    // Closes the picture (saved first when modified) and shows the empty tile; false, changing
+    // nothing, when a failed write's question was cancelled.
+    bool onCloseWidget();
+    void threeDimenHide();
+    void ImageFusionHide();
+    void onUpdatePointShow(int data_index);
+    void onBtnHistogramClicked();
+    void onBtnDiagramClicked();
+    void handleSoundPlay();
+    void onGetMouseTemp(QPoint pos);
+    void onGraphicsItemCreated(qlonglong id, int type, QString name, QList<QPoint> point);
+    void onGraphicsItemChanged(qlonglong id);
+    void onGraphicsItemSelected(qlonglong id);
+    void onGraphicsItemUnSelected();
+    void onGraphicsItemRemoved(qlonglong id);
+    void onGraphicsToolReset();
+    void onGraphicsSceneStroke(QRect area);
+    void onDiagramFinished();
+    void onHistogramFinished();
+    void onLoadBoxHide();
+    void onAddContour(QVariant analyser);
+    void onGetHistogram(qlonglong id, QList<QPointF> showPoint, QString exportPath);
+    void onGetDiagram(qlonglong id, QList<QPointF> showPoint, QString exportPath);
+    void onGetAnalyseTemp(qlonglong id, QVariant variat);
+    void updateMouseTemp(float temp);
+    void onSelectedAnalyserChanged();
+    void onFileSavePath(QString filePath);
+    void onImageChanged();
+    void onHistogramFailed();
+    void onDiagramFailed();
+    void onAnalyserCountFull();
+    void onUpdateAnalyzeObjCurousShow(int isShow);
+    void onCopyAnalyser();
+    void onPasteAnalyser();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    friend class ImageAnalyseOpening;
+    friend class ImageAnalyseSaving;
+
+    void connectSignals();
+    void retranslate();
+    // Frame borders of the tile states.
+    void setFrameStyle(const char* styleSheet);
+    void showStackPage(StackPage page);
+    void showFileName(const QString& fileName);
+    // Both canvases emptied, the infrared page shown, the file name cleared.
+    void clearDisplay();
+    // No picture shown: the empty-tile picture, no close button, the grey border.
+    void showEmptyTile();
+    // Makes picture the held one.
+    void setPicture(InfraredImage* picture);
+
+    std::unique_ptr<Ui::ImageAnalyseWidget> ui;
+    QPointer<InfraredImage> m_picture;
+    bool m_isModified = false;
+    bool m_isVisibleOnMain = false;
+    bool m_isPictureShown = true;
+    QMap<qint64, Analyser_T> m_analysers;
+    bool m_isHistogramShown = false;
+    bool m_isDiagramShown = false;
+    bool m_isObjectDataShown = false;
+    QStringList m_batchUidList;
+    QTimer* m_soundTimer = nullptr;
+    QPointer<CustomLoadBox> m_loadBox;
+    CustomWarningBox* m_warningBox = nullptr;
+    CustomAnalyserBox* m_analyserBox = nullptr;
+    CustomMessageBox* m_messageBox = nullptr;
+    CustomCloseBox* m_closeBox = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    // The concerns; each works on this widget.
+    std::unique_ptr<ImageAnalyseWorkers> m_workers;
+    std::unique_ptr<ImageAnalyseOpening> m_opening;
+    std::unique_ptr<ImageAnalyseColouring> m_colouring;
+    std::unique_ptr<ImageAnalyseSaving> m_saving;
+    std::unique_ptr<ImageAnalyseMouseReadout> m_mouseReadout;
+};

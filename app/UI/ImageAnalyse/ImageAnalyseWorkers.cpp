@@ -1,0 +1,125 @@
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+
+#include <QRunnable>
+#include <QThreadPool>
+
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer's annotations (in its runtime): Qt's thread pool hands a job over through its own
+// futex-based lock, which the sanitizer does not see.
+extern "C" void AnnotateHappensBefore(const char* file, int line, const volatile void* address);
+extern "C" void AnnotateHappensAfter(const char* file, int line, const volatile void* address);
+#endif
+
+namespace imageanalyseworkers {
+
+std::function<void()>& beforeWaitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// One job on the pool: everything the GUI thread did before handing it over happens before its
+// body runs.
+class JobRunnable : public QRunnable {
+public:
+    explicit JobRunnable(std::function<void()> body) : m_body(std::move(body))
+    {
+#if defined(__SANITIZE_THREAD__)
+        AnnotateHappensBefore(__FILE__, __LINE__, this);
+#endif
+    }
+
+    void run() override
+    {
+#if defined(__SANITIZE_THREAD__)
+        AnnotateHappensAfter(__FILE__, __LINE__, this);
+#endif
+        m_body();
+        m_body = nullptr;
+    }
+
+private:
+    std::function<void()> m_body;
+};
+
+} // namespace imageanalyseworkers
+
+ImageAnalyseWorkers::ImageAnalyseWorkers(QObject* parent) : QObject(parent)
+{
+    connect(this, &ImageAnalyseWorkers::sglJobEnded, this, &ImageAnalyseWorkers::deliverEnded, Qt::QueuedConnection);
+}
+
+ImageAnalyseWorkers::~ImageAnalyseWorkers()
+{
+    // Ended jobs still queued for delivery go with this object: no result reaches a receiver that
+    // is being destroyed.
+    waitForAll();
+}
+
+void ImageAnalyseWorkers::start(const std::shared_ptr<Job>& job, std::function<void()> body)
+{
+    for (int i = m_jobs.size() - 1; i >= 0; --i) {
+        const std::lock_guard<std::mutex> lock(m_jobs.at(i)->mutex);
+        if (m_jobs.at(i)->isFinished)
+            m_jobs.removeAt(i);
+    }
+    m_jobs.append(job);
+    std::function<void()> run = [this, job, body = std::move(body)]() mutable {
+        body();
+        body = nullptr;
+        endJob(job);
+    };
+    QThreadPool::globalInstance()->start(new imageanalyseworkers::JobRunnable(std::move(run)));
+}
+
+void ImageAnalyseWorkers::endJob(const std::shared_ptr<Job>& job)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_endedMutex);
+        m_ended.append(job);
+    }
+    // Sent while the runner surely lives: its destructor waits for the flag set below.
+    emit sglJobEnded();
+    {
+        const std::lock_guard<std::mutex> lock(job->mutex);
+        job->isFinished = true;
+    }
+    job->finished.notify_all();
+}
+
+void ImageAnalyseWorkers::deliverEnded()
+{
+    QList<std::shared_ptr<Job>> ended;
+    {
+        const std::lock_guard<std::mutex> lock(m_endedMutex);
+        ended.swap(m_ended);
+    }
+    for (const std::shared_ptr<Job>& job : qAsConst(ended))
+        job->deliver();
+}
+
+bool ImageAnalyseWorkers::isRunning() const
+{
+    for (const std::shared_ptr<Job>& job : m_jobs) {
+        const std::lock_guard<std::mutex> lock(job->mutex);
+        if (!job->isFinished)
+            return true;
+    }
+    return false;
+}
+
+void ImageAnalyseWorkers::waitForAll()
+{
+    if (isRunning() && imageanalyseworkers::beforeWaitHook())
+        imageanalyseworkers::beforeWaitHook()();
+    for (const std::shared_ptr<Job>& job : qAsConst(m_jobs)) {
+        std::unique_lock<std::mutex> lock(job->mutex);
+        job->finished.wait(lock, [&job] { return job->isFinished; });
+    }
+    m_jobs.clear();
+}
+
+void ImageAnalyseWorkers::setBeforeWaitHookForTesting(std::function<void()> hook)
+{
+    imageanalyseworkers::beforeWaitHook() = std::move(hook);
+}

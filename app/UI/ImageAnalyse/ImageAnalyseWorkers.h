@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+// The one-shot work of an image analysis widget (charts, exports, contours): each job runs on the
+// global thread pool, which shutdown waits for, and its result comes back on the GUI thread to the
+// done callback, in the order the jobs finish. Jobs work on data copied on the GUI thread or on the
+// picture's worker-safe measures while the widget keeps the picture unchanged; the widget calls
+// waitForAll before it closes, releases, reopens, transforms or replaces its picture. Destroying the
+// runner waits for its jobs and drops their results (done is never called after that).
+//
+// Every hand-over between the threads (the job to the pool, its end and result back) passes through
+// a mutex or an annotation of the runner's own rather than only through Qt's internal locks, so
+// ThreadSanitizer sees the order too. A job's captures are destroyed before it counts as finished.
+//
+// GUI thread only; done runs on it, work never touches widgets.
+class ImageAnalyseWorkers : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ImageAnalyseWorkers(QObject* parent = nullptr);
+    ~ImageAnalyseWorkers() override;
+
+    // Starts work() on the global pool; done(result) (done() for work without a result) follows on
+    // the GUI thread when it has finished, unless the runner is gone by then.
+    template <typename Work, typename Done> void run(Work work, Done done);
+
+    // Jobs started and not finished yet.
+    bool isRunning() const;
+    // Blocks until every started job has finished; their done callbacks still follow through the
+    // event loop.
+    void waitForAll();
+
+    // Tests: runs on the GUI thread when waitForAll is about to wait for a job that still runs.
+    static void setBeforeWaitHookForTesting(std::function<void()> hook);
+
+signals:
+    // A job finished; sent from its pool thread, received queued on the GUI thread.
+    void sglJobEnded();
+
+private:
+    // One job as the runner tracks it.
+    struct Job {
+        // Set on the GUI thread before the job starts: runs done with the stored result.
+        std::function<void()> deliver;
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool isFinished = false;
+    };
+
+    // Hands body to the global pool; the pool thread then runs it and ends the job.
+    void start(const std::shared_ptr<Job>& job, std::function<void()> body);
+    // Pool thread: the job's end, announced to the GUI thread.
+    void endJob(const std::shared_ptr<Job>& job);
+    // GUI thread: runs done for every job that ended since the last time.
+    void deliverEnded();
+
+    QList<std::shared_ptr<Job>> m_jobs;
+    std::mutex m_endedMutex;
+    QList<std::shared_ptr<Job>> m_ended;
+};
+
+template <typename Work, typename Done> void ImageAnalyseWorkers::run(Work work, Done done)
+{
+    using Result = std::invoke_result_t<Work>;
+    using Stored = std::conditional_t<std::is_void_v<Result>, bool, Result>;
+    auto job = std::make_shared<Job>();
+    auto value = std::make_shared<std::optional<Stored>>();
+    Job* raw = job.get();
+    job->deliver = [raw, value, done = std::move(done)]() mutable {
+        std::optional<Stored> result;
+        {
+            const std::lock_guard<std::mutex> lock(raw->mutex);
+            result = std::move(*value);
+        }
+        if constexpr (std::is_void_v<Result>)
+            done();
+        else
+            done(*result);
+    };
+    start(job, [raw, value, work = std::move(work)]() mutable {
+        std::optional<Work> task(std::move(work));
+        std::optional<Stored> result;
+        if constexpr (std::is_void_v<Result>) {
+            (*task)();
+            result = true;
+        } else {
+            result = (*task)();
+        }
+        task.reset();
+        const std::lock_guard<std::mutex> lock(raw->mutex);
+        *value = std::move(result);
+    });
+}

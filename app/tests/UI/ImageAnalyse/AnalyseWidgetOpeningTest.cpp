@@ -1,0 +1,489 @@
+#include "AnalyseWidgetTestSupport.h"
+
+#include "AppTestSupport.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/Canvas/GraphicsScene.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PaletteFamilies.h"
+
+#include "calorix/testsupport/DialogAnswerer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMetaMethod>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using analysewidgettest::AnalyseWidgetTest;
+using analysewidgettest::GridSpec;
+using analysewidgettest::SignalRecorder;
+using calorix::apptest::MarkingTranslator;
+using calorix::testsupport::DialogAnswerer;
+
+namespace {
+
+const QList<QByteArray> kOpeningSequence = {
+    "sglUpdateImageChart",        "sglUpdateBtnHistogram", "sglUpdateBtnDiagram",         "sglUpdateBtnObjectData",
+    "sglClearImageInfo",          "sglResetGraphicsTool",  "sglResetAnalyPage",           "sglUpdateImageInfo",
+    "sglUpdateMappingSliderRange", "sglUpdateMappingSliderValue", "sglCreatePaletteWidget", "sglUpdatePaletteColor",
+    "sglSetIsoDoubleSlider",      "sglSetIsoAvgValue",     "sglSetAttribute",             "sglSetImportantLevel",
+    "sglImageOpenSuccess",        "sglImagePos",
+};
+
+// The opening sequence with the attribute signal the file's front picture calls for.
+QList<QByteArray> openingSequence(const char* attributeSignal)
+{
+    QList<QByteArray> sequence = kOpeningSequence;
+    sequence[14] = attributeSignal;
+    return sequence;
+}
+
+QString labelText(const ImageAnalyseWidget& widget)
+{
+    return widget.findChild<QLabel*>("labelImageInfo")->text();
+}
+
+} // namespace
+
+class AnalyseWidgetOpeningTest : public AnalyseWidgetTest {};
+
+TEST_F(AnalyseWidgetOpeningTest, WidgetDeclaresEverySignalAndSlotThePageBinds)
+{
+    const QMetaObject& meta = ImageAnalyseWidget::staticMetaObject;
+    int signalCount = 0;
+    int slotCount = 0;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        signalCount += method.methodType() == QMetaMethod::Signal ? 1 : 0;
+        slotCount += method.methodType() == QMetaMethod::Slot ? 1 : 0;
+    }
+    EXPECT_EQ(signalCount, 51);
+    EXPECT_EQ(slotCount, 59);
+    EXPECT_EQ(meta.method(meta.methodOffset()).name(), "sglWidgetClicked");
+    EXPECT_EQ(meta.method(meta.methodOffset() + 50).name(), "sglGraphicsToolSelect");
+    EXPECT_EQ(meta.method(meta.methodOffset() + 51).name(), "onLoadImage");
+    EXPECT_EQ(meta.method(meta.methodOffset() + 109).name(), "onPasteAnalyser");
+}
+
+TEST_F(AnalyseWidgetOpeningTest, GridPictureWithVisibleCompanionSendsEveryPanelSignalInOrder)
+{
+    GridSpec spec;
+    spec.withVisible = true;
+    spec.paletteIndex = 4;
+    spec.manualMapping = true;
+    spec.mappingHighTenths = 400;
+    spec.mappingLowTenths = 210;
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240501_101500.jpg", spec);
+    ImageAnalyseWidget widget;
+    analysewidgettest::showAtPageSize(widget);
+    SignalRecorder recorder(&widget);
+
+    widget.openImageByPath(path);
+
+    ASSERT_EQ(recorder.names(), kOpeningSequence);
+    InfraredImage* picture = widget.picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isOpened());
+    const IMAGE_MEASURE_TEMP_PARAM whole = picture->getMeasureTempParam();
+    EXPECT_FLOAT_EQ(whole.minTemperature, 20.0f);
+
+    EXPECT_EQ(recorder.only("sglUpdateImageChart"), (QVariantList{false, false, false}));
+    EXPECT_EQ(recorder.only("sglUpdateImageInfo").at(0).toString(), path);
+    EXPECT_EQ(labelText(widget), "IRI_20240501_101500.jpg");
+    const QVariantList range = recorder.only("sglUpdateMappingSliderRange");
+    EXPECT_FLOAT_EQ(range.at(0).toFloat(), whole.minTemperature);
+    EXPECT_FLOAT_EQ(range.at(1).toFloat(), whole.maxTemperature);
+    const QVariantList value = recorder.only("sglUpdateMappingSliderValue");
+    EXPECT_FLOAT_EQ(value.at(0).toFloat(), 21.0f);
+    EXPECT_FLOAT_EQ(value.at(1).toFloat(), 40.0f);
+
+    const QVariantList previews = recorder.only("sglCreatePaletteWidget");
+    EXPECT_EQ(previews.at(0).value<PaletteType>(), PaletteType(11));
+    EXPECT_EQ(previews.at(1).value<QList<QImage>>().size(), 26);
+    EXPECT_EQ(previews.at(2).toInt(), 4);
+    EXPECT_EQ(recorder.only("sglUpdatePaletteColor"), (QVariantList{QVariant::fromValue(PaletteType(11)), 4}));
+
+    const QVariantList isoSlider = recorder.only("sglSetIsoDoubleSlider");
+    const float margin = (whole.maxTemperature - whole.minTemperature) * 0.1f;
+    EXPECT_EQ(isoSlider.at(0).value<IMAGE_ISO_PARAM>(), picture->getIsoParam());
+    EXPECT_FLOAT_EQ(isoSlider.at(1).toFloat(), whole.minTemperature - margin);
+    EXPECT_FLOAT_EQ(isoSlider.at(2).toFloat(), whole.maxTemperature + margin);
+
+    const QVariantList attribute = recorder.only("sglSetAttribute");
+    EXPECT_EQ(attribute.at(0).value<IMAGE_PARAMETERS>(), picture->getImageParameters());
+    EXPECT_EQ(attribute.at(1).value<IMAGE_MEASURE_TEMP_PARAM>(), whole);
+    EXPECT_EQ(attribute.at(2).toString(), path);
+    EXPECT_EQ(attribute.at(3).value<QImage>().size(), QSize(128, 96));
+    EXPECT_EQ(recorder.only("sglSetImportantLevel"), (QVariantList{false}));
+    EXPECT_EQ(recorder.only("sglImageOpenSuccess"), (QVariantList{false, 0, true, 0}));
+
+    EXPECT_FALSE(widget.isModified());
+    EXPECT_TRUE(widget.isPictureShown());
+    EXPECT_FALSE(widget.isVisibleOnMain());
+    EXPECT_EQ(widget.stackPage(), ImageAnalyseWidget::InfraredPage);
+    EXPECT_NE(widget.visibleView()->graphicsScene(), nullptr);
+    EXPECT_EQ(widget.infraredView()->graphicsScene()->sceneRect().size(), QSizeF(64, 48));
+}
+
+TEST_F(AnalyseWidgetOpeningTest, WithoutVisiblePictureNothingCanBeFused)
+{
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240501_101501.jpg");
+    ImageAnalyseWidget widget;
+    SignalRecorder recorder(&widget);
+    widget.openImageByPath(path);
+
+    EXPECT_EQ(recorder.names(), kOpeningSequence);
+    EXPECT_TRUE(recorder.only("sglSetAttribute").at(3).value<QImage>().isNull());
+    EXPECT_EQ(recorder.only("sglImageOpenSuccess").at(2).toBool(), false);
+    EXPECT_TRUE(widget.isVisibleOnMain());
+    EXPECT_EQ(widget.visibleView()->graphicsScene(), nullptr);
+
+    recorder.clear();
+    widget.onThumbnailClicked();
+    EXPECT_TRUE(recorder.names().isEmpty());
+}
+
+TEST_F(AnalyseWidgetOpeningTest, FusedPicturesShowTheirWholeRangeAndCannotBeFusedAgain)
+{
+    for (int fusionType : {0, 2, 9}) {
+        SCOPED_TRACE(fusionType);
+        GridSpec spec;
+        spec.fusionType = fusionType;
+        spec.withVisible = true;
+        spec.manualMapping = true;
+        spec.mappingHighTenths = 300;
+        spec.mappingLowTenths = 250;
+        const QString path =
+            analysewidgettest::writeGrid(m_dir, "IRI_20240501_10150" + std::to_string(fusionType) + ".jpg", spec);
+        ImageAnalyseWidget widget;
+        SignalRecorder recorder(&widget);
+        widget.openImageByPath(path);
+
+        const IMAGE_MEASURE_TEMP_PARAM whole = widget.picture()->getMeasureTempParam();
+        const QVariantList value = recorder.only("sglUpdateMappingSliderValue");
+        const bool isFixed = fusionType != 0;
+        EXPECT_FLOAT_EQ(value.at(0).toFloat(), isFixed ? whole.minTemperature : 25.0f);
+        EXPECT_FLOAT_EQ(value.at(1).toFloat(), isFixed ? whole.maxTemperature : 30.0f);
+        EXPECT_EQ(recorder.only("sglImageOpenSuccess"), (QVariantList{false, fusionType, !isFixed, 0}));
+    }
+}
+
+TEST_F(AnalyseWidgetOpeningTest, TheStoredIsothermIsPaintedBeforeThePictureIsShown)
+{
+    for (int isoType = 0; isoType <= 4; ++isoType) {
+        SCOPED_TRACE(isoType);
+        GridSpec spec;
+        spec.isoType = isoType;
+        spec.isoHighTenths = 500;
+        spec.isoLowTenths = 300;
+        const QString path =
+            analysewidgettest::writeGrid(m_dir, "IRI_20240502_00000" + std::to_string(isoType) + ".jpg", spec);
+        ImageAnalyseWidget widget;
+        SignalRecorder recorder(&widget);
+        widget.openImageByPath(path);
+
+        InfraredImage* picture = widget.picture();
+        EXPECT_EQ(recorder.only("sglImageOpenSuccess").at(3).toInt(), isoType);
+        EXPECT_EQ(recorder.only("sglSetIsoDoubleSlider").at(0).value<IMAGE_ISO_PARAM>().isoType, isoType);
+        const QVariantList averages = recorder.only("sglSetIsoAvgValue");
+        EXPECT_EQ(averages.at(0).toFloat(), picture->getIsoAvgValue1());
+        // Pixel (46, 11) holds 55.0 degrees, in the red band (shades of pure red) of types 1 and 4
+        // only; the canvas shows the painted rendering.
+        const QImage shown = widget.infraredView()->getImageWithItems();
+        const QRgb pixel = shown.pixel(46, 11);
+        EXPECT_EQ(qRed(pixel) > 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0, isoType == 1 || isoType == 4);
+        EXPECT_EQ(shown.pixel(46, 11), picture->getIrImage().pixel(46, 11));
+    }
+}
+
+TEST_F(AnalyseWidgetOpeningTest, CustomPalettesFollowTheFamilysOwnPreviews)
+{
+    storeCustomPalettes(2);
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240503_000000.jpg");
+    ImageAnalyseWidget widget;
+    SignalRecorder recorder(&widget);
+    widget.openImageByPath(path);
+
+    InfraredImage* picture = widget.picture();
+    const QList<QImage> previews = recorder.only("sglCreatePaletteWidget").at(1).value<QList<QImage>>();
+    ASSERT_EQ(previews.size(), 28);
+    EXPECT_EQ(previews.at(3), picture->getIrImageWithPalette(3));
+    const QList<PaletteInfo> custom = LoadPaletteData::instance()->getCustomPalettes();
+    EXPECT_EQ(previews.at(26), picture->getIrImageWithCustomPalette(custom.at(0)));
+    EXPECT_EQ(previews.at(27), picture->getIrImageWithCustomPalette(custom.at(1)));
+    EXPECT_NE(previews.at(26), previews.at(27));
+}
+
+TEST_F(AnalyseWidgetOpeningTest, PaletteFamilySizesFollowTheTable)
+{
+    const QList<QPair<int, int>> table = {{7, 1},  {3, 6},  {5, 6},   {6, 6},  {12, 6}, {13, 6}, {4, 8},
+                                          {8, 8},  {9, 10}, {2, 12},  {10, 12}, {11, 26}, {14, 7}, {0, 12},
+                                          {1, 12}, {-1, 12}, {15, 12}};
+    for (const auto& row : table)
+        EXPECT_EQ(paletteFamilySize(row.first), row.second) << row.first;
+}
+
+TEST_F(AnalyseWidgetOpeningTest, AFlatPictureHasAnIsothermRangeOfZeroWidth)
+{
+    GridSpec spec;
+    spec.flat = true;
+    spec.minimum = 23.5f;
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240504_000000.jpg", spec);
+    ImageAnalyseWidget widget;
+    SignalRecorder recorder(&widget);
+    widget.openImageByPath(path);
+
+    const QVariantList slider = recorder.only("sglSetIsoDoubleSlider");
+    EXPECT_FLOAT_EQ(slider.at(1).toFloat(), 23.5f);
+    EXPECT_FLOAT_EQ(slider.at(2).toFloat(), 23.5f);
+}
+
+TEST_F(AnalyseWidgetOpeningTest, RadiometricJpegAndProtobufPicturesOpenAlike)
+{
+    const QString jpeg = analysewidgettest::writeRadiometricJpeg(m_dir, "IRI_20240505_000000.jpg");
+    const QString protobuf = analysewidgettest::writeProtobuf(m_dir, "IRI_20240505_000001.jpg");
+    for (const QString& path : {jpeg, protobuf}) {
+        SCOPED_TRACE(path.toStdString());
+        ImageAnalyseWidget widget;
+        SignalRecorder recorder(&widget);
+        widget.openImageByPath(path);
+
+        EXPECT_EQ(recorder.names(), kOpeningSequence);
+        ASSERT_TRUE(widget.isPictureOpen());
+        InfraredImage* picture = widget.picture();
+        const QVariantList previews = recorder.only("sglCreatePaletteWidget");
+        EXPECT_EQ(previews.at(1).value<QList<QImage>>().size(), paletteFamilySize(picture->getPaletteType()));
+        EXPECT_EQ(previews.at(2).toInt(), picture->getPaletteIndex());
+        // Neither kind carries a visible picture here.
+        EXPECT_EQ(recorder.only("sglImageOpenSuccess").at(2).toBool(), false);
+        EXPECT_EQ(widget.infraredView()->graphicsScene()->sceneRect().size(),
+                  QSizeF(picture->getWidth(), picture->getHeight()));
+    }
+}
+
+TEST_F(AnalyseWidgetOpeningTest, AFrontPictureNoReaderTakesGoesToThePanelRendered)
+{
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240506_000000.jpg");
+    const QByteArray file = calorix::apptest::readFile(path);
+    // The same grid block and trailer behind a front that is no picture, and behind a JPEG that
+    // breaks off after its header. The trailer's first word is where the block starts.
+    qint32 frontSize = 0;
+    std::memcpy(&frontSize, file.constData() + file.size() - 20, sizeof frontSize);
+    const QByteArray block = file.mid(frontSize);
+    struct Case {
+        const char* name;
+        QByteArray front;
+    };
+    const Case cases[] = {
+        {"IRI_20240506_000001.jpg", QByteArray(frontSize, 'x')},
+        {"IRI_20240506_000002.jpg", file.left(frontSize / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = c.front + block;
+        // The trailer names where the block starts.
+        const qint32 offset = qint32(c.front.size());
+        std::memcpy(bytes.data() + bytes.size() - 20, &offset, sizeof offset);
+        const QString broken = QString::fromStdString(m_dir.writeFile(c.name, bytes.toStdString()));
+        ImageAnalyseWidget widget;
+        SignalRecorder recorder(&widget);
+        widget.openImageByPath(broken);
+        ASSERT_TRUE(widget.isPictureOpen());
+        EXPECT_EQ(recorder.names(), openingSequence("sglSetAttributeWithIRImage"));
+        const QVariantList attribute = recorder.only("sglSetAttributeWithIRImage");
+        EXPECT_EQ(attribute.at(2).value<QImage>(), widget.picture()->getIrImage());
+        EXPECT_EQ(attribute.at(4).toString(), broken);
+    }
+}
+
+TEST_F(AnalyseWidgetOpeningTest, FailedOpeningsLeaveAnEmptyWidgetWithoutPicture)
+{
+    const QString good = analysewidgettest::writeGrid(m_dir, "IRI_20240507_000000.jpg");
+    const QString unreadable = QString::fromStdString(m_dir.writeFile("IRI_20240507_000001.jpg", "not a picture"));
+    const QString missing = QString::fromStdString(m_dir.filePath("IRI_20240507_000002.jpg"));
+    MarkingTranslator language;
+    struct Case {
+        QString path;
+        const char* warning;
+    };
+    const Case cases[] = {{unreadable, "IMAGE_ANALYSE_OPEN_FAIL"}, {missing, "IMAGE_CANNOT_FIND_FILE"}};
+    for (const Case& c : cases) {
+        ImageAnalyseWidget widget;
+        widget.openImageByPath(good);
+        ASSERT_TRUE(widget.isPictureOpen());
+        InfraredImage* previous = widget.picture();
+        SignalRecorder recorder(&widget);
+        DialogAnswerer answerer;
+        answerer.clickButton("btnCWBConfirm");
+
+        widget.openImage(c.path);
+
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), MarkingTranslator::marked(c.warning));
+        EXPECT_EQ(widget.picture(), nullptr);
+        EXPECT_FALSE(previous->isOpened());
+        EXPECT_EQ(widget.infraredView()->graphicsScene(), nullptr);
+        EXPECT_EQ(labelText(widget), "");
+        EXPECT_EQ(recorder.names(), kOpeningSequence.mid(0, 7));
+    }
+}
+
+TEST_F(AnalyseWidgetOpeningTest, MissingFilesAreWarnedAndTheShownPictureStays)
+{
+    const QString shown = analysewidgettest::writeGrid(m_dir, "IRI_20240508_000000.jpg");
+    const QString deleted = analysewidgettest::writeGrid(m_dir, "IRI_20240508_000001.jpg");
+    const QString deletedUid = analysewidgettest::registeredPicture(deleted)->getImageId();
+    ASSERT_TRUE(QFile::remove(deleted));
+    MarkingTranslator language;
+    ImageAnalyseWidget widget;
+    widget.openImageByPath(shown);
+    SignalRecorder recorder(&widget);
+    DialogAnswerer answerer;
+    answerer.clickButton("btnCWBConfirm").clickButton("btnCWBConfirm");
+
+    EXPECT_FALSE(widget.openImageById(deletedUid));
+    widget.openImageByPath(deleted);
+    EXPECT_FALSE(widget.openImageById(QString()));
+    widget.openImageByPath(QString());
+
+    ASSERT_EQ(answerer.seen().size(), 2);
+    for (const auto& seen : answerer.seen())
+        EXPECT_EQ(seen.text("labelCWBText"), MarkingTranslator::marked("IMAGE_CANNOT_FIND_FILE"));
+    EXPECT_TRUE(recorder.names().isEmpty());
+    EXPECT_TRUE(widget.isPictureOpen());
+    EXPECT_EQ(widget.picture()->getFilePath(), shown);
+}
+
+TEST_F(AnalyseWidgetOpeningTest, ChoosingAPictureOfTheBatchIsRefused)
+{
+    const QString member = analysewidgettest::writeGrid(m_dir, "IRI_20240509_000000.jpg");
+    const QString other = analysewidgettest::writeGrid(m_dir, "IRI_20240509_000001.jpg");
+    const QString uid = analysewidgettest::registeredPicture(member)->getImageId();
+    MarkingTranslator language;
+    ImageAnalyseWidget widget;
+    widget.setBatchUidList({QStringLiteral("{not-registered}"), uid});
+    FileDialogAnswers files;
+    files.answer(member).answer(other).cancel();
+    DialogAnswerer answerer;
+    answerer.clickButton("btnCWBConfirm");
+
+    widget.onLoadImage();
+    EXPECT_EQ(widget.picture(), nullptr);
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), MarkingTranslator::marked("IMAGE_ANALYSE_IN_LIST"));
+    EXPECT_EQ(files.requests().at(0).caption, MarkingTranslator::marked("PUBLIC_MODULE_APP_OPEN"));
+    EXPECT_EQ(files.requests().at(0).filter, "(*.jpg)");
+    EXPECT_EQ(files.requests().at(0).startFolder, "");
+
+    widget.onLoadImage();
+    ASSERT_TRUE(widget.isPictureOpen());
+    EXPECT_EQ(widget.picture()->getFilePath(), other);
+    widget.onLoadImage();
+    EXPECT_EQ(widget.picture()->getFilePath(), other);
+}
+
+TEST_F(AnalyseWidgetOpeningTest, TheThumbnailSwapsInfraredAndVisiblePictures)
+{
+    GridSpec spec;
+    spec.withVisible = true;
+    spec.fusionType = 1;
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240510_000000.jpg", spec);
+    ImageAnalyseWidget widget;
+    widget.openImageByPath(path);
+    SignalRecorder recorder(&widget);
+
+    widget.onThumbnailClicked();
+    QVariantList swapped = recorder.only("sglThumbnailClicked");
+    EXPECT_FALSE(swapped.at(0).toBool());
+    EXPECT_TRUE(swapped.at(1).value<QImage>().isNull());
+    EXPECT_EQ(swapped.at(2).value<QImage>(), widget.picture()->getIrImage());
+    EXPECT_EQ(swapped.at(3).toInt(), 1);
+    EXPECT_TRUE(widget.isVisibleOnMain());
+    EXPECT_EQ(widget.stackPage(), ImageAnalyseWidget::VisiblePage);
+
+    recorder.clear();
+    widget.onThumbnailClicked();
+    swapped = recorder.only("sglThumbnailClicked");
+    EXPECT_TRUE(swapped.at(0).toBool());
+    EXPECT_EQ(swapped.at(1).value<QImage>().size(), QSize(128, 96));
+    EXPECT_TRUE(swapped.at(2).value<QImage>().isNull());
+    EXPECT_FALSE(widget.isVisibleOnMain());
+    EXPECT_EQ(widget.stackPage(), ImageAnalyseWidget::InfraredPage);
+}
+
+TEST_F(AnalyseWidgetOpeningTest, OpeningOverUnsavedChangesAsksFirst)
+{
+    struct Case {
+        const char* button;
+        bool opened;
+        bool written;
+    };
+    const Case cases[] = {
+        {"btnCTBSave", true, true},
+        {"btnCTBUnSave", true, false},
+        {"btnCTBCancel", false, false},
+        {"btnCTBClose", false, false},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::string stamp = "IRI_20240511_00000" + std::to_string(round++);
+        const QString first = analysewidgettest::writeGrid(m_dir, stamp + "0.jpg");
+        const QString second = analysewidgettest::writeGrid(m_dir, stamp + "1.jpg");
+        const QByteArray before = calorix::apptest::readFile(first);
+        ImageAnalyseWidget widget;
+        widget.openImageByPath(first);
+        widget.onPaletteChanged(false, 7);
+        ASSERT_TRUE(widget.isModified());
+        DialogAnswerer answerer;
+        answerer.clickButton(c.button);
+
+        const bool started = widget.openImageById(analysewidgettest::registeredPicture(second)->getImageId());
+
+        EXPECT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(started, c.opened);
+        EXPECT_EQ(widget.picture()->getFilePath(), c.opened ? second : first);
+        EXPECT_EQ(calorix::apptest::readFile(first) != before, c.written);
+        if (!c.opened) {
+            EXPECT_TRUE(widget.isModified());
+            EXPECT_TRUE(widget.isPictureOpen());
+        }
+    }
+    // The same path asks too: opening it again would read the file over the changes.
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240511_000099.jpg");
+    ImageAnalyseWidget widget;
+    widget.openImageByPath(path);
+    widget.onAutoMapping();
+    DialogAnswerer answerer;
+    answerer.clickButton("btnCTBCancel");
+    EXPECT_FALSE(widget.openImage(path));
+    EXPECT_EQ(answerer.seen().size(), 1);
+    EXPECT_TRUE(widget.isModified());
+}
+
+TEST_F(AnalyseWidgetOpeningTest, EnteringThePageAgainReopensTheLastPicture)
+{
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240512_000000.jpg");
+    ImageAnalyseWidget never;
+    SignalRecorder silent(&never);
+    never.enterPage();
+    EXPECT_TRUE(silent.names().isEmpty());
+
+    ImageAnalyseWidget widget;
+    widget.openImageByPath(path);
+    widget.onCloseWidget();
+    EXPECT_FALSE(widget.isPictureOpen());
+    EXPECT_FALSE(widget.isPictureShown());
+    SignalRecorder recorder(&widget);
+    widget.enterPage();
+    EXPECT_EQ(recorder.names(), kOpeningSequence);
+    EXPECT_TRUE(widget.isPictureOpen());
+    EXPECT_TRUE(widget.isPictureShown());
+}

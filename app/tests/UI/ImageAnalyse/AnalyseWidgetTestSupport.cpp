@@ -1,0 +1,204 @@
+#include "AnalyseWidgetTestSupport.h"
+
+#include "Common/AppResources.h"
+#include "Common/ConfigInfo.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Database/TableCommonSetting.h"
+
+#include "calorix/testsupport/GridPictureFixtures.h"
+#include "calorix/testsupport/OrvelPictureFixtures.h"
+#include "calorix/testsupport/RadiometricJpegFixtures.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaMethod>
+#include <QWidget>
+
+namespace analysewidgettest {
+
+namespace {
+
+QJsonObject pointObject(const QPoint& point)
+{
+    return QJsonObject{{"x", point.x()}, {"y", point.y()}};
+}
+
+} // namespace
+
+QString writeVisibleCompanion(const QString& infraredPath, int width, int height)
+{
+    const QFileInfo infrared(infraredPath);
+    QString name = infrared.fileName();
+    name.replace(0, 3, QStringLiteral("VIS"));
+    const QString path = infrared.absolutePath() + QLatin1Char('/') + name;
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(40 + x % 200, 90 + y % 150, 160));
+    }
+    EXPECT_TRUE(picture.save(path, "jpeg"));
+    return path;
+}
+
+QJsonObject gridObject(const QString& name, int analyserType, const QList<QPoint>& points)
+{
+    QJsonArray stored;
+    for (const QPoint& point : points)
+        stored.append(pointObject(point));
+    return QJsonObject{{"name", name}, {"analyser_type", analyserType}, {"show_type", 0}, {"emiss", 95},
+                       {"distance", 20},  {"humidity", 60},             {"reflect_temp", 250}, {"point", stored}};
+}
+
+QString writeGrid(const calorix::testsupport::TempDir& dir, const std::string& name, const GridSpec& spec)
+{
+    calorix::testsupport::GridPictureRecipe recipe;
+    recipe.width = quint16(spec.width);
+    recipe.height = quint16(spec.height);
+    recipe.temperatures.resize(size_t(spec.width) * spec.height);
+    for (size_t pixel = 0; pixel < recipe.temperatures.size(); ++pixel)
+        recipe.temperatures[pixel] = spec.flat ? spec.minimum : spec.minimum + 0.1f * float(pixel % 400);
+    QImage front(spec.width, spec.height, QImage::Format_RGB32);
+    front.fill(QColor(70, 70, 70));
+    recipe.picture = front;
+    recipe.document = QJsonObject{
+        {"measure_param", QJsonObject{{"distance", 20}, {"fusion_type", spec.fusionType}}},
+        {"iso_param", QJsonObject{{"iso_type", spec.isoType},
+                                  {"iso_hightemperature", spec.isoHighTenths},
+                                  {"iso_lowtemperature", spec.isoLowTenths},
+                                  {"iso_color", int(0xFFFF0000u)},
+                                  {"iso_othercolor", int(0xFF0000FFu)}}},
+        {"mapping_param", QJsonObject{{"manual_mapping", spec.manualMapping ? 1 : 0},
+                                      {"tmax_mapping", spec.mappingHighTenths},
+                                      {"tmin_mapping", spec.mappingLowTenths}}},
+        {"palette_param", QJsonObject{{"palette_index", spec.paletteIndex}}},
+        {"mark_param", QJsonObject{{"important_level", spec.importantLevel}}},
+        {"analyser_param", spec.analysers},
+    };
+    const QString path = calorix::testsupport::writeGridPicture(dir, name, recipe);
+    if (spec.withVisible)
+        writeVisibleCompanion(path);
+    return path;
+}
+
+QString writeRadiometricJpeg(const calorix::testsupport::TempDir& dir, const std::string& name, int width,
+                             int height)
+{
+    return calorix::testsupport::writeRadiometricJpeg(dir, name,
+                                                      calorix::testsupport::radiometricJpegRecipe(width, height));
+}
+
+QString writeProtobuf(const calorix::testsupport::TempDir& dir, const std::string& name)
+{
+    const QByteArray bytes = calorix::testsupport::makeOrvelPictureFile();
+    return QString::fromStdString(dir.writeFile(name, bytes.toStdString()));
+}
+
+InfraredImage* registeredPicture(const QString& path)
+{
+    return ImageManagement::instance()->getImage(path);
+}
+
+// --- SignalRecorder ---
+
+SignalRecorder::SignalRecorder(QObject* sender)
+{
+    const QMetaObject* own = sender->metaObject();
+    const QMetaObject* base = own->superClass();
+    for (int index = base->methodCount(); index < own->methodCount(); ++index) {
+        const QMetaMethod method = own->method(index);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        const int slot = QObject::staticMetaObject.methodCount() + m_signals.size();
+        QMetaObject::connect(sender, index, this, slot, Qt::DirectConnection, nullptr);
+        m_signals.append(method);
+    }
+}
+
+int SignalRecorder::qt_metacall(QMetaObject::Call call, int id, void** arguments)
+{
+    id = QObject::qt_metacall(call, id, arguments);
+    if (id < 0 || call != QMetaObject::InvokeMetaMethod)
+        return id;
+    if (id < m_signals.size()) {
+        const QMetaMethod& method = m_signals.at(id);
+        Emission emission;
+        emission.name = method.name();
+        for (int i = 0; i < method.parameterCount(); ++i) {
+            const int type = method.parameterType(i);
+            emission.arguments.append(type == QMetaType::QVariant ? *static_cast<QVariant*>(arguments[i + 1])
+                                                                  : QVariant(type, arguments[i + 1]));
+        }
+        m_emissions.append(emission);
+    }
+    return -1;
+}
+
+QList<QByteArray> SignalRecorder::names() const
+{
+    QList<QByteArray> names;
+    for (const Emission& emission : m_emissions)
+        names.append(emission.name);
+    return names;
+}
+
+QList<SignalRecorder::Emission> SignalRecorder::named(const char* name) const
+{
+    QList<Emission> found;
+    for (const Emission& emission : m_emissions) {
+        if (emission.name == name)
+            found.append(emission);
+    }
+    return found;
+}
+
+QVariantList SignalRecorder::only(const char* name) const
+{
+    const QList<Emission> found = named(name);
+    EXPECT_EQ(found.size(), 1) << name;
+    return found.isEmpty() ? QVariantList() : found.first().arguments;
+}
+
+// --- The environment ---
+
+void AnalyseWidgetTest::SetUp()
+{
+    initAppResources();
+    TableCommonSetting::loadDefaultRows();
+    LoadPaletteData::instance()->loadPalettes();
+    ConfigInfo::instance().setCustomPaletteJson(QString());
+    ConfigInfo::setVersionTypeForTesting(0);
+}
+
+void AnalyseWidgetTest::TearDown()
+{
+    ConfigInfo::instance().setCustomPaletteJson(QString());
+    ConfigInfo::setVersionTypeForTesting(0);
+}
+
+void AnalyseWidgetTest::storeCustomPalettes(int count)
+{
+    QJsonArray palettes;
+    for (int i = 0; i < count; ++i) {
+        PaletteInfo palette;
+        palette.palette_mode = 1;
+        palette.palette_index = i;
+        palette.h_value = 100;
+        palette.s_value = 100 - 10 * i;
+        palette.v_value = 100;
+        palettes.append(palette.toJson());
+    }
+    ConfigInfo::instance().setCustomPaletteJson(
+        QString::fromUtf8(QJsonDocument(palettes).toJson(QJsonDocument::Compact)));
+}
+
+void showAtPageSize(QWidget& widget)
+{
+    widget.resize(895, 693);
+    widget.show();
+}
+
+} // namespace analysewidgettest
