@@ -1,12 +1,11 @@
 #include "RecordSource.h"
 
 #include "calorix/common/ByteReader.h"
+#include "calorix/common/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace calorix::fileanalysis {
@@ -66,16 +65,13 @@ private:
 
 std::unique_ptr<RecordSource> openRecordFile(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    RegularFile file;
+    if (file.open(path) != RegularFileResult::Opened)
         return nullptr;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return nullptr;
-    }
+    const uint64_t size = file.size();
+    const int descriptor = file.release();
     try {
-        return std::make_unique<record_source::FileSource>(descriptor, static_cast<uint64_t>(status.st_size));
+        return std::make_unique<record_source::FileSource>(descriptor, size);
     } catch (...) {
         ::close(descriptor);
         throw;

@@ -2,48 +2,28 @@
 
 #include "calorix/fileanalysis/JpegLayout.h"
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "calorix/common/RegularFile.h"
 
 namespace calorix::fileanalysis {
 
-int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return FileOpenUnreadable;
-    struct stat status {};
-    int result = 1;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result = FileOpenUnreadable;
-    } else if (status.st_size == 0) {
-        result = FileOpenEmpty;
-    } else {
-        bytes.resize(static_cast<size_t>(status.st_size));
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            done += static_cast<size_t>(got);
-        }
-        if (done != bytes.size())
-            result = FileOpenUnreadable; // changed under us or unreadable
+    switch (readRegularFile(path, maxBytes, bytes)) {
+    case RegularFileResult::Opened:
+        return bytes.empty() ? int{FileOpenEmpty} : int{FileResultOk};
+    case RegularFileResult::CannotOpen:
+    case RegularFileResult::TooLarge:
+    case RegularFileResult::ReadFailed:
+        break;
     }
-    ::close(descriptor);
-    return result;
+    return FileOpenUnreadable;
 }
 
 int StillFile::open(const std::string& path, std::unique_ptr<StillFile>& opened)
 {
     opened.reset();
     std::vector<uint8_t> bytes;
-    const int read = readWholeFile(path, bytes);
+    const int read = readWholeFile(path, bytes, kLargestStillBytes);
     if (read != FileResultOk)
         return read;
     return parse(std::move(bytes), path, opened);

@@ -51,7 +51,8 @@ private:
     OpenFileRecord m_record;
 };
 
-// 1 with the whole file in bytes, or FileOpenUnreadable or FileOpenEmpty.
-int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// 1 with the whole file in bytes, or FileOpenUnreadable (also for anything but a regular file and
+// for a file larger than maxBytes, neither of which is read) or FileOpenEmpty.
+int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes = UINT64_MAX);
 
 } // namespace calorix::fileanalysis

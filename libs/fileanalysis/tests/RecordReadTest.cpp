@@ -4,6 +4,7 @@
 #include "calorix/common/DebugOutput.h"
 #include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/fileanalysis/RecordFormat.h"
+#include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 #include "calorix/thermo/GrayMapping.h"
 
@@ -92,6 +93,17 @@ TEST_F(RecordReading, OpensOnlyWhatLooksLikeARecord)
             EXPECT_EQ(api::openRecord(cases[0].path.c_str()), FileResultFailed) << "one record at a time";
         }
         api::closeRecord();
+    }
+}
+
+TEST_F(RecordReading, OddPathsAreRefusedAtOnce)
+{
+    for (const testsupport::OddPath& odd : testsupport::makeOddPaths(dir, "irov")) {
+        SCOPED_TRACE(odd.name);
+        const std::optional<int64_t> result =
+            testsupport::callInChild([&] { return api::openRecord(odd.path.c_str()); });
+        ASSERT_TRUE(result.has_value()) << "the open hung";
+        EXPECT_EQ(*result, RecordCannotOpen);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "FileFixtures.h"
 
+#include "calorix/common/RegularFile.h"
 #include "calorix/fileanalysis/JpegLayout.h"
 #include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/testsupport/JpegFixtures.h"
+#include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,20 @@ TEST_F(StillFile, OpenResults)
     FileParamInfo info{};
     EXPECT_EQ(api::getFileParamInfo(&info), FileResultOk) << "the first file stays open";
     EXPECT_EQ(info.width, 2);
+}
+
+// Paths picked by accident: each open answers at once, in a child so that a hang cannot block the
+// suite. The huge file is a whole radiometric picture padded far beyond any camera's still.
+TEST_F(StillFile, OddPathsAreRefusedAtOnce)
+{
+    const std::string radiometric = jpegWith(kMarkerSegment, segment(0xffe2, blockPayload("QXa-01", 2, 2)));
+    for (const testsupport::OddPath& odd : testsupport::makeOddPaths(dir, "jpg", kLargestStillBytes + 1, radiometric)) {
+        SCOPED_TRACE(odd.name);
+        const std::optional<int64_t> result = testsupport::callInChild([&] { return api::openFile(odd.path.c_str()); });
+        ASSERT_TRUE(result.has_value()) << "the open hung";
+        EXPECT_EQ(*result, FileOpenUnreadable);
+    }
+    EXPECT_EQ(api::openFile(write("small.jpg", radiometric).c_str()), FileOpenRadiometric);
 }
 
 TEST_F(StillFile, APlainPictureAnswersOnlyExifAndCustomBytes)

@@ -4,48 +4,30 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/RegularFile.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace calorix::imageanalysis {
 
-int32_t readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+int32_t readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
 {
-    bytes.clear();
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        debugOutput("Open file failed!\n");
-        return kFileCannotOpen;
-    }
-    if (status.st_size == 0) {
-        ::close(descriptor);
+    switch (readRegularFile(path, maxBytes, bytes)) {
+    case RegularFileResult::Opened:
+        if (!bytes.empty())
+            return kReadOk;
         debugOutput("File is empty!\n");
         return kFileEmpty;
+    case RegularFileResult::CannotOpen:
+    case RegularFileResult::TooLarge:
+        debugOutput("Open file failed!\n");
+        return kFileCannotOpen;
+    case RegularFileResult::ReadFailed:
+        break;
     }
-    bytes.resize(static_cast<size_t>(status.st_size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::read(descriptor, bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        done += static_cast<size_t>(count);
-    }
-    ::close(descriptor);
-    if (done != bytes.size()) {
-        bytes.clear();
-        debugOutput("File read failed!\n");
-        return kFileCannotRead;
-    }
-    return kReadOk;
+    debugOutput("File read failed!\n");
+    return kFileCannotRead;
 }
 
 IRImageBase::IRImageBase(int32_t kind) : m_kind(kind)

@@ -25,8 +25,9 @@ enum ReadError : int32_t {
     kProtobufInvalid = 0x10007,
 };
 
-// Reads the whole file; on failure prints the reader's message and gives its code.
-int32_t readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Reads the whole file; on failure prints the reader's message and gives its code. Anything but a
+// regular file, and a file larger than maxBytes, cannot be opened and is not read.
+int32_t readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes = UINT64_MAX);
 
 class IRImageBase {
 public:

@@ -9,6 +9,8 @@
 
 #include "OrvelThermometry.h"
 
+#include "calorix/common/RegularFile.h"
+
 #include <cstring>
 
 using namespace calorix;
@@ -87,7 +89,7 @@ void* OpenInfraredImage(const char* path)
     if (path == nullptr)
         return nullptr;
     std::vector<uint8_t> bytes;
-    if (readWholeFile(path, bytes) != kReadOk)
+    if (readWholeFile(path, bytes, kLargestStillBytes) != kReadOk)
         return nullptr;
     std::unique_ptr<IRImageBase> image = makeImage(detectKind(bytes.data(), bytes.size()));
     if (image == nullptr || image->openFile(path, bytes) != kReadOk)

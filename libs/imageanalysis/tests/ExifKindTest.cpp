@@ -7,8 +7,10 @@
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ModelCatalogue.h"
 #include "calorix/common/ParamBlockWords.h"
+#include "calorix/common/RegularFile.h"
 #include "calorix/testsupport/ExifRecipe.h"
 #include "calorix/testsupport/JpegFixtures.h"
+#include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +341,26 @@ TEST(KindDetection, KindsOfByteBuiltFiles)
     EXPECT_EQ(OpenInfraredImage(dir.writeFile("empty.jpg", "").c_str()), nullptr);
     EXPECT_TRUE(capture.contains("Open file failed!\n"));
     EXPECT_TRUE(capture.contains("File is empty!\n"));
+}
+
+// Paths picked by accident answer at once (in a child, so that a hang cannot block the suite). The
+// huge file is a whole radiometric picture padded far beyond any camera's still.
+TEST(ExifKind, OddPathsAreRefusedAtOnce)
+{
+    testsupport::TempDir dir;
+    const WrittenPicture written = writeFilePicture(dir, "small.jpg", "QX-1");
+    const std::string picture = testsupport::readFileBytes(written.path);
+    for (const testsupport::OddPath& odd : testsupport::makeOddPaths(dir, "jpg", kLargestStillBytes + 1, picture)) {
+        SCOPED_TRACE(odd.name);
+        const std::optional<int64_t> handle = testsupport::callInChild([&] {
+            const auto opened = int64_t(reinterpret_cast<uintptr_t>(OpenInfraredImage(odd.path.c_str())));
+            return opened;
+        });
+        ASSERT_TRUE(handle.has_value()) << "the open hung";
+        EXPECT_EQ(*handle, 0);
+    }
+    ImageHandle small(OpenInfraredImage(written.path.c_str()));
+    EXPECT_TRUE(small);
 }
 
 } // namespace

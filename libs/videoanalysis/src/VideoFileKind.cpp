@@ -1,9 +1,12 @@
 #include "VideoFileKind.h"
 
+#include "calorix/common/RegularFile.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -25,19 +28,18 @@ VideoFileKind chooseVideoFileKind(const std::string& path)
         return VideoFileKind::Mp4;
     if (extension != ".irov")
         return VideoFileKind::Unsupported;
+    // A FIFO or a device named .irov is not waited on; the file source then refuses it.
     char magic[4] = {};
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        const size_t read = std::fread(magic, 1, sizeof magic, file);
-        std::fclose(file);
-        if (read == sizeof magic && std::memcmp(magic, "OVIR", 4) == 0)
-            return VideoFileKind::RawRecord;
-    }
+    RegularFile file;
+    if (file.open(path) == RegularFileResult::Opened && ::pread(file.descriptor(), magic, sizeof magic, 0) == 4 &&
+        std::memcmp(magic, "OVIR", 4) == 0)
+        return VideoFileKind::RawRecord;
     return VideoFileKind::OtherIrov;
 }
 
 std::optional<std::string> readVideoDeviceType(const char* path)
 {
-    if (!path)
+    if (!path || !isReadableRegularFile(path))
         return std::nullopt;
     AVFormatContext* input = nullptr;
     if (avformat_open_input(&input, path, nullptr, nullptr) < 0)

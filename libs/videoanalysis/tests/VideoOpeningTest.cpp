@@ -2,6 +2,7 @@
 
 #include "OrvelVideoAnalysis.h"
 #include "VideoTestSupport.h"
+#include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,21 @@ TEST(VideoOpening, ChoosesTheFileKindByTheLastDot)
             EXPECT_EQ(GetInfraredStreamFormat(handle), VideoStreamKindRadiometricFile);
         }
         CloseInfraredVideo(handle);
+    }
+}
+
+// Paths picked by accident are refused at once; in a child, so that a hang cannot block the suite.
+TEST(VideoOpening, OddPathsAreRefusedAtOnce)
+{
+    TempDir folder;
+    for (const char* extension : {"mp4", "irov"}) {
+        for (const calorix::testsupport::OddPath& odd : calorix::testsupport::makeOddPaths(folder, extension)) {
+            SCOPED_TRACE(odd.name + " ." + extension);
+            const std::optional<int64_t> handle = calorix::testsupport::callInChild(
+                [&] { return int64_t(OpenInfraredVideo(odd.path.c_str(), 0, nullptr)); });
+            ASSERT_TRUE(handle.has_value()) << "the open hung";
+            EXPECT_EQ(*handle, 0);
+        }
     }
 }
 

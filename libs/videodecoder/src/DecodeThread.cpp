@@ -205,8 +205,10 @@ bool InfraredVideoDecoderPrivate::reopenInput()
 {
     // After the end of the file the demuxer is reopened rather than sought.
     m_input.reset();
-    AVFormatContext* input = avformat_alloc_context();
-    int result = input ? 0 : AVERROR(ENOMEM);
+    // The file may have been replaced meanwhile by something FFmpeg's open would wait on.
+    const bool isRegular = isOpenableInput(m_path);
+    AVFormatContext* input = isRegular ? avformat_alloc_context() : nullptr;
+    int result = input ? 0 : AVERROR(isRegular ? ENOMEM : ENOENT);
     if (input) {
         input->interrupt_callback = {&InfraredVideoDecoderPrivate::interruptRequested, this};
         result = avformat_open_input(&input, m_path.c_str(), nullptr, nullptr);

@@ -1,8 +1,11 @@
 #include "InfraredVideoDecoderPrivate.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/RegularFile.h"
 #include "calorix/irvideo/CodeTables.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 using namespace calorix::irvideo;
@@ -17,6 +20,21 @@ double streamFrameRate(AVRational average, AVRational base)
     if (base.den > 0)
         return av_q2d(base);
     return 25.0;
+}
+
+bool isOpenableInput(const std::string& path)
+{
+    // Network addresses ("scheme://...") are FFmpeg's to open; its reads give up when decoding is
+    // stopped. Everything else is a local file, which FFmpeg's open would wait on for ever when
+    // it is a FIFO or a device.
+    if (path.compare(0, 5, "file:") == 0)
+        return calorix::isReadableRegularFile(path.substr(5));
+    const size_t scheme = path.find("://");
+    const bool isAddress = scheme != std::string::npos && scheme > 0 &&
+                           std::all_of(path.begin(), path.begin() + std::ptrdiff_t(scheme), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+                           });
+    return isAddress || calorix::isReadableRegularFile(path);
 }
 
 } // namespace calorix::irvideo
@@ -135,6 +153,10 @@ bool InfraredVideoDecoderPrivate::openInput()
         return false;
     if (m_path.empty()) {
         debugOutput("video file does not exist.");
+        return false;
+    }
+    if (!isOpenableInput(m_path)) {
+        debugOutput("avformat_open_input error: not a readable regular file");
         return false;
     }
     AVFormatContext* input = avformat_alloc_context();

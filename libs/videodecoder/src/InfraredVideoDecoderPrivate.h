@@ -43,6 +43,9 @@ struct OpenedMedia {
 // denominator is positive, else 25.
 double streamFrameRate(AVRational average, AVRational base);
 
+// False for a local path that is not a readable regular file; network addresses pass.
+bool isOpenableInput(const std::string& path);
+
 // The input format a picture converter is made for: full-range YUV as its plain twin, an unset
 // format as planar YUV 4:2:0.
 AVPixelFormat normalisedPixelFormat(int format);

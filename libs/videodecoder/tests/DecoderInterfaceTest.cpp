@@ -6,6 +6,7 @@
 #include "calorix/irvideo/RecordFields.h"
 #include "calorix/testsupport/LoopbackTcpServer.h"
 #include "calorix/testsupport/MediaFixtures.h"
+#include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,26 @@ TEST(DecoderOpen, RefusesWhatItCannotPlay)
         EXPECT_FALSE(player.decoder.hasAudioStream()) << c.name;
         EXPECT_FALSE(player.decoder.seek(0)) << c.name;
     }
+}
+
+// Paths picked by accident are refused at once, before FFmpeg would wait on them; in a child, so
+// that a hang cannot block the suite.
+TEST(DecoderOpen, OddPathsAreRefusedAtOnce)
+{
+    TempDir dir;
+    for (const calorix::testsupport::OddPath& odd : calorix::testsupport::makeOddPaths(dir, "mp4")) {
+        SCOPED_TRACE(odd.name);
+        const std::optional<int64_t> started = calorix::testsupport::callInChild([&] {
+            OrvelInfraredVideoDecoder decoder;
+            decoder.setVideoFilePath(odd.path.c_str());
+            return int64_t(decoder.startVideoDecode());
+        });
+        ASSERT_TRUE(started.has_value()) << "the start hung";
+        EXPECT_EQ(*started, 0);
+    }
+    const std::string recorded = recordFile(dir, "a.mp4");
+    Player player;
+    EXPECT_TRUE(player.start("file:" + recorded)) << "a file named as a file address";
 }
 
 TEST(DecoderOpen, SecondStartIsRefusedAndChangesNothing)

@@ -1,5 +1,7 @@
 #include "ByteSource.h"
 
+#include "calorix/common/RegularFile.h"
+
 extern "C" {
 #include <libavformat/avio.h>
 #include <libavutil/error.h>
@@ -9,9 +11,7 @@ extern "C" {
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace decodrix::detail {
@@ -93,20 +93,13 @@ private:
 
 std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string& reason)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) {
-        reason = std::string("cannot open: ") + std::strerror(errno);
+    calorix::RegularFile file;
+    if (file.open(path) != calorix::RegularFileResult::Opened) {
+        reason = "not a readable regular file";
         return nullptr;
     }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        reason = "not a regular file";
-        return nullptr;
-    }
-    // Non-blocking only so that opening a pipe cannot hang; reads of a regular file do not block.
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    return std::make_unique<FileSource>(descriptor, int64_t(status.st_size));
+    const auto size = int64_t(file.size());
+    return std::make_unique<FileSource>(file.release(), size);
 }
 
 std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size)

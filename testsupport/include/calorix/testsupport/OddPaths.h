@@ -1,0 +1,33 @@
+#pragma once
+
+// Paths a user may hand an open function by accident, and a way to call an open that might hang
+// without hanging the test.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace calorix::testsupport {
+
+class TempDir;
+
+struct OddPath {
+    std::string name; // for messages
+    std::string path;
+};
+
+// In dir, each named with the given extension: a FIFO with no writer, a folder, a path that does
+// not exist and, when hugeBytes is above 0, a file of that size that begins with hugeStart (a
+// valid file, say) and is sparse after it, so it takes no disk space.
+std::vector<OddPath> makeOddPaths(const TempDir& dir, const std::string& extension, uint64_t hugeBytes = 0,
+                                  const std::string& hugeStart = {});
+
+// Runs call in a child process and gives what it returned, or nothing when it did not return
+// within timeout (the child is then killed). The call must not use test assertions.
+std::optional<int64_t> callInChild(const std::function<int64_t()>& call,
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+} // namespace calorix::testsupport
