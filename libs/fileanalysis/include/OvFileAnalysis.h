@@ -369,7 +369,7 @@ OV_FILE_ANALYSIS_EXPORT float getAdvancedPointTemperature(int x, int y, float em
                                                           float reflected);
 
 /* Writes width x height temperatures, row by row, each as the point functions answer it: 1; 0 when
- * the file is plain or not being measured; -1 when no file is open. */
+ * the file is plain or not being measured; -1 when no file is open or out is null. */
 OV_FILE_ANALYSIS_EXPORT int getImageTemperature(float* out);
 OV_FILE_ANALYSIS_EXPORT int getAdvancedImageTemperature(float* out, float emissivity, float distance, int humidity,
                                                         float reflected);

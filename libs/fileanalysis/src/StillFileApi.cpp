@@ -72,8 +72,10 @@ template <typename Body> int onRadiometricFile(Body&& body)
 
 int imageTemperature(float* out, float emissivity, float distance, int humidity, float reflected)
 {
-    return onRadiometricFile([&](OpenFileRecord& record) {
-        return out == nullptr ? 0 : record.measure().frameTemperatures(out, emissivity, distance, humidity, reflected);
+    return onRadiometricFile([&](OpenFileRecord& record) -> int {
+        if (out == nullptr)
+            return FileResultFailed;
+        return record.measure().frameTemperatures(out, emissivity, distance, humidity, reflected);
     });
 }
 

@@ -101,6 +101,8 @@ TEST_F(Measure, TemperaturesAnswerWhatCanBeMeasured)
     y16[5] = -32768;
     ASSERT_EQ(api::setFileY16Info(y16.data(), static_cast<int>(y16.size())), FileResultOk);
     EXPECT_EQ(api::getPointTemperature(1, 1), -1000.0f) << "the invalid raw value";
+    EXPECT_EQ(api::getImageTemperature(nullptr), FileResultFailed);
+    EXPECT_EQ(api::getAdvancedImageTemperature(nullptr, 0.9f, 3.0f, 50, 25.0f), FileResultFailed);
 
     EXPECT_EQ(api::stopMeasure(), FileResultOk);
     EXPECT_EQ(api::stopMeasure(), FileResultNotApplicable);

@@ -170,6 +170,9 @@ TEST(VideoOpening, FileSourcesRefuseCameraCommandsAndRecordingAndSpeedsOutOfRang
     EXPECT_EQ(ReopenVideoServer(handle), -1);
     EXPECT_EQ(InfraredRecordStart(handle, folder.filePath("again.mp4").c_str()), VideoResultRecordUnsupported);
     EXPECT_EQ(InfraredRecordStart(handle, nullptr), -1);
+    EXPECT_EQ(SeekInfraredVideo(handle, -1), VideoResultSeekUnsupported);
+    EXPECT_EQ(SeekInfraredVideo(handle, INT64_MIN), VideoResultSeekUnsupported);
+    EXPECT_EQ(SeekInfraredVideo(handle, INT64_MAX), VideoResultSeekUnsupported);
     EXPECT_EQ(InfraredRecordStop(handle), VideoResultRecordUnsupported);
     EXPECT_EQ(SetInfraredVideoSpeed(handle, 0.0), -1);
     EXPECT_EQ(SetInfraredVideoSpeed(handle, -2.0), -1);

@@ -340,7 +340,8 @@ bool InfraredVideoDecoderPrivate::seek(int64_t positionUs)
 {
     {
         std::lock_guard<std::mutex> lock(m_recordsMutex);
-        if (!m_media.isOpen)
+        // Checked before rescaling, which would round a position just before the start to 0.
+        if (!m_media.isOpen || positionUs < 0)
             return false;
         const int64_t position = av_rescale_q(positionUs, kMicroseconds, m_media.videoTimeBase);
         if (position < 0 || (m_media.videoDuration >= 0 && position > m_media.videoDuration))

@@ -157,6 +157,7 @@ TEST(DecoderOpen, SeekBoundsAreTheStream)
     EXPECT_FALSE(player.decoder.seek(duration + 12)) << "one time-base unit (1/90000 s) more";
     EXPECT_TRUE(player.decoder.seek(0));
     EXPECT_FALSE(player.decoder.seek(-12));
+    EXPECT_FALSE(player.decoder.seek(-1)) << "a position that rounds to 0 in the stream's time base";
 }
 
 TEST(DecoderOpen, GettersAnswerAfterStopAndClear)
