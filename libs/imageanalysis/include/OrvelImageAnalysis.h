@@ -59,6 +59,9 @@ enum ImageResult : int32_t {
 
 // The temperature answer for a bad handle.
 constexpr float kImageBadHandleTemperature = -1000000.0f;
+// The point temperature of an image that cannot be measured, as the engine answers for a pixel
+// without a value.
+constexpr float kImageNoTemperature = -1000.0f;
 
 extern "C" {
 
@@ -166,13 +169,18 @@ CALORIX_IMAGEANALYSIS_EXPORT int ConvertGrayToBGRAStatic(uint32_t* bgraOut, cons
 // x10 (rounded half away from zero) in the image's measure block and reload the engine when any of
 // them changed; the engine then gets the caller's values unchanged.
 
+// An image whose raw frame holds fewer than width x height values (a file cut short) opens, and its
+// gray picture shows what the frame holds, but it is not measured: the point functions answer
+// kImageNoTemperature and the image functions -1.
+
 CALORIX_IMAGEANALYSIS_EXPORT float GetTemperatureWithY16(uint64_t handle, int y16);
 CALORIX_IMAGEANALYSIS_EXPORT float GetAdvancedTemperatureWithY16(uint64_t handle, int y16, float emissivity,
                                                                  float distance, int humidity, float reflectedTemp);
 CALORIX_IMAGEANALYSIS_EXPORT float GetPointTemperature(uint64_t handle, int x, int y);
 CALORIX_IMAGEANALYSIS_EXPORT float GetAdvancedPointTemperature(uint64_t handle, int x, int y, float emissivity,
                                                                float distance, int humidity, float reflectedTemp);
-// width x height temperatures into out: 0, or -1 when the engine has none.
+// width x height temperatures into out: 0, or -1 when the engine has none or the image is not
+// measured.
 CALORIX_IMAGEANALYSIS_EXPORT int GetImageTemperature(uint64_t handle, float* out);
 CALORIX_IMAGEANALYSIS_EXPORT int GetAdvancedImageTemperature(uint64_t handle, float* out, float emissivity,
                                                              float distance, int humidity, float reflectedTemp);

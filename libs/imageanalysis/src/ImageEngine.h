@@ -10,7 +10,14 @@ namespace calorix::imageanalysis {
 
 using SetThermometryInfoFunction = void (*)(uint64_t handle, const InfraredImageParam* param);
 
-// Loads the image's record into its thermometry object.
+// Whether the image's raw frame holds width x height values (grid images, which carry
+// temperatures, always are). A cut frame is no measurement: the frame-based temperature queries
+// refuse such an image, while its gray picture still shows what the frame holds.
+bool isMeasurable(const IRImageBase& image);
+
+// Loads the image's record into its thermometry object. A cut raw frame is handed over padded with
+// its smallest value, so that the engine maps the part that is there; the temperature queries
+// refuse it (isMeasurable).
 void refresh(const IRImageBase& image);
 // Tests count the loads through this seam; null restores the engine's function.
 void setThermometryInfoSeam(SetThermometryInfoFunction function);

@@ -428,14 +428,17 @@ float GetAdvancedTemperatureWithY16(uint64_t handle, int y16, float emissivity, 
 
 float GetPointTemperature(uint64_t handle, int x, int y)
 {
-    return temperatureOf(handle,
-                         [&](IRImageBase& image) { return GetTemperatureByPoint(image.thermometryHandle(), x, y); });
+    return temperatureOf(handle, [&](IRImageBase& image) {
+        return isMeasurable(image) ? GetTemperatureByPoint(image.thermometryHandle(), x, y) : kImageNoTemperature;
+    });
 }
 
 float GetAdvancedPointTemperature(uint64_t handle, int x, int y, float emissivity, float distance, int humidity,
                                   float reflectedTemp)
 {
     return temperatureOf(handle, [&](IRImageBase& image) {
+        if (!isMeasurable(image))
+            return kImageNoTemperature;
         storeAndReload(image, emissivity, distance, humidity, reflectedTemp);
         return GetAdvancedTemperatureByPoint(image.thermometryHandle(), x, y, emissivity, distance, humidity,
                                              reflectedTemp);
@@ -447,6 +450,8 @@ int GetImageTemperature(uint64_t handle, float* out)
     if (out == nullptr)
         return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
+        if (!isMeasurable(image))
+            return ImageResultFailed;
         return GetTemperatureMatrix(image.thermometryHandle(), out) == ThermometryResultOk ? ImageResultOk
                                                                                            : ImageResultFailed;
     });
@@ -458,6 +463,8 @@ int GetAdvancedImageTemperature(uint64_t handle, float* out, float emissivity, f
     if (out == nullptr)
         return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
+        if (!isMeasurable(image))
+            return ImageResultFailed;
         storeAndReload(image, emissivity, distance, humidity, reflectedTemp);
         return GetAdvancedTemperatureMatrix(image.thermometryHandle(), out, emissivity, distance, humidity,
                                             reflectedTemp) == ThermometryResultOk

@@ -31,7 +31,8 @@ struct WrittenPicture {
     std::vector<int16_t> y16;
 };
 
-WrittenPicture writeFilePicture(const testsupport::TempDir& dir, const std::string& name, const std::string& model)
+WrittenPicture writeFilePicture(const testsupport::TempDir& dir, const std::string& name, const std::string& model,
+                                int width = 4, int height = 3)
 {
     FileImageParamInfo image{};
     std::memcpy(image.fields.model, model.data(), std::min(model.size(), sizeof image.fields.model));
@@ -41,8 +42,8 @@ WrittenPicture writeFilePicture(const testsupport::TempDir& dir, const std::stri
     std::strcpy(image.fields.notes, "roof, north side");
     MeasureParamInfo measure{};
     int32_t* words = measure.words;
-    words[BlockWord::Width] = 4;
-    words[BlockWord::Height] = 3;
+    words[BlockWord::Width] = width;
+    words[BlockWord::Height] = height;
     words[BlockWord::Emissivity] = 95;
     words[BlockWord::Humidity] = 70;
     words[BlockWord::Distance] = 20;
@@ -54,8 +55,8 @@ WrittenPicture writeFilePicture(const testsupport::TempDir& dir, const std::stri
     WrittenPicture picture;
     for (int i = 0; i < 3000; ++i)
         picture.curve.push_back(static_cast<int16_t>(-400 + i));
-    for (int i = 0; i < 12; ++i)
-        picture.y16.push_back(static_cast<int16_t>(500 + 7 * i));
+    for (int i = 0; i < width * height; ++i)
+        picture.y16.push_back(static_cast<int16_t>(500 + 7 * (i % 300)));
     const uint8_t markBytes[] = {'V', 'I', 'S'};
     const FileVLMarkInfo marks[] = {{3, markBytes}, {0, nullptr}};
     const uint8_t audio[] = {1, 2, 3, 4, 5};
@@ -341,6 +342,66 @@ TEST(KindDetection, KindsOfByteBuiltFiles)
     EXPECT_EQ(OpenInfraredImage(dir.writeFile("empty.jpg", "").c_str()), nullptr);
     EXPECT_TRUE(capture.contains("Open file failed!\n"));
     EXPECT_TRUE(capture.contains("File is empty!\n"));
+}
+
+// A radiometric JPEG cut short inside its raw frame (a card pulled during a copy): the whole
+// segments of the frame are there, the rest is not.
+TEST(ExifKind, ACutRawFrameOpensShowsWhatItHoldsAndIsNotMeasured)
+{
+    testsupport::TempDir dir;
+    constexpr int kWidth = 400;
+    constexpr int kHeight = 250;
+    const WrittenPicture written = writeFilePicture(dir, "whole.jpg", "QX-1", kWidth, kHeight);
+    std::vector<uint8_t> file = fixtures::bytesOfFile(written.path);
+    std::vector<JpegSegment> frameSegments;
+    walkAppSegments(file.data(), file.size(), 2, [&](const JpegSegment& segment) {
+        if (segment.marker == 0xFFE4)
+            frameSegments.push_back(segment);
+    });
+    ASSERT_EQ(frameSegments.size(), 4u);
+    file.resize(static_cast<size_t>(frameSegments[2].payloadOffset + 1000));
+    const std::string cutPath = dir.writeFile("cut.jpg", std::string(file.begin(), file.end()));
+
+    ImageHandle whole(OpenInfraredImage(written.path.c_str()));
+    ImageHandle cut(OpenInfraredImage(cutPath.c_str()));
+    ASSERT_TRUE(whole);
+    ASSERT_TRUE(cut) << "the picture still opens";
+    int count = 0;
+    ASSERT_NE(GetImageY16Data(cut.get(), &count), nullptr);
+    constexpr int kKept = 2 * 65532 / 2;
+    EXPECT_EQ(count, kKept);
+
+    std::vector<float> temperatures(kWidth * kHeight);
+    EXPECT_EQ(GetImageTemperature(whole.get(), temperatures.data()), 0);
+    EXPECT_EQ(GetImageTemperature(cut.get(), temperatures.data()), -1);
+    EXPECT_EQ(GetAdvancedImageTemperature(cut.get(), temperatures.data(), 0.9f, 1.0f, 50, 20.0f), -1);
+    EXPECT_NE(GetPointTemperature(whole.get(), 1, 1), kImageNoTemperature);
+    EXPECT_EQ(GetPointTemperature(cut.get(), 1, 1), kImageNoTemperature);
+    EXPECT_EQ(GetAdvancedPointTemperature(cut.get(), 1, 1, 0.9f, 1.0f, 50, 20.0f), kImageNoTemperature);
+    ImageMeasureParam measure{};
+    GetImageMeasureParam(cut.get(), &measure);
+    EXPECT_EQ(measure.emissivityHundredths, 95) << "a refused query stores nothing";
+
+    // The gray picture shows the rows that were read; the missing ones take the coldest value's gray.
+    std::vector<uint8_t> gray(kWidth * kHeight);
+    float maxTemp = 0;
+    float minTemp = 0;
+    ASSERT_EQ(GetImageGrayData(cut.get(), gray.data(), &maxTemp, &minTemp, 0), 0);
+    EXPECT_GT(maxTemp, minTemp);
+    const auto [darkest, brightest] = std::minmax_element(gray.begin(), gray.begin() + kKept);
+    EXPECT_LT(*darkest, *brightest);
+    EXPECT_TRUE(std::all_of(gray.begin() + kKept, gray.end(), [&](uint8_t value) { return value == *darkest; }));
+    std::vector<uint32_t> colours(kWidth * kHeight);
+    EXPECT_EQ(ConvertGrayToBGRA(cut.get(), colours.data(), gray.data(), 2), 0);
+    EXPECT_NE(colours[size_t(darkest - gray.begin())], colours[size_t(brightest - gray.begin())]);
+
+    // Cut inside its first segment the file has no frame left at all: it opens, without measuring.
+    file.resize(static_cast<size_t>(frameSegments[0].payloadOffset + 1000));
+    ImageHandle frameless(
+        OpenInfraredImage(dir.writeFile("frameless.jpg", std::string(file.begin(), file.end())).c_str()));
+    ASSERT_TRUE(frameless);
+    EXPECT_EQ(GetImageTemperature(frameless.get(), temperatures.data()), -1);
+    EXPECT_EQ(GetPointTemperature(frameless.get(), 1, 1), kImageNoTemperature);
 }
 
 // Paths picked by accident answer at once (in a child, so that a hang cannot block the suite). The
