@@ -16,6 +16,11 @@ constexpr size_t kHistoryPictures = 20;
 constexpr size_t kMaxQueuedIrFrames = 4 * kReadAheadPictures;
 // After a read error the thread waits this long (or for a control call) before reading again.
 constexpr int64_t kReadRetryDelayUs = 10000;
+// A damaged file can fail one read for ever, or give packets that never become a picture or an IR
+// frame. Reading ends after this many failed reads in a row, or this many reads (drains included)
+// without a picture or IR frame: about 20 s of sound alone, which no recording holds.
+constexpr int kMaxReadErrorsInARow = 16;
+constexpr int kMaxReadsWithoutFrame = 1000;
 
 } // namespace
 
@@ -86,15 +91,23 @@ void InfraredVideoDecoderPrivate::decodeThread()
             if (read == AVERROR_EOF) {
                 m_inputEnded = true;
             } else if (read < 0) {
-                if (!m_stopRequested.load()) {
-                    debugOutput("decode error:" + ffmpegErrorText(read));
+                if (m_stopRequested.load())
+                    continue;
+                debugOutput("decode error:" + ffmpegErrorText(read));
+                // A damaged file fails the same read again and again: its end is here.
+                if (++m_readErrorsInARow < kMaxReadErrorsInARow) {
                     waitForWake(generation, nowUs() + kReadRetryDelayUs);
+                    continue;
                 }
-                continue;
+                debugOutput("decode error: reading makes no progress, the input ends here");
+                m_inputEnded = true;
+            } else {
+                m_readErrorsInARow = 0;
             }
         }
         dispatch(packet.get());
         av_packet_unref(packet.get());
+        endWithoutProgress();
         if (m_videoDrained && m_audioDrained)
             m_endReached = true;
     }
@@ -229,6 +242,7 @@ bool InfraredVideoDecoderPrivate::reopenInput()
     m_audioDrained = m_audioStream < 0;
     m_firstIrFrameSeen = false;
     m_firstIrFramePts = 0;
+    m_readErrorsInARow = m_readsWithoutFrame = 0;
     return true;
 }
 
@@ -244,8 +258,23 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::failFata
     return ControlStop;
 }
 
+void InfraredVideoDecoderPrivate::endWithoutProgress()
+{
+    if (++m_readsWithoutFrame < kMaxReadsWithoutFrame)
+        return;
+    m_readsWithoutFrame = 0;
+    if (!m_inputEnded) {
+        debugOutput("decode error: no picture or IR frame comes, the input ends here");
+        m_inputEnded = true;
+    } else {
+        // Draining makes no progress either: the decoders are done.
+        m_videoDrained = m_audioDrained = true;
+    }
+}
+
 void InfraredVideoDecoderPrivate::afterReposition()
 {
+    m_readErrorsInARow = m_readsWithoutFrame = 0;
     m_inputEnded = m_endReached = false;
     // Decoders drained at the end of the file take packets again after the flush.
     m_videoDrained = false;
@@ -434,6 +463,7 @@ int InfraredVideoDecoderPrivate::decodePacket(AVCodecContext* decoder, AVPacket*
 
 void InfraredVideoDecoderPrivate::insertPicture(DecodedPicture picture)
 {
+    m_readsWithoutFrame = 0;
     FrameQueue<DecodedPicture>& queue = m_videoQueue;
     if (queue.empty()) {
         queue.append(std::move(picture));
@@ -458,6 +488,7 @@ void InfraredVideoDecoderPrivate::insertPicture(DecodedPicture picture)
 
 void InfraredVideoDecoderPrivate::irFrameDecoded(IrFrameEntry entry)
 {
+    m_readsWithoutFrame = 0;
     FrameQueue<IrFrameEntry>& queue = m_irQueue;
     if (queue.empty()) {
         queue.append(std::move(entry));
@@ -544,7 +575,11 @@ void InfraredVideoDecoderPrivate::emptyQueues()
 
 bool InfraredVideoDecoderPrivate::everythingShown()
 {
-    const bool videoShown = m_videoQueue.empty() || m_videoQueue.currentIsLast();
+    // Without a picture nothing paces the sound and the IR frames: a file whose video does not
+    // decode ends once it has been read.
+    if (m_videoQueue.empty())
+        return true;
+    const bool videoShown = m_videoQueue.currentIsLast();
     const bool audioShown = m_audioQueue.empty() || (m_audioQueue.currentIsLast() && m_audioQueue.current().delivered);
     return videoShown && audioShown;
 }

@@ -136,7 +136,7 @@ void InfraredVideoDecoderPrivate::resetControlState()
     m_inputEnded = m_endReached = m_videoDrained = m_audioDrained = false;
     m_firstIrFrameSeen = false;
     m_firstIrFramePts = 0;
-    m_readErrors = 0;
+    m_readErrorsInARow = m_readsWithoutFrame = 0;
     m_speedRate = 1.0;
     emptyQueues();
     flushDecoders();

@@ -122,6 +122,9 @@ private:
     ControlResult failFatally(int error);
     bool reopenInput();
     void afterReposition();
+    // Counts a read or drain; after too many without a picture or IR frame, ends the input (and
+    // then the draining).
+    void endWithoutProgress();
     TrimResult trim();
     bool readAheadFull() const;
     int dispatch(AVPacket* packet);
@@ -190,7 +193,9 @@ private:
     bool m_videoCatchingUp = false;
     bool m_irCatchingUp = false;
     int64_t m_firstIrFramePts = 0;
-    int m_readErrors = 0;
+    // Progress of reading, for damaged files (DecodeThread.cpp).
+    int m_readErrorsInARow = 0;
+    int m_readsWithoutFrame = 0;
 
     // Records readable from any thread.
     mutable std::mutex m_recordsMutex;

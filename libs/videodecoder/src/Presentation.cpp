@@ -10,6 +10,8 @@ extern "C" {
 #include <libavutil/imgutils.h>
 }
 
+#include <algorithm>
+
 using namespace calorix::irvideo;
 using calorix::debugOutput;
 
@@ -99,8 +101,13 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
 
     const int64_t currentUs = videoUs(m_videoQueue.current().timestamp);
     const int64_t nextUs = videoUs(m_videoQueue.at(m_videoQueue.currentIndex() + 1).timestamp);
-    const int64_t delta = nextUs - currentUs;
-    const int64_t due = m_clockBase.load() + int64_t(double(delta) / m_speedRate.load());
+    // Timestamps of a damaged file may be missing or wildly apart: the gap saturates, and a gap
+    // too long to wait for is not computed with.
+    int64_t delta = 0;
+    if (nextUs != AV_NOPTS_VALUE && currentUs != AV_NOPTS_VALUE && __builtin_sub_overflow(nextUs, currentUs, &delta))
+        delta = nextUs > currentUs ? INT64_MAX : INT64_MIN;
+    const int64_t waitUs = std::clamp<int64_t>(delta, 0, kLongestWaitUs + 1);
+    const int64_t due = m_clockBase.load() + int64_t(double(waitUs) / m_speedRate.load());
     const bool isDue = now >= due;
     if (!isDue && delta <= kLongestWaitUs) {
         nextDueUs = due;

@@ -1,0 +1,48 @@
+// Damaged recordings through the file source: each either fails to open or reports its end, so a
+// page waiting for the end never waits for ever.
+
+#include "Mp4Boxes.h"
+#include "OrvelVideoAnalysis.h"
+#include "VideoTestSupport.h"
+#include "calorix/testsupport/MediaFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace damaged_file_test {
+
+using calorix::testsupport::TempDir;
+using namespace calorix::videoanalysis::testing;
+namespace irtesting = calorix::irvideo::testing;
+
+TEST(DamagedFile, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
+{
+    TempDir folder;
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 12);
+    recipe.audio = true;
+    const std::string recorded = folder.filePath("recorded.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(recorded, recipe).ok);
+    // The layout of recordings made before they were written in fragments.
+    const std::string whole = folder.filePath("whole.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(recorded, whole, "mp4", {{"movflags", "use_metadata_tags"}}));
+    const std::vector<irtesting::Mp4Damage> damaged =
+        irtesting::damagedBoxes(calorix::testsupport::readFileBytes(whole), irtesting::sampleTableTypes());
+    ASSERT_GE(damaged.size(), 30u);
+    int opened = 0;
+    for (const irtesting::Mp4Damage& damage : damaged) {
+        SCOPED_TRACE(damage.name);
+        const std::string path = folder.writeFile("damaged.mp4", damage.bytes);
+        CallbackLog log;
+        const VideoOpenCallbacks callbacks = log.callbacks();
+        const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+        if (handle == 0)
+            continue;
+        ++opened;
+        SetInfraredVideoSpeed(handle, 8.0);
+        EXPECT_TRUE(log.waitForEnd()) << "no end reported";
+        CloseInfraredVideo(handle);
+    }
+    EXPECT_GT(opened, 0) << "some damage leaves a file that still opens";
+}
+
+} // namespace damaged_file_test

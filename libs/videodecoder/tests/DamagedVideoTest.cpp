@@ -1,0 +1,80 @@
+// Damaged files: a decoder that opens one reports its end like at the end of a whole file, so a
+// caller waiting for the end never waits for ever.
+#include "Mp4Boxes.h"
+#include "PlaybackHarness.h"
+#include "TestRecording.h"
+#include "calorix/common/DebugOutput.h"
+#include "calorix/testsupport/LoopbackTcpServer.h"
+#include "calorix/testsupport/MediaFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace calorix::irvideo::testing {
+namespace {
+
+using calorix::testsupport::TempDir;
+
+TestRecordingRecipe damageRecipe()
+{
+    TestRecordingRecipe recipe;
+    recipe.frames = 30;
+    recipe.audio = true;
+    recipe.ir = true;
+    recipe.deviceName = "XT-900";
+    recipe.curve = {11, -22, 33};
+    return recipe;
+}
+
+TEST(DamagedVideo, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
+{
+    TempDir dir;
+    const std::string recorded = dir.filePath("recorded.mp4");
+    ASSERT_TRUE(writeTestRecording(recorded, damageRecipe()).ok);
+    // The layout of recordings made before they were written in fragments, which users still have.
+    const std::string whole = dir.filePath("whole.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(recorded, whole, "mp4", {{"movflags", "use_metadata_tags"}}));
+    const std::vector<Mp4Damage> damaged = damagedBoxes(calorix::testsupport::readFileBytes(whole), sampleTableTypes());
+    ASSERT_GE(damaged.size(), 30u) << "three tracks, six tables, two kinds of damage";
+    for (const Mp4Damage& damage : damaged) {
+        SCOPED_TRACE(damage.name);
+        const std::string path = dir.writeFile("damaged.mp4", damage.bytes);
+        Player player;
+        if (!player.start(path))
+            continue;
+        EXPECT_TRUE(player.log.waitForState(3)) << "no end reported";
+        player.decoder.stopVideoDecode();
+    }
+}
+
+// A connection reset in the middle: every further read fails. Reading gives up after a bounded
+// number of failures instead of trying each remaining packet, and the input ends like a file.
+TEST(DamagedVideo, ReadsThatKeepFailingEndTheInput)
+{
+    TempDir dir;
+    const std::string recorded = dir.filePath("recorded.mp4");
+    TestRecordingRecipe recipe = damageRecipe();
+    recipe.frames = 200;
+    ASSERT_TRUE(writeTestRecording(recorded, recipe).ok);
+    const std::string streamed = dir.filePath("streamed.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(recorded, streamed, "mp4", {{"movflags", "faststart"}}));
+    const std::string bytes = calorix::testsupport::readFileBytes(streamed);
+    calorix::testsupport::LoopbackTcpServer server([&](int connection, calorix::testsupport::LoopbackTcpServer&) {
+        calorix::testsupport::LoopbackTcpServer::sendAll(connection, bytes.substr(0, bytes.size() / 4));
+        calorix::testsupport::LoopbackTcpServer::resetConnection(connection);
+    });
+    std::atomic<int> failedReads{0};
+    calorix::setDebugSink([&](const std::string& line) { failedReads += line.rfind("decode error:", 0) == 0; });
+    Player player;
+    ASSERT_TRUE(player.start("tcp://" + server.address() + ":" + std::to_string(server.port())));
+    EXPECT_TRUE(player.log.waitForState(3));
+    player.decoder.stopVideoDecode();
+    calorix::setDebugSink({});
+    EXPECT_GT(failedReads.load(), 0);
+    EXPECT_LE(failedReads.load(), 17) << "16 failed reads and the line that ends the input";
+}
+
+} // namespace
+} // namespace calorix::irvideo::testing

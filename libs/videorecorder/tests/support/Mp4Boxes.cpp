@@ -1,0 +1,104 @@
+#include "Mp4Boxes.h"
+
+#include <algorithm>
+
+namespace calorix::irvideo::testing {
+
+namespace {
+
+uint64_t bigEndian(const std::string& file, size_t offset, int bytes)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = value << 8 | uint8_t(file[offset + size_t(i)]);
+    return value;
+}
+
+bool holdsBoxes(const std::string& type)
+{
+    static const char* const kContainers[] = {"moov", "trak", "mdia", "minf", "stbl", "mvex", "moof", "traf", "udta"};
+    return std::any_of(std::begin(kContainers), std::end(kContainers), [&](const char* name) { return type == name; });
+}
+
+void walk(const std::string& file, size_t begin, size_t end, std::vector<Mp4Box>& boxes)
+{
+    size_t position = begin;
+    while (position + 8 <= end) {
+        Mp4Box box;
+        box.offset = position;
+        box.size = bigEndian(file, position, 4);
+        box.type = file.substr(position + 4, 4);
+        if (box.size == 1 && position + 16 <= end) {
+            box.size = bigEndian(file, position + 8, 8);
+            box.headerSize = 16;
+        } else if (box.size == 0) {
+            box.size = end - position;
+        }
+        if (box.size < box.headerSize || box.size > end - position)
+            return;
+        boxes.push_back(box);
+        if (holdsBoxes(box.type))
+            walk(file, position + box.headerSize, position + size_t(box.size), boxes);
+        position += size_t(box.size);
+    }
+}
+
+} // namespace
+
+std::vector<Mp4Box> mp4Boxes(const std::string& file)
+{
+    std::vector<Mp4Box> boxes;
+    walk(file, 0, file.size(), boxes);
+    return boxes;
+}
+
+std::vector<Mp4Box> mp4BoxesOf(const std::string& file, const std::string& type)
+{
+    std::vector<Mp4Box> found;
+    for (const Mp4Box& box : mp4Boxes(file)) {
+        if (box.type == type)
+            found.push_back(box);
+    }
+    return found;
+}
+
+std::string withBoxZeroed(const std::string& file, const Mp4Box& box)
+{
+    std::string damaged = file;
+    std::fill(damaged.begin() + std::ptrdiff_t(box.offset + box.headerSize),
+              damaged.begin() + std::ptrdiff_t(box.offset + box.size), '\0');
+    return damaged;
+}
+
+std::string withBoxCut(const std::string& file, const Mp4Box& box)
+{
+    std::string damaged = file;
+    const uint64_t cut = box.headerSize + (box.size - box.headerSize) / 2;
+    const size_t field = box.headerSize == 16 ? box.offset + 8 : box.offset;
+    const int bytes = box.headerSize == 16 ? 8 : 4;
+    for (int i = 0; i < bytes; ++i)
+        damaged[field + size_t(i)] = char(uint8_t(cut >> (8 * (bytes - 1 - i))));
+    return damaged;
+}
+
+std::vector<Mp4Damage> damagedBoxes(const std::string& file, const std::vector<std::string>& types)
+{
+    std::vector<Mp4Damage> damaged;
+    for (const std::string& type : types) {
+        const std::vector<Mp4Box> boxes = mp4BoxesOf(file, type);
+        for (size_t index = 0; index < boxes.size(); ++index) {
+            const std::string name = type + " " + std::to_string(index);
+            damaged.push_back({name + " zeroed", withBoxZeroed(file, boxes[index])});
+            damaged.push_back({name + " cut", withBoxCut(file, boxes[index])});
+        }
+    }
+    return damaged;
+}
+
+const std::vector<std::string>& sampleTableTypes()
+{
+    static const std::vector<std::string> types = {"stts", "stss", "stsz", "stsc", "stsd", "stco"};
+    return types;
+}
+
+} // namespace calorix::irvideo::testing
