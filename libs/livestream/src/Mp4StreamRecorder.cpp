@@ -2,9 +2,11 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/FragmentedMp4.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -96,6 +98,7 @@ bool Mp4StreamRecorder::open(const std::string& path, const AVCodecContext* vide
     m_path = path;
     m_videoFrameCount = 0;
     m_audioSampleCount = 0;
+    m_indexWriter = FragmentedMp4IndexWriter();
     const AVOutputFormat* format = m_output->oformat;
     bool isMade = true;
     if (videoContext != nullptr && format->video_codec != AV_CODEC_ID_NONE)
@@ -113,7 +116,17 @@ bool Mp4StreamRecorder::open(const std::string& path, const AVCodecContext* vide
         }
     }
     if (isMade) {
-        const int result = avformat_write_header(m_output, nullptr);
+        // MP4 recordings are written in fragments, so that one cut by a full disk or a process that
+        // dies still plays up to its last whole fragment (calorix/common/FragmentedMp4.h).
+        AVDictionary* options = nullptr;
+        if (std::strcmp(format->name, "mp4") == 0) {
+            const double frameRate =
+                m_videoStream != nullptr ? double(m_videoTimeBaseDen) / double(m_videoTimeBaseNum) : 25.0;
+            setFragmentedMp4Options(m_output, &options, frameRate);
+            m_indexWriter.start(frameRate);
+        }
+        const int result = avformat_write_header(m_output, &options);
+        av_dict_free(&options);
         if (result < 0) {
             debugPrintf("Error occurred when opening output file: %s\n", errorText(result).c_str());
             isMade = false;
@@ -390,6 +403,8 @@ bool Mp4StreamRecorder::writePacket(AVPacket* packet, AVStream* stream, int time
         endAfterFailure();
         return false;
     }
+    if (stream == m_videoStream)
+        m_indexWriter.afterVideoPacket(m_output);
     return true;
 }
 

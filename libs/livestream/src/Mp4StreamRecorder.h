@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calorix/common/FragmentedMp4.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +27,8 @@ namespace calorix::livestream {
 // States: 0 closed; 1 open, waiting for a key frame (copying: a packet whose flags are exactly
 // the key flag); 2 video started; 3 sound started (sound waits for the first video frame when
 // the file has video); -1 finishing. A write that fails ends the file with what was written
-// before (trailer and close) and is remembered until the next open (hasWriteFailed).
+// before (trailer and close) and is remembered until the next open (hasWriteFailed). MP4 files are
+// written in fragments (calorix/common/FragmentedMp4.h), so a file cut short still plays.
 //
 // Not thread-safe: the session calls it under its MP4 lock.
 class Mp4StreamRecorder {
@@ -86,6 +89,7 @@ private:
     int m_resampledCapacity = 0;
     int64_t m_videoFrameCount = 0;
     int64_t m_audioSampleCount = 0;
+    FragmentedMp4IndexWriter m_indexWriter;
 };
 
 } // namespace calorix::livestream

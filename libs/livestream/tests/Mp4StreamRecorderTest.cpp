@@ -221,6 +221,32 @@ TEST_F(Mp4StreamRecorderTest, CopyingStartsAtAKeyUnitAndSoundWaitsForTheVideo)
     EXPECT_NEAR(summary.videoSeconds, (kStreamFrames - kKeyInterval) / 25.0, 1e-6);
 }
 
+// A recording cut short (a full disk, a process that died) still plays up to the cut.
+TEST_F(Mp4StreamRecorderTest, ARecordingCutShortPlaysUpToTheCut)
+{
+    const CodecPointer sound = soundContext();
+    const FramePointer soundPicture = soundFrame();
+    const std::string path = m_folder.filePath("whole.mp4");
+    Mp4StreamRecorder recorder;
+    ASSERT_TRUE(recorder.open(path, m_stream.decoder.get(), sound.get()));
+    for (int unit = 0; unit < kStreamFrames; ++unit) {
+        ASSERT_TRUE(
+            recorder.writeVideo(m_stream.pictures[unit].get(), m_stream.packets[unit].get(), m_stream.decoder.get()));
+        ASSERT_TRUE(recorder.writeAudio(soundPicture.get(), nullptr, sound.get()));
+    }
+    ASSERT_TRUE(recorder.finish(true));
+    const std::string bytes = testsupport::readFileBytes(path);
+    for (const double share : {0.3, 0.6, 0.9}) {
+        SCOPED_TRACE(share);
+        const std::string cut = m_folder.writeFile(
+            "cut.mp4", bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * share)));
+        const FileSummary summary = summarise(cut);
+        EXPECT_EQ(summary.codecs, (std::vector<std::string>{"h264", "aac"}));
+        EXPECT_GE(summary.videoPackets, static_cast<int>(kStreamFrames * share) - 3);
+        EXPECT_TRUE(summary.isFirstVideoKey);
+    }
+}
+
 TEST_F(Mp4StreamRecorderTest, AFileFinishedRightAfterItsOpenIsStillValid)
 {
     const std::string path = m_folder.filePath("empty.mp4");

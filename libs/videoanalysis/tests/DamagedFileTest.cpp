@@ -45,4 +45,29 @@ TEST(DamagedFile, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
     EXPECT_GT(opened, 0) << "some damage leaves a file that still opens";
 }
 
+// A recording cut short (a full disk, a dying process) plays through the file source up to its last
+// whole fragment, measured frames included, and ends.
+TEST(DamagedFile, ACutRecordingPlaysUpToTheCutAndEnds)
+{
+    TempDir folder;
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 60);
+    recipe.audio = true;
+    const std::string recorded = folder.filePath("recorded.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(recorded, recipe).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(recorded);
+    const std::string path = folder.writeFile("cut.mp4", bytes.substr(0, bytes.size() * 6 / 10));
+    const int64_t whole = irtesting::samplesInWholeFragments(calorix::testsupport::readFileBytes(path), 1);
+    ASSERT_GT(whole, 30);
+    CallbackLog log;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+    ASSERT_NE(handle, 0u);
+    EXPECT_EQ(GetInfraredStreamFormat(handle), VideoStreamKindRadiometricFile);
+    SetInfraredVideoSpeed(handle, 8.0);
+    EXPECT_TRUE(log.waitForEnd());
+    CloseInfraredVideo(handle);
+    EXPECT_GE(log.pictures, whole);
+    EXPECT_GE(int64_t(log.frames.size()), whole - 1);
+}
+
 } // namespace damaged_file_test

@@ -28,6 +28,19 @@ TestRecordingRecipe damageRecipe()
     return recipe;
 }
 
+void expectEachOpensAndEndsOrFails(const TempDir& dir, const std::vector<Mp4Damage>& damaged)
+{
+    for (const Mp4Damage& damage : damaged) {
+        SCOPED_TRACE(damage.name);
+        const std::string path = dir.writeFile("damaged.mp4", damage.bytes);
+        Player player;
+        if (!player.start(path))
+            continue;
+        EXPECT_TRUE(player.log.waitForState(3)) << "no end reported";
+        player.decoder.stopVideoDecode();
+    }
+}
+
 TEST(DamagedVideo, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
 {
     TempDir dir;
@@ -38,15 +51,19 @@ TEST(DamagedVideo, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
     ASSERT_TRUE(calorix::testsupport::remuxMediaFile(recorded, whole, "mp4", {{"movflags", "use_metadata_tags"}}));
     const std::vector<Mp4Damage> damaged = damagedBoxes(calorix::testsupport::readFileBytes(whole), sampleTableTypes());
     ASSERT_GE(damaged.size(), 30u) << "three tracks, six tables, two kinds of damage";
-    for (const Mp4Damage& damage : damaged) {
-        SCOPED_TRACE(damage.name);
-        const std::string path = dir.writeFile("damaged.mp4", damage.bytes);
-        Player player;
-        if (!player.start(path))
-            continue;
-        EXPECT_TRUE(player.log.waitForState(3)) << "no end reported";
-        player.decoder.stopVideoDecode();
-    }
+    expectEachOpensAndEndsOrFails(dir, damaged);
+}
+
+TEST(DamagedVideo, EveryDamagedFragmentBoxFailsToOpenOrReachesTheEnd)
+{
+    TempDir dir;
+    const std::string recorded = dir.filePath("recorded.mp4");
+    ASSERT_TRUE(writeTestRecording(recorded, damageRecipe()).ok);
+    // The recorder's own layout: the first fragments of each track and the index at the end.
+    const std::vector<Mp4Damage> damaged =
+        damagedBoxes(calorix::testsupport::readFileBytes(recorded), fragmentTypes(), 6);
+    ASSERT_GE(damaged.size(), 50u);
+    expectEachOpensAndEndsOrFails(dir, damaged);
 }
 
 // A connection reset in the middle: every further read fails. Reading gives up after a bounded

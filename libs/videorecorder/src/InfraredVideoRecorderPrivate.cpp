@@ -1,6 +1,7 @@
 #include "InfraredVideoRecorderPrivate.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/FragmentedMp4.h"
 
 #include <cmath>
 
@@ -97,11 +98,15 @@ bool InfraredVideoRecorderPrivate::initRecorderContext()
         std::lock_guard<std::mutex> lock(m_lock);
         deviceName = m_deviceInfo.device_name;
     }
-    AVDictionary* muxerOptions = nullptr;
+    // Written in fragments, so that a recording cut by a full disk or a dying process still plays
+    // up to its last whole fragment (calorix/common/FragmentedMp4.h).
+    std::string movFlags;
     if (!deviceName.empty()) {
         av_dict_set(&m_muxer->metadata, "Orvel Device Type", deviceName.c_str(), 0);
-        av_dict_set(&muxerOptions, "movflags", "use_metadata_tags", 0);
+        movFlags = "+use_metadata_tags";
     }
+    AVDictionary* muxerOptions = nullptr;
+    calorix::setFragmentedMp4Options(m_muxer.get(), &muxerOptions, m_options.frameRate, movFlags);
     const int headerWritten = avformat_write_header(m_muxer.get(), &muxerOptions);
     av_dict_free(&muxerOptions);
     if (headerWritten < 0) {

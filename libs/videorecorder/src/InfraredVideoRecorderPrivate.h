@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvelInfraredVideoRecords.h"
+#include "calorix/common/FragmentedMp4.h"
 #include "calorix/irvideo/FfmpegHandles.h"
 #include "calorix/irvideo/IrDeltaBlockCodec.h"
 #include "calorix/irvideo/IrOffsetBlockCodec.h"
@@ -92,6 +93,7 @@ private:
     calorix::irvideo::PacketPtr m_heldVideoPacket;
     int64_t m_heldDuration = 0; // duration given to the last unit written before the held one
 
+    calorix::FragmentedMp4IndexWriter m_indexWriter;
     int64_t m_firstVideoPts = 0;
     int64_t m_lastVideoPts = 0;     // 1/90000; under m_lock
     int64_t m_audioSampleClock = 0; // samples per channel written

@@ -57,6 +57,7 @@ bool InfraredVideoRecorderPrivate::setUpVideoStream()
         return false;
 
     m_firstKeyFrameSeen = false;
+    m_indexWriter.start(m_options.frameRate);
     m_lastVideoPts = 0;
     m_firstVideoPts = 0;
     m_heldDuration = 0;

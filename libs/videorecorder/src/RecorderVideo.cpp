@@ -2,6 +2,7 @@
 #include "InfraredVideoRecorderPrivate.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/FragmentedMp4.h"
 #include "calorix/irvideo/CodeTables.h"
 
 #include <cstring>
@@ -146,6 +147,8 @@ bool InfraredVideoRecorderPrivate::writeVideoPacket(AVPacket* packet)
         m_irKeyFramePending = true;
     av_packet_rescale_ts(packet, kRecorderPacketTimeBase, m_muxer->streams[m_videoStream]->time_base);
     const int written = av_interleaved_write_frame(m_muxer.get(), packet);
+    if (written >= 0)
+        m_indexWriter.afterVideoPacket(m_muxer.get());
     if (written < 0) {
         debugOutput("write video packet error:" + ffmpegErrorText(written));
         return false;

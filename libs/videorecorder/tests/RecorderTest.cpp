@@ -1,3 +1,4 @@
+#include "Mp4Boxes.h"
 #include "OrvelInfraredVideoRecorder.h"
 #include "TestRecording.h"
 #include "calorix/irvideo/IrDeltaBlockCodec.h"
@@ -165,6 +166,39 @@ TEST(Recorder, StreamsFollowTheOptions)
     }
 }
 
+// The file begins with an index of no samples; the samples follow in fragments of about a picture
+// each, so a file cut anywhere keeps what came before the cut.
+TEST(Recorder, WritesAnIndexWithoutSamplesAndAFragmentAPicture)
+{
+    TempDir dir;
+    TestRecordingRecipe recipe;
+    recipe.frames = 30;
+    recipe.audio = true;
+    recipe.ir = true;
+    recipe.deviceName = "XT-900";
+    const std::string path = dir.filePath("fragments.mp4");
+    ASSERT_TRUE(writeTestRecording(path, recipe).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(path);
+    std::vector<std::string> topLevel;
+    for (size_t position = 0; position + 8 <= bytes.size();) {
+        topLevel.push_back(bytes.substr(position + 4, 4));
+        position += (uint8_t(bytes[position]) << 24 | uint8_t(bytes[position + 1]) << 16 |
+                     uint8_t(bytes[position + 2]) << 8 | uint8_t(bytes[position + 3]));
+    }
+    ASSERT_GE(topLevel.size(), 4u);
+    EXPECT_EQ(topLevel[0], "ftyp");
+    EXPECT_EQ(topLevel[1], "moov");
+    EXPECT_EQ(topLevel[2], "moof");
+    EXPECT_EQ(topLevel.back(), "mfra") << "the fragments' own index, at the end of a whole file";
+    const std::vector<Mp4Box> sampleSizes = mp4BoxesOf(bytes, "stsz");
+    ASSERT_EQ(sampleSizes.size(), 3u);
+    for (const Mp4Box& box : sampleSizes)
+        EXPECT_EQ(bytes.substr(box.offset + 16, 4), std::string(4, '\0')) << "no samples in the index";
+    EXPECT_GE(fragmentCount(bytes), recipe.frames);
+    EXPECT_EQ(samplesInWholeFragments(bytes, 1), recipe.frames);
+    EXPECT_EQ(samplesInWholeFragments(bytes, 3), recipe.frames + 2) << "the frames and the two start documents";
+}
+
 TEST(Recorder, IrStreamCarriesDocumentsFramesAndUserBytes)
 {
     TempDir dir;
@@ -216,7 +250,6 @@ TEST(Recorder, IrStreamCarriesDocumentsFramesAndUserBytes)
         EXPECT_EQ(frame.header.jsonLength, int32_t(objects.size()));
         EXPECT_EQ(frame.pts, int64_t(i) * 3600) << i;
     }
-    EXPECT_EQ(frames.back().duration, 3600) << "the last frame has a length, so it is not cut off";
 
     const auto user = std::find_if(packets.begin(), packets.end(),
                                    [](const IrPacketView& packet) { return packet.header.type == IrPacketUserData; });

@@ -81,12 +81,46 @@ std::string withBoxCut(const std::string& file, const Mp4Box& box)
     return damaged;
 }
 
-std::vector<Mp4Damage> damagedBoxes(const std::string& file, const std::vector<std::string>& types)
+int64_t samplesInWholeFragments(const std::string& file, uint32_t trackId)
+{
+    // Top-level boxes are walked by their sizes alone, so the last one may run past the end.
+    int64_t samples = 0;
+    size_t position = 0;
+    while (position + 8 <= file.size()) {
+        const uint64_t size = bigEndian(file, position, 4);
+        const std::string type = file.substr(position + 4, 4);
+        if (size < 8 || position + size > file.size())
+            break;
+        const size_t next = position + size_t(size);
+        const bool hasWholeData = next + 8 <= file.size() && file.compare(next + 4, 4, "mdat") == 0 &&
+                                  next + bigEndian(file, next, 4) <= file.size();
+        if (type == "moof" && hasWholeData) {
+            std::vector<Mp4Box> inside;
+            walk(file, position + 8, next, inside);
+            uint32_t track = 0;
+            for (const Mp4Box& box : inside) {
+                if (box.type == "tfhd")
+                    track = uint32_t(bigEndian(file, box.offset + box.headerSize + 4, 4));
+                else if (box.type == "trun" && track == trackId)
+                    samples += int64_t(bigEndian(file, box.offset + box.headerSize + 4, 4));
+            }
+        }
+        position = next;
+    }
+    return samples;
+}
+
+int64_t fragmentCount(const std::string& file)
+{
+    return int64_t(mp4BoxesOf(file, "moof").size());
+}
+
+std::vector<Mp4Damage> damagedBoxes(const std::string& file, const std::vector<std::string>& types, size_t boxesPerType)
 {
     std::vector<Mp4Damage> damaged;
     for (const std::string& type : types) {
         const std::vector<Mp4Box> boxes = mp4BoxesOf(file, type);
-        for (size_t index = 0; index < boxes.size(); ++index) {
+        for (size_t index = 0; index < boxes.size() && index < boxesPerType; ++index) {
             const std::string name = type + " " + std::to_string(index);
             damaged.push_back({name + " zeroed", withBoxZeroed(file, boxes[index])});
             damaged.push_back({name + " cut", withBoxCut(file, boxes[index])});
@@ -98,6 +132,12 @@ std::vector<Mp4Damage> damagedBoxes(const std::string& file, const std::vector<s
 const std::vector<std::string>& sampleTableTypes()
 {
     static const std::vector<std::string> types = {"stts", "stss", "stsz", "stsc", "stsd", "stco"};
+    return types;
+}
+
+const std::vector<std::string>& fragmentTypes()
+{
+    static const std::vector<std::string> types = {"stsd", "trex", "tfhd", "tfdt", "trun", "mfra"};
     return types;
 }
 

@@ -27,15 +27,24 @@ std::string withBoxZeroed(const std::string& file, const Mp4Box& box);
 // the reader to take as whatever it looks like.
 std::string withBoxCut(const std::string& file, const Mp4Box& box);
 
+// The samples of a track (its track_ID, 1 for the first) in the fragments a fragmented file holds
+// whole: a "moof" box followed by its whole "mdat".
+int64_t samplesInWholeFragments(const std::string& file, uint32_t trackId);
+// The number of fragments ("moof" boxes) the file begins.
+int64_t fragmentCount(const std::string& file);
+
 struct Mp4Damage {
     std::string name;
     std::string bytes;
 };
 
-// The file once for each box of the given types (every track's), zeroed and cut.
-std::vector<Mp4Damage> damagedBoxes(const std::string& file, const std::vector<std::string>& types);
+// The file once for each box of the given types (the first boxesPerType of each), zeroed and cut.
+std::vector<Mp4Damage> damagedBoxes(const std::string& file, const std::vector<std::string>& types,
+                                    size_t boxesPerType = SIZE_MAX);
 
-// The sample tables of a whole (not fragmented) file.
+// The sample tables of a whole (not fragmented) file, and the boxes that take their place in a
+// fragmented one.
 const std::vector<std::string>& sampleTableTypes();
+const std::vector<std::string>& fragmentTypes();
 
 } // namespace calorix::irvideo::testing

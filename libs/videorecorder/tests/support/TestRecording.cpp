@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace calorix::irvideo::testing {
 
@@ -68,8 +71,41 @@ TestRecordingRecipe cameraRecordingRecipe(int frames)
     return recipe;
 }
 
+namespace {
+
+// Lowers the process's file size limit while it lives; writes past it fail with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(uint64_t bytes)
+    {
+        if (bytes == 0 || ::getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return;
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = rlim_t(bytes);
+        m_isSet = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (!m_isSet)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    bool m_isSet = false;
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
+
+} // namespace
+
 TestRecording writeTestRecording(const std::string& path, const TestRecordingRecipe& recipe)
 {
+    const FileSizeLimit limit(recipe.fileSizeLimit);
     TestRecording result;
     result.ok = true;
     OrvelInfraredVideoRecorder recorder;
@@ -115,9 +151,12 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingRec
         result.pictureTimesUs.push_back(timeUs);
         const calorix::testsupport::MediaBytes rgb =
             calorix::testsupport::makeRgbPicture(recipe.width, recipe.height, index);
-        result.ok = recorder.writeVideoFrame(rgbPictureFrame(rgb, timeUs, recipe.width, recipe.height)) && result.ok;
+        const bool isPictureTaken = recorder.writeVideoFrame(rgbPictureFrame(rgb, timeUs, recipe.width, recipe.height));
+        if (!isPictureTaken && result.firstRefusedPicture < 0)
+            result.firstRefusedPicture = index;
+        result.ok = isPictureTaken && result.ok;
 
-        if (recipe.audio) {
+        if (recipe.audio && !recipe.audioSilent) {
             // Sound up to the next picture's time.
             const int64_t nextUs = index + 1 < int(recipe.pictureTimesUs.size())
                                        ? recipe.pictureTimesUs[size_t(index) + 1]

@@ -22,6 +22,7 @@ struct TestRecordingRecipe {
     std::vector<int64_t> pictureTimesUs;
 
     bool audio = false;
+    bool audioSilent = false;              // an audio stream that is given no sound
     int audioFormat = AudioFrameFormatPcm; // PCM: signed 16-bit interleaved; AAC: units of a tone
     int sampleRate = 44100;
     int channels = 2;
@@ -41,6 +42,9 @@ struct TestRecordingRecipe {
     std::string userData;
     int userDataAfterFrame = -1;
     bool userDataBeforeFrame = false;
+    // Above 0: writing the file past this many bytes fails, as on a full disk (the process's file
+    // size limit is lowered while the recorder writes).
+    uint64_t fileSizeLimit = 0;
     // Rewrites the parameter rows (width x parameterRows values) of IR frame `index` after
     // makeIrFrame has filled them.
     std::function<void(int index, int16_t* rows)> fillParameterRows;
@@ -51,6 +55,7 @@ struct TestRecording {
     std::vector<std::vector<int16_t>> irFrames; // as handed over
     std::vector<int64_t> pictureTimesUs;
     int64_t audioSamplesWritten = 0; // per channel
+    int firstRefusedPicture = -1;    // the first picture writeVideoFrame answered false for
 };
 
 // IR frame `index` of w x (h + rows) values: parameter rows (0x55AA first, then the index) where

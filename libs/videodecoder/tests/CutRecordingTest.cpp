@@ -1,0 +1,136 @@
+// Recordings cut short, by a full disk or by a process that died: they play up to their last whole
+// fragment, IR frames included, and end like any other file.
+#include "Mp4Boxes.h"
+#include "PlaybackHarness.h"
+#include "TestRecording.h"
+#include "calorix/testsupport/MediaFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace calorix::irvideo::testing {
+namespace {
+
+using calorix::testsupport::TempDir;
+
+constexpr uint32_t kVideoTrack = 1;
+
+TestRecordingRecipe cutRecipe()
+{
+    TestRecordingRecipe recipe;
+    recipe.frames = 120;
+    recipe.audio = true;
+    recipe.ir = true;
+    recipe.deviceName = "XT-900";
+    recipe.curve = {11, -22, 33};
+    return recipe;
+}
+
+struct Played {
+    bool ended = false;
+    int64_t durationUs = -1;
+    size_t pictures = 0;
+    std::vector<int64_t> irFrames; // the frames' indexes, as the test recordings number them
+};
+
+Played playToTheEnd(const std::string& path)
+{
+    Played played;
+    Player player;
+    if (!player.start(path))
+        return played;
+    played.durationUs = player.decoder.getVideoDuration();
+    played.ended = player.log.waitForState(3);
+    player.decoder.stopVideoDecode();
+    played.pictures = player.log.count('V');
+    for (const PlaybackEvent& event : player.log.eventsOf('I'))
+        played.irFrames.push_back(event.value);
+    return played;
+}
+
+void expectPlaysItsWholeFragments(const std::string& path, int64_t atLeastPictures)
+{
+    const std::string bytes = calorix::testsupport::readFileBytes(path);
+    const int64_t wholePictures = samplesInWholeFragments(bytes, kVideoTrack);
+    EXPECT_GE(wholePictures, atLeastPictures);
+    const Played played = playToTheEnd(path);
+    EXPECT_TRUE(played.ended);
+    EXPECT_GE(played.durationUs, (wholePictures - 1) * 40000) << "the duration of what is there, for seeking";
+    // The fragment the cut went through still gives its picture when the picture's bytes made it.
+    EXPECT_GE(int64_t(played.pictures), wholePictures);
+    EXPECT_LE(int64_t(played.pictures), wholePictures + 1);
+    // Each picture's IR frame is in its fragment; the frames come in order from the first.
+    ASSERT_GE(int64_t(played.irFrames.size()), wholePictures - 1);
+    for (size_t i = 0; i < played.irFrames.size(); ++i)
+        EXPECT_EQ(played.irFrames[i], int64_t(i)) << i;
+}
+
+// The disk fills during the recording: the recorder refuses the pictures it cannot write, and the
+// file left behind plays what reached it.
+TEST(CutRecording, AFullDiskLeavesAFileThatPlaysUpToTheFailure)
+{
+    TempDir dir;
+    const std::string whole = dir.filePath("whole.mp4");
+    ASSERT_TRUE(writeTestRecording(whole, cutRecipe()).ok);
+    const uint64_t wholeSize = calorix::testsupport::readFileBytes(whole).size();
+
+    const std::string cut = dir.filePath("cut.mp4");
+    TestRecordingRecipe recipe = cutRecipe();
+    recipe.fileSizeLimit = wholeSize / 2;
+    const TestRecording recording = writeTestRecording(cut, recipe);
+    ASSERT_GT(recording.firstRefusedPicture, 20) << "the recorder reports the failure";
+    ASSERT_LT(recording.firstRefusedPicture, recipe.frames - 20);
+    expectPlaysItsWholeFragments(cut, recording.firstRefusedPicture - 5);
+}
+
+// The process dies: the file ends wherever its last write ended.
+TEST(CutRecording, AFileCutAnywherePlaysItsWholeFragments)
+{
+    TempDir dir;
+    const std::string whole = dir.filePath("whole.mp4");
+    ASSERT_TRUE(writeTestRecording(whole, cutRecipe()).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(whole);
+    EXPECT_GE(fragmentCount(bytes), cutRecipe().frames) << "about one fragment a picture";
+    for (const double share : {0.1, 0.37, 0.5, 0.83, 0.999}) {
+        SCOPED_TRACE(share);
+        const std::string path = dir.writeFile("cut.mp4", bytes.substr(0, size_t(double(bytes.size()) * share)));
+        expectPlaysItsWholeFragments(path, int64_t(share * cutRecipe().frames) - 10);
+    }
+}
+
+// A stream that never gets data (a camera with sound announced and never sent) does not hold the
+// index back for the whole recording: a file cut late plays nearly all of it.
+TEST(CutRecording, ASilentStreamDoesNotHoldTheIndexBack)
+{
+    TempDir dir;
+    TestRecordingRecipe recipe = cutRecipe();
+    recipe.audioSilent = true;
+    const std::string whole = dir.filePath("whole.mp4");
+    ASSERT_TRUE(writeTestRecording(whole, recipe).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(whole);
+    const std::string path = dir.writeFile("cut.mp4", bytes.substr(0, bytes.size() * 9 / 10));
+    expectPlaysItsWholeFragments(path, recipe.frames * 8 / 10);
+}
+
+TEST(CutRecording, AWholeRecordingPlaysFromStartToEndAndSeeks)
+{
+    TempDir dir;
+    const std::string path = dir.filePath("whole.mp4");
+    ASSERT_TRUE(writeTestRecording(path, cutRecipe()).ok);
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    EXPECT_EQ(player.decoder.getVideoDuration(), 120 * 40000);
+    ASSERT_TRUE(player.log.waitForState(3));
+    EXPECT_EQ(player.log.count('V'), 120u);
+    EXPECT_EQ(player.log.count('I'), 120u);
+    player.log.clearEvents();
+    ASSERT_TRUE(player.decoder.seek(2000000));
+    ASSERT_TRUE(player.log.waitForState(3));
+    const auto pictures = player.log.eventsOf('V');
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures.front().value, 2000000);
+    EXPECT_EQ(pictures.size(), 70u);
+}
+
+} // namespace
+} // namespace calorix::irvideo::testing
