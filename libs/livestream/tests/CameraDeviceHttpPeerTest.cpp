@@ -121,13 +121,59 @@ TEST_F(CameraDeviceHttpTest, AFrameTakesTheCalibrationOfItsRange)
     ASSERT_TRUE(device->parseFrame(broken.data(), broken.size(), m_layout));
     EXPECT_EQ(block.words[BlockWord::Emissivity], 80);
     EXPECT_EQ(device->y16(), image);
-    // So does a frame of another length; failing transmittance requests give -1.
-    m_camera.setScenario(test::kApiPrefix + "getOpticalTransmittance", parseJson(R"({"mode":"close_mid_reply"})"));
+    // A frame of another length than the size the camera declared is a bad frame: nothing of it
+    // is taken.
+    builder.set(CameraFrameBuilder::Emissivity, 70);
     std::vector<uint8_t> longer = builder.http(kHttpWidth, kHttpHeight, image);
     longer.resize(longer.size() + 2);
+    EXPECT_EQ(device->rejectedFrames(), 0u);
+    EXPECT_FALSE(device->parseFrame(longer.data(), longer.size(), m_layout));
+    EXPECT_EQ(device->rejectedFrames(), 1u);
+    EXPECT_EQ(block.words[BlockWord::Emissivity], 80);
+    // Failing transmittance requests give -1.
+    m_camera.setScenario(test::kApiPrefix + "getOpticalTransmittance", parseJson(R"({"mode":"close_mid_reply"})"));
+    longer.resize(longer.size() - 2);
     ASSERT_TRUE(device->parseFrame(longer.data(), longer.size(), m_layout));
     EXPECT_EQ(block.words[BlockWord::OpticalTransmittance], -1);
     EXPECT_EQ(device->y16(), image);
+}
+
+// Sizes a camera with broken firmware declares: every frame is bad, counted, and no size of them
+// reaches the measure record.
+TEST_F(CameraDeviceHttpTest, FramesOfADeclaredSizeOutOfRangeOrNotTheirOwnAreBad)
+{
+    struct Declared {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Declared cases[] = {
+        {"65535 x 65535", 65535, 65535}, {"0 x 0", 0, 0},          {"negative", -160, -120},
+        {"one side too long", 65535, 2}, {"4097 a side", 4097, 1}, {"not the frame's", 80, 60},
+    };
+    const std::vector<int16_t> image = CameraFrameBuilder::rampImage(kHttpWidth, kHttpHeight, 200);
+    CameraFrameBuilder builder;
+    builder.setRangeAndGear(0, 0);
+    std::vector<uint8_t> frame = builder.http(kHttpWidth, kHttpHeight, image);
+    for (const Declared& declared : cases) {
+        SCOPED_TRACE(declared.name);
+        const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+        m_camera.setScenario(test::kApiPrefix + "getBaseMeasureParam",
+                             parseJson(R"({"device_name":")" + model + R"(","width":)" +
+                                       std::to_string(declared.width) + R"(,"height":)" +
+                                       std::to_string(declared.height) + R"(,"fps":30})"));
+        CameraDevice device(m_camera.address(), nullptr, model);
+        device.prepareParameters();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(device.parseFrame(frame.data(), frame.size(), m_layout));
+        EXPECT_EQ(device.rejectedFrames(), 3u);
+        EXPECT_EQ(device.measureBlock(), nullptr) << "nothing was taken";
+        MeasureStreamCallBack record;
+        device.fillMeasureRecord(record);
+        EXPECT_EQ(record.width, 0);
+        EXPECT_EQ(record.height, 0);
+        EXPECT_EQ(record.y16Count, 0);
+    }
 }
 
 TEST_F(CameraDeviceHttpTest, TheRangeIsAskedForAgainUntilACalibrationSetMatches)

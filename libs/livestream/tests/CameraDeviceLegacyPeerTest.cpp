@@ -36,6 +36,21 @@ std::string fixParams(const std::string& model, int width = kLegacyWidth, int he
     return test::legacyFixParams(model, width, height);
 }
 
+// The fixed parameters of the range-keyed camera: a record and a curve for range 2.
+std::string rangeKeyedFixParams(int width = kLegacyWidth, int height = kLegacyHeight)
+{
+    std::string record = "[2";
+    for (int i = 1; i <= 33; ++i)
+        record += "," + std::to_string(100 + i);
+    record += "]";
+    std::string curve = "[";
+    for (int i = 0; i < 600; ++i)
+        curve += (i ? "," : "") + std::to_string(-200 + 5 * i);
+    curve += "]";
+    return R"({"model":")" + modelFrom(ModelList::LiveRangeKeyed) + R"(","width":)" + std::to_string(width) +
+           R"(,"height":)" + std::to_string(height) + R"(,"records":[)" + record + R"(],"curves":[[2,)" + curve + "]]}";
+}
+
 class CameraDeviceLegacyTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_camera.isReady()); }
@@ -328,6 +343,52 @@ TEST_F(CameraDeviceLegacyTest, RejectedFramesAndNotReadyValues)
     EXPECT_EQ(device->currentGear(), -1);
 }
 
+// Sizes an older camera with broken firmware declares in its fixed parameters: every frame is bad,
+// counted, and no size of them reaches the measure record.
+TEST_F(CameraDeviceLegacyTest, FramesOfADeclaredSizeOutOfRangeOrNotTheirOwnAreBad)
+{
+    struct Declared {
+        const char* name;
+        std::string model;
+        int width;
+        int height;
+    };
+    const std::string mainModel = modelFrom(ModelList::LiveBorderStatistics);
+    const std::string rangeKeyed = modelFrom(ModelList::LiveRangeKeyed);
+    const Declared cases[] = {
+        {"65535 x 65535", mainModel, 65535, 65535},
+        {"0 x 0", mainModel, 0, 0},
+        {"negative", mainModel, -160, -120},
+        {"4097 a side", mainModel, 4097, 1},
+        {"larger than the frame", mainModel, 2 * kLegacyWidth, 2 * kLegacyHeight},
+        {"range-keyed, 65535 x 65535", rangeKeyed, 65535, 65535},
+        {"range-keyed, larger than the frame", rangeKeyed, 2 * kLegacyWidth, kLegacyHeight},
+    };
+    const std::vector<int16_t> image = CameraFrameBuilder::rampImage(kLegacyWidth, kLegacyHeight);
+    for (const Declared& declared : cases) {
+        SCOPED_TRACE(declared.name);
+        const std::string params = declared.model == rangeKeyed
+                                       ? rangeKeyedFixParams(declared.width, declared.height)
+                                       : fixParams(declared.model, declared.width, declared.height);
+        m_camera.setScenario("camera", parseJson(R"({"fix_params":)" + params + "}"));
+        CameraDevice device(m_camera.address(), nullptr, "");
+        device.prepareParameters();
+        ASSERT_EQ(device.cameraModel().value_or(""), declared.model);
+        std::vector<uint8_t> frame = declared.model == rangeKeyed
+                                         ? CameraFrameBuilder().http(kLegacyWidth, kLegacyHeight, image)
+                                         : CameraFrameBuilder().legacy(kLegacyWidth, kLegacyHeight, image);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(device.parseFrame(frame.data(), frame.size(), m_layout));
+        EXPECT_EQ(device.rejectedFrames(), 3u);
+        EXPECT_EQ(device.measureBlock(), nullptr) << "nothing was taken";
+        MeasureStreamCallBack record;
+        device.fillMeasureRecord(record);
+        EXPECT_EQ(record.width, 0);
+        EXPECT_EQ(record.height, 0);
+        EXPECT_EQ(record.y16Count, 0);
+    }
+}
+
 TEST_F(CameraDeviceLegacyTest, AFailedRefetchKeepsMeasuringWithTheSetHeld)
 {
     auto device = prepared(modelFrom(ModelList::LiveBorderStatistics));
@@ -428,19 +489,7 @@ TEST_F(CameraDeviceLegacyTest, SnapshotStatisticsLeaveOutTheBorderOfBorderModels
 
 TEST_F(CameraDeviceLegacyTest, TheRangeKeyedCameraReadsItsRecordByRange)
 {
-    const std::string model = modelFrom(ModelList::LiveRangeKeyed);
-    std::string record = "[2";
-    for (int i = 1; i <= 33; ++i)
-        record += "," + std::to_string(100 + i);
-    record += "]";
-    std::string curve = "[";
-    for (int i = 0; i < 600; ++i)
-        curve += (i ? "," : "") + std::to_string(-200 + 5 * i);
-    curve += "]";
-    m_camera.setScenario("camera", parseJson(R"({"fix_params":{"model":")" + model +
-                                             R"(","width":160,"height":150,)"
-                                             R"("records":[)" +
-                                             record + R"(],"curves":[[2,)" + curve + "]]}}"));
+    m_camera.setScenario("camera", parseJson(R"({"fix_params":)" + rangeKeyedFixParams() + "}"));
     CameraDevice device(m_camera.address(), nullptr, "");
     ASSERT_TRUE(device.prepareParameters());
     const std::vector<int16_t> image = CameraFrameBuilder::rampImage(kLegacyWidth, kLegacyHeight);

@@ -15,8 +15,14 @@ namespace {
 
 // Every decoder reads header fields up to byte 283; a shorter frame is rejected.
 constexpr size_t kHeaderFieldBytes = 284;
-// Frames larger than this many pixels are no camera's.
-constexpr int64_t kMaxFramePixels = int64_t(1) << 24;
+// No camera's frame is larger than this a side. A size outside 1..4096 is a broken declaration,
+// and a page that sized its buffers from it could ask for gigabytes.
+constexpr int64_t kLargestFrameSide = 4096;
+
+bool isFrameSide(int64_t side)
+{
+    return side >= 1 && side <= kLargestFrameSide;
+}
 
 // The isotherm colours (ARGB, opaque) by index; 10 to 15 give the first.
 constexpr uint32_t kIsothermColours[10] = {0xFFFF0000, 0xFFFFAA00, 0xFFFFFF00, 0xFF00FF00, 0xFF00FFFF,
@@ -52,6 +58,23 @@ void rejectShortFrame(size_t length)
 {
     debugOutput("帧头为空...");
     debugPrintf("Invaild frmae, size is: %zu", length);
+}
+
+// A frame whose declared size is out of range or does not match its bytes.
+void rejectDeclaredSize(int64_t width, int64_t height, size_t length)
+{
+    debugPrintf("Invaild frmae, size is: %zu, declared %lld x %lld", length, static_cast<long long>(width),
+                static_cast<long long>(height));
+}
+
+// Whether a frame of length bytes holds the header row and rows of W + 2 values of the HTTP and
+// range-keyed layouts: exactly, or (isAtLeast) at least.
+bool holdsLinkedRows(int64_t width, int64_t height, size_t length, bool isAtLeast)
+{
+    if (!isFrameSide(width) || !isFrameSide(height))
+        return false;
+    const auto needed = static_cast<uint64_t>((width + 2) * (height + 1) * 2);
+    return isAtLeast ? length >= needed : length == needed;
 }
 
 void rejectMissingRecord()
@@ -199,6 +222,14 @@ bool CameraDevice::refetchCurve(int32_t key0, int32_t key1, int32_t key2)
 
 bool CameraDevice::parseFrame(uint8_t* frame, size_t length, RawFrameLayout& layout)
 {
+    const bool isDecoded = decodeFrame(frame, length, layout);
+    if (!isDecoded)
+        ++m_rejectedFrames;
+    return isDecoded;
+}
+
+bool CameraDevice::decodeFrame(uint8_t* frame, size_t length, RawFrameLayout& layout)
+{
     if (frame == nullptr)
         return false;
     if (m_isNewProtocol)
@@ -216,8 +247,11 @@ bool CameraDevice::parseLegacyFrame(uint8_t* frame, size_t length, RawFrameLayou
     const int64_t width = header.width;
     const int64_t height = header.height;
     const int64_t pixels = width * height;
-    if (width <= 0 || height <= 0 || pixels > kMaxFramePixels || length < static_cast<uint64_t>(pixels * 2) ||
-        length < kHeaderFieldBytes) {
+    if (!isFrameSide(width) || !isFrameSide(height)) {
+        rejectDeclaredSize(width, height, length);
+        return false;
+    }
+    if (length < static_cast<uint64_t>(pixels * 2) || length < kHeaderFieldBytes) {
         rejectShortFrame(length);
         return false;
     }
@@ -333,6 +367,10 @@ bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, Raw
 {
     if (!hasReadableHeader(frame, length))
         return false;
+    if (!holdsLinkedRows(header.width, header.height, length, true)) {
+        rejectDeclaredSize(header.width, header.height, length);
+        return false;
+    }
     const FrameFields fields(frame);
     const int32_t rangeNumber = fields.rangeIndex() + 1;
     bool hasRangeChanged = false;
@@ -371,15 +409,11 @@ bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, Raw
 
     const int64_t width = header.width;
     const int64_t height = header.height;
-    std::vector<int16_t> image;
-    if (width > 0 && height > 0 && width * height <= kMaxFramePixels &&
-        length >= static_cast<uint64_t>((width + 2) * (height + 1) * 2)) {
-        image.resize(static_cast<size_t>(width * height));
-        for (int64_t y = 0; y < height; ++y) {
-            const uint8_t* row = frame + 2 * (y + 1) * (width + 2);
-            for (int64_t x = 0; x < width; ++x)
-                image[static_cast<size_t>(y * width + x)] = readInt16(row + 2 * x);
-        }
+    std::vector<int16_t> image(static_cast<size_t>(width * height));
+    for (int64_t y = 0; y < height; ++y) {
+        const uint8_t* row = frame + 2 * (y + 1) * (width + 2);
+        for (int64_t x = 0; x < width; ++x)
+            image[static_cast<size_t>(y * width + x)] = readInt16(row + 2 * x);
     }
 
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -424,8 +458,7 @@ bool CameraDevice::parseRangeKeyedFrame(const uint8_t* frame, size_t length, Raw
         block.words[BlockWord::MeasureRange] = rangeNumber;
         m_currentRange = rangeNumber;
     }
-    if (!image.empty())
-        m_measureParams.setY16(image.data(), static_cast<int>(image.size()));
+    m_measureParams.setY16(image.data(), static_cast<int>(image.size()));
     applyLocalParam();
     m_parametersReady = true;
     m_measureParams.refreshMeasure();
@@ -447,6 +480,10 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
     }
     // The camera requests of this frame, made without the lock.
     const BaseMeasureHeader header = m_apiClient.baseMeasureHeader();
+    if (!holdsLinkedRows(header.videoWidth, header.videoHeight, length, false)) {
+        rejectDeclaredSize(header.videoWidth, header.videoHeight, length);
+        return false;
+    }
     PaletteSettings palette;
     const bool hasPalette = isFirst && m_apiClient.getPaletteId(palette) == 1;
     int32_t atmospheric = -1;
@@ -544,8 +581,7 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
     // Raw values: exactly (W + 2) x (H + 1) values whose link values agree row to row.
     const int64_t width = block.words[BlockWord::Width];
     const int64_t height = block.words[BlockWord::Height];
-    if (width > 0 && height > 0 && width * height <= kMaxFramePixels &&
-        length == static_cast<uint64_t>((width + 2) * (height + 1) * 2)) {
+    if (holdsLinkedRows(width, height, length, false)) {
         const int64_t stride = width + 2;
         bool isLinked = true;
         for (int64_t row = 0; row + 2 <= height && isLinked; ++row)

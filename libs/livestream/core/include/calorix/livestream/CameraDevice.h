@@ -6,6 +6,7 @@
 #include "calorix/livestream/MeasureParams.h"
 #include "calorix/livestream/MeasureRecord.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -58,8 +59,12 @@ public:
     // or the camera (with the callback's stages 0 to 3).
     bool prepareParameters();
     // Decodes one raw frame in place (the legacy decoder rotates its raw block). False when the
-    // frame was rejected: the session then skips it.
+    // frame was rejected: the session then skips it. A frame is rejected also when the size the
+    // camera declares (its HTTP calibration or its fixed-parameter header) lies outside 1..4096 a
+    // side or does not match the frame's bytes; such a size reaches nothing above.
     bool parseFrame(uint8_t* frame, size_t length, RawFrameLayout& layout);
+    // Frames rejected so far.
+    uint64_t rejectedFrames() const { return m_rejectedFrames.load(); }
 
     // Commands; legacy value checks: palette 0..5 or nothing is sent, focus above 3 becomes 0,
     // shutter above 1 becomes 1.
@@ -116,6 +121,7 @@ public:
 private:
     bool prepareHttp();
     bool prepareLegacy();
+    bool decodeFrame(uint8_t* frame, size_t length, RawFrameLayout& layout);
     bool parseLegacyFrame(uint8_t* frame, size_t length, RawFrameLayout& layout, const FixParamHeader& header);
     bool parseRangeKeyedFrame(const uint8_t* frame, size_t length, RawFrameLayout& layout,
                               const FixParamHeader& header);
@@ -147,6 +153,7 @@ private:
     MeasureParams m_measureParams;
     CameraHttpApi m_apiClient;
     CameraGpsInfo m_gps;
+    std::atomic<uint64_t> m_rejectedFrames{0};
     mutable std::mutex m_mutex;
 };
 
