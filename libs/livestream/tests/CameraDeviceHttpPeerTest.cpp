@@ -164,15 +164,7 @@ TEST_F(CameraDeviceHttpTest, FramesOfADeclaredSizeOutOfRangeOrNotTheirOwnAreBad)
                                        std::to_string(declared.height) + R"(,"fps":30})"));
         CameraDevice device(m_camera.address(), nullptr, model);
         device.prepareParameters();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_FALSE(device.parseFrame(frame.data(), frame.size(), m_layout));
-        EXPECT_EQ(device.rejectedFrames(), 3u);
-        EXPECT_EQ(device.measureBlock(), nullptr) << "nothing was taken";
-        MeasureStreamCallBack record;
-        device.fillMeasureRecord(record);
-        EXPECT_EQ(record.width, 0);
-        EXPECT_EQ(record.height, 0);
-        EXPECT_EQ(record.y16Count, 0);
+        test::expectEveryFrameBad(device, frame, m_layout);
     }
 }
 

@@ -377,15 +377,7 @@ TEST_F(CameraDeviceLegacyTest, FramesOfADeclaredSizeOutOfRangeOrNotTheirOwnAreBa
         std::vector<uint8_t> frame = declared.model == rangeKeyed
                                          ? CameraFrameBuilder().http(kLegacyWidth, kLegacyHeight, image)
                                          : CameraFrameBuilder().legacy(kLegacyWidth, kLegacyHeight, image);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_FALSE(device.parseFrame(frame.data(), frame.size(), m_layout));
-        EXPECT_EQ(device.rejectedFrames(), 3u);
-        EXPECT_EQ(device.measureBlock(), nullptr) << "nothing was taken";
-        MeasureStreamCallBack record;
-        device.fillMeasureRecord(record);
-        EXPECT_EQ(record.width, 0);
-        EXPECT_EQ(record.height, 0);
-        EXPECT_EQ(record.y16Count, 0);
+        test::expectEveryFrameBad(device, frame, m_layout);
     }
 }
 

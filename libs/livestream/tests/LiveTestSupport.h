@@ -4,6 +4,9 @@
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/livestream/CameraDevice.h"
+
+#include <gtest/gtest.h>
 
 #include <mutex>
 #include <string>
@@ -19,6 +22,21 @@ inline const char* modelOf(MeasureFamily family)
             return row.model;
     }
     return "";
+}
+
+// A device whose declared frame size is broken: the frame is refused each time, counted, and
+// nothing of it, its size least of all, reaches the measure record.
+inline void expectEveryFrameBad(CameraDevice& device, std::vector<uint8_t>& frame, RawFrameLayout& layout)
+{
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(device.parseFrame(frame.data(), frame.size(), layout));
+    EXPECT_EQ(device.rejectedFrames(), 3u);
+    EXPECT_EQ(device.measureBlock(), nullptr) << "nothing was taken";
+    MeasureStreamCallBack record;
+    device.fillMeasureRecord(record);
+    EXPECT_EQ(record.width, 0);
+    EXPECT_EQ(record.height, 0);
+    EXPECT_EQ(record.y16Count, 0);
 }
 
 // An older camera's fixed-parameter set (its scenario's "fix_params"): for gears 1 to gears and

@@ -15,13 +15,20 @@ using calorix::testsupport::TempDir;
 using namespace calorix::videoanalysis::testing;
 namespace irtesting = calorix::irvideo::testing;
 
+// A recording of the newest line with sound: path, or empty when the recorder failed.
+std::string recordWithSound(const TempDir& folder, int frames)
+{
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, frames);
+    recipe.audio = true;
+    const std::string path = folder.filePath("recorded.mp4");
+    return irtesting::writeTestRecording(path, recipe).ok ? path : std::string();
+}
+
 TEST(DamagedFile, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
 {
     TempDir folder;
-    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 12);
-    recipe.audio = true;
-    const std::string recorded = folder.filePath("recorded.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(recorded, recipe).ok);
+    const std::string recorded = recordWithSound(folder, 12);
+    ASSERT_FALSE(recorded.empty());
     // The layout of recordings made before they were written in fragments.
     const std::string whole = folder.filePath("whole.mp4");
     ASSERT_TRUE(calorix::testsupport::remuxMediaFile(recorded, whole, "mp4", {{"movflags", "use_metadata_tags"}}));
@@ -50,10 +57,8 @@ TEST(DamagedFile, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
 TEST(DamagedFile, ACutRecordingPlaysUpToTheCutAndEnds)
 {
     TempDir folder;
-    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 60);
-    recipe.audio = true;
-    const std::string recorded = folder.filePath("recorded.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(recorded, recipe).ok);
+    const std::string recorded = recordWithSound(folder, 60);
+    ASSERT_FALSE(recorded.empty());
     const std::string bytes = calorix::testsupport::readFileBytes(recorded);
     const std::string path = folder.writeFile("cut.mp4", bytes.substr(0, bytes.size() * 6 / 10));
     const int64_t whole = irtesting::samplesInWholeFragments(calorix::testsupport::readFileBytes(path), 1);

@@ -17,13 +17,7 @@ constexpr uint32_t kVideoTrack = 1;
 
 TestRecordingRecipe cutRecipe()
 {
-    TestRecordingRecipe recipe;
-    recipe.frames = 120;
-    recipe.audio = true;
-    recipe.ir = true;
-    recipe.deviceName = "XT-900";
-    recipe.curve = {11, -22, 33};
-    return recipe;
+    return everyStreamRecipe(120);
 }
 
 struct Played {

@@ -19,13 +19,7 @@ using calorix::testsupport::TempDir;
 
 TestRecordingRecipe damageRecipe()
 {
-    TestRecordingRecipe recipe;
-    recipe.frames = 30;
-    recipe.audio = true;
-    recipe.ir = true;
-    recipe.deviceName = "XT-900";
-    recipe.curve = {11, -22, 33};
-    return recipe;
+    return everyStreamRecipe(30);
 }
 
 void expectEachOpensAndEndsOrFails(const TempDir& dir, const std::vector<Mp4Damage>& damaged)

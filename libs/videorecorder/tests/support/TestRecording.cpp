@@ -71,6 +71,17 @@ TestRecordingRecipe cameraRecordingRecipe(int frames)
     return recipe;
 }
 
+TestRecordingRecipe everyStreamRecipe(int frames)
+{
+    TestRecordingRecipe recipe;
+    recipe.frames = frames;
+    recipe.audio = true;
+    recipe.ir = true;
+    recipe.deviceName = "XT-900";
+    recipe.curve = {11, -22, 33};
+    return recipe;
+}
+
 namespace {
 
 // Lowers the process's file size limit while it lives; writes past it fail with EFBIG.

@@ -71,6 +71,9 @@ OrvelVideoFrameData rgbPictureFrame(const std::vector<uint8_t>& rgb, int64_t tim
 // name.
 TestRecordingRecipe cameraRecordingRecipe(int frames);
 
+// frames pictures with sound and an IR stream, a device name and a curve: every kind of packet.
+TestRecordingRecipe everyStreamRecipe(int frames);
+
 TestRecording writeTestRecording(const std::string& path, const TestRecordingRecipe& recipe);
 
 } // namespace calorix::irvideo::testing
