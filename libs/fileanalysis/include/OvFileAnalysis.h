@@ -293,7 +293,7 @@ enum RecordResult {
 /* Opens a picture whose extension (text after the last ".", ASCII case ignored) is "jpg".
  * 1 plain JPEG with the EXIF marker (no parameter segment), 2 radiometric JPEG; the file stays
  * open only for these. 0 when a file is open already or the extension is not "jpg"; -1 cannot be
- * read; -2 empty; -3 not a JPEG; -4 the first segment is no readable big-endian EXIF block whose
+ * read (also, without reading it, anything but a regular file and a file over 256 MiB); -2 empty; -3 not a JPEG; -4 the first segment is no readable big-endian EXIF block whose
  * first directory is at offset 8; -5 no rights holder "****" or "OVIR". */
 OV_FILE_ANALYSIS_EXPORT int openFile(const char* path);
 
@@ -637,8 +637,9 @@ OV_FILE_ANALYSIS_EXPORT int stopRecord(void);
 /* -- Replaying -- */
 
 /* Opens a record for replay and loads frame 0 (a record without frames opens too). 1; 0 when the
- * extension is not "irov"; -1 when a record is open; -2 when the file cannot be opened; -3 when it
- * has 21604 bytes or fewer; -4 when it does not begin with "OVIR"; -5 when memory runs out. */
+ * extension is not "irov"; -1 when a record is open; -2 when the file cannot be opened or is no
+ * regular file (a FIFO or a folder is not waited on); -3 when it has 21604 bytes or fewer; -4 when
+ * it does not begin with "OVIR"; -5 when memory runs out. */
 OV_FILE_ANALYSIS_EXPORT int openRecord(const char* path);
 
 /* Closes the record: 1; -1 when there is none. A record being written is stopped as by stopRecord

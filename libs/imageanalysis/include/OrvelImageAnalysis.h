@@ -68,7 +68,8 @@ extern "C" {
 // ---- Images -------------------------------------------------------------------------------------
 
 // Opens the still at path: the handle as a pointer, or null when the path is null, the file is of
-// no known kind or its reader refuses it.
+// no known kind or its reader refuses it. Anything but a regular file, and a file over 256 MiB,
+// is refused without being read.
 CALORIX_IMAGEANALYSIS_EXPORT void* OpenInfraredImage(const char* path);
 
 // Closes the image and its thermometry object; unknown handles (0 included) are ignored. The two

@@ -72,7 +72,10 @@ static_assert(sizeof(OrvelDecoderCallbacks) == 7 * sizeof(void*), "OrvelDecoderC
 // its time. Pictures more than a second apart are shown at once and the sound between them is
 // skipped. An IR frame whose payload does not decode whole is dropped; the one before stays
 // current. When the end has been shown, onDecodeState(3) comes and the thread waits for a seek, a
-// step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept for stepping back.
+// step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept for stepping back. A damaged
+// file ends the same way: without pictures once it has been read, and after 16 failed reads in a
+// row or 1000 reads without a picture or IR frame its input ends where it is. Fragmented files (the
+// recorder's) cut short play up to their last whole fragment.
 //
 // Threads: every member may be called from any thread except a callback of this decoder; the
 // getters answer consistent copies at any time.
@@ -96,7 +99,8 @@ public:
 
     // Opens the file (an MP4 with an H.264 video stream; sound and the IR stream are optional),
     // calls onDecodeState(1) and starts the decode thread. False while decoding runs, or when the
-    // file cannot be opened (the decoder is then cleared and no callback is called).
+    // file cannot be opened (the decoder is then cleared and no callback is called). A local path
+    // that is no regular file (a FIFO, a folder, a device) is refused before FFmpeg sees it.
     bool startVideoDecode();
     // Stops the decode thread and waits for it; a blocked read gives up at once. Always true.
     bool stopVideoDecode();

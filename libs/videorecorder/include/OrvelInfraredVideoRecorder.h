@@ -20,6 +20,11 @@ class InfraredVideoRecorderPrivate;
 // plain slice): audio blocks and IR frames handed over before it are dropped with a true result.
 // Every IR frame takes the time of the last video packet written before it.
 //
+// The file is a fragmented MP4 (calorix/common/FragmentedMp4.h): an index without samples, then
+// fragments of about one picture each, written as they complete. A recording cut short by a write
+// failure (a write then answers false) or by the process dying plays up to its last whole
+// fragment; finishRecord() adds the fragments' own index.
+//
 // Threads: writeVideoFrame, writeAudioFrame and writeIrDataFrame may run on three different threads
 // at once (each of them on one thread at a time); the set... calls may come from any thread. No
 // write may be running when finishRecord() or the destructor runs. Diagnostics go to the debug
