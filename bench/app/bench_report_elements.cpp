@@ -2,7 +2,8 @@
 // binding an IrImage element (the objects placed and labelled on the off-screen canvas, the
 // figures taken) with the picture open already, as report creation binds it, and closed, as a
 // dropped file binds it (opened and closed again); filling a parameter, an object and a comparison
-// table from the open picture through one page refresh; and the reading order of 200 elements.
+// table from the open picture through one page refresh (and, for comparison, the picture model's
+// measuring of the ten objects, which the fill needs); and the reading order of 200 elements.
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
@@ -154,6 +155,23 @@ void FillThreeTables(benchmark::State& state)
     picture->closeImage();
 }
 BENCHMARK(FillThreeTables)->Unit(benchmark::kMillisecond);
+
+// The picture model's part of a table fill: measuring the ten objects once each.
+void MeasureTenObjects(benchmark::State& state)
+{
+    InfraredImage* picture = openPicture(state);
+    if (picture == nullptr)
+        return;
+    const QList<qint64> ids = picture->getAnalysers().keys();
+    for (auto _ : state) {
+        for (qint64 id : ids) {
+            IMAGE_MEASURE_TEMP_PARAM measured;
+            benchmark::DoNotOptimize(picture->getAnalyserTemperature(id, measured));
+        }
+    }
+    picture->closeImage();
+}
+BENCHMARK(MeasureTenObjects)->Unit(benchmark::kMillisecond);
 
 void SortTwoHundredElements(benchmark::State& state)
 {
