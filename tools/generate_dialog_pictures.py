@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Generates the pictures the dialogs' style sheet, the busy box, the palette tools and the canvas
-panels use.
+panels use, and the file manager's.
 
 Output (relative to the repository root):
   app/resources/image/public/close_normal.png    the title-bar close button, 30 x 30, at rest
@@ -30,6 +30,8 @@ Output (relative to the repository root):
       radio indicators (edition 8 its own checked one)
   app/resources/image/analyse/pop_min_delete_n/_h/_p.png: the analysis widget's tile close button,
       22 x 22, at rest, hovered, pressed (tools/analyse_widget_pictures.py)
+  app/resources/image/manager/: the file manager's folder icon (file.png) and the add and delete
+      buttons of its dark lists (bot_add_*, bot_delete_*; tools/manager_pictures.py)
 
 Invariants checked before anything is written:
   - the close pictures are 30 x 30 RGBA (the button's fixed size), a white (or dark) cross on a
@@ -46,7 +48,9 @@ Invariants checked before anything is written:
   - the panel pictures have the sizes of the widgets they fill; a tool button's five states differ
     in colour only; mirrored pairs (rotate left and right, hide left and right, fold and unfold,
     horizontal and vertical flip) are exact mirrors; the tile close button is symmetric about both
-    middles.
+    middles;
+  - the file manager's list buttons are symmetric about their vertical middle, and none of its
+    pictures touches its border.
 
   tools/generate_dialog_pictures.py            rewrite the outputs
   tools/generate_dialog_pictures.py --check    exit 1 when a committed output is out of date
@@ -60,6 +64,7 @@ import sys
 from analyse_widget_pictures import analyse_widget_pictures
 from dialog_picture_shapes import check_palette_tool_pictures, coverage, palette_tool_pictures, png
 from generated_files import write_or_check
+from manager_pictures import manager_pictures
 from panel_pictures import panel_pictures
 
 OUTPUT_DIR = "app/resources/image/public/"
@@ -306,6 +311,7 @@ def outputs():
         files.update({folder + name: canvas.png() for name, canvas in canvases.items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in panel_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in analyse_widget_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in manager_pictures().items()})
     return files
 
 

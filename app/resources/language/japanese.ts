@@ -504,6 +504,10 @@
         <translation>Duplicate task name, please modify the task name!</translation>
     </message>
     <message>
+        <source>LEDGER_TASK_SAVE_FAIL</source>
+        <translation>The task could not be saved.</translation>
+    </message>
+    <message>
         <source>LEDGER_TASK_TIME</source>
         <translation>Task time</translation>
     </message>
