@@ -5,6 +5,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/FileManage/DialogTitleBar.h"
 #include "UI/FileManage/LedgerTaskStore.h"
 #include "UI/FileManage/LedgerWidthRule.h"
 #include "UI/VideoAnalyse/SelectConnectType.h"
@@ -12,7 +13,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 namespace ledgerdlg {
@@ -81,6 +81,8 @@ void LedgerDlg::setConnectionChooser(ConnectionChooser chooser)
 void LedgerDlg::initWidgets()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // The title bar moves the dialog; the dialog never refuses to close.
+    new DialogTitleBar(this, ui->HeadWidget, nullptr);
     retranslate();
 
     ui->stackedWidget->setCurrentIndex(0);
@@ -187,40 +189,11 @@ void LedgerDlg::loadAlbumTree()
     m_albumTree->load(m_albumRoots);
 }
 
-// --- closing and the title-bar drag ----------------------------------------------------------
+// --- closing ---------------------------------------------------------------------------------
 
 void LedgerDlg::onCloseButtonClicked()
 {
     reject();
-}
-
-void LedgerDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && QRect(QPoint(0, 0), ui->HeadWidget->size()).contains(event->pos())) {
-        m_pressPos = event->pos();
-        m_dragging = true;
-    }
-    QDialog::mousePressEvent(event);
-}
-
-void LedgerDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging) {
-        m_movePos = event->pos();
-        if (m_movePos != m_pressPos)
-            move(pos() + m_movePos - m_pressPos);
-    }
-    QDialog::mouseMoveEvent(event);
-}
-
-void LedgerDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_pressPos = QPoint();
-        m_movePos = QPoint();
-        m_dragging = false;
-    }
-    QDialog::mouseReleaseEvent(event);
 }
 
 // --- the task list ---------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -69,11 +68,6 @@ public slots:
     void onSelectConfirm();
     void onSelectCancel();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
     // The answer the save-changes question got.
     enum class QuestionAnswer { None, Confirmed, Cancelled };
@@ -112,9 +106,6 @@ private:
     QString taskDate() const;
 
     std::unique_ptr<Ui::LedgerDlg> ui;
-    QPoint m_pressPos;
-    QPoint m_movePos;
-    bool m_dragging = false;
     QList<TaskData> m_topLevelTasks;
     QList<TaskData> m_currentAlbums;
     // The row of the task being entered or modified; null when it was removed.
