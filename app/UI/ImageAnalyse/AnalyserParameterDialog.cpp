@@ -2,7 +2,17 @@
 
 AnalyserParameterDialog::AnalyserParameterDialog(QWidget* parent) : QDialog(parent) {}
 
-AnalyserParameterDialog::~AnalyserParameterDialog() = default;
+AnalyserParameterDialog::~AnalyserParameterDialog()
+{
+    disconnectFormWidgets();
+}
+
+void AnalyserParameterDialog::disconnectFormWidgets()
+{
+    const QList<QObject*> widgets = findChildren<QObject*>();
+    for (QObject* widget : widgets)
+        QObject::disconnect(widget, nullptr, this, nullptr);
+}
 
 void AnalyserParameterDialog::createRows(const AnalyserParameterWidgets& widgets)
 {

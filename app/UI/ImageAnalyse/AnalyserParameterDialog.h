@@ -40,6 +40,10 @@ protected:
     const AnalyserParameterRows& rows() const { return *m_rows; }
     // Entries the confirmation takes besides the rows'.
     virtual void finishOwnEntries() {}
+    // Cuts every connection from the form's widgets to this dialog. Each editor calls it first in its
+    // destructor: the widgets die after the form record and the rows, and a line edit losing focus
+    // there still emits editingFinished into the half-destroyed dialog.
+    void disconnectFormWidgets();
 
 private:
     std::unique_ptr<AnalyserParameterRows> m_rows;

@@ -32,7 +32,10 @@ IAnalyseObjectBatchEdit::IAnalyseObjectBatchEdit(QWidget* parent)
     connect(ui->boxEADSelectAll, &QCheckBox::clicked, this, &IAnalyseObjectBatchEdit::onSelectAll);
 }
 
-IAnalyseObjectBatchEdit::~IAnalyseObjectBatchEdit() = default;
+IAnalyseObjectBatchEdit::~IAnalyseObjectBatchEdit()
+{
+    disconnectFormWidgets();
+}
 
 void IAnalyseObjectBatchEdit::showDefaults()
 {

@@ -20,7 +20,10 @@ IAnalyseObjectEdit::IAnalyseObjectEdit(QWidget* parent)
     connect(ui->editAOEName, &QLineEdit::editingFinished, this, &IAnalyseObjectEdit::onNameChanged);
 }
 
-IAnalyseObjectEdit::~IAnalyseObjectEdit() = default;
+IAnalyseObjectEdit::~IAnalyseObjectEdit()
+{
+    disconnectFormWidgets();
+}
 
 void IAnalyseObjectEdit::setAnalyser(const Analyser_T& analyser)
 {
