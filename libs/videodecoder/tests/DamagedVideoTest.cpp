@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 
 namespace calorix::irvideo::testing {
 namespace {
@@ -72,14 +74,21 @@ TEST(DamagedVideo, ReadsThatKeepFailingEndTheInput)
     const std::string streamed = dir.filePath("streamed.mp4");
     ASSERT_TRUE(calorix::testsupport::remuxMediaFile(recorded, streamed, "mp4", {{"movflags", "faststart"}}));
     const std::string bytes = calorix::testsupport::readFileBytes(streamed);
+    // The reset waits until the player has opened: a reset that arrives first can throw away data
+    // the player has not read yet, and the open itself fails.
+    std::promise<void> opened;
+    std::shared_future<void> openedSeen = opened.get_future().share();
     calorix::testsupport::LoopbackTcpServer server([&](int connection, calorix::testsupport::LoopbackTcpServer&) {
         calorix::testsupport::LoopbackTcpServer::sendAll(connection, bytes.substr(0, bytes.size() / 4));
+        openedSeen.wait_for(std::chrono::seconds(10));
         calorix::testsupport::LoopbackTcpServer::resetConnection(connection);
     });
     std::atomic<int> failedReads{0};
     calorix::setDebugSink([&](const std::string& line) { failedReads += line.rfind("decode error:", 0) == 0; });
     Player player;
-    ASSERT_TRUE(player.start("tcp://" + server.address() + ":" + std::to_string(server.port())));
+    const bool started = player.start("tcp://" + server.address() + ":" + std::to_string(server.port()));
+    opened.set_value();
+    ASSERT_TRUE(started);
     EXPECT_TRUE(player.log.waitForState(3));
     player.decoder.stopVideoDecode();
     calorix::setDebugSink({});
