@@ -2906,6 +2906,10 @@
         <translation>Download</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_FAIL</source>
+        <translation>The manual could not be saved. The chosen file is unchanged.</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Iteration description</translation>
     </message>
@@ -2916,6 +2920,10 @@
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
         <translation>Native system:</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MISSING</source>
+        <translation>The user manual is not available.</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>

@@ -49,12 +49,19 @@ QStringList& capturedWarnings()
     return warnings;
 }
 
+QStringList& capturedDebugMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
 } // namespace
 
 MessageCapture::MessageCapture()
 {
     std::lock_guard<std::mutex> lock(captureMutex());
     capturedWarnings().clear();
+    capturedDebugMessages().clear();
     m_previous = qInstallMessageHandler(&MessageCapture::handler);
 }
 
@@ -69,12 +76,19 @@ QStringList MessageCapture::warnings() const
     return capturedWarnings();
 }
 
+QStringList MessageCapture::debugMessages() const
+{
+    std::lock_guard<std::mutex> lock(captureMutex());
+    return capturedDebugMessages();
+}
+
 void MessageCapture::handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type != QtWarningMsg)
-        return;
     std::lock_guard<std::mutex> lock(captureMutex());
-    capturedWarnings().append(message);
+    if (type == QtWarningMsg)
+        capturedWarnings().append(message);
+    else if (type == QtDebugMsg)
+        capturedDebugMessages().append(message);
 }
 
 MarkingTranslator::MarkingTranslator()

@@ -29,7 +29,8 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// Collects the Qt messages of all threads while it lives (instead of the installed handler).
+// Collects the Qt warning and debug messages of all threads while it lives (instead of the installed
+// handler).
 class MessageCapture {
 public:
     MessageCapture();
@@ -38,6 +39,7 @@ public:
     MessageCapture& operator=(const MessageCapture&) = delete;
 
     QStringList warnings() const;
+    QStringList debugMessages() const;
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);

@@ -1,0 +1,310 @@
+#include "UI/HelpPage/HelpPage.h"
+
+#include "Common/AppPaths.h"
+#include "Common/CommonTables.h"
+#include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "UI/Common/CustomMessageBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/DisplayHelpers.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/HelpPage/ReadmeFiles.h"
+#include "ui_HelpPage.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMutexLocker>
+#include <QScreen>
+#include <QSysInfo>
+
+#include <iterator>
+
+namespace {
+
+enum HelpStackPage { ManualPage = 0, NotesPage = 1, VersionPage = 2 };
+
+// The edition whose language chooser offers five languages.
+constexpr int kShortLanguageEdition = 8;
+// Room the bottom buttons keep between their border and an elided text.
+constexpr int kButtonTextInset = 10;
+
+const char* const kLanguageKeys[] = {
+    "SETTING_PAGE_LANGUAGE_ENGLISH",  "SETTING_PAGE_LANGUAGE_SCHINESE",   "SETTING_PAGE_LANGUAGE_ITALIAN",
+    "SETTING_PAGE_LANGUAGE_POLISH",   "SETTING_PAGE_LANGUAGE_RUSSIAN",    "SETTING_PAGE_LANGUAGE_SPANISH",
+    "SETTING_PAGE_LANGUAGE_TURKEY",   "SETTING_PAGE_LANGUAGE_HUNGARIAN",  "SETTING_PAGE_LANGUAGE_KOREAN",
+    "SETTING_PAGE_LANGUAGE_JAPANESE", "SETTING_PAGE_LANGUAGE_TCHINESE",   "SETTING_PAGE_LANGUAGE_FRENCH",
+    "SETTING_PAGE_LANGUAGE_GERMAN",   "SETTING_PAGE_LANGUAGE_PORTUGUESE",
+};
+const char* const kShortLanguageKeys[] = {
+    "SETTING_PAGE_LANGUAGE_ENGLISH",  "SETTING_PAGE_LANGUAGE_SCHINESE", "SETTING_PAGE_LANGUAGE_TCHINESE",
+    "SETTING_PAGE_LANGUAGE_JAPANESE", "SETTING_PAGE_LANGUAGE_KOREAN",
+};
+
+// The whole text as tooltip and accessible name, and as much of it as fits on the button.
+void setElidedButtonText(QAbstractButton* button, const QString& text)
+{
+    button->setText(getElidedText(button->font(), text, button->width() - kButtonTextInset));
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+}
+
+void setButtonText(QAbstractButton* button, const QString& text)
+{
+    button->setText(text);
+    button->setAccessibleName(text);
+}
+
+} // namespace
+
+HelpPage::HelpPage(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::HelpPage>())
+{
+    ui->setupUi(this);
+    // Room around the notes; the browser's own padding would also push its scroll bar in.
+    ui->hpis_textIterationLog->document()->setDocumentMargin(16);
+    initPage();
+    initConnections();
+}
+
+HelpPage::~HelpPage() = default;
+
+bool HelpPage::editionOffersManual(int edition)
+{
+    const bool isWithoutManual = edition == 2 || (edition >= 5 && edition <= 8) || (edition >= 10 && edition <= 17);
+    return !isWithoutManual;
+}
+
+QString HelpPage::resolutionText(const QSize& size)
+{
+    return QString::number(size.width()) + QLatin1Char('*') + QString::number(size.height());
+}
+
+void HelpPage::initPage()
+{
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    updateTexts();
+    if (editionOffersManual(ConfigInfo::getVersionType())) {
+        ui->hp_PageStackedWidget->setCurrentIndex(ManualPage);
+        ui->hp_btnUserManual->setChecked(true);
+    } else {
+        ui->hp_btnUserManual->hide();
+        ui->hp_PageStackedWidget->setCurrentIndex(NotesPage);
+        ui->hp_btnIterationInstruction->setChecked(true);
+    }
+    ui->hpvu_systemLanguage->hide();
+    ui->hpvu_labelSystemLanguage->hide();
+    ui->hp_btnDownload->hide();
+    ui->hpvu_labelCopyright->hide();
+    ui->hpvu_copyright->hide();
+    ui->hp_btnUpdate->hide();
+    ui->hp_labelManualMissing->hide();
+    m_currentLanguage = ConfigInfo::instance().getLanguage();
+}
+
+void HelpPage::initConnections()
+{
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &HelpPage::updateTexts);
+    connect(ui->hp_btnUserManual, &QPushButton::clicked, this, &HelpPage::onUserUserManualShow);
+    connect(ui->hp_btnIterationInstruction, &QPushButton::clicked, this, &HelpPage::onIterationInstructionShow);
+    connect(ui->hp_btnVersionUpdate, &QPushButton::clicked, this, &HelpPage::onVersionUpdateShow);
+    connect(ui->hp_btnDownload, &QPushButton::clicked, this, &HelpPage::onDownloadPdf);
+    connect(ui->hp_btnUpdate, &QPushButton::clicked, this, &HelpPage::onShowUpdateDialog);
+    connect(ui->btnClose, &QPushButton::clicked, this, [this] { emit sglDoHideHelpPage(); });
+    connect(ui->hp_btnApply, &QPushButton::clicked, this, [this] { emit sglDoHideHelpPage(); });
+    connect(ui->HelpPage_TitleArea, &CustomMoveable::sglPositionChanged, this, &HelpPage::onPositionChanged);
+}
+
+void HelpPage::showEvent(QShowEvent* event)
+{
+    if (editionOffersManual(ConfigInfo::getVersionType())) {
+        ui->hp_PageStackedWidget->setCurrentIndex(ManualPage);
+        ui->hp_btnUserManual->setChecked(true);
+        ui->hp_btnDownload->show();
+        loadUserManual();
+    } else {
+        ui->hp_PageStackedWidget->setCurrentIndex(NotesPage);
+        ui->hp_btnIterationInstruction->setChecked(true);
+        ui->hp_btnDownload->hide();
+    }
+    if (m_isNotesPending) {
+        loadIterationInstruction();
+        m_isNotesPending = false;
+    }
+    updateVersionInfo();
+    updateTexts();
+    QDialog::showEvent(event);
+}
+
+void HelpPage::onUserUserManualShow()
+{
+    ui->hp_PageStackedWidget->setCurrentIndex(ManualPage);
+    ui->hp_btnUserManual->setChecked(true);
+    ui->hp_btnDownload->show();
+    loadUserManual();
+    ui->hp_btnUpdate->hide();
+}
+
+void HelpPage::onIterationInstructionShow()
+{
+    ui->hp_PageStackedWidget->setCurrentIndex(NotesPage);
+    ui->hp_btnIterationInstruction->setChecked(true);
+    ui->hp_btnDownload->hide();
+    if (m_isNotesPending) {
+        loadIterationInstruction();
+        m_isNotesPending = false;
+    }
+    ui->hp_btnUpdate->hide();
+}
+
+void HelpPage::onVersionUpdateShow()
+{
+    ui->hp_btnVersionUpdate->setChecked(true);
+    ui->hp_PageStackedWidget->setCurrentIndex(VersionPage);
+    ui->hp_btnDownload->hide();
+    ui->hpvu_labelDownloadUpdate->hide();
+    ui->hpvu_btnDownloadUpdate->hide();
+    ui->hp_btnUpdate->hide();
+    updateVersionInfo();
+}
+
+void HelpPage::onDownloadPdf()
+{
+    const QString manual = readmefiles::findReadmeFile(QString::fromLatin1(readmefiles::kManualFileName));
+    if (manual.isEmpty()) {
+        showWarning("HELP_PAGE_MANUAL_MISSING");
+        return;
+    }
+    QString target =
+        FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), QString(), tr("Text files (*.pdf)"));
+    if (target.isEmpty())
+        return;
+    if (!target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        target += QLatin1String(".pdf");
+    if (readmefiles::copyFileReplacing(manual, target))
+        showNotice("PUBLIC_SAVE_SUCCESS");
+    else
+        showWarning("HELP_PAGE_DOWNLOAD_FAIL");
+}
+
+void HelpPage::onPositionChanged(QPoint delta)
+{
+    move(pos() + delta);
+}
+
+void HelpPage::onShowUpdateDialog()
+{
+    emit sglShowCheckUpdateDlg();
+}
+
+void HelpPage::updateTexts()
+{
+    m_isLanguageNamePending = true;
+    m_isNotesPending = true;
+    m_currentLanguage = ConfigInfo::instance().getLanguage();
+
+    ui->hp_labelHelpPageTitle->setText(translateKey("MENU_WINDOW_APP_HELP"));
+    setButtonText(ui->hp_btnUserManual, translateKey("HELP_PAGE_USER_MANUAL"));
+    setButtonText(ui->hp_btnIterationInstruction, translateKey("HELP_PAGE_ITREATION_INSTRUCTION"));
+    setButtonText(ui->hp_btnVersionUpdate, translateKey("HELP_PAGE_VERSION_UPDATE"));
+    setElidedButtonText(ui->hp_btnDownload, translateKey("HELP_PAGE_DOWNLOAD_DATA"));
+    setElidedButtonText(ui->hp_btnUpdate, translateKey("HELP_PAGE_UPDATE_CHECK"));
+    setElidedButtonText(ui->hp_btnApply, translateKey("PUBLIC_MODULE_APP_CONFIRM"));
+    ui->hpvu_labelLocalVersion->setText(translateKey("HELP_PAGE_LOCAL_SYSTEM_VERSION"));
+    ui->hpvu_labelSystemLanguage->setText(translateKey("HELP_PAGE_SYSTEM_LANGUAGE"));
+    ui->hpvu_labelSoftwareLanguage->setText(translateKey("HELP_PAGE_SOFTWARE_LANGUAGE"));
+    ui->hpvu_labelMonitor->setText(translateKey("HELP_PAGE_MONITOR_RESOLUTION"));
+    ui->hpvu_labelSoftwareAddress->setText(translateKey("HELP_PAGE_SOFTWARE_ADDRESS"));
+    ui->hpvu_labelSoftwareVersion->setText(translateKey("HELP_PAGE_SOFTWARE_VERSION"));
+    ui->hpvu_labelDownloadUpdate->setText(translateKey("HELP_PAGE_UPDATE_TITLE"));
+    setButtonText(ui->hpvu_btnDownloadUpdate, translateKey("HELP_PAGE_UPDATE_OPERATE"));
+    ui->hp_labelManualMissing->setText(translateKey("HELP_PAGE_MANUAL_MISSING"));
+
+    // Icon-only and text-less controls still have a name for screen readers.
+    ui->btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    ui->pdfView->setAccessibleName(translateKey("HELP_PAGE_USER_MANUAL"));
+    ui->hpis_textIterationLog->setAccessibleName(translateKey("HELP_PAGE_ITREATION_INSTRUCTION"));
+}
+
+void HelpPage::loadUserManual()
+{
+    const QString manual = readmefiles::findReadmeFile(QString::fromLatin1(readmefiles::kManualFileName));
+    // Looked for at every call, so a manual placed later shows at the next one.
+    const bool isShown = !manual.isEmpty() && ui->pdfView->loadPdf(manual);
+    ui->pdfView->setVisible(isShown);
+    ui->hp_labelManualMissing->setVisible(!isShown);
+}
+
+void HelpPage::loadIterationInstruction()
+{
+    QMutexLocker locker(&m_notesMutex);
+    ui->hpis_textIterationLog->clear();
+    const QString path = readmefiles::findReadmeFile(m_currentLanguage + QStringLiteral(".txt"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QString text;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        const int nulAt = line.indexOf('\0');
+        if (nulAt >= 0)
+            line.truncate(nulAt);
+        text += QString::fromUtf8(line);
+    }
+    ui->hpis_textIterationLog->setText(text);
+}
+
+void HelpPage::updateVersionInfo()
+{
+    if (m_isSystemInfoPending) {
+        m_systemVersionText = getSystemVersionText();
+        ui->hpvu_localVersion->setText(m_systemVersionText);
+        m_screenResolutionText = getScreenResolutionText();
+        ui->hpvu_monitor->setText(m_screenResolutionText);
+        m_softwareAddressText = readmefiles::programFolder();
+        ui->hpvu_softwareAddress->setText(m_softwareAddressText);
+        m_softwareVersionText = getAppFileVersion();
+        ui->hpvu_softwareVersion->setText(m_softwareVersionText);
+        m_isSystemInfoPending = false;
+    }
+    if (m_isLanguageNamePending) {
+        m_softwareLanguageText = getSoftwareLanguageText();
+        ui->hpvu_softwareLanguage->setText(m_softwareLanguageText);
+        m_isLanguageNamePending = false;
+    }
+}
+
+QString HelpPage::getSystemVersionText() const
+{
+    return QSysInfo::prettyProductName();
+}
+
+QString HelpPage::getScreenResolutionText() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? resolutionText(screen->geometry().size()) : QString();
+}
+
+QString HelpPage::getSoftwareLanguageText() const
+{
+    const int index = getLanguageIndex(ConfigInfo::instance().getLanguage());
+    const bool isShortTable = ConfigInfo::getVersionType() == kShortLanguageEdition;
+    const int keyCount = isShortTable ? int(std::size(kShortLanguageKeys)) : int(std::size(kLanguageKeys));
+    if (index < 0 || index >= keyCount)
+        return QString();
+    return translateKey(isShortTable ? kShortLanguageKeys[index] : kLanguageKeys[index]);
+}
+
+void HelpPage::showWarning(const char* textKey)
+{
+    CustomWarningBox box(this);
+    box.setText(QString::fromLatin1(textKey));
+    box.exec();
+}
+
+void HelpPage::showNotice(const char* textKey)
+{
+    if (!m_messageBox)
+        m_messageBox = new CustomMessageBox(this);
+    m_messageBox->setText(QString::fromLatin1(textKey));
+    m_messageBox->showMessage();
+}

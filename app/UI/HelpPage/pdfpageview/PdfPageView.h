@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// One page of the PDF viewer: paints its page image at its own fixed size. An image of another
+// size is scaled to the view once and the copy kept, so later paints draw it as it is. Until an
+// image arrives the view paints nothing and the viewer's background shows. GUI thread only.
+class PdfPageView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PdfPageView(QWidget* parent = nullptr);
+    ~PdfPageView() override;
+
+    void setPageIndex(int pageIndex);
+    int getPageIndex() const;
+    // A null image is ignored: the view keeps what it had.
+    void setImage(const QImage& image);
+    // The image the view paints (after a paint, at the view's size).
+    QImage getImage() const;
+    void setViewSize(const QSize& size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_pageIndex = -1;
+    QImage m_pageImage;
+};
