@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kPageCount = 50;
@@ -31,6 +33,11 @@ void ensureApplication()
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The viewer's own log lines would break up the table.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
         return new QApplication(argc, argv);
     }();
     (void)application;

@@ -5,6 +5,8 @@
 #include "PdfFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -97,8 +99,18 @@ TEST_F(PdfLoaderTest, APageOfOtherProportionsIsStretchedToTheRenderSize)
     ASSERT_EQ(run.pageImages().size(), 2);
     const QImage wide = run.pageImages().at(1);
     EXPECT_EQ(wide.size(), QSize(600, 800));
-    EXPECT_LT(qGray(wide.pixel(450, 400)), 40) << "the black half fills the image's right half";
-    EXPECT_GT(qGray(wide.pixel(20, 400)), 215) << "the white half its left half: stretched, not cut";
+    for (int y : {5, 400, 795}) {
+        EXPECT_LT(qGray(wide.pixel(450, y)), 40) << "the black half fills the right half to the edges, y " << y;
+        EXPECT_GT(qGray(wide.pixel(20, y)), 215) << "the white half the left half, y " << y;
+    }
+
+    // The fixture's second page is indeed twice as wide.
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"),
+                  {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), file});
+    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Page\\s+2 size:\\s+1190 x 842 pts"))));
 }
 
 TEST_F(PdfLoaderTest, AStopDuringAPageDeliversThatPageAndNoLaterOneThenEnds)
