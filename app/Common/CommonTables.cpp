@@ -50,6 +50,19 @@ const QMap<int, QString>& shortLanguageTable()
     return table;
 }
 
+QStringList languageNameKeys(int edition)
+{
+    if (edition == 8) {
+        return {"SETTING_PAGE_LANGUAGE_ENGLISH", "SETTING_PAGE_LANGUAGE_SCHINESE", "SETTING_PAGE_LANGUAGE_TCHINESE",
+                "SETTING_PAGE_LANGUAGE_JAPANESE", "SETTING_PAGE_LANGUAGE_KOREAN"};
+    }
+    return {"SETTING_PAGE_LANGUAGE_ENGLISH",  "SETTING_PAGE_LANGUAGE_SCHINESE",  "SETTING_PAGE_LANGUAGE_ITALIAN",
+            "SETTING_PAGE_LANGUAGE_POLISH",   "SETTING_PAGE_LANGUAGE_RUSSIAN",   "SETTING_PAGE_LANGUAGE_SPANISH",
+            "SETTING_PAGE_LANGUAGE_TURKEY",   "SETTING_PAGE_LANGUAGE_HUNGARIAN", "SETTING_PAGE_LANGUAGE_KOREAN",
+            "SETTING_PAGE_LANGUAGE_JAPANESE", "SETTING_PAGE_LANGUAGE_TCHINESE",  "SETTING_PAGE_LANGUAGE_FRENCH",
+            "SETTING_PAGE_LANGUAGE_GERMAN",   "SETTING_PAGE_LANGUAGE_PORTUGUESE"};
+}
+
 QString stringMapValue(const QMap<QString, QString>& table, const QString& key, const QString& defaultValue)
 {
     return table.value(key, defaultValue);

@@ -18,28 +18,12 @@
 #include <QScreen>
 #include <QSysInfo>
 
-#include <iterator>
-
 namespace {
 
 enum HelpStackPage { ManualPage = 0, NotesPage = 1, VersionPage = 2 };
 
-// The edition whose language chooser offers five languages.
-constexpr int kShortLanguageEdition = 8;
 // Room the bottom buttons keep between their border and an elided text.
 constexpr int kButtonTextInset = 10;
-
-const char* const kLanguageKeys[] = {
-    "SETTING_PAGE_LANGUAGE_ENGLISH",  "SETTING_PAGE_LANGUAGE_SCHINESE",   "SETTING_PAGE_LANGUAGE_ITALIAN",
-    "SETTING_PAGE_LANGUAGE_POLISH",   "SETTING_PAGE_LANGUAGE_RUSSIAN",    "SETTING_PAGE_LANGUAGE_SPANISH",
-    "SETTING_PAGE_LANGUAGE_TURKEY",   "SETTING_PAGE_LANGUAGE_HUNGARIAN",  "SETTING_PAGE_LANGUAGE_KOREAN",
-    "SETTING_PAGE_LANGUAGE_JAPANESE", "SETTING_PAGE_LANGUAGE_TCHINESE",   "SETTING_PAGE_LANGUAGE_FRENCH",
-    "SETTING_PAGE_LANGUAGE_GERMAN",   "SETTING_PAGE_LANGUAGE_PORTUGUESE",
-};
-const char* const kShortLanguageKeys[] = {
-    "SETTING_PAGE_LANGUAGE_ENGLISH",  "SETTING_PAGE_LANGUAGE_SCHINESE", "SETTING_PAGE_LANGUAGE_TCHINESE",
-    "SETTING_PAGE_LANGUAGE_JAPANESE", "SETTING_PAGE_LANGUAGE_KOREAN",
-};
 
 // The whole text as tooltip and accessible name, and as much of it as fits on the button.
 void setElidedButtonText(QAbstractButton* button, const QString& text)
@@ -83,14 +67,9 @@ void HelpPage::initPage()
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     updateTexts();
-    if (editionOffersManual(ConfigInfo::getVersionType())) {
-        ui->hp_PageStackedWidget->setCurrentIndex(ManualPage);
-        ui->hp_btnUserManual->setChecked(true);
-    } else {
+    if (!editionOffersManual(ConfigInfo::getVersionType()))
         ui->hp_btnUserManual->hide();
-        ui->hp_PageStackedWidget->setCurrentIndex(NotesPage);
-        ui->hp_btnIterationInstruction->setChecked(true);
-    }
+    selectFirstPage();
     ui->hpvu_systemLanguage->hide();
     ui->hpvu_labelSystemLanguage->hide();
     ui->hp_btnDownload->hide();
@@ -116,16 +95,10 @@ void HelpPage::initConnections()
 
 void HelpPage::showEvent(QShowEvent* event)
 {
-    if (editionOffersManual(ConfigInfo::getVersionType())) {
-        ui->hp_PageStackedWidget->setCurrentIndex(ManualPage);
-        ui->hp_btnUserManual->setChecked(true);
-        ui->hp_btnDownload->show();
+    const bool offersManual = selectFirstPage();
+    ui->hp_btnDownload->setVisible(offersManual);
+    if (offersManual)
         loadUserManual();
-    } else {
-        ui->hp_PageStackedWidget->setCurrentIndex(NotesPage);
-        ui->hp_btnIterationInstruction->setChecked(true);
-        ui->hp_btnDownload->hide();
-    }
     if (m_isNotesPending) {
         loadIterationInstruction();
         m_isNotesPending = false;
@@ -133,6 +106,14 @@ void HelpPage::showEvent(QShowEvent* event)
     updateVersionInfo();
     updateTexts();
     QDialog::showEvent(event);
+}
+
+bool HelpPage::selectFirstPage()
+{
+    const bool offersManual = editionOffersManual(ConfigInfo::getVersionType());
+    ui->hp_PageStackedWidget->setCurrentIndex(offersManual ? ManualPage : NotesPage);
+    (offersManual ? ui->hp_btnUserManual : ui->hp_btnIterationInstruction)->setChecked(true);
+    return offersManual;
 }
 
 void HelpPage::onUserUserManualShow()
@@ -286,12 +267,12 @@ QString HelpPage::getScreenResolutionText() const
 
 QString HelpPage::getSoftwareLanguageText() const
 {
+    // Read at this moment, not the language the texts were last set in.
     const int index = getLanguageIndex(ConfigInfo::instance().getLanguage());
-    const bool isShortTable = ConfigInfo::getVersionType() == kShortLanguageEdition;
-    const int keyCount = isShortTable ? int(std::size(kShortLanguageKeys)) : int(std::size(kLanguageKeys));
-    if (index < 0 || index >= keyCount)
+    const QStringList keys = languageNameKeys(ConfigInfo::getVersionType());
+    if (index < 0 || index >= keys.size())
         return QString();
-    return translateKey(isShortTable ? kShortLanguageKeys[index] : kLanguageKeys[index]);
+    return translateKey(keys.at(index));
 }
 
 void HelpPage::showWarning(const char* textKey)

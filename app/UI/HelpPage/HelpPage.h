@@ -53,6 +53,9 @@ protected:
 private:
     void initPage();
     void initConnections();
+    // Shows the edition's first page (the manual, or the notes where it is not offered) with its
+    // button checked; true for the manual.
+    bool selectFirstPage();
     void updateTexts();
     // Hands the manual to the viewer, or shows the missing-manual line in its place.
     void loadUserManual();

@@ -22,19 +22,6 @@ SettingTextRow elidedToMaximumWidth(const char* objectName, const char* key)
     return {objectName, key, true, true, false, 0};
 }
 
-QStringList languageKeys(int edition)
-{
-    if (edition == 8) {
-        return {"SETTING_PAGE_LANGUAGE_ENGLISH", "SETTING_PAGE_LANGUAGE_SCHINESE", "SETTING_PAGE_LANGUAGE_TCHINESE",
-                "SETTING_PAGE_LANGUAGE_JAPANESE", "SETTING_PAGE_LANGUAGE_KOREAN"};
-    }
-    return {"SETTING_PAGE_LANGUAGE_ENGLISH",  "SETTING_PAGE_LANGUAGE_SCHINESE",  "SETTING_PAGE_LANGUAGE_ITALIAN",
-            "SETTING_PAGE_LANGUAGE_POLISH",   "SETTING_PAGE_LANGUAGE_RUSSIAN",   "SETTING_PAGE_LANGUAGE_SPANISH",
-            "SETTING_PAGE_LANGUAGE_TURKEY",   "SETTING_PAGE_LANGUAGE_HUNGARIAN", "SETTING_PAGE_LANGUAGE_KOREAN",
-            "SETTING_PAGE_LANGUAGE_JAPANESE", "SETTING_PAGE_LANGUAGE_TCHINESE",  "SETTING_PAGE_LANGUAGE_FRENCH",
-            "SETTING_PAGE_LANGUAGE_GERMAN",   "SETTING_PAGE_LANGUAGE_PORTUGUESE"};
-}
-
 QStringList fontSizeItems()
 {
     QStringList items;
@@ -120,7 +107,7 @@ QList<SettingChoiceList> settingChoiceLists(int edition)
                                      "IMAGE_ANALYSE_SHOW_LOW", "IMAGE_ANALYSE_SCALE_HIDE"};
     const QStringList showHideItems = {"PUBLIC_MODULE_APP_SHOW", "PUBLIC_MODULE_APP_HIDE"};
     return {
-        {"cbLanguageSetting", languageKeys(edition), true},
+        {"cbLanguageSetting", languageNameKeys(edition), true},
         {"cbTempUnitSetting",
          {"SETTING_PAGE_TEMP_UNIT_CELSIUS", "SETTING_PAGE_TEMP_UNIT_KELVIN", "SETTING_PAGE_TEMP_UNIT_FAHRENHEIT"},
          true},

@@ -104,4 +104,20 @@ TEST_F(CommonTablesTest, LanguageIndexFollowsTheEditionsList)
     }
 }
 
+TEST_F(CommonTablesTest, EveryChooserPositionHasTheKeyOfItsLanguageName)
+{
+    for (int edition : {0, 8, 15}) {
+        const QMap<int, QString>& table = edition == 8 ? shortLanguageTable() : languageTable();
+        const QStringList keys = languageNameKeys(edition);
+        ASSERT_EQ(keys.size(), table.size()) << "edition " << edition;
+        for (auto entry = table.constBegin(); entry != table.constEnd(); ++entry) {
+            // The key names the language as the table does, Turkish under its own key word.
+            const QString word =
+                entry.value() == QLatin1String("turkish") ? QStringLiteral("TURKEY") : entry.value().toUpper();
+            EXPECT_EQ(keys.at(entry.key()), QStringLiteral("SETTING_PAGE_LANGUAGE_") + word)
+                << "edition " << edition << ", position " << entry.key();
+        }
+    }
+}
+
 } // namespace
