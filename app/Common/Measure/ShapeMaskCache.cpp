@@ -1,5 +1,10 @@
 #include "Common/Measure/ShapeMaskCache.h"
 
+#include "Common/Measure/AnalyseObjectKinds.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace shapemaskcache {
 
 // Exact comparison: QPainterPath's own operator== is fuzzy, and a mask must follow the exact rule.
@@ -18,25 +23,74 @@ bool isSamePath(const QPainterPath& first, const QPainterPath& second)
 
 } // namespace shapemaskcache
 
+namespace shapemaskcache {
+
+bool isConvexArea(int type)
+{
+    return type == GraphicsKindRectangle || type == GraphicsKindEllipse || type == GraphicsKindThreePhase;
+}
+
+// Rectangles and ellipses cover one run per row around their centre column, so each row needs a
+// few containment tests rather than one per pixel (an ellipse's test walks its curves). A row
+// whose centre pixel is outside is scanned whole, which keeps the result the plain rule's.
+void appendConvexRowRun(const AnalyseParam& shape, int y, int left, int right, int centre,
+                        std::vector<PixelSpan>& spans)
+{
+    int low = left;
+    int high = centre;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (shape.contains(QPoint(middle, y)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    const int first = low;
+    low = centre;
+    high = right;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (shape.contains(QPoint(middle, y)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    spans.push_back({y, first, low});
+}
+
+void appendScannedRow(const AnalyseParam& shape, int y, int left, int right, std::vector<PixelSpan>& spans)
+{
+    int runStart = -1;
+    for (int x = left; x <= right; ++x) {
+        const bool inside = shape.contains(QPoint(x, y));
+        if (inside && runStart < 0)
+            runStart = x;
+        if (!inside && runStart >= 0) {
+            spans.push_back({y, runStart, x - 1});
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0)
+        spans.push_back({y, runStart, right});
+}
+
+} // namespace shapemaskcache
+
 std::vector<PixelSpan> buildShapeSpans(const AnalyseParam& shape, const QRect& area)
 {
     std::vector<PixelSpan> spans;
     const QRect bounds = shape.pixelBounds(area.right() + 1, area.bottom() + 1).intersected(area);
     if (bounds.isEmpty())
         return spans;
+    const bool convex = shapemaskcache::isConvexArea(shape.type);
+    const int centre =
+        convex ? std::clamp(int(std::floor(shape.area.controlPointRect().center().x())), bounds.left(), bounds.right())
+               : 0;
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        int runStart = -1;
-        for (int x = bounds.left(); x <= bounds.right(); ++x) {
-            const bool inside = shape.contains(QPoint(x, y));
-            if (inside && runStart < 0)
-                runStart = x;
-            if (!inside && runStart >= 0) {
-                spans.push_back({y, runStart, x - 1});
-                runStart = -1;
-            }
-        }
-        if (runStart >= 0)
-            spans.push_back({y, runStart, bounds.right()});
+        if (convex && shape.contains(QPoint(centre, y)))
+            shapemaskcache::appendConvexRowRun(shape, y, bounds.left(), bounds.right(), centre, spans);
+        else
+            shapemaskcache::appendScannedRow(shape, y, bounds.left(), bounds.right(), spans);
     }
     return spans;
 }

@@ -28,18 +28,12 @@ FrameSize frameSize(const uint* width, const uint* height)
     return {int(*width), int(*height)};
 }
 
-// Calls visit(x, y, index) for every pixel of shape in raster order, scanning only the shape's
-// bounds (the pixels outside them cannot belong).
+// Calls visit(x, y, index) for every pixel of shape in raster order.
 template <typename Visit> void forEachShapePixel(const AnalyseParam& shape, const FrameSize& size, Visit visit)
 {
-    const QRect bounds = shape.pixelBounds(size.width, size.height);
-    if (bounds.isEmpty())
-        return;
-    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
-        for (int x = bounds.left(); x <= bounds.right(); ++x) {
-            if (shape.contains(QPoint(x, y)))
-                visit(x, y, qint64(y) * size.width + x);
-        }
+    for (const PixelSpan& span : buildShapeSpans(shape, QRect(0, 0, size.width, size.height))) {
+        for (int x = span.firstX; x <= span.lastX; ++x)
+            visit(x, span.y, qint64(span.y) * size.width + x);
     }
 }
 

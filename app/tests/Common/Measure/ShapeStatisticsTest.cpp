@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <limits>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,6 +266,41 @@ TEST(FrameRegionStats, MaskCacheHoldsOnlyMeasuredObjects)
     calcFrameRegionStats(frame.data(), 40, 30, shapes, nullptr, &regions, true);
     EXPECT_EQ(ShapeMaskCache::forCurrentThread().size(), 1);
     EXPECT_EQ(regions.keys(), QList<qint64>({2}));
+}
+
+// Rectangles and ellipses are found row by row from their centre column; large, thin, one-pixel,
+// turned-round and frame-clipped ones must still give exactly the pixels the per-pixel rule gives.
+TEST(ShapeSpans, RowRunsEqualTheWholeRowScan)
+{
+    const QRect frame(0, 0, 640, 512);
+    const struct {
+        int kind;
+        QPoint first;
+        QPoint second;
+    } cases[] = {
+        {GraphicsKindEllipse, {100, 100}, {199, 279}}, {GraphicsKindEllipse, {0, 0}, {639, 511}},
+        {GraphicsKindEllipse, {10, 10}, {10, 200}},    {GraphicsKindEllipse, {10, 10}, {11, 12}},
+        {GraphicsKindEllipse, {5, 300}, {600, 306}},   {GraphicsKindEllipse, {-50, -40}, {30, 25}},
+        {GraphicsKindEllipse, {600, 480}, {700, 560}}, {GraphicsKindEllipse, {300, 200}, {250, 150}},
+        {GraphicsKindRectangle, {3, 4}, {3, 4}},       {GraphicsKindRectangle, {-5, 500}, {700, 520}},
+        {GraphicsKindThreePhase, {20, 30}, {10, 5}},
+    };
+    for (const auto& entry : cases) {
+        const AnalyseParam shape = AnalyseParam::fromPoints(entry.kind, {entry.first, entry.second});
+        std::vector<std::pair<int, int>> expected;
+        for (int y = frame.top(); y <= frame.bottom(); ++y) {
+            for (int x = frame.left(); x <= frame.right(); ++x) {
+                if (shape.contains(QPoint(x, y)))
+                    expected.emplace_back(x, y);
+            }
+        }
+        std::vector<std::pair<int, int>> found;
+        for (const PixelSpan& span : buildShapeSpans(shape, frame)) {
+            for (int x = span.firstX; x <= span.lastX; ++x)
+                found.emplace_back(x, span.y);
+        }
+        EXPECT_EQ(found, expected) << "kind " << entry.kind << " from " << entry.first.x() << "," << entry.first.y();
+    }
 }
 
 } // namespace
