@@ -110,11 +110,11 @@ void RealTimeVideo::measureCycle()
         areas = m_areas;
         mouse = m_mousePosition;
     }
-    const LiveFrameMeasurement result = measureLiveFrame(matrix, width, height, areas, mouse, m_library);
+    const FrameMeasurement result = measureLiveFrame(matrix, width, height, areas, mouse, m_library);
     if (result.hasFrameResult)
         emit sglUpdateFrameMeasure(result.maxT, result.maxP, result.minT, result.minP, result.avgT, result.centreT);
     const QDateTime time = QDateTime::currentDateTime();
-    for (const LiveFrameMeasurement::ObjectResult& object : result.objects)
+    for (const FrameMeasurement::ObjectResult& object : result.objects)
         emit sglUpdateAnalyseMeasure(object.id, object.maxT, object.maxP, object.minT, object.minP, object.avgT, time);
     if (result.hasMouseResult)
         emit sglUpdateMouseMeasure(result.mouseT);

@@ -68,7 +68,7 @@ void LiveMeasureCycleWarm(benchmark::State& state)
     const QMap<qint64, AnalyseParam> shapes = fifteenObjects();
     measureLiveFrame(frame, kWidth, kHeight, shapes, QPoint(320, 256), library);
     for (auto _ : state) {
-        const LiveFrameMeasurement result = measureLiveFrame(frame, kWidth, kHeight, shapes, QPoint(320, 256), library);
+        const FrameMeasurement result = measureLiveFrame(frame, kWidth, kHeight, shapes, QPoint(320, 256), library);
         benchmark::DoNotOptimize(result.objects.size());
     }
 }

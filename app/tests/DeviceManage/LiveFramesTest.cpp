@@ -260,7 +260,7 @@ TEST(LiveFrameMeasure, TheCentrePixelAndIncompleteFrames)
         int index;
     };
     for (const Case& test : {Case{4, 3, 6}, Case{5, 5, 12}, Case{5, 3, 7}, Case{1, 1, 0}, Case{384, 288, 55488}})
-        EXPECT_EQ(liveCentreIndex(test.width, test.height), test.index) << test.width << " x " << test.height;
+        EXPECT_EQ(frameCentreIndex(test.width, test.height), test.index) << test.width << " x " << test.height;
 
     ScriptedLiveCamera camera;
     const std::vector<quint16> values(12, 250);

@@ -188,8 +188,9 @@ CALORIX_VIDEOANALYSIS_EXPORT int32_t SetDeviceShutter(VideoHandle handle, int32_
 CALORIX_VIDEOANALYSIS_EXPORT int32_t ReopenVideoServer(VideoHandle handle);
 
 // Writes the current frame as a grid still image at destPath, with the JPEG at jpegPath as its
-// picture and the caller's analyser records (length bytes) passed through unread. 0; -1 for null
-// paths or no current frame; VideoResultScreenshotFailed when creating or saving fails.
+// picture and the caller's analyser records (calorix::ImageAnalyserRecord, length bytes: the
+// whole records among them) stored with it. 0; -1 for null paths or no current frame;
+// VideoResultScreenshotFailed when creating or saving fails.
 CALORIX_VIDEOANALYSIS_EXPORT int32_t InfraredScreenshot(VideoHandle handle, const char* destPath, const char* jpegPath,
                                                         const void* analysers, int32_t length);
 

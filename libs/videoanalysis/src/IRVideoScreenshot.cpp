@@ -56,7 +56,9 @@ int32_t IRVideoBase::screenshot(const char* destPath, const char* jpegPath, cons
     SetImageMeasureData(image, &data);
     SetImageExtraParam(image, &blocks.extra);
     SetImageSecondParam(image, &blocks.second);
-    SetImageAnalyserArray(image, static_cast<const ImageAnalyserRecord*>(analysers), length);
+    // length counts bytes: whole records only.
+    const int32_t analyserCount = length > 0 ? length / int32_t(sizeof(ImageAnalyserRecord)) : 0;
+    SetImageAnalyserArray(image, static_cast<const ImageAnalyserRecord*>(analysers), analyserCount);
     const int saved = SaveAsInfraredImage(image, jpegPath, destPath);
     DestroyInfraredImage(image);
     return saved == 0 ? VideoResultOk : VideoResultScreenshotFailed;

@@ -58,7 +58,8 @@ TEST(Screenshot, WritesAGridStillWithTheFrameTheModelTheClockAndTheAnalysers)
     analyser.emissivityHundredths = 95;
 
     calorix::setLocalTimeSource([] { return calorix::LocalDateTime{2026, 12, 14, 9, 30, 5}; });
-    const int32_t result = source.screenshot(dest.c_str(), jpeg.c_str(), &analyser, 1);
+    // The length in bytes; the byte of a second record that does not follow is not read.
+    const int32_t result = source.screenshot(dest.c_str(), jpeg.c_str(), &analyser, int32_t(sizeof analyser) + 1);
     calorix::setLocalTimeSource({});
     ASSERT_EQ(result, 0);
 

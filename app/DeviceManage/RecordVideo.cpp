@@ -1,0 +1,536 @@
+#include "DeviceManage/RecordVideo.h"
+
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureFiles/AnalyserRecord.h"
+#include "DeviceManage/RecordedVideoValues.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+#include <cstring>
+#include <exception>
+
+namespace recordvideo {
+
+constexpr int kPassIntervalMs = 10;
+
+} // namespace recordvideo
+
+RecordVideo::RecordVideo(QObject* parent)
+    : RecordVideo(RecordPlaybackLibrary::production(), calorix::SteadyClock::system(), parent)
+{
+}
+
+RecordVideo::RecordVideo(RecordPlaybackLibrary& library, calorix::SteadyClock& clock, QObject* parent)
+    : QObject(parent), m_library(library), m_clock(clock), m_mp4Timer(new QTimer(this))
+{
+    decodrix::Decodrix::globalInit();
+    registerAnalyseParamMetaType();
+    m_mp4Timer->setInterval(recordvideo::kPassIntervalMs);
+    connect(m_mp4Timer, &QTimer::timeout, this, &RecordVideo::onProcessMP4Video);
+    // Automatic: the signal comes from the page's worker, the slot runs on the GUI thread.
+    connect(this, &RecordVideo::sglRecordPlayOpened, this, &RecordVideo::onRecordPlayOpened);
+}
+
+RecordVideo::~RecordVideo()
+{
+    closeVideo();
+}
+
+bool RecordVideo::openVideo(const QString& path)
+{
+    std::vector<Emission> emissions;
+    bool isOpened = false;
+    {
+        std::lock_guard<std::mutex> lock(m_operationMutex);
+        if (m_playState.load() == PlayPlaying)
+            return false;
+        isOpened = openLocked(path, emissions);
+    }
+    for (const Emission& emission : emissions)
+        emission();
+    return isOpened;
+}
+
+bool RecordVideo::openLocked(const QString& path, std::vector<Emission>& emissions)
+{
+    // A file left open (paused or finished) would keep its thread, timer or decoder.
+    if (m_kind.load() != KindNone)
+        closeLocked();
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_path = path;
+    }
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        m_playState = PlayStopped;
+        return false;
+    }
+    int kind = KindNone;
+    if (hasSuffix(path, "mp4"))
+        kind = KindMp4;
+    else if (hasSuffix(path, "irov"))
+        kind = KindRecord;
+    m_kind = kind;
+    if (kind == KindNone) {
+        m_playState = PlayStopped;
+        return false;
+    }
+    m_pass.markChanged(VideoFramePass::InputAll);
+    const bool isOpened = kind == KindMp4 ? openMP4Video(path, emissions) : openIROVVideo(path, emissions);
+    if (!isOpened)
+        closeLocked();
+    return isOpened;
+}
+
+bool RecordVideo::openMP4Video(const QString& path, std::vector<Emission>& emissions)
+{
+    decodrix::DecoderSettingsBase settings;
+    settings.useHardwareDecoding = false;
+    settings.sourceType = "file";
+    settings.path = QFile::encodeName(path).toStdString();
+    settings.mode = 2;
+    try {
+        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
+        if (!m_decoder)
+            m_decoder = m_library.createDecoder();
+        if (!m_decoder || !m_decoder->initDecoder(settings) || !m_decoder->start()) {
+            m_playState = PlayStopped;
+            emissions.push_back([this] { emit sglRecordPlayError(); });
+            return false;
+        }
+        const decodrix::VideoProperty property = m_decoder->videoProperty();
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_frameCount = property.frameCount;
+        m_frameRate = usableFrameRate(property.frameRate);
+        m_width = property.width;
+        m_height = property.height;
+        updateFrameInterval();
+    } catch (const std::exception& error) {
+        m_playState = PlayStopped;
+        qWarning().noquote() << "Open mp4 record video failed" << path << error.what();
+        emissions.push_back([this] { emit sglRecordPlayError(); });
+        return false;
+    } catch (...) {
+        m_playState = PlayStopped;
+        qWarning().noquote() << "Open mp4 record video failed" << path << "unknown exception";
+        emissions.push_back([this] { emit sglRecordPlayError(); });
+        return false;
+    }
+    emissions.push_back([this] { emit sglRecordPlayOpened(); });
+    return true;
+}
+
+bool RecordVideo::openIROVVideo(const QString& path, std::vector<Emission>& emissions)
+{
+    try {
+        // The library refuses what is no raw record, and keeps one record for the whole program.
+        if (m_library.openRecord(QFile::encodeName(path).constData()) < FileResultOk)
+            return false;
+        readRecordHeader(emissions);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "openRecord failed" << error.what();
+        emissions.clear();
+        return false;
+    } catch (...) {
+        qWarning().noquote() << "openRecord failed"
+                             << "unknown exception";
+        emissions.clear();
+        return false;
+    }
+    emissions.push_back([this] { emit sglRecordPlayOpened(); });
+    return true;
+}
+
+void RecordVideo::readRecordHeader(std::vector<Emission>& emissions)
+{
+    RecordHeaderInfo header{};
+    m_library.getRecordHeaderInfo(&header);
+    RecordFrameParamData parameters{};
+    m_library.getRecordCurrFrameParamData(&parameters);
+
+    const QString deviceName = QString::fromLocal8Bit(header.model, int(::strnlen(header.model, sizeof header.model)));
+    const int paletteType = LoadPaletteData::getPaletteType(deviceName);
+    const QString time = captureTimeText(header.startTime);
+    const QString pixel = QStringLiteral("%1*%2").arg(header.width).arg(header.height);
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_useCustomPalette = false;
+        m_frameCount = header.frameCount;
+        m_frameRate = usableFrameRate(double(header.frameRate));
+        m_width = header.width;
+        m_height = header.height;
+        m_highest = header.rangeUpper;
+        m_lowest = header.rangeLower;
+        m_deviceName = deviceName;
+        m_paletteIndex = header.paletteIndex;
+        m_paletteType = paletteType;
+        updateFrameInterval();
+        m_emissivity = parameters.emissivity;
+        m_distance = parameters.distance;
+        m_reflected = parameters.reflectedTemperature;
+        m_humidity = parameters.humidity;
+        m_atmospheric = parameters.atmosphericTransmittance;
+        m_optical = parameters.opticalTransmittance;
+    }
+    const int paletteIndex = header.paletteIndex;
+    const int highest = header.rangeUpper;
+    const int lowest = header.rangeLower;
+    emissions.push_back([=] { emit sglVideoPaletteInfo(paletteType, paletteIndex); });
+    emissions.push_back([=] { emit sglVideoAttributeParam(deviceName, time, pixel, highest, lowest); });
+    emissions.push_back([=] {
+        emit sglVideoInfraredParam(parameters.distance, parameters.emissivity, parameters.humidity,
+                                   parameters.reflectedTemperature, parameters.atmosphericTransmittance,
+                                   parameters.opticalTransmittance);
+    });
+}
+
+void RecordVideo::closeVideo()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    closeLocked();
+}
+
+void RecordVideo::closeLocked()
+{
+    // A tick or pass from now on finds no file.
+    const int kind = m_kind.exchange(KindNone);
+    if (kind == KindMp4)
+        closeMP4Video();
+    else if (kind == KindRecord)
+        closeIROVVideo();
+    m_playState = PlayStopped;
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_frameCount = 0;
+    m_frameRate = 1.0;
+    m_width = 0;
+    m_height = 0;
+    m_pacingStart = -1;
+    m_tick = -1;
+    m_frameInterval = 40;
+    m_speed = 1.0f;
+    m_currentFrame = 0;
+}
+
+void RecordVideo::closeMP4Video()
+{
+    stopMp4Timer();
+    std::unique_ptr<Mp4Decoder> decoder;
+    {
+        std::lock_guard<std::mutex> lock(m_decoderMutex);
+        decoder = std::move(m_decoder);
+    }
+    if (!decoder)
+        return;
+    try {
+        // Joins the decode thread.
+        decoder->stop();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "stop mp4 decoder failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "stop mp4 decoder failed"
+                             << "unknown exception";
+    }
+}
+
+void RecordVideo::closeIROVVideo()
+{
+    stopRecordThread();
+    m_loadedFrame = -1;
+    try {
+        m_library.closeRecord();
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "closeRecord failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "closeRecord failed"
+                             << "unknown exception";
+    }
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_emissivity = 0;
+    m_distance = 0;
+    m_reflected = 0;
+    m_highest = 0;
+    m_lowest = 0;
+    m_paletteIndex = 0;
+    m_paletteType = 0;
+    m_deviceName.clear();
+}
+
+void RecordVideo::stopRecordThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_passMutex);
+        m_stop = true;
+        m_passCondition.notify_all();
+    }
+    m_recordThread.join();
+}
+
+void RecordVideo::stopMp4Timer()
+{
+    if (QThread::currentThread() == thread())
+        m_mp4Timer->stop();
+    else
+        // A timer stops only on its own thread; a tick before then finds no file.
+        QMetaObject::invokeMethod(m_mp4Timer, "stop", Qt::QueuedConnection);
+}
+
+void RecordVideo::onRecordPlayOpened()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    m_playState = PlayPlaying;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+    switch (m_kind.load()) {
+    case KindRecord:
+        if (!m_recordThread.joinable()) {
+            m_stop = false;
+            m_recordThread = calorix::JoiningThread([this] { onProcessIROVVideo(); });
+        }
+        break;
+    case KindMp4:
+        if (!m_mp4Timer->isActive())
+            m_mp4Timer->start();
+        break;
+    default:
+        m_playState = PlayStopped;
+        break;
+    }
+}
+
+void RecordVideo::play()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    const int kind = m_kind.load();
+    const int state = m_playState.load();
+    if (kind == KindMp4 && state == PlayPaused) {
+        {
+            std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
+            if (m_decoder)
+                m_decoder->resume();
+        }
+        m_playState = PlayPlaying;
+    } else if (kind == KindRecord && (state == PlayPaused || state == PlayFinished)) {
+        std::lock_guard<std::mutex> stateLock(m_stateMutex);
+        if (state == PlayFinished) {
+            if (m_currentFrame >= m_frameCount)
+                m_currentFrame = 0;
+            m_pacingStart = -1;
+        }
+        m_playState = PlayPlaying;
+    } else {
+        return;
+    }
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void RecordVideo::pause()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (m_playState.load() != PlayPlaying)
+        return;
+    if (m_kind.load() == KindMp4) {
+        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
+        if (m_decoder)
+            m_decoder->pause();
+    }
+    std::lock_guard<std::mutex> stateLock(m_stateMutex);
+    m_playState = PlayPaused;
+    m_pacingStart = -1;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void RecordVideo::previousFrame()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    const int state = m_playState.load();
+    std::lock_guard<std::mutex> stateLock(m_stateMutex);
+    if (m_currentFrame <= 0)
+        return;
+    if (m_kind.load() == KindMp4 && state == PlayPaused) {
+        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
+        if (m_decoder)
+            m_decoder->getLastFrame();
+    } else if (m_kind.load() == KindRecord && (state == PlayPaused || state == PlayFinished)) {
+        --m_currentFrame;
+    }
+}
+
+void RecordVideo::nextFrame()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    const int state = m_playState.load();
+    std::lock_guard<std::mutex> stateLock(m_stateMutex);
+    if (m_currentFrame >= m_frameCount - 1)
+        return;
+    if (m_kind.load() == KindMp4 && state == PlayPaused) {
+        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
+        if (m_decoder)
+            m_decoder->getNextFrame();
+    } else if (m_kind.load() == KindRecord && (state == PlayPaused || state == PlayFinished)) {
+        ++m_currentFrame;
+    }
+}
+
+void RecordVideo::seekToFrame(qint64 index)
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (m_playState.load() == PlayStopped || index < 0)
+        return;
+    std::lock_guard<std::mutex> stateLock(m_stateMutex);
+    if (index > m_frameCount)
+        return;
+    if (m_kind.load() == KindMp4) {
+        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
+        if (m_decoder)
+            m_decoder->seek(int64_t(double(index) / m_frameRate * 1000000.0));
+    } else if (m_kind.load() == KindRecord) {
+        m_currentFrame = index;
+    }
+}
+
+void RecordVideo::seekToSecond(qint64 seconds)
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (m_playState.load() == PlayStopped || seconds < 0)
+        return;
+    std::lock_guard<std::mutex> stateLock(m_stateMutex);
+    if (m_kind.load() == KindMp4) {
+        if (double(seconds) > double(m_frameCount) / m_frameRate)
+            return;
+        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
+        if (m_decoder)
+            m_decoder->seek(seconds * 1000000);
+    } else if (m_kind.load() == KindRecord) {
+        if (double(seconds) * m_frameRate > double(m_frameCount))
+            return;
+        m_currentFrame = qint64(double(seconds) * m_frameRate);
+    }
+}
+
+void RecordVideo::setSpeed(float rate)
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    // A rate of 0 would make the interval infinite.
+    if (m_kind.load() == KindNone || !std::isfinite(rate) || rate <= 0.0f)
+        return;
+    std::lock_guard<std::mutex> stateLock(m_stateMutex);
+    if (rate == m_speed)
+        return;
+    m_pacingStart = -1;
+    m_speed = rate;
+    updateFrameInterval();
+}
+
+qint64 RecordVideo::frameCount() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_frameCount;
+}
+
+double RecordVideo::frameRate() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_frameRate;
+}
+
+qint64 RecordVideo::currentFrame() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_currentFrame;
+}
+
+int RecordVideo::frameInterval() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_frameInterval;
+}
+
+void RecordVideo::updateFrameInterval()
+{
+    m_frameInterval = int(1000.0 / m_frameRate / double(m_speed));
+}
+
+void RecordVideo::setAutoMapping(bool automatic)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_isAutoMapping = automatic;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void RecordVideo::setUseCustomPalette(bool useCustom)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_useCustomPalette = useCustom;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void RecordVideo::setPaletteIndex(int index)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_paletteIndex = index;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void RecordVideo::setEmissivity(int emissivity)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_emissivity = emissivity;
+    m_pass.markChanged(VideoFramePass::InputMeasure);
+}
+
+void RecordVideo::setDistance(int distance)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_distance = distance;
+    m_pass.markChanged(VideoFramePass::InputMeasure);
+}
+
+void RecordVideo::onUpdateMousePosition(QPoint pos)
+{
+    m_pass.setMousePosition(pos);
+}
+
+void RecordVideo::onUpdateManualMapping(float lowT, float highT)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_mappingLow = lowT;
+    m_mappingHigh = highT;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void RecordVideo::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
+{
+    m_pass.setAreas(analyseParam);
+}
+
+bool RecordVideo::screenshot(const QString& path, const QVector<Analyser_T>& analysers)
+{
+    if (path.isEmpty())
+        return false;
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    RecordJpgExportInfo info{};
+    {
+        std::lock_guard<std::mutex> stateLock(m_stateMutex);
+        info.paletteIndex = m_paletteIndex;
+        info.manualRange = m_isAutoMapping ? 0 : 1;
+        if (!m_isAutoMapping) {
+            info.rangeUpper = int(m_mappingHigh * 10.0f);
+            info.rangeLower = int(m_mappingLow * 10.0f);
+        }
+        info.emissivity = m_emissivity;
+    }
+    const FileAnalyserList records(analysers);
+    try {
+        return m_library.getRecordCurrFrameJPGData(QFile::encodeName(path).constData(), &info, records.records(),
+                                                   records.count()) == FileResultOk;
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "screenshot failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "screenshot failed"
+                             << "unknown exception";
+    }
+    return false;
+}

@@ -1,0 +1,253 @@
+// The record player's passes: the record thread and the MP4 timer.
+
+#include "DeviceManage/RecordVideo.h"
+
+#include <QDebug>
+
+#include <chrono>
+#include <exception>
+#include <limits>
+#include <vector>
+
+namespace recordvideo_passes {
+
+constexpr std::chrono::milliseconds kPassInterval{10};
+// A record frame is shown up to one wake-up early rather than one late.
+constexpr qint64 kRecordAllowanceMs = 10;
+// The library takes the frame's own humidity and reflected temperature for these.
+constexpr int kFrameHumidity = -1;
+constexpr float kFrameReflected = -1000.0f;
+
+// The current record frame's temperatures with the source's emissivity and distance.
+class RecordThermometer final : public FrameThermometer {
+public:
+    RecordThermometer(RecordPlaybackLibrary& library, int emissivity, int distance)
+        : m_library(library), m_emissivity(float(emissivity) / 100.0f), m_distance(float(distance) / 10.0f)
+    {
+    }
+
+    float rawTemperature(qint16 raw) override
+    {
+        return m_library.getAdvancedRecordCurrFrameTemperatureWithY16(raw, m_emissivity, m_distance, kFrameHumidity,
+                                                                      kFrameReflected);
+    }
+
+    float pixelTemperature(int x, int y) override
+    {
+        return m_library.getAdvancedRecordCurrFramePointTemperature(x, y, m_emissivity, m_distance, kFrameHumidity,
+                                                                    kFrameReflected);
+    }
+
+private:
+    RecordPlaybackLibrary& m_library;
+    float m_emissivity;
+    float m_distance;
+};
+
+} // namespace recordvideo_passes
+
+void RecordVideo::onProcessIROVVideo()
+{
+    if (m_kind.load() != KindRecord)
+        return;
+    calorix::setCurrentThreadName("record player");
+    while (!m_stop.load()) {
+        processIROVVideo();
+        std::unique_lock<std::mutex> lock(m_passMutex);
+        const auto deadline = m_clock.now() + recordvideo_passes::kPassInterval;
+        while (!m_stop.load() && m_clock.now() < deadline)
+            m_clock.waitUntil(m_passCondition, lock, deadline);
+    }
+    emit sglResetMeasureBar();
+}
+
+bool RecordVideo::isFrameDue(qint64 allowanceMs)
+{
+    const qint64 now = m_clock.nowMs();
+    if (m_pacingStart < 0) {
+        m_pacingStart = now;
+        m_tick = 1;
+        return true;
+    }
+    if (now < m_pacingStart + qint64(m_tick) * m_frameInterval - allowanceMs)
+        return false;
+    ++m_tick;
+    return true;
+}
+
+void RecordVideo::processIROVVideo()
+{
+    if (m_kind.load() != KindRecord)
+        return;
+    bool isStopped = false;
+    bool isFinished = false;
+    qint64 frame = 0;
+    RecordView view;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        const int state = m_playState.load();
+        if (state == PlayPlaying && !isFrameDue(recordvideo_passes::kRecordAllowanceMs))
+            return;
+        if (state == PlayStopped) {
+            m_pacingStart = -1;
+            isStopped = true;
+        } else if (m_currentFrame < m_frameCount) {
+            frame = m_currentFrame;
+        } else {
+            // The last frame stays loaded.
+            m_playState = PlayFinished;
+            isFinished = true;
+        }
+        view.width = m_width;
+        view.height = m_height;
+        view.palette = FramePalette{m_useCustomPalette, m_paletteType, m_paletteIndex};
+        view.isAutoMapping = m_isAutoMapping;
+        view.mappingLow = m_mappingLow;
+        view.mappingHigh = m_mappingHigh;
+        view.emissivity = m_emissivity;
+        view.distance = m_distance;
+    }
+    if (isStopped) {
+        emit sglRecordPlayStoped();
+        return;
+    }
+    if (isFinished)
+        emit sglRecordPlayFinish();
+
+    try {
+        if (!isFinished && frame != m_loadedFrame) {
+            m_library.setRecordIndex(int(frame));
+            m_loadedFrame = frame;
+            m_pass.markChanged(VideoFramePass::InputFrame);
+        }
+        const int changes = m_pass.takeChanges();
+        if (VideoFramePass::needsPicture(changes))
+            renderIROVFrame(view, isFinished ? m_loadedFrame : frame);
+        measureIROVFrame(view, changes);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "processIROVVideo failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "processIROVVideo failed"
+                             << "unknown exception";
+    }
+
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    // A seek during the pass has chosen the next frame already.
+    if (!isFinished && m_playState.load() == PlayPlaying && m_currentFrame == frame && m_currentFrame < m_frameCount)
+        ++m_currentFrame;
+}
+
+void RecordVideo::renderIROVFrame(const RecordView& view, qint64 frame)
+{
+    const qint64 pixelCount = qint64(view.width) * view.height;
+    if (view.width <= 0 || view.height <= 0 || pixelCount > std::numeric_limits<int>::max())
+        return;
+    std::vector<uchar> gray(size_t(pixelCount), 0);
+    float high = view.mappingHigh;
+    float low = view.mappingLow;
+    m_library.getRecordCurrFrameY8Data(gray.data(), int(pixelCount), &high, &low, view.isAutoMapping ? 1 : 0);
+    if (view.isAutoMapping)
+        emit sglUpdateAutoMapping(low, high);
+    const QImage picture = VideoFramePass::colourFrame(gray.data(), view.width, view.height, view.palette);
+    if (picture.isNull())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_lastImage = picture;
+    }
+    emit sglRecordVideoFrame(picture);
+    emit sglCurrentFrameID(int(frame));
+}
+
+void RecordVideo::measureIROVFrame(const RecordView& view, int changes)
+{
+    if (VideoFramePass::measureParts(changes) == 0)
+        return;
+    int count = 0;
+    const int16_t* samples = m_library.getRecordCurrFrameY16Data(&count);
+    recordvideo_passes::RecordThermometer thermometer(m_library, view.emissivity, view.distance);
+    // The library's samples stay valid until the next frame is loaded, on this thread.
+    const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples), count, view.width,
+                                                   view.height, changes, thermometer);
+    emitFrameMeasurement(this, result);
+}
+
+void RecordVideo::onProcessMP4Video()
+{
+    if (m_kind.load() == KindMp4)
+        processMP4Video();
+}
+
+void RecordVideo::processMP4Video()
+{
+    if (m_kind.load() != KindMp4)
+        return;
+    bool isStopped = false;
+    bool isFinished = false;
+    qint64 lastIndex = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        const int state = m_playState.load();
+        if (state == PlayPlaying && !isFrameDue(0))
+            return;
+        lastIndex = m_frameCount - 1;
+        if (state == PlayStopped) {
+            m_pacingStart = -1;
+            isStopped = true;
+        } else if (m_frameCount > 0 && m_currentFrame >= lastIndex) {
+            // A file that does not tell its frame count ends with the decoder instead.
+            m_playState = PlayFinished;
+            isFinished = true;
+        }
+    }
+    if (isStopped) {
+        emit sglRecordPlayStoped();
+        return;
+    }
+    if (isFinished) {
+        emit sglRecordPlayFinish();
+        return;
+    }
+
+    std::unique_ptr<decodrix::VideoFrame> frame;
+    decodrix::DecodeState state = decodrix::DecodeState::Running;
+    {
+        std::lock_guard<std::mutex> lock(m_decoderMutex);
+        if (!m_decoder)
+            return;
+        state = m_decoder->state();
+        if (state != decodrix::DecodeState::Error && state != decodrix::DecodeState::Ended &&
+            m_decoder->nextFrameReady())
+            frame = m_decoder->nextFrame();
+    }
+    if (state == decodrix::DecodeState::Error) {
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            m_pacingStart = -1;
+        }
+        // Still playing while the page hears of it, so it closes the file as after a stop.
+        emit sglRecordPlayError();
+        m_playState = PlayStopped;
+        return;
+    }
+    if (state == decodrix::DecodeState::Ended) {
+        m_playState = PlayFinished;
+        emit sglRecordPlayFinish();
+        return;
+    }
+    if (!frame)
+        return;
+    // Rows are the frame's own line size apart.
+    const QImage picture = QImage(frame->rgbData(), frame->width(), frame->height(), frame->lineSize(),
+                                  QImage::Format_RGB888)
+                               .copy();
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_currentFrame = frame->index;
+        m_lastImage = picture;
+    }
+    if (picture.isNull())
+        return;
+    emit sglRecordVideoFrame(picture);
+    emit sglCurrentFrameID(int(frame->index));
+}

@@ -1,0 +1,406 @@
+#include "DeviceManage/VideoPlayer.h"
+
+#include "Common/PictureFiles/AnalyserRecord.h"
+#include "DeviceManage/RecordedVideoValues.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <exception>
+
+VideoPlayer::VideoPlayer(QObject* parent)
+    : VideoPlayer(VideoAnalysisLibrary::production(), calorix::SteadyClock::system(), parent)
+{
+}
+
+VideoPlayer::VideoPlayer(VideoAnalysisLibrary& library, calorix::SteadyClock& clock, QObject* parent)
+    : QObject(parent), m_library(library), m_clock(clock)
+{
+    registerAnalyseParamMetaType();
+    m_callbacks.onVideoStateChanged = &VideoPlayer::stateCallback;
+    m_callbacks.onVideoPicture = &VideoPlayer::pictureCallback;
+    m_callbacks.onAudioSamples = &VideoPlayer::audioCallback;
+    m_callbacks.onInfraredFrame = &VideoPlayer::infraredCallback;
+    m_callbacks.onDisplayParams = &VideoPlayer::displayCallback;
+    m_callbacks.onStreamParams = &VideoPlayer::streamCallback;
+    m_callbacks.userData = this;
+    // Automatic: the signal comes from the page's worker, the slot runs on the GUI thread.
+    connect(this, &VideoPlayer::sglRecordPlayOpened, this, &VideoPlayer::onRecordPlayOpened);
+}
+
+VideoPlayer::~VideoPlayer()
+{
+    closeStream();
+}
+
+bool VideoPlayer::openStream(const QString& path, StreamURLType type)
+{
+    bool isOpened = false;
+    bool hasFailed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_operationMutex);
+        if (m_playState.load() == PlayPlaying)
+            return false;
+        // A file left open would keep its handle and worker.
+        if (m_handle.load() != 0)
+            closeLocked();
+        // A missing file goes on to the library, which refuses it.
+        if (path.isEmpty() || !hasSuffix(path, "irov")) {
+            m_playState = PlayStopped;
+            return false;
+        }
+        if (!QFileInfo::exists(path))
+            m_playState = PlayStopped;
+        m_streamType = type;
+        m_pass.markChanged(VideoFramePass::InputAll);
+        try {
+            const VideoHandle handle =
+                m_library.openInfraredVideo(QFile::encodeName(path).constData(), int32_t(type), &m_callbacks);
+            if (handle == 0)
+                return false;
+            m_handle = handle;
+            const int format = m_library.getInfraredStreamFormat(handle);
+            if (format == 0) {
+                m_handle = 0;
+                m_library.closeInfraredVideo(handle);
+                hasFailed = true;
+            } else {
+                m_hasAudio = m_library.audioStreamEnabled(handle) == 0;
+                m_hasInfraredData = m_library.infraredMeasureEnabled(handle) == 0;
+                m_streamFormat = format;
+                isOpened = true;
+            }
+        } catch (const std::exception& error) {
+            qWarning().noquote() << "open stream failed" << error.what();
+            m_playState = PlayStopped;
+            hasFailed = true;
+        } catch (...) {
+            qWarning().noquote() << "open stream failed"
+                                 << "unknown exception";
+            m_playState = PlayStopped;
+            hasFailed = true;
+        }
+    }
+    if (hasFailed)
+        emit sglRecordPlayError();
+    if (isOpened)
+        emit sglRecordPlayOpened();
+    return isOpened;
+}
+
+void VideoPlayer::onRecordPlayOpened()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    const int format = m_streamFormat.load();
+    if (format == 1)
+        return;
+    if (!isInfraredFormat(format)) {
+        setPlayState(PlayStopped);
+        return;
+    }
+    if (!m_worker.joinable()) {
+        m_stop = false;
+        m_worker = calorix::JoiningThread([this] { workerLoop(); });
+    }
+}
+
+void VideoPlayer::closeStream()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    closeLocked();
+}
+
+void VideoPlayer::closeLocked()
+{
+    stopWorker();
+    const VideoHandle handle = m_handle.exchange(0);
+    if (handle != 0) {
+        try {
+            // Waits for the callbacks still running.
+            m_library.closeInfraredVideo(handle);
+        } catch (const std::exception& error) {
+            qWarning().noquote() << "close stream failed" << error.what();
+        } catch (...) {
+            qWarning().noquote() << "close stream failed"
+                                 << "unknown exception";
+        }
+    }
+    if (isInfraredFormat(m_streamFormat.load())) {
+        {
+            std::lock_guard<std::mutex> frameLock(m_frameMutex);
+            m_isEmissivityOverridden = false;
+            m_emissivity = 0;
+            m_isDistanceOverridden = false;
+            m_distance = 0;
+            m_highestTenths = 0;
+            m_lowestTenths = 0;
+        }
+        std::lock_guard<std::mutex> settingsLock(m_settingsMutex);
+        m_selectedPaletteIndex = -1;
+        m_deviceName.clear();
+        m_paletteType = 0;
+        m_isMappingChosen = false;
+    }
+    {
+        std::lock_guard<std::mutex> frameLock(m_frameMutex);
+        m_width = 0;
+        m_height = 0;
+        m_samples.clear();
+        m_frameInfo = FrameMeasureInfo{};
+    }
+    m_duration = 0;
+    m_frameRate = 1.0;
+    m_frameInterval = 40;
+    m_progress = 0;
+    m_playState = PlayStopped;
+    m_streamFormat = 0;
+}
+
+void VideoPlayer::stopWorker()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_passMutex);
+        m_stop = true;
+        m_passCondition.notify_all();
+    }
+    m_worker.join();
+}
+
+void VideoPlayer::setPlayState(int state)
+{
+    if (m_playState.exchange(state) != state)
+        m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void VideoPlayer::play()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (m_playState.load() != PlayPaused)
+        return;
+    const VideoHandle handle = m_handle.load();
+    try {
+        if (m_progress.load() >= 1000)
+            m_library.seekInfraredVideo(handle, 0);
+        if (m_library.resumeInfraredVideo(handle) == VideoResultOk)
+            setPlayState(PlayPlaying);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "play failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "play failed"
+                             << "unknown exception";
+    }
+}
+
+void VideoPlayer::pause()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (m_playState.load() != PlayPlaying)
+        return;
+    try {
+        if (m_library.pauseInfraredVideo(m_handle.load()) == VideoResultOk)
+            setPlayState(PlayPaused);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "pause failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "pause failed"
+                             << "unknown exception";
+    }
+}
+
+void VideoPlayer::previousFrame()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    const int state = m_playState.load();
+    if (state != PlayPaused && state != PlayFinished)
+        return;
+    try {
+        m_library.prevInfraredVideoFrame(m_handle.load());
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "previous frame failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "previous frame failed"
+                             << "unknown exception";
+    }
+}
+
+void VideoPlayer::nextFrame()
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    const int state = m_playState.load();
+    if (state != PlayPaused && state != PlayFinished)
+        return;
+    try {
+        m_library.nextInfraredVideoFrame(m_handle.load());
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "next frame failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "next frame failed"
+                             << "unknown exception";
+    }
+}
+
+void VideoPlayer::seekToProgress(qint64 value)
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (m_playState.load() == PlayStopped || value < 0 || value > 1000)
+        return;
+    // The product in single precision, truncated.
+    const float position = float(m_duration.load()) * (float(value) / 1000.0f);
+    try {
+        m_library.seekInfraredVideo(m_handle.load(), int64_t(position));
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "seek failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "seek failed"
+                             << "unknown exception";
+    }
+}
+
+void VideoPlayer::seekToSecond(qint64 seconds)
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (m_playState.load() == PlayStopped || seconds < 0)
+        return;
+    const qint64 position = seconds * 1000000;
+    if (position > m_duration.load())
+        return;
+    try {
+        m_library.seekInfraredVideo(m_handle.load(), position);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "seek failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "seek failed"
+                             << "unknown exception";
+    }
+}
+
+void VideoPlayer::setSpeed(float rate)
+{
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    const VideoHandle handle = m_handle.load();
+    try {
+        double current = 0.0;
+        m_library.getInfraredVideoSpeed(handle, &current);
+        if (double(rate) != current)
+            m_library.setInfraredVideoSpeed(handle, double(rate));
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "set speed failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "set speed failed"
+                             << "unknown exception";
+    }
+}
+
+void VideoPlayer::setAutoMapping(bool automatic)
+{
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    m_isMappingChosen = true;
+    m_isAutoMapping = automatic;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void VideoPlayer::setManualMapping(float low, float high)
+{
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    m_mappingLow = low;
+    m_mappingHigh = high;
+    m_isMappingChosen = true;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void VideoPlayer::onUpdateManualMapping(float lowT, float highT)
+{
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    m_mappingLow = lowT;
+    m_mappingHigh = highT;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void VideoPlayer::setUseCustomPalette(bool useCustom)
+{
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    m_useCustomPalette = useCustom;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void VideoPlayer::setPaletteIndex(int index)
+{
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
+    m_selectedPaletteIndex = index;
+    m_isPaletteChanged = index != m_videoPaletteIndex;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+}
+
+void VideoPlayer::setEmissivity(int emissivity)
+{
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    // The frame's own value is no override: later frames bring theirs again.
+    m_isEmissivityOverridden = emissivity != m_frameInfo.emissivityHundredths;
+    m_emissivity = emissivity;
+    m_pass.markChanged(VideoFramePass::InputMeasure);
+}
+
+void VideoPlayer::setDistance(int distance)
+{
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    m_isDistanceOverridden = distance != m_frameInfo.distanceTenths;
+    m_distance = distance;
+    m_pass.markChanged(VideoFramePass::InputMeasure);
+}
+
+void VideoPlayer::onUpdateMousePosition(QPoint pos)
+{
+    m_pass.setMousePosition(pos);
+}
+
+void VideoPlayer::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
+{
+    m_pass.setAreas(analyseParam);
+}
+
+void VideoPlayer::onRealTimeVideoOpened()
+{
+    // Live streams are never opened through the player.
+}
+
+void VideoPlayer::onRealTimeVideoFailed()
+{
+    // Live streams are never opened through the player.
+}
+
+void VideoPlayer::onReconnectServerFailed()
+{
+    // Live streams are never opened through the player.
+}
+
+bool VideoPlayer::screenShot(const QString& path, const QImage& image, const QVector<Analyser_T>& analysers)
+{
+    if (path.isEmpty() || image.isNull())
+        return false;
+    std::lock_guard<std::mutex> lock(m_operationMutex);
+    const ImageAnalyserList records(analysers);
+    // The picture goes to a file only this user can read, in the temporary folder; the library
+    // deletes it when it took it, and the file object removes what is left.
+    QTemporaryFile picture(QDir::tempPath() + QStringLiteral("/calorix-screenshot-XXXXXX.jpg"));
+    if (!picture.open() || !image.save(&picture, "JPG")) {
+        qWarning().noquote() << "slap failed"
+                             << "cannot write the picture" << picture.fileName();
+        return false;
+    }
+    // Written whole before the library reads it.
+    picture.close();
+    try {
+        return m_library.infraredScreenshot(m_handle.load(), QFile::encodeName(path).constData(),
+                                            QFile::encodeName(picture.fileName()).constData(), records.records(),
+                                            records.byteLength()) == VideoResultOk;
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "slap failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "slap failed"
+                             << "unknown exception";
+    }
+    return false;
+}

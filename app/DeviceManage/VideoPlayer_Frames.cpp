@@ -1,0 +1,343 @@
+// The infrared video player's frames: the library's callbacks and the worker's passes.
+
+#include "DeviceManage/VideoPlayer.h"
+
+#include "Common/Palette/LoadPaletteData.h"
+#include "DeviceManage/RecordedVideoValues.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <exception>
+#include <limits>
+
+namespace videoplayer_frames {
+
+constexpr std::chrono::milliseconds kPassInterval{10};
+constexpr qint64 kFullProgress = 1000;
+
+VideoPlayer* playerOf(void* user)
+{
+    return static_cast<VideoPlayer*>(user);
+}
+
+// The current frame's temperatures with the effective emissivity and distance and the frame's own
+// humidity and reflected temperature: one parameter set for the whole pass.
+class PlayerThermometer final : public FrameThermometer {
+public:
+    PlayerThermometer(VideoAnalysisLibrary& library, VideoHandle handle, int emissivity, int distance, int humidity,
+                      int reflected)
+        : m_library(library), m_handle(handle), m_emissivity(float(emissivity) / 100.0f),
+          m_distance(float(distance) / 10.0f), m_humidity(humidity), m_reflected(float(reflected) / 10.0f)
+    {
+    }
+
+    float rawTemperature(qint16 raw) override
+    {
+        return m_library.getAdvancedTemperatureWithY16Ex(m_handle, raw, m_emissivity, m_distance, m_humidity,
+                                                         m_reflected);
+    }
+
+    float pixelTemperature(int x, int y) override
+    {
+        return m_library.getAdvancedPointTemperatureEx(m_handle, x, y, m_emissivity, m_distance, m_humidity,
+                                                       m_reflected);
+    }
+
+private:
+    VideoAnalysisLibrary& m_library;
+    VideoHandle m_handle;
+    float m_emissivity;
+    float m_distance;
+    int32_t m_humidity;
+    float m_reflected;
+};
+
+} // namespace videoplayer_frames
+
+void VideoPlayer::stateCallback(int32_t code, void* user)
+{
+    videoplayer_frames::playerOf(user)->onState(code);
+}
+
+void VideoPlayer::pictureCallback(const uint8_t* rgb, int32_t width, int32_t height, int64_t pts, void* user)
+{
+    videoplayer_frames::playerOf(user)->onPicture(rgb, width, height, pts);
+}
+
+void VideoPlayer::audioCallback(const uint8_t*, int32_t, int64_t, void*)
+{
+    // Videos play without sound.
+}
+
+void VideoPlayer::infraredCallback(const FrameMeasureInfo* info, const int16_t* y16, int32_t count, void* user)
+{
+    if (info != nullptr)
+        videoplayer_frames::playerOf(user)->onInfraredFrame(*info, y16, count);
+}
+
+void VideoPlayer::displayCallback(const calorix::ImagePaletteParam* palette, const calorix::ImageMappingParam* mapping,
+                                  void* user)
+{
+    if (palette != nullptr && mapping != nullptr)
+        videoplayer_frames::playerOf(user)->onDisplayParams(*palette, *mapping);
+}
+
+void VideoPlayer::streamCallback(const VideoStreamInfo* info, void* user)
+{
+    if (info != nullptr)
+        videoplayer_frames::playerOf(user)->onStreamParams(*info);
+}
+
+void VideoPlayer::onState(int code)
+{
+    // The video's codes: the decoder's state s as s + 1. Those of the sound (10..14) and the
+    // infrared stream (5..9) say nothing the player needs.
+    switch (code) {
+    case 0:
+        // The decoder failed: the page handles it as a stop.
+        setPlayState(PlayStopped);
+        emit sglRecordPlayError();
+        break;
+    case 1:
+        m_progress = videoplayer_frames::kFullProgress;
+        setPlayState(PlayStopped);
+        break;
+    case 2:
+        setPlayState(PlayPlaying);
+        break;
+    case 3:
+        setPlayState(PlayPaused);
+        break;
+    case 4: {
+        setPlayState(PlayFinished);
+        // Holds the last frame until the user plays again.
+        int result = -1;
+        try {
+            result = m_library.pauseInfraredVideo(m_handle.load());
+        } catch (const std::exception& error) {
+            qWarning().noquote() << "pause at the end failed" << error.what();
+        } catch (...) {
+            qWarning().noquote() << "pause at the end failed"
+                                 << "unknown exception";
+        }
+        if (result == VideoResultOk) {
+            setPlayState(PlayPaused);
+            m_progress = videoplayer_frames::kFullProgress;
+            emit sglRecordPlayFinish();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t pts)
+{
+    if (rgb == nullptr || width <= 0 || height <= 0)
+        return;
+    const qint64 duration = m_duration.load();
+    // A picture before the duration is known leaves the progress as it is.
+    if (duration > 0)
+        m_progress = std::clamp<qint64>(qint64(pts) * 1000 / duration, 0, videoplayer_frames::kFullProgress);
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        m_width = width;
+        m_height = height;
+    }
+    bool isShownAsDecoded = false;
+    {
+        std::lock_guard<std::mutex> lock(m_settingsMutex);
+        isShownAsDecoded = !m_isPaletteChanged && !m_isMappingChosen && !m_useCustomPalette;
+    }
+    if (!isShownAsDecoded || m_playState.load() != PlayPlaying)
+        return;
+    // Packed rows of three bytes a pixel.
+    const QImage picture =
+        QImage(rgb, width, height, width * 3, QImage::Format_RGB888).copy();
+    if (picture.isNull())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        m_lastImage = picture;
+    }
+    emit sglRecordVideoFrame(picture);
+    emit sglCurrentFrameID(int(m_progress.load()));
+}
+
+void VideoPlayer::onInfraredFrame(const FrameMeasureInfo& info, const int16_t* y16, int count)
+{
+    if (y16 == nullptr || count <= 0)
+        return;
+    emit sglVideoTempRange(info.rangeMaximumTenths, info.rangeMinimumTenths);
+    int emissivity = 0;
+    int distance = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        m_highestTenths = info.rangeMaximumTenths;
+        m_lowestTenths = info.rangeMinimumTenths;
+        m_frameInfo = info;
+        if (!m_isEmissivityOverridden)
+            m_emissivity = info.emissivityHundredths;
+        if (!m_isDistanceOverridden)
+            m_distance = info.distanceTenths;
+        emissivity = m_emissivity;
+        distance = m_distance;
+        m_samples.assign(y16, y16 + count);
+        // With the samples, so a pass takes the frame and its mark together.
+        m_pass.markChanged(VideoFramePass::InputFrame);
+    }
+    emit sglVideoInfraredParam(distance, emissivity, info.humidityPercent, info.reflectedTenths,
+                               info.atmosphericTransmittance, info.opticalTransmittance);
+}
+
+void VideoPlayer::onDisplayParams(const calorix::ImagePaletteParam& palette, const calorix::ImageMappingParam& mapping)
+{
+    if (!isInfraredFormat(m_streamFormat.load()))
+        return;
+    bool isFollowingVideo = false;
+    int paletteType = 0;
+    const float low = float(mapping.minimumTenths) / 10.0f;
+    const float high = float(mapping.maximumTenths) / 10.0f;
+    const bool isAutomatic = mapping.isManual == 0;
+    {
+        std::lock_guard<std::mutex> lock(m_settingsMutex);
+        m_videoPaletteIndex = palette.paletteIndex;
+        isFollowingVideo = m_selectedPaletteIndex == -1;
+        if (isFollowingVideo) {
+            m_mappingLow = low;
+            m_mappingHigh = high;
+            m_isAutoMapping = isAutomatic;
+            paletteType = m_paletteType;
+        }
+    }
+    if (!isFollowingVideo)
+        return;
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+    emit sglVideoPaletteInfo(paletteType, palette.paletteIndex);
+    emit sglUpdateAutoMapping(low, high);
+    emit sglUpdateMappingType(isAutomatic);
+}
+
+void VideoPlayer::onStreamParams(const VideoStreamInfo& info)
+{
+    const double frameRate = usableFrameRate(info.frameRate);
+    m_duration = info.durationUs;
+    m_frameRate = frameRate;
+    m_frameInterval = int(1000.0 / frameRate);
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        m_width = info.width;
+        m_height = info.height;
+    }
+    const QString deviceName =
+        QString::fromLocal8Bit(info.modelName, int(::strnlen(info.modelName, sizeof info.modelName)));
+    const int paletteType = LoadPaletteData::getPaletteType(deviceName);
+    {
+        std::lock_guard<std::mutex> lock(m_settingsMutex);
+        m_deviceName = deviceName;
+        m_paletteType = paletteType;
+    }
+    m_pass.markChanged(VideoFramePass::InputDisplay);
+    emit sglVideoAttributeParamWithoutRange(deviceName, captureTimeText(info.dateTime),
+                                            QStringLiteral("%1*%2").arg(info.width).arg(info.height));
+}
+
+void VideoPlayer::workerLoop()
+{
+    if (!isInfraredFormat(m_streamFormat.load()))
+        return;
+    calorix::setCurrentThreadName("video player");
+    while (!m_stop.load()) {
+        processIRVideo();
+        std::unique_lock<std::mutex> lock(m_passMutex);
+        const auto deadline = m_clock.now() + videoplayer_frames::kPassInterval;
+        while (!m_stop.load() && m_clock.now() < deadline)
+            m_clock.waitUntil(m_passCondition, lock, deadline);
+    }
+    emit sglResetMeasureBar();
+}
+
+void VideoPlayer::processIRVideo()
+{
+    try {
+        std::vector<int16_t> samples;
+        int width = 0;
+        int height = 0;
+        int emissivity = 0;
+        int distance = 0;
+        int humidity = 0;
+        int reflected = 0;
+        int changes = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_frameMutex);
+            // A size change in progress: the pass waits for the frame to match.
+            if (m_samples.empty() || qint64(m_samples.size()) != qint64(m_width) * m_height)
+                return;
+            changes = m_pass.takeChanges();
+            if (changes == 0)
+                return;
+            samples = m_samples;
+            width = m_width;
+            height = m_height;
+            emissivity = m_emissivity;
+            distance = m_distance;
+            humidity = m_frameInfo.humidityPercent;
+            reflected = m_frameInfo.reflectedTenths;
+        }
+        Display display;
+        {
+            std::lock_guard<std::mutex> lock(m_settingsMutex);
+            display.isPaletteChanged = m_isPaletteChanged;
+            display.useCustomPalette = m_useCustomPalette;
+            display.paletteType = m_paletteType;
+            display.paletteIndex = m_selectedPaletteIndex == -1 ? m_videoPaletteIndex : m_selectedPaletteIndex;
+            display.isAutoMapping = m_isAutoMapping;
+            display.isMappingChosen = m_isMappingChosen;
+            display.mappingLow = m_mappingLow;
+            display.mappingHigh = m_mappingHigh;
+        }
+        const int state = m_playState.load();
+        // While the video plays with its own palette and mapping its decoded pictures are shown.
+        const bool isRendered = display.isPaletteChanged || state == PlayStopped || state == PlayPaused ||
+                                display.isMappingChosen || display.useCustomPalette;
+        if (isRendered && VideoFramePass::needsPicture(changes))
+            renderFrame(samples, width, height, display);
+
+        videoplayer_frames::PlayerThermometer thermometer(m_library, m_handle.load(), emissivity, distance, humidity,
+                                                          reflected);
+        const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples.data()),
+                                                       qint64(samples.size()), width, height, changes, thermometer);
+        emitFrameMeasurement(this, result);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "processIRVideo failed" << error.what();
+    } catch (...) {
+        qWarning().noquote() << "processIRVideo failed"
+                             << "unknown exception";
+    }
+}
+
+void VideoPlayer::renderFrame(const std::vector<int16_t>& samples, int width, int height, const Display& display)
+{
+    std::vector<uint8_t> gray(samples.size(), 0);
+    float high = display.mappingHigh;
+    float low = display.mappingLow;
+    const int mode = display.isAutoMapping ? 0 : 1;
+    if (m_library.getFrameGrayData(m_handle.load(), samples.data(), gray.data(), &high, &low, mode) != VideoResultOk)
+        return;
+    if (display.isAutoMapping)
+        emit sglUpdateAutoMapping(low, high);
+    const QImage picture = VideoFramePass::colourFrame(
+        gray.data(), width, height, FramePalette{display.useCustomPalette, display.paletteType, display.paletteIndex});
+    if (picture.isNull())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        m_lastImage = picture;
+    }
+    emit sglRecordVideoFrame(picture);
+    emit sglCurrentFrameID(int(m_progress.load()));
+}

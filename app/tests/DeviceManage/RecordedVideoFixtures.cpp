@@ -1,0 +1,151 @@
+#include "RecordedVideoFixtures.h"
+
+#include "Common/Measure/AnalyseParam.h"
+
+#include "OvFileAnalysis.h"
+#include "TestRecording.h"
+#include "VideoTestSupport.h"
+#include "calorix/common/ParamBlockWords.h"
+#include "calorix/testsupport/MediaFixtures.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace calorix::apptest {
+
+std::string writePlainMp4(const testsupport::TempDir& dir, const std::string& name, int frames, int width, int height,
+                          int frameRate)
+{
+    testsupport::quietMediaLogs();
+    testsupport::H264UnitMaker maker(width, height, frameRate);
+    std::vector<testsupport::MediaBytes> units;
+    for (int index = 0; index < frames; ++index)
+        units.push_back(maker.next(index % 4 == 0));
+    const std::string path = dir.filePath(name);
+    EXPECT_TRUE(testsupport::writeH264File(path, "mp4", units, width, height, frameRate)) << path;
+    return path;
+}
+
+std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string& name, int frames, bool withInfrared)
+{
+    testsupport::quietMediaLogs();
+    using videoanalysis::testing::RowWords;
+    // Each frame's row: automatic mapping, palette 3, emissivity 0.95, humidity 50 %, 2.0 m,
+    // reflected 25.0 degrees, a mapping range of 20.0 .. 60.0 degrees.
+    irvideo::testing::TestRecordingRecipe recipe =
+        videoanalysis::testing::newestLineRecipe(videoanalysis::testing::kExtendedModel, frames, [](int) {
+            return RowWords{{4, 2}, {10, 0x0300}, {131, 95}, {132, 50}, {133, 20}, {134, 250}, {138, 600}, {139, 200}};
+        });
+    // The calibration of range 0: a rising curve of raw value to tenths of a degree.
+    std::vector<int16_t> curve(4096);
+    for (size_t index = 0; index < curve.size(); ++index)
+        curve[index] = int16_t(-200 + int(index) * 3 / 2);
+    const QByteArray curveBytes(reinterpret_cast<const char*>(curve.data()), int(curve.size() * 2));
+    const std::string calibration = "{\"range\":0,\"temp_max\":1500,\"temp_min\":-200,\"curve_length\":" +
+                                    std::to_string(curveBytes.size()) + ",\"curve_data\":\"" +
+                                    curveBytes.toBase64().toStdString() +
+                                    "\",\"base_content\":{\"kf\":1000,\"tk\":20,\"k1\":5}}";
+    recipe.userData = videoanalysis::testing::deviceHeaderJson("\"measure_param\":[" + calibration + "]");
+    recipe.userDataAfterFrame = 0;
+    recipe.userDataBeforeFrame = true;
+    recipe.ir = withInfrared;
+    const std::string path = dir.filePath(name);
+    EXPECT_TRUE(irvideo::testing::writeTestRecording(path, recipe).ok) << path;
+    return path;
+}
+
+std::vector<int16_t> rawRecordFrame(int width, int height, int index)
+{
+    std::vector<int16_t> values(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            values[size_t(y) * size_t(width) + size_t(x)] = int16_t(650 + (x * 3 + y * 5 + index * 11) % 300);
+    }
+    return values;
+}
+
+std::string writeRawRecord(const testsupport::TempDir& dir, const std::string& name, const RawRecordRecipe& recipe)
+{
+    const std::string path = dir.filePath(name);
+    RecordHeaderInfo header{};
+    std::memcpy(header.model, recipe.model.data(), std::min(recipe.model.size(), sizeof header.model));
+    header.frameRate = recipe.frameRate;
+    header.width = recipe.width;
+    header.height = recipe.height;
+    header.paletteIndex = recipe.paletteIndex;
+    header.rangeUpper = recipe.rangeUpperTenths;
+    header.rangeLower = recipe.rangeLowerTenths;
+    const int32_t startTime[6] = {2024, 5, 6, 7, 8, 9};
+    std::copy(std::begin(startTime), std::end(startTime), header.startTime);
+    EXPECT_EQ(startRecord(path.c_str(), &header), FileResultOk) << path;
+
+    // Entry i is -40.0 + i / 10 degrees; one curve makes the record larger than the smallest a
+    // reader takes.
+    std::vector<int16_t> curve(12000);
+    for (size_t index = 0; index < curve.size(); ++index)
+        curve[index] = int16_t(-400 + int(index));
+    MeasureParamInfo params{};
+    params.words[BlockWord::Width] = recipe.width;
+    params.words[BlockWord::Height] = recipe.height;
+    params.words[BlockWord::Emissivity] = recipe.emissivity;
+    params.words[BlockWord::Humidity] = recipe.humidity;
+    params.words[BlockWord::Distance] = recipe.distance;
+    params.words[BlockWord::Reflected] = recipe.reflectedTenths;
+    params.words[BlockWord::Ambient] = 230;
+    params.words[BlockWord::CurveStartValue] = -401;
+    params.words[BlockWord::GainCoefficient] = 78;
+    RecordFrameOtherParamBlock other{};
+    const RecordFrameGpsData gps{};
+    for (int index = 0; index < recipe.frames; ++index) {
+        const std::vector<int16_t> values = rawRecordFrame(recipe.width, recipe.height, index);
+        const int curveCount = index == 0 ? int(curve.size()) : 0;
+        EXPECT_GT(recordOneFrame(curve.data(), curveCount, values.data(), int(values.size()), nullptr, 0, &params,
+                                 &other, &gps),
+                  0);
+    }
+    EXPECT_EQ(stopRecord(), FileResultOk);
+    return path;
+}
+
+namespace {
+
+template <typename Source> void relaySignals(Source& source, PlaybackRelay* relay)
+{
+    const auto queued = Qt::QueuedConnection;
+    QObject::connect(&source, &Source::sglRecordVideoFrame, relay, &PlaybackRelay::frame, queued);
+    QObject::connect(&source, &Source::sglCurrentFrameID, relay, &PlaybackRelay::frameId, queued);
+    QObject::connect(&source, &Source::sglRecordPlayOpened, relay, &PlaybackRelay::opened, queued);
+    QObject::connect(&source, &Source::sglRecordPlayError, relay, &PlaybackRelay::error, queued);
+    QObject::connect(&source, &Source::sglRecordPlayStoped, relay, &PlaybackRelay::stopped, queued);
+    QObject::connect(&source, &Source::sglRecordPlayFinish, relay, &PlaybackRelay::finished, queued);
+    QObject::connect(&source, &Source::sglResetMeasureBar, relay, &PlaybackRelay::measureBarReset, queued);
+    QObject::connect(&source, &Source::sglUpdateAutoMapping, relay, &PlaybackRelay::autoMapping, queued);
+    QObject::connect(&source, &Source::sglUpdateFrameMeasure, relay, &PlaybackRelay::frameMeasure, queued);
+    QObject::connect(&source, &Source::sglUpdateAnalyseMeasure, relay, &PlaybackRelay::analyseMeasure, queued);
+    QObject::connect(&source, &Source::sglUpdateMouseMeasure, relay, &PlaybackRelay::mouseMeasure, queued);
+    QObject::connect(&source, &Source::sglVideoInfraredParam, relay, &PlaybackRelay::infraredParam, queued);
+}
+
+} // namespace
+
+PlaybackRelay::PlaybackRelay(RecordVideo& video)
+{
+    relaySignals(video, this);
+}
+
+PlaybackRelay::PlaybackRelay(VideoPlayer& player)
+{
+    relaySignals(player, this);
+    connect(&player, &VideoPlayer::sglVideoTempRange, this, &PlaybackRelay::tempRange, Qt::QueuedConnection);
+}
+
+QVariant areaValue(int kind, const QList<QPoint>& points)
+{
+    return QVariant::fromValue(AnalyseParam::fromPoints(kind, points));
+}
+
+} // namespace calorix::apptest
