@@ -190,7 +190,6 @@ private:
     double m_frameRate = 1.0;
     int m_width = 0;
     int m_height = 0;
-    QImage m_lastImage;
     bool m_useCustomPalette = false;
     int m_paletteIndex = 0;
     QString m_deviceName;

@@ -151,10 +151,6 @@ void RecordVideo::renderIROVFrame(const RecordView& view, qint64 frame)
     const QImage picture = VideoFramePass::colourFrame(gray.data(), view.width, view.height, view.palette);
     if (picture.isNull())
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        m_lastImage = picture;
-    }
     emit sglRecordVideoFrame(picture);
     emit sglCurrentFrameID(int(frame));
 }
@@ -244,7 +240,6 @@ void RecordVideo::processMP4Video()
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_currentFrame = frame->index;
-        m_lastImage = picture;
     }
     if (picture.isNull())
         return;

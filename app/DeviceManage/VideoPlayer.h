@@ -202,7 +202,6 @@ private:
     int m_height = 0;
     FrameMeasureInfo m_frameInfo{};
     std::vector<int16_t> m_samples;
-    QImage m_lastImage;
     bool m_isEmissivityOverridden = false;
     int m_emissivity = 0;
     bool m_isDistanceOverridden = false;

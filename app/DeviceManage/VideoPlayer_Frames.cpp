@@ -160,10 +160,6 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
         QImage(rgb, width, height, width * 3, QImage::Format_RGB888).copy();
     if (picture.isNull())
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        m_lastImage = picture;
-    }
     emit sglRecordVideoFrame(picture);
     emit sglCurrentFrameID(int(m_progress.load()));
 }
@@ -334,10 +330,6 @@ void VideoPlayer::renderFrame(const std::vector<int16_t>& samples, int width, in
         gray.data(), width, height, FramePalette{display.useCustomPalette, display.paletteType, display.paletteIndex});
     if (picture.isNull())
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_frameMutex);
-        m_lastImage = picture;
-    }
     emit sglRecordVideoFrame(picture);
     emit sglCurrentFrameID(int(m_progress.load()));
 }
