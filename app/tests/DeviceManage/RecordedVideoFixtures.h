@@ -47,7 +47,7 @@ struct RawRecordRecipe {
 };
 std::string writeRawRecord(const testsupport::TempDir& dir, const std::string& name,
                            const RawRecordRecipe& recipe = {});
-// Frame index's raw values (about 25 .. 55 degrees with the record's curve).
+// Frame index's raw values: a slope with a warm spot that moves from frame to frame.
 std::vector<int16_t> rawRecordFrame(int width, int height, int index);
 
 // The signals of a source, emitted again on the thread of this object (queued), so a QSignalSpy
