@@ -2,7 +2,7 @@
 // video page's 15 objects (their pixel masks warm, as from the second cycle on), and the picture
 // callback that turns the library's packed blue-green-red rows into a deep-copied RGB picture.
 
-#include "Common/Measure/AnalyseObjectKinds.h"
+#include "BenchObjects.h"
 #include "DeviceManage/LiveCameraLibrary.h"
 #include "DeviceManage/LiveFrameMeasure.h"
 #include "DeviceManage/RealTimeCallbacks.h"
@@ -41,24 +41,6 @@ BufferPacket testFrame()
             values[size_t(y) * kWidth + size_t(x)] = quint16(3000 + (x * 7 + y * 13) % 900);
     }
     return BufferPacket(values.data(), int(values.size()));
-}
-
-// The most objects the video page allows: three each of rectangle, ellipse, polygon, line and point.
-QMap<qint64, AnalyseParam> fifteenObjects()
-{
-    QMap<qint64, AnalyseParam> shapes;
-    qint64 id = 1;
-    for (int row = 0; row < 3; ++row) {
-        const int top = 20 + row * 160;
-        shapes.insert(id++, AnalyseParam::fromPoints(GraphicsKindRectangle, {{20, top}, {139, top + 99}}));
-        shapes.insert(id++, AnalyseParam::fromPoints(GraphicsKindEllipse, {{160, top}, {279, top + 119}}));
-        shapes.insert(id++,
-                      AnalyseParam::fromPoints(GraphicsKindPolygon,
-                                               {{300, top}, {420, top + 20}, {440, top + 120}, {320, top + 140}}));
-        shapes.insert(id++, AnalyseParam::fromPoints(GraphicsKindLine, {{460, top}, {620, top + 130}}));
-        shapes.insert(id++, AnalyseParam::fromPoints(GraphicsKindPoint, {{600, top + 10}}));
-    }
-    return shapes;
 }
 
 void LiveMeasureCycleWarm(benchmark::State& state)

@@ -94,6 +94,7 @@ TEST_F(RecordPlaybackTest, AnMp4CutShortStopsWithAnErrorWhileThePageStillSeesItP
 {
     testsupport::quietMediaLogs();
     const std::string whole = writePlainMp4(m_dir, "whole.mp4", 30, 160, 120);
+    ASSERT_FALSE(whole.empty());
     // The index in front, as streamed files have it, so the cut file still opens.
     const std::string streamed = m_dir.filePath("streamed.mp4");
     ASSERT_TRUE(testsupport::remuxMediaFile(whole, streamed, "mp4", {{"movflags", "faststart"}}));

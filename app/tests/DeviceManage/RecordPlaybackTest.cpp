@@ -23,6 +23,7 @@ TEST_F(RecordPlaybackTest, FilesAreTakenByTheirSuffixInAnyCase)
     const std::string plain = writePlainMp4(m_dir, "CLIP.MP4", 4);
     const std::string infrared = writeInfraredMp4(m_dir, "infrared.irov", 2);
     const std::string other = m_dir.writeFile("clip.avi", "not a video");
+    ASSERT_FALSE(record.empty() || plain.empty() || infrared.empty());
     struct Case {
         std::string path;
         bool opens;
@@ -81,7 +82,9 @@ TEST_F(RecordPlaybackTest, ARecordOpensWithItsPaletteParametersAndRangeAndPlaysW
         VideoFramePass::colourFrame(gray.data(), 32, 24, FramePalette{false, paletteType, 3}).convertToFormat(shown.format());
     EXPECT_EQ(shown, expected);
 
-    EXPECT_FALSE(m_video->openVideo(QString::fromStdString(writePlainMp4(m_dir, "next.mp4", 2))));
+    const std::string next = writePlainMp4(m_dir, "next.mp4", 2);
+    ASSERT_FALSE(next.empty());
+    EXPECT_FALSE(m_video->openVideo(QString::fromStdString(next)));
     EXPECT_EQ(m_video->kind(), RecordVideo::KindRecord) << "the record keeps playing";
 }
 

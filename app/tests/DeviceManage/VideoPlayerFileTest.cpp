@@ -39,14 +39,14 @@ TEST_F(VideoPlayerFileTest, OnlyInfraredMp4FilesNamedIrovOpenAndARawRecordIsLeft
     PlaybackRelay relay(*m_player);
     QSignalSpy opened(&relay, &PlaybackRelay::opened);
     QSignalSpy failed(&relay, &PlaybackRelay::error);
-    writeRawRecord(m_dir, "take.irov");
+    ASSERT_FALSE(writeRawRecord(m_dir, "take.irov").empty());
     EXPECT_FALSE(m_player->openStream(path("take.irov"), StreamURLTypeFile));
-    writeInfraredMp4(m_dir, "clip.mp4", 2);
+    ASSERT_FALSE(writeInfraredMp4(m_dir, "clip.mp4", 2).empty());
     EXPECT_FALSE(m_player->openStream(path("clip.mp4"), StreamURLTypeFile));
     QCoreApplication::processEvents();
     EXPECT_EQ(opened.count() + failed.count(), 0);
 
-    writeInfraredMp4(m_dir, "CLIP.IROV", 2);
+    ASSERT_FALSE(writeInfraredMp4(m_dir, "CLIP.IROV", 2).empty());
     ASSERT_TRUE(m_player->openStream(path("CLIP.IROV"), StreamURLTypeFile));
     EXPECT_EQ(m_player->streamFormat(), 3);
     EXPECT_TRUE(opened.wait(kPlayWaitMs));

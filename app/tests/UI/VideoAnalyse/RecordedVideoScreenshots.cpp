@@ -10,7 +10,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
-#include "RecordedVideoFixtures.h"
+#include "RecordedVideoFiles.h"
 #include "UI/VideoAnalyse/VideoAttribute.h"
 #include "UI/VideoAnalyse/VideoPlaySlider.h"
 
