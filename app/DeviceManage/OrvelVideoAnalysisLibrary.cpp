@@ -74,8 +74,7 @@ int32_t OrvelVideoAnalysisLibrary::getFrameGrayData(VideoHandle handle, const in
 }
 
 float OrvelVideoAnalysisLibrary::getAdvancedTemperatureWithY16Ex(VideoHandle handle, int32_t y16, float emissivity,
-                                                                 float distance, int32_t humidity,
-                                                                 float reflectedTemp)
+                                                                 float distance, int32_t humidity, float reflectedTemp)
 {
     return ::GetAdvancedTemperatureWithY16Ex(handle, y16, emissivity, distance, humidity, reflectedTemp);
 }

@@ -1,12 +1,10 @@
 #include "DeviceManage/RealTimeVideo.h"
 
+#include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/RealTimeCallbacks.h"
 #include "DeviceManage/RealTimeFrame.h"
 
-#include <QDebug>
 #include <QMutexLocker>
-
-#include <exception>
 
 namespace {
 
@@ -82,14 +80,9 @@ bool RealTimeVideo::openStream(const QString& address)
     m_state = StateOpening;
     m_phase = PhaseOpening;
     int result = -1;
-    try {
+    guardLibraryCall("openY8AndY16Camera failed", [&] {
         result = m_library.openY8AndY16Camera(toLibraryText(address).constData(), realTimeStreamCallbacks());
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "openY8AndY16Camera failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "openY8AndY16Camera failed"
-                             << "unknown exception";
-    }
+    });
     if (result != LiveResultOk) {
         m_state = StateClosed;
         m_phase = PhaseIdle;
@@ -106,14 +99,7 @@ void RealTimeVideo::closeStream()
         return;
     m_state = StateClosed;
     m_phase = PhaseIdle;
-    try {
-        m_library.closeCamera();
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "closeCamera failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "closeCamera failed"
-                             << "unknown exception";
-    }
+    guardLibraryCall("closeCamera failed", [&] { m_library.closeCamera(); });
 }
 
 void RealTimeVideo::stopRealTimeVideo()
@@ -145,15 +131,9 @@ void RealTimeVideo::stopRealTimeVideo()
 bool RealTimeVideo::reopenStream()
 {
     std::lock_guard<std::mutex> lock(m_operationMutex);
-    try {
-        return m_library.reopenServer();
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "ReopenServer failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "ReopenServer failed"
-                             << "unknown exception";
-    }
-    return false;
+    bool answer = false;
+    guardLibraryCall("ReopenServer failed", [&] { answer = m_library.reopenServer(); });
+    return answer;
 }
 
 QString RealTimeVideo::getDeviceName()
@@ -165,15 +145,8 @@ QString RealTimeVideo::getDeviceName()
     for (int attempt = 0; attempt < kTries; ++attempt) {
         {
             std::lock_guard<std::mutex> lock(m_operationMutex);
-            try {
-                // The text is the library's until its next open, which the lock keeps away.
-                name = fromLibraryText(m_library.getCameraType());
-            } catch (const std::exception& error) {
-                qWarning().noquote() << "GetCameraType failed" << error.what();
-                return name;
-            } catch (...) {
-                qWarning().noquote() << "GetCameraType failed"
-                                     << "unknown exception";
+            // The text is the library's until its next open, which the lock keeps away.
+            if (!guardLibraryCall("GetCameraType failed", [&] { name = fromLibraryText(m_library.getCameraType()); })) {
                 return name;
             }
         }
@@ -190,15 +163,9 @@ bool RealTimeVideo::supportNewProtocol()
     if (m_state.load() < StateOpening)
         return false;
     std::lock_guard<std::mutex> lock(m_operationMutex);
-    try {
-        return m_library.getWhetherSupportNewProtocol();
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "GetWhetherSupportNewProtocol failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "GetWhetherSupportNewProtocol failed"
-                             << "unknown exception";
-    }
-    return false;
+    bool answer = false;
+    guardLibraryCall("GetWhetherSupportNewProtocol failed", [&] { answer = m_library.getWhetherSupportNewProtocol(); });
+    return answer;
 }
 
 void RealTimeVideo::setFocusOperate(int operate)
@@ -206,14 +173,7 @@ void RealTimeVideo::setFocusOperate(int operate)
     if (m_state.load() < StateOpening || operate < 0 || operate > 3)
         return;
     std::lock_guard<std::mutex> lock(m_operationMutex);
-    try {
-        m_library.setFocusing(operate);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "SetFocusing failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "SetFocusing failed"
-                             << "unknown exception";
-    }
+    guardLibraryCall("SetFocusing failed", [&] { m_library.setFocusing(operate); });
 }
 
 void RealTimeVideo::setCompensateType(int type)
@@ -221,14 +181,7 @@ void RealTimeVideo::setCompensateType(int type)
     if (m_state.load() < StateOpening || (type != 0 && type != 1))
         return;
     std::lock_guard<std::mutex> lock(m_operationMutex);
-    try {
-        m_library.shutter(type);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "Shutter failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "Shutter failed"
-                             << "unknown exception";
-    }
+    guardLibraryCall("Shutter failed", [&] { m_library.shutter(type); });
 }
 
 bool RealTimeVideo::startRecord(const QString& path, int type)
@@ -237,14 +190,9 @@ bool RealTimeVideo::startRecord(const QString& path, int type)
         return false;
     std::lock_guard<std::mutex> lock(m_operationMutex);
     int result = -1;
-    try {
+    guardLibraryCall("scopeStart failed", [&] {
         result = m_library.scopeStart(toLibraryText(path).constData(), realTimeRecordAnalysersCallback, type);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "scopeStart failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "scopeStart failed"
-                             << "unknown exception";
-    }
+    });
     if (result != LiveRecordStarted)
         return false;
     m_isRecording = true;
@@ -256,16 +204,10 @@ bool RealTimeVideo::stopRecord()
     if (!m_isRecording.exchange(false))
         return false;
     std::lock_guard<std::mutex> lock(m_operationMutex);
-    try {
-        // LiveRecordFileFailed: a write failed and the files end at their last whole frame.
-        return m_library.scopeStop() == LiveResultOk;
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "scopeStop failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "scopeStop failed"
-                             << "unknown exception";
-    }
-    return false;
+    // LiveRecordFileFailed: a write failed and the files end at their last whole frame.
+    bool answer = false;
+    guardLibraryCall("scopeStop failed", [&] { answer = m_library.scopeStop() == LiveResultOk; });
+    return answer;
 }
 
 bool RealTimeVideo::screenshot(const QString& path, const QVector<Analyser_T>& analysers)
@@ -274,15 +216,11 @@ bool RealTimeVideo::screenshot(const QString& path, const QVector<Analyser_T>& a
         return false;
     RealTimeFrame::instance()->setAnalysers(analysers);
     std::lock_guard<std::mutex> lock(m_operationMutex);
-    try {
-        return m_library.slap(toLibraryText(path).constData(), realTimeScreenshotCallback) == LiveSnapshotQueued;
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "slap failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "slap failed"
-                             << "unknown exception";
-    }
-    return false;
+    bool answer = false;
+    guardLibraryCall("slap failed", [&] {
+        answer = m_library.slap(toLibraryText(path).constData(), realTimeScreenshotCallback) == LiveSnapshotQueued;
+    });
+    return answer;
 }
 
 bool RealTimeVideo::isOpened() const
@@ -307,32 +245,22 @@ void RealTimeVideo::onRealTimeVideoFailed()
 {
     if (m_state.load() < StateOpening)
         return;
-    try {
+    guardLibraryCall("onRealTimeVideoFailed failed", [&] {
         stopRealTimeVideo();
         closeStream();
         emit sglVideoConnectedState(false);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "onRealTimeVideoFailed failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "onRealTimeVideoFailed failed"
-                             << "unknown exception";
-    }
+    });
 }
 
 void RealTimeVideo::onReconnectServerFailed()
 {
     if (m_state.load() < StateOpening)
         return;
-    try {
+    guardLibraryCall("onReconnectServerFailed failed", [&] {
         stopRealTimeVideo();
         closeStream();
         emit sglVideoReconnectFailed();
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "onReconnectServerFailed failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "onReconnectServerFailed failed"
-                             << "unknown exception";
-    }
+    });
 }
 
 void RealTimeVideo::onRealTimeVideoState(int state)

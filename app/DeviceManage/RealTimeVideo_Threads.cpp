@@ -2,13 +2,13 @@
 
 #include "DeviceManage/RealTimeVideo.h"
 
+#include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/LiveFrameMeasure.h"
 #include "DeviceManage/RealTimeCallbacks.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 
-#include <exception>
 #include <limits>
 
 namespace {
@@ -81,14 +81,7 @@ void RealTimeVideo::realTimeVideoMeasure()
             continue;
         }
         m_lastMeasurementMs = now;
-        try {
-            measureCycle();
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "onRealTimeVideoMeasure failed" << error.what();
-        } catch (...) {
-            qWarning().noquote() << "onRealTimeVideoMeasure failed"
-                                 << "unknown exception";
-        }
+        guardLibraryCall("onRealTimeVideoMeasure failed", [&] { measureCycle(); });
     }
 }
 
@@ -191,15 +184,8 @@ void RealTimeVideo::runReconnectAttempt()
     bool hasCloseFailed = false;
     {
         std::lock_guard<std::mutex> lock(m_operationMutex);
-        try {
-            // After a reopen the library may have ended its session itself: -1 is no failure.
-            m_library.closeCamera();
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "Reconnect closeCamera failed" << error.what();
-            hasCloseFailed = true;
-        } catch (...) {
-            qWarning().noquote() << "Reconnect closeCamera failed"
-                                 << "unknown exception";
+        // After a reopen the library may have ended its session itself: -1 is no failure.
+        if (!guardLibraryCall("Reconnect closeCamera failed", [&] { m_library.closeCamera(); })) {
             hasCloseFailed = true;
         }
     }
@@ -224,14 +210,9 @@ void RealTimeVideo::runReconnectAttempt()
         std::lock_guard<std::mutex> lock(m_operationMutex);
         if (m_isReconnectCancelled.load())
             return;
-        try {
-            result = m_library.openY8AndY16Camera(toLibraryText(m_address).constData(), realTimeStreamCallbacks());
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "Reconnect openY8AndY16Camera failed" << error.what();
-            hasOpenThrown = true;
-        } catch (...) {
-            qWarning().noquote() << "Reconnect openY8AndY16Camera failed"
-                                 << "unknown exception";
+        if (!guardLibraryCall("Reconnect openY8AndY16Camera failed", [&] {
+                result = m_library.openY8AndY16Camera(toLibraryText(m_address).constData(), realTimeStreamCallbacks());
+            })) {
             hasOpenThrown = true;
         }
     }
@@ -248,15 +229,9 @@ void RealTimeVideo::runReconnectAttempt()
 bool RealTimeVideo::hasCameraDevice()
 {
     std::lock_guard<std::mutex> lock(m_operationMutex);
-    try {
-        return m_library.getCameraType() != nullptr;
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "GetCameraType failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "GetCameraType failed"
-                             << "unknown exception";
-    }
-    return false;
+    bool answer = false;
+    guardLibraryCall("GetCameraType failed", [&] { answer = m_library.getCameraType() != nullptr; });
+    return answer;
 }
 
 void RealTimeVideo::beginReopenedSession()

@@ -2,6 +2,7 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/AnalyserRecord.h"
+#include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/RecordedVideoValues.h"
 
 #include <QDebug>
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <exception>
 
 namespace recordvideo {
 
@@ -26,7 +26,7 @@ RecordVideo::RecordVideo(QObject* parent)
 }
 
 RecordVideo::RecordVideo(RecordPlaybackLibrary& library, calorix::SteadyClock& clock, QObject* parent)
-    : QObject(parent), m_library(library), m_clock(clock), m_mp4Timer(new QTimer(this))
+    : QObject(parent), m_library(library), m_clock(clock), m_mp4Timer(new QTimer(this)), m_recordThread(clock)
 {
     decodrix::Decodrix::globalInit();
     registerAnalyseParamMetaType();
@@ -93,15 +93,14 @@ bool RecordVideo::openMP4Video(const QString& path, std::vector<Emission>& emiss
     settings.sourceType = "file";
     settings.path = QFile::encodeName(path).toStdString();
     settings.mode = 2;
-    try {
+    bool isStarted = false;
+    const QByteArray failure = "Open mp4 record video failed " + QFile::encodeName(path);
+    guardLibraryCall(failure.constData(), [&] {
         std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
         if (!m_decoder)
             m_decoder = m_library.createDecoder();
-        if (!m_decoder || !m_decoder->initDecoder(settings) || !m_decoder->start()) {
-            m_playState = PlayStopped;
-            emissions.push_back([this] { emit sglRecordPlayError(); });
-            return false;
-        }
+        if (!m_decoder || !m_decoder->initDecoder(settings) || !m_decoder->start())
+            return;
         const decodrix::VideoProperty property = m_decoder->videoProperty();
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_frameCount = property.frameCount;
@@ -109,14 +108,10 @@ bool RecordVideo::openMP4Video(const QString& path, std::vector<Emission>& emiss
         m_width = property.width;
         m_height = property.height;
         updateFrameInterval();
-    } catch (const std::exception& error) {
+        isStarted = true;
+    });
+    if (!isStarted) {
         m_playState = PlayStopped;
-        qWarning().noquote() << "Open mp4 record video failed" << path << error.what();
-        emissions.push_back([this] { emit sglRecordPlayError(); });
-        return false;
-    } catch (...) {
-        m_playState = PlayStopped;
-        qWarning().noquote() << "Open mp4 record video failed" << path << "unknown exception";
         emissions.push_back([this] { emit sglRecordPlayError(); });
         return false;
     }
@@ -126,18 +121,15 @@ bool RecordVideo::openMP4Video(const QString& path, std::vector<Emission>& emiss
 
 bool RecordVideo::openIROVVideo(const QString& path, std::vector<Emission>& emissions)
 {
-    try {
+    bool isOpened = false;
+    const bool isCalled = guardLibraryCall("openRecord failed", [&] {
         // The library refuses what is no raw record, and keeps one record for the whole program.
         if (m_library.openRecord(QFile::encodeName(path).constData()) < FileResultOk)
-            return false;
+            return;
+        isOpened = true;
         readRecordHeader(emissions);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "openRecord failed" << error.what();
-        emissions.clear();
-        return false;
-    } catch (...) {
-        qWarning().noquote() << "openRecord failed"
-                             << "unknown exception";
+    });
+    if (!isOpened || !isCalled) {
         emissions.clear();
         return false;
     }
@@ -223,31 +215,16 @@ void RecordVideo::closeMP4Video()
         std::lock_guard<std::mutex> lock(m_decoderMutex);
         decoder = std::move(m_decoder);
     }
-    if (!decoder)
-        return;
-    try {
+    if (decoder)
         // Joins the decode thread.
-        decoder->stop();
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "stop mp4 decoder failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "stop mp4 decoder failed"
-                             << "unknown exception";
-    }
+        guardLibraryCall("stop mp4 decoder failed", [&] { decoder->stop(); });
 }
 
 void RecordVideo::closeIROVVideo()
 {
-    stopRecordThread();
+    m_recordThread.stop();
     m_loadedFrame = -1;
-    try {
-        m_library.closeRecord();
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "closeRecord failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "closeRecord failed"
-                             << "unknown exception";
-    }
+    guardLibraryCall("closeRecord failed", [this] { m_library.closeRecord(); });
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_emissivity = 0;
     m_distance = 0;
@@ -259,14 +236,11 @@ void RecordVideo::closeIROVVideo()
     m_deviceName.clear();
 }
 
-void RecordVideo::stopRecordThread()
+void RecordVideo::withDecoder(const char* failure, const std::function<void(Mp4Decoder&)>& command)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_passMutex);
-        m_stop = true;
-        m_passCondition.notify_all();
-    }
-    m_recordThread.join();
+    std::lock_guard<std::mutex> lock(m_decoderMutex);
+    if (m_decoder)
+        guardLibraryCall(failure, [&] { command(*m_decoder); });
 }
 
 void RecordVideo::stopMp4Timer()
@@ -285,10 +259,7 @@ void RecordVideo::onRecordPlayOpened()
     m_pass.markChanged(VideoFramePass::InputDisplay);
     switch (m_kind.load()) {
     case KindRecord:
-        if (!m_recordThread.joinable()) {
-            m_stop = false;
-            m_recordThread = calorix::JoiningThread([this] { onProcessIROVVideo(); });
-        }
+        m_recordThread.start([this] { onProcessIROVVideo(); });
         break;
     case KindMp4:
         if (!m_mp4Timer->isActive())
@@ -306,11 +277,7 @@ void RecordVideo::play()
     const int kind = m_kind.load();
     const int state = m_playState.load();
     if (kind == KindMp4 && state == PlayPaused) {
-        {
-            std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
-            if (m_decoder)
-                m_decoder->resume();
-        }
+        withDecoder("resume failed", [](Mp4Decoder& decoder) { decoder.resume(); });
         m_playState = PlayPlaying;
     } else if (kind == KindRecord && (state == PlayPaused || state == PlayFinished)) {
         std::lock_guard<std::mutex> stateLock(m_stateMutex);
@@ -331,11 +298,8 @@ void RecordVideo::pause()
     std::lock_guard<std::mutex> lock(m_operationMutex);
     if (m_playState.load() != PlayPlaying)
         return;
-    if (m_kind.load() == KindMp4) {
-        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
-        if (m_decoder)
-            m_decoder->pause();
-    }
+    if (m_kind.load() == KindMp4)
+        withDecoder("pause failed", [](Mp4Decoder& decoder) { decoder.pause(); });
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
     m_playState = PlayPaused;
     m_pacingStart = -1;
@@ -349,11 +313,9 @@ void RecordVideo::previousFrame()
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
     if (m_currentFrame <= 0)
         return;
-    if (m_kind.load() == KindMp4 && state == PlayPaused) {
-        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
-        if (m_decoder)
-            m_decoder->getLastFrame();
-    } else if (m_kind.load() == KindRecord && (state == PlayPaused || state == PlayFinished)) {
+    if (m_kind.load() == KindMp4 && state == PlayPaused)
+        withDecoder("previous frame failed", [](Mp4Decoder& decoder) { decoder.getLastFrame(); });
+    else if (m_kind.load() == KindRecord && (state == PlayPaused || state == PlayFinished)) {
         --m_currentFrame;
     }
 }
@@ -365,11 +327,9 @@ void RecordVideo::nextFrame()
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
     if (m_currentFrame >= m_frameCount - 1)
         return;
-    if (m_kind.load() == KindMp4 && state == PlayPaused) {
-        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
-        if (m_decoder)
-            m_decoder->getNextFrame();
-    } else if (m_kind.load() == KindRecord && (state == PlayPaused || state == PlayFinished)) {
+    if (m_kind.load() == KindMp4 && state == PlayPaused)
+        withDecoder("next frame failed", [](Mp4Decoder& decoder) { decoder.getNextFrame(); });
+    else if (m_kind.load() == KindRecord && (state == PlayPaused || state == PlayFinished)) {
         ++m_currentFrame;
     }
 }
@@ -383,9 +343,8 @@ void RecordVideo::seekToFrame(qint64 index)
     if (index > m_frameCount)
         return;
     if (m_kind.load() == KindMp4) {
-        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
-        if (m_decoder)
-            m_decoder->seek(int64_t(double(index) / m_frameRate * 1000000.0));
+        const auto position = int64_t(double(index) / m_frameRate * 1000000.0);
+        withDecoder("seek failed", [position](Mp4Decoder& decoder) { decoder.seek(position); });
     } else if (m_kind.load() == KindRecord) {
         m_currentFrame = index;
     }
@@ -400,9 +359,7 @@ void RecordVideo::seekToSecond(qint64 seconds)
     if (m_kind.load() == KindMp4) {
         if (double(seconds) > double(m_frameCount) / m_frameRate)
             return;
-        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
-        if (m_decoder)
-            m_decoder->seek(seconds * 1000000);
+        withDecoder("seek failed", [seconds](Mp4Decoder& decoder) { decoder.seek(seconds * 1000000); });
     } else if (m_kind.load() == KindRecord) {
         if (double(seconds) * m_frameRate > double(m_frameCount))
             return;
@@ -523,14 +480,10 @@ bool RecordVideo::screenshot(const QString& path, const QVector<Analyser_T>& ana
         info.emissivity = m_emissivity;
     }
     const FileAnalyserList records(analysers);
-    try {
-        return m_library.getRecordCurrFrameJPGData(QFile::encodeName(path).constData(), &info, records.records(),
-                                                   records.count()) == FileResultOk;
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "screenshot failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "screenshot failed"
-                             << "unknown exception";
-    }
-    return false;
+    bool isWritten = false;
+    guardLibraryCall("screenshot failed", [&] {
+        isWritten = m_library.getRecordCurrFrameJPGData(QFile::encodeName(path).constData(), &info, records.records(),
+                                                        records.count()) == FileResultOk;
+    });
+    return isWritten;
 }

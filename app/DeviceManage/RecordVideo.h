@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Common/ImageRecords.h"
+#include "DeviceManage/PassThread.h"
 #include "DeviceManage/RecordPlaybackLibrary.h"
 #include "DeviceManage/VideoFramePass.h"
 
 #include "calorix/common/SteadyClock.h"
-#include "calorix/common/Thread.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -18,7 +18,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -158,7 +157,8 @@ private:
     void closeLocked();
     void closeMP4Video();
     void closeIROVVideo();
-    void stopRecordThread();
+    // Runs command on the decoder, when there is one, under its mutex.
+    void withDecoder(const char* failure, const std::function<void(Mp4Decoder&)>& command);
     void stopMp4Timer();
     // Sets the frame interval from the frame rate and speed (state mutex held).
     void updateFrameInterval();
@@ -210,11 +210,8 @@ private:
     std::mutex m_decoderMutex;
     std::unique_ptr<Mp4Decoder> m_decoder;
 
-    // The record thread and the wait between its passes.
-    std::atomic<bool> m_stop{false};
-    std::mutex m_passMutex;
-    std::condition_variable m_passCondition;
-    calorix::JoiningThread m_recordThread;
+    // The record thread; declared after everything its passes use.
+    PassThread m_recordThread;
     // The frame the library holds loaded; only the record thread (or a caller of processIROVVideo
     // while it waits) reads and writes it.
     qint64 m_loadedFrame = -1;

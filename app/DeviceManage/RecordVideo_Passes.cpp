@@ -2,16 +2,13 @@
 
 #include "DeviceManage/RecordVideo.h"
 
-#include <QDebug>
+#include "DeviceManage/LibraryGuard.h"
 
-#include <chrono>
-#include <exception>
 #include <limits>
 #include <vector>
 
 namespace recordvideo_passes {
 
-constexpr std::chrono::milliseconds kPassInterval{10};
 // A record frame is shown up to one wake-up early rather than one late.
 constexpr qint64 kRecordAllowanceMs = 10;
 // The library takes the frame's own humidity and reflected temperature for these.
@@ -51,13 +48,7 @@ void RecordVideo::onProcessIROVVideo()
     if (m_kind.load() != KindRecord)
         return;
     calorix::setCurrentThreadName("record player");
-    while (!m_stop.load()) {
-        processIROVVideo();
-        std::unique_lock<std::mutex> lock(m_passMutex);
-        const auto deadline = m_clock.now() + recordvideo_passes::kPassInterval;
-        while (!m_stop.load() && m_clock.now() < deadline)
-            m_clock.waitUntil(m_passCondition, lock, deadline);
-    }
+    m_recordThread.runPasses([this] { processIROVVideo(); });
     emit sglResetMeasureBar();
 }
 
@@ -114,7 +105,7 @@ void RecordVideo::processIROVVideo()
     if (isFinished)
         emit sglRecordPlayFinish();
 
-    try {
+    guardLibraryCall("processIROVVideo failed", [&] {
         if (!isFinished && frame != m_loadedFrame) {
             m_library.setRecordIndex(int(frame));
             m_loadedFrame = frame;
@@ -124,12 +115,7 @@ void RecordVideo::processIROVVideo()
         if (VideoFramePass::needsPicture(changes))
             renderIROVFrame(view, isFinished ? m_loadedFrame : frame);
         measureIROVFrame(view, changes);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "processIROVVideo failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "processIROVVideo failed"
-                             << "unknown exception";
-    }
+    });
 
     std::lock_guard<std::mutex> lock(m_stateMutex);
     // A seek during the pass has chosen the next frame already.
@@ -163,8 +149,8 @@ void RecordVideo::measureIROVFrame(const RecordView& view, int changes)
     const int16_t* samples = m_library.getRecordCurrFrameY16Data(&count);
     recordvideo_passes::RecordThermometer thermometer(m_library, view.emissivity, view.distance);
     // The library's samples stay valid until the next frame is loaded, on this thread.
-    const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples), count, view.width,
-                                                   view.height, changes, thermometer);
+    const FrameMeasurement result =
+        m_pass.measure(reinterpret_cast<const quint16*>(samples), count, view.width, view.height, changes, thermometer);
     emitFrameMeasurement(this, result);
 }
 
@@ -234,9 +220,8 @@ void RecordVideo::processMP4Video()
     if (!frame)
         return;
     // Rows are the frame's own line size apart.
-    const QImage picture = QImage(frame->rgbData(), frame->width(), frame->height(), frame->lineSize(),
-                                  QImage::Format_RGB888)
-                               .copy();
+    const QImage picture =
+        QImage(frame->rgbData(), frame->width(), frame->height(), frame->lineSize(), QImage::Format_RGB888).copy();
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_currentFrame = frame->index;

@@ -1,6 +1,7 @@
 #include "DeviceManage/VideoPlayer.h"
 
 #include "Common/PictureFiles/AnalyserRecord.h"
+#include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/RecordedVideoValues.h"
 
 #include <QDebug>
@@ -9,15 +10,13 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <exception>
-
 VideoPlayer::VideoPlayer(QObject* parent)
     : VideoPlayer(VideoAnalysisLibrary::production(), calorix::SteadyClock::system(), parent)
 {
 }
 
 VideoPlayer::VideoPlayer(VideoAnalysisLibrary& library, calorix::SteadyClock& clock, QObject* parent)
-    : QObject(parent), m_library(library), m_clock(clock)
+    : QObject(parent), m_library(library), m_clock(clock), m_worker(clock)
 {
     registerAnalyseParamMetaType();
     m_callbacks.onVideoStateChanged = &VideoPlayer::stateCallback;
@@ -56,30 +55,30 @@ bool VideoPlayer::openStream(const QString& path, StreamURLType type)
             m_playState = PlayStopped;
         m_streamType = type;
         m_pass.markChanged(VideoFramePass::InputAll);
-        try {
+        bool isRefused = false;
+        const bool isCalled = guardLibraryCall("open stream failed", [&] {
             const VideoHandle handle =
                 m_library.openInfraredVideo(QFile::encodeName(path).constData(), int32_t(type), &m_callbacks);
-            if (handle == 0)
-                return false;
+            if (handle == 0) {
+                isRefused = true;
+                return;
+            }
             m_handle = handle;
             const int format = m_library.getInfraredStreamFormat(handle);
             if (format == 0) {
                 m_handle = 0;
                 m_library.closeInfraredVideo(handle);
                 hasFailed = true;
-            } else {
-                m_hasAudio = m_library.audioStreamEnabled(handle) == 0;
-                m_hasInfraredData = m_library.infraredMeasureEnabled(handle) == 0;
-                m_streamFormat = format;
-                isOpened = true;
+                return;
             }
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "open stream failed" << error.what();
-            m_playState = PlayStopped;
-            hasFailed = true;
-        } catch (...) {
-            qWarning().noquote() << "open stream failed"
-                                 << "unknown exception";
+            m_hasAudio = m_library.audioStreamEnabled(handle) == 0;
+            m_hasInfraredData = m_library.infraredMeasureEnabled(handle) == 0;
+            m_streamFormat = format;
+            isOpened = true;
+        });
+        if (isRefused)
+            return false;
+        if (!isCalled) {
             m_playState = PlayStopped;
             hasFailed = true;
         }
@@ -101,10 +100,7 @@ void VideoPlayer::onRecordPlayOpened()
         setPlayState(PlayStopped);
         return;
     }
-    if (!m_worker.joinable()) {
-        m_stop = false;
-        m_worker = calorix::JoiningThread([this] { workerLoop(); });
-    }
+    m_worker.start([this] { workerLoop(); });
 }
 
 void VideoPlayer::closeStream()
@@ -115,19 +111,11 @@ void VideoPlayer::closeStream()
 
 void VideoPlayer::closeLocked()
 {
-    stopWorker();
+    m_worker.stop();
     const VideoHandle handle = m_handle.exchange(0);
-    if (handle != 0) {
-        try {
-            // Waits for the callbacks still running.
-            m_library.closeInfraredVideo(handle);
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "close stream failed" << error.what();
-        } catch (...) {
-            qWarning().noquote() << "close stream failed"
-                                 << "unknown exception";
-        }
-    }
+    if (handle != 0)
+        // Waits for the callbacks still running.
+        guardLibraryCall("close stream failed", [&] { m_library.closeInfraredVideo(handle); });
     if (isInfraredFormat(m_streamFormat.load())) {
         {
             std::lock_guard<std::mutex> frameLock(m_frameMutex);
@@ -159,16 +147,6 @@ void VideoPlayer::closeLocked()
     m_streamFormat = 0;
 }
 
-void VideoPlayer::stopWorker()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_passMutex);
-        m_stop = true;
-        m_passCondition.notify_all();
-    }
-    m_worker.join();
-}
-
 void VideoPlayer::setPlayState(int state)
 {
     if (m_playState.exchange(state) != state)
@@ -181,17 +159,12 @@ void VideoPlayer::play()
     if (m_playState.load() != PlayPaused)
         return;
     const VideoHandle handle = m_handle.load();
-    try {
+    guardLibraryCall("play failed", [&] {
         if (m_progress.load() >= 1000)
             m_library.seekInfraredVideo(handle, 0);
         if (m_library.resumeInfraredVideo(handle) == VideoResultOk)
             setPlayState(PlayPlaying);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "play failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "play failed"
-                             << "unknown exception";
-    }
+    });
 }
 
 void VideoPlayer::pause()
@@ -199,15 +172,10 @@ void VideoPlayer::pause()
     std::lock_guard<std::mutex> lock(m_operationMutex);
     if (m_playState.load() != PlayPlaying)
         return;
-    try {
+    guardLibraryCall("pause failed", [this] {
         if (m_library.pauseInfraredVideo(m_handle.load()) == VideoResultOk)
             setPlayState(PlayPaused);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "pause failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "pause failed"
-                             << "unknown exception";
-    }
+    });
 }
 
 void VideoPlayer::previousFrame()
@@ -216,14 +184,7 @@ void VideoPlayer::previousFrame()
     const int state = m_playState.load();
     if (state != PlayPaused && state != PlayFinished)
         return;
-    try {
-        m_library.prevInfraredVideoFrame(m_handle.load());
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "previous frame failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "previous frame failed"
-                             << "unknown exception";
-    }
+    guardLibraryCall("previous frame failed", [this] { m_library.prevInfraredVideoFrame(m_handle.load()); });
 }
 
 void VideoPlayer::nextFrame()
@@ -232,14 +193,7 @@ void VideoPlayer::nextFrame()
     const int state = m_playState.load();
     if (state != PlayPaused && state != PlayFinished)
         return;
-    try {
-        m_library.nextInfraredVideoFrame(m_handle.load());
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "next frame failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "next frame failed"
-                             << "unknown exception";
-    }
+    guardLibraryCall("next frame failed", [this] { m_library.nextInfraredVideoFrame(m_handle.load()); });
 }
 
 void VideoPlayer::seekToProgress(qint64 value)
@@ -249,14 +203,7 @@ void VideoPlayer::seekToProgress(qint64 value)
         return;
     // The product in single precision, truncated.
     const float position = float(m_duration.load()) * (float(value) / 1000.0f);
-    try {
-        m_library.seekInfraredVideo(m_handle.load(), int64_t(position));
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "seek failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "seek failed"
-                             << "unknown exception";
-    }
+    guardLibraryCall("seek failed", [&] { m_library.seekInfraredVideo(m_handle.load(), int64_t(position)); });
 }
 
 void VideoPlayer::seekToSecond(qint64 seconds)
@@ -267,31 +214,19 @@ void VideoPlayer::seekToSecond(qint64 seconds)
     const qint64 position = seconds * 1000000;
     if (position > m_duration.load())
         return;
-    try {
-        m_library.seekInfraredVideo(m_handle.load(), position);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "seek failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "seek failed"
-                             << "unknown exception";
-    }
+    guardLibraryCall("seek failed", [&] { m_library.seekInfraredVideo(m_handle.load(), position); });
 }
 
 void VideoPlayer::setSpeed(float rate)
 {
     std::lock_guard<std::mutex> lock(m_operationMutex);
     const VideoHandle handle = m_handle.load();
-    try {
+    guardLibraryCall("set speed failed", [&] {
         double current = 0.0;
         m_library.getInfraredVideoSpeed(handle, &current);
         if (double(rate) != current)
             m_library.setInfraredVideoSpeed(handle, double(rate));
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "set speed failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "set speed failed"
-                             << "unknown exception";
-    }
+    });
 }
 
 void VideoPlayer::setAutoMapping(bool automatic)
@@ -392,15 +327,11 @@ bool VideoPlayer::screenShot(const QString& path, const QImage& image, const QVe
     }
     // Written whole before the library reads it.
     picture.close();
-    try {
-        return m_library.infraredScreenshot(m_handle.load(), QFile::encodeName(path).constData(),
-                                            QFile::encodeName(picture.fileName()).constData(), records.records(),
-                                            records.byteLength()) == VideoResultOk;
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "slap failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "slap failed"
-                             << "unknown exception";
-    }
-    return false;
+    bool isWritten = false;
+    guardLibraryCall("slap failed", [&] {
+        isWritten = m_library.infraredScreenshot(m_handle.load(), QFile::encodeName(path).constData(),
+                                                 QFile::encodeName(picture.fileName()).constData(), records.records(),
+                                                 records.byteLength()) == VideoResultOk;
+    });
+    return isWritten;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Common/ImageRecords.h"
+#include "DeviceManage/PassThread.h"
 #include "DeviceManage/VideoAnalysisLibrary.h"
 #include "DeviceManage/VideoFramePass.h"
 
 #include "calorix/common/SteadyClock.h"
-#include "calorix/common/Thread.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -18,7 +18,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -160,7 +159,6 @@ private:
     void onStreamParams(const VideoStreamInfo& info);
 
     void closeLocked();
-    void stopWorker();
     void workerLoop();
     void setPlayState(int state);
     static bool isInfraredFormat(int format) { return format == 2 || format == 3; }
@@ -222,11 +220,7 @@ private:
     bool m_isAutoMapping = true;
     bool m_isMappingChosen = false;
 
-    // The worker and the wait between its passes.
-    std::atomic<bool> m_stop{false};
-    std::mutex m_passMutex;
-    std::condition_variable m_passCondition;
-    calorix::JoiningThread m_worker;
-
     VideoFramePass m_pass;
+    // The worker; declared after everything its passes use.
+    PassThread m_worker;
 };

@@ -3,19 +3,14 @@
 #include "DeviceManage/VideoPlayer.h"
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/RecordedVideoValues.h"
 
-#include <QDebug>
-
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <exception>
-#include <limits>
 
 namespace videoplayer_frames {
 
-constexpr std::chrono::milliseconds kPassInterval{10};
 constexpr qint64 kFullProgress = 1000;
 
 VideoPlayer* playerOf(void* user)
@@ -115,14 +110,7 @@ void VideoPlayer::onState(int code)
         setPlayState(PlayFinished);
         // Holds the last frame until the user plays again.
         int result = -1;
-        try {
-            result = m_library.pauseInfraredVideo(m_handle.load());
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "pause at the end failed" << error.what();
-        } catch (...) {
-            qWarning().noquote() << "pause at the end failed"
-                                 << "unknown exception";
-        }
+        guardLibraryCall("pause at the end failed", [&] { result = m_library.pauseInfraredVideo(m_handle.load()); });
         if (result == VideoResultOk) {
             setPlayState(PlayPaused);
             m_progress = videoplayer_frames::kFullProgress;
@@ -156,8 +144,7 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
     if (!isShownAsDecoded || m_playState.load() != PlayPlaying)
         return;
     // Packed rows of three bytes a pixel.
-    const QImage picture =
-        QImage(rgb, width, height, width * 3, QImage::Format_RGB888).copy();
+    const QImage picture = QImage(rgb, width, height, width * 3, QImage::Format_RGB888).copy();
     if (picture.isNull())
         return;
     emit sglRecordVideoFrame(picture);
@@ -247,19 +234,13 @@ void VideoPlayer::workerLoop()
     if (!isInfraredFormat(m_streamFormat.load()))
         return;
     calorix::setCurrentThreadName("video player");
-    while (!m_stop.load()) {
-        processIRVideo();
-        std::unique_lock<std::mutex> lock(m_passMutex);
-        const auto deadline = m_clock.now() + videoplayer_frames::kPassInterval;
-        while (!m_stop.load() && m_clock.now() < deadline)
-            m_clock.waitUntil(m_passCondition, lock, deadline);
-    }
+    m_worker.runPasses([this] { processIRVideo(); });
     emit sglResetMeasureBar();
 }
 
 void VideoPlayer::processIRVideo()
 {
-    try {
+    guardLibraryCall("processIRVideo failed", [this] {
         std::vector<int16_t> samples;
         int width = 0;
         int height = 0;
@@ -308,12 +289,7 @@ void VideoPlayer::processIRVideo()
         const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples.data()),
                                                        qint64(samples.size()), width, height, changes, thermometer);
         emitFrameMeasurement(this, result);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "processIRVideo failed" << error.what();
-    } catch (...) {
-        qWarning().noquote() << "processIRVideo failed"
-                             << "unknown exception";
-    }
+    });
 }
 
 void VideoPlayer::renderFrame(const std::vector<int16_t>& samples, int width, int height, const Display& display)

@@ -15,14 +15,12 @@ VideoAttribute::VideoAttribute(QWidget* parent) : QWidget(parent), ui(std::make_
 
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &VideoAttribute::retranslateTitle);
     connect(ui->btnRightHide, &QPushButton::clicked, this, &VideoAttribute::sglClickHideButton);
-    connect(ui->infraredParamBar, &InfraredParamBar::sglVideoEmissChanged, this,
-            &VideoAttribute::sglVideoEmissChanged);
+    connect(ui->infraredParamBar, &InfraredParamBar::sglVideoEmissChanged, this, &VideoAttribute::sglVideoEmissChanged);
     connect(ui->infraredParamBar, &InfraredParamBar::sglVideoDistanceChanged, this,
             &VideoAttribute::sglVideoDistanceChanged);
     DeviceControlBar* controls = ui->deviceControlBar;
     connect(controls, &DeviceControlBar::sglDeviceSceneCompensate, this, &VideoAttribute::sglDeviceSceneCompensate);
-    connect(controls, &DeviceControlBar::sglDeviceShutterCompensate, this,
-            &VideoAttribute::sglDeviceShutterCompensate);
+    connect(controls, &DeviceControlBar::sglDeviceShutterCompensate, this, &VideoAttribute::sglDeviceShutterCompensate);
     connect(controls, &DeviceControlBar::sglDeviceAutoFucusStart, this, &VideoAttribute::sglDeviceAutoFucusStart);
     connect(controls, &DeviceControlBar::sglDeviceAutoFucusStop, this, &VideoAttribute::sglDeviceAutoFucusStop);
     connect(controls, &DeviceControlBar::sglDeviceNearFucusStart, this, &VideoAttribute::sglDeviceNearFucusStart);

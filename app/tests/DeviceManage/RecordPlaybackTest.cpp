@@ -62,9 +62,8 @@ TEST_F(RecordPlaybackTest, ARecordOpensWithItsPaletteParametersAndRangeAndPlaysW
     ASSERT_EQ(palette.count(), 1);
     EXPECT_EQ(palette.at(0), (QVariantList{paletteType, 3}));
     ASSERT_EQ(attributes.count(), 1);
-    EXPECT_EQ(attributes.at(0),
-              (QVariantList{QStringLiteral("QXa-01"), QStringLiteral("2024-05-06 07:08:09"), QStringLiteral("32*24"),
-                            1500, -200}));
+    EXPECT_EQ(attributes.at(0), (QVariantList{QStringLiteral("QXa-01"), QStringLiteral("2024-05-06 07:08:09"),
+                                              QStringLiteral("32*24"), 1500, -200}));
     ASSERT_EQ(parameters.count(), 1);
     EXPECT_EQ(parameters.at(0).mid(0, 4), (QVariantList{20, 95, 70, 200}));
     EXPECT_EQ(m_video->frameCount(), 10);
@@ -78,8 +77,8 @@ TEST_F(RecordPlaybackTest, ARecordOpensWithItsPaletteParametersAndRangeAndPlaysW
     float high = 0.0f;
     float low = 0.0f;
     ASSERT_EQ(getRecordCurrFrameY8Data(gray.data(), int(gray.size()), &high, &low, 1), FileResultOk);
-    const QImage expected =
-        VideoFramePass::colourFrame(gray.data(), 32, 24, FramePalette{false, paletteType, 3}).convertToFormat(shown.format());
+    const QImage expected = VideoFramePass::colourFrame(gray.data(), 32, 24, FramePalette{false, paletteType, 3})
+                                .convertToFormat(shown.format());
     EXPECT_EQ(shown, expected);
 
     const std::string next = writePlainMp4(m_dir, "next.mp4", 2);
@@ -98,10 +97,8 @@ TEST_F(RecordPlaybackTest, FramesArePacedByTheRateAndSpeedAndASpeedChangeStartsT
         std::vector<qint64> times;
     };
     const Case cases[] = {
-        {25, 2.0f, 20, {0, 10, 30, 50, 70, 90}},
-        {25, 1.2f, 33, {0, 30, 60, 90}},
-        {25, 1.5f, 26, {0, 20, 50, 70, 100}},
-        {30, 1.2f, 27, {0, 20, 50, 80, 100}},
+        {25, 2.0f, 20, {0, 10, 30, 50, 70, 90}}, {25, 1.2f, 33, {0, 30, 60, 90}},
+        {25, 1.5f, 26, {0, 20, 50, 70, 100}},    {30, 1.2f, 27, {0, 20, 50, 80, 100}},
         {0, 2.0f, 20, {0, 10, 30, 50, 70, 90}},
     };
     for (const Case& test : cases) {

@@ -58,18 +58,10 @@ class RecordPlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override { LoadPaletteData::instance()->loadPalettes(); }
 
-    // Waits until the record thread's pass after the open is over.
-    void settle() { ASSERT_TRUE(m_clock.waitForPause(m_clock.now() + 10ms, kPlaybackWait)) << "no record pass"; }
-
+    // Waits until the record thread's current pass is over.
+    void settle() { awaitPassEnd(m_clock); }
     // Lets the record thread run count more passes, 10 ms apart, and waits until the last is over.
-    void runPasses(int count)
-    {
-        for (int pass = 0; pass < count; ++pass) {
-            settle();
-            m_clock.advance(10ms);
-        }
-        settle();
-    }
+    void runPasses(int count) { calorix::apptest::runPasses(m_clock, count); }
 
     // The timer's passes, 10 ms apart on the clock, on this thread.
     void runMp4Passes(int count)

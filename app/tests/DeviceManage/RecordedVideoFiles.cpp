@@ -34,9 +34,8 @@ std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string&
     // 0.95, humidity 50 %, 2.0 m, reflected 25.0 degrees, a mapping range of 20.0 .. 60.0 degrees.
     irvideo::testing::TestRecordingRecipe recipe =
         videoanalysis::testing::newestLineRecipe(videoanalysis::testing::kExtendedModel, frames, [](int) {
-            return RowWords{{4, 2},     {10, 0x0300}, {130, -1},  {131, 95},
-                            {132, 50},  {133, 20},    {134, 250}, {138, 600},
-                            {139, 200}};
+            return RowWords{{4, 2},    {10, 0x0300}, {130, -1},  {131, 95}, {132, 50},
+                            {133, 20}, {134, 250},   {138, 600}, {139, 200}};
         });
     // The calibration of range 0: a rising curve of tenths of a degree, in whole base64 groups (the
     // library takes what decodes), and a gain of 0.78 (kf0 while the lens is cold), which puts the
@@ -45,10 +44,10 @@ std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string&
     for (size_t index = 0; index < curve.size(); ++index)
         curve[index] = int16_t(int(index) * 3 / 16);
     const QByteArray curveBytes(reinterpret_cast<const char*>(curve.data()), int(curve.size() * 2));
-    const std::string calibration = "{\"range\":0,\"temp_max\":1500,\"temp_min\":-200,\"curve_length\":" +
-                                    std::to_string(curveBytes.size()) + ",\"curve_data\":\"" +
-                                    curveBytes.left(curveBytes.size() / 3 * 3).toBase64().toStdString() +
-                                    "\",\"base_content\":{\"kf\":78,\"kf0\":78}}";
+    const std::string calibration =
+        "{\"range\":0,\"temp_max\":1500,\"temp_min\":-200,\"curve_length\":" + std::to_string(curveBytes.size()) +
+        ",\"curve_data\":\"" + curveBytes.left(curveBytes.size() / 3 * 3).toBase64().toStdString() +
+        "\",\"base_content\":{\"kf\":78,\"kf0\":78}}";
     recipe.userData = videoanalysis::testing::deviceHeaderJson("\"measure_param\":[" + calibration + "]");
     recipe.userDataAfterFrame = 0;
     recipe.userDataBeforeFrame = true;
@@ -70,8 +69,7 @@ std::vector<int16_t> rawRecordFrame(int width, int height, int index)
         for (int x = 0; x < width; ++x) {
             const int distance = (x - spotX) * (x - spotX) + (y - spotY) * (y - spotY);
             const int spot = distance < radius * radius ? (radius * radius - distance) * 120 / (radius * radius) : 0;
-            values[size_t(y) * size_t(width) + size_t(x)] =
-                int16_t(650 + x * 150 / width + y * 100 / height + spot);
+            values[size_t(y) * size_t(width) + size_t(x)] = int16_t(650 + x * 150 / width + y * 100 / height + spot);
         }
     }
     return values;

@@ -2,6 +2,10 @@
 
 #include "Common/Measure/AnalyseParam.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+
 namespace calorix::apptest {
 
 namespace {
@@ -34,6 +38,22 @@ PlaybackRelay::PlaybackRelay(VideoPlayer& player)
 {
     relaySignals(player, this);
     connect(&player, &VideoPlayer::sglVideoTempRange, this, &PlaybackRelay::tempRange, Qt::QueuedConnection);
+}
+
+void awaitPassEnd(testsupport::SteppedClock& clock)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(clock.waitForPause(clock.now() + 10ms, 10s)) << "no pass of the source's thread";
+}
+
+void runPasses(testsupport::SteppedClock& clock, int count)
+{
+    using namespace std::chrono_literals;
+    for (int pass = 0; pass < count; ++pass) {
+        awaitPassEnd(clock);
+        clock.advance(10ms);
+    }
+    awaitPassEnd(clock);
 }
 
 QVariant areaValue(int kind, const QList<QPoint>& points)

@@ -1,12 +1,14 @@
 #pragma once
 
-// The recorded videos of the record player's and the infrared video player's tests, and the
-// sources' signals relayed onto the test's thread.
+// The recorded videos of the record player's and the infrared video player's tests, the sources'
+// signals relayed onto the test's thread, and the steps of their pass threads.
 
 #include "RecordedVideoFiles.h"
 
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
+
+#include "calorix/testsupport/SteppedClock.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -41,6 +43,12 @@ signals:
     void infraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical);
     void tempRange(int maxT, int minT);
 };
+
+// The pass thread of a source on clock: awaitPassEnd waits (in real time, at most 10 s) until the
+// thread is in the pause after its current pass; runPasses lets it run count more passes, 10 ms
+// apart, and waits until the last is over. Both fail the test when the thread does not get there.
+void awaitPassEnd(testsupport::SteppedClock& clock);
+void runPasses(testsupport::SteppedClock& clock, int count);
 
 // An object as the view hands it over: id -> AnalyseParam of that kind and those points.
 QVariant areaValue(int kind, const QList<QPoint>& points);

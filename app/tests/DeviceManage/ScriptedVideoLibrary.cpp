@@ -221,8 +221,8 @@ int32_t ScriptedVideoLibrary::getFrameGrayData(VideoHandle handle, const int16_t
 float ScriptedVideoLibrary::getAdvancedTemperatureWithY16Ex(VideoHandle handle, int32_t y16, float emissivity,
                                                             float distance, int32_t humidity, float reflectedTemp)
 {
-    note("temperature", {double(handle), double(y16), double(emissivity), double(distance), double(humidity),
-                         double(reflectedTemp)});
+    note("temperature",
+         {double(handle), double(y16), double(emissivity), double(distance), double(humidity), double(reflectedTemp)});
     return float(y16) / 10.0f + (emissivity - 1.0f) * 100.0f;
 }
 

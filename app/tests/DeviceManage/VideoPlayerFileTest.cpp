@@ -135,8 +135,8 @@ TEST_F(VideoPlayerFileTest, AScreenshotIsAStillPictureTheStillImageLibraryReadsW
     qputenv("TMPDIR", QByteArray::fromStdString(temporary.path()));
     PlaybackRelay relay(*m_player);
     QSignalSpy finished(&relay, &PlaybackRelay::finished);
-    ASSERT_TRUE(m_player->openStream(QString::fromStdString(writeInfraredMp4(m_dir, "clip.irov", 3)),
-                                     StreamURLTypeFile));
+    ASSERT_TRUE(
+        m_player->openStream(QString::fromStdString(writeInfraredMp4(m_dir, "clip.irov", 3)), StreamURLTypeFile));
     ASSERT_TRUE(finished.wait(kPlayWaitMs));
     QImage picture(160, 64, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);

@@ -233,8 +233,8 @@ TEST_F(VideoPlayerTest, EachFrameAndEachChangedInputIsMeasuredOnceWithOneParamet
     ASSERT_TRUE(open(3));
     settle();
     m_library.sendStreamInfo(streamInfo(4, 3, 25.0, 1000000));
-    m_player->onGraphicsItemAreaParam({{1, areaValue(GraphicsKindRectangle, {{0, 0}, {1, 1}})},
-                                       {2, areaValue(GraphicsKindPoint, {{3, 2}})}});
+    m_player->onGraphicsItemAreaParam(
+        {{1, areaValue(GraphicsKindRectangle, {{0, 0}, {1, 1}})}, {2, areaValue(GraphicsKindPoint, {{3, 2}})}});
     m_player->onUpdateMousePosition(QPoint(9, 9));
     m_library.sendState(2);
     m_player->setEmissivity(90);
@@ -452,7 +452,8 @@ TEST_F(VideoPlayerTest, AScreenshotHandsTheLibraryThePictureAndTheRecordsAndLeav
     m_library.setThrowing("screenshot", true);
     EXPECT_FALSE(m_player->screenShot(dest, picture, {}));
     EXPECT_TRUE(capture.warnings().join(QLatin1Char('\n')).contains(QLatin1String("slap failed")));
-    EXPECT_TRUE(QDir(QString::fromStdString(temporary.path())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(
+        QDir(QString::fromStdString(temporary.path())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     qputenv("TMPDIR", previousTemporary);
 }
 

@@ -23,8 +23,6 @@ namespace calorix::apptest {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::milliseconds kWorkerWait = 10s;
-
 class VideoPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override { LoadPaletteData::instance()->loadPalettes(); }
@@ -38,17 +36,9 @@ protected:
     }
 
     // Waits until the worker's current pass is over.
-    void settle() { ASSERT_TRUE(m_clock.waitForPause(m_clock.now() + 10ms, kWorkerWait)) << "no worker pass"; }
-
+    void settle() { awaitPassEnd(m_clock); }
     // Lets the worker run count more passes and waits until the last is over.
-    void runPasses(int count)
-    {
-        for (int pass = 0; pass < count; ++pass) {
-            settle();
-            m_clock.advance(10ms);
-        }
-        settle();
-    }
+    void runPasses(int count) { calorix::apptest::runPasses(m_clock, count); }
 
     static FrameMeasureInfo frameInfo(int emissivity = 95, int distance = 20)
     {
