@@ -4,6 +4,7 @@
 
 #include "DeviceManage/LibraryGuard.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -113,7 +114,7 @@ void RecordVideo::processIROVVideo()
         }
         const int changes = m_pass.takeChanges();
         if (VideoFramePass::needsPicture(changes))
-            renderIROVFrame(view, isFinished ? m_loadedFrame : frame);
+            renderIROVFrame(view, isFinished ? std::max<qint64>(m_loadedFrame, 0) : frame);
         measureIROVFrame(view, changes);
     });
 
