@@ -84,6 +84,12 @@ QString ConfigInfo::getOssServerAddress() const
     return m_ossServerAddress;
 }
 
+QString ConfigInfo::getGeocoderHost() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_geocoderHost;
+}
+
 QSize ConfigInfo::getGeometry() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -181,6 +187,7 @@ void ConfigInfo::loadConfig()
     m_width = settings.value(QStringLiteral("geometry/width"), m_width).toInt();
     m_height = settings.value(QStringLiteral("geometry/height"), m_height).toInt();
     m_ossServerAddress = settings.value(QStringLiteral("OrvelOssServer/ipaddress"), m_ossServerAddress).toString();
+    m_geocoderHost = settings.value(QStringLiteral("WebMap/geocoder_host"), m_geocoderHost).toString();
     m_defaultTemplate = settings.value(QStringLiteral("ReportTemplate/default_template"), m_defaultTemplate).toString();
     m_defaultCoverTemplate =
         settings.value(QStringLiteral("ReportTemplate/default_cover_template"), m_defaultCoverTemplate).toString();
@@ -206,6 +213,7 @@ void ConfigInfo::saveConfig()
     settings.setValue(QStringLiteral("geometry/width"), QString::number(m_width));
     settings.setValue(QStringLiteral("geometry/height"), QString::number(m_height));
     settings.setValue(QStringLiteral("OrvelOssServer/ipaddress"), m_ossServerAddress);
+    settings.setValue(QStringLiteral("WebMap/geocoder_host"), m_geocoderHost);
     settings.setValue(QStringLiteral("ReportTemplate/default_template"), m_defaultTemplate);
     settings.setValue(QStringLiteral("ReportTemplate/default_cover_template"), m_defaultCoverTemplate);
     settings.setValue(QStringLiteral("ReportTemplate/last_used_template"), m_lastUsedTemplate);

@@ -7,8 +7,8 @@
 #include <mutex>
 
 // The edition number and the user's configuration file "configinfo.ini" in the application-data
-// folder: last camera address, language, cloud server, window size, report template choices,
-// first set-up flag and custom palettes.
+// folder: last camera address, language, cloud server, web map host, window size, report template
+// choices, first set-up flag and custom palettes.
 //
 // Every getter and setter may be called from any thread. A setter stores the value under the lock,
 // releases it and then writes the whole file, so the file holds whatever is current at that moment.
@@ -41,6 +41,9 @@ public:
     QString getLanguage() const;
     // "host:port" of the cloud account server; it has no setter and is written back with the rest.
     QString getOssServerAddress() const;
+    // "host" or "host:port" of the web map's geocoder page (group "WebMap", key "geocoder_host");
+    // empty (no map) unless the file names one. No setter; written back with the rest.
+    QString getGeocoderHost() const;
     QSize getGeometry() const;
     QString getDefaultTemplate() const;
     QString getLastUsedTemplate() const;
@@ -69,6 +72,7 @@ private:
     QString m_ipAddress;
     QString m_language;
     QString m_ossServerAddress;
+    QString m_geocoderHost;
     int m_width = 0;
     int m_height = 0;
     QString m_defaultTemplate;

@@ -41,6 +41,7 @@ TEST_F(ConfigInfoTest, FreshStartGivesDefaultsAndWritesNothing)
     EXPECT_EQ(config.getDefaultTemplate(), QString());
     EXPECT_EQ(config.getLastUsedTemplate(), QString());
     EXPECT_TRUE(config.getOssServerAddress().contains(QLatin1Char(':')));
+    EXPECT_EQ(config.getGeocoderHost(), QString()) << "no web map until the file names one";
     EXPECT_FALSE(QFileInfo::exists(configPath())) << "reading never creates the file";
 }
 
@@ -52,9 +53,9 @@ TEST_F(ConfigInfoTest, FirstSaveWritesEveryKeyWithTheDefaults)
     QSettings file(configPath(), QSettings::IniFormat);
     const QStringList groups = file.childGroups();
     EXPECT_EQ(QSet<QString>(groups.begin(), groups.end()),
-              (QSet<QString>{"ipaddress", "language", "geometry", "OrvelOssServer", "ReportTemplate", "FirstSetup",
-                             "CutstomPalette"}));
-    EXPECT_EQ(file.allKeys().size(), 10);
+              (QSet<QString>{"ipaddress", "language", "geometry", "OrvelOssServer", "WebMap", "ReportTemplate",
+                             "FirstSetup", "CutstomPalette"}));
+    EXPECT_EQ(file.allKeys().size(), 11);
     EXPECT_EQ(file.value("FirstSetup/first_setup").toString(), QStringLiteral("1"));
     EXPECT_EQ(file.value("language/language").toString(), QStringLiteral("schinese"));
     EXPECT_EQ(file.value("geometry/width").toString(), QStringLiteral("0"));
@@ -92,16 +93,19 @@ TEST_F(ConfigInfoTest, EverySetterSurvivesARestart)
 TEST_F(ConfigInfoTest, HandEditedFileReadsLeniently)
 {
     writeConfig("[geometry]\nwidth=wide\nheight=600\n[FirstSetup]\nfirst_setup=\n"
-                "[OrvelOssServer]\nipaddress=cloud.example.invalid:8443\n[other]\nkey=kept\n");
+                "[OrvelOssServer]\nipaddress=cloud.example.invalid:8443\n[WebMap]\ngeocoder_host=maps.example.invalid\n"
+                "[other]\nkey=kept\n");
     ConfigInfo config;
     EXPECT_EQ(config.getGeometry(), QSize(0, 600)) << "a non-numeric width reads 0";
     EXPECT_EQ(config.getFirstSetup(), 0);
     EXPECT_EQ(config.getOssServerAddress(), QStringLiteral("cloud.example.invalid:8443"));
+    EXPECT_EQ(config.getGeocoderHost(), QStringLiteral("maps.example.invalid"));
 
     config.setLanguage(QStringLiteral("english"));
     QSettings file(configPath(), QSettings::IniFormat);
     EXPECT_EQ(file.value("other/key").toString(), QStringLiteral("kept")) << "another writer's key stays";
     EXPECT_EQ(file.value("OrvelOssServer/ipaddress").toString(), QStringLiteral("cloud.example.invalid:8443"));
+    EXPECT_EQ(file.value("WebMap/geocoder_host").toString(), QStringLiteral("maps.example.invalid"));
 }
 
 TEST_F(ConfigInfoTest, FailedSaveWarnsAndLeavesTheOldFile)
