@@ -43,7 +43,7 @@ DialogAnswerer::~DialogAnswerer()
 
 DialogAnswerer& DialogAnswerer::clickButton(const QString& buttonObjectName)
 {
-    m_answers.append(Answer{buttonObjectName});
+    m_answers.append(Answer{buttonObjectName, {}});
     return *this;
 }
 
@@ -53,12 +53,25 @@ DialogAnswerer& DialogAnswerer::pressEscape()
     return *this;
 }
 
+DialogAnswerer& DialogAnswerer::ignore(const QString& dialogObjectName)
+{
+    m_ignored.append(dialogObjectName);
+    return *this;
+}
+
+DialogAnswerer& DialogAnswerer::act(std::function<void(QDialog*)> steps)
+{
+    m_answers.append(Answer{QString(), std::move(steps)});
+    return *this;
+}
+
 bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Show || m_answers.isEmpty())
         return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (!dialog || !dialog->isWindow() || dialog->windowModality() == Qt::NonModal)
+    if (!dialog || !dialog->isWindow() || dialog->windowModality() == Qt::NonModal ||
+        m_ignored.contains(dialog->objectName()))
         return false;
     const Answer next = m_answers.takeFirst();
     // The show comes before exec() enters its loop: answer from inside that loop.
@@ -73,6 +86,10 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
 void DialogAnswerer::answer(QDialog* dialog, const Answer& answer)
 {
     m_seen.append(takeSnapshot(dialog));
+    if (answer.steps) {
+        answer.steps(dialog);
+        return;
+    }
     if (answer.buttonObjectName.isEmpty()) {
         QTest::keyClick(dialog, Qt::Key_Escape);
         return;

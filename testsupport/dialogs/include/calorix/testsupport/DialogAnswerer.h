@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDialog;
 
 namespace calorix::testsupport {
@@ -25,7 +27,8 @@ struct DialogSnapshot {
 // Answers the modal dialogs a test makes the code under test open, as a user would: each modal
 // dialog that shows while answers are queued takes the next one once its modal loop runs, after its
 // texts are recorded. An answer clicks a button (by object name) or presses Escape. Dialogs beyond
-// the queue are left alone. A button that is not there is recorded as an error, and the dialog is
+// the queue are left alone. An action answer runs the test's own steps on the dialog (fill it in,
+// click what it needs), which must end the dialog's loop themselves. A button that is not there is recorded as an error, and the dialog is
 // rejected (and hidden) so that the test does not hang.
 //
 // GUI thread only; needs the QApplication. Destroying the answerer drops answers still queued.
@@ -41,6 +44,11 @@ public:
 
     DialogAnswerer& clickButton(const QString& buttonObjectName);
     DialogAnswerer& pressEscape();
+    // Runs steps on the dialog from inside its modal loop, after its texts are recorded.
+    DialogAnswerer& act(std::function<void(QDialog*)> steps);
+    // Dialogs of that object name are left alone and take no answer (a busy box that the code
+    // shows and closes itself).
+    DialogAnswerer& ignore(const QString& dialogObjectName);
 
     // The dialogs answered so far, in order.
     const QList<DialogSnapshot>& seen() const { return m_seen; }
@@ -52,13 +60,15 @@ protected:
 
 private:
     struct Answer {
-        // Empty: press Escape.
+        // Empty (and no steps): press Escape.
         QString buttonObjectName;
+        std::function<void(QDialog*)> steps;
     };
 
     void answer(QDialog* dialog, const Answer& answer);
 
     QList<Answer> m_answers;
+    QStringList m_ignored;
     QList<DialogSnapshot> m_seen;
     QStringList m_errors;
 };
