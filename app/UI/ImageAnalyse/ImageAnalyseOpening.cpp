@@ -47,8 +47,11 @@ bool isFixedColouring(int fusionType)
     return fusionType == 2 || fusionType == 9;
 }
 
-// Applies the scale that fits a size into the infrared canvas and says so in the log.
-void fitInto(GraphicsView* view, int width, int height, const QSize& canvas, const char* what)
+} // namespace imageanalyseopening
+
+ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+void ImageAnalyseOpening::fitInto(GraphicsView* view, int width, int height, const QSize& canvas, const char* what)
 {
     float scale = 1.0f;
     if (getFitScale(width, height, canvas.width(), canvas.height(), &scale)) {
@@ -56,10 +59,6 @@ void fitInto(GraphicsView* view, int width, int height, const QSize& canvas, con
         qDebug() << what << "picture scale" << scale;
     }
 }
-
-} // namespace imageanalyseopening
-
-ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget) : m_widget(widget) {}
 
 QList<QImage> ImageAnalyseOpening::palettePreviews(const InfraredImage& picture,
                                                   const QList<PaletteInfo>& customPalettes)
@@ -145,7 +144,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     const IMAGE_PARAMETERS parameters = picture->getImageParameters();
     const IMAGE_BASE_PARAM& base = parameters.base;
     infraredView->setImage(picture->getIrImage());
-    imageanalyseopening::fitInto(infraredView, base.width, base.height, infraredView->size(), "infrared");
+    fitInto(infraredView, base.width, base.height, infraredView->size(), "infrared");
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
 
@@ -163,7 +162,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
         visiblePicture = picture->getVisibleImage();
         if (visiblePicture.width() > 0) {
             visibleView->setImage(visiblePicture);
-            imageanalyseopening::fitInto(visibleView, base.visibleWidth, base.visibleHeight, infraredView->size(),
+            fitInto(visibleView, base.visibleWidth, base.visibleHeight, infraredView->size(),
                                          "visible");
         }
     } else {

@@ -15,9 +15,16 @@
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/ImageAnalyse/CustomAnalyserBox.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
+#include "UI/ImageAnalyse/ImageAnalyseClipboard.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
+#include "UI/ImageAnalyse/ImageAnalyseContour.h"
+#include "UI/ImageAnalyse/ImageAnalyseExport.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
+#include "UI/ImageAnalyse/ImageAnalyseNotes.h"
+#include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalyseToolActions.h"
 #include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QAction>
@@ -58,7 +65,14 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
       m_opening(std::make_unique<ImageAnalyseOpening>(*this)),
       m_colouring(std::make_unique<ImageAnalyseColouring>(*this)),
       m_saving(std::make_unique<ImageAnalyseSaving>(*this)),
-      m_mouseReadout(std::make_unique<ImageAnalyseMouseReadout>(*this))
+      m_mouseReadout(std::make_unique<ImageAnalyseMouseReadout>(*this)),
+      m_objects(std::make_unique<ImageAnalyseObjects>(*this)),
+      m_charts(std::make_unique<ImageAnalyseCharts>(*this)),
+      m_clipboard(std::make_unique<ImageAnalyseClipboard>(*this)),
+      m_contour(std::make_unique<ImageAnalyseContour>(*this)),
+      m_export(std::make_unique<ImageAnalyseExport>(*this)),
+      m_notes(std::make_unique<ImageAnalyseNotes>(*this)),
+      m_toolActions(std::make_unique<ImageAnalyseToolActions>(*this))
 {
     imageanalysewidget::registerSignalTypes();
     ui->setupUi(this);
@@ -130,8 +144,12 @@ void ImageAnalyseWidget::connectSignals()
     connect(this, &ImageAnalyseWidget::sglGetAnalyseTemp, this, &ImageAnalyseWidget::onGetAnalyseTemp);
     connect(this, &ImageAnalyseWidget::sglUpdateMouseTemp, this, &ImageAnalyseWidget::updateMouseTemp);
     connect(ui->btnImageWidgetClose, &QPushButton::clicked, this, &ImageAnalyseWidget::onCloseWidget);
-    connect(this, &ImageAnalyseWidget::sglHistogramFailed, this, &ImageAnalyseWidget::onHistogramFailed);
-    connect(this, &ImageAnalyseWidget::sglDiagramFailed, this, &ImageAnalyseWidget::onDiagramFailed);
+    // The failure warning waits for the next turn of the event loop, so the busy box (hidden by the
+    // finished signal that follows) is gone before the warning shows.
+    connect(this, &ImageAnalyseWidget::sglHistogramFailed, this, &ImageAnalyseWidget::onHistogramFailed,
+            Qt::QueuedConnection);
+    connect(this, &ImageAnalyseWidget::sglDiagramFailed, this, &ImageAnalyseWidget::onDiagramFailed,
+            Qt::QueuedConnection);
     connect(this, &ImageAnalyseWidget::sglSelectedAnalyserChanged, this,
             &ImageAnalyseWidget::onSelectedAnalyserChanged);
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateAnalyzeObjCurousShow, this,
@@ -196,8 +214,13 @@ void ImageAnalyseWidget::resetChartFlags()
 
 void ImageAnalyseWidget::warn(const char* key)
 {
+    warnText(QString::fromLatin1(key));
+}
+
+void ImageAnalyseWidget::warnText(const QString& text)
+{
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    m_warningBox->setText(QString::fromLatin1(key));
+    m_warningBox->setText(text);
     if (m_warningBox->isHidden())
         m_warningBox->exec();
 }
@@ -377,10 +400,6 @@ void ImageAnalyseWidget::refreshObjectTemperature(qint64 id)
         updateAnalyserTemperature(id);
 }
 
-void ImageAnalyseWidget::updateAnalyserTemperature(qint64 id)
-{
-    Q_UNUSED(id)
-}
 
 // --- Colouring and measurement ---
 
@@ -523,111 +542,14 @@ void ImageAnalyseWidget::onHistogramFinished()
     emit sglUpdateImageChart(m_isHistogramShown, m_isDiagramShown, m_isObjectDataShown);
 }
 
-// --- Tools, charts, notes, hand-offs: their own parts fill these ---
+// --- The 3D view and fusion ---
 
-void ImageAnalyseWidget::onGraphicsToolChanged(int toolType)
-{
-    Q_UNUSED(toolType)
-}
-
-void ImageAnalyseWidget::onCloudSavePic() {}
-void ImageAnalyseWidget::onExportData() {}
-void ImageAnalyseWidget::onSmartAnalyse() {}
-void ImageAnalyseWidget::onExportReport() {}
-void ImageAnalyseWidget::onHistogram() {}
-void ImageAnalyseWidget::onDiagram() {}
-void ImageAnalyseWidget::onObjectData() {}
 void ImageAnalyseWidget::onImageFusion() {}
 void ImageAnalyseWidget::onThreeDimen() {}
-void ImageAnalyseWidget::onTextNotes() {}
-void ImageAnalyseWidget::onVoiceNotes() {}
-void ImageAnalyseWidget::onPosNotes() {}
-void ImageAnalyseWidget::onAnalyseObject() {}
-void ImageAnalyseWidget::onAnalyseBatch() {}
 void ImageAnalyseWidget::threeDimenHide() {}
 void ImageAnalyseWidget::ImageFusionHide() {}
-
-void ImageAnalyseWidget::onUpdatePointShow(int data_index)
-{
-    Q_UNUSED(data_index)
-}
-
-void ImageAnalyseWidget::onBtnHistogramClicked() {}
-void ImageAnalyseWidget::onBtnDiagramClicked() {}
-void ImageAnalyseWidget::handleSoundPlay() {}
-
-void ImageAnalyseWidget::onGraphicsItemCreated(qlonglong id, int type, QString name, QList<QPoint> point)
-{
-    Q_UNUSED(id)
-    Q_UNUSED(type)
-    Q_UNUSED(name)
-    Q_UNUSED(point)
-}
-
-void ImageAnalyseWidget::onGraphicsItemChanged(qlonglong id)
-{
-    Q_UNUSED(id)
-}
-
-void ImageAnalyseWidget::onGraphicsItemSelected(qlonglong id)
-{
-    Q_UNUSED(id)
-}
-
-void ImageAnalyseWidget::onGraphicsItemUnSelected() {}
-
-void ImageAnalyseWidget::onGraphicsItemRemoved(qlonglong id)
-{
-    Q_UNUSED(id)
-}
-
-void ImageAnalyseWidget::onGraphicsToolReset() {}
-
-void ImageAnalyseWidget::onGraphicsSceneStroke(QRect area)
-{
-    Q_UNUSED(area)
-}
-
-void ImageAnalyseWidget::onAddContour(QVariant analyser)
-{
-    Q_UNUSED(analyser)
-}
-
-void ImageAnalyseWidget::onGetHistogram(qlonglong id, QList<QPointF> showPoint, QString exportPath)
-{
-    Q_UNUSED(id)
-    Q_UNUSED(showPoint)
-    Q_UNUSED(exportPath)
-}
-
-void ImageAnalyseWidget::onGetDiagram(qlonglong id, QList<QPointF> showPoint, QString exportPath)
-{
-    Q_UNUSED(id)
-    Q_UNUSED(showPoint)
-    Q_UNUSED(exportPath)
-}
-
-void ImageAnalyseWidget::onGetAnalyseTemp(qlonglong id, QVariant variat)
-{
-    Q_UNUSED(id)
-    Q_UNUSED(variat)
-}
-
-void ImageAnalyseWidget::onSelectedAnalyserChanged() {}
 
 void ImageAnalyseWidget::onFileSavePath(QString filePath)
 {
     Q_UNUSED(filePath)
 }
-
-void ImageAnalyseWidget::onHistogramFailed() {}
-void ImageAnalyseWidget::onDiagramFailed() {}
-void ImageAnalyseWidget::onAnalyserCountFull() {}
-
-void ImageAnalyseWidget::onUpdateAnalyzeObjCurousShow(int isShow)
-{
-    Q_UNUSED(isShow)
-}
-
-void ImageAnalyseWidget::onCopyAnalyser() {}
-void ImageAnalyseWidget::onPasteAnalyser() {}

@@ -22,9 +22,16 @@ class CustomLoadBox;
 class CustomMessageBox;
 class CustomWarningBox;
 class GraphicsView;
+class ImageAnalyseCharts;
+class ImageAnalyseClipboard;
 class ImageAnalyseColouring;
+class ImageAnalyseContour;
+class ImageAnalyseExport;
 class ImageAnalyseMouseReadout;
+class ImageAnalyseNotes;
+class ImageAnalyseObjects;
 class ImageAnalyseOpening;
+class ImageAnalyseToolActions;
 class ImageAnalyseWorkers;
 class InfraredImage;
 class QAction;
@@ -41,8 +48,9 @@ class ImageAnalyseWidget;
 //
 // The picture belongs to ImageManagement; the widget holds a guarded pointer that survives closing,
 // so the same picture can be opened again. The slots' work lives in small classes of their own by
-// concern (opening, colouring, saving, mouse read-out, workers); the widget is the one surface the
-// page binds: every signal is emitted here, in the order each operation promises.
+// concern (opening, colouring, saving, mouse read-out, workers, objects, charts, copy and paste,
+// contours, exports, notes, tool actions); the widget is the one surface the page binds: every
+// signal is emitted here, in the order each operation promises.
 //
 // Long work runs on the global thread pool through workers(); the widget waits for it before it
 // closes, releases, reopens or replaces the picture and when it is destroyed. GUI thread only.
@@ -98,6 +106,14 @@ public:
     void updateAnalyserTemperature(qint64 id);
     // Puts the objects stored in the open picture on the infrared canvas and into the map.
     void loadImageAnalysers();
+    // The histogram or profile of the selected object on the runner, the busy box up meanwhile.
+    void startHistogramThread();
+    void startDiagramThread();
+    // Tool actions (the tool bar's ids 11, 12..16, 18, 19).
+    void removeAllAnalysers();
+    void refreshAfterTransform();
+    void toggleImportantLevel();
+    void mapToSelectedAnalyser();
     // Measures the temperature under pos and sends it with sglUpdateMouseTemp (NaN outside the
     // picture or where it has no value).
     void measureMouseTemperature(const QPoint& pos);
@@ -121,14 +137,31 @@ public:
     bool isHistogramShown() const { return m_isHistogramShown; }
     bool isDiagramShown() const { return m_isDiagramShown; }
     bool isObjectDataShown() const { return m_isObjectDataShown; }
+    void setHistogramShown(bool shown) { m_isHistogramShown = shown; }
+    void setDiagramShown(bool shown) { m_isDiagramShown = shown; }
+    void setObjectDataShown(bool shown) { m_isObjectDataShown = shown; }
+    void setVisibleOnMain(bool onMain) { m_isVisibleOnMain = onMain; }
     GraphicsView* infraredView() const;
     GraphicsView* visibleView() const;
     ImageAnalyseWorkers& workers() const { return *m_workers; }
+    ImageAnalyseObjects& objects() const { return *m_objects; }
+    ImageAnalyseCharts& charts() const { return *m_charts; }
+    ImageAnalyseClipboard& clipboard() const { return *m_clipboard; }
+    ImageAnalyseContour& contour() const { return *m_contour; }
+    ImageAnalyseExport& exporter() const { return *m_export; }
+    ImageAnalyseNotes& notes() const { return *m_notes; }
+    ImageAnalyseToolActions& toolActions() const { return *m_toolActions; }
+    CustomAnalyserBox& analyserBox() const { return *m_analyserBox; }
+    CustomMessageBox& messageBox() const { return *m_messageBox; }
+    // Polls a playing voice note (1000 ms).
+    QTimer* soundTimer() const { return m_soundTimer; }
     // Sets the three chart flags false and sends sglUpdateImageChart and the three button signals.
     void resetChartFlags();
     // Warns with the message key in the widget's one warning box (title "PUBLIC_MODULE_MESSAGE_TIPS"),
     // modally unless the box is already on screen.
     void warn(const char* key);
+    // The same with a text of its own (already translated).
+    void warnText(const QString& text);
     // The save question (save, don't save, cancel); 0 when the box was closed.
     int askSaveQuestion();
     // The busy box, made on first use, shown modally until onLoadBoxHide.
@@ -301,4 +334,11 @@ private:
     std::unique_ptr<ImageAnalyseColouring> m_colouring;
     std::unique_ptr<ImageAnalyseSaving> m_saving;
     std::unique_ptr<ImageAnalyseMouseReadout> m_mouseReadout;
+    std::unique_ptr<ImageAnalyseObjects> m_objects;
+    std::unique_ptr<ImageAnalyseCharts> m_charts;
+    std::unique_ptr<ImageAnalyseClipboard> m_clipboard;
+    std::unique_ptr<ImageAnalyseContour> m_contour;
+    std::unique_ptr<ImageAnalyseExport> m_export;
+    std::unique_ptr<ImageAnalyseNotes> m_notes;
+    std::unique_ptr<ImageAnalyseToolActions> m_toolActions;
 };

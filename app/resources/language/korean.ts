@@ -788,6 +788,10 @@
         <translation>Export data</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
+        <translation>These files could not be written:</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
         <translation>Export report</translation>
     </message>

@@ -56,6 +56,9 @@ public:
     void finishShape();
     void setPointShow(const QPoint& point);
     void setPointShowVisible(bool visible);
+    // The line-profile point marked on the picture, and whether it shows.
+    QPointF pointShow() const { return m_profilePoint; }
+    bool isPointShowVisible() const { return m_profilePointShown; }
     void setVideoMode(bool on);
     void setItemScaleFlag(bool on);
     void setThreePhaseType(int type);

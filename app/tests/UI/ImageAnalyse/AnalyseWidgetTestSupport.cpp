@@ -61,6 +61,10 @@ QString writeGrid(const calorix::testsupport::TempDir& dir, const std::string& n
     recipe.temperatures.resize(size_t(spec.width) * spec.height);
     for (size_t pixel = 0; pixel < recipe.temperatures.size(); ++pixel)
         recipe.temperatures[pixel] = spec.flat ? spec.minimum : spec.minimum + 0.1f * float(pixel % 400);
+    if (!spec.temperatures.empty())
+        recipe.temperatures = spec.temperatures;
+    recipe.latitude = spec.latitude;
+    recipe.longitude = spec.longitude;
     QImage front(spec.width, spec.height, QImage::Format_RGB32);
     front.fill(QColor(70, 70, 70));
     recipe.picture = front;
@@ -75,9 +79,13 @@ QString writeGrid(const calorix::testsupport::TempDir& dir, const std::string& n
                                       {"tmax_mapping", spec.mappingHighTenths},
                                       {"tmin_mapping", spec.mappingLowTenths}}},
         {"palette_param", QJsonObject{{"palette_index", spec.paletteIndex}}},
-        {"mark_param", QJsonObject{{"important_level", spec.importantLevel}}},
+        {"mark_param", QJsonObject{{"important_level", spec.importantLevel},
+                                   {"file_note", spec.note},
+                                   {"audio_data", QString::fromLatin1(spec.audio.toBase64())}}},
         {"analyser_param", spec.analysers},
     };
+    if (!spec.secondary.isEmpty())
+        recipe.document.insert(QStringLiteral("secondary_measure_param"), spec.secondary);
     const QString path = calorix::testsupport::writeGridPicture(dir, name, recipe);
     if (spec.withVisible)
         writeVisibleCompanion(path);

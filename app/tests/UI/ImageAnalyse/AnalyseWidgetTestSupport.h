@@ -5,10 +5,12 @@
 // signal a widget or view sends in order, and the environment those tests need (settings rows,
 // palettes, no custom palettes).
 
+#include "AppTestSupport.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMetaMethod>
 #include <QObject>
@@ -16,6 +18,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,16 @@ struct GridSpec {
     QJsonArray analysers;
     // Writes a "VIS_" companion (a 128 x 96 JPEG) beside an "IRI_" file.
     bool withVisible = false;
+    // width x height degrees row by row in place of the ramp, when not empty.
+    std::vector<float> temperatures;
+    // The secondary measurement parameters as the grid document stores them, when not empty.
+    QJsonObject secondary;
+    // The voice note's bytes and the text note.
+    QByteArray audio;
+    QString note;
+    // Degrees; both 0: no position.
+    double latitude = 47.25;
+    double longitude = 8.5;
 };
 
 QString writeGrid(const calorix::testsupport::TempDir& dir, const std::string& name, const GridSpec& spec = {});

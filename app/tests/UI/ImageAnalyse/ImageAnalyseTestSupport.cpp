@@ -13,7 +13,9 @@
 
 namespace calorix::apptest {
 
-void DisplaySettings::set(int tempUnit, int distanceUnit, int precision)
+namespace {
+
+bool openSettingsDatabase()
 {
     static const bool opened = [] {
         CredentialStore::setInstance(std::make_shared<testsupport::InMemoryCredentialStore>());
@@ -21,10 +23,23 @@ void DisplaySettings::set(int tempUnit, int distanceUnit, int precision)
         SettingsDatabase::initAllTables();
         return isOpen;
     }();
-    ASSERT_TRUE(opened);
+    return opened;
+}
+
+} // namespace
+
+void DisplaySettings::set(int tempUnit, int distanceUnit, int precision)
+{
+    ASSERT_TRUE(openSettingsDatabase());
     ASSERT_TRUE(TableCommonSetting::setSettingValue(QStringLiteral("temperature_unit"), tempUnit));
     ASSERT_TRUE(TableCommonSetting::setSettingValue(QStringLiteral("distance_unit"), distanceUnit));
     ASSERT_TRUE(TableCommonSetting::setSettingValue(QStringLiteral("precision_level"), precision));
+}
+
+void DisplaySettings::setValue(const char* name, int value)
+{
+    ASSERT_TRUE(openSettingsDatabase());
+    ASSERT_TRUE(TableCommonSetting::setSettingValue(QString::fromLatin1(name), value));
 }
 
 void typeOnly(QLineEdit* edit, const QString& text)

@@ -15,6 +15,8 @@ class DisplaySettings {
 public:
     // Stores the units and the precision ("temperature_unit", "distance_unit", "precision_level").
     static void set(int tempUnit, int distanceUnit, int precision);
+    // Stores one row of the table of common settings.
+    static void setValue(const char* name, int value);
 };
 
 // The child of parent with that object name, failing the test when there is none.

@@ -1,0 +1,55 @@
+#include "UI/FileManage/AnnotationDlg.h"
+
+#include "ui_AnnotationDlg.h"
+
+#include "Common/TranslateKey.h"
+#include "UI/FileManage/DialogTitleBar.h"
+
+AnnotationDlg::AnnotationDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::AnnotationDlg>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->HeadWidget->setAttribute(Qt::WA_StyledBackground);
+    new DialogTitleBar(this, ui->HeadWidget, nullptr);
+
+    ui->Text->setAcceptRichText(false);
+    ui->lbTitle->setText(translateKey("IMAGE_ANALYSE_TEXT_NOTES"));
+    ui->Text->setAccessibleName(translateKey("IMAGE_ANALYSE_TEXT_NOTES"));
+    for (QPushButton* button : {ui->btnConfirm, ui->btnCancel}) {
+        const QString key = button == ui->btnConfirm ? QStringLiteral("PUBLIC_MODULE_APP_CONFIRM")
+                                                     : QStringLiteral("PUBLIC_MODULE_APP_CANCEL");
+        button->setText(translateKey(key));
+        button->setToolTip(translateKey(key));
+        button->setAutoDefault(false);
+    }
+    ui->btnClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    ui->btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    ui->btnClose->setAutoDefault(false);
+
+    connect(ui->btnClose, &QPushButton::clicked, this, &AnnotationDlg::onCloseButtonClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &AnnotationDlg::onCancelButtonClicked);
+    connect(ui->btnConfirm, &QPushButton::clicked, this, &AnnotationDlg::onConfirmButtonClicked);
+}
+
+AnnotationDlg::~AnnotationDlg() = default;
+
+void AnnotationDlg::setText(const QString& text)
+{
+    ui->Text->setPlainText(text);
+}
+
+void AnnotationDlg::onCloseButtonClicked()
+{
+    close();
+}
+
+void AnnotationDlg::onCancelButtonClicked()
+{
+    reject();
+}
+
+void AnnotationDlg::onConfirmButtonClicked()
+{
+    m_text = ui->Text->toPlainText();
+    accept();
+}

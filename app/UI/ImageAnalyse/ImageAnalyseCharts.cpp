@@ -1,0 +1,255 @@
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
+
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Database/TableCommonSetting.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/ImageAnalyse/CustomAnalyserBox.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+
+#include <QtDebug>
+
+namespace imageanalysecharts {
+
+// The temperatures a chart accepts, tenths of a degree Celsius.
+constexpr int kLowestTenths = -400;
+constexpr int kHighestTenths = 20000;
+
+bool isWithinChartRange(const Analyser_T& record)
+{
+    return record.minTenths >= kLowestTenths && record.maxTenths <= kHighestTenths;
+}
+
+} // namespace imageanalysecharts
+
+ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget) : m_widget(widget)
+{
+    // Index 1 of the setting's choices hides the marker; it starts as the setting says.
+    m_isPointShown = TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_show")).toInt() != 1;
+}
+
+ImageAnalyseCharts::Series ImageAnalyseCharts::measureHistogram(InfraredImage& picture, qint64 id)
+{
+    Series series;
+    series.isComputed = picture.getHistogram(id, false, series.points);
+    return series;
+}
+
+ImageAnalyseCharts::Series ImageAnalyseCharts::measureProfile(InfraredImage& picture, qint64 id)
+{
+    Series series;
+    series.isComputed = picture.getDiagram(id, false, series.points);
+    if (series.isComputed)
+        picture.getDiagramPointTemps(series.pixels);
+    return series;
+}
+
+bool ImageAnalyseCharts::isHistogramShowable(const Series& series, const Analyser_T& record)
+{
+    return series.isComputed && series.points.size() > 1 && imageanalysecharts::isWithinChartRange(record) &&
+           record.minTenths < record.maxTenths;
+}
+
+bool ImageAnalyseCharts::isProfileShowable(const Series& series, const Analyser_T& record)
+{
+    return series.isComputed && series.points.size() > 1 && imageanalysecharts::isWithinChartRange(record) &&
+           record.minTenths <= record.maxTenths;
+}
+
+bool ImageAnalyseCharts::isCurrentPicture(const QString& pictureId) const
+{
+    return m_widget.isPictureOpen() && m_widget.picture()->getImageId() == pictureId;
+}
+
+void ImageAnalyseCharts::histogramButtonClicked()
+{
+    if (m_widget.isHistogramShown()) {
+        m_widget.setHistogramShown(false);
+        emit m_widget.sglHistogramFinished();
+    } else {
+        m_widget.setHistogramShown(true);
+        histogram();
+    }
+}
+
+void ImageAnalyseCharts::diagramButtonClicked()
+{
+    if (m_widget.isDiagramShown()) {
+        m_widget.setDiagramShown(false);
+        emit m_widget.sglDiagramFinished();
+    } else {
+        m_widget.setDiagramShown(true);
+        diagram();
+    }
+}
+
+void ImageAnalyseCharts::showKindTip(int page)
+{
+    CustomAnalyserBox& box = m_widget.analyserBox();
+    box.setCurrentPage(page);
+    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box.setText(QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));
+    box.setButtonText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    if (box.isHidden())
+        box.exec();
+}
+
+void ImageAnalyseCharts::histogram()
+{
+    if (m_widget.picture() == nullptr)
+        return;
+    if (!m_widget.isPictureOpen()) {
+        m_widget.setHistogramShown(false);
+        emit m_widget.sglUpdateBtnHistogram(false);
+        return;
+    }
+    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    if (id != 0 && m_widget.analysers().value(id).analyserType != StoredKindPoint) {
+        startHistogram();
+        return;
+    }
+    m_widget.setHistogramShown(false);
+    showKindTip(0);
+    emit m_widget.sglUpdateBtnHistogram(false);
+}
+
+void ImageAnalyseCharts::diagram()
+{
+    if (m_widget.picture() == nullptr)
+        return;
+    if (!m_widget.isPictureOpen()) {
+        m_widget.setDiagramShown(false);
+        emit m_widget.sglUpdateBtnDiagram(false);
+        return;
+    }
+    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    if (id != 0 && m_widget.analysers().value(id).analyserType == StoredKindLine) {
+        startDiagram();
+        return;
+    }
+    m_widget.setDiagramShown(false);
+    showKindTip(1);
+    emit m_widget.sglUpdateBtnDiagram(false);
+}
+
+void ImageAnalyseCharts::startHistogram()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const Analyser_T record = m_widget.analysers().value(id);
+    InfraredImage* picture = m_widget.picture();
+    const QString pictureId = picture->getImageId();
+    m_widget.showBusyBox();
+    // The widget waits for its workers before it closes or changes the picture.
+    m_widget.workers().run([picture, id] { return measureHistogram(*picture, id); },
+                           [this, record, pictureId](const Series& series) {
+                               histogramMeasured(series, record, pictureId);
+                           });
+}
+
+void ImageAnalyseCharts::startDiagram()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const Analyser_T record = m_widget.analysers().value(id);
+    InfraredImage* picture = m_widget.picture();
+    const QString pictureId = picture->getImageId();
+    m_widget.showBusyBox();
+    m_widget.workers().run([picture, id] { return measureProfile(*picture, id); },
+                           [this, record, pictureId](const Series& series) {
+                               profileMeasured(series, record, pictureId);
+                           });
+}
+
+void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_T& record, const QString& pictureId)
+{
+    // A result for a picture that is no longer open only ends the wait.
+    if (isCurrentPicture(pictureId)) {
+        if (isHistogramShowable(series, record)) {
+            m_widget.setHistogramShown(true);
+            emit m_widget.sglHistogramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
+                                           record.avgTenths / 10.0f, series.points);
+            emit m_widget.sglUpdateBtnHistogram(true);
+        } else {
+            m_widget.setHistogramShown(false);
+            emit m_widget.sglUpdateBtnHistogram(false);
+            emit m_widget.sglHistogramFailed();
+        }
+    }
+    emit m_widget.sglHistogramFinished();
+}
+
+void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T& record, const QString& pictureId)
+{
+    if (isCurrentPicture(pictureId)) {
+        if (isProfileShowable(series, record)) {
+            emit m_widget.sglDiagramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
+                                         record.avgTenths / 10.0f, series.points);
+            if (!series.pixels.isEmpty()) {
+                m_widget.setDiagramShown(true);
+                m_profilePixels = series.pixels;
+                emit m_widget.sglSetTempArray(m_profilePixels);
+                emit m_widget.sglUpdateBtnDiagram(true);
+            }
+        } else {
+            m_widget.setDiagramShown(false);
+            emit m_widget.sglUpdateBtnDiagram(false);
+            emit m_widget.sglDiagramFailed();
+        }
+    }
+    emit m_widget.sglDiagramFinished();
+}
+
+void ImageAnalyseCharts::histogramFailed()
+{
+    m_widget.warn("IMAGE_ANALYSE_HISTOGRAM_ERROR");
+}
+
+void ImageAnalyseCharts::diagramFailed()
+{
+    m_widget.warn("IMAGE_ANALYSE_DIAGRAM_ERROR");
+}
+
+void ImageAnalyseCharts::objectData()
+{
+    if (m_widget.picture() == nullptr)
+        return;
+    const QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    if (m_widget.isPictureOpen() && !analysers.isEmpty()) {
+        const IMAGE_MEASURE_TEMP_PARAM whole = m_widget.picture()->getMeasureTempParam();
+        emit m_widget.sglSetTempRange(whole.maxTemperature, whole.minTemperature);
+        emit m_widget.sglSetTableItem(analysers);
+        m_widget.setObjectDataShown(!m_widget.isObjectDataShown());
+        emit m_widget.sglUpdateImageChart(m_widget.isHistogramShown(), m_widget.isDiagramShown(),
+                                          m_widget.isObjectDataShown());
+        return;
+    }
+    m_widget.setObjectDataShown(false);
+    m_widget.warn("IMAGE_ANALYSE_NO_OBJECT");
+    emit m_widget.sglUpdateBtnObjectData(false);
+}
+
+void ImageAnalyseCharts::updatePointShow(int dataIndex)
+{
+    if (!m_widget.isPictureOpen() || !m_isPointShown)
+        return;
+    if (dataIndex < 0 || dataIndex >= m_profilePixels.size())
+        return;
+    const QPoint pixel = m_profilePixels.at(dataIndex).point;
+    qDebug().nospace() << pixel.x() << "," << pixel.y();
+    m_widget.infraredView()->setPointShow(pixel);
+    m_widget.infraredView()->setPointShowVisible(true);
+}
+
+void ImageAnalyseCharts::analyzeObjCurousShowChanged(int isShow)
+{
+    if (isShow == 1) {
+        m_isPointShown = false;
+        m_widget.infraredView()->setPointShowVisible(false);
+    } else if (isShow == 0) {
+        m_isPointShown = true;
+    }
+}

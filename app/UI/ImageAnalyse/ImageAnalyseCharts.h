@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+
+#include <QList>
+#include <QPointF>
+
+class ImageAnalyseWidget;
+class InfraredImage;
+
+// The histogram and line profile of the selected object and the object table of an image analysis
+// widget: the toolbar toggles, the checks of the selected object, the two chart workers (on the
+// widget's runner, their results handled on the GUI thread in the order info, button, finished),
+// the failure messages, and the profile point marked on the picture when the user picks one in the
+// profile chart. The profile's points with their pixels come back with the profile and stay here,
+// so nothing that measures the picture meanwhile (an export) moves the marker. GUI thread only.
+class ImageAnalyseCharts {
+public:
+    // What a chart worker measured: the chart's points and, for a profile, its samples' pixels.
+    struct Series {
+        bool isComputed = false;
+        QList<QPointF> points;
+        QList<AnalysePointTemp> pixels;
+    };
+
+    explicit ImageAnalyseCharts(ImageAnalyseWidget& widget);
+
+    void histogramButtonClicked();
+    void diagramButtonClicked();
+    void histogram();
+    void diagram();
+    void startHistogram();
+    void startDiagram();
+    void objectData();
+    void histogramFailed();
+    void diagramFailed();
+    // Marks the sample data_index of the last profile on the picture, unless the setting hides it.
+    void updatePointShow(int dataIndex);
+    void analyzeObjCurousShowChanged(int isShow);
+
+    bool isPointShown() const { return m_isPointShown; }
+    const QList<AnalysePointTemp>& profilePixels() const { return m_profilePixels; }
+
+    // The worker's measures (any thread, on the picture's worker-safe measures).
+    static Series measureHistogram(InfraredImage& picture, qint64 id);
+    static Series measureProfile(InfraredImage& picture, qint64 id);
+    // Whether a chart of the object's recorded temperatures (tenths) can be shown: more than one
+    // point, the temperatures within -40.0 .. 2000.0 degrees, and minimum below the maximum (the
+    // histogram) or not above it (the profile).
+    static bool isHistogramShowable(const Series& series, const Analyser_T& record);
+    static bool isProfileShowable(const Series& series, const Analyser_T& record);
+
+private:
+    // The tip that the selected object has no such chart (page 0 histogram, 1 profile).
+    void showKindTip(int page);
+    void histogramMeasured(const Series& series, const Analyser_T& record, const QString& pictureId);
+    void profileMeasured(const Series& series, const Analyser_T& record, const QString& pictureId);
+    // The result belongs to the picture the widget holds open now.
+    bool isCurrentPicture(const QString& pictureId) const;
+
+    ImageAnalyseWidget& m_widget;
+    bool m_isPointShown = true;
+    QList<AnalysePointTemp> m_profilePixels;
+};

@@ -1,0 +1,53 @@
+#include "UI/ImageAnalyse/ImageAnalyseClipboard.h"
+
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/ImageAnalyse/AnalyserNaming.h"
+#include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+
+ImageAnalyseClipboard::ImageAnalyseClipboard(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+void ImageAnalyseClipboard::copy()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const auto found = m_widget.analysers().constFind(id);
+    m_hasCopy = id != 0 && found != m_widget.analysers().constEnd();
+    m_buffer = m_hasCopy ? found.value() : Analyser_T();
+}
+
+void ImageAnalyseClipboard::paste()
+{
+    if (!m_widget.isPictureOpen() || !m_hasCopy)
+        return;
+    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    if (ImageAnalyseObjects::drawnObjectCount(analysers) >= ImageAnalyseObjects::kObjectLimit) {
+        m_widget.warn("VIDEO_ANALYSE_OBJECT_FULL");
+        emit m_widget.sglResetGraphicsTool();
+        return;
+    }
+    InfraredImage* picture = m_widget.picture();
+    Analyser_T record = m_buffer;
+    record.name = analysernaming::newObjectName(analysers, m_buffer.analyserType);
+    record.points = analysernaming::pastedPoints(m_buffer.points, picture->getWidth(), picture->getHeight());
+    record.maxTenths = 0;
+    record.avgTenths = 0;
+    record.minTenths = 0;
+
+    GraphicsView* view = m_widget.infraredView();
+    const qint64 id =
+        view->pasteGraphicsItem(analyserTypeToGraphicsType(record.analyserType), record.name, record.points);
+    // The canvas refused it (its limit, which it warns about): nothing is stored.
+    if (id == 0)
+        return;
+    view->setGraphicsItemLabelPos(id, record.labelPosition);
+    analysers.insert(id, record);
+    picture->setAnalysers(analysers);
+    if (record.alarmType != 0)
+        view->setGraphicsItemAlarm(id, record.alarmType, record.alarmUpperTenths / 10.0f,
+                                   record.alarmLowerTenths / 10.0f);
+    m_widget.objects().itemChanged(id);
+}

@@ -1,0 +1,168 @@
+#include "UI/ImageAnalyse/ImageAnalyseContour.h"
+
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/Measure/AnalyseParam.h"
+#include "Common/Measure/ShapeMaskCache.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Database/TableCommonSetting.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/ImageAnalyse/AnalyserNaming.h"
+#include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+
+namespace imageanalysecontour {
+
+std::atomic<ImageAnalyseContour::ContourFunction> g_contourFunction{nullptr};
+
+ImageAnalyseContour::ContourFunction contourFunction()
+{
+    const ImageAnalyseContour::ContourFunction replaced = g_contourFunction.load();
+    return replaced != nullptr ? replaced : &GetContour;
+}
+
+// The highest frame value inside the closed outline; nothing when no pixel lies inside.
+std::optional<int> insideMaximum(const ImageAnalyseContour::Frame& frame, const QList<QPoint>& outline)
+{
+    const AnalyseParam shape = AnalyseParam::fromPoints(GraphicsKindOutline, outline);
+    const std::vector<PixelSpan> spans = buildShapeSpans(shape, QRect(0, 0, frame.width, frame.height));
+    std::optional<int> highest;
+    for (const PixelSpan& span : spans) {
+        const int16_t* row = frame.values.data() + size_t(span.y) * size_t(frame.width);
+        for (int x = span.firstX; x <= span.lastX; ++x) {
+            const int value = frame.isRaw ? int(uint16_t(row[x])) : int(row[x]);
+            if (!highest || value > *highest)
+                highest = value;
+        }
+    }
+    return highest;
+}
+
+} // namespace imageanalysecontour
+
+ImageAnalyseContour::ImageAnalyseContour(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+void ImageAnalyseContour::setContourFunctionForTesting(ContourFunction contour)
+{
+    imageanalysecontour::g_contourFunction.store(contour);
+}
+
+std::optional<ImageAnalyseContour::Frame> ImageAnalyseContour::copyFrame(const InfraredImage& picture)
+{
+    Frame frame;
+    frame.width = picture.getWidth();
+    frame.height = picture.getHeight();
+    if (frame.width <= 0 || frame.height <= 0)
+        return std::nullopt;
+    const size_t count = size_t(frame.width) * size_t(frame.height);
+    frame.values.resize(count);
+    if (picture.getFileType() == 1) {
+        std::vector<float> celsius(count);
+        if (!picture.getTemperatureMatrix(celsius.data()))
+            return std::nullopt;
+        std::transform(celsius.begin(), celsius.end(), frame.values.begin(), contourHundredthsFromCelsius);
+        return frame;
+    }
+    frame.isRaw = true;
+    if (!picture.getY16Data(frame.values.data()))
+        return std::nullopt;
+    return frame;
+}
+
+std::optional<QList<QPoint>> ImageAnalyseContour::findContour(const Frame& frame, const QRect& area,
+                                                              ContourFunction contour)
+{
+    if (frame.width <= 0 || frame.height <= 0 || frame.values.size() != size_t(frame.width) * size_t(frame.height))
+        return std::nullopt;
+    const int x0 = std::clamp(area.left(), 0, frame.width);
+    const int y0 = std::clamp(area.top(), 0, frame.height);
+    const int x1 = std::clamp(area.left() + area.width(), 0, frame.width);
+    const int y1 = std::clamp(area.top() + area.height(), 0, frame.height);
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    std::vector<ContourStats> stats;
+    std::vector<ContourPointList> contours;
+    contour(frame.values.data(), frame.height, frame.width, x0, y0, x1, y1, &stats, &contours);
+
+    const QRect border(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+    std::optional<QList<QPoint>> chosen;
+    int best = std::numeric_limits<int>::min();
+    for (const ContourPointList& found : contours) {
+        QList<QPoint> outline;
+        outline.reserve(int(found.size()));
+        QRect bounds;
+        for (const ContourPoint& point : found) {
+            outline.append(QPoint(point.x, point.y));
+            bounds |= QRect(point.x, point.y, 1, 1);
+        }
+        // The library outlines a rectangle without a warm region along its border.
+        if (outline.isEmpty() || bounds == border)
+            continue;
+        const std::optional<int> highest = imageanalysecontour::insideMaximum(frame, outline);
+        if (highest && (!chosen || *highest > best)) {
+            best = *highest;
+            chosen = outline;
+        }
+    }
+    return chosen;
+}
+
+void ImageAnalyseContour::strokeFinished(const QRect& area)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    m_widget.showBusyBox();
+    InfraredImage* picture = m_widget.picture();
+    std::optional<Frame> frame = copyFrame(*picture);
+    const IMAGE_MEASURE_PARAM measure = picture->getMeasureParam();
+    const ContourFunction contour = imageanalysecontour::contourFunction();
+    const QString pictureId = picture->getImageId();
+    m_widget.workers().run(
+        [frame = std::move(frame), area, contour]() -> std::optional<QList<QPoint>> {
+            if (!frame)
+                return std::nullopt;
+            return findContour(*frame, area, contour);
+        },
+        [this, measure, pictureId](const std::optional<QList<QPoint>>& outline) {
+            // An outline of a picture that is no longer open is dropped.
+            const bool isCurrent = m_widget.isPictureOpen() && m_widget.picture()->getImageId() == pictureId;
+            if (outline && isCurrent) {
+                Analyser_T record;
+                record.analyserType = StoredKindOutline;
+                record.labelPosition = 1;
+                record.emissivityPercent = measure.emissivityPercent;
+                record.emissivityType = measure.emissivityType;
+                record.distanceDecimetres = measure.distanceDecimetres;
+                record.humidityPercent = measure.humidityPercent;
+                record.reflectedTenths = measure.reflectedTenths;
+                record.points = *outline;
+                emit m_widget.sglAddContour(QVariant::fromValue(record));
+            }
+            emit m_widget.sglHistogramFinished();
+            emit m_widget.sglLoadBoxHide();
+        });
+    emit m_widget.sglSelectedAnalyserChanged();
+}
+
+void ImageAnalyseContour::addContour(const QVariant& analyser)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    Analyser_T record = analyser.value<Analyser_T>();
+    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    // Named here, against the objects the widget holds now.
+    record.name = analysernaming::newObjectName(analysers, StoredKindOutline);
+    GraphicsView* view = m_widget.infraredView();
+    const qint64 id = view->addContourItem(GraphicsKindOutline, record.name, record.points);
+    if (id == 0)
+        return;
+    record.labelPosition = TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_pos_default")).toInt();
+    view->setGraphicsItemLabelPos(id, record.labelPosition);
+    analysers.insert(id, record);
+    m_widget.picture()->setAnalysers(analysers);
+    m_widget.objects().itemChanged(id);
+}

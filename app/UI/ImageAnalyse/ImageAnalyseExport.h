@@ -1,0 +1,82 @@
+#pragma once
+
+#include "UI/ImageAnalyse/ExportAnalyseData.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class ImageAnalyseWidget;
+class InfraredImage;
+class QPixmap;
+
+// The analysis data export of an image analysis widget: the user chooses function, objects,
+// format and folder in the export options dialog; the widget's runner writes the CSV files (the
+// names and the text: AnalyseExportFiles.h) while the busy box shows; the histogram and profile
+// pictures are rendered on the GUI thread from the points the worker measured. Files that could not
+// be written are listed in one warning after the busy box has gone. GUI thread only.
+class ImageAnalyseExport {
+public:
+    // What the options dialog returned.
+    struct Request {
+        FUNCTIONTYPE function = FUNCTION_HISTOGRAM;
+        EXPORTTYPE format = EXPORT_CSV;
+        QList<qint64> ids;
+        QString folder;
+    };
+
+    // What the worker works on, copied on the GUI thread: the request, the settings, the objects'
+    // names and, for the full matrix, the picture's temperatures.
+    struct Job {
+        Request request;
+        int unit = 0;
+        int precision = 1;
+        QMap<qint64, QString> names;
+        int width = 0;
+        int height = 0;
+        std::vector<float> matrix;
+    };
+
+    // A histogram or profile picture to render on the GUI thread.
+    struct Chart {
+        bool isHistogram = true;
+        qint64 id = 0;
+        QList<QPointF> points;
+    };
+
+    struct Outcome {
+        QString folder;
+        // The names of the files that could not be written.
+        QStringList failedFiles;
+        QList<Chart> charts;
+    };
+
+    explicit ImageAnalyseExport(ImageAnalyseWidget& widget);
+
+    // The export action: the options dialog, then start.
+    void runExportDialog();
+    // Copies what the worker needs, shows the busy box and starts the worker.
+    void start(const Request& request);
+    // The PNG of an object's histogram or profile, rendered off screen into folder; a file that
+    // cannot be written is listed in the export's warning. Nothing for a profile of fewer than 2
+    // points or an object whose temperatures cannot be measured.
+    void writeHistogramPicture(qint64 id, const QList<QPointF>& points, const QString& folder);
+    void writeDiagramPicture(qint64 id, const QList<QPointF>& points, const QString& folder);
+
+    // The worker: writes the CSV files of job with the picture's worker-safe measures.
+    static Outcome writeFiles(InfraredImage& picture, const Job& job);
+
+private:
+    void finish(const Outcome& outcome);
+    void savePicture(const QPixmap& picture, const QString& folder, qint64 id);
+    // The object's name as file names take it.
+    QString fileBaseName(qint64 id) const;
+
+    ImageAnalyseWidget& m_widget;
+    // Files the pictures of the export being finished could not write.
+    QStringList m_failedFiles;
+};

@@ -1,0 +1,98 @@
+#include "UI/ImageAnalyse/ImageAnalyseNotes.h"
+
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/GeocoderLink.h"
+#include "UI/Common/UrlOpener.h"
+#include "UI/Common/VoiceNotePlayback.h"
+#include "UI/FileManage/AnnotationDlg.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+
+#include <QByteArray>
+#include <QTimer>
+#include <QtDebug>
+
+ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+ImageAnalyseNotes::~ImageAnalyseNotes() = default;
+
+void ImageAnalyseNotes::editTextNote()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    AnnotationDlg dialog;
+    dialog.setText(m_widget.picture()->getImageParameters().mark.textNotes);
+    // The picture may be closed while the dialog runs.
+    if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen())
+        return;
+    // An empty note is stored too: it clears the note.
+    m_widget.picture()->setTextNotes(dialog.getText());
+    m_widget.setModified(true);
+}
+
+bool ImageAnalyseNotes::isVoicePlaying() const
+{
+    return m_playback && m_playback->isPlaying();
+}
+
+QString ImageAnalyseNotes::voiceFileName() const
+{
+    return m_playback ? m_playback->fileName() : QString();
+}
+
+void ImageAnalyseNotes::toggleVoiceNote()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    const int length = picture->getAudioLength();
+    if (length <= 0)
+        return;
+    if (!m_playback)
+        m_playback = std::make_unique<VoiceNotePlayback>();
+    if (m_playback->isPlaying()) {
+        m_playback->stop();
+        endPlayback();
+        return;
+    }
+    QByteArray bytes(length, Qt::Uninitialized);
+    if (!picture->getAudioData(bytes.data()) || !m_playback->start(bytes))
+        return;
+    emit m_widget.sglUpdateBtnVoiceNotes(true);
+    m_widget.soundTimer()->start();
+}
+
+void ImageAnalyseNotes::pollVoiceNote()
+{
+    if (m_playback && m_playback->finishIfEnded())
+        endPlayback();
+}
+
+void ImageAnalyseNotes::stopVoiceNote()
+{
+    if (!isVoicePlaying())
+        return;
+    m_playback->stop();
+    endPlayback();
+}
+
+void ImageAnalyseNotes::endPlayback()
+{
+    m_widget.soundTimer()->stop();
+    emit m_widget.sglUpdateBtnVoiceNotes(false);
+}
+
+void ImageAnalyseNotes::showPosition()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const IMAGE_BASE_PARAM base = m_widget.picture()->getImageBaseParam();
+    // Without a position there is nothing to show (the page's button is off then).
+    if (!base.gpsPresent)
+        return;
+    const QUrl url = geocoderlink::positionUrl(base.latitude, base.longitude);
+    if (url.isEmpty()) {
+        qWarning() << "no web map: configinfo.ini names no valid geocoder host (WebMap/geocoder_host)";
+        return;
+    }
+    UrlOpener::openUrl(url);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+class ImageAnalyseWidget;
+class VoiceNotePlayback;
+
+// The notes of an image analysis widget's picture: editing its text note, playing its voice note
+// (polled every 1000 ms by the widget's sound timer for its end) and showing its position on the
+// web map in the user's browser. Nothing happens without an open picture. GUI thread only.
+class ImageAnalyseNotes {
+public:
+    explicit ImageAnalyseNotes(ImageAnalyseWidget& widget);
+    ~ImageAnalyseNotes();
+
+    void editTextNote();
+    // Starts the voice note, or stops it while it plays.
+    void toggleVoiceNote();
+    // The sound timer's tick: once the player has stopped by itself, the playback ends.
+    void pollVoiceNote();
+    // Stops a playback (the widget's picture goes).
+    void stopVoiceNote();
+    void showPosition();
+
+    bool isVoicePlaying() const;
+    // The voice note's temporary file while it plays; empty otherwise.
+    QString voiceFileName() const;
+
+private:
+    void endPlayback();
+
+    ImageAnalyseWidget& m_widget;
+    std::unique_ptr<VoiceNotePlayback> m_playback;
+};

@@ -1,0 +1,220 @@
+#include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/UnitFormat.h"
+#include "Database/TableCommonSetting.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/ImageAnalyse/AnalyserParameterRows.h"
+#include "UI/ImageAnalyse/IAnalyseObjectBatchEdit.h"
+#include "UI/ImageAnalyse/IAnalyseObjectEdit.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+
+ImageAnalyseObjects::ImageAnalyseObjects(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+int ImageAnalyseObjects::drawnObjectCount(const QMap<qint64, Analyser_T>& analysers)
+{
+    int count = 0;
+    for (const Analyser_T& record : analysers)
+        count += analyserTypeToGraphicsType(record.analyserType) != 0 ? 1 : 0;
+    return count;
+}
+
+Analyser_T ImageAnalyseObjects::newRecord(const InfraredImage& picture, int kind, const QString& name,
+                                          const QList<QPoint>& points, int labelPosition)
+{
+    Analyser_T record;
+    record.name = name;
+    record.analyserType = graphicsTypeToAnalyserType(kind);
+    record.labelPosition = labelPosition;
+    const IMAGE_PARAMETERS parameters = picture.getImageParameters();
+    const IMAGE_MEASURE_PARAM measure = picture.getMeasureParam();
+    if (parameters.secondary.state == 2) {
+        record.emissivityPercent = parameters.secondary.emissivityPercent;
+        record.emissivityType = 0;
+        record.distanceDecimetres = parameters.secondary.distanceDecimetres;
+        record.humidityPercent = parameters.secondary.humidityPercent;
+        record.reflectedTenths = parameters.secondary.reflectedTenths;
+    } else {
+        record.emissivityPercent = measure.emissivityPercent;
+        record.emissivityType = measure.emissivityType;
+        record.distanceDecimetres = measure.distanceDecimetres;
+        record.humidityPercent = measure.humidityPercent;
+        record.reflectedTenths = measure.reflectedTenths;
+    }
+    record.points = points;
+    return record;
+}
+
+void ImageAnalyseObjects::itemCreated(qint64 id, int kind, const QString& name, const QList<QPoint>& points)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    const auto existing = analysers.find(id);
+    if (existing != analysers.end()) {
+        existing->points = points;
+    } else {
+        const int labelPosition =
+            TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_pos_default")).toInt();
+        analysers.insert(id, newRecord(*picture, kind, name, points, labelPosition));
+        m_widget.infraredView()->setGraphicsItemLabelPos(id, labelPosition);
+    }
+    picture->setAnalysers(analysers);
+    m_widget.refreshObjectTemperature(id);
+    emit m_widget.sglSelectedAnalyserChanged();
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseObjects::itemChanged(qint64 id)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    const auto record = analysers.find(id);
+    if (record == analysers.end())
+        return;
+    record->points = m_widget.infraredView()->getGraphicsItemPoints(id);
+    m_widget.picture()->setAnalysers(analysers);
+    m_widget.refreshObjectTemperature(id);
+    m_widget.setModified(true);
+    emit m_widget.sglSelectedAnalyserChanged();
+}
+
+void ImageAnalyseObjects::itemRemoved(qint64 id)
+{
+    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    if (analysers.remove(id) > 0) {
+        if (InfraredImage* picture = m_widget.picture())
+            picture->setAnalysers(analysers);
+        m_widget.setModified(true);
+    }
+    emit m_widget.sglSelectedAnalyserChanged();
+}
+
+void ImageAnalyseObjects::updateTemperature(qint64 id)
+{
+    InfraredImage* picture = m_widget.picture();
+    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    if (picture == nullptr || !analysers.contains(id))
+        return;
+    IMAGE_MEASURE_TEMP_PARAM temperatures;
+    if (!picture->getAnalyserTemperature(id, temperatures))
+        return;
+    Analyser_T record = analysers.value(id);
+    record.maxTenths = temperatureToTenths(temperatures.maxTemperature);
+    record.minTenths = temperatureToTenths(temperatures.minTemperature);
+    record.avgTenths = temperatureToTenths(temperatures.avgTemperature);
+    picture->updateAnalyser(id, record);
+    analysers.insert(id, record);
+    emit m_widget.sglGetAnalyseTemp(id, QVariant::fromValue(temperatures));
+}
+
+void ImageAnalyseObjects::showTemperature(qint64 id, const QVariant& temperatures)
+{
+    if (!m_widget.analysers().contains(id))
+        return;
+    const auto values = temperatures.value<IMAGE_MEASURE_TEMP_PARAM>();
+    m_widget.infraredView()->setGraphicsItemTemperature(id, values.maxTemperature, QPointF(values.maxPosition),
+                                                        values.minTemperature, QPointF(values.minPosition),
+                                                        values.avgTemperature);
+}
+
+void ImageAnalyseObjects::selectionChanged()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    if (analysers.isEmpty()) {
+        m_widget.resetChartFlags();
+        return;
+    }
+    m_widget.setObjectDataShown(true);
+    const IMAGE_MEASURE_TEMP_PARAM whole = m_widget.picture()->getMeasureTempParam();
+    emit m_widget.sglSetTempRange(whole.maxTemperature, whole.minTemperature);
+    emit m_widget.sglSetTableItem(analysers);
+    emit m_widget.sglUpdateBtnObjectData(true);
+
+    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const Analyser_T record = analysers.value(id);
+    if (id != 0 && !record.name.isEmpty()) {
+        if (record.analyserType == StoredKindPoint) {
+            m_widget.setHistogramShown(false);
+            emit m_widget.sglUpdateBtnHistogram(false);
+        } else {
+            m_widget.setHistogramShown(true);
+            m_widget.startHistogramThread();
+        }
+        if (record.analyserType == StoredKindLine) {
+            m_widget.setDiagramShown(true);
+            m_widget.startDiagramThread();
+        } else {
+            m_widget.setDiagramShown(false);
+            emit m_widget.sglUpdateBtnDiagram(false);
+        }
+    } else {
+        m_widget.setHistogramShown(false);
+        m_widget.setDiagramShown(false);
+        emit m_widget.sglUpdateBtnHistogram(false);
+        emit m_widget.sglUpdateBtnDiagram(false);
+    }
+    emit m_widget.sglUpdateImageChart(m_widget.isHistogramShown(), m_widget.isDiagramShown(),
+                                      m_widget.isObjectDataShown());
+}
+
+void ImageAnalyseObjects::editSelected()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    GraphicsView* view = m_widget.infraredView();
+    const qint64 id = view->getSelectedItemId();
+    if (id == 0) {
+        m_widget.warn("VIDEO_ANALYSE_SELECT_OBJECT");
+        return;
+    }
+    IAnalyseObjectEdit dialog(&m_widget);
+    dialog.setAnalyser(m_widget.analysers().value(id));
+    // The picture may be closed or the object deleted while the dialog runs.
+    if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen() || !m_widget.analysers().contains(id))
+        return;
+    const Analyser_T record = dialog.getAnalyser();
+    m_widget.analysers().insert(id, record);
+    view->setSelectedItemsLabelPos(record.labelPosition);
+    view->setGraphicsItemName(id, record.name);
+    view->setSelectedItemsAlarm(record.alarmType, record.alarmUpperTenths / 10.0f, record.alarmLowerTenths / 10.0f);
+    itemChanged(id);
+    m_widget.picture()->setAnalysers(m_widget.analysers());
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseObjects::editBatch()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    IAnalyseObjectBatchEdit dialog;
+    dialog.setAnalyseObjects(m_widget.analysers());
+    if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen())
+        return;
+    const QList<qlonglong> ids = dialog.getSelectedIds();
+    const Analyser_T common = dialog.getAnalyser();
+    const AnalyserFields fields = dialog.getChangedFields();
+    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    InfraredImage* picture = m_widget.picture();
+    GraphicsView* view = m_widget.infraredView();
+    for (const qlonglong id : ids) {
+        const auto record = analysers.find(id);
+        if (record == analysers.end())
+            continue;
+        // Only what the user set: every other value of the object stays its own.
+        *record = withChangedFields(*record, common, fields);
+        // The picture measures its own copy of the object: it needs the new parameters first.
+        picture->updateAnalyser(id, *record);
+        view->setGraphicsItemLabelPos(id, record->labelPosition);
+        view->setGraphicsItemAlarm(id, record->alarmType, record->alarmUpperTenths / 10.0f,
+                                   record->alarmLowerTenths / 10.0f);
+        m_widget.refreshObjectTemperature(id);
+    }
+    picture->setAnalysers(analysers);
+    m_widget.setModified(true);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+
+class ImageAnalyseWidget;
+class InfraredImage;
+
+// The analysis objects of an image analysis widget: the records the widget keeps beside the
+// canvas items (QMap of item id to Analyser_T), kept in step with the canvas and with the picture,
+// which gets the whole map after every change. Creation, change, removal, the temperatures of an
+// object and their display, the chart buttons the selection allows, and the single and batch
+// editors. Nothing happens without an open picture. GUI thread only.
+class ImageAnalyseObjects {
+public:
+    // A picture holds at most this many objects on its canvas.
+    static constexpr int kObjectLimit = 30;
+
+    explicit ImageAnalyseObjects(ImageAnalyseWidget& widget);
+
+    void itemCreated(qint64 id, int kind, const QString& name, const QList<QPoint>& points);
+    // Points read back from the item, map handed over, temperatures measured, modified,
+    // sglSelectedAnalyserChanged. Editing, pasting and contours end with it too.
+    void itemChanged(qint64 id);
+    void itemRemoved(qint64 id);
+    // Measures the object inside its shape with its own parameters, stores the tenths in the map and
+    // the picture, and shows the values on its item (sglGetAnalyseTemp).
+    void updateTemperature(qint64 id);
+    void showTemperature(qint64 id, const QVariant& temperatures);
+    // The chart flags the selection allows; starts the histogram and profile of the selected object.
+    void selectionChanged();
+    void editSelected();
+    void editBatch();
+
+    // The records that have an item on the canvas (a kind of shape); those beyond the limit, or of
+    // no shape, stay in the map and in the file without one.
+    static int drawnObjectCount(const QMap<qint64, Analyser_T>& analysers);
+    // The record of a new object the canvas drew: its name, its stored kind, the label position of
+    // the setting, the picture's measurement parameters (the secondary ones with emissivity type 0
+    // when the secondary state is 2), no temperatures.
+    static Analyser_T newRecord(const InfraredImage& picture, int kind, const QString& name,
+                                const QList<QPoint>& points, int labelPosition);
+
+private:
+    ImageAnalyseWidget& m_widget;
+};

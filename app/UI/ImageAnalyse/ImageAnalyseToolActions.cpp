@@ -1,0 +1,194 @@
+#include "UI/ImageAnalyse/ImageAnalyseToolActions.h"
+
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomMessageBox.h"
+#include "UI/ImageAnalyse/FaultAnalysisDlg.h"
+#include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+
+#include <QStringList>
+
+namespace imageanalysetoolactions {
+
+// Half the span a palette gets when it is mapped to an object of one temperature.
+constexpr float kSingleTemperatureHalfSpan = 0.5f;
+
+} // namespace imageanalysetoolactions
+
+ImageAnalyseToolActions::ImageAnalyseToolActions(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+int ImageAnalyseToolActions::transformModeOf(int tool)
+{
+    switch (tool) {
+    case ToolRotateCounterClockwise:
+        return 5;
+    case ToolRotateClockwise:
+        return 4;
+    case ToolMirrorLeftRight:
+        return 2;
+    case ToolMirrorTopBottom:
+        return 1;
+    case ToolRotateHalf:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void ImageAnalyseToolActions::toolChanged(int tool)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    if (tool >= ToolPoint && tool <= ToolThreePhase &&
+        ImageAnalyseObjects::drawnObjectCount(m_widget.analysers()) >= ImageAnalyseObjects::kObjectLimit) {
+        m_widget.warn("VIDEO_ANALYSE_OBJECT_FULL");
+        emit m_widget.sglResetGraphicsTool();
+        return;
+    }
+    if (tool == ToolDeleteAll)
+        removeAllAnalysers();
+    else if (transformModeOf(tool) != 0)
+        transform(transformModeOf(tool));
+    else if (tool == ToolCollection)
+        toggleImportantLevel();
+    else if (tool == ToolMapToObject)
+        mapToSelectedAnalyser();
+    // The dialog of a tool may have run while the picture went.
+    if (m_widget.isPictureOpen())
+        m_widget.infraredView()->setGraphicsTool(tool);
+}
+
+void ImageAnalyseToolActions::removeAllAnalysers()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    m_widget.analysers().clear();
+    m_widget.picture()->clearAnalysers();
+    m_widget.resetChartFlags();
+    m_widget.picture()->setAnalysers(m_widget.analysers());
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseToolActions::transform(int mode)
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    // Workers measure the picture: none may run while its data moves.
+    m_widget.workers().waitForAll();
+    if (m_widget.picture()->transformImage(mode))
+        refreshAfterTransform();
+}
+
+void ImageAnalyseToolActions::refreshAfterTransform()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    GraphicsView* infraredView = m_widget.infraredView();
+    const IMAGE_PARAMETERS parameters = picture->getImageParameters();
+    infraredView->clearScene();
+    m_widget.applyMapping(parameters.mapping);
+    ImageAnalyseOpening::fitInto(infraredView, picture->getWidth(), picture->getHeight(), infraredView->size(),
+                                 "infrared");
+    infraredView->setMeasureEnabled(true);
+    infraredView->setShowMaxMinCursor(true);
+
+    IMAGE_MEASURE_PARAM measure = parameters.measure;
+    if (parameters.secondary.state != 0) {
+        measure.emissivityPercent = parameters.secondary.emissivityPercent;
+        measure.emissivityType = parameters.secondary.emissivityType;
+        measure.distanceDecimetres = parameters.secondary.distanceDecimetres;
+        measure.humidityPercent = parameters.secondary.humidityPercent;
+        measure.reflectedTenths = parameters.secondary.reflectedTenths;
+    }
+    picture->setMeasureParam(measure);
+    const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
+    infraredView->setMeasureRange(parameters.base.rangeMaximum, parameters.base.rangeMinimum);
+    infraredView->setMaxMinTempPos(QPointF(temperatures.maxPosition), QPointF(temperatures.minPosition));
+
+    QImage visiblePicture;
+    if (picture->getVisibleImageSize() <= 0) {
+        m_widget.setVisibleOnMain(true);
+    } else {
+        m_widget.setVisibleOnMain(false);
+        visiblePicture = picture->getVisibleImage();
+        if (visiblePicture.width() > 0)
+            m_widget.visibleView()->setImage(visiblePicture);
+    }
+
+    const QString path = picture->getFilePath();
+    const QVariant imageParam = QVariant::fromValue(parameters);
+    const QVariant tempParam = QVariant::fromValue(temperatures);
+    if (ImageAnalyseOpening::probeFrontPicture(path) == ImageAnalyseOpening::FrontPicture::Readable)
+        emit m_widget.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
+    else
+        emit m_widget.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
+
+    m_widget.loadImageAnalysers();
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseToolActions::toggleImportantLevel()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    const bool isImportant = picture->getImageParameters().mark.importantLevel > 0;
+    picture->setImportantLevel(!isImportant);
+    emit m_widget.sglSetImportantLevel(!isImportant);
+    CustomMessageBox& box = m_widget.messageBox();
+    box.setText(isImportant ? QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT")
+                            : QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
+    box.showMessage();
+    m_widget.setModified(true);
+}
+
+void ImageAnalyseToolActions::mapToSelectedAnalyser()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    if (id == 0) {
+        m_widget.warn("VIDEO_ANALYSE_SELECT_OBJECT");
+        return;
+    }
+    if (!m_widget.analysers().contains(id))
+        return;
+    // Temperatures never measured would map the palette to 0..0.
+    m_widget.refreshObjectTemperature(id);
+    const Analyser_T record = m_widget.analysers().value(id);
+    float low = record.minTenths / 10.0f;
+    float high = record.maxTenths / 10.0f;
+    if (!(low < high)) {
+        const float value = (low + high) / 2.0f;
+        low = value - imageanalysetoolactions::kSingleTemperatureHalfSpan;
+        high = value + imageanalysetoolactions::kSingleTemperatureHalfSpan;
+    }
+    m_widget.onManualMapping(low, high);
+}
+
+void ImageAnalyseToolActions::smartAnalyse()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const QStringList paths{m_widget.picture()->getFilePath()};
+    // Building the dialog measures every picture it gets: the busy box shows meanwhile.
+    auto* box = new CustomLoadBox(&m_widget);
+    box->startLoading();
+    FaultAnalysisDlg dialog(paths, &m_widget);
+    box->onCloseTimeOut();
+    box->deleteLater();
+    dialog.exec();
+}
+
+void ImageAnalyseToolActions::exportReport()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    emit ImageManagement::instance()->sigImageReport(QStringList{m_widget.picture()->getImageId()});
+}
