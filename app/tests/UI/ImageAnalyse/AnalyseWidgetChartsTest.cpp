@@ -100,15 +100,20 @@ TEST_F(AnalyseWidgetChartsTest, ALineGetsHistogramAndProfileInTheirOrder)
     analysetoolstest::selectObject(widget, line);
     analysetoolstest::settle(widget);
 
-    const QList<QByteArray> charts = without(
-        recorder.names(), {"sglSelectedAnalyserChanged", "sglWidgetClicked", "sglSetTempRange", "sglSetTableItem",
-                           "sglUpdateBtnObjectData", "sglLoadBoxHide"});
-    // The widget's own slot of a finished signal sends sglUpdateImageChart before the recorder,
-    // connected later, hears the finished signal itself.
-    EXPECT_EQ(charts, (QList<QByteArray>{"sglUpdateImageChart", "sglHistogramInfo", "sglUpdateBtnHistogram",
-                                         "sglUpdateImageChart", "sglHistogramFinished", "sglDiagramInfo",
-                                         "sglSetTempArray", "sglUpdateBtnDiagram", "sglUpdateImageChart",
-                                         "sglDiagramFinished"}));
+    // The two workers run side by side: each chart keeps its own order (the widget's own slot of a
+    // finished signal sends sglUpdateImageChart before the recorder hears the finished signal).
+    const QList<QByteArray> other = {"sglSelectedAnalyserChanged", "sglWidgetClicked", "sglSetTempRange",
+                                     "sglSetTableItem", "sglUpdateBtnObjectData", "sglLoadBoxHide"};
+    const QList<QByteArray> histogram = {"sglHistogramInfo", "sglUpdateBtnHistogram", "sglHistogramFinished"};
+    const QList<QByteArray> profile = {"sglDiagramInfo", "sglSetTempArray", "sglUpdateBtnDiagram",
+                                       "sglDiagramFinished"};
+    EXPECT_EQ(without(recorder.names(), other + profile + QList<QByteArray>{"sglUpdateImageChart"}), histogram);
+    EXPECT_EQ(without(recorder.names(), other + histogram + QList<QByteArray>{"sglUpdateImageChart"}), profile);
+    const QList<QByteArray> charts = without(recorder.names(), other);
+    EXPECT_EQ(charts.first(), QByteArray("sglUpdateImageChart"));
+    EXPECT_EQ(recorder.count("sglUpdateImageChart"), 3);
+    for (const QByteArray& finished : {QByteArray("sglHistogramFinished"), QByteArray("sglDiagramFinished")})
+        EXPECT_EQ(charts.at(charts.indexOf(finished) - 1), QByteArray("sglUpdateImageChart"));
     const Analyser_T record = widget.analysers().value(line);
     const QVariantList info = recorder.only("sglDiagramInfo");
     EXPECT_EQ(info.at(0).toString(), QStringLiteral("L1"));
