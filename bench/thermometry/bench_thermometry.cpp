@@ -1,6 +1,9 @@
-// Temperature matrices of a 640 x 512 frame, family C in both emissivity modes and family K (its
-// emissivity always through the table): through the export (with its per-load lookup table,
-// cached or rebuilt per frame) and value by value.
+// Temperature matrices of a 640 x 512 frame, families C and K in both emissivity modes (K's
+// emissivity always goes through the table): through the export (with its per-load lookup table,
+// cached or rebuilt per frame) and value by value; beside them the floor, a plain loop reading
+// each raw value through a float table of 65,536 entries. MatrixCachedOverFloor alternates the
+// cached export and the floor frame by frame and reports their ratio, which a busy machine
+// disturbs far less than the two times apart.
 
 #include "OrvelThermometry.h"
 #include "ParamRepacking.h"
@@ -12,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -92,6 +96,78 @@ void MatrixCachedTable(benchmark::State& state)
     setLabels(state);
 }
 
+// The floor of a whole-frame conversion: one plain lookup a pixel in a table of every 16-bit value
+// (filled with the export's own answers, so both write the same matrix).
+struct Floor {
+    std::vector<float> table = std::vector<float>(65536, -1000.0f);
+    std::vector<float> viaExport;
+
+    Floor(uint64_t handle, const std::vector<int16_t>& frame) : viaExport(frame.size())
+    {
+        GetTemperatureMatrix(handle, viaExport.data());
+        for (size_t i = 0; i < frame.size(); ++i)
+            table[static_cast<uint16_t>(frame[i])] = viaExport[i];
+    }
+
+    void convert(const std::vector<int16_t>& frame, std::vector<float>& out) const
+    {
+        const int16_t* raw = frame.data();
+        const float* temperatures = table.data();
+        float* cells = out.data();
+        for (size_t i = 0; i < frame.size(); ++i)
+            cells[i] = temperatures[static_cast<uint16_t>(raw[i])];
+        benchmark::DoNotOptimize(cells);
+        benchmark::ClobberMemory();
+    }
+};
+
+void MatrixFloorGather(benchmark::State& state)
+{
+    Scene scene(state.range(0) != 0);
+    const uint64_t handle = OpenThermometry(benchModel(state), ImageFormatExif);
+    SetThermometryInfo(handle, &scene.param);
+    const Floor floor(handle, scene.frame);
+    CloseThermometry(handle);
+    std::vector<float> out(scene.frame.size());
+    for (auto _ : state)
+        floor.convert(scene.frame, out);
+    if (out != floor.viaExport)
+        state.SkipWithError("the floor and the export disagree");
+    setLabels(state);
+}
+
+// The cached export and the floor in turns, each frame timed; counters: both means and their ratio.
+void MatrixCachedOverFloor(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Scene scene(state.range(0) != 0);
+    const uint64_t handle = OpenThermometry(benchModel(state), ImageFormatExif);
+    SetThermometryInfo(handle, &scene.param);
+    const Floor floor(handle, scene.frame);
+    std::vector<float> viaEngine(scene.frame.size());
+    std::vector<float> viaFloor(scene.frame.size());
+    Clock::duration engineTime{};
+    Clock::duration floorTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(GetTemperatureMatrix(handle, viaEngine.data()));
+        benchmark::ClobberMemory();
+        const Clock::time_point middle = Clock::now();
+        floor.convert(scene.frame, viaFloor);
+        floorTime += Clock::now() - middle;
+        engineTime += middle - start;
+    }
+    CloseThermometry(handle);
+    if (viaEngine != viaFloor)
+        state.SkipWithError("the export and the floor disagree");
+    const auto milliseconds = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["engine_ms"] = milliseconds(engineTime);
+    state.counters["floor_ms"] = milliseconds(floorTime);
+    state.counters["engine_over_floor"] = milliseconds(engineTime) / milliseconds(floorTime);
+}
+
 // A video's pace: every frame is a new load, so each matrix builds its table again.
 void MatrixReloadEachFrame(benchmark::State& state)
 {
@@ -132,10 +208,12 @@ void MatrixValueByValue(benchmark::State& state)
 
 void familyArguments(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgNames({"tableMode", "familyK"})->Args({0, 0})->Args({1, 0})->Args({1, 1});
+    benchmark->ArgNames({"tableMode", "familyK"})->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
     benchmark->Unit(benchmark::kMillisecond);
 }
 
+BENCHMARK(MatrixCachedOverFloor)->Apply(familyArguments);
+BENCHMARK(MatrixFloorGather)->Apply(familyArguments);
 BENCHMARK(MatrixCachedTable)->Apply(familyArguments);
 BENCHMARK(MatrixReloadEachFrame)->Apply(familyArguments);
 BENCHMARK(MatrixValueByValue)->Apply(familyArguments);

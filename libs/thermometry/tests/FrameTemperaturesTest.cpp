@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <random>
 
 namespace calorix::thermo {
@@ -103,6 +104,71 @@ TEST(FrameTemperatures, TableOnlyWhereItPaysAndOnlyForItsFrame)
     convertFrame(*measure, second.data(), second.size(), params, out.data(), &table);
     convertFrame(*measure, second.data(), second.size(), params, expected.data(), nullptr);
     EXPECT_EQ(out, expected);
+}
+
+// The lookup answers the invalid marker from the table and leaves values beyond the table's range
+// to the family, down to the ends of the 16-bit range; every cell equals the value-by-value
+// conversion, for families C and K in both emissivity modes.
+TEST(FrameTemperatures, MarkerAndValuesBeyondTheTableMatchValueByValue)
+{
+    // A frame holding every 16-bit value (so its table spans the whole range) and a scene whose
+    // table spans 1000..1400, then frames beyond that range.
+    std::vector<int16_t> everyValue(65536 + 64);
+    for (size_t i = 0; i < everyValue.size(); ++i)
+        everyValue[i] = static_cast<int16_t>(static_cast<uint16_t>(i * 40503u));
+    const std::vector<int16_t> scene = sceneFrame(64 * 48, 1000, 1400);
+    std::vector<int16_t> beyond = sceneFrame(64 * 48, 1000, 1400);
+    const int16_t edges[] = {-32768, -32767, -1, 0, 999, 1000, 1400, 1401, 32766, 32767};
+    for (size_t i = 0; i < beyond.size(); i += 5)
+        beyond[i] = edges[(i / 5) % std::size(edges)];
+    const std::vector<int16_t> onlyMarkers(50, -32768);
+    // One value just outside each end (each alone, so neither end's check hides the other's).
+    std::vector<int16_t> justBelow = scene;
+    justBelow[10] = 999;
+    std::vector<int16_t> justAbove = scene;
+    justAbove[20] = 1401;
+
+    const ConversionParams params{0.95f, 2.0f, 70, 21.5f};
+    for (MeasureFamily family : {MeasureFamily::SeriesC, MeasureFamily::SeriesK}) {
+        for (int32_t mode : {0, 1}) {
+            MeasureParamBlock block = testing::neutralBlock(
+                {{BlockWord::EmissivityMode, mode}, {22, 30}, {23, 37}, {20, 40}, {24, 260}, {26, 200}});
+            testing::addDistanceCoefficients(block);
+            const std::unique_ptr<baseMeasure> measure = createMeasure(firstModelOf(family), 0);
+            const std::vector<int16_t> curve = testing::linearCurve();
+            measure->setParams(block);
+            measure->setCurve(curve.data(), static_cast<int32_t>(curve.size()));
+            measure->refreshParams();
+            const auto expectSameAsValueByValue = [&](const std::vector<int16_t>& frame, RawTemperatureTable& table,
+                                                      const char* what) {
+                std::vector<float> viaTable(frame.size());
+                std::vector<float> valueByValue(frame.size());
+                convertFrame(*measure, frame.data(), frame.size(), params, viaTable.data(), &table);
+                convertFrame(*measure, frame.data(), frame.size(), params, valueByValue.data(), nullptr);
+                for (size_t i = 0; i < frame.size(); ++i) {
+                    ASSERT_TRUE(sameBits(viaTable[i], valueByValue[i]))
+                        << what << ", family " << static_cast<int>(family) << " mode " << mode << " raw " << frame[i]
+                        << ": " << viaTable[i] << " != " << valueByValue[i];
+                }
+            };
+
+            RawTemperatureTable whole;
+            expectSameAsValueByValue(everyValue, whole, "whole range");
+            EXPECT_TRUE(whole.covers(-32767) && whole.covers(32767) && !whole.covers(-32768));
+
+            RawTemperatureTable table;
+            expectSameAsValueByValue(scene, table, "scene");
+            ASSERT_TRUE(table.isValidFor(params));
+            EXPECT_FALSE(table.covers(999) || table.covers(1401));
+            expectSameAsValueByValue(beyond, table, "beyond the scene's range");
+            expectSameAsValueByValue(justBelow, table, "one value below the scene's range");
+            expectSameAsValueByValue(justAbove, table, "one value above the scene's range");
+            expectSameAsValueByValue(onlyMarkers, table, "markers only");
+            // The table itself is still the scene's.
+            EXPECT_FALSE(table.covers(1401));
+            expectSameAsValueByValue(scene, table, "the scene again");
+        }
+    }
 }
 
 } // namespace

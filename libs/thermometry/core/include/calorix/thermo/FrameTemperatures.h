@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace calorix::thermo {
 
@@ -32,16 +32,20 @@ public:
     // when the family's conversion keeps state, the frame spans more values than it has pixels,
     // or memory runs out.
     bool build(baseMeasure& measure, const int16_t* frame, size_t count, const ConversionParams& params);
-    bool covers(int16_t raw) const
-    {
-        return raw >= m_lowest && static_cast<size_t>(raw - m_lowest) < m_temperatures.size();
-    }
-    // The temperature of a raw value the table covers.
-    float temperatureOf(int16_t raw) const { return m_temperatures[static_cast<size_t>(raw - m_lowest)]; }
+    bool covers(int16_t raw) const { return raw >= m_lowest && raw <= m_highest; }
+    // Whether the table covers every value of frame[0..count) but the invalid marker.
+    bool coversFrame(const int16_t* frame, size_t count) const;
+    // The temperature of a raw value the table covers, and kInvalidTemperature for the marker.
+    float temperatureOf(int16_t raw) const { return m_temperatures[static_cast<uint16_t>(raw)]; }
+    // One lookup a value, without a branch; only for a frame the table covers (coversFrame).
+    void lookUp(const int16_t* frame, size_t count, float* out) const;
 
 private:
-    std::vector<float> m_temperatures;
-    int32_t m_lowest = 0;
+    // One entry for each 16-bit value, indexed by its bit pattern; only the covered values and the
+    // marker are written (the rest is never read, so its memory is never touched).
+    std::unique_ptr<float[]> m_temperatures;
+    int32_t m_lowest = 1;
+    int32_t m_highest = 0;
     ConversionParams m_params{};
     bool m_isValid = false;
 };
