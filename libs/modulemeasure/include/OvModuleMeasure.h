@@ -9,9 +9,11 @@
  * temperature frames, enlargement of raw frames by an integer factor, and correction of a stored
  * temperature for a changed emissivity, distance and reflected temperature.
  *
- * State: none. Every call carries its whole configuration; records are taken by value and nothing
- * is written back into them. Nothing a call leaves behind changes a later result, so every
- * function may run on any thread, several at once.
+ * State: none that a result depends on. Every call carries its whole configuration; records are
+ * taken by value and nothing is written back into them. The group-M mapping keeps the working
+ * buffers of its last frame size for the next call (a call that finds them in use makes its own);
+ * nothing a call leaves behind changes a later result, so every function may run on any thread,
+ * several at once.
  *
  * Ownership: every buffer belongs to the caller and is only read or written during the call.
  *

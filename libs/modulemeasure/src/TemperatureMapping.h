@@ -10,8 +10,9 @@
 //   - every other model: kelvin x 100 (kelvin x 10 above 200 degrees), linear around the mean.
 // The working values saturate at their type's ends; NaN temperatures take the lowest one.
 //
-// Pure functions of their arguments (the memory they use is their own); any thread may call them.
-// Memory failures throw std::bad_alloc.
+// Functions of their arguments alone; any thread may call them. Group M keeps its frame engine
+// for the next call of the same size (see GroupMMapping.cpp), which changes no result. Memory
+// failures throw std::bad_alloc.
 
 #include <cstddef>
 #include <cstdint>

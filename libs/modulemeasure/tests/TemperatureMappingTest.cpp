@@ -167,6 +167,57 @@ TEST(GroupMMapping, ManualModeSmoothsAndWidensSmallSpansExceptAtOneHundredFifty)
                       static_cast<uint8_t>(420 * 595 / 1024 - 400 * 595 / 1024)));
 }
 
+TEST(GroupMMapping, AutomaticLimitsLeaveNanOut)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    // The lowest value first and the highest last, NaN around them.
+    const Mapped mapped = mapWith(Method::GroupM, {nan, -7.5f, 12.34f, nan, 45.67f, nan}, 3, true);
+    EXPECT_FLOAT_EQ(mapped.maxTemp, 45.65f);
+    EXPECT_FLOAT_EQ(mapped.minTemp, -7.5f);
+    // Infinities are values: they reach the ends of the working range.
+    const Mapped endless = mapWith(Method::GroupM, {nan, infinity, 3.0f, -infinity}, 2, true);
+    EXPECT_FLOAT_EQ(endless.maxTemp, 1638.35f);
+    EXPECT_FLOAT_EQ(endless.minTemp, -1638.4f);
+}
+
+// The engine of one call is kept for the next of the same size; nothing of one frame, mode or range
+// may reach the next call, in whatever order the calls come.
+TEST(GroupMMapping, EachCallMapsAsIfAlone)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<float> scene = ramp(18.0f, 64.0f, 48 * 32);
+    for (size_t i = 0; i < scene.size(); i += 7)
+        scene[i] += static_cast<float>(i % 5) * 0.4f;
+    scene[100] = nan;
+    struct Call {
+        const std::vector<float>* frame;
+        int width;
+        bool isAutomatic;
+        float rangeMaxTemp;
+    };
+    const std::vector<float> small = ramp(30.0f, 31.0f, 12);
+    const std::vector<Call> calls = {
+        {&scene, 48, true, 250.0f}, {&scene, 48, false, 250.0f}, {&scene, 48, true, 150.0f},
+        {&small, 4, true, 250.0f},  {&scene, 48, false, 150.0f}, {&scene, 32, true, 250.0f},
+        {&small, 4, false, 150.0f}, {&scene, 48, true, 250.0f},
+    };
+    const auto run = [](const Call& call) {
+        return mapWith(Method::GroupM, *call.frame, call.width, call.isAutomatic, 40.0f, 25.0f, call.rangeMaxTemp);
+    };
+    std::vector<Mapped> forward;
+    for (const Call& call : calls)
+        forward.push_back(run(call));
+    for (size_t i = calls.size(); i-- > 0;) {
+        const Mapped again = run(calls[i]);
+        EXPECT_EQ(again.gray, forward[i].gray) << i;
+        EXPECT_EQ(again.maxTemp, forward[i].maxTemp) << i;
+        EXPECT_EQ(again.minTemp, forward[i].minTemp) << i;
+    }
+    EXPECT_EQ(forward.front().gray, forward.back().gray);
+    EXPECT_NE(forward[0].gray, forward[1].gray);
+}
+
 TEST(TemperatureMapping, ModelChoosesTheMethod)
 {
     const std::vector<float> temperatures = flat(66.6f);

@@ -3,6 +3,7 @@
 #include "calorix/thermo/Y16Stages.h"
 
 #include "calorix/thermo/NumericGuards.h"
+#include "calorix/thermo/VectorClones.h"
 
 #include "Y16Internal.h"
 
@@ -170,6 +171,148 @@ void StripeBuffers::release()
     *this = StripeBuffers{};
 }
 
+namespace {
+
+// Windows up to this wide sum 16-bit taps weighing at most 4096 within 32 bits.
+constexpr int32_t kWidestColumnWindow = 15;
+constexpr int32_t kHeaviestWeight = 4096;
+
+// The row-by-row column pass covers the usual settings: such windows, a limit that is not negative
+// (which keeps every residual within 32 bits) and a table of weights from 0 to 4096 whose centre
+// weighs something (so no pixel's weights sum to zero), as rangeTable() makes them.
+bool suitsColumnRows(const StripeSettings& settings, const RangeTable& table)
+{
+    return settings.window <= kWidestColumnWindow && settings.clamp >= 0 && table[0] > 0 &&
+           std::all_of(table.begin(), table.end(),
+                       [](int32_t weight) { return weight >= 0 && weight <= kHeaviestWeight; });
+}
+
+// pairs[p] weighs pixels p and p + distance of a row, for the count first p.
+CALORIX_VECTOR_CLONES
+void weighPairs(const int16_t* __restrict row, size_t count, size_t distance, const RangeTable& table,
+                int16_t* __restrict pairs)
+{
+    for (size_t p = 0; p < count; ++p)
+        pairs[p] = static_cast<int16_t>(rangeWeight(table, row[p + distance] - row[p]));
+}
+
+// weightSums[x] += weights[x] and weightedSums[x] += taps[x] x weights[x]; 16-bit weights let the
+// products be formed from 16-bit lanes.
+CALORIX_VECTOR_CLONES
+void addTaps(const int16_t* __restrict taps, const int16_t* __restrict weights, size_t count,
+             int32_t* __restrict weightSums, int32_t* __restrict weightedSums)
+{
+    for (size_t x = 0; x < count; ++x) {
+        weightSums[x] += weights[x];
+        weightedSums[x] += taps[x] * weights[x];
+    }
+}
+
+// The clamped residual of each pixel against its weighted average, 0 for an untrusted pixel.
+CALORIX_VECTOR_CLONES
+void trustedResiduals(const int16_t* __restrict pixels, const int32_t* __restrict weightSums,
+                      const int32_t* __restrict weightedSums, size_t count, int32_t limit, int32_t trustedWeightSum,
+                      int32_t* __restrict residuals, int32_t* __restrict isTrusted)
+{
+    for (size_t x = 0; x < count; ++x) {
+        const int32_t weightSum = weightSums[x];
+        // The truncated quotient in double is exact: the dividend stays below 2^31 and the divisor
+        // below 2^22.
+        const auto smoothed =
+            static_cast<int32_t>(static_cast<double>(weightedSums[x]) / static_cast<double>(weightSum));
+        const int32_t residual = pixels[x] - smoothed;
+        const int32_t clamped = residual < -limit ? -limit : (residual > limit ? limit : residual);
+        const bool trusted = weightSum >= trustedWeightSum;
+        residuals[x] = trusted ? clamped : 0;
+        isTrusted[x] = trusted ? 1 : 0;
+    }
+}
+
+// The column direction row by row, over contiguous memory: each pixel's horizontal edge-preserving
+// average, its residual and its column's sums are computed while the row is in the cache, with no
+// whole-frame buffers in between. A pair of pixels weighs the same from either side, so each pair
+// is looked up once; the rest is plain arithmetic on rows that the compiler vectorises.
+class ColumnStripeSums {
+public:
+    ColumnStripeSums(int32_t width, const StripeSettings& settings, const RangeTable& table)
+        : m_width(static_cast<size_t>(width)), m_left(static_cast<size_t>(std::max(1, settings.window) / 2)),
+          m_right(static_cast<size_t>(std::max(1, settings.window)) - 1 - m_left), m_length(m_width + 2 * m_left),
+          m_limit(settings.clamp),
+          // The mean weight (the sum divided by the window, truncated) reaches the threshold
+          // exactly when the sum reaches threshold x window; sums of weights stay within 32 bits.
+          m_trustedWeightSum(static_cast<int32_t>(clampInt64(
+              static_cast<int64_t>(settings.weightThreshold) * std::max(1, settings.window), INT32_MIN, INT32_MAX))),
+          m_table(table), m_pairWeights(m_left * m_length), m_weightSums(m_width), m_weightedSums(m_width),
+          m_residuals(m_width), m_isTrusted(m_width), m_sums(m_width, 0), m_trusted(m_width, 0)
+    {
+    }
+
+    // Adds the residuals of one widened row (its edges repeated window / 2 times on each side).
+    void addRow(const int16_t* row)
+    {
+        for (size_t d = 1; d <= m_left; ++d)
+            weighPairs(row, m_length - d, d, m_table, m_pairWeights.data() + (d - 1) * m_length);
+        const int16_t* pixels = row + m_left;
+        const int32_t centreWeight = m_table[0];
+        for (size_t x = 0; x < m_width; ++x) {
+            m_weightSums[x] = centreWeight;
+            m_weightedSums[x] = pixels[x] * centreWeight;
+        }
+        for (size_t d = 1; d <= m_left; ++d) {
+            // Pixel x sits at x + left; its pair with the tap d to its left is stored at that
+            // tap, its pair with the tap d to its right at the pixel itself.
+            const int16_t* pair = m_pairWeights.data() + (d - 1) * m_length;
+            addTaps(pixels - d, pair + m_left - d, m_width, m_weightSums.data(), m_weightedSums.data());
+            if (d <= m_right)
+                addTaps(pixels + d, pair + m_left, m_width, m_weightSums.data(), m_weightedSums.data());
+        }
+        trustedResiduals(pixels, m_weightSums.data(), m_weightedSums.data(), m_width, m_limit, m_trustedWeightSum,
+                         m_residuals.data(), m_isTrusted.data());
+        for (size_t x = 0; x < m_width; ++x) {
+            m_sums[x] += m_residuals[x];
+            m_trusted[x] += m_isTrusted[x];
+        }
+    }
+
+    const std::vector<int64_t>& sums() const { return m_sums; }
+    const std::vector<int64_t>& trusted() const { return m_trusted; }
+
+private:
+    size_t m_width;
+    size_t m_left;   // taps left of the centre
+    size_t m_right;  // taps right of it
+    size_t m_length; // of a widened row
+    int32_t m_limit; // not negative
+    int32_t m_trustedWeightSum;
+    const RangeTable& m_table;
+    std::vector<int16_t> m_pairWeights; // for distance d, the pair (p, p + d) at (d - 1) x length + p
+    std::vector<int32_t> m_weightSums;
+    std::vector<int32_t> m_weightedSums;
+    std::vector<int32_t> m_residuals;
+    std::vector<int32_t> m_isTrusted;
+    std::vector<int64_t> m_sums;
+    std::vector<int64_t> m_trusted;
+};
+
+// One row of the stripe filter's output: each pixel less its column's offset (offsets given) or
+// less the row's offset, saturated to 16 bits; the offsets lie within +-65536.
+CALORIX_VECTOR_CLONES
+void subtractOffsets(const int16_t* row, const int32_t* columnOffsets, int32_t rowOffset, size_t count, int16_t* out)
+{
+    const auto saturated = [](int32_t value) {
+        return static_cast<int16_t>(value < -32768 ? -32768 : (value > 32767 ? 32767 : value));
+    };
+    if (columnOffsets != nullptr) {
+        for (size_t x = 0; x < count; ++x)
+            out[x] = saturated(row[x] - columnOffsets[x]);
+    } else {
+        for (size_t x = 0; x < count; ++x)
+            out[x] = saturated(row[x] - rowOffset);
+    }
+}
+
+} // namespace
+
 void removeStripes(const int16_t* frame, int32_t width, int32_t height, StripeDirection direction,
                    const StripeSettings& settings, const RangeTable& table, StripeBuffers& buffers, int16_t* out)
 {
@@ -179,27 +322,42 @@ void removeStripes(const int16_t* frame, int32_t width, int32_t height, StripeDi
         buffers.rowOffsets.size() != static_cast<size_t>(height))
         buffers.allocate(width, height);
     const int32_t window = std::max(1, settings.window);
-    edgePreservingAverage(frame, width, height, isColumns ? window : 1, isColumns ? 1 : window, table,
-                          buffers.smoothed.data(), buffers.meanWeights.data(), buffers.widened);
     const int32_t limit = settings.clamp;
-    for (size_t i = 0; i < count; ++i) {
-        const int32_t residual = frame[i] - buffers.smoothed[i];
-        buffers.residuals[i] = static_cast<int32_t>(clampInt64(residual, -limit, limit));
-    }
-    // One offset per column (or row): the mean residual of its trusted pixels. Sums are gathered
-    // row by row so the frame is walked in memory order for both directions.
+    // One offset per column (or row): the mean residual of its trusted pixels.
     FrameBuffer<int32_t>& offsets = isColumns ? buffers.columnOffsets : buffers.rowOffsets;
     const size_t lines = static_cast<size_t>(isColumns ? width : height);
     std::vector<int64_t> sums(lines, 0);
     std::vector<int64_t> trusted(lines, 0);
-    for (int32_t y = 0; y < height; ++y) {
-        const size_t rowStart = static_cast<size_t>(y) * width;
-        for (int32_t x = 0; x < width; ++x) {
-            const size_t index = rowStart + static_cast<size_t>(x);
-            if (buffers.meanWeights[index] >= settings.weightThreshold) {
-                const size_t line = static_cast<size_t>(isColumns ? x : y);
-                sums[line] += buffers.residuals[index];
-                ++trusted[line];
+    if (isColumns && suitsColumnRows(settings, table)) {
+        ColumnStripeSums columns(width, settings, table);
+        const int32_t pad = window / 2;
+        buffers.widened.resize(static_cast<size_t>(width) + 2 * static_cast<size_t>(pad));
+        int16_t* row = buffers.widened.data();
+        for (int32_t y = 0; y < height; ++y) {
+            const int16_t* source = frame + static_cast<size_t>(y) * width;
+            std::fill(row, row + pad, source[0]);
+            std::memcpy(row + pad, source, static_cast<size_t>(width) * sizeof(int16_t));
+            std::fill(row + pad + width, row + 2 * pad + width, source[width - 1]);
+            columns.addRow(row);
+        }
+        sums = columns.sums();
+        trusted = columns.trusted();
+    } else {
+        edgePreservingAverage(frame, width, height, isColumns ? window : 1, isColumns ? 1 : window, table,
+                              buffers.smoothed.data(), buffers.meanWeights.data(), buffers.widened);
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t residual = frame[i] - buffers.smoothed[i];
+            buffers.residuals[i] = static_cast<int32_t>(clampInt64(residual, -limit, limit));
+        }
+        for (int32_t y = 0; y < height; ++y) {
+            const size_t rowStart = static_cast<size_t>(y) * width;
+            for (int32_t x = 0; x < width; ++x) {
+                const size_t index = rowStart + static_cast<size_t>(x);
+                if (buffers.meanWeights[index] >= settings.weightThreshold) {
+                    const size_t line = static_cast<size_t>(isColumns ? x : y);
+                    sums[line] += buffers.residuals[index];
+                    ++trusted[line];
+                }
             }
         }
     }
@@ -207,12 +365,14 @@ void removeStripes(const int16_t* frame, int32_t width, int32_t height, StripeDi
         const int64_t mean = trusted[line] > 0 ? sums[line] / trusted[line] : 0;
         offsets[line] = static_cast<int32_t>(clampInt64(mean, -limit, limit));
     }
+    // An offset beyond +-65536 saturates every pixel as 65536 does, so 32 bits suffice below.
+    std::vector<int32_t> lineOffsets(lines);
+    for (size_t line = 0; line < lines; ++line)
+        lineOffsets[line] = static_cast<int32_t>(clampInt64(offsets[line], -65536, 65536));
     for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const size_t index = static_cast<size_t>(y) * width + x;
-            const int32_t offset = offsets[static_cast<size_t>(isColumns ? x : y)];
-            out[index] = clampToInt16(static_cast<int64_t>(frame[index]) - offset);
-        }
+        const size_t start = static_cast<size_t>(y) * width;
+        subtractOffsets(frame + start, isColumns ? lineOffsets.data() : nullptr,
+                        isColumns ? 0 : lineOffsets[static_cast<size_t>(y)], static_cast<size_t>(width), out + start);
     }
 }
 

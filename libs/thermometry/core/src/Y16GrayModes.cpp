@@ -3,6 +3,8 @@
 
 #include "calorix/thermo/Y16Stages.h"
 
+#include "calorix/thermo/VectorClones.h"
+
 #include "Y16Internal.h"
 
 #include <algorithm>
@@ -67,19 +69,43 @@ CutIndices tailCut(const FrameBuffer<uint16_t>& histogram, size_t count, int32_t
     return indices;
 }
 
+// mapLinear in 32 bits, in which the compiler vectorises it.
+CALORIX_VECTOR_CLONES
+void mapLinearNarrow(const int16_t* frame, size_t count, int32_t gain, int32_t offset, uint8_t* out)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t value = offset + frame[i] * gain / 1024;
+        out[i] = static_cast<uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
+    }
+}
+
 // offset + (value x gain) / 1024, the division truncating toward zero, clamped to a byte.
 void mapLinear(const int16_t* frame, size_t count, int64_t gain, int64_t offset, uint8_t* out)
 {
+    constexpr int64_t kGainLimit = 65536;       // below it, x 32768 stays within 32 bits
+    constexpr int64_t kOffsetLimit = 1LL << 30; // and so does the sum with such an offset
+    if (gain > -kGainLimit && gain < kGainLimit && offset >= -kOffsetLimit && offset <= kOffsetLimit) {
+        mapLinearNarrow(frame, count, static_cast<int32_t>(gain), static_cast<int32_t>(offset), out);
+        return;
+    }
     for (size_t i = 0; i < count; ++i)
         out[i] = static_cast<uint8_t>(clampToByteRange(offset + frame[i] * gain / 1024));
 }
 
-} // namespace
-
-LinearResult grayModeLinear(const int16_t* frame, size_t count, const LinearParams& params, GrayWorkspace& workspace,
-                            uint8_t* out)
+// out[i] = grayOfValue[frame[i] + 32768].
+CALORIX_VECTOR_CLONES
+void lookUpGray(const int16_t* __restrict frame, size_t count, const uint8_t* __restrict grayOfValue,
+                uint8_t* __restrict out)
 {
-    const int64_t indexSum = fillSaturatingHistogram(frame, count, workspace.histogram).indexSum;
+    for (size_t i = 0; i < count; ++i)
+        out[i] = grayOfValue[static_cast<size_t>(frame[i] + kHistogramOffset)];
+}
+
+// Mode 0 on the frame's histogram, already in the workspace.
+LinearResult linearOnHistogram(const int16_t* frame, size_t count, const LinearParams& params,
+                               const HistogramSummary& summary, const GrayWorkspace& workspace, uint8_t* out)
+{
+    const int64_t indexSum = summary.indexSum;
     const auto n = static_cast<int64_t>(count);
     const int64_t mean = n > 0 ? indexSum / n - kHistogramOffset : 0;
     const CutIndices cut = tailCut(workspace.histogram, count, params.tailPerMille);
@@ -97,10 +123,10 @@ LinearResult grayModeLinear(const int16_t* frame, size_t count, const LinearPara
     return {lowRaw, highRaw, static_cast<int32_t>(mean), static_cast<int32_t>(span), static_cast<int32_t>(gain)};
 }
 
-PlateauResult grayModePlateau(const int16_t* frame, size_t count, const PlateauParams& params, GrayWorkspace& workspace,
-                              uint8_t* out)
+// Mode 1 on the frame's histogram, already in the workspace.
+PlateauResult plateauOnHistogram(const int16_t* frame, size_t count, const PlateauParams& params,
+                                 const HistogramSummary& summary, GrayWorkspace& workspace, uint8_t* out)
 {
-    const HistogramSummary summary = fillSaturatingHistogram(frame, count, workspace.histogram);
     const CutIndices cut = tailCut(workspace.histogram, count, params.tailPerMille);
     const int64_t span = static_cast<int64_t>(cut.high) - cut.low + 1;
     int64_t plateau = std::clamp<int64_t>(params.plateau, 0, 65535);
@@ -121,9 +147,35 @@ PlateauResult grayModePlateau(const int16_t* frame, size_t count, const PlateauP
         workspace.grayOfValue[static_cast<size_t>(index)] =
             static_cast<uint8_t>(clampToByteRange(value - 128 + centre + params.level));
     }
-    for (size_t i = 0; i < count; ++i)
-        out[i] = workspace.grayOfValue[static_cast<size_t>(frame[i] + kHistogramOffset)];
+    lookUpGray(frame, count, workspace.grayOfValue.data(), out);
     return {static_cast<int32_t>(span), static_cast<int32_t>(plateau)};
+}
+
+} // namespace
+
+LinearResult grayModeLinear(const int16_t* frame, size_t count, const LinearParams& params, GrayWorkspace& workspace,
+                            uint8_t* out)
+{
+    const HistogramSummary summary = fillSaturatingHistogram(frame, count, workspace.histogram);
+    return linearOnHistogram(frame, count, params, summary, workspace, out);
+}
+
+PlateauResult grayModePlateau(const int16_t* frame, size_t count, const PlateauParams& params, GrayWorkspace& workspace,
+                              uint8_t* out)
+{
+    const HistogramSummary summary = fillSaturatingHistogram(frame, count, workspace.histogram);
+    return plateauOnHistogram(frame, count, params, summary, workspace, out);
+}
+
+LinearAndPlateau grayModesLinearAndPlateau(const int16_t* frame, size_t count, const LinearParams& linear,
+                                           const PlateauParams& plateau, GrayWorkspace& workspace, uint8_t* linearOut,
+                                           uint8_t* plateauOut)
+{
+    // Neither curve changes the histogram, so one filling serves both.
+    const HistogramSummary summary = fillSaturatingHistogram(frame, count, workspace.histogram);
+    const LinearResult linearResult = linearOnHistogram(frame, count, linear, summary, workspace, linearOut);
+    const PlateauResult plateauResult = plateauOnHistogram(frame, count, plateau, summary, workspace, plateauOut);
+    return {linearResult, plateauResult};
 }
 
 float grayBlendWeight(int32_t span)
@@ -137,12 +189,16 @@ float grayBlendWeight(int32_t span)
     return 0.2f;
 }
 
+CALORIX_VECTOR_CLONES
 void blendGray(const uint8_t* linear, const uint8_t* plateau, size_t count, float weight, uint8_t* out)
 {
     const float rest = 1.0f - weight;
     for (size_t i = 0; i < count; ++i) {
         const float value = static_cast<float>(linear[i]) * weight + static_cast<float>(plateau[i]) * rest;
-        out[i] = static_cast<uint8_t>(clampToByteRange(static_cast<int64_t>(value)));
+        // Clamping before the truncation gives the same bytes and keeps the loop vectorisable;
+        // NaN (from a NaN weight) gives 0.
+        const float clamped = value >= 0.0f ? (value <= 255.0f ? value : 255.0f) : 0.0f;
+        out[i] = static_cast<uint8_t>(static_cast<int32_t>(clamped));
     }
 }
 

@@ -258,9 +258,10 @@ void Y16ImageProcessor::mapGray(const int16_t* frame, size_t count, bool windowe
     case 2: {
         uint8_t* linearImage = blendLinear(count);
         uint8_t* plateauImage = blendPlateau(count);
-        const int32_t span = y16::grayModeLinear(frame, count, linear, grayWorkspace(), linearImage).span;
+        const int32_t span =
+            y16::grayModesLinearAndPlateau(frame, count, linear, plateau, grayWorkspace(), linearImage, plateauImage)
+                .linear.span;
         rememberLinearSpan(span);
-        y16::grayModePlateau(frame, count, plateau, grayWorkspace(), plateauImage);
         y16::blendGray(linearImage, plateauImage, count, y16::grayBlendWeight(span), out);
         break;
     }

@@ -200,6 +200,17 @@ struct PlateauResult {
 PlateauResult grayModePlateau(const int16_t* frame, size_t count, const PlateauParams& params, GrayWorkspace& workspace,
                               uint8_t* out);
 
+struct LinearAndPlateau {
+    LinearResult linear;
+    PlateauResult plateau;
+};
+
+// Mode 2's two curves of one frame, each into its own image: what grayModeLinear and then
+// grayModePlateau give, with the histogram filled once.
+LinearAndPlateau grayModesLinearAndPlateau(const int16_t* frame, size_t count, const LinearParams& linear,
+                                           const PlateauParams& plateau, GrayWorkspace& workspace, uint8_t* linearOut,
+                                           uint8_t* plateauOut);
+
 // Mode 2's weight of the linear image for the span mode 0 found: 1.0 up to 20, 0.8 up to 100,
 // falling from 0.996 to 0.204 up to 299, 0.2 from 300.
 float grayBlendWeight(int32_t span);
