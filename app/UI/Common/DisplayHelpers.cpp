@@ -1,9 +1,11 @@
 #include "UI/Common/DisplayHelpers.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -93,6 +95,17 @@ QDateTime getFileLastModified(const QString& path)
         return QDateTime();
     const QFileInfo info(path);
     return info.exists() ? info.lastModified() : QDateTime();
+}
+
+QString withFileSuffix(const QString& path, const QString& suffix)
+{
+    return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
+}
+
+QString defaultPicturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 int getLeadingDigits(int value, int count)

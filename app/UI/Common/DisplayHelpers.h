@@ -42,6 +42,12 @@ QRect scaleRect(const QRect& rect, const QSize& from, const QSize& to);
 qint64 getFileSize(const QString& path);
 // The file's last modification time; invalid for an empty path or a missing file.
 QDateTime getFileLastModified(const QString& path);
+// path followed by suffix (such as ".png") unless it already ends so, in any case.
+QString withFileSuffix(const QString& path, const QString& suffix);
+// Where a save dialog opens when the program knows no better folder: the user's pictures folder,
+// or the home folder when there is none. Never the program's own folder.
+QString defaultPicturesFolder();
+
 // The first count characters of value's decimal text (a minus sign counts) as an integer:
 // (1999, 2) is 19, (-123, 2) is -1; 0 when count <= 0 or the cut text is not a number.
 int getLeadingDigits(int value, int count);

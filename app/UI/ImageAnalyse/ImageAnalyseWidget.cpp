@@ -25,6 +25,7 @@
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalyseToolActions.h"
+#include "UI/ImageAnalyse/ImageAnalyseViewDialogs.h"
 #include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QAction>
@@ -72,7 +73,8 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
       m_contour(std::make_unique<ImageAnalyseContour>(*this)),
       m_export(std::make_unique<ImageAnalyseExport>(*this)),
       m_notes(std::make_unique<ImageAnalyseNotes>(*this)),
-      m_toolActions(std::make_unique<ImageAnalyseToolActions>(*this))
+      m_toolActions(std::make_unique<ImageAnalyseToolActions>(*this)),
+      m_viewDialogs(std::make_unique<ImageAnalyseViewDialogs>(*this))
 {
     imageanalysewidget::registerSignalTypes();
     ui->setupUi(this);
@@ -545,11 +547,23 @@ void ImageAnalyseWidget::onHistogramFinished()
 // --- The 3D view and fusion ---
 
 void ImageAnalyseWidget::onImageFusion() {}
-void ImageAnalyseWidget::onThreeDimen() {}
-void ImageAnalyseWidget::threeDimenHide() {}
+void ImageAnalyseWidget::onThreeDimen()
+{
+    m_viewDialogs->openThreeDimen();
+}
+
+void ImageAnalyseWidget::showThreeDimenDialog(bool show)
+{
+    m_viewDialogs->showThreeDimenDialog(show);
+}
+
+void ImageAnalyseWidget::threeDimenHide()
+{
+    m_viewDialogs->hideThreeDimen();
+}
 void ImageAnalyseWidget::ImageFusionHide() {}
 
 void ImageAnalyseWidget::onFileSavePath(QString filePath)
 {
-    Q_UNUSED(filePath)
+    m_viewDialogs->setThreeDimenFolder(filePath);
 }

@@ -32,6 +32,7 @@ class ImageAnalyseNotes;
 class ImageAnalyseObjects;
 class ImageAnalyseOpening;
 class ImageAnalyseToolActions;
+class ImageAnalyseViewDialogs;
 class ImageAnalyseWorkers;
 class InfraredImage;
 class QAction;
@@ -166,6 +167,13 @@ public:
     int askSaveQuestion();
     // The busy box, made on first use, shown modally until onLoadBoxHide.
     void showBusyBox();
+
+    // --- 3D view and fusion (ImageAnalyseViewDialogs) ---
+
+    // true: runs the dialog modally, centred over the main window; false: closes it (the 3D dialog
+    // is discarded too).
+    void showThreeDimenDialog(bool show);
+    ImageAnalyseViewDialogs& viewDialogs() const { return *m_viewDialogs; }
 
     // The pages of the canvas stack.
     enum StackPage { InfraredPage = 0, VisiblePage = 1, EmptyPage = 2 };
@@ -341,4 +349,5 @@ private:
     std::unique_ptr<ImageAnalyseExport> m_export;
     std::unique_ptr<ImageAnalyseNotes> m_notes;
     std::unique_ptr<ImageAnalyseToolActions> m_toolActions;
+    std::unique_ptr<ImageAnalyseViewDialogs> m_viewDialogs;
 };

@@ -1,0 +1,124 @@
+#include "UI/ImageAnalyse/ImageAnalyseViewDialogs.h"
+
+#include "Common/GlobalAttribute.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ThreeDimenDialog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <memory>
+#include <vector>
+
+namespace imageanalyseviewdialogs {
+
+// The busy cursor while a large surface is built.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace imageanalyseviewdialogs
+
+ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(ImageAnalyseWidget& widget) : m_widget(widget) {}
+
+ImageAnalyseViewDialogs::~ImageAnalyseViewDialogs()
+{
+    delete m_threeDimen.data();
+}
+
+ThreeDimenDialog* ImageAnalyseViewDialogs::threeDimenDialog() const
+{
+    return m_threeDimen.data();
+}
+
+QPoint ImageAnalyseViewDialogs::centredPosition(const QSize& dialogSize) const
+{
+    if (QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow())
+        return QPoint((mainWindow->width() - dialogSize.width()) / 2, (mainWindow->height() - dialogSize.height()) / 2);
+    const QRect frame = m_widget.window()->frameGeometry();
+    return frame.topLeft() +
+           QPoint((frame.width() - dialogSize.width()) / 2, (frame.height() - dialogSize.height()) / 2);
+}
+
+void ImageAnalyseViewDialogs::openThreeDimen()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    discardThreeDimen();
+    auto* dialog = new ThreeDimenDialog(nullptr);
+    m_threeDimen = dialog;
+    QObject::connect(dialog, &ThreeDimenDialog::sglDoHide3D, &m_widget, &ImageAnalyseWidget::threeDimenHide);
+    QObject::connect(dialog, &ThreeDimenDialog::sglFileSavePath, &m_widget, &ImageAnalyseWidget::onFileSavePath);
+    if (!dialog->createSurface()) {
+        discardThreeDimen();
+        m_widget.warn("THREE_DIMEN_FAIL_TIP");
+        return;
+    }
+    const int width = picture->getWidth();
+    const int height = picture->getHeight();
+    std::vector<float> matrix(size_t(std::max(0, width)) * size_t(std::max(0, height)));
+    if (matrix.empty() || !picture->getTemperatureMatrix(matrix.data())) {
+        discardThreeDimen();
+        m_widget.warn("THREE_DIMEN_FAIL_TIP");
+        return;
+    }
+    const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
+
+    LoadPaletteData* palettes = LoadPaletteData::instance();
+    std::unique_ptr<uchar[]> customPalette;
+    if (m_widget.isCustomPalette()) {
+        const QList<PaletteInfo> stored = palettes->getCustomPalettes();
+        const int index = m_widget.customPaletteIndex();
+        if (index >= 0 && index < stored.size())
+            customPalette.reset(palettes->createCustomPalette(stored.at(index)));
+    }
+    dialog->setPalette(customPalette ? customPalette.get()
+                                     : palettes->findPalette(static_cast<PaletteType>(picture->getPaletteType()),
+                                                             picture->getPaletteIndex()));
+    dialog->setTemperatureData(matrix.data(), width, height, temperatures.maxTemperature,
+                               temperatures.minTemperature);
+    dialog->setSaveDirectory(m_threeDimenFolder.isEmpty() ? QFileInfo(picture->getFilePath()).absolutePath()
+                                                          : m_threeDimenFolder);
+    {
+        const imageanalyseviewdialogs::WaitCursor busy;
+        dialog->showSurface();
+    }
+    m_widget.showThreeDimenDialog(true);
+}
+
+void ImageAnalyseViewDialogs::showThreeDimenDialog(bool show)
+{
+    if (m_threeDimen == nullptr)
+        return;
+    if (!show) {
+        discardThreeDimen();
+        return;
+    }
+    m_threeDimen->move(centredPosition(m_threeDimen->size()));
+    m_threeDimen->exec();
+    // However the run ended (close button, Escape), the next view is built anew.
+    discardThreeDimen();
+}
+
+void ImageAnalyseViewDialogs::hideThreeDimen()
+{
+    discardThreeDimen();
+}
+
+void ImageAnalyseViewDialogs::discardThreeDimen()
+{
+    if (m_threeDimen == nullptr)
+        return;
+    ThreeDimenDialog* dialog = m_threeDimen.data();
+    m_threeDimen.clear();
+    dialog->disconnect(&m_widget);
+    dialog->close();
+    dialog->deleteLater();
+}

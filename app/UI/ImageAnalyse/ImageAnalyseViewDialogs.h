@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class ImageAnalyseWidget;
+class ThreeDimenDialog;
+
+// The widget's hand-off of its open picture to the 3D temperature view. The 3D dialog is made for
+// each run and discarded whenever its modal run ends (close button, Escape), so the next run always
+// shows the picture of that moment. GUI thread only.
+class ImageAnalyseViewDialogs {
+public:
+    explicit ImageAnalyseViewDialogs(ImageAnalyseWidget& widget);
+    ~ImageAnalyseViewDialogs();
+    ImageAnalyseViewDialogs(const ImageAnalyseViewDialogs&) = delete;
+    ImageAnalyseViewDialogs& operator=(const ImageAnalyseViewDialogs&) = delete;
+
+    // Builds a 3D dialog for the open picture and runs it; nothing without an open picture.
+    void openThreeDimen();
+    // true: runs the current 3D dialog modally over the main window, then discards it; false:
+    // closes and discards it. Harmless without one.
+    void showThreeDimenDialog(bool show);
+    // Closes and discards the 3D dialog; harmless twice.
+    void hideThreeDimen();
+    void setThreeDimenFolder(const QString& folder) { m_threeDimenFolder = folder; }
+
+    ThreeDimenDialog* threeDimenDialog() const;
+    QString threeDimenFolder() const { return m_threeDimenFolder; }
+
+private:
+    // Where a dialog of the given size stands centred: over the main window by sizes alone, else
+    // over the widget's own window.
+    QPoint centredPosition(const QSize& dialogSize) const;
+    void discardThreeDimen();
+
+    ImageAnalyseWidget& m_widget;
+    QPointer<ThreeDimenDialog> m_threeDimen;
+    // The folder of the last PNG saved from a 3D view; empty until one is.
+    QString m_threeDimenFolder;
+};
