@@ -102,6 +102,12 @@ QString ConfigInfo::getDefaultTemplate() const
     return m_defaultTemplate;
 }
 
+QString ConfigInfo::getDefaultCoverTemplate() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_defaultCoverTemplate;
+}
+
 QString ConfigInfo::getLastUsedTemplate() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -46,6 +46,7 @@ public:
     QString getGeocoderHost() const;
     QSize getGeometry() const;
     QString getDefaultTemplate() const;
+    QString getDefaultCoverTemplate() const;
     QString getLastUsedTemplate() const;
     int getFirstSetup() const;
     QString getCustomPaletteJson() const;

@@ -39,6 +39,7 @@ TEST_F(ConfigInfoTest, FreshStartGivesDefaultsAndWritesNothing)
     EXPECT_EQ(config.getFirstSetup(), 0);
     EXPECT_EQ(config.getCustomPaletteJson(), QString());
     EXPECT_EQ(config.getDefaultTemplate(), QString());
+    EXPECT_EQ(config.getDefaultCoverTemplate(), QString());
     EXPECT_EQ(config.getLastUsedTemplate(), QString());
     EXPECT_TRUE(config.getOssServerAddress().contains(QLatin1Char(':')));
     EXPECT_EQ(config.getGeocoderHost(), QString()) << "no web map until the file names one";
@@ -83,6 +84,7 @@ TEST_F(ConfigInfoTest, EverySetterSurvivesARestart)
     EXPECT_EQ(restarted.getLanguage(), QStringLiteral("german"));
     EXPECT_EQ(restarted.getGeometry(), QSize(1280, 800));
     EXPECT_EQ(restarted.getDefaultTemplate(), QStringLiteral("tpl-default"));
+    EXPECT_EQ(restarted.getDefaultCoverTemplate(), QStringLiteral("tpl-cover"));
     EXPECT_EQ(restarted.getLastUsedTemplate(), QStringLiteral("tpl-last"));
     EXPECT_EQ(restarted.getFirstSetup(), 1);
     EXPECT_EQ(restarted.getCustomPaletteJson(), paletteJson);
