@@ -1,7 +1,13 @@
 #include "ReportDocument/OrvelReportDocument.h"
 
+#include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportBuilder.h"
 #include "ReportDocument/ReportElementTextSegment.h"
 #include "ReportDocument/ReportPage.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
+
+#include <QFileInfo>
+#include <QtDebug>
 
 OrvelReportDocument::OrvelReportDocument() = default;
 
@@ -35,6 +41,88 @@ ReportPage* OrvelReportDocument::insertPage(ReportPage* page)
 ReportPage* OrvelReportDocument::addEmptyReportPage()
 {
     return insertPage(new ReportPage());
+}
+
+ReportPage* OrvelReportDocument::addPageFromTemplate(const OrvelReportPageTemplate* pageTemplate,
+                                                     const QString& missingWarning)
+{
+    if (pageTemplate == nullptr) {
+        qWarning().noquote() << missingWarning;
+        return addEmptyReportPage();
+    }
+    applyPageTemplate(*pageTemplate);
+    if (ReportPage* page = insertPage(pageTemplate->createReportPage()))
+        return page;
+    // Callers rely on a page; one of a type no document keeps is already deleted.
+    qWarning() << "page template type is not a cover or content page:" << pageTemplate->getTemplateId();
+    return addEmptyReportPage();
+}
+
+ReportPage* OrvelReportDocument::addDefaultTemplatePage()
+{
+    return addPageFromTemplate(ReportPageTemplateManager::instance()->getDefaultContentTemplate(),
+                               QStringLiteral("Can not find default page template"));
+}
+
+ReportPage* OrvelReportDocument::addLastTemplatePage()
+{
+    return addPageFromTemplate(ReportPageTemplateManager::instance()->getLastUsedTemplate(),
+                               QStringLiteral("Can not find last used page template"));
+}
+
+ReportPage* OrvelReportDocument::addTemplatePage(const QString& templateId)
+{
+    return addPageFromTemplate(ReportPageTemplateManager::instance()->getPageTemplate(templateId),
+                               QStringLiteral("Can not find page template: %1").arg(templateId));
+}
+
+void OrvelReportDocument::applyPageTemplate(const QString& templateId)
+{
+    if (const OrvelReportPageTemplate* pageTemplate =
+            ReportPageTemplateManager::instance()->getPageTemplate(templateId))
+        applyPageTemplate(*pageTemplate);
+}
+
+void OrvelReportDocument::applyPageTemplate(const OrvelReportPageTemplate& pageTemplate)
+{
+    if (m_coverPage == nullptr && m_contentPages.isEmpty())
+        setPageSetup(pageTemplate.getPageSetup());
+    if (m_pageHeader == nullptr) {
+        const QString text = pageTemplate.getPageHeaderText();
+        if (!text.isEmpty()) {
+            m_pageHeader = std::make_unique<ReportElementTextSegment>();
+            m_pageHeader->setText(text);
+        }
+    }
+    if (m_pageFooter == nullptr) {
+        const QString text = pageTemplate.getPageFooterText();
+        if (!text.isEmpty()) {
+            m_pageFooter = std::make_unique<ReportElementTextSegment>();
+            m_pageFooter->setText(text);
+        }
+    }
+    if (m_pageSetup.logoEnabled && m_logo.isNull()) {
+        const QImage logo = pageTemplate.getLogoImage();
+        if (!logo.isNull())
+            m_logo = logo;
+    }
+}
+
+void OrvelReportDocument::takeDefaultLogo()
+{
+    if (m_pageSetup.logoEnabled && m_logo.isNull())
+        m_logo = ReportBuilder::defaultLogoImage();
+}
+
+QString OrvelReportDocument::getReportFileName() const
+{
+    return m_reportPath.isEmpty() ? QString() : QFileInfo(m_reportPath).fileName();
+}
+
+void OrvelReportDocument::setModified(bool modified)
+{
+    m_modified = modified;
+    m_newEmpty = false;
 }
 
 void OrvelReportDocument::removePage(ReportPage* page)

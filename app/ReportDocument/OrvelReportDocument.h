@@ -2,27 +2,60 @@
 
 #include "ReportDocument/ReportRecords.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QJsonObject>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 
+class OrvelReportPageTemplate;
 class ReportElementTextSegment;
 class ReportPage;
 
 // One report: an optional front cover, the content pages in order, the document-wide font set-up,
-// the page header and footer texts, the header logo and the page set-up. It owns its pages and
-// segments; pages and elements ask it for inherited values. Plain class, GUI thread only; deleted
-// through its own type.
+// the page header and footer texts, the header logo and the page set-up, and the paths of the report
+// file and of the cache it was reopened from. It owns its pages and segments; pages and elements ask
+// it for inherited values. It is made from page templates and pictures (OrvelReportDocument_Creation
+// .cpp), has a JSON form (_Json.cpp) and a cache form (_Cache.cpp). Plain class, GUI thread only; no
+// operation runs the event loop, so nothing can change the document while it is written.
 class OrvelReportDocument {
 public:
     OrvelReportDocument();
-    ~OrvelReportDocument();
+    virtual ~OrvelReportDocument();
     OrvelReportDocument(const OrvelReportDocument&) = delete;
     OrvelReportDocument& operator=(const OrvelReportDocument&) = delete;
 
+    // --- Creation (the caller owns the result) ---
+
+    // A report on the pictures of imageIds (ids of ImageManagement): the cover of coverTemplateId when
+    // it is not empty, then pages of the content template until every picture has an infrared slot, in
+    // the given order and the pages' element order. Ids whose picture is unknown or unreadable are
+    // left out; a picture that cannot be opened uses up its slot, which stays empty. Pictures opened
+    // for the work are closed again; open ones stay open. Modified. Null (with a logged warning) for
+    // an unknown content or non-empty cover template id, a content template that is not a content
+    // page or has no infrared slot, or no readable picture.
+    static OrvelReportDocument* createReport(const QStringList& imageIds, const QString& contentTemplateId,
+                                             const QString& coverTemplateId);
+    // One page of the default content template (an empty content page when there is none) and the
+    // default logo when the logo is enabled; not modified, flagged as new and empty.
+    static OrvelReportDocument* createEmptyReport();
+    // The document of a cache file (_Cache.cpp) with both paths, not modified; null (with a logged
+    // warning) when either file is missing, the cache cannot be read, its header is not a JSON object
+    // or it holds no content page.
+    static OrvelReportDocument* loadHistoryReport(const QString& reportPath, const QString& cachePath);
+
     // --- Pages ---
 
+    // A page of the default content template, the last-used template or the given template, taken
+    // over where the document lacks a header, footer, logo or set-up (applyPageTemplate) and put in
+    // place by its type. A template that is missing, or whose pages the document does not keep, gives
+    // an empty content page and a logged warning. Never null.
+    ReportPage* addDefaultTemplatePage();
+    ReportPage* addLastTemplatePage();
+    ReportPage* addTemplatePage(const QString& templateId);
     // A new empty content page, appended and given this document.
     ReportPage* addEmptyReportPage();
     // Takes the page out (the content list or the cover slot) without deleting it; the caller owns
@@ -56,12 +89,61 @@ public:
     void setPageFooter(ReportElementTextSegment* footer);
     QImage getLogoImage() const { return m_logo; }
     void setLogoImage(const QImage& logo) { m_logo = logo; }
+    // Takes over from the template what the document lacks: its page set-up while the document has no
+    // page, its header and footer texts where the document has none, its logo while the logo is
+    // enabled and the document's is null. Nothing for an unknown id; nothing is ever replaced.
+    void applyPageTemplate(const QString& templateId);
+
+    // --- State ---
+
+    QString getReportPath() const { return m_reportPath; }
+    // The report path's file name (the editor's tab title); empty without a path.
+    QString getReportFileName() const;
+    // The cache the document was reopened from; empty otherwise.
+    QString getCachePath() const { return m_cachePath; }
+    bool isModified() const { return m_modified; }
+    // Sets the flag and ends the untouched state of a new empty document.
+    void setModified(bool modified = true);
+    bool isNewEmptyDocument() const { return m_newEmpty; }
+
+    // --- Forms ---
+
+    // flag: ReportJsonForm, passed on unchanged to the segments and pages.
+    // The JSON form: "ObjectType", "VersionInfo", "page_setup", "report_pages" (cover first), and
+    // "font_setup", "page_header", "page_footer", "logo_image" where there is one.
+    virtual QJsonObject serializeToJson(int flag) const;
+    // The cache form: the compact header JSON (with "page_count" instead of the pages, and the logo
+    // only while it is enabled), then one compact page JSON per page, each a QDataStream byte array.
+    virtual QByteArray serialize(int flag) const;
+    // Reads the JSON form, replacing everything; a missing font set-up, header, footer or logo drops
+    // the document's own.
+    virtual void deserialize(const QJsonObject& json);
+    // Reads the cache form, replacing everything; bytes whose header is not a JSON object change
+    // nothing (logged). Pages are read while records remain, at most "page_count" of them.
+    virtual void deserialize(const QByteArray& bytes);
+    // Writes the cache form to path, replaced whole: 0; -1 (logged, the old file as it was) for an
+    // empty path or a failed write. The cache path member stays as it is.
+    int saveCache(const QString& path) const;
 
 private:
+    // What the two forms share before their pages: "ObjectType", "VersionInfo", "font_setup",
+    // "page_header", "page_footer", "page_setup", and "logo_image" when the logo is not null and
+    // (withDisabledLogo or the logo is enabled).
+    QJsonObject headerJson(int flag, bool withDisabledLogo) const;
+    // Reads those keys back (every absent one drops the document's own value).
+    void readHeader(const QJsonObject& json);
+    // Reads the cache form; false (nothing changed) when its header is not a JSON object.
+    bool readCache(const QByteArray& bytes);
     // Puts an owned page in its place by type: a content page is appended, a front cover takes the
     // cover slot (deleting a cover already there), any other type is deleted and null returned.
     // The kept page is given this document.
     ReportPage* insertPage(ReportPage* page);
+    // The page of the template (applied first) put in place, or an empty content page when there is
+    // no template or its page is not kept; missingWarning is logged when there is none.
+    ReportPage* addPageFromTemplate(const OrvelReportPageTemplate* pageTemplate, const QString& missingWarning);
+    void applyPageTemplate(const OrvelReportPageTemplate& pageTemplate);
+    // The edition's default logo when the logo is enabled and the document has none.
+    void takeDefaultLogo();
 
     QList<ReportPage*> m_contentPages;
     ReportPage* m_coverPage = nullptr;
@@ -70,4 +152,8 @@ private:
     std::unique_ptr<ReportElementTextSegment> m_pageHeader;
     std::unique_ptr<ReportElementTextSegment> m_pageFooter;
     QImage m_logo;
+    QString m_reportPath;
+    QString m_cachePath;
+    bool m_modified = false;
+    bool m_newEmpty = false;
 };

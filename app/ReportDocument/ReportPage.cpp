@@ -1,6 +1,7 @@
 #include "ReportDocument/ReportPage.h"
 
 #include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportBuilder.h"
 #include "ReportDocument/ReportElementArrow.h"
 #include "ReportDocument/ReportElementImage.h"
@@ -8,6 +9,7 @@
 #include "ReportDocument/ReportPictureScope.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QUuid>
 
 #include <algorithm>
@@ -241,6 +243,13 @@ QRectF ReportPage::contentRect() const
 {
     return QRectF(m_horizonMargin + 1, m_verticalMargin + 1, 593.0 - 2.0 * m_horizonMargin,
                   840.0 - 2.0 * m_verticalMargin);
+}
+
+OrvelReportPageTemplate* ReportPage::createPageTemplate() const
+{
+    auto* pageTemplate = new OrvelReportPageTemplate();
+    pageTemplate->setTemplateContents(QJsonDocument(serialize(ReportJsonForm::Template)).toJson());
+    return pageTemplate;
 }
 
 QJsonObject ReportPage::serialize(int flag) const

@@ -10,6 +10,7 @@
 #include <memory>
 
 class OrvelReportDocument;
+class OrvelReportPageTemplate;
 class ReportElementArrow;
 class ReportElementBase;
 class ReportElementImage;
@@ -74,6 +75,10 @@ public:
 
     // The content rectangle elements read from JSON are kept in: a point inside the margins.
     QRectF contentRect() const;
+
+    // A new template (the caller owns it) whose contents are this page in template form, as indented
+    // JSON; its type, id and name are the caller's to set.
+    OrvelReportPageTemplate* createPageTemplate() const;
 
     // "ObjectType", "page_type", own "font_setup", "report_elements"; in the template form also
     // "page_setup" and the document's header, footer and logo.

@@ -6,6 +6,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/SettingsDatabase.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/FontsAndStyle.h"
 #include "Startup/PlaceholderWindow.h"
 #include "Startup/SingleApplication.h"
@@ -73,7 +74,7 @@ void StartupSteps::initAllTables()
 
 void StartupSteps::loadPageTemplates()
 {
-    qInfo("the report templates are not in this build");
+    ReportPageTemplateManager::loadPageTemplates();
 }
 
 void StartupSteps::loadPalettes()
