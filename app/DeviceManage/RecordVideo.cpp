@@ -96,12 +96,16 @@ bool RecordVideo::openMP4Video(const QString& path, std::vector<Emission>& emiss
     bool isStarted = false;
     const QByteArray failure = "Open mp4 record video failed " + QFile::encodeName(path);
     guardLibraryCall(failure.constData(), [&] {
-        std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
-        if (!m_decoder)
-            m_decoder = m_library.createDecoder();
-        if (!m_decoder || !m_decoder->initDecoder(settings) || !m_decoder->start())
-            return;
-        const decodrix::VideoProperty property = m_decoder->videoProperty();
+        decodrix::VideoProperty property;
+        {
+            // Never with the state lock held: seeks take the two the other way round.
+            std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
+            if (!m_decoder)
+                m_decoder = m_library.createDecoder();
+            if (!m_decoder || !m_decoder->initDecoder(settings) || !m_decoder->start())
+                return;
+            property = m_decoder->videoProperty();
+        }
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_frameCount = property.frameCount;
         m_frameRate = usableFrameRate(property.frameRate);
