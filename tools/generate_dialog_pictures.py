@@ -11,6 +11,10 @@ Output (relative to the repository root):
   app/resources/image/public/combo_arrow_light.png   the same for combo boxes on dark forms
   app/resources/image/public/close_dark_*.png    the three close pictures with a dark cross, for light
                                                  title bars
+  app/resources/image/public/warn.png            the hotkey cells' conflict sign, 18 x 18: a dark
+                                                 exclamation mark on an amber triangle
+  app/resources/image/public/check_tick.png      the tick of checked boxes on the dark settings pages,
+                                                 12 x 12, white on a transparent ground
   app/resources/image/analyse/                   the palette and isotherm tools' pictures:
       ribbons_sliders.png                        a temperature slider's handle, 26 x 41
       isotherm1..5_n/_s/_h.png                   the isotherm type buttons, 40 x 40: at rest, checked,
@@ -41,6 +45,10 @@ Invariants checked before anything is written:
     frame k is frame 0 turned by k twelfths of a turn;
   - the combo arrows are 10 x 6 RGBA, a grey (light on dark forms) triangle pointing down on a
     transparent ground, symmetric about its vertical middle;
+  - the tick is 12 x 12 RGBA (the inside of a 14 px indicator with its 1 px border), white
+    wherever it is not transparent, its corners transparent;
+  - the warning sign is 18 x 18 RGBA (the height of the cells' icon label), mirror symmetric about
+    its vertical middle, transparent in its corners, its mark darker than its triangle;
   - every palette-tool picture has the size of the widget it fills; the slider handle is mirror
     symmetric about its centre line x = 13, which marks the value; the isotherm pictures show
     their bands at the rows of their type and nowhere else; the edition's pictures equal the
@@ -62,7 +70,8 @@ import struct
 import sys
 
 from analyse_widget_pictures import analyse_widget_pictures
-from dialog_picture_shapes import check_palette_tool_pictures, coverage, palette_tool_pictures, png
+from dialog_picture_shapes import (Canvas, check_palette_tool_pictures, coverage, palette_tool_pictures, png, polygon,
+                                   rounded_rect, union)
 from generated_files import write_or_check
 from manager_pictures import manager_pictures
 from panel_pictures import panel_pictures
@@ -94,6 +103,10 @@ ARROW_COLOURS = {
     "combo_arrow.png": (102, 102, 102),
     "combo_arrow_light.png": (221, 221, 221),  # the dark forms' text colour
 }
+
+WARN_SIZE = 18
+WARN_TRIANGLE = (255, 176, 32)
+WARN_MARK = (40, 40, 40)
 
 SPINNER_SIZE = 120
 SPINNER_FRAMES = 12
@@ -151,6 +164,56 @@ def arrow_picture(colour):
             sys.exit("generate_dialog_pictures: the combo arrow is not symmetric")
         rows.append(row)
     return png(ARROW_WIDTH, ARROW_HEIGHT, rows)
+
+
+TICK_SIZE = 12
+TICK_POINTS = [(2.2, 6.2), (4.8, 8.8), (9.8, 3.2)]
+TICK_THICKNESS = 1.9
+
+
+def stroke(start, end, thickness):
+    """The straight band of that thickness from start to end, as a polygon."""
+    (xa, ya), (xb, yb) = start, end
+    length = math.hypot(xb - xa, yb - ya)
+    nx, ny = -(yb - ya) / length * thickness / 2, (xb - xa) / length * thickness / 2
+    return polygon([(xa + nx, ya + ny), (xb + nx, yb + ny), (xb - nx, yb - ny), (xa - nx, ya - ny)])
+
+
+def tick_picture():
+    canvas = Canvas(TICK_SIZE, TICK_SIZE)
+    joint = rounded_rect(TICK_POINTS[1][0] - TICK_THICKNESS / 2, TICK_POINTS[1][1] - TICK_THICKNESS / 2,
+                         TICK_POINTS[1][0] + TICK_THICKNESS / 2, TICK_POINTS[1][1] + TICK_THICKNESS / 2,
+                         TICK_THICKNESS / 2)
+    canvas.fill(union(stroke(TICK_POINTS[0], TICK_POINTS[1], TICK_THICKNESS),
+                      stroke(TICK_POINTS[1], TICK_POINTS[2], TICK_THICKNESS), joint), (255, 255, 255))
+    for y in range(TICK_SIZE):
+        for x in range(TICK_SIZE):
+            r, g, b, a = canvas.pixel(x, y)
+            if a and (r, g, b) != (255, 255, 255):
+                sys.exit("generate_dialog_pictures: the tick is not white")
+    for x, y in ((0, 0), (TICK_SIZE - 1, 0), (0, TICK_SIZE - 1), (TICK_SIZE - 1, TICK_SIZE - 1)):
+        if canvas.pixel(x, y)[3]:
+            sys.exit("generate_dialog_pictures: the tick's corners are not transparent")
+    return canvas.png()
+
+
+def warning_picture():
+    canvas = Canvas(WARN_SIZE, WARN_SIZE)
+    middle = WARN_SIZE / 2.0
+    # Corners off the sample grid, so both halves sample alike.
+    canvas.fill(polygon([(middle, 0.6), (WARN_SIZE - 0.6, WARN_SIZE - 1.1), (0.6, WARN_SIZE - 1.1)]), WARN_TRIANGLE)
+    stroke = rounded_rect(middle - 1.1, 5.0, middle + 1.1, 11.6, 1.0)
+    dot = rounded_rect(middle - 1.1, 12.9, middle + 1.1, 15.1, 1.1)
+    canvas.fill(union(stroke, dot), WARN_MARK)
+    for y in range(WARN_SIZE):
+        row = [canvas.pixel(x, y) for x in range(WARN_SIZE)]
+        if row != row[::-1]:
+            sys.exit("generate_dialog_pictures: the warning sign is not symmetric")
+    if canvas.pixel(0, 0)[3] or canvas.pixel(WARN_SIZE - 1, 0)[3]:
+        sys.exit("generate_dialog_pictures: the warning sign's corners are not transparent")
+    if sum(canvas.pixel(WARN_SIZE // 2, 8)[:3]) >= sum(canvas.pixel(WARN_SIZE // 2, 3)[:3]):
+        sys.exit("generate_dialog_pictures: the warning sign's mark does not stand out")
+    return canvas.png()
 
 
 # --- GIF --------------------------------------------------------------------------------------
@@ -305,6 +368,8 @@ def outputs():
     for name, colour in ARROW_COLOURS.items():
         files[OUTPUT_DIR + name] = arrow_picture(colour)
     files.update({OUTPUT_DIR + name: close_picture(ground, DARK_CROSS) for name, ground in DARK_CLOSE_GROUNDS.items()})
+    files[OUTPUT_DIR + "warn.png"] = warning_picture()
+    files[OUTPUT_DIR + "check_tick.png"] = tick_picture()
     pictures = {folder: palette_tool_pictures(highlight) for folder, highlight in HIGHLIGHTS.items()}
     check_palette_tool_pictures(pictures[ANALYSE_DIR], pictures[EDITION_ANALYSE_DIR])
     for folder, canvases in pictures.items():

@@ -5,13 +5,17 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Database/TableShortcutsSetting.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "UI/SettingsPage/DoubleClickLineEdit.h"
+#include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingTexts.h"
 #include "ui_SettingPage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFutureWatcher>
 #include <QListView>
@@ -70,6 +74,9 @@ SettingPage::SettingPage(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
 SettingPage::~SettingPage()
 {
+    // The cells go after the members and may still lose their focus then: no slot may run.
+    for (HotKeyLineEdit* cell : findChildren<HotKeyLineEdit*>())
+        cell->disconnect(this);
     // The save uses its job, which this dialog owns.
     m_saveWatcher->waitForFinished();
     {
@@ -85,9 +92,21 @@ void SettingPage::initWidgets()
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     // Before the lists are filled: their entries get their texts from the filling.
     retranslateTexts();
+    ui->checkBDeactiveHkey->setChecked(false);
     ui->settingPageStackedWidget->setCurrentIndex(0);
+    ui->hotkeyStackedWidget->setCurrentIndex(0);
     ui->btnCustomSetting->setChecked(true);
+    // Loaded and saved, but offered in no edition.
+    ui->checkBObjAtmosphericTrans->hide();
+    ui->checkBObjOpticalTrans->hide();
     fillChoiceLists();
+    // Edition 8 has no video analysis and no intelligent analysis.
+    const bool isEditionEight = ConfigInfo::getVersionType() == kShortLanguageEdition;
+    ui->lbHkeyVideoAnalyze->setHidden(isEditionEight);
+    ui->lineHkeyVideoAnalyze->setHidden(isEditionEight);
+    ui->reportAutoLoadInfoWidget->setHidden(isEditionEight);
+    // A click on the dialog's background takes the focus, which ends a hotkey capture.
+    setFocusPolicy(Qt::ClickFocus);
     m_saveTipsBox = new CustomTipsBox(this);
     m_saveFailBox = new CustomWarningBox(this);
     m_saveFailBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
@@ -149,8 +168,21 @@ void SettingPage::initConnections()
             connect(qobject_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
                     &SettingPage::sglWidgetValueChanged);
             break;
+        case SettingRowKind::Hotkey: {
+            auto* cell = qobject_cast<HotKeyLineEdit*>(widget);
+            connect(cell, &HotKeyLineEdit::sigLineEditDoubleClicked, this, &SettingPage::onGetCurrentHotKey);
+            connect(cell, &HotKeyLineEdit::sigEditFinished, this, &SettingPage::onJudgetTextValid);
+            connect(cell, &HotKeyLineEdit::sigLostFocus, this, &SettingPage::onHotKeyLostFocus);
+            break;
+        }
         }
     }
+    connect(ui->cbModuleNameHkey, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &SettingPage::onChangeHkeyModule);
+    connect(ui->btnClearHkey, &QPushButton::clicked, this, &SettingPage::onClearCurrentHotkey);
+    connect(ui->btnRecoverHkey, &QPushButton::clicked, this, &SettingPage::onRecoverCurrentHotkey);
+    connect(ui->btnRecoverDefaultHkey, &QPushButton::clicked, this, &SettingPage::onRecoverFactoryHotkey);
+    connect(ui->checkBDeactiveHkey, &QCheckBox::clicked, this, &SettingPage::sglWidgetValueChanged);
 
     connect(m_saveTipsBox, &CustomTipsBox::sglSelectConfirm, this, &SettingPage::onConfirm);
     connect(m_saveTipsBox, &CustomTipsBox::sglSelectCancel, this, &SettingPage::onCancel);
@@ -163,8 +195,11 @@ void SettingPage::loadSettings()
 {
     ui->cbLanguageSetting->setCurrentIndex(getLanguageIndex(ConfigInfo::instance().getLanguage()));
     ui->cbLanguageSetting->setToolTip(ui->cbLanguageSetting->currentText());
+    ui->cbModuleNameHkey->setToolTip(ui->cbModuleNameHkey->currentText());
     for (const SettingRow& row : settingRows())
         loadRow(row);
+    // Every stored shortcut, the fixed ones too: the base of the conflict checks.
+    m_hotkeyRules.load(TableShortcutsSetting::getSettingList());
 }
 
 void SettingPage::loadRow(const SettingRow& row)
@@ -196,14 +231,27 @@ void SettingPage::loadRow(const SettingRow& row)
     case SettingRowKind::CheckBox:
         qobject_cast<QAbstractButton*>(widget)->setChecked(storedInteger(stored) != 0);
         break;
+    case SettingRowKind::Hotkey:
+        // The warning icons stay as they are.
+        qobject_cast<HotKeyLineEdit*>(widget)->setHotKey(stored.toString(), name);
+        break;
     }
+}
+
+HotKeyLineEdit* SettingPage::hotkeyCell(const SettingRow& row) const
+{
+    return findChild<HotKeyLineEdit*>(QString::fromLatin1(row.widgetName));
 }
 
 SettingsSnapshot SettingPage::takeSnapshot() const
 {
     SettingsSnapshot snapshot;
-    for (const SettingRow& row : settingRows())
-        snapshot.setValue(row.table, QString::fromLatin1(row.settingName), widgetValue(row));
+    const int edition = ConfigInfo::getVersionType();
+    for (const SettingRow& row : settingRows()) {
+        if (isSavedInEdition(row, edition))
+            snapshot.setValue(row.table, QString::fromLatin1(row.settingName), widgetValue(row));
+    }
+    snapshot.setHotkeysEnabled(!ui->checkBDeactiveHkey->isChecked());
     return snapshot;
 }
 
@@ -223,6 +271,8 @@ QVariant SettingPage::widgetValue(const SettingRow& row) const
     }
     case SettingRowKind::CheckBox:
         return qobject_cast<const QAbstractButton*>(widget)->isChecked() ? 1 : 0;
+    case SettingRowKind::Hotkey:
+        return qobject_cast<const HotKeyLineEdit*>(widget)->getHotKey();
     }
     return QVariant();
 }
@@ -278,6 +328,11 @@ void SettingPage::applyAccessibleNames()
         }
         for (int position = 0; position < swatches.size(); ++position)
             swatches.at(position)->setAccessibleName(QStringLiteral("%1 %2").arg(text).arg(position + 1));
+    }
+    // A key cell is named by the function beside it.
+    for (const SettingRow& row : settingRows()) {
+        if (row.kind == SettingRowKind::Hotkey)
+            hotkeyCell(row)->setFieldAccessibleName(findChild<QLabel*>(hotkeyLabelName(row))->accessibleName());
     }
 }
 
@@ -335,6 +390,7 @@ void SettingPage::onConfirmFinished()
             Translator::instance().changeLanguage(language);
         }
     }
+    m_currentHotkeyEdit = nullptr;
     if (m_loadBox) {
         m_loadBox->onCloseTimeOut();
         m_loadBox->deleteLater();
@@ -351,6 +407,7 @@ void SettingPage::onConfirmFinished()
 
 void SettingPage::onCancel()
 {
+    m_currentHotkeyEdit = nullptr;
     emit sglDoHideSettingPage();
 }
 
@@ -386,6 +443,90 @@ void SettingPage::onChangeLanguage(int index)
     }
     emit sglWidgetValueChanged();
     ui->cbLanguageSetting->setToolTip(ui->cbLanguageSetting->currentText());
+}
+
+void SettingPage::onChangeHkeyModule(int index)
+{
+    ui->hotkeyStackedWidget->setCurrentIndex(index);
+    ui->cbModuleNameHkey->setToolTip(ui->cbModuleNameHkey->currentText());
+}
+
+void SettingPage::onGetCurrentHotKey(HotKeyLineEdit* obj, QString hotKeyName)
+{
+    if (obj) {
+        m_currentHotkeyEdit = obj;
+        m_currentHotkeyName = hotKeyName;
+    }
+    // A double click alone counts as an edit.
+    emit sglWidgetValueChanged();
+}
+
+void SettingPage::onJudgetTextValid(HotKeyLineEdit* obj, QString text, QString hotKeyName)
+{
+    // The cell that captured the key shows the verdict; in conflict the record keeps the old key.
+    const bool isTaken = m_hotkeyRules.judgeCapturedKey(hotKeyName, text);
+    if (obj)
+        obj->setWarningVisible(!isTaken);
+}
+
+void SettingPage::onHotKeyLostFocus(HotKeyLineEdit* obj, QString hotKeyName)
+{
+    if (obj && obj->isWarningVisible()) {
+        // The key in conflict goes; the function's accepted key comes back.
+        const QString accepted = m_hotkeyRules.key(hotKeyName);
+        m_hotkeyRules.setKey(hotKeyName, accepted);
+        obj->setHotKey(accepted, hotKeyName);
+        obj->setWarningVisible(false);
+    } else if (obj) {
+        m_hotkeyRules.setKey(hotKeyName, obj->getHotKey());
+    }
+    // The clear and restore buttons take the focus when pressed: the cell stays theirs.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !focused->inherits("QPushButton"))
+        m_currentHotkeyEdit = nullptr;
+}
+
+void SettingPage::onClearCurrentHotkey()
+{
+    if (!m_currentHotkeyEdit)
+        return;
+    m_currentHotkeyEdit->setHotKey(QString(), m_currentHotkeyName);
+    onJudgetTextValid(m_currentHotkeyEdit, QString(), m_currentHotkeyName);
+    m_currentHotkeyEdit = nullptr;
+    emit sglWidgetValueChanged();
+}
+
+void SettingPage::onRecoverCurrentHotkey()
+{
+    if (!m_currentHotkeyEdit)
+        return;
+    const QString builtIn = m_settingTables.defaultValue(SettingTable::Shortcuts, m_currentHotkeyName).toString();
+    // Another function holding the built-in key keeps it; this one keeps its own.
+    m_currentHotkeyEdit->setHotKey(m_hotkeyRules.restoreKey(m_currentHotkeyName, builtIn), m_currentHotkeyName);
+    emit sglWidgetValueChanged();
+}
+
+void SettingPage::onHotKeyError(QLineEdit*)
+{
+    qDebug() << "error";
+}
+
+void SettingPage::onRecoverFactoryHotkey()
+{
+    QList<HotKeyLineEdit*> cells;
+    for (const SettingRow& row : settingRows()) {
+        if (row.kind != SettingRowKind::Hotkey)
+            continue;
+        const QString name = QString::fromLatin1(row.settingName);
+        const QString builtIn = m_settingTables.defaultValue(SettingTable::Shortcuts, name).toString();
+        HotKeyLineEdit* cell = hotkeyCell(row);
+        cell->setHotKey(builtIn, name);
+        m_hotkeyRules.setKey(name, builtIn);
+        cells.append(cell);
+    }
+    for (HotKeyLineEdit* cell : cells)
+        cell->setWarningVisible(false);
+    emit sglWidgetValueChanged();
 }
 
 void SettingPage::onPositionChanged(QPoint delta)

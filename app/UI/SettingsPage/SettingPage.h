@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/SettingsPage/HotkeyEditRules.h"
 #include "UI/SettingsPage/SettingsSave.h"
 
 #include <QDialog>
@@ -11,6 +12,8 @@
 class CustomLoadBox;
 class CustomTipsBox;
 class CustomWarningBox;
+class HotKeyLineEdit;
+class QLineEdit;
 template <typename T> class QFutureWatcher;
 
 namespace Ui {
@@ -28,12 +31,21 @@ class SettingPage;
 // dialog asks to be hidden. When a row could not be written the dialog says so and stays open with
 // its edits. Cancel hides without asking; the title bar's close (and a window-manager close) asks
 // first when there are edits. GUI thread only; the destructor waits for a running save.
+//
+// The hotkey page: a double click on a key cell makes it the current cell and starts capturing;
+// each captured key is judged against the keys of all other functions and the reserved ones. A
+// key in conflict shows the cell's warning icon and is put back when the cell loses focus, so it
+// is never saved. Clear, restore and restore-all act on the cells and the working record only;
+// Confirm saves what the cells show.
 class SettingPage : public QDialog {
     Q_OBJECT
 
 public:
     explicit SettingPage(QWidget* parent = nullptr);
     ~SettingPage() override;
+
+    // The hotkey page's working record.
+    const HotkeyEditRules& hotkeyRules() const { return m_hotkeyRules; }
 
 signals:
     // Asks the owner to hide the dialog (cancel, close without edits, the end of a save).
@@ -49,6 +61,17 @@ public slots:
     void onCancel();
     void onClose();
     void onChangeLanguage(int index);
+    // The hotkey page (see above).
+    void onChangeHkeyModule(int index);
+    void onGetCurrentHotKey(HotKeyLineEdit* obj, QString hotKeyName);
+    void onClearCurrentHotkey();
+    void onRecoverCurrentHotkey();
+    // Reached by no signal: the cells never report an error.
+    void onHotKeyError(QLineEdit* obj);
+    // Every cell back to its built-in key, all icons hidden; also run by the factory reset.
+    void onRecoverFactoryHotkey();
+    void onJudgetTextValid(HotKeyLineEdit* obj, QString text, QString hotKeyName);
+    void onHotKeyLostFocus(HotKeyLineEdit* obj, QString hotKeyName);
     void onConfirmFinished();
     void onPositionChanged(QPoint delta);
 
@@ -67,6 +90,7 @@ private:
     void fillChoiceLists();
     void loadSettings();
     void loadRow(const SettingRow& row);
+    HotKeyLineEdit* hotkeyCell(const SettingRow& row) const;
     SettingsSnapshot takeSnapshot() const;
     QVariant widgetValue(const SettingRow& row) const;
     void retranslateTexts();
@@ -84,4 +108,8 @@ private:
     // The running save, from Confirm to the end of the save (or the destructor).
     std::unique_ptr<SaveJob> m_saveJob;
     QFutureWatcher<void>* m_saveWatcher = nullptr;
+    // The key cell last double-clicked, which clear and restore act on; null when none.
+    QPointer<HotKeyLineEdit> m_currentHotkeyEdit;
+    QString m_currentHotkeyName;
+    HotkeyEditRules m_hotkeyRules;
 };

@@ -17,9 +17,26 @@ SettingTextRow withToolTip(const char* objectName, const char* key)
     return {objectName, key, true, false, false, 0};
 }
 
-SettingTextRow elidedToMaximumWidth(const char* objectName, const char* key)
+SettingTextRow elidedToMaximumWidth(const char* objectName, const char* key, int subtractedPixels = 0)
 {
-    return {objectName, key, true, true, false, 0};
+    return {objectName, key, true, true, false, subtractedPixels};
+}
+
+// Less the widget's height: a check box leaves room for its indicator, about as wide as it is high.
+SettingTextRow elidedLessHeight(const char* objectName, const char* key, int subtractedPixels = 0)
+{
+    return {objectName, key, true, true, true, subtractedPixels};
+}
+
+// Item i shows page i of the hotkey stack; edition 8 has no video page.
+QStringList hotkeyModuleKeys(int edition)
+{
+    QStringList keys = {"SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM",
+                        "MENU_WINDOW_FILE_MANAGER", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR",
+                        "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR"};
+    if (edition != 8)
+        keys.append("SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR");
+    return keys;
 }
 
 QStringList fontSizeItems()
@@ -69,6 +86,99 @@ const QList<SettingTextRow>& settingTextRows()
         plainText("lbExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING"),
         elidedToMaximumWidth("btnExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_FILE"),
         plainText("checkBDeleteFileLinkLocal", "SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE"),
+        // Report page: the report options.
+        plainText("lbTitleReportSetting", "SETTING_PAGE_REPORT_SETTING"),
+        plainText("lbReportFormat", "SETTING_PAGE_REPORT_SAVE_FORMAT"),
+        // The form gives it no maximum width, so it is never cut.
+        elidedToMaximumWidth("lbReportTempInfo", "SETTING_PAGE_REPORT_TEMP_DIFF_INFO"),
+        elidedLessHeight("checkBReportAutoLoadInfo", "SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT", 10),
+        elidedLessHeight("checkBExportAutoSave", "SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE"),
+        // Report page: the default entries of the report's picture and object tables.
+        plainText("lbTitleReportDefaultSetting", "SETTING_PAGE_REPORT_DEFAULT_SETTING"),
+        elidedToMaximumWidth("lbTitlePicParamList", "SETTING_PAGE_REPORT_PIC_PARAM_INFO"),
+        elidedLessHeight("checkBReportDate", "SETTING_PAGE_REPORT_REPORT_DATE"),
+        elidedLessHeight("checkBReportTime", "SETTING_PAGE_REPORT_REPORT_TIME"),
+        elidedLessHeight("checkBPicFileName", "SETTING_PAGE_REPORT_PIC_FILE_NAME"),
+        elidedLessHeight("checkBPicDistance", "SETTING_PAGE_REPORT_DISTANCE"),
+        elidedLessHeight("checkBPicMaxT", "IMAGE_ANALYSE_SHOW_HIGH"),
+        elidedLessHeight("checkBPicTime", "SETTING_PAGE_REPORT_PIC_TIME"),
+        elidedLessHeight("checkBPicDate", "SETTING_PAGE_REPORT_PIC_DATE"),
+        elidedLessHeight("checkBPicMinT", "IMAGE_ANALYSE_SHOW_LOW"),
+        elidedLessHeight("checkBPicAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE"),
+        elidedLessHeight("checkBPicOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY"),
+        elidedLessHeight("checkBPicDevType", "SETTING_PAGE_REPORT_PIC_DEVTYPE"),
+        elidedLessHeight("checkBPicRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY"),
+        elidedLessHeight("checkBPicEmiss", "SETTING_PAGE_REPORT_EMISS"),
+        elidedLessHeight("checkBPicReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER"),
+        elidedLessHeight("checkBPicAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
+        elidedLessHeight("checkBPicGPS", "SETTING_PAGE_REPORT_PIC_GPS"),
+        elidedLessHeight("lbTitleObjectParamList", "SETTING_PAGE_REPORT_OBJ_PARAM_INFO"),
+        elidedLessHeight("checkBObjMaxT", "IMAGE_ANALYSE_SHOW_HIGH"),
+        elidedLessHeight("checkBObjMinT", "IMAGE_ANALYSE_SHOW_LOW"),
+        elidedLessHeight("checkBObjAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE"),
+        elidedLessHeight("checkBObjEmiss", "SETTING_PAGE_REPORT_EMISS"),
+        elidedLessHeight("checkBObjReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER"),
+        elidedLessHeight("checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE", 10),
+        elidedLessHeight("checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 10),
+        elidedLessHeight("checkBObjOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY"),
+        elidedLessHeight("checkBObjAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
+        // Hotkey page: around the six tables.
+        plainText("lbHkeyFuncModule", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME"),
+        elidedToMaximumWidth("btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 10),
+        elidedToMaximumWidth("btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", 10),
+        elidedToMaximumWidth("btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING"),
+        elidedLessHeight("checkBDeactiveHkey", "SETTING_PAGE_HOTKEY_DEACTIVE"),
+        plainText("lbHkeyTips", "PUBLIC_MODULE_APP_TIPS"),
+        plainText("lbHkeyTips1", "SETTING_PAGE_HOTKEY_OPERATE_TIPS1"),
+        plainText("lbHkeyTips2", "SETTING_PAGE_HOTKEY_OPERATE_TIPS2"),
+        // Hotkey page: the tables' headers.
+        plainText("lbHkeyMenuFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME"),
+        plainText("lbHkeyCustomFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME"),
+        plainText("lbHkeyFileManageFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME"),
+        plainText("lbHkeyPicAnalyzeFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME"),
+        plainText("lbHkeyReportFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME"),
+        plainText("lbHkeyVideoFuncName", "SETTING_PAGE_HOTKEY_FUNCTION_NAME"),
+        plainText("lbHkeyMenuName", "SETTING_PAGE_HOTKEY_NAME"),
+        plainText("lbHkeyCustomName", "SETTING_PAGE_HOTKEY_NAME"),
+        plainText("lbHkeyFileManageName", "SETTING_PAGE_HOTKEY_NAME"),
+        plainText("lbHkeyPicAnalyzeName", "SETTING_PAGE_HOTKEY_NAME"),
+        plainText("lbHkeyReportName", "SETTING_PAGE_HOTKEY_NAME"),
+        plainText("lbHkeyVideoName", "SETTING_PAGE_HOTKEY_NAME"),
+        // Hotkey page: the function names; the long ones leave room in their 245 wide cell.
+        plainText("lbHkeyFileManage", "MENU_WINDOW_FILE_MANAGER"),
+        plainText("lbHkeyPicAnalyze", "MENU_WINDOW_IMAGE_ANALYSE"),
+        plainText("lbHkeyVideoAnalyze", "MENU_WINDOW_VIDEO_ANALYSE"),
+        plainText("lbHkeyReportEdit", "MENU_WINDOW_REPORT_EDIT"),
+        plainText("lbHkeyImgAlgorithm", "MENU_WINDOW_IMAGE_ALGORITHM"),
+        plainText("lbHkeySetting", "MENU_WINDOW_APP_SETTING"),
+        plainText("lbHkeyHelp", "MENU_WINDOW_APP_HELP"),
+        plainText("lbHkeyCustomSave", "PUBLIC_MODULE_APP_SAVE"),
+        plainText("lbHkeyCustomSaveAs", "PUBLIC_MODULE_APP_SAVEAS"),
+        plainText("lbHkeyCustomDelete", "SETTING_PAGE_HOTKEY_CUSTOM_DELETE"),
+        plainText("lbHkeyCustomQuit", "PUBLIC_MODULE_APP_QUIT"),
+        plainText("lbHkeyChooseMultipleObj", "SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ"),
+        elidedToMaximumWidth("lbHkeyChooseCurous", "SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS", 50),
+        elidedToMaximumWidth("lbHkeyPaintPoint", "SETTING_PAGE_HOTKEY_PIC_PAINT_POINT", 50),
+        elidedToMaximumWidth("lbHkeyPaintLine", "SETTING_PAGE_HOTKEY_PIC_PAINT_LINE", 50),
+        elidedToMaximumWidth("lbHkeyPaintTDiff", "GRAPHICS_TOOL_DRAW_DLINE", 50),
+        elidedToMaximumWidth("lbHkeyPaintRect", "GRAPHICS_TOOL_DRAW_RECT", 50),
+        elidedToMaximumWidth("lbHkeyPaintRound", "GRAPHICS_TOOL_DRAW_ELLIPSE", 50),
+        elidedToMaximumWidth("lbHkeyPaintPolygon", "GRAPHICS_TOOL_DRAW_POLYGON", 50),
+        plainText("lbHkeyStrokeTool", "GRAPHICS_TOOL_STROKE_TOOL"),
+        plainText("lbHkeyMark", "SETTING_PAGE_HOTKEY_PIC_PAINT_MARK"),
+        elidedToMaximumWidth("lbHkeyPicRecoverSize", "SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE", 50),
+        plainText("lbHkeyInsertPic", "REPORT_EDIT_INSERT_IMAGE"),
+        plainText("lbHkeyInsertText", "REPORT_EDIT_INSERT_TEXT"),
+        plainText("lbHkeyInsertExcel", "REPORT_EDIT_INSERT_TABLE"),
+        plainText("lbHkeyInsertArrow", "REPORT_EDIT_INSERT_ARROW"),
+        plainText("lbHkeyInsertHistogram", "SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM"),
+        plainText("lbHkeyInsertGraph", "SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH"),
+        plainText("lbHkeyInsertAnalyzeObj", "SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ"),
+        plainText("lbHkeyVideoStop", "SETTING_PAGE_HOTKEY_VIDEO_STOP"),
+        elidedToMaximumWidth("lbHkeyVideoStart", "SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE", 50),
+        plainText("lbHkeyPrevFrame", "SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME"),
+        plainText("lbHkeyNextFrame", "SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME"),
+        plainText("lbHkeySkipFrame", "SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME"),
     };
     return rows;
 }
@@ -97,6 +207,9 @@ const QList<SettingAccessibleName>& settingAccessibleNames()
         {"cbAnalyzeObjCurousShow", "SETTING_PAGE_ANALYZE_LINE_CUROUS"},
         {"cbAnalyzeObjDefaultPos", "SETTING_PAGE_ANALYZE_DEFAULT_POS"},
         {"cbRetractNumSetting", "SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM"},
+        {"cbReportFormatSetting", "SETTING_PAGE_REPORT_SAVE_FORMAT"},
+        {"cbReportTempInfoSetting", "SETTING_PAGE_REPORT_TEMP_DIFF_INFO"},
+        {"cbModuleNameHkey", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME"},
     };
     return names;
 }
@@ -130,5 +243,12 @@ QList<SettingChoiceList> settingChoiceLists(int edition)
          true},
         {"cbPaletteSaveShow", {"PUBLIC_MODULE_APP_SAVE", "PUBLIC_MODULE_APP_HIDE"}, true},
         {"cbRetractNumSetting", {"0", "5", "10", "20"}, false},
+        {"cbReportFormatSetting", {"Word", "Pdf"}, false},
+        {"cbReportTempInfoSetting",
+         {"IMAGE_ANALYSE_NAME_HIGH", "IMAGE_ANALYSE_NAME_LOW", "IMAGE_ANALYSE_NAME_AVERAGE", "IMAGE_ANALYSE_SHOW_HIGH",
+          "IMAGE_ANALYSE_SHOW_LOW", "IMAGE_ANALYSE_SHOW_AVERAGE", "IMAGE_ANALYSE_SHOW_NAME",
+          "IMAGE_ANALYSE_SCALE_HIDE"},
+         true},
+        {"cbModuleNameHkey", hotkeyModuleKeys(edition), true},
     };
 }

@@ -1,5 +1,6 @@
 #include "UI/SettingsPage/SettingsSave.h"
 
+#include "Common/GlobalAttribute.h"
 #include "Database/TableCommonSetting.h"
 #include "Database/TableReportSetting.h"
 #include "Database/TableShortcutsSetting.h"
@@ -64,11 +65,25 @@ SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingT
                                 GlobalAttribute& hub)
 {
     SettingsSaveResult result;
+    SettingRowGroup group = SettingRowGroup::None;
+    QMap<QString, bool> groupChanges;
+    auto finishGroup = [&](SettingRowGroup next) {
+        if (next == group)
+            return;
+        if (!groupChanges.isEmpty())
+            announceGroup(hub, group, groupChanges);
+        groupChanges.clear();
+        group = next;
+    };
     for (const SettingRow& row : settingRows()) {
+        finishGroup(row.group);
         const QString name = QString::fromLatin1(row.settingName);
-        if (!snapshot.contains(row.table, name))
+        if (row.save == SettingRowSave::Never || !snapshot.contains(row.table, name))
             continue;
-        const QVariant value = snapshot.value(row.table, name);
+        QVariant value = snapshot.value(row.table, name);
+        // No key is stored as the empty text, not as null.
+        if (row.kind == SettingRowKind::Hotkey && value.toString().isNull())
+            value = QStringLiteral("");
         if (!isSettingChanged(row, tables.value(row.table, name), value))
             continue;
         if (!tables.setValue(row.table, name, value)) {
@@ -76,7 +91,12 @@ SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingT
             result.failedSettings.append(name);
             continue;
         }
-        row.announce(hub, value);
+        if (row.group != SettingRowGroup::None)
+            groupChanges.insert(name, value.toInt() != 0);
+        else
+            row.announce(hub, value);
     }
+    finishGroup(SettingRowGroup::None);
+    emit hub.sglUpdateShortcutEnable(snapshot.areHotkeysEnabled());
     return result;
 }

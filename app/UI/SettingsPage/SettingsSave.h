@@ -31,9 +31,14 @@ public:
     void setValue(SettingTable table, const QString& name, const QVariant& value);
     bool contains(SettingTable table, const QString& name) const;
     QVariant value(SettingTable table, const QString& name) const;
+    // Whether the program's hotkeys stay active (the deactivate box unchecked); stored nowhere,
+    // sent by every save.
+    void setHotkeysEnabled(bool enabled) { m_areHotkeysEnabled = enabled; }
+    bool areHotkeysEnabled() const { return m_areHotkeysEnabled; }
 
 private:
     std::array<QHash<QString, QVariant>, 3> m_values;
+    bool m_areHotkeysEnabled = true;
 };
 
 struct SettingsSaveResult {
@@ -43,9 +48,11 @@ struct SettingsSaveResult {
 };
 
 // Compares each row of the table (settingRows, in order) that the snapshot holds with its stored
-// value; a changed row is written and then announced on the hub before the next row is read. A
-// row whose write fails is not announced (the program keeps working with the stored value) and
-// is listed in the result. Runs on any thread; the hub's receivers get the signals queued when it
-// is not theirs.
+// value; a changed row is written and then announced on the hub before the next row is read (rows
+// of a group go into the group's map, sent once after its last row when not empty). A row whose
+// write fails is not announced nor put into a map (the program keeps working with the stored
+// value) and is listed in the result. After the last row, whatever changed, the hotkey switch is
+// sent (sglUpdateShortcutEnable). Runs on any thread; the hub's receivers get the signals queued
+// when it is not theirs.
 SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingTableAccess& tables,
                                 GlobalAttribute& hub);

@@ -909,15 +909,15 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation>Average</translation>
+        <translation>Name and average</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation>Maximum</translation>
+        <translation>Name and maximum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation>Minimum</translation>
+        <translation>Name and minimum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation>Temperature difference</translation>
+        <translation>Object labels show</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>

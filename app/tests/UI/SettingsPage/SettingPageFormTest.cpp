@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 
 using namespace calorix::apptest;
@@ -354,15 +355,19 @@ TEST_F(SettingPageTest, NoPlaceholderIsEverVisible)
 {
     MarkingTranslator marking;
     SettingPage dialog;
-    const QStringList textless = {"btnCloseSetting"};
+    // The hotkey tables' fillers ("label", "label_20") and the cells' warning icons.
+    const QRegularExpression textless(QStringLiteral("^(btnCloseSetting|lbHkeyWarn|label(_\\d+)?)$"));
+    int fillers = 0;
     for (QWidget* widget : textWidgets(&dialog)) {
         const QString text = shownText(widget);
         const bool isSwatch = widget->parentWidget()->objectName().endsWith(QLatin1String("ColorWidget"));
-        if (isSwatch || textless.contains(widget->objectName())) {
+        fillers += widget->objectName().startsWith(QLatin1String("label")) ? 1 : 0;
+        if (isSwatch || textless.match(widget->objectName()).hasMatch()) {
             EXPECT_TRUE(text.isEmpty()) << widget->objectName().toStdString();
             continue;
         }
         EXPECT_TRUE(text.startsWith(QLatin1Char('[')))
             << widget->objectName().toStdString() << ": " << text.toStdString();
     }
+    EXPECT_EQ(fillers, 2 * 44);
 }

@@ -27,10 +27,20 @@ struct SaveCase {
     QMap<QString, QString> storedAfter;
 };
 
+QList<SettingRow> generalRows()
+{
+    QList<SettingRow> rows;
+    for (const SettingRow& row : settingRows()) {
+        if (row.table == SettingTable::Common)
+            rows.append(row);
+    }
+    return rows;
+}
+
 QMap<QString, int> builtInValues()
 {
     QMap<QString, int> values;
-    for (const SettingRow& row : settingRows())
+    for (const SettingRow& row : generalRows())
         values.insert(QLatin1String(row.settingName), TableCommonSetting::getDefaultValue(row.settingName).toInt());
     return values;
 }
@@ -87,7 +97,7 @@ protected:
                 snapshot.setValue(SettingTable::Common, value.key(), value.value());
             *failed = saveSettings(snapshot, SettingTableAccess(), *GlobalAttribute::instance()).failedSettings;
         }
-        return hub.events();
+        return hub.eventsBeforeEnabledHotkeys();
     }
 };
 
@@ -149,7 +159,7 @@ TEST_F(SettingPageTest, AFailedWriteIsNotAnnouncedAndKeepsTheDialogOpen)
         EXPECT_FALSE(capture.warnings().filter(QStringLiteral("distance_unit")).isEmpty());
     }
 
-    EXPECT_EQ(hub.events(), QStringList{"sglUpdateTempUnit(2)"});
+    EXPECT_EQ(hub.events(), (QStringList{"sglUpdateTempUnit(2)", "sglUpdateShortcutEnable(true)"}));
     ASSERT_EQ(answerer.seen().size(), 1);
     EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
               QStringLiteral("Some settings could not be saved and keep their previous values."));
@@ -166,7 +176,8 @@ TEST_F(SettingPageTest, AFailedWriteIsNotAnnouncedAndKeepsTheDialogOpen)
 
     fileSql()->run({QStringLiteral("DROP TRIGGER refuse_distance")});
     confirmAndWait(*dialog);
-    EXPECT_EQ(hub.events(), (QStringList{"sglUpdateTempUnit(2)", "sglUpdateDistanceUnit(1)"}));
+    EXPECT_EQ(hub.events(), (QStringList{"sglUpdateTempUnit(2)", "sglUpdateShortcutEnable(true)",
+                                         "sglUpdateDistanceUnit(1)", "sglUpdateShortcutEnable(true)"}));
     EXPECT_EQ(fileValue("distance_unit"), QStringLiteral("1"));
     EXPECT_EQ(hidden.count(), 1);
     EXPECT_TRUE(dialog->isHidden());
@@ -185,7 +196,7 @@ TEST_F(SettingPageTest, AStoredIndexOutsideTheListLoadsTheBuiltInValue)
     EXPECT_EQ(child<QComboBox>(dialog.get(), "cbTempUnitSetting")->currentIndex(), 0);
 
     confirmAndWait(*dialog);
-    EXPECT_EQ(hub.events(), QStringList{"sglUpdateTempUnit(0)"});
+    EXPECT_EQ(hub.eventsBeforeEnabledHotkeys(), QStringList{"sglUpdateTempUnit(0)"});
     EXPECT_EQ(fileValue("temperature_unit"), QStringLiteral("0"));
 }
 
@@ -207,14 +218,14 @@ TEST_F(SettingPageTest, DestroyingTheDialogWaitsForItsSave)
 TEST_F(SettingPageTest, TheGuiThreadReadsSettingsWhileASaveWrites)
 {
     auto dialog = showDialog();
-    for (const SettingRow& row : settingRows())
+    for (const SettingRow& row : generalRows())
         editRow(*dialog, row.settingName, 1);
     QSignalSpy finished(dialog.get(), &SettingPage::sglConfirmFinished);
     dialog->onConfirm();
     const QDeadlineTimer deadline(10000);
     int reads = 0;
     while (finished.isEmpty() && !deadline.hasExpired()) {
-        for (const SettingRow& row : settingRows()) {
+        for (const SettingRow& row : generalRows()) {
             const int value = TableCommonSetting::getSettingValue(row.settingName).toInt();
             EXPECT_TRUE(value == 1 || value == TableCommonSetting::getDefaultValue(row.settingName).toInt());
             ++reads;
@@ -223,7 +234,7 @@ TEST_F(SettingPageTest, TheGuiThreadReadsSettingsWhileASaveWrites)
     }
     ASSERT_FALSE(finished.isEmpty());
     EXPECT_GT(reads, 0);
-    for (const SettingRow& row : settingRows())
+    for (const SettingRow& row : generalRows())
         EXPECT_EQ(TableCommonSetting::getSettingValue(row.settingName).toInt(), 1) << row.settingName;
 }
 

@@ -1,11 +1,14 @@
 // Takes screenshots of the settings dialog as a user sees it, with the program's fonts, style sheet
 // and English texts, over a plain main window, on a settings database in a temporary data folder.
 // Run by hand under a display, for a person to look at (nothing compares them):
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_settings_screenshots <folder>
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_settings_screenshots <folder> [page]
+// page: general, report or hotkey (default: all three).
 
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
 #include "Database/SettingsDatabase.h"
+#include "UI/SettingsPage/DoubleClickLineEdit.h"
+#include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingPage.h"
 
 #include "ScreenshotSupport.h"
@@ -58,6 +61,55 @@ bool shootModal(const QDir& folder, const char* fileName, const char* answerButt
     return saved;
 }
 
+// The report page: as stored, edited, and with its label list open.
+bool shootReportPage(SettingPage* dialog, const QDir& folder)
+{
+    named<QAbstractButton>(dialog, "btnReportSetting")->click();
+    bool ok = shoot(dialog, folder, "settings_report.png");
+    ok &= shoot(dialog, folder, "settings_report_edited.png", [&] {
+        named<QComboBox>(dialog, "cbReportFormatSetting")->setCurrentIndex(0);
+        for (const char* box : {"checkBPicFileName", "checkBPicGPS", "checkBPicReflectTemp", "checkBObjDistance",
+                                "checkBObjMaxT", "checkBReportAutoLoadInfo"})
+            named<QAbstractButton>(dialog, box)->click();
+    });
+    ok &= shoot(dialog, folder, "settings_report_label_popup.png",
+                [&] { named<QComboBox>(dialog, "cbReportTempInfoSetting")->showPopup(); });
+    return ok;
+}
+
+// The hotkey page: its tables' grid, a capturing cell, a key in conflict, the module list.
+bool shootHotkeyPage(SettingPage* dialog, const QDir& folder)
+{
+    named<QAbstractButton>(dialog, "btnHotkeySetting")->click();
+    auto* modules = named<QComboBox>(dialog, "cbModuleNameHkey");
+    auto activate = [dialog] {
+        QApplication::setActiveWindow(dialog);
+        dialog->activateWindow();
+    };
+    auto doubleClick = [dialog](const char* cell) {
+        QTest::mouseDClick(named<HotKeyLineEdit>(dialog, cell)->lineEdit(), Qt::LeftButton);
+    };
+    bool ok = shoot(dialog, folder, "settings_hotkey.png");
+    ok &= shoot(dialog, folder, "settings_hotkey_capturing.png", [&] {
+        activate();
+        doubleClick("lineHkeyPicAnalyze");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    });
+    ok &= shoot(dialog, folder, "settings_hotkey_conflict.png", [&] {
+        modules->setCurrentIndex(3);
+        activate();
+        doubleClick("lineHkeyPaintRect");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    });
+    ok &= shoot(dialog, folder, "settings_hotkey_video.png", [&] { modules->setCurrentIndex(5); });
+    ok &= shoot(dialog, folder, "settings_hotkey_general.png", [&] { modules->setCurrentIndex(1); });
+    ok &= shoot(dialog, folder, "settings_hotkey_module_popup.png", [&] {
+        modules->setCurrentIndex(0);
+        modules->showPopup();
+    });
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,8 +117,9 @@ int main(int argc, char** argv)
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    const QString onlyPage = argc == 3 ? QString::fromLatin1(argv[2]) : QString();
+    if (argc < 2 || argc > 3 || !QStringList{"", "general", "report", "hotkey"}.contains(onlyPage)) {
+        std::fprintf(stderr, "usage: %s <folder> [general|report|hotkey]\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -92,6 +145,16 @@ int main(int argc, char** argv)
     auto* unit = named<QComboBox>(dialog, "cbTempUnitSetting");
     auto* distance = named<QComboBox>(dialog, "cbDistanceUnitSetting");
     bool ok = true;
+    if (onlyPage == QLatin1String("report") || onlyPage.isEmpty())
+        ok &= shootReportPage(dialog, folder);
+    if (onlyPage == QLatin1String("hotkey") || onlyPage.isEmpty())
+        ok &= shootHotkeyPage(dialog, folder);
+    if (!onlyPage.isEmpty() && onlyPage != QLatin1String("general")) {
+        delete dialog;
+        SettingsDatabase::removeAllConnections();
+        return ok ? 0 : 1;
+    }
+    named<QAbstractButton>(dialog, "btnCustomSetting")->click();
 
     ok &= shoot(dialog, folder, "settings_general.png");
     auto edit = [&] {

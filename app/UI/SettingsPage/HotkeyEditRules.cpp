@@ -1,0 +1,53 @@
+#include "UI/SettingsPage/HotkeyEditRules.h"
+
+#include "Database/HotkeyTables.h"
+#include "Database/TableShortcutsSetting.h"
+
+void HotkeyEditRules::load(const QList<ShortcutsSettingData>& rows)
+{
+    m_hotkeyTexts.clear();
+    for (const ShortcutsSettingData& row : rows)
+        m_hotkeyTexts.insert(row.setting_name, row.setting_value.toString());
+}
+
+QString HotkeyEditRules::key(const QString& hotKeyName) const
+{
+    return m_hotkeyTexts.value(hotKeyName);
+}
+
+void HotkeyEditRules::setKey(const QString& hotKeyName, const QString& text)
+{
+    m_hotkeyTexts.insert(hotKeyName, text);
+}
+
+bool HotkeyEditRules::isHeldByOther(const QString& text, const QString& hotKeyName) const
+{
+    if (text.isEmpty())
+        return false;
+    for (auto entry = m_hotkeyTexts.constBegin(); entry != m_hotkeyTexts.constEnd(); ++entry) {
+        if (entry.key() != hotKeyName && entry.value() == text)
+            return true;
+    }
+    return false;
+}
+
+bool HotkeyEditRules::isInConflict(const QString& text, const QString& hotKeyName) const
+{
+    return isHeldByOther(text, hotKeyName) || isReservedHotkey(text);
+}
+
+bool HotkeyEditRules::judgeCapturedKey(const QString& hotKeyName, const QString& text)
+{
+    if (!text.isEmpty() && isInConflict(text, hotKeyName))
+        return false;
+    setKey(hotKeyName, text);
+    return true;
+}
+
+QString HotkeyEditRules::restoreKey(const QString& hotKeyName, const QString& builtInKey)
+{
+    if (isHeldByOther(builtInKey, hotKeyName))
+        return key(hotKeyName);
+    setKey(hotKeyName, builtInKey);
+    return builtInKey;
+}
