@@ -4,6 +4,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ImageFusion.h"
 #include "UI/ImageAnalyse/ThreeDimenDialog.h"
 
 #include <QApplication>
@@ -30,6 +31,12 @@ ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(ImageAnalyseWidget& widget) : m
 ImageAnalyseViewDialogs::~ImageAnalyseViewDialogs()
 {
     delete m_threeDimen.data();
+    delete m_fusion.data();
+}
+
+ImageFusion* ImageAnalyseViewDialogs::fusionDialog() const
+{
+    return m_fusion.data();
 }
 
 ThreeDimenDialog* ImageAnalyseViewDialogs::threeDimenDialog() const
@@ -121,4 +128,43 @@ void ImageAnalyseViewDialogs::discardThreeDimen()
     dialog->disconnect(&m_widget);
     dialog->close();
     dialog->deleteLater();
+}
+
+void ImageAnalyseViewDialogs::openFusion()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    InfraredImage* picture = m_widget.picture();
+    const QImage visible = picture->getVisibleImage();
+    const int fusionType = picture->getImageParameters().mark.fusionType;
+    if (visible.width() <= 0 || picture->getVisibleImageSize() == 0 || fusionType == 2 || fusionType == 9) {
+        m_widget.warn("IMAGE_FUSION_IMAGE_TIP");
+        return;
+    }
+    if (m_fusion == nullptr) {
+        QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow();
+        m_fusion = new ImageFusion(mainWindow != nullptr ? mainWindow : m_widget.window());
+        QObject::connect(m_fusion, &ImageFusion::sglDoHideImageFusion, &m_widget, &ImageAnalyseWidget::ImageFusionHide);
+    }
+    m_fusion->setSourceImage(picture);
+    m_fusion->setVisibleImage(visible);
+    m_fusion->setInfraredImage(picture->getIrImage(), picture->getWidth(), picture->getHeight());
+    showFusionDialog(true);
+}
+
+void ImageAnalyseViewDialogs::showFusionDialog(bool show)
+{
+    if (m_fusion == nullptr)
+        return;
+    if (!show) {
+        m_fusion->hide();
+        return;
+    }
+    m_fusion->move(centredPosition(m_fusion->size()));
+    m_fusion->exec();
+}
+
+void ImageAnalyseViewDialogs::hideFusion()
+{
+    showFusionDialog(false);
 }

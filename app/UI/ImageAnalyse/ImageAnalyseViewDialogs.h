@@ -4,11 +4,14 @@
 #include <QString>
 
 class ImageAnalyseWidget;
+class ImageFusion;
 class ThreeDimenDialog;
 
-// The widget's hand-off of its open picture to the 3D temperature view. The 3D dialog is made for
-// each run and discarded whenever its modal run ends (close button, Escape), so the next run always
-// shows the picture of that moment. GUI thread only.
+// The widget's hand-off of its open picture to the 3D temperature view and to the fusion wizard.
+// The 3D dialog is made for each run and discarded whenever its modal run ends (close button,
+// Escape), so the next run always shows the picture of that moment. The fusion dialog is made once
+// and kept, hidden between runs, until the widget goes; the main window parents it for placement
+// only. GUI thread only.
 class ImageAnalyseViewDialogs {
 public:
     explicit ImageAnalyseViewDialogs(ImageAnalyseWidget& widget);
@@ -25,6 +28,14 @@ public:
     void hideThreeDimen();
     void setThreeDimenFolder(const QString& folder) { m_threeDimenFolder = folder; }
 
+    // Hands the open picture to the fusion dialog and runs it; a picture without a visible picture,
+    // or one already fused (fusion types 2 and 9), is refused with a warning.
+    void openFusion();
+    // true: runs the fusion dialog modally over the main window until it hides; false: hides it.
+    void showFusionDialog(bool show);
+    void hideFusion();
+    ImageFusion* fusionDialog() const;
+
     ThreeDimenDialog* threeDimenDialog() const;
     QString threeDimenFolder() const { return m_threeDimenFolder; }
 
@@ -36,6 +47,7 @@ private:
 
     ImageAnalyseWidget& m_widget;
     QPointer<ThreeDimenDialog> m_threeDimen;
+    QPointer<ImageFusion> m_fusion;
     // The folder of the last PNG saved from a 3D view; empty until one is.
     QString m_threeDimenFolder;
 };

@@ -546,7 +546,16 @@ void ImageAnalyseWidget::onHistogramFinished()
 
 // --- The 3D view and fusion ---
 
-void ImageAnalyseWidget::onImageFusion() {}
+void ImageAnalyseWidget::onImageFusion()
+{
+    m_viewDialogs->openFusion();
+}
+
+void ImageAnalyseWidget::showFusionDialog(bool show)
+{
+    m_viewDialogs->showFusionDialog(show);
+}
+
 void ImageAnalyseWidget::onThreeDimen()
 {
     m_viewDialogs->openThreeDimen();
@@ -561,7 +570,11 @@ void ImageAnalyseWidget::threeDimenHide()
 {
     m_viewDialogs->hideThreeDimen();
 }
-void ImageAnalyseWidget::ImageFusionHide() {}
+
+void ImageAnalyseWidget::ImageFusionHide()
+{
+    m_viewDialogs->hideFusion();
+}
 
 void ImageAnalyseWidget::onFileSavePath(QString filePath)
 {

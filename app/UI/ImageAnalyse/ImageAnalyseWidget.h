@@ -170,9 +170,10 @@ public:
 
     // --- 3D view and fusion (ImageAnalyseViewDialogs) ---
 
-    // true: runs the dialog modally, centred over the main window; false: closes it (the 3D dialog
-    // is discarded too).
+    // true: runs the dialog modally, centred over the main window; false: hides the fusion dialog,
+    // closes and discards the 3D dialog.
     void showThreeDimenDialog(bool show);
+    void showFusionDialog(bool show);
     ImageAnalyseViewDialogs& viewDialogs() const { return *m_viewDialogs; }
 
     // The pages of the canvas stack.
