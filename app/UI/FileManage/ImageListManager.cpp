@@ -1,14 +1,58 @@
 #include "UI/FileManage/ImageListManager.h"
 
+#include "Common/PictureModel/VisiblePicture.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QSet>
+#include <QThread>
+#include <QtConcurrent>
+
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace imagelistmanager {
 
 std::atomic<ImageListManager*> g_instance{nullptr};
 
+std::mutex g_hookMutex;
+std::function<void(const QString&)> g_workerHook;
+
+bool hasVisiblePrefix(const QString& name)
+{
+    return name.startsWith(QLatin1String("VIS")) || name.startsWith(QLatin1String("SRVI")) ||
+           name.startsWith(QLatin1String("PVI"));
+}
+
+FileSort recordOf(const QFileInfo& info)
+{
+    FileSort record = FileSort::unfilled();
+    record.filePath = info.filePath();
+    record.fileName = info.fileName();
+    record.fileSize = info.size();
+    record.modifiedTime = info.lastModified();
+    return record;
+}
+
 } // namespace imagelistmanager
+
+FileSort FileSort::unfilled()
+{
+    FileSort record;
+    // Parsing the camera's "no date" text gives the invalid time the lists sort last.
+    record.captureTime =
+        QDateTime::fromString(QStringLiteral("0000-00-00 00:00:00"), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    record.deviceName = kUnfilledDeviceName;
+    record.importantLevel = -1;
+    return record;
+}
+
+bool FileSort::isFilled() const
+{
+    return deviceName != kUnfilledDeviceName;
+}
 
 ImageListManager::ImageListManager() = default;
 
@@ -28,8 +72,94 @@ ImageListManager* ImageListManager::instance()
     manager = imagelistmanager::g_instance.load(std::memory_order_relaxed);
     if (manager == nullptr) {
         owner.reset(new ImageListManager);
+        // Its scan watchers must live where the lists are read, whoever asked first.
+        if (QCoreApplication::instance() != nullptr)
+            owner->moveToThread(QCoreApplication::instance()->thread());
         manager = owner.get();
         imagelistmanager::g_instance.store(manager, std::memory_order_release);
     }
     return manager;
+}
+
+void ImageListManager::setWorkerHookForTesting(std::function<void(const QString&)> hook)
+{
+    const std::lock_guard<std::mutex> lock(imagelistmanager::g_hookMutex);
+    imagelistmanager::g_workerHook = std::move(hook);
+}
+
+void ImageListManager::setFolderPath(const QString& folder)
+{
+    const quint64 request = ++m_lastRequest;
+    std::function<void(const QString&)> hook;
+    {
+        const std::lock_guard<std::mutex> lock(imagelistmanager::g_hookMutex);
+        hook = imagelistmanager::g_workerHook;
+    }
+    auto* watcher = new QFutureWatcher<QList<FileSort>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, folder]() {
+        watcher->deleteLater();
+        if (request < m_heldRequest)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_fileList = watcher->result();
+            m_folderPath = folder;
+        }
+        m_heldRequest = request;
+        emit sigFinished();
+    });
+    watcher->setFuture(QtConcurrent::run([folder, hook]() {
+        QList<FileSort> files = scanFolder(folder);
+        if (hook)
+            hook(folder);
+        return files;
+    }));
+}
+
+QList<FileSort> ImageListManager::getFileList() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fileList;
+}
+
+QString ImageListManager::getFolderPath() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_folderPath;
+}
+
+QList<FileSort> ImageListManager::scanFolder(const QString& folder)
+{
+    QList<FileSort> infrared;
+    QList<QFileInfo> others;
+    QSet<QString> partners;
+    if (!folder.isEmpty()) {
+        // Without QDir::Hidden the iterator neither lists hidden files nor enters hidden folders.
+        QDirIterator files(folder, {QStringLiteral("*.jpg")}, QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+        int taken = 0;
+        while (files.hasNext() && taken < kMaxScannedFiles) {
+            files.next();
+            ++taken;
+            const QFileInfo info = files.fileInfo();
+            const QString partner = visibleCompanionPath(info.filePath());
+            if (partner.isEmpty()) {
+                others.append(info);
+                continue;
+            }
+            FileSort record = imagelistmanager::recordOf(info);
+            if (QFileInfo(partner).isFile()) {
+                record.visiblePath = partner;
+                partners.insert(partner);
+            }
+            infrared.append(record);
+        }
+    }
+    for (const QFileInfo& info : others) {
+        // A visible picture some infrared record names is folded into that record.
+        if (imagelistmanager::hasVisiblePrefix(info.fileName()) && partners.contains(info.filePath()))
+            continue;
+        infrared.append(imagelistmanager::recordOf(info));
+    }
+    return infrared;
 }
