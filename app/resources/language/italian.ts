@@ -1399,7 +1399,9 @@
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation>Drag with the mouse to turn the surface and use the wheel to zoom.</translation>
+        <translation>Tips:
+1. Hold the right mouse button and move the mouse to turn the view;
+2. Turn the mouse wheel to zoom in and out.</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
