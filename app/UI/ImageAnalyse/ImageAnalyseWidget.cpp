@@ -200,6 +200,9 @@ GraphicsView* ImageAnalyseWidget::visibleView() const
 
 void ImageAnalyseWidget::setPicture(InfraredImage* picture)
 {
+    // A voice note plays only while its picture is the widget's.
+    if (picture != m_picture)
+        m_notes->stopVoiceNote();
     m_picture = picture;
 }
 
@@ -268,6 +271,7 @@ void ImageAnalyseWidget::showFileName(const QString& fileName)
 
 void ImageAnalyseWidget::clearDisplay()
 {
+    m_notes->stopVoiceNote();
     showStackPage(InfraredPage);
     ui->vlGraphicsView->clearScene();
     ui->graphicsView->clearScene();
@@ -350,6 +354,7 @@ void ImageAnalyseWidget::releaseImage()
         return;
     m_mouseReadout->cancel();
     m_workers->waitForAll();
+    m_notes->stopVoiceNote();
     ui->graphicsView->unselectAllItems();
     m_picture->closeImage();
 }
