@@ -384,12 +384,15 @@ void ImageAnalyseWidget::loadImageAnalysers()
     if (!isPictureOpen())
         return;
     m_analysers = m_picture->getAnalysers();
+    int drawn = 0;
     for (auto it = m_analysers.cbegin(); it != m_analysers.cend(); ++it) {
         const Analyser_T& record = it.value();
         const int kind = analyserTypeToGraphicsType(record.analyserType);
-        // Records of no known shape stay in the map and the file without an item.
-        if (kind == 0)
+        // Records of no known shape, and those beyond the canvas's limit (a file written elsewhere),
+        // stay in the map and the file without an item; opening warns about neither.
+        if (kind == 0 || drawn >= ImageAnalyseObjects::kObjectLimit)
             continue;
+        ++drawn;
         ui->graphicsView->addGraphicsItemWithId(it.key(), kind, record.name, record.points);
         if (record.alarmType != 0) {
             ui->graphicsView->setGraphicsItemAlarm(it.key(), record.alarmType, record.alarmUpperTenths / 10.0f,
@@ -406,7 +409,6 @@ void ImageAnalyseWidget::refreshObjectTemperature(qint64 id)
     if (isPictureOpen() && m_analysers.contains(id))
         updateAnalyserTemperature(id);
 }
-
 
 // --- Colouring and measurement ---
 
