@@ -22,6 +22,9 @@ public:
     FaultAnalysisDlg(const QStringList& paths, QWidget* parent = nullptr);
     ~FaultAnalysisDlg() override;
 
+    // The pictures it was built with.
+    const QStringList& paths() const { return m_paths; }
+
 public slots:
     void onCloseButtonClicked();
     void onConfirmButtonClicked();
