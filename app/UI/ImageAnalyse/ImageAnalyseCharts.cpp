@@ -135,21 +135,15 @@ void ImageAnalyseCharts::diagram()
 
 void ImageAnalyseCharts::startHistogram()
 {
-    if (!m_widget.isPictureOpen())
-        return;
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
-    const Analyser_T record = m_widget.analysers().value(id);
-    InfraredImage* picture = m_widget.picture();
-    const QString pictureId = picture->getImageId();
-    m_widget.showBusyBox();
-    // The widget waits for its workers before it closes or changes the picture.
-    m_widget.workers().run([picture, id] { return measureHistogram(*picture, id); },
-                           [this, record, pictureId](const Series& series) {
-                               histogramMeasured(series, record, pictureId);
-                           });
+    startChart(true);
 }
 
 void ImageAnalyseCharts::startDiagram()
+{
+    startChart(false);
+}
+
+void ImageAnalyseCharts::startChart(bool isHistogram)
 {
     if (!m_widget.isPictureOpen())
         return;
@@ -158,10 +152,15 @@ void ImageAnalyseCharts::startDiagram()
     InfraredImage* picture = m_widget.picture();
     const QString pictureId = picture->getImageId();
     m_widget.showBusyBox();
-    m_widget.workers().run([picture, id] { return measureProfile(*picture, id); },
-                           [this, record, pictureId](const Series& series) {
-                               profileMeasured(series, record, pictureId);
-                           });
+    // The widget waits for its workers before it closes or changes the picture.
+    m_widget.workers().run(
+        [picture, id, isHistogram] { return isHistogram ? measureHistogram(*picture, id) : measureProfile(*picture, id); },
+        [this, record, pictureId, isHistogram](const Series& series) {
+            if (isHistogram)
+                histogramMeasured(series, record, pictureId);
+            else
+                profileMeasured(series, record, pictureId);
+        });
 }
 
 void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_T& record, const QString& pictureId)

@@ -51,6 +51,8 @@ public:
     static bool isProfileShowable(const Series& series, const Analyser_T& record);
 
 private:
+    // The worker of the selected object's histogram or profile, the busy box up meanwhile.
+    void startChart(bool isHistogram);
     // The tip that the selected object has no such chart (page 0 histogram, 1 profile).
     void showKindTip(int page);
     void histogramMeasured(const Series& series, const Analyser_T& record, const QString& pictureId);

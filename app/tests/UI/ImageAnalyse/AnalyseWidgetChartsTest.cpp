@@ -160,11 +160,16 @@ TEST_F(AnalyseWidgetChartsTest, ChartsThatCannotBeShownAreWarned)
         EXPECT_EQ(recorder.count("sglDiagramFailed"), c.isProfileShown ? 0 : 1);
         EXPECT_EQ(recorder.named("sglUpdateBtnHistogram").last().arguments, QVariantList{false});
         EXPECT_EQ(recorder.named("sglUpdateBtnDiagram").last().arguments, QVariantList{c.isProfileShown});
-        // A second failure while the warning shows changes its text.
+        // The one warning box shows the first failure to arrive; the two workers finish in either
+        // order, and a second failure while the box shows only changes its text.
         ASSERT_GE(answerer.seen().size(), 1);
-        const QString warned = answerer.seen().last().text(QStringLiteral("labelCWBText"));
-        EXPECT_EQ(warned, c.isProfileShown ? QStringLiteral("IMAGE_ANALYSE_HISTOGRAM_ERROR")
-                                           : QStringLiteral("IMAGE_ANALYSE_DIAGRAM_ERROR"));
+        const QString warned = answerer.seen().first().text(QStringLiteral("labelCWBText"));
+        if (c.isProfileShown)
+            EXPECT_EQ(warned, QStringLiteral("IMAGE_ANALYSE_HISTOGRAM_ERROR"));
+        else
+            EXPECT_TRUE(warned == QStringLiteral("IMAGE_ANALYSE_HISTOGRAM_ERROR") ||
+                        warned == QStringLiteral("IMAGE_ANALYSE_DIAGRAM_ERROR"))
+                << warned.toStdString();
         EXPECT_FALSE(widget.isHistogramShown());
         EXPECT_EQ(widget.isDiagramShown(), c.isProfileShown);
         EXPECT_EQ(recorder.named("sglUpdateImageChart").last().arguments,
