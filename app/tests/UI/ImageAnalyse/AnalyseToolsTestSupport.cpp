@@ -66,12 +66,13 @@ void settle(ImageAnalyseWidget& widget)
     }
 }
 
-std::vector<float> rows(const QList<QList<float>>& values)
+analysewidgettest::GridSpec fullPicture()
 {
-    std::vector<float> all;
-    for (const QList<float>& row : values)
-        all.insert(all.end(), row.begin(), row.end());
-    return all;
+    analysewidgettest::GridSpec spec;
+    for (int i = 0; i < 30; ++i)
+        spec.analysers.append(analysewidgettest::gridObject(QStringLiteral("P%1").arg(i + 1), 1,
+                                                            {QPoint(2 + i, 20)}));
+    return spec;
 }
 
 } // namespace analysetoolstest

@@ -34,7 +34,7 @@ qint64 idOf(const ImageAnalyseWidget& widget, const QString& name);
 void selectObject(ImageAnalyseWidget& widget, qint64 id);
 // Waits for the widget's workers and delivers their results (and what they queue) on this thread.
 void settle(ImageAnalyseWidget& widget);
-// The temperatures of a width x height picture from a list of rows.
-std::vector<float> rows(const QList<QList<float>>& values);
+// The default grid picture holding as many points as the canvas takes (P1 .. P30).
+analysewidgettest::GridSpec fullPicture();
 
 } // namespace analysetoolstest

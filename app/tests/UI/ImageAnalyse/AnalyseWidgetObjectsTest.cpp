@@ -269,10 +269,7 @@ TEST_F(AnalyseWidgetObjectsTest, APastedCopyTakesTheFirstFreeNameAndMovesWhenItF
 
 TEST_F(AnalyseWidgetObjectsTest, APasteAtTheLimitIsRefusedAndStoresNothing)
 {
-    GridSpec spec;
-    for (int i = 0; i < 30; ++i)
-        spec.analysers.append(analysewidgettest::gridObject(QStringLiteral("P%1").arg(i + 1), 1,
-                                                            {QPoint(2 + i, 20)}));
+    const GridSpec spec = analysetoolstest::fullPicture();
     ImageAnalyseWidget widget;
     openGrid(widget, "IRI_20240830_000006.jpg", spec);
     analysetoolstest::selectObject(widget, idOf(widget, "P1"));

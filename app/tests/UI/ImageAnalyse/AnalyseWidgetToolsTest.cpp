@@ -93,10 +93,7 @@ TEST_F(AnalyseWidgetToolsTest, RotatingAndBackRestoresTheShapesAndSetsModified)
 
 TEST_F(AnalyseWidgetToolsTest, AFullPictureRefusesDrawingToolsButNotDeleteAll)
 {
-    GridSpec spec;
-    for (int i = 0; i < 30; ++i)
-        spec.analysers.append(analysewidgettest::gridObject(QStringLiteral("P%1").arg(i + 1), 1,
-                                                            {QPoint(2 + i, 20)}));
+    const GridSpec spec = analysetoolstest::fullPicture();
     ImageAnalyseWidget widget;
     openGrid(widget, "IRI_20240840_000001.jpg", spec);
     QSignalSpy reset(&widget, &ImageAnalyseWidget::sglResetGraphicsTool);
