@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class OrvelReportPageTemplate;
@@ -124,6 +125,26 @@ public:
     // Writes the cache form to path, replaced whole: 0; -1 (logged, the old file as it was) for an
     // empty path or a failed write. The cache path member stays as it is.
     int saveCache(const QString& path) const;
+
+    // --- Export (_Export.cpp) ---
+
+    // Called with (step, stepCount) after each page converted and each page written; false cancels.
+    using SaveProgress = std::function<bool(int step, int stepCount)>;
+    // Writes the report as a Word document (".docx") or a PDF (".pdf", either in any case) at path,
+    // or at the report path when path is empty. The file is made whole in memory and replaced in one
+    // step. 0 when it was written: the path becomes the report path and the document is no longer
+    // modified. -1 (logged) for no path, no content page, another suffix or a failed write; -2 when
+    // the progress callback cancelled. On -1 and -2 the old file, the report path and the modified
+    // flag stay as they were. Runs no event loop; a caller that lets events run from progress must
+    // keep the document alive and unchanged.
+    int saveDocument(const QString& path);
+    int saveDocument(const QString& path, const SaveProgress& progress);
+    // The writers run in the program, so there is nothing to start: true (unless a test says
+    // otherwise), and releasing does nothing. Batches of exports still bracket themselves with them.
+    static bool initWordApplication();
+    static void releaseWordApplication();
+    // Makes initWordApplication (and so saveDocument) fail while set.
+    static void setWordApplicationFailsForTesting(bool fails);
 
 private:
     // What the two forms share before their pages: "ObjectType", "VersionInfo", "font_setup",

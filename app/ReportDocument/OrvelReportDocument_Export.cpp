@@ -1,0 +1,89 @@
+// The report document written as a Word document or a PDF through the program's own writers.
+
+#include "ReportDocument/OrvelReportDocument.h"
+
+#include "ReportDocument/ReportExport.h"
+#include "ReportDocument/ReportFileWriter.h"
+
+#include "calorix/wordexport/ExportWriters.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace {
+
+bool g_wordApplicationFails = false;
+
+} // namespace
+
+bool OrvelReportDocument::initWordApplication()
+{
+    if (g_wordApplicationFails) {
+        qWarning() << "load word com application failed";
+        return false;
+    }
+    return true;
+}
+
+void OrvelReportDocument::releaseWordApplication() {}
+
+void OrvelReportDocument::setWordApplicationFailsForTesting(bool fails)
+{
+    g_wordApplicationFails = fails;
+}
+
+int OrvelReportDocument::saveDocument(const QString& path)
+{
+    return saveDocument(path, SaveProgress());
+}
+
+int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& progress)
+{
+    namespace we = calorix::wordexport;
+    const QString target = path.isEmpty() ? m_reportPath : path;
+    if (target.isEmpty()) {
+        qWarning() << "empty path";
+        return -1;
+    }
+    if (m_contentPages.isEmpty()) {
+        qWarning() << "A report document need at least one content page";
+        return -1;
+    }
+    // Checked before anything is touched: any other suffix would write nothing.
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    const bool pdf = suffix == QLatin1String("pdf");
+    if (!pdf && suffix != QLatin1String("docx")) {
+        qWarning() << "unknown report file type:" << target;
+        return -1;
+    }
+    if (!initWordApplication())
+        return -1;
+
+    const int pageCount = getPages().size();
+    const int stepCount = 2 * pageCount;
+    bool cancelled = false;
+    const we::ExportDocument model = reportexport::exportDocument(
+        *this, [&](int done, int) { return !progress || progress(done, stepCount); }, &cancelled);
+    if (cancelled)
+        return -2;
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const we::ExportProgress writeProgress = [&](int done, int) {
+        return !progress || progress(pageCount + done, stepCount);
+    };
+    const we::WriteResult result =
+        pdf ? we::writePdf(model, buffer, writeProgress) : we::writeDocx(model, buffer, writeProgress);
+    if (result.status == we::WriteStatus::Cancelled)
+        return -2;
+    if (!result.isWritten()) {
+        qWarning() << "fail to export the report:" << target << result.reason;
+        return -1;
+    }
+    if (!ReportFileWriter::write(target, buffer.data()) || !QFileInfo::exists(target))
+        return -1;
+    m_reportPath = target;
+    setModified(false);
+    return 0;
+}
