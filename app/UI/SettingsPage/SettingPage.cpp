@@ -41,12 +41,6 @@ void setWidgetText(QWidget* widget, const QString& text)
         button->setText(text);
 }
 
-// The swatches of a colour row, in creation order: their positions are the stored values.
-QList<QPushButton*> colourButtons(const QWidget* row)
-{
-    return row->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 // Guards every save job between the GUI thread and the save's worker. The thread pool hands the
 // task over inside Qt, where the thread sanitizer cannot see it; this lock it sees. Static, so that
 // it exists before any job is made.
@@ -115,6 +109,7 @@ void SettingPage::initWidgets()
     ui->lbPaletteSaveShow->hide();
     ui->cbPaletteSaveShow->hide();
     m_saveWatcher = new QFutureWatcher<void>(this);
+    initPreferenceWidgets();
 }
 
 void SettingPage::fillChoiceLists()
@@ -161,7 +156,7 @@ void SettingPage::initConnections()
             break;
         }
         case SettingRowKind::ColourRow:
-            for (QPushButton* swatch : colourButtons(widget))
+            for (QPushButton* swatch : colourRowButtons(widget))
                 connect(swatch, &QPushButton::clicked, this, &SettingPage::sglWidgetValueChanged);
             break;
         case SettingRowKind::CheckBox:
@@ -189,6 +184,7 @@ void SettingPage::initConnections()
     // Queued behind every hub signal the save sent.
     connect(m_saveWatcher, &QFutureWatcherBase::finished, this, &SettingPage::sglConfirmFinished);
     connect(this, &SettingPage::sglConfirmFinished, this, &SettingPage::onConfirmFinished);
+    initPreferenceConnections();
 }
 
 void SettingPage::loadSettings()
@@ -222,7 +218,7 @@ void SettingPage::loadRow(const SettingRow& row)
         break;
     }
     case SettingRowKind::ColourRow: {
-        const QList<QPushButton*> swatches = colourButtons(widget);
+        const QList<QPushButton*> swatches = colourRowButtons(widget);
         const int position = storedInteger(stored);
         // Auto-exclusive: checking one unchecks the rest of its row.
         swatches.value(position >= 0 && position < swatches.size() ? position : 0)->setChecked(true);
@@ -262,7 +258,7 @@ QVariant SettingPage::widgetValue(const SettingRow& row) const
     case SettingRowKind::Combo:
         return qobject_cast<const QComboBox*>(widget)->currentIndex();
     case SettingRowKind::ColourRow: {
-        const QList<QPushButton*> swatches = colourButtons(widget);
+        const QList<QPushButton*> swatches = colourRowButtons(widget);
         for (int position = 0; position < swatches.size(); ++position) {
             if (swatches.at(position)->isChecked())
                 return position;
@@ -321,7 +317,7 @@ void SettingPage::applyAccessibleNames()
     for (const SettingAccessibleName& name : settingAccessibleNames()) {
         QWidget* widget = findChild<QWidget*>(QString::fromLatin1(name.objectName));
         const QString text = translateKey(name.key);
-        const QList<QPushButton*> swatches = colourButtons(widget);
+        const QList<QPushButton*> swatches = colourRowButtons(widget);
         if (swatches.isEmpty()) {
             widget->setAccessibleName(text);
             continue;

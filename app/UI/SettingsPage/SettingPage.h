@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/SettingsPage/HotkeyEditRules.h"
+#include "UI/SettingsPage/PreferenceImport.h"
 #include "UI/SettingsPage/SettingsSave.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class CustomLoadBox;
+class CustomMessageBox;
 class CustomTipsBox;
 class CustomWarningBox;
 class HotKeyLineEdit;
@@ -37,6 +39,11 @@ class SettingPage;
 // key in conflict shows the cell's warning icon and is put back when the cell loses focus, so it
 // is never saved. Clear, restore and restore-all act on the cells and the working record only;
 // Confirm saves what the cells show.
+//
+// The general page's factory reset asks first, then puts every widget back to its built-in value
+// (the language to the configured one); the preference export writes the stored settings to a
+// file, and the import fills the widgets from such a file after checking each value. Neither
+// stores anything until Confirm.
 class SettingPage : public QDialog {
     Q_OBJECT
 
@@ -46,6 +53,8 @@ public:
 
     // The hotkey page's working record.
     const HotkeyEditRules& hotkeyRules() const { return m_hotkeyRules; }
+    // What writes the export's file; tests put a failing one in its place.
+    void setPreferenceWriter(PreferenceWriter writer) { m_preferenceWriter = std::move(writer); }
 
 signals:
     // Asks the owner to hide the dialog (cancel, close without edits, the end of a save).
@@ -74,6 +83,13 @@ public slots:
     void onHotKeyLostFocus(HotKeyLineEdit* obj, QString hotKeyName);
     void onConfirmFinished();
     void onPositionChanged(QPoint delta);
+    // The factory reset: the question, then (confirmed) the reset itself.
+    void onRecoverFactorySetting();
+    void onRecoverFactoryConfirm();
+    void onRecoverFactoryCancel();
+    // Preference files.
+    void onExportSpecialSetting();
+    void onImportSpecialSetting();
 
 protected:
     // Reloads the stored values, then disables Confirm.
@@ -87,10 +103,18 @@ private:
 
     void initWidgets();
     void initConnections();
+    // The reset's and the preference files' boxes and buttons (SettingPagePreferences.cpp).
+    void initPreferenceWidgets();
+    void initPreferenceConnections();
     void fillChoiceLists();
     void loadSettings();
     void loadRow(const SettingRow& row);
     HotKeyLineEdit* hotkeyCell(const SettingRow& row) const;
+    // A general or report row set from an integer value by the load's rules.
+    void applyIntegerRow(const SettingRow& row, int value);
+    // Applies the file's values; returns whether any was skipped or cleared.
+    bool applyPreferences(const std::array<PreferenceTableRows, 3>& tables);
+    void showPreferenceWarning(const char* key);
     SettingsSnapshot takeSnapshot() const;
     QVariant widgetValue(const SettingRow& row) const;
     void retranslateTexts();
@@ -112,4 +136,9 @@ private:
     QPointer<HotKeyLineEdit> m_currentHotkeyEdit;
     QString m_currentHotkeyName;
     HotkeyEditRules m_hotkeyRules;
+    CustomTipsBox* m_recoverTipsBox = nullptr;
+    CustomMessageBox* m_recoverNoticeBox = nullptr;
+    CustomMessageBox* m_exportNoticeBox = nullptr;
+    CustomWarningBox* m_preferenceWarnBox = nullptr;
+    PreferenceWriter m_preferenceWriter;
 };

@@ -2,6 +2,8 @@
 
 #include "Common/GlobalAttribute.h"
 
+#include <QPushButton>
+
 namespace {
 
 bool isTextValue(const QVariant& value)
@@ -283,4 +285,9 @@ std::optional<int> storedChoiceIndex(const QVariant& stored, int itemCount)
     if (index < 0 || index >= itemCount)
         return std::nullopt;
     return index;
+}
+
+QList<QPushButton*> colourRowButtons(const QWidget* row)
+{
+    return row->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
 }

@@ -8,6 +8,8 @@
 #include <optional>
 
 class GlobalAttribute;
+class QPushButton;
+class QWidget;
 
 // The settings the dialog edits, one row each: where the value is stored, which widget shows it,
 // how the widget holds it and how a confirmed change is announced. The load, the snapshot and the
@@ -85,3 +87,6 @@ int storedInteger(const QVariant& stored);
 
 // The choice a stored value selects in a list of itemCount items; nothing when it is outside.
 std::optional<int> storedChoiceIndex(const QVariant& stored, int itemCount);
+
+// The swatches of a colour row, in creation order: their positions are the stored values.
+QList<QPushButton*> colourRowButtons(const QWidget* row);

@@ -2880,6 +2880,18 @@
         <translation>Kelvin (K)</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>
+        <translation>The preferences could not be exported. No file was changed.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
+        <translation>This file holds no usable preferences. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
+        <translation>Some values of this file were out of range or repeated a key and were not applied.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
         <translation>Restore all settings to factory defaults?</translation>
     </message>

@@ -1,0 +1,174 @@
+#include "UI/SettingsPage/PreferenceImport.h"
+
+#include "Database/HotkeyTables.h"
+#include "Database/PreferenceFile.h"
+#include "Database/SettingsDatabase.h"
+#include "UI/SettingsPage/DoubleClickLineEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+namespace {
+
+// Only these fixed texts ever name a table in a statement.
+struct PreferenceTableQuery {
+    SettingTable table;
+    const char* tableName;
+    // The unused columns are only named, so that a file without them fails, as the stored layout
+    // requires them; typeof keeps their contents out of memory.
+    const char* otherColumns;
+};
+
+const PreferenceTableQuery kPreferenceQueries[] = {
+    {SettingTable::Common, "CommonSetting", "typeof(setting_id), typeof(setting_value_type), typeof(setting_value_desc)"},
+    {SettingTable::Report, "ReportSetting", "typeof(setting_id), typeof(setting_value_type), typeof(setting_value_desc)"},
+    {SettingTable::Shortcuts, "ShortcutsSetting",
+     "typeof(setting_id), typeof(setting_value_type), typeof(setting_module_index), typeof(setting_value_desc)"},
+};
+
+bool isPreferenceTable(const QSqlDatabase& database, const QString& tableName)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    return SettingsDatabase::prepareAndExecute(
+               query, QStringLiteral("SELECT name FROM sqlite_master WHERE name = ? AND type = 'table'"),
+               {tableName}) &&
+           query.next();
+}
+
+bool readPreferenceTable(const QSqlDatabase& database, const PreferenceTableQuery& table, PreferenceTableRows* rows)
+{
+    const int limit = PreferenceReader::maxTextLength;
+    const QString statement =
+        QStringLiteral("SELECT substr(setting_name, 1, %1), CASE WHEN length(setting_value) > %2 THEN NULL ELSE "
+                       "setting_value END, length(setting_value) > %2, %3 FROM %4 LIMIT %5")
+            .arg(limit + 1)
+            .arg(limit)
+            .arg(QLatin1String(table.otherColumns), QLatin1String(table.tableName))
+            .arg(PreferenceReader::maxRows);
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!SettingsDatabase::prepareAndExecute(query, statement))
+        return false;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (name.size() > limit)
+            continue;
+        if (query.value(2).toInt() != 0) {
+            rows->values.remove(name);
+            rows->unusable.insert(name);
+        } else {
+            rows->unusable.remove(name);
+            rows->values.insert(name, query.value(1));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::array<PreferenceTableRows, 3>> PreferenceReader::read(const QString& path)
+{
+    const PreferenceFile file(path);
+    if (!file.hasPreferenceTables() || !isPreferenceTable(file.database(), QStringLiteral("ShortcutsSetting")))
+        return std::nullopt;
+    std::array<PreferenceTableRows, 3> tables;
+    bool isComplete = true;
+    for (const PreferenceTableQuery& query : kPreferenceQueries) {
+        if (!readPreferenceTable(file.database(), query, &tables[static_cast<int>(query.table)]))
+            isComplete = false;
+    }
+    if (!isComplete)
+        return std::nullopt;
+    return tables;
+}
+
+namespace PreferenceValues {
+
+std::optional<int> choice(const QVariant& value, int itemCount)
+{
+    if (!value.isValid() || value.isNull())
+        return itemCount > 0 ? std::optional<int>(0) : std::nullopt;
+    return storedChoiceIndex(value, itemCount);
+}
+
+int colourPosition(const QVariant& value, int swatchCount)
+{
+    const int position = storedInteger(value);
+    return position >= 0 && position < swatchCount ? position : 0;
+}
+
+bool isChecked(const QVariant& value)
+{
+    return storedInteger(value) != 0;
+}
+
+bool isAcceptableHotkey(const QString& text, const QString& builtInKey)
+{
+    if (text.isEmpty() || text == builtInKey)
+        return true;
+    if (isReservedHotkey(text) || DoubleClickLineEdit::isRefusedKeyText(text))
+        return false;
+    // One key sequence that reads back exactly: capture writes the native text, so "ctrl+s" or
+    // "Ctrl+S, Ctrl+T" never come from it.
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::NativeText);
+    return sequence.count() == 1 && sequence[0] != Qt::Key_unknown &&
+           sequence.toString(QKeySequence::NativeText) == text;
+}
+
+QStringList clearRepeatedHotkeys(const QList<QPair<QString, QString>>& fixedKeys,
+                                 QList<QPair<QString, QString>>* importedKeys)
+{
+    QSet<QString> held;
+    for (const auto& fixed : fixedKeys) {
+        if (!fixed.second.isEmpty())
+            held.insert(fixed.second);
+    }
+    QStringList cleared;
+    for (auto& imported : *importedKeys) {
+        if (imported.second.isEmpty())
+            continue;
+        if (held.contains(imported.second)) {
+            imported.second.clear();
+            cleared.append(imported.first);
+        } else {
+            held.insert(imported.second);
+        }
+    }
+    return cleared;
+}
+
+} // namespace PreferenceValues
+
+QString exportPreferenceFile(const QString& target, const PreferenceWriter& writer)
+{
+    if (target.isEmpty())
+        return QString();
+    QString path = target;
+    if (!path.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
+        path += QStringLiteral(".db");
+    const QFileInfo targetInfo(path);
+    if (!QDir().mkpath(targetInfo.absolutePath()))
+        return QString();
+    // The writer never replaces a file, so it gets a fresh name beside the target.
+    QString freshPath;
+    do {
+        freshPath = QStringLiteral("%1/.%2.%3.part")
+                        .arg(targetInfo.absolutePath(), targetInfo.fileName())
+                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    } while (QFileInfo::exists(freshPath));
+    const bool isWritten = writer(freshPath) && QFileInfo(freshPath).isFile();
+    // One rename: the target is either the old file or the complete new one.
+    if (!isWritten || std::rename(QFile::encodeName(freshPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(freshPath);
+        QFile::remove(freshPath + QStringLiteral("-journal"));
+        return QString();
+    }
+    return path;
+}

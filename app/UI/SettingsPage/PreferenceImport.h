@@ -1,0 +1,66 @@
+#pragma once
+
+#include "UI/SettingsPage/SettingRows.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// Preference files: a copy of the settings tables that the user carries to another computer. The
+// file comes from outside, so it is opened read-only, read within fixed bounds and every value is
+// checked before it reaches a widget. Plain routines, no widget; GUI thread (the reader uses the
+// one preference connection).
+
+// The rows of one settings table of a preference file, by setting name. A later row of a name
+// replaces an earlier one.
+struct PreferenceTableRows {
+    QHash<QString, QVariant> values;
+    // Names whose last row held a value too long to be any setting's.
+    QSet<QString> unusable;
+};
+
+class PreferenceReader {
+public:
+    // Rows read from a table at most, in the table's own order; the rest is not read.
+    static constexpr int maxRows = 1000;
+    // Characters of a name or value that can be meaningful; a longer value is unusable.
+    static constexpr int maxTextLength = 65;
+
+    // Reads the three settings tables of the file at path. Nothing when the file is not a
+    // database, lacks one of the three tables (a view or anything else does not count) or a
+    // query fails (a missing column). All three reads run even after a failed one. The file is
+    // never written; the connection is gone when this returns.
+    static std::optional<std::array<PreferenceTableRows, 3>> read(const QString& path);
+};
+
+// What an imported value does to a widget. Nothing means: not applied, the widget keeps its value.
+// A missing row (invalid value) counts as 0, unchecked or no key.
+namespace PreferenceValues {
+// The index a list of itemCount items selects.
+std::optional<int> choice(const QVariant& value, int itemCount);
+// The swatch a colour row of swatchCount buttons checks: a position outside the row checks the first.
+int colourPosition(const QVariant& value, int swatchCount);
+bool isChecked(const QVariant& value);
+// A key text the cell may take from a file: no key, the function's built-in key, or a key that
+// capture could produce and that is not reserved.
+bool isAcceptableHotkey(const QString& text, const QString& builtInKey);
+// Makes sure no key is held twice: the fixed functions keep theirs, then each of the imported
+// ones in order loses a key already held by one before it. Returns the names that lost their key.
+QStringList clearRepeatedHotkeys(const QList<QPair<QString, QString>>& fixedKeys,
+                                 QList<QPair<QString, QString>>* importedKeys);
+} // namespace PreferenceValues
+
+// Writes the stored settings to target through writer (which refuses an existing file), so that
+// target is replaced only by a complete file: the writer writes a fresh name beside it, and one
+// rename then replaces target. On failure target stays as it was and the fresh file is removed.
+// ".db" is appended to a target without that suffix; a missing folder chain is created.
+// Returns the path written, or an empty text on failure.
+using PreferenceWriter = std::function<bool(const QString& target)>;
+QString exportPreferenceFile(const QString& target, const PreferenceWriter& writer);

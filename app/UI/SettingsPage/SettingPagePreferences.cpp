@@ -1,0 +1,200 @@
+// The settings dialog's factory reset and preference files.
+#include "UI/SettingsPage/SettingPage.h"
+
+#include "Common/CommonTables.h"
+#include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
+#include "Database/SettingsDatabase.h"
+#include "UI/Common/CustomMessageBox.h"
+#include "UI/Common/CustomTipsBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/SettingsPage/HotKeyLineEdit.h"
+#include "ui_SettingPage.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The report label list is set by the reset only; an import leaves it alone.
+const char* const kReportLabelListSetting = "reports_thermo_scale_type";
+
+} // namespace
+
+void SettingPage::initPreferenceWidgets()
+{
+    m_recoverTipsBox = new CustomTipsBox(this);
+    m_recoverNoticeBox = new CustomMessageBox(this);
+    m_exportNoticeBox = new CustomMessageBox(this);
+    m_preferenceWarnBox = new CustomWarningBox(this);
+    m_preferenceWriter = &SettingsDatabase::exportDatabaseFile;
+}
+
+void SettingPage::initPreferenceConnections()
+{
+    connect(ui->btnRecoverFactorySetting, &QPushButton::clicked, this, &SettingPage::onRecoverFactorySetting);
+    connect(m_recoverTipsBox, &CustomTipsBox::sglSelectConfirm, this, &SettingPage::onRecoverFactoryConfirm);
+    connect(m_recoverTipsBox, &CustomTipsBox::sglSelectCancel, this, &SettingPage::onRecoverFactoryCancel);
+    connect(ui->btnExportSpecialSetting, &QPushButton::clicked, this, &SettingPage::onExportSpecialSetting);
+    connect(ui->btnImportSpecialSetting, &QPushButton::clicked, this, &SettingPage::onImportSpecialSetting);
+}
+
+void SettingPage::onRecoverFactorySetting()
+{
+    // Set anew each time: the box shows them in the language of the moment.
+    m_recoverTipsBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_recoverTipsBox->setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY"));
+    m_recoverTipsBox->setConfirmText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    m_recoverTipsBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    // Confirm runs the reset from inside the box's loop, before the box closes.
+    m_recoverTipsBox->exec();
+}
+
+void SettingPage::onRecoverFactoryConfirm()
+{
+    // The configured language, not a built-in one: the language lives outside the database.
+    ui->cbLanguageSetting->setCurrentIndex(getLanguageIndex(ConfigInfo::instance().getLanguage()));
+    ui->cbLanguageSetting->setToolTip(ui->cbLanguageSetting->currentText());
+    for (const SettingRow& row : settingRows()) {
+        if (row.kind != SettingRowKind::Hotkey)
+            applyIntegerRow(row, storedInteger(m_settingTables.defaultValue(row.table, QString::fromLatin1(row.settingName))));
+    }
+    // Marks the dialog changed, whatever the rows did.
+    onRecoverFactoryHotkey();
+    m_recoverNoticeBox->setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS"));
+    m_recoverNoticeBox->showMessage();
+}
+
+void SettingPage::onRecoverFactoryCancel() {}
+
+void SettingPage::applyIntegerRow(const SettingRow& row, int value)
+{
+    QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.widgetName));
+    switch (row.kind) {
+    case SettingRowKind::Combo: {
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        combo->setCurrentIndex(value);
+        combo->setToolTip(combo->currentText());
+        break;
+    }
+    case SettingRowKind::ColourRow: {
+        const QList<QPushButton*> swatches = colourRowButtons(widget);
+        // Auto-exclusive: checking one unchecks the rest of its row.
+        if (!swatches.isEmpty())
+            swatches.at(PreferenceValues::colourPosition(value, swatches.size()))->setChecked(true);
+        break;
+    }
+    case SettingRowKind::CheckBox:
+        qobject_cast<QAbstractButton*>(widget)->setChecked(value != 0);
+        break;
+    case SettingRowKind::Hotkey:
+        break;
+    }
+}
+
+void SettingPage::onExportSpecialSetting()
+{
+    const QString target = FileDialogs::getSaveFileName(this, translateKey(QStringLiteral("PUBLIC_MODULE_APP_OPEN")),
+                                                        QString(), tr("DB File(*.db)"));
+    if (target.isEmpty())
+        return;
+    // What is stored goes out, not the dialog's unconfirmed edits.
+    if (exportPreferenceFile(target, m_preferenceWriter).isEmpty()) {
+        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
+        return;
+    }
+    m_exportNoticeBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
+    m_exportNoticeBox->showMessage();
+}
+
+void SettingPage::onImportSpecialSetting()
+{
+    const QString path = FileDialogs::getOpenFileName(this, translateKey(QStringLiteral("PUBLIC_MODULE_APP_OPEN")),
+                                                      QString(), tr("DB File(*.db)"));
+    if (path.isEmpty())
+        return;
+    const std::optional<std::array<PreferenceTableRows, 3>> tables = PreferenceReader::read(path);
+    const bool isPartial = tables && applyPreferences(*tables);
+    // Also after a file that gave nothing.
+    emit sglWidgetValueChanged();
+    if (!tables)
+        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_FAIL");
+    else if (isPartial)
+        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL");
+}
+
+bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tables)
+{
+    bool isPartial = false;
+    QList<QPair<QString, QString>> fixedKeys;
+    QList<QPair<QString, QString>> importedKeys;
+    QList<const SettingRow*> importedHotkeyRows;
+    for (const SettingRow& row : settingRows()) {
+        const QString name = QString::fromLatin1(row.settingName);
+        const PreferenceTableRows& rows = tables.at(static_cast<int>(row.table));
+        const bool isUnusable = rows.unusable.contains(name);
+        const QVariant value = rows.values.value(name);
+        if (row.kind == SettingRowKind::Hotkey) {
+            // The fixed keys are not taken from a file, but no imported key may repeat them.
+            if (row.save == SettingRowSave::Never) {
+                fixedKeys.append({name, m_hotkeyRules.key(name)});
+                continue;
+            }
+            QString key = m_hotkeyRules.key(name);
+            const QString builtIn = m_settingTables.defaultValue(SettingTable::Shortcuts, name).toString();
+            if (!isUnusable && PreferenceValues::isAcceptableHotkey(value.toString(), builtIn))
+                key = value.toString();
+            else
+                isPartial = true;
+            importedKeys.append({name, key});
+            importedHotkeyRows.append(&row);
+            continue;
+        }
+        if (row.table == SettingTable::Report && name == QLatin1String(kReportLabelListSetting))
+            continue;
+        if (isUnusable) {
+            isPartial = true;
+            continue;
+        }
+        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.widgetName));
+        switch (row.kind) {
+        case SettingRowKind::Combo: {
+            const std::optional<int> index =
+                PreferenceValues::choice(value, qobject_cast<QComboBox*>(widget)->count());
+            if (index)
+                applyIntegerRow(row, *index);
+            else
+                isPartial = true;
+            break;
+        }
+        case SettingRowKind::ColourRow: {
+            const int count = colourRowButtons(widget).size();
+            const int position = storedInteger(value);
+            if (value.isValid() && !value.isNull() && (position < 0 || position >= count))
+                isPartial = true;
+            applyIntegerRow(row, PreferenceValues::colourPosition(value, count));
+            break;
+        }
+        case SettingRowKind::CheckBox:
+            applyIntegerRow(row, PreferenceValues::isChecked(value) ? 1 : 0);
+            break;
+        case SettingRowKind::Hotkey:
+            break;
+        }
+    }
+    if (!PreferenceValues::clearRepeatedHotkeys(fixedKeys, &importedKeys).isEmpty())
+        isPartial = true;
+    for (int index = 0; index < importedKeys.size(); ++index) {
+        const QPair<QString, QString>& key = importedKeys.at(index);
+        hotkeyCell(*importedHotkeyRows.at(index))->setHotKey(key.second, key.first);
+        m_hotkeyRules.setKey(key.first, key.second);
+    }
+    return isPartial;
+}
+
+void SettingPage::showPreferenceWarning(const char* key)
+{
+    m_preferenceWarnBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_preferenceWarnBox->setText(QString::fromLatin1(key));
+    m_preferenceWarnBox->exec();
+}

@@ -1,0 +1,481 @@
+#include "SettingPageTestSupport.h"
+
+#include "Common/CommonTables.h"
+#include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
+#include "Database/SettingsDatabase.h"
+#include "UI/Common/CustomMessageBox.h"
+#include "UI/Common/CustomTipsBox.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/SettingsPage/HotKeyLineEdit.h"
+#include "calorix/testsupport/DialogAnswerer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace calorix::apptest;
+using calorix::testsupport::DialogAnswerer;
+
+namespace {
+
+QString hotkeyText(const QObject* dialog, const char* cellName)
+{
+    return dialog->findChild<HotKeyLineEdit*>(QLatin1String(cellName))->getHotKey();
+}
+
+int comboIndex(const QObject* dialog, const char* name)
+{
+    return dialog->findChild<QComboBox*>(QLatin1String(name))->currentIndex();
+}
+
+bool isChecked(const QObject* dialog, const char* name)
+{
+    return dialog->findChild<QAbstractButton*>(QLatin1String(name))->isChecked();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+bool hasPreferenceConnection()
+{
+    return QSqlDatabase::connectionNames().contains(QLatin1String(SettingsDatabase::specialConnectionName));
+}
+
+// The texts of the warning boxes the answerer saw.
+QStringList warningTexts(const DialogAnswerer& answerer)
+{
+    QStringList texts;
+    for (const auto& seen : answerer.seen())
+        texts.append(seen.text(QStringLiteral("labelCWBText")));
+    return texts;
+}
+
+} // namespace
+
+class SettingPagePreferencesTest : public SettingPageTest {
+protected:
+    // A preference file made by the program's own export, then changed by plain SQL.
+    QString makePreferenceFile(const QString& name, const QStringList& statements = {})
+    {
+        const QString path = m_folder.filePath(name);
+        EXPECT_TRUE(SettingsDatabase::exportDatabaseFile(path));
+        if (!statements.isEmpty())
+            SqlFile(path).run(statements);
+        return path;
+    }
+
+    // Imports path through the dialog; warnings are confirmed.
+    QStringList importFile(SettingPage& dialog, const QString& path)
+    {
+        FileDialogAnswers answers;
+        answers.answer(path);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCWBConfirm")).clickButton(QStringLiteral("btnCWBConfirm"));
+        dialog.onImportSpecialSetting();
+        EXPECT_EQ(answers.requests().size(), 1);
+        return warningTexts(answerer);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// The built-in values after a reset, as a user sees them.
+TEST_F(SettingPagePreferencesTest, ResetShowsTheBuiltInValuesAndStoresNothingUntilConfirm)
+{
+    storeInFile({{"temperature_unit", "2"}, {"precision_level", "0"}, {"thermo_scale_color", "2"},
+                 {"thermo_scale_font_color", "0"}, {"palette_save", "1"}, {"file_delete_link", "1"}});
+    storeInFile({{"reports_format", "0"}, {"reports_thermo_scale_type", "1"}, {"image_embed_gps_info", "0"},
+                 {"action_redo_count", "1"}, {"object_embed_optics_transmittance", "1"}},
+                QStringLiteral("ReportSetting"));
+    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_custom_save", "Ctrl+Shift+J"}}, QStringLiteral("ShortcutsSetting"));
+    auto dialog = showDialog();
+    auto* language = child<QComboBox>(dialog.get(), "cbLanguageSetting");
+    const int configured = language->currentIndex();
+    language->setCurrentIndex(configured == 0 ? 1 : 0);
+    auto* confirm = child<QPushButton>(dialog.get(), "btnConfirmSetting");
+
+    bool isQuestionUpDuringReset = false;
+    QObject::connect(dialog.get(), &SettingPage::sglWidgetValueChanged, dialog.get(), [&] {
+        for (auto* box : dialog->findChildren<CustomTipsBox*>())
+            isQuestionUpDuringReset = isQuestionUpDuringReset || box->isVisible();
+    });
+    auto* notice = dialog->findChildren<CustomMessageBox*>().value(0);
+    ASSERT_NE(notice, nullptr);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        notice->hide();
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCTBConfirm"));
+        child<QPushButton>(dialog.get(), "btnRecoverFactorySetting")->click();
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCTBText")),
+                  translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY")));
+        EXPECT_TRUE(isQuestionUpDuringReset);
+        EXPECT_EQ(language->currentIndex(), configured);
+        struct Expected {
+            const char* widget;
+            int value;
+        };
+        const Expected combos[] = {{"cbTempUnitSetting", 0},  {"cbPrecisionUnitSetting", 1}, {"cbFontSizeSetting", 3},
+                                   {"cbRetractNumSetting", 1}, {"cbPaletteSaveShow", 0},      {"cbReportFormatSetting", 1},
+                                   {"cbReportTempInfoSetting", 0}};
+        for (const Expected& combo : combos)
+            EXPECT_EQ(comboIndex(dialog.get(), combo.widget), combo.value) << combo.widget;
+        const Expected checks[] = {{"btnCurousColor8", 1},  {"btnCurousColor3", 0},        {"btnFontColor8", 1},
+                                   {"btnFontColor1", 0},    {"checkBDeleteFileLinkLocal", 0}, {"checkBPicAvgT", 1},
+                                   {"checkBPicGPS", 0},     {"checkBObjOpticalTrans", 0},  {"checkBObjAtmosphericTrans", 0},
+                                   {"checkBReportDate", 1}, {"checkBObjAvgT", 1}};
+        for (const Expected& check : checks)
+            EXPECT_EQ(isChecked(dialog.get(), check.widget), check.value != 0) << check.widget;
+        EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("F7"));
+        EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyCustomSave"), QStringLiteral("Ctrl+S"));
+        EXPECT_TRUE(confirm->isEnabled());
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("labelCMBText"))->text(),
+                  translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS")));
+    }
+    // The notice hides itself.
+    QSignalSpy hidden(notice->findChild<QTimer*>(), &QTimer::timeout);
+    ASSERT_TRUE(hidden.wait(CustomMessageBox::hideDelayMs + 3000));
+    EXPECT_FALSE(notice->isVisible());
+
+    // Nothing was stored; leaving without Confirm brings the stored values back.
+    EXPECT_TRUE(writtenRows().isEmpty());
+    EXPECT_EQ(fileValue("temperature_unit"), QStringLiteral("2"));
+    dialog->onCancel();
+    dialog->show();
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 2);
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("Ctrl+Shift+H"));
+
+    // Confirm after a reset stores exactly the rows that differed.
+    {
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCTBConfirm"));
+        dialog->onRecoverFactorySetting();
+    }
+    HubRecorder hub;
+    confirmAndWait(*dialog);
+    EXPECT_EQ(writtenRows(), QStringList({"temperature_unit", "precision_level", "thermo_scale_color",
+                                          "thermo_scale_font_color", "file_delete_link", "palette_save"}));
+    EXPECT_EQ(writtenRows(QStringLiteral("ReportSetting")),
+              QStringList({"reports_format", "reports_thermo_scale_type", "image_embed_gps_info", "action_redo_count",
+                           "object_embed_optics_transmittance"}));
+    EXPECT_EQ(writtenRows(QStringLiteral("ShortcutsSetting")), QStringList({"shortcut_menu_help"}))
+        << "the fixed keys are not saved";
+    EXPECT_EQ(fileValue("temperature_unit"), QStringLiteral("0"));
+    EXPECT_EQ(hub.eventsBeforeEnabledHotkeys().size(), 11) << "one per changed row, a group once";
+}
+
+TEST_F(SettingPagePreferencesTest, ResetCancelledOrClosedChangesNothing)
+{
+    for (const char* answer : {"btnCTBCancel", "btnCTBClose"}) {
+        SCOPED_TRACE(answer);
+        auto dialog = showDialog();
+        auto* confirm = child<QPushButton>(dialog.get(), "btnConfirmSetting");
+        for (bool edited : {false, true}) {
+            if (edited)
+                child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(2);
+            DialogAnswerer answerer;
+            answerer.clickButton(QLatin1String(answer));
+            child<QPushButton>(dialog.get(), "btnRecoverFactorySetting")->click();
+            EXPECT_EQ(answerer.seen().size(), 1);
+            EXPECT_EQ(confirm->isEnabled(), edited);
+            EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), edited ? 2 : 0);
+        }
+    }
+}
+
+TEST_F(SettingPagePreferencesTest, ResetOverBuiltInValuesStillEnablesConfirm)
+{
+    storeBuiltInRows(SettingTable::Common);
+    storeBuiltInRows(SettingTable::Report);
+    auto dialog = showDialog();
+    auto* confirm = child<QPushButton>(dialog.get(), "btnConfirmSetting");
+    ASSERT_FALSE(confirm->isEnabled());
+    DialogAnswerer answerer;
+    answerer.clickButton(QStringLiteral("btnCTBConfirm"));
+    dialog->onRecoverFactorySetting();
+    EXPECT_TRUE(confirm->isEnabled());
+}
+
+TEST_F(SettingPagePreferencesTest, ExportWritesTheStoredSettingsAndReplacesOnlyWhenComplete)
+{
+    storeInFile({{"temperature_unit", "2"}});
+    auto dialog = showDialog();
+    child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
+    auto* notice = dialog->findChildren<CustomMessageBox*>().value(1);
+
+    // A typed name without suffix in a folder chain that does not exist yet.
+    const QString typed = m_folder.filePath(QStringLiteral("a/b/prefs"));
+    const QString written = typed + QStringLiteral(".db");
+    {
+        FileDialogAnswers answers;
+        answers.answer(typed);
+        dialog->onExportSpecialSetting();
+        ASSERT_EQ(answers.requests().size(), 1);
+        EXPECT_EQ(answers.requests().at(0).kind, FileDialogKind::SaveFile);
+        EXPECT_EQ(answers.requests().at(0).caption, translateKey(QStringLiteral("PUBLIC_MODULE_APP_OPEN")));
+        EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("DB File(*.db)"));
+    }
+    {
+        SqlFile file(written);
+        EXPECT_EQ(file.rows(QStringLiteral("SELECT setting_value FROM CommonSetting WHERE setting_name = "
+                                           "'temperature_unit'")),
+                  QList<QVariantList>({{QStringLiteral("2")}}))
+            << "what is stored, not the unconfirmed edit";
+        for (const char* recordTable : {"UserInfo", "Task", "FolderPath", "ReportRecentRecord"})
+            EXPECT_FALSE(file.tableNames().contains(QLatin1String(recordTable))) << recordTable;
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+
+    // Onto an existing file: replaced by a complete copy.
+    const QString existing = m_folder.filePath(QStringLiteral("old.db"));
+    writeBytes(existing, "old contents");
+    {
+        FileDialogAnswers answers;
+        answers.answer(existing);
+        dialog->onExportSpecialSetting();
+    }
+    EXPECT_TRUE(fileBytes(existing).startsWith("SQLite format 3"));
+
+    // A failing export: the old file stays byte for byte, nothing else is left, the user is told.
+    writeBytes(existing, "old contents");
+    dialog->setPreferenceWriter([](const QString& target) {
+        QFile part(target);
+        part.open(QIODevice::WriteOnly);
+        part.write("half");
+        return false;
+    });
+    {
+        FileDialogAnswers answers;
+        answers.answer(existing);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        dialog->onExportSpecialSetting();
+        EXPECT_EQ(warningTexts(answerer),
+                  QStringList({translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL"))}));
+    }
+    EXPECT_EQ(fileBytes(existing), QByteArray("old contents"));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.db"}));
+
+    // Cancelled: nothing asked, nothing written.
+    {
+        FileDialogAnswers answers;
+        answers.cancel();
+        DialogAnswerer answerer;
+        dialog->onExportSpecialSetting();
+        EXPECT_TRUE(answerer.seen().isEmpty());
+    }
+    EXPECT_EQ(fileBytes(existing), QByteArray("old contents"));
+}
+
+TEST_F(SettingPagePreferencesTest, ImportRoundTripBringsTheStoredValuesBackWithoutWritingTheFile)
+{
+    storeInFile({{"temperature_unit", "2"}, {"thermo_scale_color", "3"}});
+    storeInFile({{"reports_format", "0"}, {"image_embed_emissivity", "0"}}, QStringLiteral("ReportSetting"));
+    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}}, QStringLiteral("ShortcutsSetting"));
+    // The file also carries what the import leaves alone.
+    const QString path = makePreferenceFile(
+        QStringLiteral("prefs.db"),
+        {QStringLiteral("UPDATE ReportSetting SET setting_value = '1' WHERE setting_name = 'reports_thermo_scale_type'"),
+         QStringLiteral("UPDATE ShortcutsSetting SET setting_value = 'F6' WHERE setting_name = 'shortcut_custom_save'")});
+    const QByteArray bytes = fileBytes(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    auto dialog = showDialog();
+    {
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCTBConfirm"));
+        dialog->onRecoverFactorySetting();
+    }
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("F7"));
+    auto* language = child<QComboBox>(dialog.get(), "cbLanguageSetting");
+    const int otherLanguage = language->currentIndex() == 0 ? 1 : 0;
+    language->setCurrentIndex(otherLanguage);
+    child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
+    child<QPushButton>(dialog.get(), "btnCurousColor1")->click();
+    child<QComboBox>(dialog.get(), "cbReportFormatSetting")->setCurrentIndex(1);
+    child<QComboBox>(dialog.get(), "cbReportTempInfoSetting")->setCurrentIndex(0);
+    child<QCheckBox>(dialog.get(), "checkBPicEmiss")->click();
+
+    EXPECT_TRUE(importFile(*dialog, path).isEmpty()) << "a clean import says nothing";
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 2);
+    EXPECT_TRUE(isChecked(dialog.get(), "btnCurousColor4"));
+    EXPECT_EQ(comboIndex(dialog.get(), "cbReportFormatSetting"), 0);
+    EXPECT_FALSE(isChecked(dialog.get(), "checkBPicEmiss"));
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("Ctrl+Shift+H"));
+    EXPECT_EQ(dialog->hotkeyRules().key(QStringLiteral("shortcut_menu_help")), QStringLiteral("Ctrl+Shift+H"));
+    // Left alone.
+    EXPECT_EQ(language->currentIndex(), otherLanguage);
+    EXPECT_EQ(comboIndex(dialog.get(), "cbReportTempInfoSetting"), 0);
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyCustomSave"), QStringLiteral("Ctrl+S"));
+    EXPECT_TRUE(child<QPushButton>(dialog.get(), "btnConfirmSetting")->isEnabled());
+    EXPECT_FALSE(hasPreferenceConnection());
+    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+
+    // Confirm stores what was imported: back to the stored values, so only the language differs.
+    language->setCurrentIndex(language->currentIndex() == 0 ? 1 : 0);
+    HubRecorder hub;
+    confirmAndWait(*dialog);
+    EXPECT_TRUE(writtenRows().isEmpty());
+    EXPECT_TRUE(writtenRows(QStringLiteral("ReportSetting")).isEmpty());
+    EXPECT_TRUE(writtenRows(QStringLiteral("ShortcutsSetting")).isEmpty());
+    EXPECT_TRUE(hub.eventsBeforeEnabledHotkeys().isEmpty());
+}
+
+TEST_F(SettingPagePreferencesTest, UnusableFilesApplyNothingAndSaySo)
+{
+    struct UnusableFile {
+        const char* name;
+        QStringList statements;
+    };
+    const UnusableFile files[] = {
+        {"NoReportSetting", {"DROP TABLE ReportSetting"}},
+        {"NoShortcutsSetting", {"DROP TABLE ShortcutsSetting"}},
+        {"ShortcutsWithoutModuleIndex",
+         {"CREATE TABLE s2 AS SELECT setting_id, setting_name, setting_value, setting_value_type, setting_value_desc "
+          "FROM ShortcutsSetting",
+          "DROP TABLE ShortcutsSetting", "ALTER TABLE s2 RENAME TO ShortcutsSetting"}},
+        {"CommonSettingView",
+         {"ALTER TABLE CommonSetting RENAME TO c2", "CREATE VIEW CommonSetting AS SELECT * FROM c2"}},
+        {"ShortcutsSettingView",
+         {"ALTER TABLE ShortcutsSetting RENAME TO s2", "CREATE VIEW ShortcutsSetting AS SELECT * FROM s2"}},
+        {"TextFile", {}},
+    };
+    storeInFile({{"temperature_unit", "2"}});
+    auto dialog = showDialog();
+    for (const UnusableFile& file : files) {
+        SCOPED_TRACE(file.name);
+        QString path;
+        if (file.statements.isEmpty()) {
+            path = m_folder.filePath(QStringLiteral("text.db"));
+            writeBytes(path, "not a database\n");
+        } else {
+            path = makePreferenceFile(QLatin1String(file.name) + QStringLiteral(".db"), file.statements);
+        }
+        dialog->onCancel();
+        dialog->show();
+        child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
+        EXPECT_EQ(importFile(*dialog, path),
+                  QStringList({translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_IMPORT_FAIL"))}));
+        EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 1);
+        EXPECT_TRUE(child<QPushButton>(dialog.get(), "btnConfirmSetting")->isEnabled());
+        EXPECT_FALSE(hasPreferenceConnection());
+    }
+    // A good file after the failed ones.
+    EXPECT_TRUE(importFile(*dialog, makePreferenceFile(QStringLiteral("good.db"))).isEmpty());
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 2);
+
+    // A cancelled chooser: nothing happens at all.
+    dialog->onCancel();
+    dialog->show();
+    QSignalSpy changed(dialog.get(), &SettingPage::sglWidgetValueChanged);
+    FileDialogAnswers answers;
+    answers.cancel();
+    dialog->onImportSpecialSetting();
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(SettingPagePreferencesTest, MissingAndRepeatedRowsOfAFile)
+{
+    storeInFile({{"temperature_unit", "2"}, {"thermo_scale_color", "3"}});
+    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}}, QStringLiteral("ShortcutsSetting"));
+    const QString path = makePreferenceFile(
+        QStringLiteral("rows.db"),
+        {"DELETE FROM CommonSetting WHERE setting_name IN ('temperature_unit', 'thermo_scale_color')",
+         "DELETE FROM ReportSetting WHERE setting_name = 'image_embed_emissivity'",
+         "DELETE FROM ShortcutsSetting WHERE setting_name = 'shortcut_menu_help'",
+         "INSERT INTO CommonSetting (setting_id, setting_name, setting_value, setting_value_type, setting_value_desc) "
+         "VALUES (900, 'thermo_scale_font_size', '5', 1, '')"});
+    auto dialog = showDialog();
+    EXPECT_TRUE(importFile(*dialog, path).isEmpty());
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 0);
+    EXPECT_TRUE(isChecked(dialog.get(), "btnCurousColor1"));
+    EXPECT_FALSE(isChecked(dialog.get(), "checkBPicEmiss"));
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QString());
+    EXPECT_EQ(comboIndex(dialog.get(), "cbFontSizeSetting"), 5) << "the last row of a name wins";
+}
+
+TEST_F(SettingPagePreferencesTest, HostileValuesAreNotApplied)
+{
+    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_menu_setting", "Ctrl+Shift+J"}}, QStringLiteral("ShortcutsSetting"));
+    auto update = [](const char* table, const char* name, const QString& value) {
+        return QStringLiteral("UPDATE %1 SET setting_value = '%2' WHERE setting_name = '%3'")
+            .arg(QLatin1String(table), value, QLatin1String(name));
+    };
+    const QString path = makePreferenceFile(
+        QStringLiteral("hostile.db"),
+        {update("CommonSetting", "temperature_unit", "9"), update("CommonSetting", "distance_unit", "-1"),
+         update("CommonSetting", "thermo_scale_color", "9"), update("CommonSetting", "thermo_scale_font_size", "5"),
+         update("ShortcutsSetting", "shortcut_menu_help", "Ctrl+C"),
+         update("ShortcutsSetting", "shortcut_menu_setting", "Ctrl+1"),
+         update("ShortcutsSetting", "shortcut_menu_file_manage", "ctrl+s"),
+         update("ShortcutsSetting", "shortcut_menu_pic_analyze", QString(10000, QLatin1Char('F'))),
+         update("ShortcutsSetting", "shortcut_menu_report_edit", "F9"),
+         update("ShortcutsSetting", "shortcut_pic_toolbar_paint_point", "F9"),
+         update("ShortcutsSetting", "shortcut_pic_toolbar_paint_line", "Ctrl+S"),
+         update("ShortcutsSetting", "shortcut_video_toolbar_start_pause", "Space"),
+         update("ShortcutsSetting", "shortcut_pic_toolbar_paint_rect", "Ctrl+Shift+K")});
+    auto dialog = showDialog();
+    child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
+    child<QComboBox>(dialog.get(), "cbDistanceUnitSetting")->setCurrentIndex(1);
+    const QString fileManage = hotkeyText(dialog.get(), "lineHkeyFileManage");
+    const QString picAnalyze = hotkeyText(dialog.get(), "lineHkeyPicAnalyze");
+
+    EXPECT_EQ(importFile(*dialog, path),
+              QStringList({translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL"))}));
+    auto* unit = child<QComboBox>(dialog.get(), "cbTempUnitSetting");
+    EXPECT_EQ(unit->currentIndex(), 1);
+    EXPECT_EQ(unit->count(), 3) << "the list keeps its items";
+    EXPECT_EQ(comboIndex(dialog.get(), "cbDistanceUnitSetting"), 1);
+    EXPECT_TRUE(isChecked(dialog.get(), "btnCurousColor1"));
+    EXPECT_EQ(comboIndex(dialog.get(), "cbFontSizeSetting"), 5) << "the rest is applied";
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("Ctrl+Shift+H"));
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeySetting"), QStringLiteral("Ctrl+Shift+J"));
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyFileManage"), fileManage);
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPicAnalyze"), picAnalyze);
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyReportEdit"), QStringLiteral("F9"));
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPaintPoint"), QString()) << "the later of two functions on F9";
+    EXPECT_EQ(dialog->hotkeyRules().key(QStringLiteral("shortcut_pic_toolbar_paint_point")), QString());
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPaintLine"), QString()) << "held by the fixed save key";
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyVideoStart"), QStringLiteral("Space"));
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPaintRect"), QStringLiteral("Ctrl+Shift+K"));
+    EXPECT_FALSE(hasPreferenceConnection());
+}
+
+TEST_F(SettingPagePreferencesTest, OnlyTheFirstThousandRowsOfATableAreRead)
+{
+    const QString path = makePreferenceFile(
+        QStringLiteral("long.db"),
+        {"CREATE TABLE s2 AS SELECT * FROM ShortcutsSetting WHERE 0",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4966) "
+         "INSERT INTO s2 (setting_id, setting_name, setting_value, setting_value_type, setting_module_index, "
+         "setting_value_desc) SELECT i, 'filler' || i, 'F9', 1, 0, '' FROM n",
+         "INSERT INTO s2 SELECT * FROM ShortcutsSetting", "DROP TABLE ShortcutsSetting",
+         "ALTER TABLE s2 RENAME TO ShortcutsSetting"});
+    ASSERT_EQ(SqlFile(path).rows(QStringLiteral("SELECT count(*) FROM ShortcutsSetting")).at(0).at(0).toInt(), 5000);
+    auto dialog = showDialog();
+    EXPECT_TRUE(importFile(*dialog, path).isEmpty());
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QString()) << "its row lies beyond the 1,000th";
+}
