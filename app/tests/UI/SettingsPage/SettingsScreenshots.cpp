@@ -2,11 +2,12 @@
 // and English texts, over a plain main window, on a settings database in a temporary data folder.
 // Run by hand under a display, for a person to look at (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_settings_screenshots <folder> [page]
-// page: general, report or hotkey (default: all three).
+// page: general, report, hotkey or preferences (default: all four).
 
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
 #include "Database/SettingsDatabase.h"
+#include "UI/Common/FileDialogs.h"
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingPage.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 #include <functional>
 
 namespace {
@@ -110,6 +113,50 @@ bool shootHotkeyPage(SettingPage* dialog, const QDir& folder)
     return ok;
 }
 
+// The general page's reset and preference files: the reset's question and notice, the export's
+// notice, and the import's two warnings.
+bool shootPreferences(SettingPage* dialog, const QDir& folder, const QString& scratch)
+{
+    named<QAbstractButton>(dialog, "btnCustomSetting")->click();
+    bool ok = shootCentred(dialog, kPageGeometry, folder, "settings_reset_notice.png", [&] {
+        named<QComboBox>(dialog, "cbTempUnitSetting")->setCurrentIndex(2);
+        ok &= shootModal(folder, "settings_reset_question.png", "btnCTBConfirm",
+                         [&] { named<QAbstractButton>(dialog, "btnRecoverFactorySetting")->click(); });
+        QTest::qWait(300);
+    });
+    const QString exported = scratch + QStringLiteral("/prefs.db");
+    ok &= shootCentred(dialog, kPageGeometry, folder, "settings_export_notice.png", [&] {
+        FileDialogAnswers answers;
+        answers.answer(exported);
+        dialog->onExportSpecialSetting();
+        QTest::qWait(300);
+    });
+    // A file whose hotkeys repeat one another: applied, with the partial warning.
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shots"));
+        file.setDatabaseName(exported);
+        file.open();
+        QSqlQuery(file).exec(QStringLiteral("UPDATE ShortcutsSetting SET setting_value = 'F9' WHERE setting_name IN "
+                                            "('shortcut_menu_help', 'shortcut_menu_setting')"));
+        file.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("shots"));
+    const QString textFile = scratch + QStringLiteral("/notes.db");
+    QFile text(textFile);
+    text.open(QIODevice::WriteOnly);
+    text.write("not a database\n");
+    text.close();
+    for (const auto& shot : {std::make_pair(exported, "settings_import_partial.png"),
+                             std::make_pair(textFile, "settings_import_unusable.png")}) {
+        ok &= shootCentred(dialog, kPageGeometry, folder, "settings_after_import.png", [&] {
+            FileDialogAnswers answers;
+            answers.answer(shot.first);
+            ok &= shootModal(folder, shot.second, "btnCWBConfirm", [&] { dialog->onImportSpecialSetting(); });
+        });
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,8 +165,8 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication application(argc, argv);
     const QString onlyPage = argc == 3 ? QString::fromLatin1(argv[2]) : QString();
-    if (argc < 2 || argc > 3 || !QStringList{"", "general", "report", "hotkey"}.contains(onlyPage)) {
-        std::fprintf(stderr, "usage: %s <folder> [general|report|hotkey]\n", argv[0]);
+    if (argc < 2 || argc > 3 || !QStringList{"", "general", "report", "hotkey", "preferences"}.contains(onlyPage)) {
+        std::fprintf(stderr, "usage: %s <folder> [general|report|hotkey|preferences]\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -149,6 +196,8 @@ int main(int argc, char** argv)
         ok &= shootReportPage(dialog, folder);
     if (onlyPage == QLatin1String("hotkey") || onlyPage.isEmpty())
         ok &= shootHotkeyPage(dialog, folder);
+    if (onlyPage == QLatin1String("preferences") || onlyPage.isEmpty())
+        ok &= shootPreferences(dialog, folder, dataHome.path());
     if (!onlyPage.isEmpty() && onlyPage != QLatin1String("general")) {
         delete dialog;
         SettingsDatabase::removeAllConnections();
