@@ -159,6 +159,8 @@ private:
     // cover slot (deleting a cover already there), any other type is deleted and null returned.
     // The kept page is given this document.
     ReportPage* insertPage(ReportPage* page);
+    // A new page read from its stored form within the document's margins, put in place by type.
+    void insertStoredPage(const QJsonObject& json);
     // The page of the template (applied first) put in place, or an empty content page when there is
     // no template or its page is not kept; missingWarning is logged when there is none.
     ReportPage* addPageFromTemplate(const OrvelReportPageTemplate* pageTemplate, const QString& missingWarning);

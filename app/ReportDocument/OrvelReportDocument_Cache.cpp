@@ -56,9 +56,7 @@ bool OrvelReportDocument::readCache(const QByteArray& bytes)
         stream >> pageText;
         if (stream.status() != QDataStream::Ok)
             break;
-        auto* page = new ReportPage();
-        page->deserialize(QJsonDocument::fromJson(pageText).object());
-        insertPage(page);
+        insertStoredPage(QJsonDocument::fromJson(pageText).object());
     }
     return true;
 }

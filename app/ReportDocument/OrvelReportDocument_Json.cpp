@@ -48,6 +48,17 @@ void OrvelReportDocument::readHeader(const QJsonObject& json)
     m_pageSetup = ReportBuilder::pageSetupFromJson(json.value(QStringLiteral("page_setup")).toObject());
 }
 
+void OrvelReportDocument::insertStoredPage(const QJsonObject& json)
+{
+    // Stored geometry lies within the document's margins: the page reads it there, so joining the
+    // document rescales nothing and a save and reopen leaves every element where it was.
+    auto* page = new ReportPage();
+    page->setHorizonMargin(m_pageSetup.horizonMargin);
+    page->setVerticalMargin(m_pageSetup.verticalMargin);
+    page->deserialize(json);
+    insertPage(page);
+}
+
 QJsonObject OrvelReportDocument::serializeToJson(int flag) const
 {
     QJsonObject json = headerJson(flag, true);
@@ -64,8 +75,6 @@ void OrvelReportDocument::deserialize(const QJsonObject& json)
     clearPages();
     const QJsonArray pages = json.value(QStringLiteral("report_pages")).toArray();
     for (const QJsonValue& value : pages) {
-        auto* page = new ReportPage();
-        page->deserialize(value.toObject());
-        insertPage(page);
+        insertStoredPage(value.toObject());
     }
 }

@@ -3,6 +3,7 @@
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportBuilder.h"
+#include "ReportDocument/ReportElementBase.h"
 #include "ReportDocument/ReportElementTextSegment.h"
 #include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
@@ -29,6 +30,8 @@
 
 namespace {
 
+using reporttest::fileBytes;
+using reporttest::writeBytes;
 using reporttest::ScopedEdition;
 
 QImage solidImage(QColor colour)
@@ -52,18 +55,6 @@ OrvelReportPageTemplate* makeTemplate(int type, int irSlots, const QJsonObject& 
     pageTemplate->setTemplateType(type);
     pageTemplate->setTemplateId(createTemplateId());
     return pageTemplate;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The cache records: a QDataStream of byte arrays.
@@ -226,10 +217,16 @@ TEST_F(ReportDocumentTest, JsonFormRoundTripsAndDropsWhatIsMissing)
     header->setText(QStringLiteral("header"));
     document->setPageHeader(header);
     document->setLogoImage(solidImage(Qt::green));
+    // An element across the whole content width, widened with the margins: it must come back as is.
+    ReportElementBase* wide = document->getPages()[1]->addReportElement(ReportElementType::Text);
+    wide->setGeometry(QRectF(91, 100, 413, 50));
     ReportPageSetup setup;
+    setup.horizonMargin = 60;
     setup.showPageNumber = 1;
     setup.logoEnabled = false;
     document->setPageSetup(setup);
+    const QRectF widened = wide->getGeometry();
+    EXPECT_LT(widened.left(), 91.0);
 
     const QJsonObject json = document->serializeToJson(ReportJsonForm::Document);
     EXPECT_EQ(json.value("ObjectType").toString(), QStringLiteral("ReportDocument"));
@@ -251,6 +248,10 @@ TEST_F(ReportDocumentTest, JsonFormRoundTripsAndDropsWhatIsMissing)
     EXPECT_EQ(copy.getPageSetup(), setup) << "the logo switch survives";
     EXPECT_EQ(copy.getPageFooter(), nullptr);
     EXPECT_EQ(copy.getFontSetup().fontSize, 14);
+    EXPECT_EQ(copy.getPages()[1]->getElements().first()->getGeometry(), widened);
+    OrvelReportDocument fromCache;
+    fromCache.deserialize(document->serialize(ReportJsonForm::Document));
+    EXPECT_EQ(fromCache.getPages()[1]->getElements().first()->getGeometry(), widened);
 
     // Reading a bare form drops the document's own values.
     copy.deserialize(QJsonObject{{"ObjectType", "ReportDocument"}});

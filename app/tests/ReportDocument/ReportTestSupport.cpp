@@ -13,6 +13,7 @@
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,6 +38,18 @@ void prepareReportEnvironment()
 QJsonObject parseJson(const char* text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray pngHeaderClaiming(quint32 width, quint32 height)

@@ -29,6 +29,10 @@ void prepareReportEnvironment();
 // The object of a JSON text (an empty object when it is none).
 QJsonObject parseJson(const char* text);
 
+// A file's bytes (empty when it cannot be read), and a file written with bytes (false on failure).
+QByteArray fileBytes(const QString& path);
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
 // The signature and a well-formed header chunk of a PNG claiming width x height pixels, with no
 // image data: a reader must refuse it by its size before decoding anything.
 QByteArray pngHeaderClaiming(quint32 width, quint32 height);
