@@ -8,10 +8,10 @@
 #include "Database/SettingsDatabase.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/FontsAndStyle.h"
-#include "Startup/PlaceholderWindow.h"
 #include "Startup/SingleApplication.h"
 #include "Startup/WorkerRegistry.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/FileManage/MainWindow.h"
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
 #include "Utils/Logger/OvMessageLogger.h"
 
@@ -46,12 +46,12 @@ void StartupSteps::loadLanguage(const QString& language)
 
 void StartupSteps::loadFonts()
 {
-    ::loadFonts(QCoreApplication::applicationDirPath());
+    MainWindow::loadFonts();
 }
 
 void StartupSteps::loadStyleSheet()
 {
-    ::loadStyleSheet();
+    MainWindow::loadStyleSheet();
 }
 
 bool StartupSteps::openDatabase()
@@ -88,7 +88,7 @@ void StartupSteps::loadPalettes()
 
 std::unique_ptr<QWidget> StartupSteps::createMainWindow()
 {
-    return std::make_unique<PlaceholderWindow>();
+    return std::make_unique<MainWindow>();
 }
 
 int StartupSteps::runEventLoop()

@@ -2,8 +2,8 @@
 
 #include "Common/AppPaths.h"
 #include "Database/SettingsDatabase.h"
-#include "Startup/PlaceholderWindow.h"
 #include "Startup/WorkerRegistry.h"
+#include "UI/FileManage/MainWindow.h"
 
 #include "AppTestSupport.h"
 #include "calorix/testsupport/DialogAnswerer.h"
@@ -162,12 +162,12 @@ TEST(StartupSequenceTest, TheRealSequenceShowsAWindowAndLeavesNoConnectionOrWork
     QThreadPool::globalInstance()->start([&release] { release.acquire(); });
     WorkerRegistry::instance().add(&worker, [&release] { release.release(); });
 
-    bool placeholderShown = false;
+    bool mainWindowShown = false;
     bool databaseInUse = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<PlaceholderWindow*>(window) && window->isVisible())
-                placeholderShown = true;
+            if (qobject_cast<MainWindow*>(window) && window->isVisible())
+                mainWindowShown = true;
         }
         databaseInUse = !QSqlDatabase::connectionNames().isEmpty();
         QCoreApplication::exit(0);
@@ -175,7 +175,7 @@ TEST(StartupSequenceTest, TheRealSequenceShowsAWindowAndLeavesNoConnectionOrWork
     StartupSteps steps;
     EXPECT_EQ(runStartup(steps, nullptr), 0);
 
-    EXPECT_TRUE(placeholderShown);
+    EXPECT_TRUE(mainWindowShown);
     EXPECT_TRUE(databaseInUse) << "the tables were set up";
     EXPECT_TRUE(QFileInfo::exists(SettingsDatabase::databaseFilePath()));
     EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
@@ -184,7 +184,7 @@ TEST(StartupSequenceTest, TheRealSequenceShowsAWindowAndLeavesNoConnectionOrWork
     EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
     EXPECT_EQ(WorkerRegistry::instance().runningCount(), 0);
     for (QWidget* window : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<PlaceholderWindow*>(window)) << "the window went with runStartup";
+        EXPECT_FALSE(qobject_cast<MainWindow*>(window)) << "the window went with runStartup";
     qApp->setStyleSheet(QString());
 }
 

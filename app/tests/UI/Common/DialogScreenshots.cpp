@@ -5,7 +5,6 @@
 //   xvfb-run ... build/bin/calorix_app_dialog_screenshots --screen <file.png>   (the whole screen,
 //                                                        e.g. while the program runs on it)
 
-#include "Startup/PlaceholderWindow.h"
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomMessageBox.h"
@@ -93,8 +92,5 @@ int main(int argc, char** argv)
     navigator.setPageSizeItems({QStringLiteral("10"), QStringLiteral("20")});
     ok &= shoot(&navigator, folder, "page_navigator.png");
 
-    PlaceholderWindow placeholder;
-    placeholder.resize(kPageGeometry.size());
-    ok &= shoot(&placeholder, folder, "placeholder_window.png");
     return ok ? 0 : 1;
 }

@@ -1,0 +1,68 @@
+#include "UI/FileManage/CoreWindowParts.h"
+
+#include "UI/FileManage/CheckUpdateDialog.h"
+#include "UI/FileManage/TaskAccountPage.h"
+#include "UI/HelpPage/HelpPage.h"
+#include "UI/SettingsPage/SettingPage.h"
+
+namespace {
+
+std::shared_ptr<CoreWindowParts>& installedParts()
+{
+    static std::shared_ptr<CoreWindowParts> parts;
+    return parts;
+}
+
+} // namespace
+
+CoreWindowParts::~CoreWindowParts() = default;
+
+QString CoreWindowParts::pageObjectName(int index)
+{
+    static const char* const names[kPageCount] = {"fileManagerPage",  "imageAnalysePage",   "videoAnalysePage",
+                                                  "reportEditPage", "imageAlgorithmPage", "taskAccountPage"};
+    return index >= 0 && index < kPageCount ? QString::fromLatin1(names[index]) : QString();
+}
+
+CoreWindowPage CoreWindowParts::createPage(int index)
+{
+    CoreWindowPage page;
+    switch (index) {
+    case 5:
+        page.widget = new TaskAccountPage;
+        break;
+    default:
+        // Not in this build yet: an empty page keeps the indexes.
+        page.widget = new QWidget;
+        break;
+    }
+    page.widget->setObjectName(pageObjectName(index));
+    return page;
+}
+
+QDialog* CoreWindowParts::createOverlay(Overlay overlay, QWidget* parent)
+{
+    switch (overlay) {
+    case Help:
+        return new HelpPage(parent);
+    case Setting:
+        return new SettingPage(parent);
+    case CheckUpdate:
+        return new CheckUpdateDialog(parent);
+    case Login:
+        break;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<CoreWindowParts> CoreWindowParts::current()
+{
+    if (!installedParts())
+        installedParts() = std::make_shared<CoreWindowParts>();
+    return installedParts();
+}
+
+void CoreWindowParts::install(std::shared_ptr<CoreWindowParts> parts)
+{
+    installedParts() = std::move(parts);
+}

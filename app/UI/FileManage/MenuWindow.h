@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class OrvelOss;
+class QAction;
+class QPushButton;
+
+namespace Ui {
+class MenuWindow;
+}
+
+// The 36-pixel bar at the top of the main window: the edition's logo and title, one checkable
+// button per page with its keyboard shortcut, the signed-in user with the user menu, help and
+// settings, and the frame buttons. It turns clicks, shortcuts, dropped files and the picture
+// requests into page indexes and requests to the page stack, and signs the remembered user in after
+// the window is shown. GUI thread only.
+class MenuWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MenuWindow(QWidget* parent = nullptr);
+    ~MenuWindow() override;
+
+    void setImageAnalyseChecked();
+    void setMaxButtonChecked(bool checked);
+    void updateTexts();
+    void setShortcutsEnabled(bool enabled);
+    void updateLogo();
+    // The confirmed logout: signed out, the account's remembered row and password removed.
+    void logout();
+    // Signs the first remembered row in when it asks for it and its password was remembered;
+    // silent on failure. The login button is disabled while the request runs.
+    void startAutomaticLogin();
+
+signals:
+    void sglCurrentIndexChanged(int index);
+    void sglShowMinMainWindow();
+    void sglShowMaxMainWindow();
+    void sglCloseMainWindow();
+    void sglDoShowHelpPage();
+    void sglDoShowSettingDialog();
+    void sglDoShowLoginDialog();
+
+public slots:
+    void onLoginSuccess(QString name);
+    // Asks before logging out.
+    void onLogoutSuccess();
+    void onDragJPGFileInApp(QString fileName);
+    void onDragMP4FileInApp(QString fileName);
+    void onDragIROVFileInApp(QString fileName);
+    void onUpdateShortcutMenuFileManage(QString shortcut);
+    void onUpdateShortcutMenuPicAnalyze(QString shortcut);
+    void onUpdateShortcutMenuVideoAnalyze(QString shortcut);
+    void onUpdateShortcutMenuReportEdit(QString shortcut);
+    void onUpdateShortcutMenuImgAlgorithm(QString shortcut);
+    void onUpdateShortcutMenuSetting(QString shortcut);
+    void onUpdateShortcutMenuHelp(QString shortcut);
+    void onUpdateShortcutEnable(bool shortcutEnable);
+    void onImageSingleAnalysis(QString uid, bool isanalysis);
+    void onImageSingleAnalysis(QString uid);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The seven buttons with a shortcut setting, in the settings' order.
+    struct ShortcutButton {
+        QPushButton* button;
+        const char* textKey;
+        const char* settingName;
+    };
+    QList<ShortcutButton> shortcutButtons() const;
+    void setShortcut(int which, const QString& shortcut);
+    void showLoggedOut();
+
+    std::unique_ptr<Ui::MenuWindow> ui;
+    OrvelOss* m_oss = nullptr;
+    QAction* m_changeAccountAction = nullptr;
+    QAction* m_logoutAction = nullptr;
+};
