@@ -1,6 +1,7 @@
 #include "UI/FileManage/CoreWindowParts.h"
 
 #include "UI/FileManage/CheckUpdateDialog.h"
+#include "UI/FileManage/LoginDialog.h"
 #include "UI/FileManage/TaskAccountPage.h"
 #include "UI/HelpPage/HelpPage.h"
 #include "UI/SettingsPage/SettingPage.h"
@@ -50,7 +51,7 @@ QDialog* CoreWindowParts::createOverlay(Overlay overlay, QWidget* parent)
     case CheckUpdate:
         return new CheckUpdateDialog(parent);
     case Login:
-        break;
+        return new LoginDialog(parent);
     }
     return nullptr;
 }
