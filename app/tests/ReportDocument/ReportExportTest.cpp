@@ -309,10 +309,7 @@ TEST_F(ReportExportTest, SavesWordDocumentsThatReadersOpen)
     const QByteArray body = we::test::zipEntry(file, "word/document.xml");
     const we::test::XmlNode xml = we::test::parseXml(body);
     EXPECT_EQ(xml.findAll("w:tbl").size(), 1 + 3 + 2) << "one table per element";
-    int breaks = 0;
-    for (const we::test::XmlNode* node : xml.findAll("w:br"))
-        breaks += node->attribute("w:type") == "page" ? 1 : 0;
-    EXPECT_EQ(breaks, 2) << "a break after the cover and after the first content page";
+    EXPECT_EQ(read["page_breaks"].toInt(), 2) << "a break after the cover and after the first content page";
     EXPECT_TRUE(body.contains("Readings"));
     EXPECT_TRUE(body.contains(QStringLiteral("\u5f00\u5173\u67dc").toUtf8()));
     EXPECT_TRUE(we::test::zipEntry(file, "word/header1.xml").contains("Plant inspection"));

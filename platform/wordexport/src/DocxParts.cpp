@@ -99,10 +99,12 @@ void writeTinyRunProperties(QXmlStreamWriter& xml)
 }
 
 // A paragraph one point high that carries no text.
-void startTinyParagraph(QXmlStreamWriter& xml)
+void startTinyParagraph(QXmlStreamWriter& xml, bool pageBreakBefore = false)
 {
     xml.writeStartElement(QStringLiteral("w:p"));
     xml.writeStartElement(QStringLiteral("w:pPr"));
+    if (pageBreakBefore)
+        xml.writeEmptyElement(QStringLiteral("w:pageBreakBefore"));
     xml.writeEmptyElement(QStringLiteral("w:spacing"));
     xml.writeAttribute(QStringLiteral("w:line"), number(kPointsToTwips));
     xml.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("exact"));
@@ -615,14 +617,11 @@ void writeArrowsParagraph(QXmlStreamWriter& xml, const QVector<ExportArrow>& arr
     xml.writeEndElement();
 }
 
+// The next page opens with a paragraph that starts a new page, rather than a break ending this
+// one: a reader that anchors floating tables to paragraphs then keeps the next page's tables on it.
 void writePageBreakParagraph(QXmlStreamWriter& xml)
 {
-    startTinyParagraph(xml);
-    xml.writeStartElement(QStringLiteral("w:r"));
-    writeTinyRunProperties(xml);
-    xml.writeEmptyElement(QStringLiteral("w:br"));
-    xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("page"));
-    xml.writeEndElement();
+    startTinyParagraph(xml, true);
     xml.writeEndElement();
 }
 

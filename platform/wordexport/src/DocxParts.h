@@ -94,6 +94,7 @@ bool writeInlinePictureRun(QXmlStreamWriter& xml, const QImage& picture, const Q
 bool writeElement(QXmlStreamWriter& xml, const ExportElement& element, DocxPartContext& context);
 // A paragraph holding the page's arrows, anchored to the page; nothing for no arrows.
 void writeArrowsParagraph(QXmlStreamWriter& xml, const QVector<ExportArrow>& arrows, DocxPartContext& context);
+// Opens the next page: an empty 1-pt paragraph that starts a new page.
 void writePageBreakParagraph(QXmlStreamWriter& xml);
 
 } // namespace calorix::wordexport::detail

@@ -90,7 +90,7 @@ def main():
     result = {
         'sections': [section(item) for item in document.sections],
         'tables': [table(item) for item in document.tables],
-        'page_breaks': len(body.xpath('.//w:br[@w:type="page"]')),
+        'page_breaks': len(body.xpath('.//w:br[@w:type="page"]')) + len(body.xpath('.//w:pPr/w:pageBreakBefore')),
         'body_paragraphs': len(document.paragraphs),
     }
     json.dump(result, sys.stdout, ensure_ascii=False, indent=1)
