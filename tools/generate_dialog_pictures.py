@@ -36,6 +36,8 @@ Output (relative to the repository root):
       22 x 22, at rest, hovered, pressed (tools/analyse_widget_pictures.py)
   app/resources/image/manager/: the file manager's folder icon (file.png) and the add and delete
       buttons of its dark lists (bot_add_*, bot_delete_*; tools/manager_pictures.py)
+  app/resources/image/main/, image_Tavrik/main/: the menu bar's tool and frame buttons, the user
+      pictures and the edition logos (tools/main_window_pictures.py)
 
 Invariants checked before anything is written:
   - the close pictures are 30 x 30 RGBA (the button's fixed size), a white (or dark) cross on a
@@ -73,6 +75,7 @@ from analyse_widget_pictures import analyse_widget_pictures
 from dialog_picture_shapes import (Canvas, check_palette_tool_pictures, coverage, palette_tool_pictures, png, polygon,
                                    rounded_rect, union)
 from generated_files import write_or_check
+from main_window_pictures import main_window_pictures
 from manager_pictures import manager_pictures
 from panel_pictures import panel_pictures
 
@@ -377,6 +380,7 @@ def outputs():
     files.update({path: png(width, height, rows) for path, (width, height, rows) in panel_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in analyse_widget_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in manager_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in main_window_pictures().items()})
     return files
 
 
