@@ -34,6 +34,10 @@ Output (relative to the repository root):
       radio indicators (edition 8 its own checked one)
   app/resources/image/analyse/pop_min_delete_n/_h/_p.png: the analysis widget's tile close button,
       22 x 22, at rest, hovered, pressed (tools/analyse_widget_pictures.py)
+  app/resources/image/analyse/page_*.png: the image analysis page's pictures (tools/page_pictures.py):
+      its function bar's 13 icon buttons in five states each (page_save_n.png ... page_isotherm_d.png,
+      30 x 30), the show-scale mark (22 x 22) and the strips that bring the side panels back
+      (12 x 100, at rest and hovered)
   app/resources/image/manager/: the file manager's folder icon (file.png) and the add and delete
       buttons of its dark lists (bot_add_*, bot_delete_*; tools/manager_pictures.py)
   app/resources/image/main/, image_Tavrik/main/: the menu bar's tool and frame buttons, the user
@@ -58,7 +62,7 @@ Invariants checked before anything is written:
   - the panel pictures have the sizes of the widgets they fill; a tool button's five states differ
     in colour only; mirrored pairs (rotate left and right, hide left and right, fold and unfold,
     horizontal and vertical flip) are exact mirrors; the tile close button is symmetric about both
-    middles;
+    middles; the page's buttons' five states differ in colour only and its two strips are mirrors;
   - the file manager's list buttons are symmetric about their vertical middle, and none of its
     pictures touches its border.
 
@@ -77,6 +81,7 @@ from dialog_picture_shapes import (Canvas, check_palette_tool_pictures, coverage
 from generated_files import write_or_check
 from main_window_pictures import main_window_pictures
 from manager_pictures import manager_pictures
+from page_pictures import page_pictures
 from panel_pictures import panel_pictures
 
 OUTPUT_DIR = "app/resources/image/public/"
@@ -381,6 +386,7 @@ def outputs():
     files.update({path: png(width, height, rows) for path, (width, height, rows) in analyse_widget_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in manager_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in main_window_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in page_pictures().items()})
     return files
 
 

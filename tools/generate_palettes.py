@@ -19,6 +19,12 @@ Outputs (paths relative to the repository root):
   app/resources/palette/palette.qrc            their resource list (prefix "/palette")
   tools/palette_contact_sheet.png              one labelled strip per palette (entry 0 at the left:
                                                each strip is the palette's colour bar on its side)
+  app/resources/image/analyse/tool_palette_*.png   the image page's 26 palette icons, one per palette
+                                               of group 0 (family 11) in its order, under the names the
+                                               page looks up ("tool_palette_07 _Medical1.png" and
+                                               "tool_palette_08 _Medical2.png" keep their blank): 24 x 24,
+                                               a dark frame round the palette standing upright, its
+                                               hot end (entry 255) in the top row, entry 0 at the bottom
 
 Run by hand after a change and commit the outputs with it:
   tools/generate_palettes.py            rewrite the outputs
@@ -288,6 +294,50 @@ def png_scanlines(png):
         return None
 
 
+ICON_DIR = "app/resources/image/analyse"
+ICON_SIZE = 24
+ICON_FRAME = (30, 30, 30)
+# The icon names in group 0's order; the page finds a palette's icon by its name key.
+ICON_NAMES = ["00_WhiteHot", "01_BlackHot", "02_IronRed", "03_Fulgurite", "04_HotIron", "05_Medical",
+              "06_Medical0", "07 _Medical1", "08 _Medical2", "09_Arctic", "10_BodyDRT", "11_RainBow1",
+              "12_RainBow2", "13_RainBow3", "14_Tint1", "15_Tint2", "16_Tint3", "17_IceFire",
+              "18_ReverseIceFire", "19_Steps", "20_Sepia", "21_GreenHot", "22_BlueHot", "23_Winter",
+              "24_HighLight", "25_Amber"]
+
+
+def icon_entry(row):
+    """The palette entry an inside row of an icon shows: 255 at the top, 0 at the bottom."""
+    inside = ICON_SIZE - 2
+    return round(255 * (inside - 1 - row) / (inside - 1))
+
+
+def palette_icon(data):
+    """Rows of (r, g, b): the frame, and inside it the palette upright."""
+    rows = []
+    for y in range(ICON_SIZE):
+        if y in (0, ICON_SIZE - 1):
+            rows.append([ICON_FRAME] * ICON_SIZE)
+            continue
+        b, g, r = data[icon_entry(y - 1) * 4:icon_entry(y - 1) * 4 + 3]
+        rows.append([ICON_FRAME] + [(r, g, b)] * (ICON_SIZE - 2) + [ICON_FRAME])
+    return rows
+
+
+def palette_icons(files):
+    group_zero = [(index, data) for (group, index, _, data) in files.values() if group == 0]
+    if len(group_zero) != len(ICON_NAMES):
+        raise SystemExit("%d palettes in group 0, %d icon names" % (len(group_zero), len(ICON_NAMES)))
+    icons = {}
+    for index, data in sorted(group_zero):
+        rows = palette_icon(data)
+        # The icon shows its palette's two ends where the bar has them.
+        top, bottom = rows[1][1], rows[-2][1]
+        if top != tuple(data[1022:1019:-1]) or bottom != tuple(data[2::-1]):
+            raise SystemExit("icon %s does not show its palette's ends" % ICON_NAMES[index])
+        icons["%s/tool_palette_%s.png" % (ICON_DIR, ICON_NAMES[index])] = render_png(rows)
+    return icons
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare with the committed outputs")
@@ -295,6 +345,7 @@ def main():
     files = palette_files()
     outputs = {"%s/%s" % (RESOURCE_DIR, path): data for path, (_, _, _, data) in files.items()}
     outputs["%s/palette.qrc" % RESOURCE_DIR] = render_qrc(files)
+    outputs.update(palette_icons(files))
     result = write_or_check(outputs, args.check, "generate_palettes.py")
     pixels = sheet_pixels(files)
     sheet = ROOT / CONTACT_SHEET

@@ -15,129 +15,22 @@
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
+#include "AnalyseScenes.h"
 #include "ScreenshotSupport.h"
-#include "calorix/testsupport/GridPictureFixtures.h"
-#include "calorix/testsupport/OrvelPictureFixtures.h"
-#include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QMouseEvent>
 #include <QTest>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
+
+using namespace analysescenes;
 
 namespace {
 
 const QRect kPage(40, 40, 1200, 800);
-
-// Degrees of a scene: a warm valve left of centre, a cooler pipe, a gentle floor gradient.
-float sceneTemperature(int x, int y, int width, int height)
-{
-    const double u = double(x) / width;
-    const double v = double(y) / height;
-    const double valve = 24.0 * std::exp(-(std::pow((u - 0.38) / 0.12, 2) + std::pow((v - 0.45) / 0.16, 2)));
-    const double pipe = std::abs(v - 0.75) < 0.05 ? -4.0 : 0.0;
-    return float(21.0 + 6.0 * u + 3.0 * v + valve + pipe);
-}
-
-QJsonObject storedObject(const char* name, int type, const QList<QPoint>& points)
-{
-    QJsonArray stored;
-    for (const QPoint& point : points)
-        stored.append(QJsonObject{{"x", point.x()}, {"y", point.y()}});
-    return QJsonObject{{"name", name}, {"analyser_type", type}, {"show_type", 1}, {"emiss", 95},
-                       {"distance", 20}, {"humidity", 60},      {"reflect_temp", 250}, {"point", stored}};
-}
-
-QString writeGridScene(const calorix::testsupport::TempDir& dir, const std::string& name, int isoType)
-{
-    calorix::testsupport::GridPictureRecipe recipe;
-    recipe.width = 640;
-    recipe.height = 512;
-    recipe.temperatures.resize(size_t(recipe.width) * recipe.height);
-    for (int y = 0; y < recipe.height; ++y) {
-        for (int x = 0; x < recipe.width; ++x)
-            recipe.temperatures[size_t(y) * recipe.width + x] = sceneTemperature(x, y, recipe.width, recipe.height);
-    }
-    QImage front(recipe.width, recipe.height, QImage::Format_RGB32);
-    front.fill(QColor(60, 60, 60));
-    recipe.picture = front;
-    recipe.document = QJsonObject{
-        {"iso_param", QJsonObject{{"iso_type", isoType},
-                                  {"iso_hightemperature", 420},
-                                  {"iso_lowtemperature", 250},
-                                  {"iso_color", int(0xFFFF2020u)},
-                                  {"iso_othercolor", int(0xFF2060FFu)}}},
-        {"palette_param", QJsonObject{{"palette_index", 2}}},
-        {"analyser_param", QJsonArray{storedObject("R1", 2, {{160, 130}, {330, 330}}),
-                                      storedObject("L1", 4, {{60, 400}, {580, 360}}),
-                                      storedObject("P1", 1, {{480, 120}})}},
-    };
-    const QString path = calorix::testsupport::writeGridPicture(dir, name, recipe);
-    // The visible companion: a plain daylight picture of the same scene.
-    QImage visible(1280, 1024, QImage::Format_RGB32);
-    for (int y = 0; y < visible.height(); ++y) {
-        for (int x = 0; x < visible.width(); ++x) {
-            const bool valve = std::pow((x - 490.0) / 150, 2) + std::pow((y - 460.0) / 160, 2) < 1.0;
-            const bool pipe = std::abs(y - 768) < 50;
-            visible.setPixel(x, y, valve ? qRgb(150, 120, 90) : pipe ? qRgb(110, 110, 120) : qRgb(190, 200, 205));
-        }
-    }
-    QString visiblePath = path;
-    visiblePath.replace(QStringLiteral("/IRI_"), QStringLiteral("/VIS_"));
-    visible.save(visiblePath, "jpeg");
-    return path;
-}
-
-QString writeRadiometricScene(const calorix::testsupport::TempDir& dir, const std::string& name)
-{
-    const int width = 320;
-    const int height = 240;
-    calorix::testsupport::RadiometricJpegRecipe recipe = calorix::testsupport::radiometricJpegRecipe(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            recipe.y16[size_t(y) * width + x] = int16_t(900 + 10 * sceneTemperature(x, y, width, height));
-    }
-    return calorix::testsupport::writeRadiometricJpeg(dir, name, recipe);
-}
-
-QString writeProtobufScene(const calorix::testsupport::TempDir& dir, const std::string& name)
-{
-    calorix::testsupport::OrvelPictureRecipe recipe;
-    recipe.segmentLength = 1000;
-    recipe.frame.resize(size_t(recipe.width) * recipe.height);
-    for (int y = 0; y < recipe.height; ++y) {
-        for (int x = 0; x < recipe.width; ++x) {
-            const float degrees = sceneTemperature(recipe.width - 1 - x, y, recipe.width, recipe.height);
-            const int entry = int((degrees - calorix::testsupport::kOrvelTableStartTemp) * 10.0f);
-            recipe.frame[size_t(y) * recipe.width + x] = uint16_t(calorix::testsupport::kOrvelCurveFirstRaw +
-                                                                  calorix::testsupport::kOrvelCurveRawStep * entry);
-        }
-    }
-    const QByteArray bytes = calorix::testsupport::makeOrvelPictureFile(recipe);
-    return QString::fromStdString(dir.writeFile(name, bytes.toStdString()));
-}
-
-// A pointer move over the canvas at a picture pixel, as the mouse gives it.
-void hover(GraphicsView* view, const QPoint& pixel)
-{
-    const QPoint at = view->mapFromScene(QPointF(pixel) + QPointF(0.5, 0.5));
-    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &move);
-    QTest::qWait(100);
-}
-
-QString uidOf(const QString& path)
-{
-    return ImageManagement::instance()->getImage(path)->getImageId();
-}
 
 } // namespace
 
@@ -177,7 +70,7 @@ int main(int argc, char** argv)
                              std::make_pair(protobuf, "single_protobuf.png")}) {
         single.openImageByPath(shot.first);
         const InfraredImage* picture = single.picture();
-        hover(single.infraredView(), QPoint(picture->getWidth() * 38 / 100, picture->getHeight() * 45 / 100));
+        hoverCanvas(single.infraredView(), QPoint(picture->getWidth() * 38 / 100, picture->getHeight() * 45 / 100));
         ok = saveScreen(kPage, folder.filePath(QString::fromLatin1(shot.second))) && ok;
     }
 
@@ -185,14 +78,14 @@ int main(int argc, char** argv)
     single.onPaletteChanged(false, 5);
     single.onManualMapping(26.0f, 46.0f);
     single.onIsoChange(38.0f, 60.0f);
-    hover(single.infraredView(), QPoint(600, 20));
+    hoverCanvas(single.infraredView(), QPoint(600, 20));
     ok = saveScreen(kPage, folder.filePath(QStringLiteral("single_grid_recoloured.png"))) && ok;
-    hover(single.infraredView(), QPoint(250, 230));
+    hoverCanvas(single.infraredView(), QPoint(250, 230));
     ok = saveScreen(kPage, folder.filePath(QStringLiteral("single_grid_readout_in_object.png"))) && ok;
     single.onSavePic();
     single.onCloseWidget();
     single.enterPage();
-    hover(single.infraredView(), QPoint(250, 230));
+    hoverCanvas(single.infraredView(), QPoint(250, 230));
     ok = saveScreen(kPage, folder.filePath(QStringLiteral("single_grid_reopened.png"))) && ok;
     single.onThumbnailClicked();
     QTest::qWait(100);
@@ -206,12 +99,12 @@ int main(int argc, char** argv)
     view.show();
     if (!QTest::qWaitForWindowExposed(&view))
         std::fprintf(stderr, "window not exposed in time\n");
-    const QStringList uids = {uidOf(grid),     uidOf(jpeg),        uidOf(protobuf),
-                              uidOf(gridTwo), uidOf(jpegTwo), uidOf(protobufTwo)};
+    const QStringList uids = {registeredUid(grid),     registeredUid(jpeg),        registeredUid(protobuf),
+                              registeredUid(gridTwo), registeredUid(jpegTwo), registeredUid(protobufTwo)};
     view.batchAnalysisWithIds(uids);
     view.onSelectAnalyseWidget(uids.at(1));
     QTest::qWait(200);
-    hover(view.currentTile()->infraredView(), QPoint(120, 110));
+    hoverCanvas(view.currentTile()->infraredView(), QPoint(120, 110));
     ok = saveScreen(kPage, folder.filePath(QStringLiteral("batch_2x3_second_active.png"))) && ok;
     view.onSelectAnalyseWidget(uids.at(3));
     view.slotPaletteChanged(false, 8);

@@ -1,0 +1,694 @@
+#include "UI/ImageAnalyse/ImageAnalysePage.h"
+
+#include "ui_ImageAnalysePage.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/GlobalAttribute.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "UI/Common/DisplayHelpers.h"
+#include "UI/ImageAnalyse/ImageAnalysePageFlows.h"
+#include "UI/ImageAnalyse/ImageAnalysePalettePanel.h"
+#include "UI/ImageAnalyse/PalettePreviewWidget.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <iterator>
+#include <mutex>
+
+namespace imageanalysepage {
+
+constexpr int kPalettePopupWidth = 376;
+constexpr int kPalettePopupHeight = 265;
+
+// The show-scale list, by index: what each object's label on the canvas shows.
+constexpr const char* kShowScaleKeys[] = {"IMAGE_ANALYSE_NAME_HIGH",    "IMAGE_ANALYSE_NAME_LOW",
+                                          "IMAGE_ANALYSE_NAME_AVERAGE", "IMAGE_ANALYSE_SHOW_HIGH",
+                                          "IMAGE_ANALYSE_SHOW_LOW",     "IMAGE_ANALYSE_SHOW_AVERAGE",
+                                          "IMAGE_ANALYSE_SHOW_NAME",    "IMAGE_ANALYSE_SCALE_HIDE"};
+
+bool hidesSmartAnalysis(int edition)
+{
+    return edition == 8 || edition == 14 || edition == 15;
+}
+
+// The lists and records the picture widget's workers hand over travel queued, under their own
+// names.
+void registerPageTypes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerImageRecordMetaTypes();
+        qRegisterMetaType<PaletteType>("PaletteType");
+        qRegisterMetaType<QList<QImage>>("QList<QImage>");
+        qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
+        qRegisterMetaType<QList<AnalysePointTemp>>("QList<AnalysePointTemp>");
+        qRegisterMetaType<QMap<qint64, Analyser_T>>("QMap<qint64,Analyser_T>");
+        qRegisterMetaType<PaletteWidgetInfo>("PaletteWidgetInfo");
+        qRegisterMetaType<QList<PaletteWidgetInfo>>("QList<PaletteWidgetInfo>");
+    });
+}
+
+} // namespace imageanalysepage
+
+ImageAnalysePage::ImageAnalysePage(QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::ImageAnalysePage>()),
+      m_flows(std::make_unique<ImageAnalysePageFlows>(*this)),
+      m_palettePanel(std::make_unique<ImageAnalysePalettePanel>(*this))
+{
+    ui->setupUi(this);
+    initPage();
+    initConnections();
+}
+
+ImageAnalysePage::~ImageAnalysePage()
+{
+    onClosePic();
+    // The children go after this class's part: nothing they send may reach it any more.
+    const QList<QObject*> children = findChildren<QObject*>();
+    for (QObject* child : children)
+        disconnect(child, nullptr, this, nullptr);
+}
+
+ImageAnalyseWidget* ImageAnalysePage::singleWidget() const
+{
+    return ui->imageAnalyseWidget;
+}
+
+ImageAnalyseView* ImageAnalysePage::gridView() const
+{
+    return ui->imageAnalyseView;
+}
+
+ImageChart* ImageAnalysePage::chart() const
+{
+    return ui->imageChart;
+}
+
+void ImageAnalysePage::initPage()
+{
+    ui->imageAnalyseWidget->setSingleMode();
+    bindControls(true);
+    showStackPage(0);
+    buildSaveMenu();
+
+    m_palettePanel->fillPaletteComboBox(PaletteType(2));
+    ui->boxFakeColor->setCurrentIndex(2);
+    ui->boxFakeColor->setToolTip(ui->boxFakeColor->currentText());
+    m_palettePanel->updatePaletteIcon(PaletteType(2), 2);
+
+    for (int index = 0; index < int(std::size(imageanalysepage::kShowScaleKeys)); ++index)
+        ui->boxShowScale->insertItem(index, QString());
+    retranslate();
+
+    ui->imageChart->hide();
+    ui->leftShowWidget->hide();
+    ui->rightShowWidget->hide();
+    ui->customBarRuler->setEditEnabled(false);
+    ui->imageAttribute->setMeasureParamEditable(false, false);
+    ui->boxFakeColor->hide();
+
+    buildPalettePopup();
+    if (imageanalysepage::hidesSmartAnalysis(ConfigInfo::getVersionType()))
+        ui->smartAnalyseWidget->hide();
+    ui->graphicsTool->setToolsEnabled(false);
+    setFunctionButtonsEnabled(false);
+}
+
+void ImageAnalysePage::buildSaveMenu()
+{
+    m_saveMenu = new QMenu(ui->btnSavePic);
+    m_saveMenu->setObjectName(QStringLiteral("menuSavePic"));
+    m_saveMenu->setToolTipsVisible(true);
+    QAction* save = m_saveMenu->addAction(QString());
+    QAction* saveAs = m_saveMenu->addAction(QString());
+    save->setShortcut(QKeySequence());
+    saveAs->setShortcut(QKeySequence());
+    connect(save, &QAction::triggered, this, &ImageAnalysePage::onSavePic);
+    connect(saveAs, &QAction::triggered, this, &ImageAnalysePage::onSaveAsPic);
+    ui->btnSavePic->setMenu(m_saveMenu);
+}
+
+void ImageAnalysePage::buildPalettePopup()
+{
+    m_palettePreview = new PalettePreviewWidget(this);
+    m_palettePreview->setFixedSize(imageanalysepage::kPalettePopupWidth, imageanalysepage::kPalettePopupHeight);
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_palettePreview);
+    connect(this, &ImageAnalysePage::sglSetPaletteInfo, m_palettePreview, &PalettePreviewWidget::slotSetPaletteInfo);
+    connect(m_palettePreview, &PalettePreviewWidget::sigPaletteChange, this, &ImageAnalysePage::onPaletteChanged);
+    connect(m_palettePreview, &PalettePreviewWidget::sigUpdateName, this, &ImageAnalysePage::onUpdatePaletteBtnNmae);
+
+    m_paletteMenu = new QMenu(this);
+    m_paletteMenu->setObjectName(QStringLiteral("menuPalette"));
+    m_paletteMenu->setContentsMargins(0, 0, 0, 0);
+    m_paletteMenu->setLayout(layout);
+    m_paletteMenu->setStyleSheet(QStringLiteral("QMenu {background: rgba(83,83,83,1); }"));
+    m_paletteMenu->setMouseTracking(true);
+    // A click on a tile picks a palette: the popup goes with it.
+    connect(m_palettePreview, &PalettePreviewWidget::sigPaletteChange, m_paletteMenu, &QMenu::close);
+
+    ui->toolFakeColor->setMenu(m_paletteMenu);
+    ui->toolFakeColor->setPopupMode(QToolButton::InstantPopup);
+    ui->toolFakeColor->setLayoutDirection(Qt::LeftToRight);
+    ui->toolFakeColor->setArrowType(Qt::NoArrow);
+    ui->toolFakeColor->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void ImageAnalysePage::initConnections()
+{
+    using P = ImageAnalysePage;
+    using W = ImageAnalyseWidget;
+    using V = ImageAnalyseView;
+    ImageAnalyseWidget* single = ui->imageAnalyseWidget;
+    ImageAnalyseView* grid = ui->imageAnalyseView;
+    ImageChart* chart = ui->imageChart;
+
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &P::retranslate);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragJPGFileInApp, this,
+            &P::onImageSingleAnalysisWithPath);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
+            &P::onImageSingleAnalysisWithId);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this,
+            &P::onImageBatchAnalysisWithId);
+    connect(ui->graphicsTool, &GraphicsTool::sglClickHideButton, ui->graphicsTool, &QWidget::hide);
+    connect(ui->graphicsTool, &GraphicsTool::sglClickHideButton, ui->leftShowWidget, &QWidget::show);
+    connect(ui->imageAttribute, &ImageAttribute::sglClickHideButton, ui->imageAttribute, &QWidget::hide);
+    connect(ui->imageAttribute, &ImageAttribute::sglClickHideButton, ui->rightShowWidget, &QWidget::show);
+    connect(ui->btnLeftShow, &QPushButton::clicked, ui->leftShowWidget, &QWidget::hide);
+    connect(ui->btnLeftShow, &QPushButton::clicked, ui->graphicsTool, &QWidget::show);
+    connect(ui->btnRightShow, &QPushButton::clicked, ui->rightShowWidget, &QWidget::hide);
+    connect(ui->btnRightShow, &QPushButton::clicked, ui->imageAttribute, &QWidget::show);
+
+    connect(single, &W::sglImageOpenSuccess, this, &P::onImageOpenSuccess);
+    connect(single, &W::sglSetAttribute, this, &P::onSetAttribute);
+    connect(single, &W::sglSetAttributeWithIRImage, this, &P::onSetAttributeWithIRImage);
+    connect(single, &W::sglUpdateAttribute, this, &P::onUpdateAttribute);
+    connect(single, &W::sglCloseImage, this, &P::onClosePic);
+    connect(single, &W::sglResetGraphicsTool, this, &P::onResetGraphicsTool);
+    connect(single, &W::sglResetAnalyPage, this, &P::onResetAnalyPage);
+    connect(single, &W::sglClearImageInfo, this, &P::onClearImageInfo);
+    connect(single, &W::sglSetThumbnailIrImage, this, &P::onSetThumbnailIrImage);
+    connect(single, &W::sglThumbnailClicked, this, &P::onThumbnailClicked);
+
+    connect(single, &W::sglDiagramInfo, chart, &ImageChart::setDiagramInfo);
+    connect(single, &W::sglHistogramInfo, chart, &ImageChart::setHistogramInfo);
+
+    connect(single, &W::sglSetImportantLevel, this, &P::onSetImportantLevel);
+    connect(single, &W::sglUpdateMappingSliderValue, this, &P::onUpdateMappingSliderValue);
+    connect(single, &W::sglUpdateMappingSliderRange, this, &P::onUpdateMappingSliderRange);
+    connect(single, &W::sglUpdatePaletteColor, this, &P::onUpdatePaletteColor);
+    connect(single, &W::sglUpdateCustomPaletteColor, this, &P::onUpdateCustomPaletteColor);
+    connect(single, &W::sglUpdateCustomPaletteControl, this, &P::onUpdateCustomPaletteControl);
+    connect(single, &W::sglCreatePaletteWidget, this, &P::onCreatePaletteWidget);
+    connect(single, &W::sglSetIsoDoubleSlider, this, &P::onSetIsoDoubleSlider);
+    connect(single, &W::sglSetIsoDoubleSliderWithPaletteInfo, this, &P::onSetIsoDoubleSliderWihtPaletteInfo);
+    connect(single, &W::sglSetIsoAvgValue, this, &P::onSetIsoAvgValue);
+    connect(single, &W::sglUpdateBtnVoiceNotes, this, &P::onUpdateBtnVoiceNotes);
+    connect(single, &W::sglUpdateBtnHistogram, this, &P::onUpdateBtnHistogram);
+    connect(single, &W::sglSetBtnHistogramEnabled, this, &P::onSetBtnHistogramEnabled);
+    connect(single, &W::sglUpdateBtnDiagram, this, &P::onUPdateBtnDiagram);
+    connect(single, &W::sglSetBtnDiagramEnabled, this, &P::onSetBtnDiagramEnabled);
+    connect(single, &W::sglUpdateBtnObjectData, this, &P::onUpdateBtnObjectData);
+    connect(single, &W::sglUpdateImageChart, this, &P::onUpdateImageChart);
+    connect(single, &W::sglSetTableItem, this, &P::onSetTableItem);
+
+    connect(ui->boxShowScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &P::onShowScaleChanged);
+
+    connect(single, &W::sglUpdateImageInfo, this, &P::onUpdateImageInfo);
+    connect(single, &W::sglSetTempRange, this, &P::onSetTempRange);
+    connect(single, &W::sglGraphicsToolSelect, this, &P::onGraphicsToolSelect);
+
+    connect(grid, &V::sglImageOpenSuccess, this, &P::onImageOpenSuccess);
+    connect(grid, &V::sglSetAttribute, this, &P::onSetAttribute);
+    connect(grid, &V::sglSetAttributeWithIRImage, this, &P::onSetAttributeWithIRImage);
+    connect(grid, &V::sglUpdateAttribute, this, &P::onUpdateAttribute);
+    connect(grid, &V::sglCloseImage, this, &P::onClosePic);
+    connect(grid, &V::sglResetGraphicsTool, this, &P::onResetGraphicsTool);
+    connect(grid, &V::sglClearImageInfo, this, &P::onClearImageInfo);
+    connect(grid, &V::sglSetThumbnailIrImage, this, &P::onSetThumbnailIrImage);
+    connect(grid, &V::sglThumbnailClicked, this, &P::onThumbnailClicked);
+
+    connect(grid, &V::sglDiagramInfo, chart, &ImageChart::setDiagramInfo);
+    connect(grid, &V::sglHistogramInfo, chart, &ImageChart::setHistogramInfo);
+
+    connect(grid, &V::sglSetImportantLevel, this, &P::onSetImportantLevel);
+    connect(grid, &V::sglUpdateMappingSliderValue, this, &P::onUpdateMappingSliderValue);
+    connect(grid, &V::sglUpdateMappingSliderRange, this, &P::onUpdateMappingSliderRange);
+    connect(grid, &V::sglUpdatePaletteColor, this, &P::onUpdatePaletteColor);
+    connect(grid, &V::sglUpdateCustomPaletteColor, this, &P::onUpdateCustomPaletteColor);
+    connect(grid, &V::sglUpdateCustomPaletteControl, this, &P::onUpdateCustomPaletteControl);
+    connect(grid, &V::sglCreatePaletteWidget, this, &P::onCreatePaletteWidget);
+    connect(grid, &V::sglSetIsoDoubleSlider, this, &P::onSetIsoDoubleSlider);
+    connect(grid, &V::sglSetIsoDoubleSliderWithPaletteInfo, this, &P::onSetIsoDoubleSliderWihtPaletteInfo);
+    connect(grid, &V::sglSetIsoAvgValue, this, &P::onSetIsoAvgValue);
+    connect(grid, &V::sglUpdateBtnVoiceNotes, this, &P::onUpdateBtnVoiceNotes);
+    connect(grid, &V::sglUpdateImageInfo, this, &P::onUpdateImageInfo);
+
+    imageanalysepage::registerPageTypes();
+
+    connect(grid, &V::sglImageDblClicked, this, &P::onImageDblClicked);
+    connect(single, &W::sglWidgetDblClicked, this, &P::onExitImageWidget);
+    connect(single, &W::sglImagePos, this, &P::onImagePos);
+    connect(chart, &ImageChart::sigUpdatePointShow, single, &W::onUpdatePointShow);
+    connect(single, &W::sglSetTempArray, chart, &ImageChart::onSetTempArray);
+}
+
+// --- Binding ---
+
+void ImageAnalysePage::bindControls(bool toSingleWidget)
+{
+    if (m_isBound && m_boundToSingle == toSingleWidget)
+        return;
+    for (const QMetaObject::Connection& connection : qAsConst(m_bindings))
+        disconnect(connection);
+    m_bindings.clear();
+    m_isBound = true;
+    m_boundToSingle = toSingleWidget;
+
+    using P = ImageAnalysePage;
+    if (toSingleWidget) {
+        using W = ImageAnalyseWidget;
+        W* target = ui->imageAnalyseWidget;
+        m_bindings = {
+            connect(this, &P::sglSavePic, target, &W::onSavePic),
+            connect(this, &P::sglSaveAsPic, target, &W::onSaveAsPic),
+            connect(this, &P::sglPaletteChanged, target, &W::onPaletteChanged),
+            connect(ui->graphicsTool, &GraphicsTool::sglGraphicsToolChanged, target, &W::onGraphicsToolChanged),
+            connect(ui->btnImageInput, &QPushButton::clicked, target, &W::onLoadImage),
+            connect(ui->btnExportData, &QPushButton::clicked, target, &W::onExportData),
+            connect(ui->btnSmartAnalyse, &QPushButton::clicked, target, &W::onSmartAnalyse),
+            connect(this, &P::sglSingleAnalysis, this, &P::onSingleAnalysis),
+            connect(ui->btnExportReport, &QPushButton::clicked, target, &W::onExportReport),
+            connect(ui->btnFakeColor, &QPushButton::clicked, target, &W::onFakeColor),
+            connect(ui->btnHistogram, &QPushButton::clicked, target, &W::onBtnHistogramClicked),
+            connect(ui->btnDiagram, &QPushButton::clicked, target, &W::onBtnDiagramClicked),
+            connect(ui->btnObjectData, &QPushButton::clicked, target, &W::onObjectData),
+            connect(ui->btnImageFusion, &QPushButton::clicked, target, &W::onImageFusion),
+            connect(ui->btnThreeDimen, &QPushButton::clicked, target, &W::onThreeDimen),
+            connect(ui->btnTextNotes, &QPushButton::clicked, target, &W::onTextNotes),
+            connect(ui->btnVoiceNotes, &QPushButton::clicked, target, &W::onVoiceNotes),
+            connect(ui->btnPosNotes, &QPushButton::clicked, target, &W::onPosNotes),
+            connect(ui->btnAnalyseObject, &QPushButton::clicked, target, &W::onAnalyseObject),
+            connect(ui->btnAnalyseBatch, &QPushButton::clicked, target, &W::onAnalyseBatch),
+            connect(ui->btnIsothermSet, &QPushButton::clicked, target, &W::onIsothermSet),
+            connect(ui->imageAttribute, &ImageAttribute::sglImageClicked, target, &W::onThumbnailClicked),
+            connect(ui->imageAttribute, &ImageAttribute::sglMeasureParamChange, target, &W::onMeasureParamChange),
+            connect(ui->customSlider, &ImageDoubleSlider::sglUpdateSliderValue, target, &W::onManualMapping),
+            connect(ui->btnCustomRuler, &QPushButton::clicked, target, &W::onAutoMapping),
+            connect(ui->isoSlider, &IsoDoubleSlider::sglUpdateSliderValue, target, &W::onIsoChange),
+        };
+        return;
+    }
+    using V = ImageAnalyseView;
+    V* target = ui->imageAnalyseView;
+    m_bindings = {
+        connect(this, &P::sglSavePic, target, &V::slotSavePic),
+        connect(this, &P::sglSaveAsPic, target, &V::slotSaveAsPic),
+        connect(this, &P::sglPaletteChanged, target, &V::slotPaletteChanged),
+        connect(ui->graphicsTool, &GraphicsTool::sglGraphicsToolChanged, target, &V::slotGraphicsToolChanged),
+        connect(ui->btnExportData, &QPushButton::clicked, target, &V::slotExportData),
+        connect(ui->btnSmartAnalyse, &QPushButton::clicked, target, &V::slotSmartAnalyse),
+        connect(ui->btnExportReport, &QPushButton::clicked, target, &V::slotExportReport),
+        connect(ui->btnFakeColor, &QPushButton::clicked, target, &V::slotFakeColor),
+        connect(ui->btnHistogram, &QPushButton::clicked, target, &V::slotHistogram),
+        connect(ui->btnDiagram, &QPushButton::clicked, target, &V::slotDiagram),
+        connect(ui->btnObjectData, &QPushButton::clicked, target, &V::slotObjectData),
+        connect(ui->btnImageFusion, &QPushButton::clicked, target, &V::slotImageFusion),
+        connect(ui->btnThreeDimen, &QPushButton::clicked, target, &V::slotThreeDimen),
+        connect(ui->btnTextNotes, &QPushButton::clicked, target, &V::slotTextNotes),
+        connect(ui->btnVoiceNotes, &QPushButton::clicked, target, &V::slotVoiceNotes),
+        connect(ui->btnPosNotes, &QPushButton::clicked, target, &V::slotPosNotes),
+        connect(ui->btnAnalyseObject, &QPushButton::clicked, target, &V::slotAnalyseObject),
+        connect(ui->btnAnalyseBatch, &QPushButton::clicked, target, &V::slotAnalyseBatch),
+        connect(ui->btnIsothermSet, &QPushButton::clicked, target, &V::slotIsothermSet),
+        connect(ui->imageAttribute, &ImageAttribute::sglImageClicked, target, &V::slotThumbnailClicked),
+        connect(ui->imageAttribute, &ImageAttribute::sglMeasureParamChange, target, &V::slotMeasureParamChange),
+        connect(ui->customSlider, &ImageDoubleSlider::sglUpdateSliderValue, target, &V::slotManualMapping),
+        connect(ui->btnCustomRuler, &QPushButton::clicked, target, &V::slotAutoMapping),
+        connect(ui->isoSlider, &IsoDoubleSlider::sglUpdateSliderValue, target, &V::slotIsoChange),
+    };
+}
+
+// --- Enabling ---
+
+void ImageAnalysePage::setFunctionGroupsEnabled(bool enabled)
+{
+    const QList<QWidget*> groups = {ui->imageInputWidget,  ui->exportDataWidget, ui->smartAnalyseWidget,
+                                    ui->fakeColorWidget,   ui->dataAnalyseWidget, ui->imageFusionWidget,
+                                    ui->threeDimenWidget,  ui->showNotesWidget,  ui->btnAnalyseObject,
+                                    ui->btnAnalyseBatch,   ui->isothermSetWidget};
+    for (QWidget* group : groups)
+        group->setEnabled(enabled);
+}
+
+void ImageAnalysePage::setFunctionButtonsEnabled(bool enabled)
+{
+    const QList<QWidget*> buttons = {
+        ui->btnSavePic,   ui->boxFakeColor,  ui->btnFakeColor,   ui->toolFakeColor,    ui->btnExportData,
+        ui->btnSmartAnalyse, ui->btnExportReport, ui->btnHistogram, ui->btnDiagram,     ui->btnObjectData,
+        ui->btnImageFusion, ui->btnThreeDimen, ui->btnTextNotes,  ui->btnVoiceNotes,    ui->btnPosNotes,
+        ui->boxShowScale, ui->btnAnalyseObject, ui->btnAnalyseBatch, ui->btnIsothermSet};
+    for (QWidget* button : buttons)
+        button->setEnabled(enabled);
+    if (!m_singleWidgetActive)
+        ui->btnAnalyseObject->setEnabled(false);
+}
+
+void ImageAnalysePage::showStackPage(int index)
+{
+    ui->imageAnalyseStackedWidget->setCurrentIndex(index);
+}
+
+// --- Texts ---
+
+void ImageAnalysePage::retranslate()
+{
+    const QList<QAction*> saveEntries = m_saveMenu != nullptr ? m_saveMenu->actions() : QList<QAction*>();
+    const char* saveKeys[] = {"IMAGE_ANALYSE_IMAGE_SAVE", "IMAGE_ANALYSE_IMAGE_SAVEAS"};
+    for (int i = 0; i < saveEntries.size() && i < 2; ++i) {
+        saveEntries.at(i)->setText(translateKey(saveKeys[i]));
+        saveEntries.at(i)->setToolTip(saveEntries.at(i)->text());
+    }
+    m_palettePanel->retranslatePaletteComboBox();
+    ui->boxFakeColor->setToolTip(ui->boxFakeColor->currentText());
+
+    const QString automatic = translateKey("PUBLIC_MODULE_APP_AUTO");
+    ui->btnCustomRuler->setText(getElidedText(ui->btnCustomRuler->font(), automatic, ui->btnCustomRuler->width()));
+    ui->btnCustomRuler->setToolTip(automatic);
+    ui->btnCustomRuler->setAccessibleName(automatic);
+
+    const QList<QPair<QPushButton*, const char*>> textButtons = {
+        {ui->btnImageInput, "IMAGE_ANALYSE_IMAGE_INPUT"},
+        {ui->btnExportData, "IMAGE_ANALYSE_EXPORT_DATA"},
+        {ui->btnSmartAnalyse, "FILE_MANAGER_SMART_ANALYSE"},
+        {ui->btnExportReport, "IMAGE_ANALYSE_EXPORT_REPORT"}};
+    for (const auto& entry : textButtons) {
+        entry.first->setText(translateKey(entry.second));
+        entry.first->setToolTip(translateKey(entry.second));
+        entry.first->setAccessibleName(translateKey(entry.second));
+    }
+
+    for (int index = 0; index < ui->boxShowScale->count(); ++index)
+        ui->boxShowScale->setItemText(index, translateKey(imageanalysepage::kShowScaleKeys[index]));
+    ui->boxShowScale->setToolTip(ui->boxShowScale->currentText());
+    ui->boxShowScale->setAccessibleName(ui->boxShowScale->currentText());
+
+    const QList<QPair<QWidget*, const char*>> iconButtons = {
+        {ui->btnFakeColor, "IMAGE_ANALYSE_DEFINE_TYPE"},      {ui->btnHistogram, "IMAGE_ANALYSE_DATA_HISTOGRAM"},
+        {ui->btnDiagram, "IMAGE_ANALYSE_DATA_DIAGRAM"},       {ui->btnObjectData, "IMAGE_ANALYSE_OBJECT_DATA"},
+        {ui->btnImageFusion, "IMAGE_ANALYSE_IMAGE_FUSION"},   {ui->btnThreeDimen, "IMAGE_ANALYSE_THREED_MODE"},
+        {ui->btnTextNotes, "IMAGE_ANALYSE_TEXT_NOTES"},       {ui->btnVoiceNotes, "IMAGE_ANALYSE_AUDIO_NOTES"},
+        {ui->btnPosNotes, "IMAGE_ANALYSE_POS_NOTES"},         {ui->btnAnalyseObject, "IMAGE_ANALYSE_ANALYSE_OBJECT"},
+        {ui->btnAnalyseBatch, "IMAGE_ANALYSE_ANALYSE_BATCH"}, {ui->btnIsothermSet, "IMAGE_ANALYSE_TEMPER_LINE"}};
+    for (const auto& entry : iconButtons) {
+        entry.first->setToolTip(translateKey(entry.second));
+        entry.first->setAccessibleName(translateKey(entry.second));
+    }
+    // Icon-only controls the table gives no text: their accessible names.
+    ui->btnSavePic->setAccessibleName(translateKey("IMAGE_ANALYSE_IMAGE_SAVE"));
+    ui->btnLeftShow->setAccessibleName(translateKey("PUBLIC_MODULE_APP_SHOW"));
+    ui->btnRightShow->setAccessibleName(translateKey("PUBLIC_MODULE_APP_SHOW"));
+}
+
+// --- Mirroring ---
+
+void ImageAnalysePage::onSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image)
+{
+    ui->imageAttribute->onImageItemClicked(image_param, temp_param, filePath);
+    if (vl_image.width() > 0)
+        ui->imageAttribute->setThumbnailVlImage(vl_image);
+    ui->graphicsTool->setToolsDisabled(false);
+}
+
+void ImageAnalysePage::onSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image,
+                                                 QImage vl_image, QString filePath)
+{
+    ui->imageAttribute->onImageItemClickedWithIRImage(image_param, temp_param, ir_image, filePath);
+    if (vl_image.width() > 0)
+        ui->imageAttribute->setThumbnailVlImage(vl_image);
+    ui->graphicsTool->setToolsDisabled(false);
+}
+
+void ImageAnalysePage::onUpdateAttribute(QVariant temp_param)
+{
+    ui->imageAttribute->updateMeasureTemp(temp_param);
+}
+
+void ImageAnalysePage::onClearImageInfo()
+{
+    ui->imageAttribute->onClearImageInfo();
+}
+
+void ImageAnalysePage::onSetThumbnailIrImage(QImage ir_image)
+{
+    if (ir_image.width() > 0)
+        ui->imageAttribute->setThumbnailIrImage(ir_image);
+}
+
+void ImageAnalysePage::onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type)
+{
+    if (state && vl_image.width() > 0)
+        ui->imageAttribute->setThumbnailVlImage(vl_image);
+    else if (!state && ir_image.width() > 0)
+        ui->imageAttribute->setThumbnailIrImage(ir_image);
+    ui->graphicsTool->setToolsDisabled(!state);
+    if (fusion_type == 2 || fusion_type == 9)
+        ui->graphicsTool->setImageToolsEnabled(false);
+}
+
+void ImageAnalysePage::onSetImportantLevel(bool state)
+{
+    ui->imageAttribute->setImportantLevel(state);
+}
+
+void ImageAnalysePage::onUpdateImageInfo(QString filename)
+{
+    ui->labelImageInfo->setText(filename);
+}
+
+void ImageAnalysePage::onImagePos(bool gps_on)
+{
+    ui->btnPosNotes->setEnabled(gps_on);
+}
+
+void ImageAnalysePage::onUpdateMappingSliderRange(float minT, float maxT)
+{
+    const float margin = (maxT - minT) * 0.125f;
+    ui->customSlider->setSliderRange(minT - margin, maxT + margin);
+    ui->customBarRuler->setTempRange(minT, maxT);
+}
+
+void ImageAnalysePage::onUpdateMappingSliderValue(float minT, float maxT)
+{
+    ui->customSlider->setSliderValue(minT, maxT);
+    ui->customBarRuler->setMappingValue(minT, maxT);
+}
+
+void ImageAnalysePage::onSetIsoAvgValue(float avg1, float avg2)
+{
+    ui->isoSlider->setIsoAvgValue(avg1, avg2);
+}
+
+void ImageAnalysePage::onSetTempRange(float tMax, float tMin)
+{
+    ui->imageChart->setTempRange(tMax, tMin);
+}
+
+void ImageAnalysePage::onSetTableItem(const QMap<qint64, Analyser_T>& analyse_map)
+{
+    ui->imageChart->setTableItem(analyse_map);
+}
+
+void ImageAnalysePage::onUpdateImageChart(bool histogram_show, bool diagram_show, bool object_show)
+{
+    ui->imageChart->showHistogram(histogram_show);
+    ui->imageChart->showDiagram(diagram_show);
+    ui->imageChart->showObjectData(object_show);
+    ui->imageChart->setVisible(histogram_show || diagram_show || object_show);
+}
+
+void ImageAnalysePage::onUpdateBtnHistogram(bool state)
+{
+    ui->btnHistogram->setChecked(state);
+}
+
+void ImageAnalysePage::onUPdateBtnDiagram(bool state)
+{
+    ui->btnDiagram->setChecked(state);
+}
+
+void ImageAnalysePage::onUpdateBtnObjectData(bool state)
+{
+    ui->btnObjectData->setChecked(state);
+}
+
+void ImageAnalysePage::onUpdateBtnVoiceNotes(bool state)
+{
+    ui->btnVoiceNotes->setChecked(state);
+}
+
+void ImageAnalysePage::onSetBtnHistogramEnabled(bool state)
+{
+    ui->btnHistogram->setEnabled(state);
+}
+
+void ImageAnalysePage::onSetBtnDiagramEnabled(bool state)
+{
+    ui->btnDiagram->setEnabled(state);
+}
+
+// --- Resets ---
+
+void ImageAnalysePage::onResetAnalyPage()
+{
+    ui->graphicsTool->setToolsEnabled(false);
+    setFunctionButtonsEnabled(false);
+}
+
+void ImageAnalysePage::onResetGraphicsTool()
+{
+    ui->graphicsTool->uncheckAllTools();
+}
+
+void ImageAnalysePage::onGraphicsToolSelect()
+{
+    ui->graphicsTool->selectDefaultTool();
+}
+
+void ImageAnalysePage::onClosePic()
+{
+    ui->btnCustomRuler->setEnabled(true);
+    ui->sliderStackedWidget->setCurrentIndex(0);
+    ui->graphicsTool->uncheckAllTools();
+    ui->imageAttribute->onClearImageInfo();
+    ui->imageAttribute->setMeasureParamEditable(false, false);
+    ui->labelImageInfo->clear();
+    ui->graphicsTool->setToolsEnabled(false);
+    setFunctionButtonsEnabled(false);
+}
+
+// --- User actions ---
+
+void ImageAnalysePage::onShowScaleChanged(int index)
+{
+    ui->boxShowScale->setToolTip(ui->boxShowScale->currentText());
+    ui->boxShowScale->setAccessibleName(ui->boxShowScale->currentText());
+    ui->imageAnalyseWidget->onShowScaleChanged(index);
+    ui->imageAnalyseView->slotShowScaleChanged(index);
+}
+
+void ImageAnalysePage::onSavePic()
+{
+    emit sglSavePic();
+}
+
+void ImageAnalysePage::onSaveAsPic()
+{
+    emit sglSaveAsPic();
+}
+
+void ImageAnalysePage::onFakeColorChanged(int index)
+{
+    emit sglFakeColorChanged(index);
+}
+
+// --- Flows (ImageAnalysePageFlows) ---
+
+void ImageAnalysePage::onImageSingleAnalysisWithPath(QString filePath)
+{
+    m_flows->singleAnalysisWithPath(filePath);
+}
+
+void ImageAnalysePage::onImageSingleAnalysisWithId(QString imageId, bool isanalysis)
+{
+    m_flows->singleAnalysisWithId(imageId, isanalysis);
+}
+
+void ImageAnalysePage::onImageBatchAnalysisWithId(QStringList uid_list)
+{
+    m_flows->batchAnalysisWithIds(uid_list);
+}
+
+void ImageAnalysePage::onImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type)
+{
+    m_flows->imageOpened(audio_state, fusion_type, can_fusion, iso_type);
+}
+
+void ImageAnalysePage::onImageDblClicked(QString id, QStringList uid_list)
+{
+    m_flows->showBatchPictureAlone(id, uid_list);
+}
+
+void ImageAnalysePage::onExitImageWidget(QString id)
+{
+    m_flows->backToGrid(id);
+}
+
+void ImageAnalysePage::onSingleAnalysis()
+{
+    m_flows->startPendingSmartAnalysis();
+}
+
+bool ImageAnalysePage::leavePage()
+{
+    return m_flows->leavePage();
+}
+
+void ImageAnalysePage::enterPage()
+{
+    m_flows->enterPage();
+}
+
+bool ImageAnalysePage::checkSaveBeforeClose()
+{
+    return m_flows->checkSaveBeforeClose();
+}
+
+// --- Palette and mapping (ImageAnalysePalettePanel) ---
+
+void ImageAnalysePage::onCreatePaletteWidget(PaletteType paletteType, QList<QImage> images, int index)
+{
+    m_palettePanel->createPaletteWidget(paletteType, images, index);
+}
+
+void ImageAnalysePage::onPaletteChanged(bool custom_state, int index)
+{
+    m_palettePanel->paletteChosen(custom_state, index);
+}
+
+void ImageAnalysePage::onUpdatePaletteColor(PaletteType paletteType, int index)
+{
+    m_palettePanel->builtInPaletteApplied(paletteType, index);
+}
+
+void ImageAnalysePage::onUpdateCustomPaletteColor(PaletteInfo info)
+{
+    m_palettePanel->customPaletteApplied(info);
+}
+
+void ImageAnalysePage::onUpdateCustomPaletteControl(int index)
+{
+    m_palettePanel->showCustomPaletteName(index);
+}
+
+void ImageAnalysePage::onUpdatePaletteBtnNmae(QString name)
+{
+    m_palettePanel->showPaletteName(name);
+}
+
+void ImageAnalysePage::onSetIsoDoubleSlider(QVariant isoparam, float minT, float maxT, PaletteType paletteType,
+                                            int index)
+{
+    m_palettePanel->setIsothermSlider(isoparam, minT, maxT, paletteType, index);
+}
+
+void ImageAnalysePage::onSetIsoDoubleSliderWihtPaletteInfo(QVariant isoparam, float minT, float maxT, PaletteInfo info)
+{
+    m_palettePanel->setIsothermSliderWithCustomPalette(isoparam, minT, maxT, info);
+}

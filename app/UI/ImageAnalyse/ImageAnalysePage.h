@@ -1,0 +1,160 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "UI/ImageAnalyse/PaletteWidgetInfo.h"
+
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+class ImageAnalysePageFlows;
+class ImageAnalysePalettePanel;
+class ImageAnalyseView;
+class ImageAnalyseWidget;
+class ImageChart;
+class PalettePreviewWidget;
+class QMenu;
+
+namespace Ui {
+class ImageAnalysePage;
+}
+
+// The image analysis page: one radiometric picture in the single picture widget, or a batch of up
+// to six in the grid, with the function bar above them, the drawing tool bar, the colour-bar ruler
+// and the two temperature sliders, the chart panel and the attribute panel around them. The page
+// only hosts: the picture widget and the grid do the work, the page relays their signals to the
+// panels and routes its controls to exactly one of them at a time (bindControls).
+//
+// Three states: single picture (the single widget shown and bound), batch grid (the grid shown and
+// bound, most function groups disabled) and a batch picture shown alone (the single widget shown
+// and bound, batchMode still set). The flows between them live in ImageAnalysePageFlows, the
+// palette and mapping panel in ImageAnalysePalettePanel; the slots here forward to them.
+//
+// The main window (until it exists, the placeholder window) calls leavePage, enterPage and
+// checkSaveBeforeClose and emits sglSingleAnalysis after it switched to the page for an analysis
+// request. GUI thread only.
+class ImageAnalysePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ImageAnalysePage(QWidget* parent = nullptr);
+    ~ImageAnalysePage() override;
+
+    // Closes the page's pictures, saving modified ones without a question; false (the page and its
+    // pictures kept) when a write failed and the user cancelled the question that followed.
+    bool leavePage();
+    // Opens again the picture the single widget held last (not in batch mode).
+    void enterPage();
+    // The save question before the window closes; false keeps the window open.
+    bool checkSaveBeforeClose();
+
+    // State, for the main window and tests.
+    bool batchMode() const { return m_batchMode; }
+    bool singleWidgetActive() const { return m_singleWidgetActive; }
+    bool pendingSmartAnalysis() const { return m_pendingSmartAnalysis; }
+    PaletteType currentPaletteType() const { return m_currentPaletteType; }
+    // True while the controls are bound to the single widget, false while bound to the grid.
+    bool isBoundToSingleWidget() const { return m_boundToSingle; }
+    ImageAnalyseWidget* singleWidget() const;
+    ImageAnalyseView* gridView() const;
+    ImageChart* chart() const;
+    PalettePreviewWidget* palettePreview() const { return m_palettePreview; }
+    QMenu* saveMenu() const { return m_saveMenu; }
+    QMenu* paletteMenu() const { return m_paletteMenu; }
+
+signals:
+    void sglSavePic();
+    void sglSaveAsPic();
+    void sglFakeColorChanged(int index);
+    void sglPaletteChanged(bool custom_state, int index);
+    void sglSingleAnalysis();
+    void sglSetPaletteInfo(QList<PaletteWidgetInfo> paletteInfo, int index);
+
+public slots:
+    void onImageSingleAnalysisWithPath(QString filePath);
+    void onImageSingleAnalysisWithId(QString imageId, bool isanalysis);
+    void onImageBatchAnalysisWithId(QStringList uid_list);
+    void onImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type);
+    void onSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
+    void onSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
+                                   QString filePath);
+    void onUpdateAttribute(QVariant temp_param);
+    void onSavePic();
+    void onSaveAsPic();
+    void onClosePic();
+    void onUpdatePaletteColor(PaletteType paletteType, int index);
+    void onUpdateCustomPaletteColor(PaletteInfo info);
+    void onUpdateCustomPaletteControl(int index);
+    void onFakeColorChanged(int index);
+    void onPaletteChanged(bool custom_state, int index);
+    void onUpdateMappingSliderValue(float minT, float maxT);
+    void onUpdateMappingSliderRange(float minT, float maxT);
+    void onSetIsoDoubleSlider(QVariant isoparam, float minT, float maxT, PaletteType paletteType, int index);
+    void onSetIsoDoubleSliderWihtPaletteInfo(QVariant isoparam, float minT, float maxT, PaletteInfo info);
+    void onSetIsoAvgValue(float avg1, float avg2);
+    void onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
+    void onSetThumbnailIrImage(QImage ir_image);
+    // The widget's signal carries a const reference (a queued copy); the table copies the map.
+    void onSetTableItem(const QMap<qint64, Analyser_T>& analyse_map);
+    void onResetGraphicsTool();
+    void onResetAnalyPage();
+    void onClearImageInfo();
+    void onSetImportantLevel(bool state);
+    void onUpdateBtnVoiceNotes(bool state);
+    void onUpdateBtnHistogram(bool state);
+    void onSetBtnHistogramEnabled(bool state);
+    void onUPdateBtnDiagram(bool state);
+    void onSetBtnDiagramEnabled(bool state);
+    void onUpdateBtnObjectData(bool state);
+    void onUpdateImageChart(bool histogram_show, bool diagram_show, bool object_show);
+    void onImageDblClicked(QString id, QStringList uid_list);
+    void onExitImageWidget(QString id);
+    void onImagePos(bool gps_on);
+    void onShowScaleChanged(int index);
+    void onUpdateImageInfo(QString filename);
+    void onSingleAnalysis();
+    void onSetTempRange(float tMax, float tMin);
+    void onCreatePaletteWidget(PaletteType paletteType, QList<QImage> images, int index);
+    void onUpdatePaletteBtnNmae(QString name);
+    void onGraphicsToolSelect();
+
+private:
+    friend class ImageAnalysePageFlows;
+    friend class ImageAnalysePalettePanel;
+
+    void initPage();
+    void initConnections();
+    void buildSaveMenu();
+    void buildPalettePopup();
+    // Moves the function controls to the single widget (true) or the grid (false); a repeat for
+    // the bound target does nothing.
+    void bindControls(bool toSingleWidget);
+    void setFunctionGroupsEnabled(bool enabled);
+    void setFunctionButtonsEnabled(bool enabled);
+    void retranslate();
+    // The shown page of the picture stack: 0 the single widget, 1 the grid.
+    void showStackPage(int index);
+
+    std::unique_ptr<Ui::ImageAnalysePage> ui;
+    PaletteType m_currentPaletteType = PaletteType(2);
+    bool m_batchMode = false;
+    bool m_singleWidgetActive = true;
+    bool m_pendingSmartAnalysis = false;
+    bool m_boundToSingle = false;
+    bool m_isBound = false;
+    QList<QMetaObject::Connection> m_bindings;
+    QMenu* m_saveMenu = nullptr;
+    QMenu* m_paletteMenu = nullptr;
+    PalettePreviewWidget* m_palettePreview = nullptr;
+    std::unique_ptr<ImageAnalysePageFlows> m_flows;
+    std::unique_ptr<ImageAnalysePalettePanel> m_palettePanel;
+};
