@@ -40,6 +40,7 @@ public:
     void setVideoMode(bool on);
     void setItemScaleFlag(bool on);
     void setTemperScaleType(int type);
+    int temperScaleType() const { return m_labelType; }
     void setMeasureEnabled(bool enabled);
     void setShowMaxMinCursor(bool show);
     void setMeasureRange(float upper, float lower);

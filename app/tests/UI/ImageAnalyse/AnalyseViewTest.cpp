@@ -1,7 +1,6 @@
 #include "AnalyseWidgetTestSupport.h"
 
 #include "AppTestSupport.h"
-#include "InfraredImageTestAccess.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
@@ -17,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#include <limits>
 
 using analysewidgettest::AnalyseWidgetTest;
 using analysewidgettest::GridSpec;
@@ -64,9 +63,7 @@ const QString kInactiveFrame = QStringLiteral("QFrame#ImageAnalyseFrame{border: 
 
 void failAllWrites(InfraredImage& picture)
 {
-    InfraredImageTestAccess::fileWriter(picture).setTemporaryCreator([](const std::string& temporary) {
-        return ::open(temporary.c_str(), O_CREAT | O_EXCL | O_RDONLY, 0600);
-    });
+    analysewidgettest::failWrites(picture, std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -21,30 +21,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-
 #include <functional>
 #include <memory>
 
 using analysewidgettest::AnalyseWidgetTest;
+using analysewidgettest::failWrites;
 using analysewidgettest::SignalRecorder;
 using calorix::apptest::MarkingTranslator;
 using calorix::apptest::readFile;
 using calorix::testsupport::DialogAnswerer;
 
 namespace {
-
-// Makes the picture's next `failures` writes fail (a temporary file that cannot be written to);
-// later ones succeed. The old file stays as it was.
-void failWrites(InfraredImage& picture, int failures)
-{
-    auto remaining = std::make_shared<int>(failures);
-    InfraredImageTestAccess::fileWriter(picture).setTemporaryCreator([remaining](const std::string& temporary) {
-        const int mode = *remaining > 0 ? O_RDONLY : O_WRONLY;
-        --*remaining;
-        return ::open(temporary.c_str(), O_CREAT | O_EXCL | mode, 0600);
-    });
-}
 
 int failingLibraryStep(const char*)
 {

@@ -1,5 +1,7 @@
 #include "AnalyseWidgetTestSupport.h"
 
+#include "InfraredImageTestAccess.h"
+
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
 #include "Common/Palette/LoadPaletteData.h"
@@ -17,6 +19,10 @@
 #include <QJsonObject>
 #include <QMetaMethod>
 #include <QWidget>
+
+#include <fcntl.h>
+
+#include <memory>
 
 namespace analysewidgettest {
 
@@ -108,6 +114,16 @@ QString writeProtobuf(const calorix::testsupport::TempDir& dir, const std::strin
 InfraredImage* registeredPicture(const QString& path)
 {
     return ImageManagement::instance()->getImage(path);
+}
+
+void failWrites(InfraredImage& picture, int failures)
+{
+    auto remaining = std::make_shared<int>(failures);
+    InfraredImageTestAccess::fileWriter(picture).setTemporaryCreator([remaining](const std::string& temporary) {
+        const int mode = *remaining > 0 ? O_RDONLY : O_WRONLY;
+        --*remaining;
+        return ::open(temporary.c_str(), O_CREAT | O_EXCL | mode, 0600);
+    });
 }
 
 // --- SignalRecorder ---

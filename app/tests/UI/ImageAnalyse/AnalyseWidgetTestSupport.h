@@ -77,6 +77,9 @@ QJsonObject gridObject(const QString& name, int analyserType, const QList<QPoint
 
 // The picture ImageManagement holds for path.
 InfraredImage* registeredPicture(const QString& path);
+// Makes the picture's next `failures` writes fail (a temporary file that cannot be written to);
+// later ones succeed. The old file stays as it was.
+void failWrites(InfraredImage& picture, int failures);
 
 // Records every signal its sender's own class declares (not those of its Qt bases), in the order
 // they are sent, with their arguments. Direct connections: only what the sender sends while the
