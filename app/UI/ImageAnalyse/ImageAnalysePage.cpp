@@ -35,18 +35,12 @@ bool hidesSmartAnalysis(int edition)
     return edition == 8 || edition == 14 || edition == 15;
 }
 
-// The lists and records the picture widget's workers hand over travel queued, under their own
-// names.
+// The chooser's tiles travel in signals under their own names. The lists and records of the
+// picture widget's signals are registered by the widget, which the form makes first.
 void registerPageTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        registerImageRecordMetaTypes();
-        qRegisterMetaType<PaletteType>("PaletteType");
-        qRegisterMetaType<QList<QImage>>("QList<QImage>");
-        qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
-        qRegisterMetaType<QList<AnalysePointTemp>>("QList<AnalysePointTemp>");
-        qRegisterMetaType<QMap<qint64, Analyser_T>>("QMap<qint64,Analyser_T>");
         qRegisterMetaType<PaletteWidgetInfo>("PaletteWidgetInfo");
         qRegisterMetaType<QList<PaletteWidgetInfo>>("QList<PaletteWidgetInfo>");
     });
