@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using analysepagetest::AnalysePageTest;
@@ -164,10 +165,19 @@ TEST_F(AnalysePageFlowsTest, ARequestedSmartAnalysisIsDueOnceAndOnlyWhenAsked)
     const QString uid = gridPicture("IRI_20240205_100000.jpg");
     emit ImageManagement::instance()->sigImageSingleAnalysis(uid, true);
     EXPECT_TRUE(page.pendingSmartAnalysis());
-    emit page.sglSingleAnalysis();
-    EXPECT_FALSE(page.pendingSmartAnalysis());
-    emit page.sglSingleAnalysis();
-    EXPECT_FALSE(page.pendingSmartAnalysis());
+    {
+        DialogAnswerer analysis;
+        analysis.pressEscape().pressEscape();
+        emit page.sglSingleAnalysis();
+        EXPECT_FALSE(page.pendingSmartAnalysis());
+        emit page.sglSingleAnalysis();
+        EXPECT_FALSE(page.pendingSmartAnalysis());
+        // The busy box shows while the analysis dialog measures.
+        const auto analyses = std::count_if(analysis.seen().cbegin(), analysis.seen().cend(), [](const auto& seen) {
+            return seen.dialogObjectName == QLatin1String("FaultAnalysisDlg");
+        });
+        EXPECT_EQ(analyses, 1) << "one smart analysis, for the first trigger only";
+    }
 
     emit ImageManagement::instance()->sigImageSingleAnalysis(uid, false);
     EXPECT_FALSE(page.pendingSmartAnalysis());

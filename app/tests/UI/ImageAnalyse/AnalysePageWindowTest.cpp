@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using analysepagetest::AnalysePageTest;
@@ -83,9 +84,15 @@ TEST_F(AnalysePageWindowTest, ARequestShowsThePageAndStartsOnlyARequestedAnalysi
     window.pages()->setCurrentIndex(1);
     ImageAnalysePage* page = window.imageAnalysePage();
     QSignalSpy triggers(page, &ImageAnalysePage::sglSingleAnalysis);
+    DialogAnswerer analysis;
+    analysis.pressEscape().pressEscape();
     emit ImageManagement::instance()->sigImageSingleAnalysis(gridPicture("IRI_20240302_100000.jpg"), true);
     EXPECT_EQ(window.pages()->currentWidget(), page);
     EXPECT_EQ(triggers.count(), 1);
+    // The busy box shows while the analysis dialog measures.
+    EXPECT_EQ(std::count_if(analysis.seen().cbegin(), analysis.seen().cend(),
+                            [](const auto& seen) { return seen.dialogObjectName == QLatin1String("FaultAnalysisDlg"); }),
+              1);
     EXPECT_FALSE(page->pendingSmartAnalysis()) << "taken by the trigger";
     EXPECT_TRUE(page->singleWidget()->isPictureOpen());
     EXPECT_TRUE(page->leavePage());
