@@ -4,6 +4,7 @@
 #include "UI/FileManage/LoginDialog.h"
 #include "UI/FileManage/TaskAccountPage.h"
 #include "UI/HelpPage/HelpPage.h"
+#include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/SettingsPage/SettingPage.h"
 
 namespace {
@@ -29,6 +30,15 @@ CoreWindowPage CoreWindowParts::createPage(int index)
 {
     CoreWindowPage page;
     switch (index) {
+    case 1: {
+        auto* imagePage = new ImageAnalysePage;
+        page.widget = imagePage;
+        page.leavePage = [imagePage] { return imagePage->leavePage(); };
+        page.enterPage = [imagePage] { imagePage->enterPage(); };
+        page.checkSaveBeforeClose = [imagePage] { return imagePage->checkSaveBeforeClose(); };
+        page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
+        break;
+    }
     case 5:
         page.widget = new TaskAccountPage;
         break;

@@ -39,7 +39,7 @@ class ImageAnalysePage;
 // and bound, batchMode still set). The flows between them live in ImageAnalysePageFlows, the
 // palette and mapping panel in ImageAnalysePalettePanel; the slots here forward to them.
 //
-// The main window (until it exists, the placeholder window) calls leavePage, enterPage and
+// The main window calls leavePage, enterPage and
 // checkSaveBeforeClose and emits sglSingleAnalysis after it switched to the page for an analysis
 // request. GUI thread only.
 class ImageAnalysePage : public QWidget {

@@ -14,8 +14,8 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/TableCommonSetting.h"
-#include "Startup/PlaceholderWindow.h"
 #include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/FileManage/MainWindow.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
@@ -128,12 +128,12 @@ int main(int argc, char** argv)
     const QString protobuf = writeProtobufScene(pictures, "IRI_20240301_101900.jpg");
     bool ok = true;
 
-    PlaceholderWindow window;
+    MainWindow window;
     window.move(40, 40);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         std::fprintf(stderr, "window not exposed in time\n");
-    ImageAnalysePage* page = window.imageAnalysePage();
+    ImageAnalysePage* page = window.findChild<ImageAnalysePage*>();
     ImageAnalyseWidget* single = page->singleWidget();
     ok = shoot(&window, folder, "page_empty.png") && ok;
 

@@ -4,7 +4,8 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Startup/PlaceholderWindow.h"
+#include "UI/FileManage/CoreWindow.h"
+#include "UI/FileManage/MainWindow.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -13,8 +14,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -26,28 +26,29 @@ using analysepagetest::AnalysePageTest;
 using calorix::apptest::readFile;
 using calorix::testsupport::DialogAnswerer;
 
-class AnalysePageWindowTest : public AnalysePageTest {};
+class AnalysePageWindowTest : public AnalysePageTest {
+protected:
+    static CoreWindow* stackOf(MainWindow& window) { return window.findChild<CoreWindow*>(); }
+    static ImageAnalysePage* pageOf(MainWindow& window) { return window.findChild<ImageAnalysePage*>(); }
+};
 
-TEST_F(AnalysePageWindowTest, TheStartUpWindowHoldsThePageAsTheMainWindowWithoutATabBarForOnePage)
+TEST_F(AnalysePageWindowTest, TheMainWindowHoldsThePageAtIndexOne)
 {
-    PlaceholderWindow window;
+    MainWindow window;
     window.show();
     EXPECT_EQ(GlobalAttribute::instance()->getMainWindow(), &window);
-    EXPECT_EQ(window.pages()->currentWidget(), window.imageAnalysePage());
-    EXPECT_FALSE(window.pages()->tabBar()->isVisible());
-    QWidget second;
-    window.addPage(&second, QStringLiteral("second"));
-    EXPECT_TRUE(window.pages()->tabBar()->isVisible());
-    window.pages()->removeTab(1);
+    ASSERT_NE(pageOf(window), nullptr);
+    EXPECT_EQ(stackOf(window)->workWindow()->widget(1), pageOf(window));
+    EXPECT_EQ(pageOf(window)->objectName(), QStringLiteral("imageAnalysePage"));
 }
 
 TEST_F(AnalysePageWindowTest, LeavingTheTabSavesAndAFailedSaveKeepsTheTabAndThePicture)
 {
-    PlaceholderWindow window;
+    MainWindow window;
     window.show();
-    QWidget other;
-    window.addPage(&other, QStringLiteral("other"));
-    ImageAnalysePage* page = window.imageAnalysePage();
+    CoreWindow* stack = stackOf(window);
+    stack->onCurrentIndexChanged(1);
+    ImageAnalysePage* page = pageOf(window);
     const QString uid = gridPicture("IRI_20240301_100000.jpg");
     InfraredImage* picture = ImageManagement::instance()->findImage(uid);
     emit ImageManagement::instance()->sigImageSingleAnalysis(uid, false);
@@ -57,37 +58,34 @@ TEST_F(AnalysePageWindowTest, LeavingTheTabSavesAndAFailedSaveKeepsTheTabAndTheP
     analysewidgettest::failWrites(*picture, std::numeric_limits<int>::max());
     DialogAnswerer answerer;
     answerer.clickButton("btnCWBConfirm").clickButton("btnCTBCancel");
-    window.pages()->setCurrentIndex(1);
-    EXPECT_EQ(window.pages()->currentWidget(), page) << "the page kept its picture: so did the window";
+    stack->onCurrentIndexChanged(0);
+    EXPECT_EQ(stack->workWindow()->currentWidget(), page) << "the page kept its picture: so did the window";
     EXPECT_TRUE(page->singleWidget()->isModified());
 
     analysewidgettest::failWrites(*picture, 0);
     const QByteArray before = readFile(picture->getFilePath());
-    window.pages()->setCurrentIndex(1);
-    EXPECT_EQ(window.pages()->currentWidget(), &other);
+    stack->onCurrentIndexChanged(0);
+    EXPECT_EQ(stack->currentIndex(), 0);
     EXPECT_NE(readFile(picture->getFilePath()), before) << "saved on leaving";
     EXPECT_FALSE(page->singleWidget()->isPictureOpen());
 
-    window.pages()->setCurrentIndex(0);
+    stack->onCurrentIndexChanged(1);
     ASSERT_TRUE(page->singleWidget()->isPictureOpen()) << "coming back opens it again";
     EXPECT_EQ(page->singleWidget()->picture()->getPaletteIndex(), 5);
     EXPECT_TRUE(page->leavePage());
-    window.pages()->removeTab(1);
 }
 
 TEST_F(AnalysePageWindowTest, ARequestShowsThePageAndStartsOnlyARequestedAnalysis)
 {
-    PlaceholderWindow window;
+    MainWindow window;
     window.show();
-    QWidget other;
-    window.addPage(&other, QStringLiteral("other"));
-    window.pages()->setCurrentIndex(1);
-    ImageAnalysePage* page = window.imageAnalysePage();
+    CoreWindow* stack = stackOf(window);
+    ImageAnalysePage* page = pageOf(window);
     QSignalSpy triggers(page, &ImageAnalysePage::sglSingleAnalysis);
     DialogAnswerer analysis;
     analysis.pressEscape().pressEscape();
     emit ImageManagement::instance()->sigImageSingleAnalysis(gridPicture("IRI_20240302_100000.jpg"), true);
-    EXPECT_EQ(window.pages()->currentWidget(), page);
+    EXPECT_EQ(stack->workWindow()->currentWidget(), page);
     EXPECT_EQ(triggers.count(), 1);
     // The busy box shows while the analysis dialog measures.
     EXPECT_EQ(std::count_if(analysis.seen().cbegin(), analysis.seen().cend(),
@@ -96,14 +94,13 @@ TEST_F(AnalysePageWindowTest, ARequestShowsThePageAndStartsOnlyARequestedAnalysi
     EXPECT_FALSE(page->pendingSmartAnalysis()) << "taken by the trigger";
     EXPECT_TRUE(page->singleWidget()->isPictureOpen());
     EXPECT_TRUE(page->leavePage());
-    window.pages()->removeTab(1);
 }
 
 TEST_F(AnalysePageWindowTest, OneDroppedPictureOpensAndOtherDropsAreRefused)
 {
-    PlaceholderWindow window;
+    MainWindow window;
     window.show();
-    ImageAnalysePage* page = window.imageAnalysePage();
+    ImageAnalysePage* page = pageOf(window);
     const QString path = ImageManagement::instance()->findImage(gridPicture("IRI_20240303_100000.jpg"))->getFilePath();
     const auto drop = [&window](const QList<QUrl>& urls) {
         QMimeData data;
@@ -124,9 +121,9 @@ TEST_F(AnalysePageWindowTest, OneDroppedPictureOpensAndOtherDropsAreRefused)
 
 TEST_F(AnalysePageWindowTest, ClosingOverAModifiedPictureAnsweredCancelKeepsTheWindowAndThePicture)
 {
-    PlaceholderWindow window;
+    MainWindow window;
     window.show();
-    ImageAnalysePage* page = window.imageAnalysePage();
+    ImageAnalysePage* page = pageOf(window);
     emit ImageManagement::instance()->sigImageSingleAnalysis(gridPicture("IRI_20240304_100000.jpg"), false);
     page->singleWidget()->onPaletteChanged(false, 4);
     DialogAnswerer answerer;
