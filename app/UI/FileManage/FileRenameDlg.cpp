@@ -1,0 +1,64 @@
+#include "UI/FileManage/FileRenameDlg.h"
+
+#include "ui_FileRenameDlg.h"
+
+#include "Common/TranslateKey.h"
+#include "UI/FileManage/DialogTitleBar.h"
+
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+FileRenameDlg::FileRenameDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FileRenameDlg>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->HeadWidget->setAttribute(Qt::WA_StyledBackground);
+    new DialogTitleBar(this, ui->HeadWidget, nullptr);
+
+    // A separator or a control character would carry the file out of its folder or make a name
+    // the file system or the lists cannot show.
+    ui->lineEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^/\\\\\\x{0}-\\x{1f}\\x{7f}]*")), ui->lineEdit));
+
+    ui->lbTitle->setText(translateKey("FILE_MANAGER_FILE_RENAME"));
+    ui->lab_Rename->setText(translateKey("FILE_RENAME"));
+    ui->lab_Tips->setText(translateKey("FILE_RENAME_TIPS"));
+    ui->lineEdit->setAccessibleName(ui->lab_Rename->text());
+    ui->lab_Rename->setBuddy(ui->lineEdit);
+    for (QPushButton* button : {ui->btnConfirm, ui->btnCancel}) {
+        const char* key = button == ui->btnConfirm ? "PUBLIC_MODULE_APP_CONFIRM" : "PUBLIC_MODULE_APP_CANCEL";
+        button->setText(translateKey(key));
+        button->setToolTip(translateKey(key));
+    }
+    ui->btnClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    ui->btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    ui->btnClose->setAutoDefault(false);
+    ui->btnCancel->setAutoDefault(false);
+    ui->btnConfirm->setDefault(true);
+    ui->lineEdit->setFocus();
+    // The tip wraps over several lines in most languages: the dialog grows to show it whole.
+    if (layout()->hasHeightForWidth())
+        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
+
+    connect(ui->btnClose, &QPushButton::clicked, this, &FileRenameDlg::onCloseButtonClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &FileRenameDlg::onCancelButtonClicked);
+    connect(ui->btnConfirm, &QPushButton::clicked, this, &FileRenameDlg::onConfirmButtonClicked);
+}
+
+FileRenameDlg::~FileRenameDlg() = default;
+
+void FileRenameDlg::onCloseButtonClicked()
+{
+    close();
+}
+
+void FileRenameDlg::onCancelButtonClicked()
+{
+    reject();
+}
+
+void FileRenameDlg::onConfirmButtonClicked()
+{
+    m_fileName = ui->lineEdit->text();
+    accept();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class FileRenameDlg;
+}
+
+// The frameless modal dialog that asks for the new base name of the selected pictures. The caller
+// builds it, runs exec() and reads getFileName after Accepted. The field takes at most 30
+// characters and refuses "/", "\" and control characters as they are typed, so a name can never
+// point into another folder; the confirmed text is kept as typed, blanks included. The title bar
+// drags the dialog. Texts are translated once, when it is built. GUI thread only.
+class FileRenameDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FileRenameDlg(QWidget* parent = nullptr);
+    ~FileRenameDlg() override;
+
+    // The confirmed name; empty unless the dialog was confirmed.
+    QString getFileName() const { return m_fileName; }
+
+public slots:
+    void onCloseButtonClicked();
+    void onCancelButtonClicked();
+    void onConfirmButtonClicked();
+
+private:
+    std::unique_ptr<Ui::FileRenameDlg> ui;
+    QString m_fileName;
+};

@@ -1,0 +1,102 @@
+#include "UI/FileManage/PictureRename.h"
+
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/FileManage/FileRenameDlg.h"
+#include "UI/FileManage/ImageListManager.h"
+#include "UI/FileManage/ImportSupport.h"
+
+#include <QFile>
+#include <QMap>
+
+namespace picturerename {
+
+struct Prefix {
+    const char* own;
+    // The visible partner's prefix, or null for prefixes without partner.
+    const char* partner;
+};
+
+// Tested from the top: the infrared prefixes with their partners, then the visible ones.
+const Prefix kPrefixes[] = {{"IRI", "VIS"},   {"SRIR", "SRVI"},  {"PIR", "PVI"},
+                            {"VIS", nullptr}, {"SRVI", nullptr}, {"PVI", nullptr}};
+
+// Registered pictures at the old path follow the file, so a later save writes the renamed file.
+void followRename(const QString& oldPath, const QString& newPath)
+{
+    const QMap<QString, InfraredImage*> images = ImageManagement::instance()->getImageMap();
+    for (InfraredImage* image : images) {
+        if (image != nullptr && image->getFilePath() == oldPath)
+            image->setFilePath(newPath);
+    }
+}
+
+bool renameFile(const QString& oldPath, const QString& newPath)
+{
+    // QFile::rename refuses an existing target, so nothing is ever replaced.
+    if (!QFile::rename(oldPath, newPath))
+        return false;
+    followRename(oldPath, newPath);
+    return true;
+}
+
+} // namespace picturerename
+
+QList<PictureRenameOutcome> renamePictures(const QStringList& paths, const QString& name)
+{
+    QList<PictureRenameOutcome> outcomes;
+    if (name.isEmpty())
+        return outcomes;
+    for (int index = 0; index < paths.size(); ++index) {
+        const QString& path = paths.at(index);
+        const QString base = paths.size() == 1 ? name : name + QStringLiteral("[%1]").arg(index + 1);
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString folder = path.left(slash + 1);
+        const QString fileName = path.mid(slash + 1);
+        const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+        const QString extension = dot < 0 ? QString() : fileName.mid(dot);
+
+        PictureRenameOutcome outcome;
+        outcome.oldPath = path;
+        const picturerename::Prefix* prefix = nullptr;
+        for (const picturerename::Prefix& candidate : picturerename::kPrefixes) {
+            if (fileName.startsWith(QLatin1String(candidate.own))) {
+                prefix = &candidate;
+                break;
+            }
+        }
+        const QString ownPrefix = prefix ? QLatin1String(prefix->own) + QLatin1Char('_') : QString();
+        outcome.newPath = folder + ownPrefix + base + extension;
+        outcome.renamed = picturerename::renameFile(path, outcome.newPath);
+        if (outcome.renamed && prefix != nullptr && prefix->partner != nullptr) {
+            const QLatin1String partner(prefix->partner);
+            outcome.partnerOldPath = folder + partner + fileName.mid(int(qstrlen(prefix->own)));
+            outcome.partnerNewPath = folder + partner + QLatin1Char('_') + base + extension;
+            outcome.partnerRenamed = picturerename::renameFile(outcome.partnerOldPath, outcome.partnerNewPath);
+        }
+        outcomes.append(outcome);
+    }
+    return outcomes;
+}
+
+QList<PictureRenameOutcome> renameSelectedPictures(QWidget* parent, const QStringList& paths)
+{
+    if (paths.isEmpty()) {
+        showNothingTickedTip(parent);
+        return {};
+    }
+    QString name;
+    {
+        FileRenameDlg dialog(parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        name = dialog.getFileName();
+    }
+    if (name.isEmpty())
+        return {};
+    const QList<PictureRenameOutcome> outcomes = renamePictures(paths, name);
+    ImageListManager* scanner = ImageListManager::instance();
+    if (!scanner->getFolderPath().isEmpty())
+        scanner->setFolderPath(scanner->getFolderPath());
+    return outcomes;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What renaming did to one selected picture.
+struct PictureRenameOutcome {
+    QString oldPath;
+    // The target; the file carries it only when renamed is true.
+    QString newPath;
+    bool renamed = false;
+    // The visible partner of an infrared picture (empty for other names): the path it had and its
+    // target. It is tried only after its infrared file was renamed, and its own result is not
+    // checked; partnerRenamed only says what happened.
+    QString partnerOldPath;
+    QString partnerNewPath;
+    bool partnerRenamed = false;
+};
+
+// Renames the pictures, given in selection order, to the base name: one picture gets name, several
+// get name + "[k]" with k the 1-based position in the selection, so a failure leaves a gap. The
+// prefixes IRI, SRIR, PIR, VIS, SRVI and PVI (case-sensitive) are kept with "_" before the name,
+// the extension keeps its case, and an infrared picture takes its visible partner along. A rename
+// never replaces an existing file; a failure leaves the file and its partner as they were. Pictures
+// registered in ImageManagement under an old path take the new one. An empty name renames nothing
+// and gives an empty list. GUI thread.
+QList<PictureRenameOutcome> renamePictures(const QStringList& paths, const QString& name);
+
+// The list's rename action: with no path it tells the user to select first; otherwise it asks for
+// the name (FileRenameDlg over parent) and, only when confirmed with a non-empty name, renames the
+// pictures and rescans the scanner's folder. Returns the outcomes (empty when nothing was renamed).
+QList<PictureRenameOutcome> renameSelectedPictures(QWidget* parent, const QStringList& paths);
