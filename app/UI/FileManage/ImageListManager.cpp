@@ -137,18 +137,22 @@ QList<FileSort> ImageListManager::scanFolder(const QString& folder)
         // Without QDir::Hidden the iterator neither lists hidden files nor enters hidden folders.
         QDirIterator files(folder, {QStringLiteral("*.jpg")}, QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
                            QDirIterator::Subdirectories);
-        int taken = 0;
-        while (files.hasNext() && taken < kMaxScannedFiles) {
+        QList<QFileInfo> taken;
+        QSet<QString> takenPaths;
+        while (files.hasNext() && taken.size() < kMaxScannedFiles) {
             files.next();
-            ++taken;
-            const QFileInfo info = files.fileInfo();
+            taken.append(files.fileInfo());
+            takenPaths.insert(taken.last().filePath());
+        }
+        for (const QFileInfo& info : taken) {
             const QString partner = visibleCompanionPath(info.filePath());
             if (partner.isEmpty()) {
                 others.append(info);
                 continue;
             }
             FileSort record = imagelistmanager::recordOf(info);
-            if (QFileInfo(partner).isFile()) {
+            // A partner taken by this scan is a regular file; others are looked up on disk.
+            if (takenPaths.contains(partner) || QFileInfo(partner).isFile()) {
                 record.visiblePath = partner;
                 partners.insert(partner);
             }
