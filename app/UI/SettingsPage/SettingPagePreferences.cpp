@@ -12,6 +12,7 @@
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "ui_SettingPage.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -98,6 +99,16 @@ void SettingPage::onExportSpecialSetting()
                                                         QString(), tr("DB File(*.db)"));
     if (target.isEmpty())
         return;
+    // The chooser asked about the name as typed; the ".db" the export adds can lead to another,
+    // existing file, which is replaced only when the user says so.
+    if (!target.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive) &&
+        QFileInfo::exists(target + QStringLiteral(".db"))) {
+        CustomTipsBox question(this);
+        question.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        question.setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE"));
+        if (question.exec() != QDialog::Accepted)
+            return;
+    }
     // What is stored goes out, not the dialog's unconfirmed edits.
     if (exportPreferenceFile(target, m_preferenceWriter).isEmpty()) {
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");

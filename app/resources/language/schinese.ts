@@ -2884,6 +2884,10 @@
         <translation>The preferences could not be exported. No file was changed.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE</source>
+        <translation>A preference file with this name and the .db suffix already exists. Replace it?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>This file holds no usable preferences. Nothing was changed.</translation>
     </message>

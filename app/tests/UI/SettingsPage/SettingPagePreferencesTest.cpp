@@ -258,6 +258,20 @@ TEST_F(SettingPagePreferencesTest, ExportWritesTheStoredSettingsAndReplacesOnlyW
     }
     EXPECT_TRUE(fileBytes(existing).startsWith("SQLite format 3"));
 
+    // A typed name whose ".db" form exists: the chooser never asked about that file, so the export
+    // does; cancel keeps it, confirm replaces it.
+    const QString typedOld = m_folder.filePath(QStringLiteral("old"));
+    for (const bool confirmed : {false, true}) {
+        writeBytes(existing, "old contents");
+        FileDialogAnswers answers;
+        answers.answer(typedOld);
+        DialogAnswerer answerer;
+        answerer.clickButton(confirmed ? QStringLiteral("btnCTBConfirm") : QStringLiteral("btnCTBCancel"));
+        dialog->onExportSpecialSetting();
+        EXPECT_EQ(answerer.pendingCount(), 0);
+        EXPECT_EQ(fileBytes(existing).startsWith("SQLite format 3"), confirmed);
+    }
+
     // A failing export: the old file stays byte for byte, nothing else is left, the user is told.
     writeBytes(existing, "old contents");
     dialog->setPreferenceWriter([](const QString& target) {
