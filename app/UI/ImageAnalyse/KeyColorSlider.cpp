@@ -26,21 +26,21 @@ const int kNeighbourGap = 10;
 
 } // namespace keycolorslider
 
-KeyColorSlider::KeyColorSlider(const KeyColorBarSpec& spec, QWidget* parent)
-    : QWidget(parent), m_spec(spec), m_colours(spec.defaultColours), m_innerX(spec.defaultInnerX)
+KeyColorSlider::KeyColorSlider(const KeyColorBarSetup& setup, QWidget* parent)
+    : QWidget(parent), m_setup(setup), m_colours(setup.defaultColours), m_innerX(setup.defaultInnerX)
 {
-    setObjectName(QString::fromLatin1(spec.objectName));
+    setObjectName(QString::fromLatin1(setup.objectName));
     setWindowTitle(QStringLiteral("Form"));
-    resize(spec.formSize);
-    setMinimumSize(spec.formSize);
-    setMaximumSize(spec.formSize);
+    resize(setup.formSize);
+    setMinimumSize(setup.formSize);
+    setMaximumSize(setup.formSize);
 }
 
 int KeyColorSlider::keyX(int key) const
 {
     if (key == 0)
         return keycolorslider::kEndInset;
-    if (key == m_spec.keyCount - 1)
+    if (key == m_setup.keyCount - 1)
         return width() - keycolorslider::kEndInset;
     return m_innerX.at(key - 1);
 }
@@ -48,11 +48,11 @@ int KeyColorSlider::keyX(int key) const
 QList<sRGB> KeyColorSlider::getKeyColors() const
 {
     QList<sRGB> keys;
-    for (int key = 0; key < m_spec.keyCount; ++key) {
+    for (int key = 0; key < m_setup.keyCount; ++key) {
         sRGB entry;
         if (key == 0)
             entry.index = 0;
-        else if (key == m_spec.keyCount - 1)
+        else if (key == m_setup.keyCount - 1)
             entry.index = 255;
         else
             entry.index = quint8(m_innerX.at(key - 1) - keycolorslider::kEndInset);
@@ -67,9 +67,9 @@ QList<sRGB> KeyColorSlider::getKeyColors() const
 
 bool KeyColorSlider::setKeyColors(const QList<sRGB>& keys)
 {
-    if (keys.size() != m_spec.keyCount || !isValidGradientKeySet(keys))
+    if (keys.size() != m_setup.keyCount || !isValidGradientKeySet(keys))
         return false;
-    for (int key = 0; key < m_spec.keyCount; ++key) {
+    for (int key = 0; key < m_setup.keyCount; ++key) {
         const sRGB& entry = keys.at(key);
         m_colours[key] = QColor(entry.r, entry.g, entry.b);
         if (isInnerKey(key))
@@ -81,8 +81,8 @@ bool KeyColorSlider::setKeyColors(const QList<sRGB>& keys)
 
 void KeyColorSlider::resetKeyColors()
 {
-    m_colours = m_spec.defaultColours;
-    m_innerX = m_spec.defaultInnerX;
+    m_colours = m_setup.defaultColours;
+    m_innerX = m_setup.defaultInnerX;
     m_selectedKey = 0;
     update();
 }
@@ -104,7 +104,7 @@ void KeyColorSlider::mousePressEvent(QMouseEvent* event)
     if (event->buttons() & Qt::LeftButton) {
         const int pressX = event->pos().x();
         int picked = -1;
-        for (int key = 1; key < m_spec.keyCount - 1 && picked < 0; ++key) {
+        for (int key = 1; key < m_setup.keyCount - 1 && picked < 0; ++key) {
             const int x = keyX(key);
             if (x - keycolorslider::kPickDistance <= pressX && pressX <= x + keycolorslider::kPickDistance) {
                 picked = key;
@@ -115,7 +115,7 @@ void KeyColorSlider::mousePressEvent(QMouseEvent* event)
         if (picked < 0 && pressX <= keycolorslider::kEndPickWidth)
             picked = 0;
         else if (picked < 0 && pressX >= width() - keycolorslider::kEndPickWidth)
-            picked = m_spec.keyCount - 1;
+            picked = m_setup.keyCount - 1;
         if (picked >= 0) {
             m_selectedKey = picked;
             emit sigSelectedColor(m_colours.at(picked));
@@ -158,10 +158,10 @@ void KeyColorSlider::paintEvent(QPaintEvent* event)
     painter.setPen(Qt::NoPen);
     painter.drawImage(
         QRect(keycolorslider::kEndInset, keycolorslider::kPreviewTop,
-              m_spec.keyCount == 2 ? width() - 2 * keycolorslider::kEndInset : keycolorslider::kPreviewWidth,
+              m_setup.keyCount == 2 ? width() - 2 * keycolorslider::kEndInset : keycolorslider::kPreviewWidth,
               keycolorslider::kPreviewHeight),
         previewImage());
-    for (int key = 0; key < m_spec.keyCount; ++key) {
+    for (int key = 0; key < m_setup.keyCount; ++key) {
         const int x = keyX(key);
         painter.fillRect(
             QRect(x - keycolorslider::kHandleWidth / 2, 0, keycolorslider::kHandleWidth, keycolorslider::kHandleHeight),

@@ -10,7 +10,7 @@
 
 // What one key-colour bar is: its number of keys, their default colours and inner positions (in
 // widget pixels, a palette position plus 5) and its own size.
-struct KeyColorBarSpec {
+struct KeyColorBarSetup {
     int keyCount;
     QList<QColor> defaultColours;
     QVector<int> defaultInnerX;
@@ -38,7 +38,7 @@ public:
     // The selected key takes the colour; no signal.
     void setSelectedColor(const QColor& color);
 
-    int keyCount() const { return m_spec.keyCount; }
+    int keyCount() const { return m_setup.keyCount; }
     int selectedKey() const { return m_selectedKey; }
     bool isDragging() const { return m_dragging; }
     // The preview as the next paint draws it (createGradientBarImage of the keys).
@@ -48,7 +48,7 @@ signals:
     void sigSelectedColor(QColor color);
 
 protected:
-    KeyColorSlider(const KeyColorBarSpec& spec, QWidget* parent);
+    KeyColorSlider(const KeyColorBarSetup& setup, QWidget* parent);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -57,9 +57,9 @@ protected:
 
 private:
     int keyX(int key) const;
-    bool isInnerKey(int key) const { return key > 0 && key < m_spec.keyCount - 1; }
+    bool isInnerKey(int key) const { return key > 0 && key < m_setup.keyCount - 1; }
 
-    const KeyColorBarSpec m_spec;
+    const KeyColorBarSetup m_setup;
     QList<QColor> m_colours;
     QVector<int> m_innerX;
     int m_selectedKey = 0;

@@ -25,7 +25,7 @@
 
 using analysepagetest::AnalysePageTest;
 using analysepagetest::expectBoundOnce;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using calorix::apptest::readFile;
 using calorix::testsupport::DialogAnswerer;
 
@@ -61,7 +61,7 @@ TEST_F(AnalysePageFlowsTest, EveryRoadBetweenSinglePictureGridAndBatchPictureAlo
         bool batchMode;
         bool singleActive;
         bool groups;
-        int tiles; // -1: not checked
+        int tiles;       // -1: not checked
         bool singleOpen; // the single view is shown with an open picture
     };
     const QList<Row> rows = {
@@ -225,8 +225,8 @@ TEST_F(AnalysePageFlowsTest, AnOpenedPictureSetsTheControlsByItsFusionTypeIsothe
         bool autoMapping;
     };
     const QList<Row> rows = {
-        {false, 0, true, 0, true, true, true},   {true, 0, false, 0, true, false, true},
-        {false, 2, true, 0, false, true, false}, {true, 9, false, 0, false, false, false},
+        {false, 0, true, 0, true, true, true},    {true, 0, false, 0, true, false, true},
+        {false, 2, true, 0, false, true, false},  {true, 9, false, 0, false, false, false},
         {false, 0, false, 3, true, false, false}, {false, 2, false, 1, false, false, false},
     };
     ImageAnalysePage& page = this->page();

@@ -29,7 +29,7 @@ QList<BindingRow> bindingTable()
     return {
         {nullptr, SIGNAL(sglSavePic()), true, true},
         {nullptr, SIGNAL(sglSaveAsPic()), true, true},
-        {nullptr, SIGNAL(sglPaletteChanged(bool,int)), true, true},
+        {nullptr, SIGNAL(sglPaletteChanged(bool, int)), true, true},
         {"graphicsTool", SIGNAL(sglGraphicsToolChanged(int)), true, true},
         {"btnImageInput", SIGNAL(clicked(bool)), true, false},
         {"btnExportData", SIGNAL(clicked(bool)), true, true},
@@ -50,9 +50,9 @@ QList<BindingRow> bindingTable()
         {"btnIsothermSet", SIGNAL(clicked(bool)), true, true},
         {"imageAttribute", SIGNAL(sglImageClicked()), true, true},
         {"imageAttribute", SIGNAL(sglMeasureParamChange(QVariant)), true, true},
-        {"customSlider", SIGNAL(sglUpdateSliderValue(float,float)), true, true},
+        {"customSlider", SIGNAL(sglUpdateSliderValue(float, float)), true, true},
         {"btnCustomRuler", SIGNAL(clicked(bool)), true, true},
-        {"isoSlider", SIGNAL(sglUpdateSliderValue(float,float)), true, true},
+        {"isoSlider", SIGNAL(sglUpdateSliderValue(float, float)), true, true},
     };
 }
 
@@ -96,9 +96,9 @@ QObject* AnalysePageTest::pageObject()
     return &page();
 }
 
-QString AnalysePageTest::gridPicture(const std::string& name, const analysewidgettest::GridSpec& spec)
+QString AnalysePageTest::gridPicture(const std::string& name, const analysewidgettest::GridSetup& setup)
 {
-    return analysewidgettest::registeredPicture(analysewidgettest::writeGrid(m_dir, name, spec))->getImageId();
+    return analysewidgettest::registeredPicture(analysewidgettest::writeGrid(m_dir, name, setup))->getImageId();
 }
 
 QStringList AnalysePageTest::gridPictures(int count, const std::string& stem)

@@ -42,15 +42,11 @@ protected:
     // A page of the start-up window's size, shown (offscreen).
     ImageAnalysePage& page();
     // A grid picture written under name, registered: its id.
-    QString gridPicture(const std::string& name, const analysewidgettest::GridSpec& spec = {});
+    QString gridPicture(const std::string& name, const analysewidgettest::GridSetup& setup = {});
     // count grid pictures named after stem; their ids.
     QStringList gridPictures(int count, const std::string& stem);
 
-    template <typename T>
-    T* child(const char* name)
-    {
-        return pageObject()->findChild<T*>(QString::fromLatin1(name));
-    }
+    template <typename T> T* child(const char* name) { return pageObject()->findChild<T*>(QString::fromLatin1(name)); }
 
 private:
     // The page as a QObject (the header only declares the page's class).

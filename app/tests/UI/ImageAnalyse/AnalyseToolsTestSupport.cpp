@@ -21,9 +21,9 @@ void AnalyseToolsTest::SetUp()
 }
 
 void AnalyseToolsTest::openGrid(ImageAnalyseWidget& widget, const std::string& name,
-                                const analysewidgettest::GridSpec& spec)
+                                const analysewidgettest::GridSetup& setup)
 {
-    widget.openImageByPath(analysewidgettest::writeGrid(m_dir, name, spec));
+    widget.openImageByPath(analysewidgettest::writeGrid(m_dir, name, setup));
     ASSERT_TRUE(widget.isPictureOpen());
     settle(widget);
 }
@@ -66,13 +66,12 @@ void settle(ImageAnalyseWidget& widget)
     }
 }
 
-analysewidgettest::GridSpec fullPicture()
+analysewidgettest::GridSetup fullPicture()
 {
-    analysewidgettest::GridSpec spec;
+    analysewidgettest::GridSetup setup;
     for (int i = 0; i < 30; ++i)
-        spec.analysers.append(analysewidgettest::gridObject(QStringLiteral("P%1").arg(i + 1), 1,
-                                                            {QPoint(2 + i, 20)}));
-    return spec;
+        setup.analysers.append(analysewidgettest::gridObject(QStringLiteral("P%1").arg(i + 1), 1, {QPoint(2 + i, 20)}));
+    return setup;
 }
 
 } // namespace analysetoolstest

@@ -25,7 +25,7 @@ class AnalyseToolsTest : public analysewidgettest::AnalyseWidgetTest {
 protected:
     void SetUp() override;
     // Writes the grid picture and opens it in widget.
-    void openGrid(ImageAnalyseWidget& widget, const std::string& name, const analysewidgettest::GridSpec& spec);
+    void openGrid(ImageAnalyseWidget& widget, const std::string& name, const analysewidgettest::GridSetup& setup);
 };
 
 // The id of the object of that name in the widget's map; 0 when none.
@@ -35,6 +35,6 @@ void selectObject(ImageAnalyseWidget& widget, qint64 id);
 // Waits for the widget's workers and delivers their results (and what they queue) on this thread.
 void settle(ImageAnalyseWidget& widget);
 // The default grid picture holding as many points as the canvas takes (P1 .. P30).
-analysewidgettest::GridSpec fullPicture();
+analysewidgettest::GridSetup fullPicture();
 
 } // namespace analysetoolstest

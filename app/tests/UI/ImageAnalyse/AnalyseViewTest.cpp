@@ -19,7 +19,7 @@
 #include <limits>
 
 using analysewidgettest::AnalyseWidgetTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using analysewidgettest::SignalRecorder;
 using calorix::apptest::MarkingTranslator;
 using calorix::apptest::readFile;
@@ -31,12 +31,12 @@ protected:
     QStringList writeBatch(int count, const std::string& stamp)
     {
         QStringList uids;
-        GridSpec spec;
-        spec.width = 16;
-        spec.height = 12;
+        GridSetup setup;
+        setup.width = 16;
+        setup.height = 12;
         for (int i = 0; i < count; ++i) {
             const QString path =
-                analysewidgettest::writeGrid(m_dir, "IRI_" + stamp + "_00000" + std::to_string(i) + ".jpg", spec);
+                analysewidgettest::writeGrid(m_dir, "IRI_" + stamp + "_00000" + std::to_string(i) + ".jpg", setup);
             m_paths.append(path);
             uids.append(analysewidgettest::registeredPicture(path)->getImageId());
         }

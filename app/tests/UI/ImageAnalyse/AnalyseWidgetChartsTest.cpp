@@ -17,20 +17,20 @@
 #include <gtest/gtest.h>
 
 using analysetoolstest::AnalyseToolsTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using analysewidgettest::SignalRecorder;
 using calorix::testsupport::DialogAnswerer;
 
 namespace {
 
 // 64 x 48, a ramp of 20.0 .. 59.9 degrees, with a rectangle, a line and a point.
-GridSpec chartPicture()
+GridSetup chartPicture()
 {
-    GridSpec spec;
-    spec.analysers = {analysewidgettest::gridObject("R1", 2, {QPoint(10, 10), QPoint(20, 15)}),
-                      analysewidgettest::gridObject("L1", 4, {QPoint(10, 30), QPoint(50, 30)}),
-                      analysewidgettest::gridObject("P1", 1, {QPoint(30, 20)})};
-    return spec;
+    GridSetup setup;
+    setup.analysers = {analysewidgettest::gridObject("R1", 2, {QPoint(10, 10), QPoint(20, 15)}),
+                       analysewidgettest::gridObject("L1", 4, {QPoint(10, 30), QPoint(50, 30)}),
+                       analysewidgettest::gridObject("P1", 1, {QPoint(30, 20)})};
+    return setup;
 }
 
 Analyser_T tenths(int minTenths, int maxTenths)
@@ -102,8 +102,9 @@ TEST_F(AnalyseWidgetChartsTest, ALineGetsHistogramAndProfileInTheirOrder)
 
     // The two workers run side by side: each chart keeps its own order (the widget's own slot of a
     // finished signal sends sglUpdateImageChart before the recorder hears the finished signal).
-    const QList<QByteArray> other = {"sglSelectedAnalyserChanged", "sglWidgetClicked", "sglSetTempRange",
-                                     "sglSetTableItem", "sglUpdateBtnObjectData", "sglLoadBoxHide"};
+    const QList<QByteArray> other = {
+        "sglSelectedAnalyserChanged", "sglWidgetClicked", "sglSetTempRange", "sglSetTableItem",
+        "sglUpdateBtnObjectData",     "sglLoadBoxHide"};
     const QList<QByteArray> histogram = {"sglHistogramInfo", "sglUpdateBtnHistogram", "sglHistogramFinished"};
     const QList<QByteArray> profile = {"sglDiagramInfo", "sglSetTempArray", "sglUpdateBtnDiagram",
                                        "sglDiagramFinished"};
@@ -141,12 +142,12 @@ TEST_F(AnalyseWidgetChartsTest, ChartsThatCannotBeShownAreWarned)
     int file = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GridSpec spec = chartPicture();
-        spec.minimum = c.lowest;
-        spec.flat = c.flat;
-        spec.analysers = {analysewidgettest::gridObject("L1", 4, {QPoint(0, 0), QPoint(10, 0)})};
+        GridSetup setup = chartPicture();
+        setup.minimum = c.lowest;
+        setup.flat = c.flat;
+        setup.analysers = {analysewidgettest::gridObject("L1", 4, {QPoint(0, 0), QPoint(10, 0)})};
         ImageAnalyseWidget widget;
-        openGrid(widget, "IRI_20240811_00000" + std::to_string(file++) + ".jpg", spec);
+        openGrid(widget, "IRI_20240811_00000" + std::to_string(file++) + ".jpg", setup);
         DialogAnswerer answerer;
         answerer.ignore(QStringLiteral("CustomLoadBox"))
             .clickButton(QStringLiteral("btnCWBConfirm"))
@@ -208,8 +209,8 @@ TEST_F(AnalyseWidgetChartsTest, TheButtonsTipTheKindsAndASecondClickOnlyHides)
         EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")),
                   QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));
         EXPECT_EQ(page, c.page);
-        EXPECT_EQ(recorder.names(), QList<QByteArray>{c.histogramButton ? "sglUpdateBtnHistogram"
-                                                                         : "sglUpdateBtnDiagram"});
+        EXPECT_EQ(recorder.names(),
+                  QList<QByteArray>{c.histogramButton ? "sglUpdateBtnHistogram" : "sglUpdateBtnDiagram"});
         EXPECT_FALSE(widget.workers().isRunning());
     }
 

@@ -14,7 +14,7 @@
 #include <functional>
 
 using analysewidgettest::AnalyseWidgetTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using analysewidgettest::SignalRecorder;
 
 class AnalyseWidgetColouringTest : public AnalyseWidgetTest {
@@ -22,13 +22,13 @@ protected:
     // A grid picture with a visible companion and a middle isotherm, open in the widget.
     void openPicture(ImageAnalyseWidget& widget, const std::string& name)
     {
-        GridSpec spec;
-        spec.withVisible = true;
-        spec.isoType = 3;
-        spec.isoHighTenths = 450;
-        spec.isoLowTenths = 350;
-        spec.paletteIndex = 4;
-        widget.openImageByPath(analysewidgettest::writeGrid(m_dir, name, spec));
+        GridSetup setup;
+        setup.withVisible = true;
+        setup.isoType = 3;
+        setup.isoHighTenths = 450;
+        setup.isoLowTenths = 350;
+        setup.paletteIndex = 4;
+        widget.openImageByPath(analysewidgettest::writeGrid(m_dir, name, setup));
         ASSERT_TRUE(widget.isPictureOpen());
     }
 };
@@ -42,22 +42,28 @@ TEST_F(AnalyseWidgetColouringTest, EachSlotSendsItsSignalsAndShowsTheNewColours)
         QList<QByteArray> signalNames;
     };
     const QList<Case> cases = {
-        {"built-in palette", [](ImageAnalyseWidget& w) { w.onPaletteChanged(false, 7); },
+        {"built-in palette",
+         [](ImageAnalyseWidget& w) { w.onPaletteChanged(false, 7); },
          {"sglUpdatePaletteColor", "sglSetIsoDoubleSlider", "sglSetIsoAvgValue"}},
-        {"the same built-in palette again", [](ImageAnalyseWidget& w) { w.onPaletteChanged(false, 4); },
+        {"the same built-in palette again",
+         [](ImageAnalyseWidget& w) { w.onPaletteChanged(false, 4); },
          {"sglUpdatePaletteColor", "sglSetIsoDoubleSlider", "sglSetIsoAvgValue"}},
         {"custom palette",
          [](ImageAnalyseWidget& w) { w.onPaletteChanged(true, 1); },
          {"sglUpdateCustomPaletteColor", "sglUpdateCustomPaletteControl", "sglSetIsoDoubleSliderWithPaletteInfo",
           "sglSetIsoAvgValue"}},
-        {"custom index beyond the stored list", [](ImageAnalyseWidget& w) { w.onPaletteChanged(true, 5); },
+        {"custom index beyond the stored list",
+         [](ImageAnalyseWidget& w) { w.onPaletteChanged(true, 5); },
          {"sglUpdatePaletteColor", "sglSetIsoDoubleSlider", "sglSetIsoAvgValue"}},
-        {"manual mapping", [](ImageAnalyseWidget& w) { w.onManualMapping(25.0f, 40.0f); },
+        {"manual mapping",
+         [](ImageAnalyseWidget& w) { w.onManualMapping(25.0f, 40.0f); },
          {"sglSetIsoAvgValue", "sglUpdateMappingSliderValue"}},
-        {"automatic mapping", [](ImageAnalyseWidget& w) { w.onAutoMapping(); },
+        {"automatic mapping",
+         [](ImageAnalyseWidget& w) { w.onAutoMapping(); },
          {"sglSetIsoAvgValue", "sglUpdateMappingSliderValue"}},
         {"isotherm limits", [](ImageAnalyseWidget& w) { w.onIsoChange(30.0f, 50.0f); }, {"sglSetIsoAvgValue"}},
-        {"custom palettes edited", [](ImageAnalyseWidget& w) { w.applyCustomPaletteChoice(0); },
+        {"custom palettes edited",
+         [](ImageAnalyseWidget& w) { w.applyCustomPaletteChoice(0); },
          {"sglUpdatePaletteColor", "sglSetIsoDoubleSlider", "sglSetIsoAvgValue", "sglCreatePaletteWidget"}},
     };
     int round = 0;
@@ -127,8 +133,8 @@ TEST_F(AnalyseWidgetColouringTest, AStaleCustomIndexFallsBackToTheBuiltInPalette
 
     widget.onManualMapping(22.0f, 44.0f);
 
-    EXPECT_EQ(recorder.names(), (QList<QByteArray>{"sglUpdatePaletteColor", "sglSetIsoAvgValue",
-                                                   "sglUpdateMappingSliderValue"}));
+    EXPECT_EQ(recorder.names(),
+              (QList<QByteArray>{"sglUpdatePaletteColor", "sglSetIsoAvgValue", "sglUpdateMappingSliderValue"}));
     EXPECT_EQ(recorder.only("sglUpdatePaletteColor").at(1).toInt(), 4);
     EXPECT_FALSE(widget.isCustomPalette());
     EXPECT_EQ(recorder.only("sglUpdateMappingSliderValue"), (QVariantList{22.0f, 44.0f}));
@@ -248,10 +254,12 @@ TEST_F(AnalyseWidgetColouringTest, TheIsothermAndCustomPaletteDialogsApplyOnlyWh
     };
     const QList<Case> cases = {
         {"btnAOECancel", [](ImageAnalyseWidget& w) { w.onIsothermSet(); }, {}},
-        {"btnAOEConfirm", [](ImageAnalyseWidget& w) { w.onIsothermSet(); },
+        {"btnAOEConfirm",
+         [](ImageAnalyseWidget& w) { w.onIsothermSet(); },
          {"sglSetThumbnailIrImage", "sglSetIsoDoubleSliderWithPaletteInfo", "sglSetIsoAvgValue"}},
         {"btnCancel", [](ImageAnalyseWidget& w) { w.onFakeColor(); }, {}},
-        {"btnConfirm", [](ImageAnalyseWidget& w) { w.onFakeColor(); },
+        {"btnConfirm",
+         [](ImageAnalyseWidget& w) { w.onFakeColor(); },
          {"sglUpdateCustomPaletteColor", "sglUpdateCustomPaletteControl", "sglSetIsoDoubleSliderWithPaletteInfo",
           "sglSetIsoAvgValue", "sglSetThumbnailIrImage", "sglCreatePaletteWidget"}},
     };

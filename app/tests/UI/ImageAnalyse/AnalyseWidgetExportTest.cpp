@@ -21,22 +21,22 @@
 #include <gtest/gtest.h>
 
 using analysetoolstest::AnalyseToolsTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using calorix::testsupport::DialogAnswerer;
 
 namespace {
 
 // A 4 x 3 picture of 20.0, 20.1, ... 21.1 degrees row by row with a rectangle R1 over the first
 // row, a line L1 along the last and a point P1 at (3, 1).
-GridSpec exportPicture()
+GridSetup exportPicture()
 {
-    GridSpec spec;
-    spec.width = 4;
-    spec.height = 3;
-    spec.analysers = {analysewidgettest::gridObject("R1", 2, {QPoint(0, 0), QPoint(3, 0)}),
-                      analysewidgettest::gridObject("L1", 4, {QPoint(0, 2), QPoint(3, 2)}),
-                      analysewidgettest::gridObject("P1", 1, {QPoint(3, 1)})};
-    return spec;
+    GridSetup setup;
+    setup.width = 4;
+    setup.height = 3;
+    setup.analysers = {analysewidgettest::gridObject("R1", 2, {QPoint(0, 0), QPoint(3, 0)}),
+                       analysewidgettest::gridObject("L1", 4, {QPoint(0, 2), QPoint(3, 2)}),
+                       analysewidgettest::gridObject("P1", 1, {QPoint(3, 1)})};
+    return setup;
 }
 
 QByteArray readAll(const QString& path)
@@ -116,8 +116,7 @@ TEST_F(AnalyseWidgetExportTest, EveryFunctionWritesItsCsvForEachUnitAndPrecision
         {0, 1, "Temp,Proportion\n20.0,25\n20.1,25\n20.2,25\n20.3,25\n", "Index,Temp\n0,20.8\n1,20.9\n2,21.0\n3,21.1\n",
          "Name,Max,Min,Avg\nR1,20.3,20.0,20.1\nL1,21.1,20.8,21.0\nP1,20.7,20.7,20.7\n",
          "Name,DeltaMax,DeltaMin,DeltaAvg\nR1&L1,0.8,0.8,0.9\nR1&P1,0.4,0.7,0.6\nL1&P1,0.4,0.1,0.3\n",
-         "20.0,20.1,20.2,20.3\n,,,\n,,,\n",
-         "20.0,20.1,20.2,20.3\n20.4,20.5,20.6,20.7\n20.8,20.9,21.0,21.1\n"},
+         "20.0,20.1,20.2,20.3\n,,,\n,,,\n", "20.0,20.1,20.2,20.3\n20.4,20.5,20.6,20.7\n20.8,20.9,21.0,21.1\n"},
         {2, 0, "Temp,Proportion\n68,25\n68,25\n68,25\n69,25\n", "Index,Temp\n0,69\n1,70\n2,70\n3,70\n",
          "Name,Max,Min,Avg\nR1,69,68,68\nL1,70,69,70\nP1,69,69,69\n",
          "Name,DeltaMax,DeltaMin,DeltaAvg\nR1&L1,1.0,1.0,2.0\nR1&P1,0.0,1.0,1.0\nL1&P1,1.0,0.0,1.0\n",
@@ -150,13 +149,13 @@ TEST_F(AnalyseWidgetExportTest, EveryFunctionWritesItsCsvForEachUnitAndPrecision
 
 TEST_F(AnalyseWidgetExportTest, FileNamesCarryTheStampAndNeverReplaceAFile)
 {
-    GridSpec spec = exportPicture();
-    spec.analysers = {analysewidgettest::gridObject("a,b", 2, {QPoint(0, 0), QPoint(1, 1)}),
-                      analysewidgettest::gridObject("=SUM(A1)", 2, {QPoint(1, 0), QPoint(2, 1)}),
-                      analysewidgettest::gridObject("../x", 2, {QPoint(2, 0), QPoint(3, 1)}),
-                      analysewidgettest::gridObject("", 2, {QPoint(0, 1), QPoint(3, 2)})};
+    GridSetup setup = exportPicture();
+    setup.analysers = {analysewidgettest::gridObject("a,b", 2, {QPoint(0, 0), QPoint(1, 1)}),
+                       analysewidgettest::gridObject("=SUM(A1)", 2, {QPoint(1, 0), QPoint(2, 1)}),
+                       analysewidgettest::gridObject("../x", 2, {QPoint(2, 0), QPoint(3, 1)}),
+                       analysewidgettest::gridObject("", 2, {QPoint(0, 1), QPoint(3, 2)})};
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240802_000000.jpg", spec);
+    openGrid(widget, "IRI_20240802_000000.jpg", setup);
     const QList<qint64> ids = widget.analysers().keys();
     ASSERT_EQ(ids.size(), 4);
 
@@ -167,8 +166,8 @@ TEST_F(AnalyseWidgetExportTest, FileNamesCarryTheStampAndNeverReplaceAFile)
 
     const QString stamp = QStringLiteral("_(\\d{14})");
     const QStringList patterns = {QStringLiteral("a,b") + stamp, QStringLiteral("=SUM\\(A1\\)") + stamp,
-                            QStringLiteral("Object%1").arg(ids.at(2)) + stamp,
-                            QStringLiteral("Object%1").arg(ids.at(3)) + stamp};
+                                  QStringLiteral("Object%1").arg(ids.at(2)) + stamp,
+                                  QStringLiteral("Object%1").arg(ids.at(3)) + stamp};
     const QStringList files = filesIn(m_folder);
     EXPECT_EQ(files.size(), 10) << files.join('|').toStdString();
     for (const QString& object : patterns) {
@@ -189,17 +188,18 @@ TEST_F(AnalyseWidgetExportTest, FileNamesCarryTheStampAndNeverReplaceAFile)
     EXPECT_TRUE(lines.at(3).startsWith("../x,")) << lines.at(3).toStdString();
     EXPECT_TRUE(lines.at(4).startsWith(",")) << lines.at(4).toStdString();
     EXPECT_EQ(QDir(QString::fromStdString(m_dir.path())).entryList(QDir::Files).filter(QStringLiteral(".csv")),
-              QStringList()) << "nothing outside the folder";
+              QStringList())
+        << "nothing outside the folder";
 }
 
 TEST_F(AnalyseWidgetExportTest, UnwrittenFilesAreListedInOneWarningAndLeaveNothing)
 {
-    GridSpec spec = exportPicture();
+    GridSetup setup = exportPicture();
     const QString longName(300, QLatin1Char('n'));
-    spec.analysers = {analysewidgettest::gridObject(longName, 2, {QPoint(0, 0), QPoint(1, 1)}),
-                      analysewidgettest::gridObject("R2", 2, {QPoint(1, 0), QPoint(2, 1)})};
+    setup.analysers = {analysewidgettest::gridObject(longName, 2, {QPoint(0, 0), QPoint(1, 1)}),
+                       analysewidgettest::gridObject("R2", 2, {QPoint(1, 0), QPoint(2, 1)})};
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240803_000000.jpg", spec);
+    openGrid(widget, "IRI_20240803_000000.jpg", setup);
     DialogAnswerer answerer;
     answerer.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
 
@@ -217,10 +217,10 @@ TEST_F(AnalyseWidgetExportTest, UnwrittenFilesAreListedInOneWarningAndLeaveNothi
 
 TEST_F(AnalyseWidgetExportTest, PicturesOfHistogramAndProfile)
 {
-    GridSpec spec = exportPicture();
-    spec.analysers.append(analysewidgettest::gridObject("L2", 4, {QPoint(1, 1), QPoint(1, 1)}));
+    GridSetup setup = exportPicture();
+    setup.analysers.append(analysewidgettest::gridObject("L2", 4, {QPoint(1, 1), QPoint(1, 1)}));
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240804_000000.jpg", spec);
+    openGrid(widget, "IRI_20240804_000000.jpg", setup);
     const qint64 r1 = analysetoolstest::idOf(widget, "R1");
     const qint64 l1 = analysetoolstest::idOf(widget, "L1");
     const qint64 l2 = analysetoolstest::idOf(widget, "L2");
@@ -239,8 +239,8 @@ TEST_F(AnalyseWidgetExportTest, PicturesOfHistogramAndProfile)
     EXPECT_EQ(QImage(m_folder + QLatin1Char('/') + profile.first()).size(), QSize(368, 274));
     QFile::remove(m_folder + QLatin1Char('/') + profile.first());
 
-    for (const FUNCTIONTYPE function : {FUNCTION_OBJECT_TEMPERATURES, FUNCTION_CONTRAST, FUNCTION_RECTANGLE_MATRIX,
-                                        FUNCTION_FULL_MATRIX}) {
+    for (const FUNCTIONTYPE function :
+         {FUNCTION_OBJECT_TEMPERATURES, FUNCTION_CONTRAST, FUNCTION_RECTANGLE_MATRIX, FUNCTION_FULL_MATRIX}) {
         SCOPED_TRACE(function);
         runExport(widget, function, EXPORT_IMAGE, {r1, l1});
         EXPECT_EQ(filesIn(m_folder), QStringList());

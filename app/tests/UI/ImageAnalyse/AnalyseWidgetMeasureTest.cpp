@@ -19,7 +19,7 @@
 #include <vector>
 
 using analysewidgettest::AnalyseWidgetTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using analysewidgettest::SignalRecorder;
 
 namespace {
@@ -62,14 +62,14 @@ TEST_F(AnalyseWidgetMeasureTest, NewParametersMapAutomaticallyUnlessTheColouring
 {
     for (const int fusionType : {0, 2}) {
         SCOPED_TRACE(fusionType);
-        GridSpec spec;
-        spec.fusionType = fusionType;
-        spec.manualMapping = true;
-        spec.mappingHighTenths = 300;
-        spec.mappingLowTenths = 250;
+        GridSetup setup;
+        setup.fusionType = fusionType;
+        setup.manualMapping = true;
+        setup.mappingHighTenths = 300;
+        setup.mappingLowTenths = 250;
         ImageAnalyseWidget widget;
         widget.openImageByPath(
-            analysewidgettest::writeGrid(m_dir, "IRI_20240701_00000" + std::to_string(fusionType) + ".jpg", spec));
+            analysewidgettest::writeGrid(m_dir, "IRI_20240701_00000" + std::to_string(fusionType) + ".jpg", setup));
         InfraredImage* picture = widget.picture();
         IMAGE_MEASURE_PARAM measure = picture->getMeasureParam();
         measure.emissivityPercent = 80;
@@ -84,8 +84,8 @@ TEST_F(AnalyseWidgetMeasureTest, NewParametersMapAutomaticallyUnlessTheColouring
                                                            "sglUpdateMappingSliderValue", "sglUpdateAttribute"}));
             EXPECT_FALSE(picture->getMappingParam().manual);
         } else {
-            EXPECT_EQ(recorder.names(), (QList<QByteArray>{"sglUpdateMappingSliderRange",
-                                                           "sglUpdateMappingSliderValue", "sglUpdateAttribute"}));
+            EXPECT_EQ(recorder.names(), (QList<QByteArray>{"sglUpdateMappingSliderRange", "sglUpdateMappingSliderValue",
+                                                           "sglUpdateAttribute"}));
             EXPECT_EQ(recorder.only("sglUpdateMappingSliderValue"),
                       (QVariantList{whole.minTemperature, whole.maxTemperature}));
             EXPECT_TRUE(picture->getMappingParam().manual);

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 using analysetoolstest::AnalyseToolsTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using calorix::testsupport::DialogAnswerer;
 
 namespace analysenotestest {
@@ -113,9 +113,9 @@ TEST_F(AnalyseWidgetNotesTest, ThePositionOpensNothingWithoutAHostOrAPosition)
     UrlOpenerRecorder browser;
     ImageAnalyseWidget widget;
     // The test's configuration file names no geocoder host.
-    openGrid(widget, "IRI_20240820_000000.jpg", GridSpec());
+    openGrid(widget, "IRI_20240820_000000.jpg", GridSetup());
     widget.onPosNotes();
-    GridSpec nowhere;
+    GridSetup nowhere;
     nowhere.latitude = 0.0;
     nowhere.longitude = 0.0;
     openGrid(widget, "IRI_20240820_000001.jpg", nowhere);
@@ -125,10 +125,10 @@ TEST_F(AnalyseWidgetNotesTest, ThePositionOpensNothingWithoutAHostOrAPosition)
 
 TEST_F(AnalyseWidgetNotesTest, TheVoiceNotePlaysFromATemporaryFileThatGoesWhenItEnds)
 {
-    GridSpec spec;
-    spec.audio = waveBytes();
+    GridSetup setup;
+    setup.audio = waveBytes();
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240820_000002.jpg", spec);
+    openGrid(widget, "IRI_20240820_000002.jpg", setup);
     QSignalSpy button(&widget, &ImageAnalyseWidget::sglUpdateBtnVoiceNotes);
 
     // Play, then stop by a second click.
@@ -172,17 +172,17 @@ TEST_F(AnalyseWidgetNotesTest, AVoiceNoteThatIsNotWaveIsNotPlayed)
 {
     QString playing;
     {
-        GridSpec spec;
-        spec.audio = QByteArray("ID3\x03 not a wave file at all", 28);
+        GridSetup setup;
+        setup.audio = QByteArray("ID3\x03 not a wave file at all", 28);
         ImageAnalyseWidget widget;
-        openGrid(widget, "IRI_20240820_000003.jpg", spec);
+        openGrid(widget, "IRI_20240820_000003.jpg", setup);
         QSignalSpy button(&widget, &ImageAnalyseWidget::sglUpdateBtnVoiceNotes);
         widget.onVoiceNotes();
         EXPECT_TRUE(m_log.played.isEmpty());
         EXPECT_EQ(button.count(), 0);
 
         // The destroyed widget leaves no file behind.
-        GridSpec wave;
+        GridSetup wave;
         wave.audio = waveBytes();
         openGrid(widget, "IRI_20240820_000004.jpg", wave);
         widget.onVoiceNotes();
@@ -194,10 +194,10 @@ TEST_F(AnalyseWidgetNotesTest, AVoiceNoteThatIsNotWaveIsNotPlayed)
 
 TEST_F(AnalyseWidgetNotesTest, TheTextNoteComesBackAsTypedAndAConfirmSetsModified)
 {
-    GridSpec spec;
-    spec.note = QStringLiteral("<b>x</b>");
+    GridSetup setup;
+    setup.note = QStringLiteral("<b>x</b>");
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240820_000005.jpg", spec);
+    openGrid(widget, "IRI_20240820_000005.jpg", setup);
 
     struct Step {
         const char* what;

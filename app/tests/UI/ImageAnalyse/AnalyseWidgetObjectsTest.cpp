@@ -12,18 +12,18 @@
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QJsonObject>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 using analysetoolstest::AnalyseToolsTest;
 using analysetoolstest::idOf;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using analysewidgettest::SignalRecorder;
 using calorix::testsupport::DialogAnswerer;
 
@@ -44,15 +44,15 @@ QStringList namesOf(const ImageAnalyseWidget& widget)
 }
 
 // A 640 x 480 picture (the paste rule needs the camera's size) with R1 and R3.
-GridSpec pastePicture()
+GridSetup pastePicture()
 {
-    GridSpec spec;
-    spec.width = 640;
-    spec.height = 480;
-    spec.analysers = {analysewidgettest::gridObject("R1", 2, {QPoint(300, 200), QPoint(340, 230)}),
-                      analysewidgettest::gridObject("R3", 2, {QPoint(10, 10), QPoint(40, 40)}),
-                      analysewidgettest::gridObject("P1", 1, {QPoint(631, 100)})};
-    return spec;
+    GridSetup setup;
+    setup.width = 640;
+    setup.height = 480;
+    setup.analysers = {analysewidgettest::gridObject("R1", 2, {QPoint(300, 200), QPoint(340, 230)}),
+                       analysewidgettest::gridObject("R3", 2, {QPoint(10, 10), QPoint(40, 40)}),
+                       analysewidgettest::gridObject("P1", 1, {QPoint(631, 100)})};
+    return setup;
 }
 
 } // namespace analyseobjectstest
@@ -66,7 +66,7 @@ TEST_F(AnalyseWidgetObjectsTest, NewObjectsTakeTheirStoredKindTheLabelSettingAnd
 {
     calorix::apptest::DisplaySettings::setValue("analyzeobj_curous_pos_default", 2);
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240830_000000.jpg", GridSpec());
+    openGrid(widget, "IRI_20240830_000000.jpg", GridSetup());
     InfraredImage* picture = widget.picture();
     const IMAGE_MEASURE_PARAM primary = picture->getMeasureParam();
 
@@ -99,11 +99,14 @@ TEST_F(AnalyseWidgetObjectsTest, NewObjectsTakeTheirStoredKindTheLabelSettingAnd
 TEST_F(AnalyseWidgetObjectsTest, SecondaryParametersReplaceThePictureOnesOnlyWhenTheyDiffer)
 {
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240830_000010.jpg", GridSpec());
+    openGrid(widget, "IRI_20240830_000010.jpg", GridSetup());
     const IMAGE_MEASURE_PARAM primary = widget.picture()->getMeasureParam();
     auto secondaryJson = [](int emissivity, int type, int distance, int humidity, int reflected) {
-        return QJsonObject{{"emiss", emissivity}, {"emiss_type", type}, {"distance", distance},
-                           {"humidity", humidity}, {"reflect_temp", reflected}};
+        return QJsonObject{{"emiss", emissivity},
+                           {"emiss_type", type},
+                           {"distance", distance},
+                           {"humidity", humidity},
+                           {"reflect_temp", reflected}};
     };
     struct Case {
         const char* what;
@@ -122,18 +125,19 @@ TEST_F(AnalyseWidgetObjectsTest, SecondaryParametersReplaceThePictureOnesOnlyWhe
     replaced.distanceDecimetres = 55;
     replaced.reflectedTenths = 310;
     const Case cases[] = {
-        {"state 1: the same values", secondaryJson(primary.emissivityPercent, 9, primary.distanceDecimetres,
-                                                   primary.humidityPercent, primary.reflectedTenths),
+        {"state 1: the same values",
+         secondaryJson(primary.emissivityPercent, 9, primary.distanceDecimetres, primary.humidityPercent,
+                       primary.reflectedTenths),
          1, own},
         {"state 2: other values, emissivity type 0", secondaryJson(80, 7, 55, 40, 310), 2, replaced},
     };
     int file = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GridSpec spec;
-        spec.secondary = c.secondary;
+        GridSetup setup;
+        setup.secondary = c.secondary;
         widget.setModified(false);
-        openGrid(widget, "IRI_20240830_00002" + std::to_string(file++) + ".jpg", spec);
+        openGrid(widget, "IRI_20240830_00002" + std::to_string(file++) + ".jpg", setup);
         ASSERT_EQ(widget.picture()->getImageParameters().secondary.state, c.state);
         widget.onGraphicsItemCreated(700, 4, QStringLiteral("R1"), {QPoint(2, 2), QPoint(9, 9)});
         const Analyser_T record = widget.analysers().value(700);
@@ -146,14 +150,14 @@ TEST_F(AnalyseWidgetObjectsTest, SecondaryParametersReplaceThePictureOnesOnlyWhe
 
 TEST_F(AnalyseWidgetObjectsTest, TemperaturesAreStoredInTenthsRoundedThenCut)
 {
-    GridSpec spec;
-    spec.width = 4;
-    spec.height = 1;
-    spec.temperatures = {25.36f, -0.04f, 30.25f, 20.0f};
-    spec.analysers = {analysewidgettest::gridObject("P1", 1, {QPoint(0, 0)}),
-                      analysewidgettest::gridObject("P2", 1, {QPoint(1, 0)})};
+    GridSetup setup;
+    setup.width = 4;
+    setup.height = 1;
+    setup.temperatures = {25.36f, -0.04f, 30.25f, 20.0f};
+    setup.analysers = {analysewidgettest::gridObject("P1", 1, {QPoint(0, 0)}),
+                       analysewidgettest::gridObject("P2", 1, {QPoint(1, 0)})};
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240830_000001.jpg", spec);
+    openGrid(widget, "IRI_20240830_000001.jpg", setup);
     EXPECT_EQ(widget.analysers().value(idOf(widget, "P1")).maxTenths, 254);
     EXPECT_EQ(widget.analysers().value(idOf(widget, "P2")).maxTenths, 0);
     EXPECT_EQ(widget.picture()->getAnalysers().value(idOf(widget, "P1")).avgTenths, 254);
@@ -161,17 +165,17 @@ TEST_F(AnalyseWidgetObjectsTest, TemperaturesAreStoredInTenthsRoundedThenCut)
 
 TEST_F(AnalyseWidgetObjectsTest, StoredObjectsComeBackUpToTheLimitAndAllAreKept)
 {
-    GridSpec spec;
-    spec.analysers.append(analysewidgettest::gridObject("R1", 2, {QPoint(1, 1), QPoint(8, 8)}));
-    spec.analysers.append(analysewidgettest::gridObject("X1", 0, {QPoint(3, 3)}));
-    spec.analysers.append(analysewidgettest::gridObject("X2", 9, {QPoint(3, 3)}));
+    GridSetup setup;
+    setup.analysers.append(analysewidgettest::gridObject("R1", 2, {QPoint(1, 1), QPoint(8, 8)}));
+    setup.analysers.append(analysewidgettest::gridObject("X1", 0, {QPoint(3, 3)}));
+    setup.analysers.append(analysewidgettest::gridObject("X2", 9, {QPoint(3, 3)}));
     for (int i = 0; i < 32; ++i)
-        spec.analysers.append(analysewidgettest::gridObject(QStringLiteral("P%1").arg(i + 1), 1,
-                                                            {QPoint(10 + i, 20)}));
+        setup.analysers.append(
+            analysewidgettest::gridObject(QStringLiteral("P%1").arg(i + 1), 1, {QPoint(10 + i, 20)}));
     ImageAnalyseWidget widget;
     DialogAnswerer answerer; // a warning while opening would take this and fail below
     answerer.pressEscape();
-    openGrid(widget, "IRI_20240830_000002.jpg", spec);
+    openGrid(widget, "IRI_20240830_000002.jpg", setup);
 
     EXPECT_TRUE(answerer.seen().isEmpty()) << "opening warns about nothing";
     EXPECT_EQ(widget.analysers().size(), 35);
@@ -190,12 +194,12 @@ TEST_F(AnalyseWidgetObjectsTest, StoredObjectsComeBackUpToTheLimitAndAllAreKept)
 
 TEST_F(AnalyseWidgetObjectsTest, TheSelectionSetsTheChartFlags)
 {
-    GridSpec spec;
-    spec.analysers = {analysewidgettest::gridObject("P1", 1, {QPoint(30, 20)}),
-                      analysewidgettest::gridObject("L1", 4, {QPoint(10, 30), QPoint(50, 30)}),
-                      analysewidgettest::gridObject("R1", 2, {QPoint(10, 10), QPoint(20, 15)})};
+    GridSetup setup;
+    setup.analysers = {analysewidgettest::gridObject("P1", 1, {QPoint(30, 20)}),
+                       analysewidgettest::gridObject("L1", 4, {QPoint(10, 30), QPoint(50, 30)}),
+                       analysewidgettest::gridObject("R1", 2, {QPoint(10, 10), QPoint(20, 15)})};
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240830_000003.jpg", spec);
+    openGrid(widget, "IRI_20240830_000003.jpg", setup);
 
     struct Case {
         const char* object;
@@ -269,9 +273,9 @@ TEST_F(AnalyseWidgetObjectsTest, APastedCopyTakesTheFirstFreeNameAndMovesWhenItF
 
 TEST_F(AnalyseWidgetObjectsTest, APasteAtTheLimitIsRefusedAndStoresNothing)
 {
-    const GridSpec spec = analysetoolstest::fullPicture();
+    const GridSetup setup = analysetoolstest::fullPicture();
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240830_000006.jpg", spec);
+    openGrid(widget, "IRI_20240830_000006.jpg", setup);
     analysetoolstest::selectObject(widget, idOf(widget, "P1"));
     analysetoolstest::settle(widget);
     widget.onCopyAnalyser();
@@ -281,7 +285,8 @@ TEST_F(AnalyseWidgetObjectsTest, APasteAtTheLimitIsRefusedAndStoresNothing)
     answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     widget.onPasteAnalyser();
     ASSERT_EQ(answerer.seen().size(), 1);
-    EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")), QStringLiteral("VIDEO_ANALYSE_OBJECT_FULL"));
+    EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")),
+              QStringLiteral("VIDEO_ANALYSE_OBJECT_FULL"));
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(widget.analysers().size(), 30);
     EXPECT_FALSE(widget.analysers().contains(0));

@@ -22,7 +22,7 @@
 #include <cstring>
 
 using analysewidgettest::AnalyseWidgetTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using analysewidgettest::SignalRecorder;
 using calorix::apptest::MarkingTranslator;
 using calorix::testsupport::DialogAnswerer;
@@ -30,11 +30,12 @@ using calorix::testsupport::DialogAnswerer;
 namespace {
 
 const QList<QByteArray> kOpeningSequence = {
-    "sglUpdateImageChart",        "sglUpdateBtnHistogram", "sglUpdateBtnDiagram",         "sglUpdateBtnObjectData",
-    "sglClearImageInfo",          "sglResetGraphicsTool",  "sglResetAnalyPage",           "sglUpdateImageInfo",
-    "sglUpdateMappingSliderRange", "sglUpdateMappingSliderValue", "sglCreatePaletteWidget", "sglUpdatePaletteColor",
-    "sglSetIsoDoubleSlider",      "sglSetIsoAvgValue",     "sglSetAttribute",             "sglSetImportantLevel",
-    "sglImageOpenSuccess",        "sglImagePos",
+    "sglUpdateImageChart",         "sglUpdateBtnHistogram",  "sglUpdateBtnDiagram",
+    "sglUpdateBtnObjectData",      "sglClearImageInfo",      "sglResetGraphicsTool",
+    "sglResetAnalyPage",           "sglUpdateImageInfo",     "sglUpdateMappingSliderRange",
+    "sglUpdateMappingSliderValue", "sglCreatePaletteWidget", "sglUpdatePaletteColor",
+    "sglSetIsoDoubleSlider",       "sglSetIsoAvgValue",      "sglSetAttribute",
+    "sglSetImportantLevel",        "sglImageOpenSuccess",    "sglImagePos",
 };
 
 // The opening sequence with the attribute signal the file's front picture calls for.
@@ -74,13 +75,13 @@ TEST_F(AnalyseWidgetOpeningTest, WidgetDeclaresEverySignalAndSlotThePageBinds)
 
 TEST_F(AnalyseWidgetOpeningTest, GridPictureWithVisibleCompanionSendsEveryPanelSignalInOrder)
 {
-    GridSpec spec;
-    spec.withVisible = true;
-    spec.paletteIndex = 4;
-    spec.manualMapping = true;
-    spec.mappingHighTenths = 400;
-    spec.mappingLowTenths = 210;
-    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240501_101500.jpg", spec);
+    GridSetup setup;
+    setup.withVisible = true;
+    setup.paletteIndex = 4;
+    setup.manualMapping = true;
+    setup.mappingHighTenths = 400;
+    setup.mappingLowTenths = 210;
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240501_101500.jpg", setup);
     ImageAnalyseWidget widget;
     analysewidgettest::showAtPageSize(widget);
     SignalRecorder recorder(&widget);
@@ -154,14 +155,14 @@ TEST_F(AnalyseWidgetOpeningTest, FusedPicturesShowTheirWholeRangeAndCannotBeFuse
 {
     for (int fusionType : {0, 2, 9}) {
         SCOPED_TRACE(fusionType);
-        GridSpec spec;
-        spec.fusionType = fusionType;
-        spec.withVisible = true;
-        spec.manualMapping = true;
-        spec.mappingHighTenths = 300;
-        spec.mappingLowTenths = 250;
+        GridSetup setup;
+        setup.fusionType = fusionType;
+        setup.withVisible = true;
+        setup.manualMapping = true;
+        setup.mappingHighTenths = 300;
+        setup.mappingLowTenths = 250;
         const QString path =
-            analysewidgettest::writeGrid(m_dir, "IRI_20240501_10150" + std::to_string(fusionType) + ".jpg", spec);
+            analysewidgettest::writeGrid(m_dir, "IRI_20240501_10150" + std::to_string(fusionType) + ".jpg", setup);
         ImageAnalyseWidget widget;
         SignalRecorder recorder(&widget);
         widget.openImageByPath(path);
@@ -179,12 +180,12 @@ TEST_F(AnalyseWidgetOpeningTest, TheStoredIsothermIsPaintedBeforeThePictureIsSho
 {
     for (int isoType = 0; isoType <= 4; ++isoType) {
         SCOPED_TRACE(isoType);
-        GridSpec spec;
-        spec.isoType = isoType;
-        spec.isoHighTenths = 500;
-        spec.isoLowTenths = 300;
+        GridSetup setup;
+        setup.isoType = isoType;
+        setup.isoHighTenths = 500;
+        setup.isoLowTenths = 300;
         const QString path =
-            analysewidgettest::writeGrid(m_dir, "IRI_20240502_00000" + std::to_string(isoType) + ".jpg", spec);
+            analysewidgettest::writeGrid(m_dir, "IRI_20240502_00000" + std::to_string(isoType) + ".jpg", setup);
         ImageAnalyseWidget widget;
         SignalRecorder recorder(&widget);
         widget.openImageByPath(path);
@@ -223,19 +224,19 @@ TEST_F(AnalyseWidgetOpeningTest, CustomPalettesFollowTheFamilysOwnPreviews)
 
 TEST_F(AnalyseWidgetOpeningTest, PaletteFamilySizesFollowTheTable)
 {
-    const QList<QPair<int, int>> table = {{7, 1},  {3, 6},  {5, 6},   {6, 6},  {12, 6}, {13, 6}, {4, 8},
-                                          {8, 8},  {9, 10}, {2, 12},  {10, 12}, {11, 26}, {14, 7}, {0, 12},
-                                          {1, 12}, {-1, 12}, {15, 12}};
+    const QList<QPair<int, int>> table = {{7, 1},  {3, 6},  {5, 6},  {6, 6},   {12, 6},  {13, 6},
+                                          {4, 8},  {8, 8},  {9, 10}, {2, 12},  {10, 12}, {11, 26},
+                                          {14, 7}, {0, 12}, {1, 12}, {-1, 12}, {15, 12}};
     for (const auto& row : table)
         EXPECT_EQ(paletteFamilySize(row.first), row.second) << row.first;
 }
 
 TEST_F(AnalyseWidgetOpeningTest, AFlatPictureHasAnIsothermRangeOfZeroWidth)
 {
-    GridSpec spec;
-    spec.flat = true;
-    spec.minimum = 23.5f;
-    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240504_000000.jpg", spec);
+    GridSetup setup;
+    setup.flat = true;
+    setup.minimum = 23.5f;
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240504_000000.jpg", setup);
     ImageAnalyseWidget widget;
     SignalRecorder recorder(&widget);
     widget.openImageByPath(path);
@@ -391,10 +392,10 @@ TEST_F(AnalyseWidgetOpeningTest, ChoosingAPictureOfTheBatchIsRefused)
 
 TEST_F(AnalyseWidgetOpeningTest, TheThumbnailSwapsInfraredAndVisiblePictures)
 {
-    GridSpec spec;
-    spec.withVisible = true;
-    spec.fusionType = 1;
-    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240510_000000.jpg", spec);
+    GridSetup setup;
+    setup.withVisible = true;
+    setup.fusionType = 1;
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240510_000000.jpg", setup);
     ImageAnalyseWidget widget;
     widget.openImageByPath(path);
     SignalRecorder recorder(&widget);

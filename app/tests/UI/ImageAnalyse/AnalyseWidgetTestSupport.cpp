@@ -55,51 +55,51 @@ QJsonObject gridObject(const QString& name, int analyserType, const QList<QPoint
     QJsonArray stored;
     for (const QPoint& point : points)
         stored.append(pointObject(point));
-    return QJsonObject{{"name", name}, {"analyser_type", analyserType}, {"show_type", 0}, {"emiss", 95},
-                       {"distance", 20},  {"humidity", 60},             {"reflect_temp", 250}, {"point", stored}};
+    return QJsonObject{
+        {"name", name},   {"analyser_type", analyserType}, {"show_type", 0}, {"emiss", 95}, {"distance", 20},
+        {"humidity", 60}, {"reflect_temp", 250},           {"point", stored}};
 }
 
-QString writeGrid(const calorix::testsupport::TempDir& dir, const std::string& name, const GridSpec& spec)
+QString writeGrid(const calorix::testsupport::TempDir& dir, const std::string& name, const GridSetup& setup)
 {
     calorix::testsupport::GridPictureRecipe recipe;
-    recipe.width = quint16(spec.width);
-    recipe.height = quint16(spec.height);
-    recipe.temperatures.resize(size_t(spec.width) * spec.height);
+    recipe.width = quint16(setup.width);
+    recipe.height = quint16(setup.height);
+    recipe.temperatures.resize(size_t(setup.width) * setup.height);
     for (size_t pixel = 0; pixel < recipe.temperatures.size(); ++pixel)
-        recipe.temperatures[pixel] = spec.flat ? spec.minimum : spec.minimum + 0.1f * float(pixel % 400);
-    if (!spec.temperatures.empty())
-        recipe.temperatures = spec.temperatures;
-    recipe.latitude = spec.latitude;
-    recipe.longitude = spec.longitude;
-    QImage front(spec.width, spec.height, QImage::Format_RGB32);
+        recipe.temperatures[pixel] = setup.flat ? setup.minimum : setup.minimum + 0.1f * float(pixel % 400);
+    if (!setup.temperatures.empty())
+        recipe.temperatures = setup.temperatures;
+    recipe.latitude = setup.latitude;
+    recipe.longitude = setup.longitude;
+    QImage front(setup.width, setup.height, QImage::Format_RGB32);
     front.fill(QColor(70, 70, 70));
     recipe.picture = front;
     recipe.document = QJsonObject{
-        {"measure_param", QJsonObject{{"distance", 20}, {"fusion_type", spec.fusionType}}},
-        {"iso_param", QJsonObject{{"iso_type", spec.isoType},
-                                  {"iso_hightemperature", spec.isoHighTenths},
-                                  {"iso_lowtemperature", spec.isoLowTenths},
+        {"measure_param", QJsonObject{{"distance", 20}, {"fusion_type", setup.fusionType}}},
+        {"iso_param", QJsonObject{{"iso_type", setup.isoType},
+                                  {"iso_hightemperature", setup.isoHighTenths},
+                                  {"iso_lowtemperature", setup.isoLowTenths},
                                   {"iso_color", int(0xFFFF0000u)},
                                   {"iso_othercolor", int(0xFF0000FFu)}}},
-        {"mapping_param", QJsonObject{{"manual_mapping", spec.manualMapping ? 1 : 0},
-                                      {"tmax_mapping", spec.mappingHighTenths},
-                                      {"tmin_mapping", spec.mappingLowTenths}}},
-        {"palette_param", QJsonObject{{"palette_index", spec.paletteIndex}}},
-        {"mark_param", QJsonObject{{"important_level", spec.importantLevel},
-                                   {"file_note", spec.note},
-                                   {"audio_data", QString::fromLatin1(spec.audio.toBase64())}}},
-        {"analyser_param", spec.analysers},
+        {"mapping_param", QJsonObject{{"manual_mapping", setup.manualMapping ? 1 : 0},
+                                      {"tmax_mapping", setup.mappingHighTenths},
+                                      {"tmin_mapping", setup.mappingLowTenths}}},
+        {"palette_param", QJsonObject{{"palette_index", setup.paletteIndex}}},
+        {"mark_param", QJsonObject{{"important_level", setup.importantLevel},
+                                   {"file_note", setup.note},
+                                   {"audio_data", QString::fromLatin1(setup.audio.toBase64())}}},
+        {"analyser_param", setup.analysers},
     };
-    if (!spec.secondary.isEmpty())
-        recipe.document.insert(QStringLiteral("secondary_measure_param"), spec.secondary);
+    if (!setup.secondary.isEmpty())
+        recipe.document.insert(QStringLiteral("secondary_measure_param"), setup.secondary);
     const QString path = calorix::testsupport::writeGridPicture(dir, name, recipe);
-    if (spec.withVisible)
+    if (setup.withVisible)
         writeVisibleCompanion(path);
     return path;
 }
 
-QString writeRadiometricJpeg(const calorix::testsupport::TempDir& dir, const std::string& name, int width,
-                             int height)
+QString writeRadiometricJpeg(const calorix::testsupport::TempDir& dir, const std::string& name, int width, int height)
 {
     return calorix::testsupport::writeRadiometricJpeg(dir, name,
                                                       calorix::testsupport::radiometricJpegRecipe(width, height));

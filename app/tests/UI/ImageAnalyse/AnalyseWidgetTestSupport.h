@@ -33,7 +33,7 @@ namespace analysewidgettest {
 
 // A grid picture as a camera writes it. Temperatures run from minimum upwards in steps of 0.1
 // degrees in raster order unless all equal (flat).
-struct GridSpec {
+struct GridSetup {
     int width = 64;
     int height = 48;
     float minimum = 20.0f;
@@ -64,7 +64,7 @@ struct GridSpec {
     double longitude = 8.5;
 };
 
-QString writeGrid(const calorix::testsupport::TempDir& dir, const std::string& name, const GridSpec& spec = {});
+QString writeGrid(const calorix::testsupport::TempDir& dir, const std::string& name, const GridSetup& setup = {});
 // The "VIS_" companion of an "IRI_" path: a width x height JPEG.
 QString writeVisibleCompanion(const QString& infraredPath, int width = 128, int height = 96);
 // A radiometric JPEG of a catalogue camera (the measurement file library's writer).

@@ -21,19 +21,19 @@
 
 using analysetoolstest::AnalyseToolsTest;
 using analysetoolstest::idOf;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using calorix::testsupport::DialogAnswerer;
 
 namespace analysetoolstestcases {
 
 // A 64 x 48 picture with a rectangle, a line and a point off the centre.
-GridSpec shapesPicture()
+GridSetup shapesPicture()
 {
-    GridSpec spec;
-    spec.analysers = {analysewidgettest::gridObject("R1", 2, {QPoint(4, 6), QPoint(20, 16)}),
-                      analysewidgettest::gridObject("L1", 4, {QPoint(10, 30), QPoint(50, 40)}),
-                      analysewidgettest::gridObject("P1", 1, {QPoint(60, 2)})};
-    return spec;
+    GridSetup setup;
+    setup.analysers = {analysewidgettest::gridObject("R1", 2, {QPoint(4, 6), QPoint(20, 16)}),
+                       analysewidgettest::gridObject("L1", 4, {QPoint(10, 30), QPoint(50, 40)}),
+                       analysewidgettest::gridObject("P1", 1, {QPoint(60, 2)})};
+    return setup;
 }
 
 // A disk of warm pixels on a flat background, degrees: warm at the centre, a tenth less per pixel
@@ -93,15 +93,16 @@ TEST_F(AnalyseWidgetToolsTest, RotatingAndBackRestoresTheShapesAndSetsModified)
 
 TEST_F(AnalyseWidgetToolsTest, AFullPictureRefusesDrawingToolsButNotDeleteAll)
 {
-    const GridSpec spec = analysetoolstest::fullPicture();
+    const GridSetup setup = analysetoolstest::fullPicture();
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240840_000001.jpg", spec);
+    openGrid(widget, "IRI_20240840_000001.jpg", setup);
     QSignalSpy reset(&widget, &ImageAnalyseWidget::sglResetGraphicsTool);
     DialogAnswerer answerer;
     answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     widget.onGraphicsToolChanged(ImageAnalyseToolActions::ToolPoint);
     ASSERT_EQ(answerer.seen().size(), 1);
-    EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")), QStringLiteral("VIDEO_ANALYSE_OBJECT_FULL"));
+    EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")),
+              QStringLiteral("VIDEO_ANALYSE_OBJECT_FULL"));
     EXPECT_EQ(reset.count(), 1);
 
     widget.setModified(false);
@@ -114,10 +115,10 @@ TEST_F(AnalyseWidgetToolsTest, AFullPictureRefusesDrawingToolsButNotDeleteAll)
 
 TEST_F(AnalyseWidgetToolsTest, CollectionMarksAndAnyLevelUnmarks)
 {
-    GridSpec spec;
-    spec.importantLevel = 5;
+    GridSetup setup;
+    setup.importantLevel = 5;
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240840_000002.jpg", spec);
+    openGrid(widget, "IRI_20240840_000002.jpg", setup);
     QSignalSpy level(&widget, &ImageAnalyseWidget::sglSetImportantLevel);
 
     widget.onGraphicsToolChanged(ImageAnalyseToolActions::ToolCollection);
@@ -132,14 +133,14 @@ TEST_F(AnalyseWidgetToolsTest, CollectionMarksAndAnyLevelUnmarks)
 
 TEST_F(AnalyseWidgetToolsTest, MappingToAnObjectUsesItsMeasuredLimits)
 {
-    GridSpec spec;
-    spec.width = 4;
-    spec.height = 2;
-    spec.temperatures = {20.3f, 27.0f, 35.7f, 30.0f, 25.0f, 25.0f, 25.0f, 25.0f};
-    spec.analysers = {analysewidgettest::gridObject("L1", 4, {QPoint(0, 0), QPoint(2, 0)}),
-                      analysewidgettest::gridObject("L2", 4, {QPoint(0, 1), QPoint(3, 1)})};
+    GridSetup setup;
+    setup.width = 4;
+    setup.height = 2;
+    setup.temperatures = {20.3f, 27.0f, 35.7f, 30.0f, 25.0f, 25.0f, 25.0f, 25.0f};
+    setup.analysers = {analysewidgettest::gridObject("L1", 4, {QPoint(0, 0), QPoint(2, 0)}),
+                       analysewidgettest::gridObject("L2", 4, {QPoint(0, 1), QPoint(3, 1)})};
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240840_000003.jpg", spec);
+    openGrid(widget, "IRI_20240840_000003.jpg", setup);
 
     struct Case {
         const char* object;
@@ -168,7 +169,8 @@ TEST_F(AnalyseWidgetToolsTest, MappingToAnObjectUsesItsMeasuredLimits)
     answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     widget.onGraphicsToolChanged(ImageAnalyseToolActions::ToolMapToObject);
     ASSERT_EQ(answerer.seen().size(), 1);
-    EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")), QStringLiteral("VIDEO_ANALYSE_SELECT_OBJECT"));
+    EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")),
+              QStringLiteral("VIDEO_ANALYSE_SELECT_OBJECT"));
 }
 
 TEST_F(AnalyseWidgetToolsTest, HandOffsTakeTheOnePictureAndNeedItOpen)
@@ -181,7 +183,7 @@ TEST_F(AnalyseWidgetToolsTest, HandOffsTakeTheOnePictureAndNeedItOpen)
     widget.onGraphicsToolChanged(ImageAnalyseToolActions::ToolPoint);
     EXPECT_EQ(report.count(), 0);
 
-    openGrid(widget, "IRI_20240840_000004.jpg", GridSpec());
+    openGrid(widget, "IRI_20240840_000004.jpg", GridSetup());
     widget.onExportReport();
     ASSERT_EQ(report.count(), 1);
     EXPECT_EQ(report.at(0).at(0).toStringList(), QStringList{widget.picture()->getImageId()});
@@ -206,15 +208,15 @@ TEST_F(AnalyseWidgetToolsTest, HandOffsTakeTheOnePictureAndNeedItOpen)
 
 TEST_F(AnalyseWidgetToolsTest, AStrokeOverAWarmRegionAddsTheNextFreeOutline)
 {
-    GridSpec spec;
-    spec.width = 640;
-    spec.height = 512;
-    spec.temperatures = analysetoolstestcases::warmDisk(640, 512, 320, 256, 80, 40.0f);
-    spec.analysers = {analysewidgettest::gridObject("O1", 7, {QPoint(2, 2), QPoint(8, 2), QPoint(8, 8)}),
-                      analysewidgettest::gridObject("O3", 7, {QPoint(20, 2), QPoint(28, 2), QPoint(28, 8)}),
-                      analysewidgettest::gridObject("P2", 1, {QPoint(600, 500)})};
+    GridSetup setup;
+    setup.width = 640;
+    setup.height = 512;
+    setup.temperatures = analysetoolstestcases::warmDisk(640, 512, 320, 256, 80, 40.0f);
+    setup.analysers = {analysewidgettest::gridObject("O1", 7, {QPoint(2, 2), QPoint(8, 2), QPoint(8, 8)}),
+                       analysewidgettest::gridObject("O3", 7, {QPoint(20, 2), QPoint(28, 2), QPoint(28, 8)}),
+                       analysewidgettest::gridObject("P2", 1, {QPoint(600, 500)})};
     ImageAnalyseWidget widget;
-    openGrid(widget, "IRI_20240840_000005.jpg", spec);
+    openGrid(widget, "IRI_20240840_000005.jpg", setup);
     auto isBusy = [&widget] {
         for (const CustomLoadBox* box : widget.findChildren<CustomLoadBox*>()) {
             if (box->isVisible())

@@ -27,7 +27,7 @@
 #include <vector>
 
 using analysewidgettest::AnalyseWidgetTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using calorix::testsupport::DialogAnswerer;
 
 namespace {
@@ -200,7 +200,8 @@ TEST(ImageFusionPointsTest, RowsReachTheLibraryWithoutPadding)
     const std::vector<uint8_t> visibleBytes = packed(visible);
     const std::vector<uint8_t> infraredBytes = packed(infrared);
     std::vector<uint8_t> expected(infraredBytes.size());
-    Fusiq(expected.data(), visibleBytes.data(), 95, 127, infraredBytes.data(), 47, 63, &visiblePoints, &infraredPoints, 3);
+    Fusiq(expected.data(), visibleBytes.data(), 95, 127, infraredBytes.data(), 47, 63, &visiblePoints, &infraredPoints,
+          3);
     EXPECT_EQ(packed(fused), expected);
 }
 
@@ -223,9 +224,9 @@ protected:
             path = analysewidgettest::writeRadiometricJpeg(m_dir, name, 64, 48);
             analysewidgettest::writeVisibleCompanion(path);
         } else {
-            GridSpec spec;
-            spec.withVisible = true;
-            path = analysewidgettest::writeGrid(m_dir, name, spec);
+            GridSetup setup;
+            setup.withVisible = true;
+            path = analysewidgettest::writeGrid(m_dir, name, setup);
         }
         auto picture = std::make_unique<InfraredImage>();
         EXPECT_TRUE(picture->setFilePath(path));
@@ -419,9 +420,8 @@ TEST_F(ImageFusionTest, AFailedSaveWarnsAndKeepsTheFolder)
     ASSERT_EQ(dialog->lastSaveFolder(), folder());
 
     // The temporary file cannot be written to.
-    InfraredImageTestAccess::fileWriter(*picture).setTemporaryCreator([](const std::string& temporary) {
-        return ::open(temporary.c_str(), O_CREAT | O_EXCL | O_RDONLY, 0600);
-    });
+    InfraredImageTestAccess::fileWriter(*picture).setTemporaryCreator(
+        [](const std::string& temporary) { return ::open(temporary.c_str(), O_CREAT | O_EXCL | O_RDONLY, 0600); });
     DialogAnswerer answerer;
     answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     answers.answer(other + "/second.jpg");
@@ -455,10 +455,11 @@ TEST_F(ImageFusionTest, TheWidgetRefusesPicturesWithoutAVisiblePictureOrAlreadyF
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ImageAnalyseWidget widget;
-        GridSpec spec;
-        spec.withVisible = c.withVisible;
-        spec.fusionType = c.fusionType;
-        widget.openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_refused" + std::to_string(index++) + ".jpg", spec));
+        GridSetup setup;
+        setup.withVisible = c.withVisible;
+        setup.fusionType = c.fusionType;
+        widget.openImageByPath(
+            analysewidgettest::writeGrid(m_dir, "IRI_refused" + std::to_string(index++) + ".jpg", setup));
         ASSERT_TRUE(widget.isPictureOpen());
         DialogAnswerer answerer;
         answerer.clickButton(QStringLiteral("btnCWBConfirm"));
@@ -475,9 +476,9 @@ TEST_F(ImageFusionTest, TheWidgetRefusesPicturesWithoutAVisiblePictureOrAlreadyF
 TEST_F(ImageFusionTest, TheWidgetKeepsOneDialogFedForEachRunAndDeletesItWhenItGoes)
 {
     auto widget = std::make_unique<ImageAnalyseWidget>();
-    GridSpec spec;
-    spec.withVisible = true;
-    widget->openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_first.jpg", spec));
+    GridSetup setup;
+    setup.withVisible = true;
+    widget->openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_first.jpg", setup));
     ASSERT_TRUE(widget->isPictureOpen());
     QPointer<ImageFusion> seen;
     int runs = 0;
@@ -496,9 +497,9 @@ TEST_F(ImageFusionTest, TheWidgetKeepsOneDialogFedForEachRunAndDeletesItWhenItGo
     };
     QTimer::singleShot(0, widget.get(), inspectAndClose);
     widget->onImageFusion();
-    spec.width = 80;
-    spec.height = 60;
-    widget->openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_second.jpg", spec));
+    setup.width = 80;
+    setup.height = 60;
+    widget->openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_second.jpg", setup));
     QTimer::singleShot(0, widget.get(), inspectAndClose);
     widget->onImageFusion();
     EXPECT_EQ(runs, 2);

@@ -3,12 +3,12 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
 #include "Common/UnitFormat.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAnalyse/ImageAnalyseViewDialogs.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ThreeDimenDialog.h"
-#include "Common/TranslateKey.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@
 
 using namespace QtDataVisualization;
 using analysewidgettest::AnalyseWidgetTest;
-using analysewidgettest::GridSpec;
+using analysewidgettest::GridSetup;
 using calorix::apptest::useTemperatureSettings;
 using calorix::testsupport::DialogAnswerer;
 
@@ -277,10 +277,10 @@ TEST_F(ThreeDimenDialogTest, TheWidgetHandsOverThePictureAndItsPalette)
 {
     storeCustomPalettes(3);
     ImageAnalyseWidget widget;
-    GridSpec spec;
-    spec.width = 40;
-    spec.height = 30;
-    widget.openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_a.jpg", spec));
+    GridSetup setup;
+    setup.width = 40;
+    setup.height = 30;
+    widget.openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_a.jpg", setup));
     ASSERT_TRUE(widget.isPictureOpen());
     InfraredImage* picture = widget.picture();
 
@@ -313,17 +313,17 @@ TEST_F(ThreeDimenDialogTest, TheWidgetHandsOverThePictureAndItsPalette)
 TEST_F(ThreeDimenDialogTest, EscapeEndsTheRunAndTheNextPictureShowsItsOwnSurface)
 {
     ImageAnalyseWidget widget;
-    GridSpec spec;
-    spec.width = 20;
-    spec.height = 10;
-    widget.openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_small.jpg", spec));
+    GridSetup setup;
+    setup.width = 20;
+    setup.height = 10;
+    widget.openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_small.jpg", setup));
     runThreeDimen(
         widget, [](ThreeDimenDialog& dialog) { EXPECT_EQ(dialog.series()->dataProxy()->rowCount(), 20); }, true);
     widget.threeDimenHide(); // harmless without a dialog
 
-    spec.width = 32;
-    spec.height = 16;
-    widget.openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_other.jpg", spec));
+    setup.width = 32;
+    setup.height = 16;
+    widget.openImageByPath(analysewidgettest::writeGrid(m_dir, "IRI_other.jpg", setup));
     runThreeDimen(widget, [](ThreeDimenDialog& dialog) {
         EXPECT_EQ(dialog.series()->dataProxy()->rowCount(), 32);
         EXPECT_EQ(dialog.series()->dataProxy()->columnCount(), 16);
