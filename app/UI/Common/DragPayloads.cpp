@@ -1,6 +1,7 @@
 #include "UI/Common/DragPayloads.h"
 
 #include "UI/Common/DragPayloadCodec.h"
+#include "UI/Common/DragStarter.h"
 
 #include <QDataStream>
 #include <QDropEvent>
@@ -68,5 +69,7 @@ NineCellDragData decodeNineCellDragData(const QMimeData* mime)
 
 bool isOwnDrag(const QDropEvent* event)
 {
-    return event && event->source() != nullptr;
+    // A drag this program runs through its drag seam is its own even where the platform reports no
+    // source (tests deliver such drops themselves).
+    return event && (event->source() != nullptr || DragStarter::isRunningWith(event->mimeData()));
 }

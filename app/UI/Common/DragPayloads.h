@@ -43,6 +43,6 @@ QMimeData* encodeNineCellDragData(const NineCellDragData& data);
 FileItemDragData decodeFileItemDragData(const QMimeData* mime);
 NineCellDragData decodeNineCellDragData(const QMimeData* mime);
 
-// True when the drag started in this program (a widget of this process is its source). Drop
-// targets refuse other drags: the payloads are the program's own.
+// True when the drag started in this program (a widget of this process is its source, or the drag
+// runs through DragStarter). Drop targets refuse other drags: the payloads are the program's own.
 bool isOwnDrag(const QDropEvent* event);
