@@ -42,6 +42,10 @@ Output (relative to the repository root):
       buttons of its dark lists (bot_add_*, bot_delete_*; tools/manager_pictures.py)
   app/resources/image/main/, image_Tavrik/main/: the menu bar's tool and frame buttons, the user
       pictures and the edition logos (tools/main_window_pictures.py)
+  app/resources/image/public/tool_save_*, sidebar_unfold_r_*, sidebar_retract_l_*, image/manager/
+      bot_thumbnail*_*, bot_search_n.png and image_Tavrik/manager/bot_search_n.png: the image
+      algorithm page's save button, browser strip and hide button, view buttons and search button
+      (tools/algorithm_pictures.py)
 
 Invariants checked before anything is written:
   - the close pictures are 30 x 30 RGBA (the button's fixed size), a white (or dark) cross on a
@@ -75,6 +79,7 @@ import math
 import struct
 import sys
 
+from algorithm_pictures import algorithm_pictures
 from analyse_widget_pictures import analyse_widget_pictures
 from dialog_picture_shapes import (Canvas, check_palette_tool_pictures, coverage, palette_tool_pictures, png, polygon,
                                    rounded_rect, union)
@@ -387,6 +392,7 @@ def outputs():
     files.update({path: png(width, height, rows) for path, (width, height, rows) in manager_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in main_window_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in page_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in algorithm_pictures().items()})
     return files
 
 

@@ -4,6 +4,7 @@
 #include "UI/FileManage/LoginDialog.h"
 #include "UI/FileManage/TaskAccountPage.h"
 #include "UI/HelpPage/HelpPage.h"
+#include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/SettingsPage/SettingPage.h"
 
@@ -39,6 +40,9 @@ CoreWindowPage CoreWindowParts::createPage(int index)
         page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
         break;
     }
+    case 4:
+        page.widget = new ImageAlgorithmPage;
+        break;
     case 5:
         page.widget = new TaskAccountPage;
         break;

@@ -556,6 +556,10 @@
         <translation>Choose two or more infrared pictures of the same kind and size to stitch.</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_MODE</source>
         <translation>Mode</translation>
     </message>
@@ -570,6 +574,14 @@
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
         <translation>Recently opened folders</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_SEARCH</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_SHOW_BROWSER</source>
+        <translation>Show the picture browser</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
