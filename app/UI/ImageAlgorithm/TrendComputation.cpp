@@ -1,0 +1,195 @@
+#include "UI/ImageAlgorithm/TrendComputation.h"
+
+#include "Common/ImageRecords.h"
+#include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/Measure/AnalyseParam.h"
+#include "Common/Measure/ShapeMaskCache.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/ImageAnalyse/AutoContourTemperatures.h"
+
+#include "calorix/common/LocalTime.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace trendcomputation {
+
+namespace {
+
+std::atomic<ContourFunction> g_contourFunction{nullptr};
+
+qint64 localMilliseconds(int year, int month, int day, int hour, int minute, int second, bool* isValid)
+{
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    *isValid = date.isValid() && time.isValid();
+    if (!*isValid)
+        return 0;
+    return QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+// Maximum, minimum and mean of the valued cells inside outline (odd-even filled) within area.
+TrendValues measureOutline(const std::vector<float>& celsius, int width, const QRect& area,
+                           const QList<QPoint>& outline)
+{
+    TrendValues values;
+    const AnalyseParam shape = AnalyseParam::fromPoints(GraphicsKindOutline, outline);
+    double sum = 0.0;
+    qint64 count = 0;
+    float highest = 0.0f;
+    float lowest = 0.0f;
+    for (const PixelSpan& span : buildShapeSpans(shape, area)) {
+        const float* row = celsius.data() + size_t(span.y) * size_t(width);
+        for (int x = span.firstX; x <= span.lastX; ++x) {
+            const float value = row[x];
+            if (std::isnan(value))
+                continue;
+            if (count == 0 || value > highest)
+                highest = value;
+            if (count == 0 || value < lowest)
+                lowest = value;
+            sum += double(value);
+            ++count;
+        }
+    }
+    if (count > 0) {
+        values.maximum = highest;
+        values.minimum = lowest;
+        values.average = float(sum / double(count));
+    }
+    return values;
+}
+
+} // namespace
+
+ContourFunction contourFunction()
+{
+    const ContourFunction replaced = g_contourFunction.load();
+    return replaced != nullptr ? replaced : &GetContour;
+}
+
+void setContourFunctionForTesting(ContourFunction contour)
+{
+    g_contourFunction.store(contour);
+}
+
+qint64 captureTimeOf(const IMAGE_BASE_PARAM& base)
+{
+    bool isValid = false;
+    const qint64 stored =
+        localMilliseconds(base.year, base.month, base.day, base.hour, base.minute, base.second, &isValid);
+    if (isValid)
+        return stored;
+    const calorix::LocalDateTime now = calorix::localTimeNow();
+    return localMilliseconds(now.year, now.month, now.day, now.hour, now.minute, now.second, &isValid);
+}
+
+PictureData readPicture(const QString& path)
+{
+    PictureData data;
+    InfraredImage picture;
+    if (!picture.setFilePath(path) || !picture.openImage()) {
+        data.captureTime = captureTimeOf(IMAGE_BASE_PARAM());
+        return data;
+    }
+    data.captureTime = captureTimeOf(picture.getImageBaseParam());
+    const int width = picture.getWidth();
+    const int height = picture.getHeight();
+    if (width > 0 && height > 0) {
+        auto celsius = std::make_shared<std::vector<float>>(size_t(width) * size_t(height));
+        if (picture.getTemperatureMatrix(celsius->data())) {
+            data.width = width;
+            data.height = height;
+            data.temperatures = std::move(celsius);
+        }
+    }
+    picture.closeImage();
+    return data;
+}
+
+Measurement measure(const std::vector<float>& celsius, int width, int height, const QRect& area,
+                    ContourFunction contour)
+{
+    Measurement result;
+    if (width <= 0 || height <= 0 || celsius.size() != size_t(width) * size_t(height))
+        return result;
+    const int x0 = std::clamp(area.left(), 0, width);
+    const int y0 = std::clamp(area.top(), 0, height);
+    const int x1 = std::clamp(area.left() + area.width(), 0, width);
+    const int y1 = std::clamp(area.top() + area.height(), 0, height);
+    if (x1 <= x0 || y1 <= y0)
+        return result;
+
+    const std::vector<int16_t> values = contourInputFromTemperatures(celsius);
+    std::vector<ContourStats> stats;
+    std::vector<ContourPointList> contours;
+    contour(values.data(), height, width, x0, y0, x1, y1, &stats, &contours);
+
+    // The library repeats one record for every outline; each outline is measured on its own.
+    const QRect clip(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+    for (const ContourPointList& found : contours) {
+        QVector<QPoint> outline;
+        outline.reserve(int(found.size()));
+        for (const ContourPoint& point : found)
+            outline.append(QPoint(point.x, point.y));
+        result.outlines.append(outline);
+        const TrendValues values = measureOutline(celsius, width, clip, outline.toList());
+        if (values.hasValue() && (!result.values.hasValue() || values.maximum > result.values.maximum))
+            result.values = values;
+    }
+    return result;
+}
+
+QList<GenerateResult> generate(const QList<GenerateJob>& jobs, const std::atomic<bool>& cancel,
+                               const std::function<void(int done)>& progress, ContourFunction contour)
+{
+    QList<GenerateResult> results;
+    for (const GenerateJob& job : jobs) {
+        if (cancel.load())
+            break;
+        GenerateResult result;
+        result.index = job.index;
+        result.path = job.path;
+        result.picture = job.picture;
+        if (job.measureWhole) {
+            if (!result.picture.isRead()) {
+                result.picture = readPicture(job.path);
+                result.isNewlyRead = true;
+            }
+            result.isMeasured = true;
+            if (result.picture.isRead()) {
+                const PictureData& picture = result.picture;
+                result.values = measure(*picture.temperatures, picture.width, picture.height,
+                                        QRect(0, 0, picture.width, picture.height), contour)
+                                    .values;
+            }
+        }
+        results.append(result);
+        if (progress)
+            progress(results.size());
+    }
+    return results;
+}
+
+RegionResult measureRegion(const RegionJob& job, ContourFunction contour)
+{
+    RegionResult result;
+    result.path = job.path;
+    result.paintRect = job.paintRect;
+    result.picture = job.picture;
+    if (!result.picture.isRead()) {
+        result.picture = readPicture(job.path);
+        result.isNewlyRead = true;
+    }
+    if (!result.picture.isRead())
+        return result;
+    result.isMeasured = true;
+    const PictureData& picture = result.picture;
+    const QRect area(job.leftTop, QPoint(job.rightBottom.x() - 1, job.rightBottom.y() - 1));
+    result.measurement = measure(*picture.temperatures, picture.width, picture.height, area, contour);
+    return result;
+}
+
+} // namespace trendcomputation
