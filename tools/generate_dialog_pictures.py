@@ -38,6 +38,8 @@ Output (relative to the repository root):
       its function bar's 13 icon buttons in five states each (page_save_n.png ... page_isotherm_d.png,
       30 x 30), the show-scale mark (22 x 22) and the strips that bring the side panels back
       (12 x 100, at rest and hovered)
+  app/resources/image/report/, image_Tavrik/report/: the report picture frames' placeholders
+      (tools/report_pictures.py)
   app/resources/image/manager/: the file manager's folder icon (file.png) and the add and delete
       buttons of its dark lists (bot_add_*, bot_delete_*; tools/manager_pictures.py)
   app/resources/image/main/, image_Tavrik/main/: the menu bar's tool and frame buttons, the user
@@ -88,6 +90,7 @@ from main_window_pictures import main_window_pictures
 from manager_pictures import manager_pictures
 from page_pictures import page_pictures
 from panel_pictures import panel_pictures
+from report_pictures import report_pictures
 
 OUTPUT_DIR = "app/resources/image/public/"
 ANALYSE_DIR = "app/resources/image/analyse/"
@@ -393,6 +396,7 @@ def outputs():
     files.update({path: png(width, height, rows) for path, (width, height, rows) in main_window_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in page_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in algorithm_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in report_pictures().items()})
     return files
 
 

@@ -149,6 +149,12 @@ void ReportElementImage::setImage(const QImage& image)
     forgetRendered();
 }
 
+void ReportElementImage::setIrImageInfo(const ReportIrImageInfo& info)
+{
+    m_irImageInfo = info;
+    forgetRendered();
+}
+
 QImage ReportElementImage::getImage() const
 {
     if (getElementType() != ReportElementType::Logo)

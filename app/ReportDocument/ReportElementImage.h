@@ -37,6 +37,8 @@ public:
     // The picture; a Logo element shows its document's logo (null without page or document).
     QImage getImage() const;
     ReportIrImageInfo getIrImageInfo() const { return m_irImageInfo; }
+    // The figures of a picture taken elsewhere (a report built without opening the picture again).
+    void setIrImageInfo(const ReportIrImageInfo& info);
     // The title's text; empty without a title segment.
     QString getImageTitle() const;
     // Creates the title segment when there is none.

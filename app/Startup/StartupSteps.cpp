@@ -12,6 +12,7 @@
 #include "Startup/WorkerRegistry.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/FileManage/MainWindow.h"
+#include "UI/ReportEdit/ReportFrameRenderer.h"
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
 #include "Utils/Logger/OvMessageLogger.h"
 
@@ -122,6 +123,8 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     steps.initAllTables();
     steps.loadPageTemplates();
     steps.loadPalettes();
+    // Exported reports draw their pictures in the editor's frames.
+    registerReportFrameRenderer();
 
     const std::unique_ptr<QWidget> window = steps.createMainWindow();
     if (application)

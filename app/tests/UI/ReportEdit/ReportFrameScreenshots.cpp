@@ -1,0 +1,98 @@
+// Shows the report picture frames and the header and footer fields on a plain page, for a person
+// to look at (nothing compares them): an infrared picture in its frame, a picture and a visible
+// picture in the simple frame, both placeholders, and the frame the export draws. Run by hand:
+//   xvfb-run -a build/bin/calorix_app_report_frame_screenshots <folder>
+
+#include "Common/PictureModel/ImageManagement.h"
+#include "ReportDocument/ReportElementImage.h"
+#include "ReportDocument/ReportPage.h"
+#include "ReportDocument/ReportRecords.h"
+#include "UI/ReportEdit/ReportFooterWidget.h"
+#include "UI/ReportEdit/ReportFrameRenderer.h"
+#include "UI/ReportEdit/ReportHeaderWidget.h"
+#include "UI/ReportEdit/ReportImageSimpleWidgetBar.h"
+#include "UI/ReportEdit/ReportImageWidgetBar.h"
+
+#include "ReportTestSupport.h"
+#include "ScreenshotSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+template <typename Frame>
+Frame* placeFrame(QWidget* page, const QRect& geometry, const ReportElementImage* element, float scale)
+{
+    auto* frame = new Frame(page);
+    frame->setGeometry(geometry);
+    frame->setFixedSize(geometry.size());
+    frame->setScale(scale);
+    frame->setReportElement(element);
+    frame->updateContents();
+    return frame;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const calorix::testsupport::TempDir home;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.filePath("config")));
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(home.filePath("cache")));
+    QApplication application(argc, argv);
+    setUpProgramLook();
+    reporttest::prepareReportEnvironment();
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    folder.mkpath(QStringLiteral("."));
+
+    calorix::testsupport::TempDir pictures;
+    QString objectPicture;
+    QString plainPicture;
+    reporttest::writeReportPictures(pictures, &objectPicture, &plainPicture, 4);
+
+    ReportPage page;
+    auto* infrared = static_cast<ReportElementImage*>(page.addReportElement(ReportElementType::IrImage));
+    infrared->setImagePath(objectPicture);
+    auto* photo = static_cast<ReportElementImage*>(page.addReportElement(ReportElementType::Image));
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(QColor(90, 140, 90));
+    photo->setImage(picture);
+    photo->setImageTitle(QStringLiteral("Switchgear, front view"));
+    auto* empty = static_cast<ReportElementImage*>(page.addReportElement(ReportElementType::Image));
+
+    QWidget sheet;
+    sheet.setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
+    sheet.setFixedSize(795, 760);
+    auto* header = new ReportHeaderWidget(&sheet);
+    header->setGeometry(116, 20, 563, 18);
+    header->setText(QStringLiteral("Substation North - thermal inspection"));
+    placeFrame<ReportImageWidgetBar>(&sheet, QRect(60, 60, 440, 330), infrared, 1.0f);
+    placeFrame<ReportImageSimpleWidgetBar>(&sheet, QRect(520, 60, 240, 200), photo, 1.0f);
+    placeFrame<ReportImageWidgetBar>(&sheet, QRect(60, 410, 300, 260), nullptr, 1.0f);
+    placeFrame<ReportImageSimpleWidgetBar>(&sheet, QRect(380, 410, 200, 150), empty, 1.0f);
+    placeFrame<ReportImageWidgetBar>(&sheet, QRect(600, 300, 180, 400), infrared, 0.75f);
+    auto* footer = new ReportFooterWidget(&sheet);
+    footer->setGeometry(96, 720, 604, 18);
+    sheet.move(0, 0);
+    sheet.show();
+    QTest::qWaitForWindowExposed(&sheet);
+    QTest::qWait(100);
+
+    int failures = 0;
+    const QString pagePath = folder.filePath(QStringLiteral("frames_on_page.png"));
+    failures += sheet.grab().save(pagePath) ? 0 : 1;
+    std::printf("wrote %s\n", pagePath.toLocal8Bit().constData());
+
+    infrared->setGeometry(QRectF(0, 0, 330, 240));
+    ReportFrameRenderer renderer;
+    const QString exportPath = folder.filePath(QStringLiteral("frame_export.png"));
+    failures += renderer.render(*infrared, QSize(440, 320)).save(exportPath) ? 0 : 1;
+    std::printf("wrote %s\n", exportPath.toLocal8Bit().constData());
+    ImageManagement::instance()->removeImagesUnderPath(QString::fromStdString(pictures.path()));
+    return failures;
+}
