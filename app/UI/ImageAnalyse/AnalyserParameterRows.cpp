@@ -13,27 +13,30 @@
 #include <cmath>
 #include <utility>
 
+const std::array<const char*, 5> kAnalyserPositionKeys = {"VIDEO_ANALYSE_OBJ_POS_CENTER", "VIDEO_ANALYSE_OBJ_POS_TOP",
+                                                          "VIDEO_ANALYSE_OBJ_POS_BOTTOM", "VIDEO_ANALYSE_OBJ_POS_LEFT",
+                                                          "VIDEO_ANALYSE_OBJ_POS_RIGHT"};
+const std::array<const char*, 4> kAnalyserAlarmKeys = {"VIDEO_ANALYSE_NO_ALARM", "VIDEO_ANALYSE_HIGH_ALARM",
+                                                       "VIDEO_ANALYSE_LOW_ALARM", "VIDEO_ANALYSE_HIGH_LOW_ALARM"};
+
 namespace {
-
-constexpr std::array<const char*, 5> kPositionKeys = {"VIDEO_ANALYSE_OBJ_POS_CENTER", "VIDEO_ANALYSE_OBJ_POS_TOP",
-                                                      "VIDEO_ANALYSE_OBJ_POS_BOTTOM", "VIDEO_ANALYSE_OBJ_POS_LEFT",
-                                                      "VIDEO_ANALYSE_OBJ_POS_RIGHT"};
-constexpr std::array<const char*, 4> kAlarmKeys = {"VIDEO_ANALYSE_NO_ALARM", "VIDEO_ANALYSE_HIGH_ALARM",
-                                                   "VIDEO_ANALYSE_LOW_ALARM", "VIDEO_ANALYSE_HIGH_LOW_ALARM"};
-constexpr int kEmissivityEntries = 100;
-constexpr int kHumidityEntries = 101;
 // Typed numbers beyond this are refused before any conversion can overflow.
-constexpr float kLargestTypedValue = 1000000.0f;
-// Radio buttons elide their text short of their width by the room of the indicator.
-constexpr int kRadioIndicatorRoom = 15;
+constexpr float kAnalyserLargestTypedValue = 1000000.0f;
+} // namespace
 
-// The typed number, or nothing for a text that is no finite number of sensible size.
 bool readTypedNumber(const QString& text, float* value)
 {
     bool isNumber = false;
     *value = text.toFloat(&isNumber);
-    return isNumber && std::isfinite(*value) && std::fabs(*value) <= kLargestTypedValue;
+    return isNumber && std::isfinite(*value) && std::fabs(*value) <= kAnalyserLargestTypedValue;
 }
+
+namespace {
+
+constexpr int kEmissivityEntries = 100;
+constexpr int kHumidityEntries = 101;
+// Radio buttons elide their text short of their width by the room of the indicator.
+constexpr int kRadioIndicatorRoom = 15;
 
 EntryResult accepted(int storedTenths)
 {
@@ -136,7 +139,7 @@ AnalyserParameterRows::AnalyserParameterRows(const AnalyserParameterWidgets& wid
 
 void AnalyserParameterRows::fillLists()
 {
-    for (const char* key : kPositionKeys)
+    for (const char* key : kAnalyserPositionKeys)
         m_widgets.boxPos->addItem(QIcon(), translateKey(key), QVariant());
     for (int entry = 0; entry < kEmissivityEntries; ++entry)
         m_widgets.boxEmissivity->addItem(QIcon(), QString::number(double(entry + 1) / 100.0, 'f', 2), QVariant());
@@ -144,7 +147,7 @@ void AnalyserParameterRows::fillLists()
         m_widgets.boxEmissivityType->addItem(QIcon(), translateKey(Emission::getMaterialKey(material)), QVariant());
     for (int entry = 0; entry < kHumidityEntries; ++entry)
         m_widgets.boxHumidity->addItem(QIcon(), QStringLiteral("%1%").arg(entry), QVariant());
-    for (const char* key : kAlarmKeys)
+    for (const char* key : kAnalyserAlarmKeys)
         m_widgets.boxAlarm->addItem(QIcon(), translateKey(key), QVariant());
 }
 
@@ -188,10 +191,10 @@ void AnalyserParameterRows::setTexts()
     w.btnClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));
     w.btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
 
-    for (int entry = 0; entry < int(kPositionKeys.size()); ++entry)
-        w.boxPos->setItemText(entry, translateKey(kPositionKeys[size_t(entry)]));
-    for (int entry = 0; entry < int(kAlarmKeys.size()); ++entry)
-        w.boxAlarm->setItemText(entry, translateKey(kAlarmKeys[size_t(entry)]));
+    for (int entry = 0; entry < int(kAnalyserPositionKeys.size()); ++entry)
+        w.boxPos->setItemText(entry, translateKey(kAnalyserPositionKeys[size_t(entry)]));
+    for (int entry = 0; entry < int(kAnalyserAlarmKeys.size()); ++entry)
+        w.boxAlarm->setItemText(entry, translateKey(kAnalyserAlarmKeys[size_t(entry)]));
     for (int material = 0; material < Emission::kMaterialCount; ++material)
         w.boxEmissivityType->setItemText(material, translateKey(Emission::getMaterialKey(material)));
     w.boxPos->setToolTip(w.boxPos->currentText());

@@ -12,11 +12,23 @@
 #include <QRadioButton>
 #include <QString>
 
+#include <array>
+
 // The parameter rows of the analysis object editors (one object, or several at once): label
 // position, emissivity as a value or a material, distance, humidity, reflected temperature and the
 // temperature alarm with its limits. Every entry is checked when its editing finishes (or its list
 // selection changes) and stored at once in the record, converted from the display units into the
 // record's; a refused entry gets the stored value back, silently. GUI thread only.
+
+// The translation keys of the label positions (0 centre, 1 top, 2 bottom, 3 left, 4 right) and of
+// the alarm types (0 none, 1 high, 2 low, 3 high and low), in list order; the video page's object
+// editor lists the same.
+extern const std::array<const char*, 5> kAnalyserPositionKeys;
+extern const std::array<const char*, 4> kAnalyserAlarmKeys;
+
+// The number typed as text; false for a text that is no finite number or lies beyond +-1,000,000,
+// so that no later conversion can overflow.
+bool readTypedNumber(const QString& text, float* value);
 
 // One typed entry converted into the record's unit.
 struct EntryResult {

@@ -1845,7 +1845,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation>Disconnected</translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
@@ -2002,6 +2002,10 @@
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
         <translation>Pause playing</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_PLAY_POSITION</source>
+        <translation>Play position</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
