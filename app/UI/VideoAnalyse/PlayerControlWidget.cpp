@@ -122,8 +122,6 @@ QIcon glyphIcon(Glyph offGlyph, Glyph onGlyph)
 
 } // namespace playercontrol
 
-using namespace playercontrol;
-
 PlayerControlWidget::PlayerControlWidget(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::PlayerControlWidget>())
 {
@@ -132,12 +130,14 @@ PlayerControlWidget::PlayerControlWidget(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     for (const char* speed : {"1X", "1.2X", "1.5X", "2X"})
         ui->boxQuickPlay->addItem(QString::fromLatin1(speed));
-    ui->btnRecordState->setIcon(glyphIcon(Glyph::Record, Glyph::Recording));
-    ui->btnStopVideo->setIcon(glyphIcon(Glyph::Stop, Glyph::Stop));
-    ui->btnPreviousFrame->setIcon(glyphIcon(Glyph::Previous, Glyph::Previous));
-    ui->btnPlayVideo->setIcon(glyphIcon(Glyph::Play, Glyph::Pause));
-    ui->btnNextFrame->setIcon(glyphIcon(Glyph::Next, Glyph::Next));
-    ui->btnJumpTime->setIcon(glyphIcon(Glyph::Jump, Glyph::Jump));
+    ui->btnRecordState->setIcon(
+        playercontrol::glyphIcon(playercontrol::Glyph::Record, playercontrol::Glyph::Recording));
+    ui->btnStopVideo->setIcon(playercontrol::glyphIcon(playercontrol::Glyph::Stop, playercontrol::Glyph::Stop));
+    ui->btnPreviousFrame->setIcon(
+        playercontrol::glyphIcon(playercontrol::Glyph::Previous, playercontrol::Glyph::Previous));
+    ui->btnPlayVideo->setIcon(playercontrol::glyphIcon(playercontrol::Glyph::Play, playercontrol::Glyph::Pause));
+    ui->btnNextFrame->setIcon(playercontrol::glyphIcon(playercontrol::Glyph::Next, playercontrol::Glyph::Next));
+    ui->btnJumpTime->setIcon(playercontrol::glyphIcon(playercontrol::Glyph::Jump, playercontrol::Glyph::Jump));
     for (QAbstractButton* button :
          {static_cast<QAbstractButton*>(ui->btnRecordState), static_cast<QAbstractButton*>(ui->btnStopVideo),
           static_cast<QAbstractButton*>(ui->btnPreviousFrame), static_cast<QAbstractButton*>(ui->btnPlayVideo),
@@ -154,9 +154,9 @@ PlayerControlWidget::PlayerControlWidget(QWidget* parent)
     updateLanguage();
     updateShortcuts(true);
     m_connectTimer = new VideoAnalyseTimer(this);
-    m_connectTimer->setInterval(kClockIntervalMs);
+    m_connectTimer->setInterval(playercontrol::kClockIntervalMs);
     m_recordTimer = new VideoAnalyseTimer(this);
-    m_recordTimer->setInterval(kClockIntervalMs);
+    m_recordTimer->setInterval(playercontrol::kClockIntervalMs);
     resetLiveControls();
     resetRecordControls();
     ui->videoControlWidget->setCurrentIndex(0);
@@ -284,7 +284,7 @@ void PlayerControlWidget::setDisconnectEnabled(bool enabled)
 void PlayerControlWidget::setPlaying(bool on)
 {
     ui->btnPlayVideo->setChecked(on);
-    updatePlayTooltip(storedShortcut(kPlayRow));
+    updatePlayTooltip(playercontrol::storedShortcut(playercontrol::kPlayRow));
 }
 
 void PlayerControlWidget::setPlayRange(int min, int max)
@@ -335,13 +335,13 @@ QTime PlayerControlWidget::getPlayTime() const
 void PlayerControlWidget::updateShortcuts(bool enable)
 {
     const auto keyOf = [enable](const char* row) {
-        return enable ? QKeySequence(storedShortcut(row), QKeySequence::NativeText) : QKeySequence();
+        return enable ? QKeySequence(playercontrol::storedShortcut(row), QKeySequence::NativeText) : QKeySequence();
     };
-    ui->btnStopVideo->setShortcut(keyOf(kStopRow));
-    ui->btnPlayVideo->setShortcut(keyOf(kPlayRow));
-    ui->btnPreviousFrame->setShortcut(keyOf(kPreviousRow));
-    ui->btnNextFrame->setShortcut(keyOf(kNextRow));
-    ui->btnJumpTime->setShortcut(keyOf(kSkipRow));
+    ui->btnStopVideo->setShortcut(keyOf(playercontrol::kStopRow));
+    ui->btnPlayVideo->setShortcut(keyOf(playercontrol::kPlayRow));
+    ui->btnPreviousFrame->setShortcut(keyOf(playercontrol::kPreviousRow));
+    ui->btnNextFrame->setShortcut(keyOf(playercontrol::kNextRow));
+    ui->btnJumpTime->setShortcut(keyOf(playercontrol::kSkipRow));
 }
 
 void PlayerControlWidget::updateLanguage()
@@ -361,12 +361,19 @@ void PlayerControlWidget::updateLanguage()
     ui->labelCenterSpacer->setFixedWidth(qMax(ui->labelQuickPaly->width(), ui->labelQuickPaly->sizeHint().width()) +
                                          ui->boxQuickPlay->width());
     updateRecordTooltip();
-    setTooltip(ui->btnStopVideo, tooltipWithShortcut("SETTING_PAGE_HOTKEY_VIDEO_STOP", storedShortcut(kStopRow)));
-    setTooltip(ui->btnPreviousFrame,
-               tooltipWithShortcut("SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME", storedShortcut(kPreviousRow)));
-    updatePlayTooltip(storedShortcut(kPlayRow));
-    setTooltip(ui->btnNextFrame, tooltipWithShortcut("SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME", storedShortcut(kNextRow)));
-    setTooltip(ui->btnJumpTime, tooltipWithShortcut("SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME", storedShortcut(kSkipRow)));
+    playercontrol::setTooltip(
+        ui->btnStopVideo, playercontrol::tooltipWithShortcut("SETTING_PAGE_HOTKEY_VIDEO_STOP",
+                                                             playercontrol::storedShortcut(playercontrol::kStopRow)));
+    playercontrol::setTooltip(ui->btnPreviousFrame, playercontrol::tooltipWithShortcut(
+                                                        "SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME",
+                                                        playercontrol::storedShortcut(playercontrol::kPreviousRow)));
+    updatePlayTooltip(playercontrol::storedShortcut(playercontrol::kPlayRow));
+    playercontrol::setTooltip(
+        ui->btnNextFrame, playercontrol::tooltipWithShortcut("SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME",
+                                                             playercontrol::storedShortcut(playercontrol::kNextRow)));
+    playercontrol::setTooltip(
+        ui->btnJumpTime, playercontrol::tooltipWithShortcut("SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME",
+                                                            playercontrol::storedShortcut(playercontrol::kSkipRow)));
     ui->editJumpTime->setAccessibleName(ui->btnJumpTime->toolTip());
     ui->sliderPlayTime->setAccessibleName(translateKey("VIDEO_ANALYSE_PLAY_POSITION"));
 }
@@ -423,7 +430,7 @@ void PlayerControlWidget::onRecordButtonClicked()
 
 void PlayerControlWidget::onPlayButtonClicked()
 {
-    updatePlayTooltip(storedShortcut(kPlayRow));
+    updatePlayTooltip(playercontrol::storedShortcut(playercontrol::kPlayRow));
     if (ui->btnPlayVideo->isChecked())
         emit sglPlayRecordVideo();
     else
@@ -438,13 +445,15 @@ void PlayerControlWidget::onJumpButtonClicked()
 
 void PlayerControlWidget::tick(WallClock* clock, QTimeEdit* display)
 {
-    const QTime now = timeOfDayNow();
+    const QTime now = playercontrol::timeOfDayNow();
     int stepSeconds = 1;
     if (clock->isFirstTick) {
         clock->isFirstTick = false;
     } else {
         // Negative across midnight; modulo a day it is the seconds that passed.
-        stepSeconds = ((clock->previousTick.secsTo(now) % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+        stepSeconds =
+            ((clock->previousTick.secsTo(now) % playercontrol::kSecondsPerDay) + playercontrol::kSecondsPerDay) %
+            playercontrol::kSecondsPerDay;
     }
     clock->previousTick = now;
     clock->elapsed = clock->elapsed.addSecs(stepSeconds);
@@ -460,17 +469,18 @@ void PlayerControlWidget::zero(WallClock* clock, QTimeEdit* display)
 void PlayerControlWidget::updatePlayTooltip(const QString& shortcut)
 {
     const char* key = ui->btnPlayVideo->isChecked() ? "VIDEO_ANALYSE_PAUSE_PLAYING" : "VIDEO_ANALYSE_START_PLAYING";
-    setTooltip(ui->btnPlayVideo, tooltipWithShortcut(key, shortcut));
+    playercontrol::setTooltip(ui->btnPlayVideo, playercontrol::tooltipWithShortcut(key, shortcut));
 }
 
 void PlayerControlWidget::updateRecordTooltip()
 {
-    setTooltip(ui->btnRecordState, translateKey(ui->btnRecordState->isChecked() ? "VIDEO_ANALYSE_STOP_RECORDING"
-                                                                                : "VIDEO_ANALYSE_START_RECORDING"));
+    playercontrol::setTooltip(ui->btnRecordState,
+                              translateKey(ui->btnRecordState->isChecked() ? "VIDEO_ANALYSE_STOP_RECORDING"
+                                                                           : "VIDEO_ANALYSE_START_RECORDING"));
 }
 
 void PlayerControlWidget::setKey(QAbstractButton* button, const char* key, const QString& shortcut)
 {
     button->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
-    setTooltip(button, tooltipWithShortcut(key, shortcut));
+    playercontrol::setTooltip(button, playercontrol::tooltipWithShortcut(key, shortcut));
 }

@@ -43,18 +43,6 @@ float tenthsToCelsius(int unit, int tenths)
     }
 }
 
-const char* unitKey(int unit)
-{
-    switch (unit) {
-    case 1:
-        return "PUBLIC_TEMP_UNIT_KELVIN";
-    case 2:
-        return "PUBLIC_TEMP_UNIT_FAHRENHEIT";
-    default:
-        return "PUBLIC_TEMP_UNIT_CELSIUS";
-    }
-}
-
 void setElidedLabel(QLabel* label, const char* key)
 {
     const QString text = translateKey(key);
@@ -65,8 +53,6 @@ void setElidedLabel(QLabel* label, const char* key)
 }
 
 } // namespace videoobjectedit
-
-using namespace videoobjectedit;
 
 VAnalyseObjectEdit::VAnalyseObjectEdit(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::VAnalyseObjectEdit>())
@@ -109,10 +95,10 @@ void VAnalyseObjectEdit::setShowPosition(int index)
 void VAnalyseObjectEdit::setTemperUnit(int unit)
 {
     m_tempUnit = unit;
-    const QString unitText = translateKey(unitKey(unit));
+    const QString unitText = temperatureUnitText(unit);
     ui->labelUnit1->setText(unitText);
     ui->labelUnit2->setText(unitText);
-    const QString placeholder = QString::fromLatin1(unitRange(unit).placeholder);
+    const QString placeholder = QString::fromLatin1(videoobjectedit::unitRange(unit).placeholder);
     ui->editAOEHTemper->setPlaceholderText(placeholder);
     ui->editAOELTemper->setPlaceholderText(placeholder);
 }
@@ -123,10 +109,10 @@ void VAnalyseObjectEdit::updateLanguage()
     ui->btnAOEConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnAOECancel->setText(translateKey("PUBLIC_MODULE_APP_CANCEL"));
     ui->btnAOEClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
-    setElidedLabel(ui->labelAOEPos, "VIDEO_ANALYSE_SHOW_POSITION");
-    setElidedLabel(ui->labelAOEAlarm, "VIDEO_ANALYSE_TEMPER_ALARM");
-    setElidedLabel(ui->labelAOEHTemper, "VIDEO_ANALYSE_HIGH_TEMPER");
-    setElidedLabel(ui->labelAOELTemper, "VIDEO_ANALYSE_LOW_TEMPER");
+    videoobjectedit::setElidedLabel(ui->labelAOEPos, "VIDEO_ANALYSE_SHOW_POSITION");
+    videoobjectedit::setElidedLabel(ui->labelAOEAlarm, "VIDEO_ANALYSE_TEMPER_ALARM");
+    videoobjectedit::setElidedLabel(ui->labelAOEHTemper, "VIDEO_ANALYSE_HIGH_TEMPER");
+    videoobjectedit::setElidedLabel(ui->labelAOELTemper, "VIDEO_ANALYSE_LOW_TEMPER");
     for (int i = 0; i < int(kAnalyserPositionKeys.size()) && i < ui->boxAOEPos->count(); ++i)
         ui->boxAOEPos->setItemText(i, translateKey(kAnalyserPositionKeys[size_t(i)]));
     for (int i = 0; i < int(kAnalyserAlarmKeys.size()) && i < ui->boxAOEAlarm->count(); ++i)
@@ -215,10 +201,10 @@ bool VAnalyseObjectEdit::readLimit(const QLineEdit* edit, float keptLimit, float
     if (!readTypedNumber(edit->text(), &typed))
         return false;
     const int tenths = temperatureToTenths(typed);
-    const UnitRange range = unitRange(m_tempUnit);
+    const videoobjectedit::UnitRange range = videoobjectedit::unitRange(m_tempUnit);
     if (tenths < range.lowestTenths || tenths > range.highestTenths)
         return false;
-    *limit = tenthsToCelsius(m_tempUnit, tenths);
+    *limit = videoobjectedit::tenthsToCelsius(m_tempUnit, tenths);
     return true;
 }
 

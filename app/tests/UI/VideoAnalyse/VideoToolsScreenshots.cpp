@@ -1,11 +1,15 @@
 // Takes screenshots of the video page's tools as a user sees them, with the program's fonts, style
 // sheet and English texts, over a plain dark page: the player control bar (live face connected and
-// recording, recorded-video face playing) and the object editor. Run by hand under a display, for a person to look at
+// recording, recorded-video face playing), the object editor, the curve dialog with its read-out
+// and the automatic capture settings. Run by hand under a display, for a person to look at
 // (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_video_tools_screenshots <folder>
 
 #include "UI/Common/CustomComboBox.h"
+#include "UI/ImageAnalyse/CustomChartWidget.h"
+#include "UI/VideoAnalyse/AutomaticScreenshot.h"
 #include "UI/VideoAnalyse/PlayerControlWidget.h"
+#include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VAnalyseObjectEdit.h"
 
 #include "ScreenshotSupport.h"
@@ -13,7 +17,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
+
 #include <QTest>
+#include <cmath>
 
 #include <cstdio>
 
@@ -68,6 +76,48 @@ bool shootObjectEditor(const QDir& folder)
     return ok;
 }
 
+bool shootCurves(const QDir& folder)
+{
+    const QRect area(20, 20, 680, 580);
+    const ScreenshotBackdrop page(area, kPageColour);
+    VAnalyseObjectCurve curves;
+    QMap<qint64, QString> objects;
+    for (int i = 1; i <= 6; ++i)
+        objects.insert(i, (i % 2 ? QStringLiteral("P%1") : QStringLiteral("R%1")).arg(i));
+    curves.showAnalyseCurve(objects);
+    const QDateTime start(QDate(2026, 12, 14), QTime(10, 0, 0));
+    for (int second = 0; second < 50; ++second) {
+        for (qint64 id = 1; id <= 6; ++id) {
+            const float base = 22.0f + 3.0f * float(id);
+            const float wave = 2.0f * std::sin(float(second) / 4.0f + float(id));
+            curves.addAnalyseMeasure(id, base + wave + 1.5f, base + wave - 1.5f, base + wave, start.addSecs(second));
+        }
+        curves.updateTemperRange(20.0f, 44.0f);
+    }
+    curves.flushRedraw();
+    bool ok = shootCentred(&curves, area, folder, "curves.png");
+    ok &= shootCentred(&curves, area, folder, "curves_readout.png", [&curves] {
+        auto* chart = curves.findChild<CustomChartWidget*>(QStringLiteral("customChartView"));
+        const QPoint press(chart->width() * 2 / 3, chart->height() - 60);
+        QTest::mousePress(chart->viewport(), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::qWait(100);
+    });
+    return ok;
+}
+
+bool shootCaptureSettings(const QDir& folder)
+{
+    const QRect area(20, 20, 680, 500);
+    const ScreenshotBackdrop page(area, kPageColour);
+    AutomaticScreenshot settings;
+    bool ok = shootCentred(&settings, area, folder, "capture_settings.png");
+    settings.findChild<QRadioButton*>(QStringLiteral("btnASFrameType"))->setChecked(true);
+    settings.findChild<QTimeEdit*>(QStringLiteral("editASStartTime"))->setTime(QTime(0, 0, 10));
+    settings.findChild<QTimeEdit*>(QStringLiteral("editASStopTime"))->setTime(QTime(0, 2, 30));
+    ok &= shootCentred(&settings, area, folder, "capture_settings_fixed_frame.png");
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,5 +132,7 @@ int main(int argc, char** argv)
     setUpProgramLook();
     bool ok = shootPlayerBar(folder);
     ok &= shootObjectEditor(folder);
+    ok &= shootCurves(folder);
+    ok &= shootCaptureSettings(folder);
     return ok ? 0 : 1;
 }
