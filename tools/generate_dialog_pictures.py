@@ -34,8 +34,8 @@ Output (relative to the repository root):
       radio indicators (edition 8 its own checked one)
   app/resources/image/analyse/pop_min_delete_n/_h/_p.png: the analysis widget's tile close button,
       22 x 22, at rest, hovered, pressed (tools/analyse_widget_pictures.py)
-  app/resources/image/analyse/page_*.png: the image analysis page's pictures (tools/page_pictures.py):
-      its function bar's 13 icon buttons in five states each (page_save_n.png ... page_isotherm_d.png,
+  app/resources/image/analyse/page_*.png: the analysis pages' pictures (tools/page_pictures.py):
+      their function bars' 15 icon buttons in five states each (page_save_n.png ... page_isotherm_d.png,
       30 x 30), the show-scale mark (22 x 22) and the strips that bring the side panels back
       (12 x 100, at rest and hovered)
   app/resources/image/report/, image_Tavrik/report/: the report picture frames' placeholders

@@ -1,4 +1,4 @@
-"""The image analysis page's pictures, for generate_dialog_pictures.py: the function bar's icon
+"""The analysis pages' pictures (image and video), for generate_dialog_pictures.py: the function bar's icon
 buttons, the show-scale mark and the two strips that bring the side panels back.
 
 They are drawn like the drawing tool bar's buttons (panel_pictures.py), with the same five states
@@ -114,6 +114,26 @@ def isotherm_glyph():
     return union(tube, bulb, bar, band)
 
 
+def camera_body():
+    """A camera: its body, the viewfinder hump and the lens."""
+    body = polyline([(6, 11), (11, 11), (13, 8), (17, 8), (19, 11), (24, 11), (24, 22), (6, 22)], THIN, closed=True)
+    return union(body, ring(15, 16.5, 3.4, 3.4, THIN))
+
+
+def photo_screenshot_glyph():
+    """A camera: take one picture of the video."""
+    return union(camera_body(), disc(21.2, 13.8, 0.9))
+
+
+def screenshot_set_glyph():
+    """A small camera under a clock: pictures taken by themselves, on a schedule."""
+    body = polyline([(5, 15), (8, 15), (9.5, 13), (12.5, 13), (14, 15), (17, 15), (17, 24), (5, 24)], THIN,
+                    closed=True)
+    lens = ring(11, 19.5, 2.4, 2.4, 1.2)
+    clock = union(ring(20.5, 9.5, 4.5, 4.5, THIN), segment(20.5, 9.5, 20.5, 6.8, 1.2), segment(20.5, 9.5, 22.6, 10.8, 1.2))
+    return union(body, lens, clock)
+
+
 def button_glyphs():
     """{picture stem: glyph} of the function bar's icon buttons (their object names in the style)."""
     return {
@@ -130,6 +150,8 @@ def button_glyphs():
         "page_analyse_object": analyse_object_glyph(),
         "page_analyse_batch": analyse_batch_glyph(),
         "page_isotherm": isotherm_glyph(),
+        "page_photo_screenshot": photo_screenshot_glyph(),
+        "page_screenshot_set": screenshot_set_glyph(),
     }
 
 

@@ -126,6 +126,12 @@ QString ConfigInfo::getCustomPaletteJson() const
     return m_customPaletteJson;
 }
 
+QString ConfigInfo::getFallbackCameraAddress() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fallbackCameraAddress;
+}
+
 template <typename Value> void ConfigInfo::store(Value& field, const Value& value)
 {
     {
@@ -180,6 +186,11 @@ void ConfigInfo::setCustomPaletteJson(const QString& json)
     store(m_customPaletteJson, json);
 }
 
+void ConfigInfo::setFallbackCameraAddress(const QString& address)
+{
+    store(m_fallbackCameraAddress, address);
+}
+
 void ConfigInfo::loadConfig()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -201,6 +212,8 @@ void ConfigInfo::loadConfig()
         settings.value(QStringLiteral("ReportTemplate/last_used_template"), m_lastUsedTemplate).toString();
     m_firstSetup = settings.value(QStringLiteral("FirstSetup/first_setup"), m_firstSetup).toInt();
     m_customPaletteJson = settings.value(QStringLiteral("CutstomPalette/palette_json"), m_customPaletteJson).toString();
+    m_fallbackCameraAddress =
+        settings.value(QStringLiteral("VideoAnalyse/fallback_camera_address"), m_fallbackCameraAddress).toString();
 }
 
 void ConfigInfo::saveConfig()
@@ -225,6 +238,7 @@ void ConfigInfo::saveConfig()
     settings.setValue(QStringLiteral("ReportTemplate/last_used_template"), m_lastUsedTemplate);
     settings.setValue(QStringLiteral("FirstSetup/first_setup"), QString::number(m_firstSetup));
     settings.setValue(QStringLiteral("CutstomPalette/palette_json"), m_customPaletteJson);
+    settings.setValue(QStringLiteral("VideoAnalyse/fallback_camera_address"), m_fallbackCameraAddress);
     settings.sync();
     if (settings.status() != QSettings::NoError)
         qWarning().noquote() << "configinfo.ini not saved:" << path << "could not be written";

@@ -50,6 +50,9 @@ public:
     QString getLastUsedTemplate() const;
     int getFirstSetup() const;
     QString getCustomPaletteJson() const;
+    // The address the video page offers to try when the typed camera address does not answer: the
+    // camera's own hotspot by default; empty offers nothing.
+    QString getFallbackCameraAddress() const;
 
     void setIpAddress(const QString& address);
     void setLanguage(const QString& language);
@@ -59,6 +62,7 @@ public:
     void setLastUsedTemplate(const QString& templateId);
     void setFirstSetup(int firstSetup);
     void setCustomPaletteJson(const QString& json);
+    void setFallbackCameraAddress(const QString& address);
 
     // Reads the file; a missing file or key leaves the defaults, and reading never creates the file.
     void loadConfig();
@@ -81,4 +85,5 @@ private:
     QString m_lastUsedTemplate;
     int m_firstSetup = 0;
     QString m_customPaletteJson;
+    QString m_fallbackCameraAddress = QStringLiteral("192.168.43.1");
 };

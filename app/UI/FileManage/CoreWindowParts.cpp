@@ -7,6 +7,7 @@
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/SettingsPage/SettingPage.h"
+#include "UI/VideoAnalyse/VideoAnalysePage.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ CoreWindowPage CoreWindowParts::createPage(int index)
         page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
         break;
     }
+    case 2:
+        page.widget = new VideoAnalysePage;
+        break;
     case 4:
         page.widget = new ImageAlgorithmPage;
         break;

@@ -2100,6 +2100,10 @@
         <translation>Interval</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_TRY_FALLBACK_ADDRESS</source>
+        <translation>No camera answered at %1. Try %2, the address of the camera's own hotspot?</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
         <translation>Custom</translation>
     </message>

@@ -43,6 +43,7 @@ TEST_F(ConfigInfoTest, FreshStartGivesDefaultsAndWritesNothing)
     EXPECT_EQ(config.getLastUsedTemplate(), QString());
     EXPECT_TRUE(config.getOssServerAddress().contains(QLatin1Char(':')));
     EXPECT_EQ(config.getGeocoderHost(), QString()) << "no web map until the file names one";
+    EXPECT_EQ(config.getFallbackCameraAddress(), QStringLiteral("192.168.43.1"));
     EXPECT_FALSE(QFileInfo::exists(configPath())) << "reading never creates the file";
 }
 
@@ -55,8 +56,9 @@ TEST_F(ConfigInfoTest, FirstSaveWritesEveryKeyWithTheDefaults)
     const QStringList groups = file.childGroups();
     EXPECT_EQ(QSet<QString>(groups.begin(), groups.end()),
               (QSet<QString>{"ipaddress", "language", "geometry", "OrvelOssServer", "WebMap", "ReportTemplate",
-                             "FirstSetup", "CutstomPalette"}));
-    EXPECT_EQ(file.allKeys().size(), 11);
+                             "FirstSetup", "CutstomPalette", "VideoAnalyse"}));
+    EXPECT_EQ(file.allKeys().size(), 12);
+    EXPECT_EQ(file.value("VideoAnalyse/fallback_camera_address").toString(), QStringLiteral("192.168.43.1"));
     EXPECT_EQ(file.value("FirstSetup/first_setup").toString(), QStringLiteral("1"));
     EXPECT_EQ(file.value("language/language").toString(), QStringLiteral("schinese"));
     EXPECT_EQ(file.value("geometry/width").toString(), QStringLiteral("0"));
@@ -78,6 +80,7 @@ TEST_F(ConfigInfoTest, EverySetterSurvivesARestart)
         config.setLastUsedTemplate(QStringLiteral("tpl-last"));
         config.setFirstSetup(1);
         config.setCustomPaletteJson(paletteJson);
+        config.setFallbackCameraAddress(QString());
     }
     const ConfigInfo restarted;
     EXPECT_EQ(restarted.getIpAddress(), QStringLiteral("192.0.2.7"));
@@ -88,6 +91,7 @@ TEST_F(ConfigInfoTest, EverySetterSurvivesARestart)
     EXPECT_EQ(restarted.getLastUsedTemplate(), QStringLiteral("tpl-last"));
     EXPECT_EQ(restarted.getFirstSetup(), 1);
     EXPECT_EQ(restarted.getCustomPaletteJson(), paletteJson);
+    EXPECT_EQ(restarted.getFallbackCameraAddress(), QString()) << "an emptied fallback stays off";
     EXPECT_EQ(QSettings(configPath(), QSettings::IniFormat).value("ReportTemplate/default_cover_template"),
               QStringLiteral("tpl-cover"));
 }

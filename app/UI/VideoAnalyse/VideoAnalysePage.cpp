@@ -1,0 +1,389 @@
+#include "UI/VideoAnalyse/VideoAnalysePage.h"
+
+#include "ui_VideoAnalysePage.h"
+
+#include "Common/Camera/HttpInterface.h"
+#include "Common/GlobalAttribute.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "DeviceManage/RealTimeVideo.h"
+#include "DeviceManage/RecordVideo.h"
+#include "DeviceManage/VideoPlayer.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/ImageAnalyse/CustomRibbonSet.h"
+#include "UI/VideoAnalyse/AutomaticScreenshot.h"
+#include "UI/VideoAnalyse/SelectConnectType.h"
+#include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
+#include "UI/VideoAnalyse/VAnalyseObjectEdit.h"
+#include "UI/VideoAnalyse/VideoPaletteList.h"
+
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace videopage {
+
+constexpr const char* kCameraPort = "23021";
+constexpr int kCaptureWatchIntervalMs = 1000;
+
+} // namespace videopage
+
+VideoAnalysePage::VideoAnalysePage(QWidget* parent) : VideoAnalysePage(VideoSources{}, parent) {}
+
+VideoAnalysePage::VideoAnalysePage(VideoSources sources, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::VideoAnalysePage>()), m_sources(std::move(sources)),
+      m_cameraProbe(&VideoAnalysePage::askCameraHttp)
+{
+    m_autoCaptureTimer = new QTimer(this);
+    m_frameCaptureTimer = new QTimer(this);
+    m_captureWatchTimer = new QTimer(this);
+    const bool hasName = !objectName().isEmpty();
+    const QString name = objectName();
+    ui->setupUi(this);
+    if (hasName)
+        setObjectName(name);
+    initialize();
+    initConnections();
+}
+
+VideoAnalysePage::~VideoAnalysePage()
+{
+    // A task still closing or opening a source must end before the sources go.
+    m_taskWatcher->waitForFinished();
+    m_autoCaptureTimer->stop();
+    m_frameCaptureTimer->stop();
+    m_captureWatchTimer->stop();
+    closeAllVideo();
+    m_sources.live.reset();
+    m_sources.player.reset();
+    m_sources.record.reset();
+}
+
+bool VideoAnalysePage::askCameraHttp(const QString& address)
+{
+    HttpInterface probe(address, QString::fromLatin1(videopage::kCameraPort));
+    QString deviceType;
+    return probe.getDeviceInfo(deviceType) == 0;
+}
+
+void VideoAnalysePage::setCameraProbe(CameraProbe probe)
+{
+    m_cameraProbe = probe ? std::move(probe) : CameraProbe(&VideoAnalysePage::askCameraHttp);
+}
+
+bool VideoAnalysePage::isTaskRunning() const
+{
+    return m_taskWatcher->isRunning();
+}
+
+void VideoAnalysePage::initialize()
+{
+    for (const char* key : videoLabelContentKeys())
+        ui->boxShowScale->addItem(translateKey(key));
+
+    fillPaletteBox();
+    updatePaletteIcon(2);
+    ui->boxFakeColor->setCurrentIndex(2);
+    m_paletteIndex = 2;
+    updateToolStates();
+
+    ui->leftShowWidget->hide();
+    ui->rightShowWidget->hide();
+    ui->btnCustomRuler->setChecked(false);
+    ui->rulerParentWidget->hide();
+    ui->btnCloudScreenshot->hide();
+    // The camera's controls belong to the live face only.
+    ui->videoAttribute->setDeviceControlVisible(false);
+
+    ui->graphicsTool->setVideoMode(true);
+    ui->graphicsTool->setToolsEnabled(false);
+    ui->graphicsView->setVideoMode(true);
+    ui->customBarRuler->setEditEnabled(true);
+
+    ui->playerControl->setPlayerMode(0);
+    updateLanguage();
+
+    if (!m_sources.live)
+        m_sources.live = std::make_unique<RealTimeVideo>();
+    if (!m_sources.player)
+        m_sources.player = std::make_unique<VideoPlayer>();
+    if (!m_sources.record)
+        m_sources.record = std::make_unique<RecordVideo>();
+    m_selectConnectType = new SelectConnectType(this);
+    m_automaticScreenshot = new AutomaticScreenshot(this);
+    m_objectCurve = new VAnalyseObjectCurve(this);
+    m_objectEdit = new VAnalyseObjectEdit(this);
+    m_ribbonSet = new CustomRibbonSet(this);
+    m_warningBox = new CustomWarningBox(this);
+    m_loadBox = new CustomLoadBox(this);
+    m_loadBox->setTimeOut(kBusyTimeOutMs);
+    m_taskWatcher = new QFutureWatcher<void>(this);
+    connect(m_automaticScreenshot, &AutomaticScreenshot::sglAutomaticScreenshotChanged, this,
+            &VideoAnalysePage::onAutomaticScreenshotChanged);
+
+    connect(m_autoCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onAutoCapturePicTask);
+    connect(m_frameCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onFrameCapturePicTask);
+    connect(m_captureWatchTimer, &QTimer::timeout, this, &VideoAnalysePage::onStopAutoCapture);
+    m_captureWatchTimer->setInterval(videopage::kCaptureWatchIntervalMs);
+}
+
+void VideoAnalysePage::initConnections()
+{
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &VideoAnalysePage::updateLanguage);
+    GraphicsView* view = ui->graphicsView;
+    connect(ui->graphicsTool, &GraphicsTool::sglGraphicsToolChanged, this, &VideoAnalysePage::onGraphicsToolChanged);
+    connect(view, &GraphicsView::sglGraphicsSceneExist, this, &VideoAnalysePage::onGraphicsToolEnable);
+    connect(view, &GraphicsView::sglGraphicsToolReset, this, &VideoAnalysePage::onGraphicsToolReset);
+    connect(view, &GraphicsView::sglGraphicsToolSelect, this, &VideoAnalysePage::onGraphicsToolSelect);
+    connect(view, &GraphicsView::sglGraphicsItemFull, this, &VideoAnalysePage::onAnalyserCountFull);
+    connect(ui->graphicsTool, &GraphicsTool::sglClickHideButton, ui->graphicsTool, &QWidget::hide);
+    connect(ui->graphicsTool, &GraphicsTool::sglClickHideButton, ui->leftShowWidget, &QWidget::show);
+    connect(ui->videoAttribute, &VideoAttribute::sglClickHideButton, ui->videoAttribute, &QWidget::hide);
+    connect(ui->videoAttribute, &VideoAttribute::sglClickHideButton, ui->rightShowWidget, &QWidget::show);
+    connect(ui->btnLeftShow, &QPushButton::clicked, ui->leftShowWidget, &QWidget::hide);
+    connect(ui->btnLeftShow, &QPushButton::clicked, ui->graphicsTool, &QWidget::show);
+    connect(ui->btnRightShow, &QPushButton::clicked, ui->rightShowWidget, &QWidget::hide);
+    connect(ui->btnRightShow, &QPushButton::clicked, ui->videoAttribute, &QWidget::show);
+    connect(ui->btnConnectDevice, &QPushButton::clicked, this, &VideoAnalysePage::onConnectingDevice);
+    connect(ui->btnOpenRecord, &QPushButton::clicked, this, &VideoAnalysePage::onOpenRecordVideo);
+    connect(ui->btnFakeColor, &QPushButton::clicked, this, &VideoAnalysePage::onDefineFakeColor);
+    connect(ui->btnPhotoScreenshot, &QPushButton::clicked, this, &VideoAnalysePage::onLocalScreenshot);
+    connect(ui->btnScreenshotSet, &QPushButton::clicked, this, &VideoAnalysePage::onAutoScreenshot);
+    connect(ui->btnDiagram, &QPushButton::clicked, this, &VideoAnalysePage::onShowCurveChart);
+    connect(ui->boxShowScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &VideoAnalysePage::onShowScaleChanged);
+    connect(ui->btnAnalyseObject, &QPushButton::clicked, this, &VideoAnalysePage::onSetAnalyseObject);
+    connect(ui->boxAutoCapture, &QCheckBox::clicked, this, &VideoAnalysePage::onAutoCaptureState);
+    connect(ui->btnCustomRuler, &QPushButton::clicked, this, &VideoAnalysePage::onMappingStateChanged);
+    connect(m_selectConnectType, &SelectConnectType::sglSelectConfirm, this, &VideoAnalysePage::onSelectConnectType);
+    connect(m_ribbonSet, &CustomRibbonSet::sglShowCustomPalette, this, &VideoAnalysePage::onShowCustomPalette);
+    connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateTemperScalePlace, this,
+            &VideoAnalysePage::onUpdateTemperScalePlace);
+    connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateAnalyseAlarmState, this,
+            &VideoAnalysePage::onUpdateAnalyseAlarmState);
+    connect(view, &GraphicsView::sglGraphicsItemCreated, m_objectCurve,
+            [curve = m_objectCurve](qlonglong id, int type, QString name, QList<QPoint>) {
+                curve->onGraphicsItemCreated(id, type, name);
+            });
+    connect(view, &GraphicsView::sglGraphicsItemRemoved, m_objectCurve, &VAnalyseObjectCurve::onGraphicsItemRemoved);
+    connect(view, &GraphicsView::sglGraphicsItemCleared, m_objectCurve, &VAnalyseObjectCurve::onGraphicsItemCleared);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragIROVFileInApp, this,
+            &VideoAnalysePage::onDragRecordVideo);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragMP4FileInApp, this,
+            &VideoAnalysePage::onDragRecordVideo);
+    connect(this, &VideoAnalysePage::sglRecordVideoOpenState, this, &VideoAnalysePage::onRecordVideoOpenState);
+    connect(this, &VideoAnalysePage::sglRealtimeVideoOpenState, this, &VideoAnalysePage::onRealtimeVideoOpenState);
+    connect(this, &VideoAnalysePage::sglCapturePicFinished, this, &VideoAnalysePage::onCapturePicFinished);
+    connect(this, &VideoAnalysePage::sglDeviceNotAnswered, this, &VideoAnalysePage::onDeviceNotAnswered);
+    connect(m_taskWatcher, &QFutureWatcher<void>::finished, this, &VideoAnalysePage::sglTaskFinished);
+
+    PlayerControlWidget* bar = ui->playerControl;
+    connect(bar, &PlayerControlWidget::sglStartRecording, this, &VideoAnalysePage::onStartRecording);
+    connect(bar, &PlayerControlWidget::sglStopRecording, this, &VideoAnalysePage::onStopRecording);
+    connect(bar, &PlayerControlWidget::sglDisconnectDevice, this, &VideoAnalysePage::onDisconnectDevice);
+    connect(bar, &PlayerControlWidget::sglStopRecordVideo, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(bar, &PlayerControlWidget::sglLastRecordVideo, this, &VideoAnalysePage::onLastRecordVideo);
+    connect(bar, &PlayerControlWidget::sglPlayRecordVideo, this, &VideoAnalysePage::onPlayRecordVideo);
+    connect(bar, &PlayerControlWidget::sglPauseRecordVideo, this, &VideoAnalysePage::onPauseRecordVideo);
+    connect(bar, &PlayerControlWidget::sglNextRecordVideo, this, &VideoAnalysePage::onNextRecordVideo);
+    connect(bar, &PlayerControlWidget::sglSeekRecordByTime, this, &VideoAnalysePage::onSeekRecordByTime);
+    connect(bar, &PlayerControlWidget::sglSeekRecordByPos, this, &VideoAnalysePage::onSeekRecordByPos);
+    connect(bar, &PlayerControlWidget::sglPlaySpeedChanged, this, &VideoAnalysePage::onPlaySpeedChanged);
+
+    VideoAttribute* panel = ui->videoAttribute;
+    connect(panel, &VideoAttribute::sglDeviceSceneCompensate, this, &VideoAnalysePage::onDeviceSceneCompensate);
+    connect(panel, &VideoAttribute::sglDeviceShutterCompensate, this, &VideoAnalysePage::onDeviceShutterCompensate);
+    connect(panel, &VideoAttribute::sglDeviceAutoFucusStart, this, &VideoAnalysePage::onDeviceAutoFucusStart);
+    connect(panel, &VideoAttribute::sglDeviceAutoFucusStop, this, &VideoAnalysePage::onDeviceAutoFucusStop);
+    connect(panel, &VideoAttribute::sglDeviceNearFucusStart, this, &VideoAnalysePage::onDeviceNearFucusStart);
+    connect(panel, &VideoAttribute::sglDeviceNearFucusStop, this, &VideoAnalysePage::onDeviceNearFucusStop);
+    connect(panel, &VideoAttribute::sglDeviceFarFucusStart, this, &VideoAnalysePage::onDeviceFarFucusStart);
+    connect(panel, &VideoAttribute::sglDeviceFarFucusStop, this, &VideoAnalysePage::onDeviceFarFucusStop);
+    connect(panel, &VideoAttribute::sglVideoEmissChanged, this, &VideoAnalysePage::onVideoEmissChanged);
+    connect(panel, &VideoAttribute::sglVideoDistanceChanged, this, &VideoAnalysePage::onVideoDistanceChanged);
+
+    connectSources();
+}
+
+void VideoAnalysePage::connectSources()
+{
+    RealTimeVideo* live = m_sources.live.get();
+    VideoPlayer* player = m_sources.player.get();
+    RecordVideo* record = m_sources.record.get();
+    GraphicsView* view = ui->graphicsView;
+
+    connect(live, &RealTimeVideo::sglRealTimeVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(player, &VideoPlayer::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(record, &RecordVideo::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+    connect(live, &RealTimeVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
+    connect(record, &RecordVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
+    connect(player, &VideoPlayer::sglVideoAttributeParamWithoutRange, this,
+            &VideoAnalysePage::onVideoAttributeParamWithoutRange);
+    connect(player, &VideoPlayer::sglVideoTempRange, this, &VideoAnalysePage::onVideoTempRange);
+    connect(live, &RealTimeVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
+    connect(player, &VideoPlayer::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
+    connect(record, &RecordVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
+    connect(live, &RealTimeVideo::sglVideoConnectedState, this, &VideoAnalysePage::onVideoConnectedState);
+    connect(live, &RealTimeVideo::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
+    connect(live, &RealTimeVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
+    connect(player, &VideoPlayer::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
+    connect(record, &RecordVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
+    connect(live, &RealTimeVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+    connect(player, &VideoPlayer::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+    connect(record, &RecordVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+    connect(live, &RealTimeVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
+    connect(player, &VideoPlayer::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
+    connect(record, &RecordVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
+    connect(live, &RealTimeVideo::sglWriteAnalysersToJPG, this, &VideoAnalysePage::onWriteAnalysersToJPG);
+    connect(live, &RealTimeVideo::sglScreenshotFailed, this, &VideoAnalysePage::onScreenshotFailed);
+    connect(player, &VideoPlayer::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
+    connect(record, &RecordVideo::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
+    connect(player, &VideoPlayer::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
+    connect(record, &RecordVideo::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
+    connect(player, &VideoPlayer::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(record, &RecordVideo::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(player, &VideoPlayer::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(record, &RecordVideo::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
+    connect(player, &VideoPlayer::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
+    connect(record, &RecordVideo::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
+    connect(player, &VideoPlayer::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
+    connect(record, &RecordVideo::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
+    connect(player, &VideoPlayer::sglUpdateMappingType, this, &VideoAnalysePage::onUpdateMappingType);
+    connect(player, &VideoPlayer::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
+    connect(record, &RecordVideo::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
+
+    connect(view, &GraphicsView::sglUpdateMousePosition, live, &RealTimeVideo::onUpdateMousePosition);
+    connect(view, &GraphicsView::sglUpdateMousePosition, player, &VideoPlayer::onUpdateMousePosition);
+    connect(view, &GraphicsView::sglUpdateMousePosition, record, &RecordVideo::onUpdateMousePosition);
+    connect(view, &GraphicsView::sglGraphicsItemAreaParam, live, &RealTimeVideo::onGraphicsItemAreaParam);
+    connect(view, &GraphicsView::sglGraphicsItemAreaParam, player, &VideoPlayer::onGraphicsItemAreaParam);
+    connect(view, &GraphicsView::sglGraphicsItemAreaParam, record, &RecordVideo::onGraphicsItemAreaParam);
+    connect(ui->customBarRuler, &CustomBarRuler::sglUpdateManualMapping, player, &VideoPlayer::onUpdateManualMapping);
+    connect(ui->customBarRuler, &CustomBarRuler::sglUpdateManualMapping, record, &RecordVideo::onUpdateManualMapping);
+}
+
+void VideoAnalysePage::showWarning(const QString& key)
+{
+    m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_warningBox->setText(key);
+    if (m_warningBox->isHidden())
+        m_warningBox->exec();
+}
+
+void VideoAnalysePage::closeAllVideo()
+{
+    RealTimeVideo* live = m_sources.live.get();
+    if (live->isRecording())
+        live->stopRecord();
+    if (live->isOpened())
+        live->closeStream();
+    if (m_sources.player->playState() != 0)
+        m_sources.player->closeStream();
+    if (m_sources.record->playState() != 0)
+        m_sources.record->closeVideo();
+}
+
+void VideoAnalysePage::resetVideoView(int playerMode)
+{
+    ui->labelVideoInfo->clear();
+    ui->graphicsTool->uncheckAllTools();
+    ui->graphicsView->clearScene();
+    ui->videoAttribute->clearAttribute();
+    ui->playerControl->setPlayerMode(playerMode);
+}
+
+void VideoAnalysePage::startTask(std::function<void()> work)
+{
+    // A previous task has already reported; let it return before its watcher moves on.
+    m_taskWatcher->waitForFinished();
+    ui->btnConnectDevice->setEnabled(false);
+    ui->btnOpenRecord->setEnabled(false);
+    ui->playerControl->setPlaybackControlsEnabled(false);
+    m_taskWatcher->setFuture(QtConcurrent::run(std::move(work)));
+    if (m_loadBox->isHidden())
+        m_loadBox->startLoading();
+}
+
+void VideoAnalysePage::endTask()
+{
+    if (m_loadBox->isVisible())
+        m_loadBox->onCloseTimeOut();
+    updateToolStates();
+    ui->btnConnectDevice->setEnabled(true);
+    ui->btnOpenRecord->setEnabled(true);
+}
+
+// Drawing tools and objects.
+
+void VideoAnalysePage::onGraphicsToolChanged(int type)
+{
+    const bool isDrawingTool = type >= 2 && type <= 9;
+    if (isDrawingTool && ui->graphicsView->getGraphicsItemCount() >= kMaxObjects) {
+        showWarning(QStringLiteral("VIDEO_ANALYSE_OBJECT_FULL"));
+        ui->graphicsTool->uncheckAllTools();
+        return;
+    }
+    ui->graphicsView->setGraphicsTool(type);
+}
+
+void VideoAnalysePage::onAnalyserCountFull()
+{
+    showWarning(QStringLiteral("VIDEO_ANALYSE_OBJECT_FULL"));
+}
+
+void VideoAnalysePage::onGraphicsToolEnable(bool state)
+{
+    ui->graphicsTool->setToolsEnabled(state);
+}
+
+void VideoAnalysePage::onGraphicsToolReset()
+{
+    ui->graphicsTool->uncheckAllTools();
+}
+
+void VideoAnalysePage::onGraphicsToolSelect()
+{
+    ui->graphicsTool->selectDefaultTool();
+}
+
+void VideoAnalysePage::onShowScaleChanged(int index)
+{
+    ui->graphicsView->setTemperScaleType(index);
+    ui->boxShowScale->setToolTip(ui->boxShowScale->currentText());
+}
+
+void VideoAnalysePage::onSetAnalyseObject()
+{
+    if (ui->graphicsView->getSelectedItemCount() <= 0) {
+        showWarning(QStringLiteral("VIDEO_ANALYSE_SELECT_OBJECT"));
+        return;
+    }
+    const qint64 id = ui->graphicsView->getSelectedItemId();
+    m_objectEdit->setShowPosition(ui->graphicsView->getGraphicsItemLabelPos(id));
+    if (m_objectEdit->isHidden())
+        m_objectEdit->exec();
+}
+
+void VideoAnalysePage::onUpdateTemperScalePlace(int place)
+{
+    ui->graphicsView->setSelectedItemsLabelPos(place);
+}
+
+void VideoAnalysePage::onUpdateAnalyseAlarmState(int type, float maxT, float minT)
+{
+    ui->graphicsView->setSelectedItemsAlarm(type, maxT, minT);
+}
+
+void VideoAnalysePage::onShowCurveChart()
+{
+    if (ui->graphicsView->getGraphicsItemCount() <= 0) {
+        showWarning(QStringLiteral("VIDEO_ANALYSE_CREATE_OBJECT"));
+        return;
+    }
+    if (m_objectCurve->isVisible())
+        return;
+    QMap<qlonglong, QString> names;
+    ui->graphicsView->getGraphicsItemNames(names);
+    m_objectCurve->showAnalyseCurve(names);
+    m_objectCurve->show();
+}

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "UI/VideoAnalyse/VideoCaptureRules.h"
+
+#include <QDateTime>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QTime>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class AutomaticScreenshot;
+class CustomLoadBox;
+class CustomRibbonSet;
+class CustomWarningBox;
+class QTimer;
+class RealTimeVideo;
+class RecordVideo;
+class SelectConnectType;
+class VAnalyseObjectCurve;
+class VAnalyseObjectEdit;
+class VideoPlayer;
+
+namespace Ui {
+class VideoAnalysePage;
+}
+
+// The three video sources of the page; the page owns them.
+struct VideoSources {
+    std::unique_ptr<RealTimeVideo> live;
+    std::unique_ptr<VideoPlayer> player;
+    std::unique_ptr<RecordVideo> record;
+};
+
+// Page 2 of the main window: a camera watched live or a recorded video played, on one canvas with
+// up to 15 analysis objects, their temperatures and curves, palettes, screenshots (single and
+// automatic) and live recording.
+//
+// Page mode: 0 nothing open, 1 live camera, 2 radiometric video (".irov"), 3 any other video. The
+// mode is set before a source opens and falls back to 0 only when a connection or an open fails.
+//
+// Connecting and opening run as tasks off the GUI thread (QtConcurrent, watched by the page); they
+// close the sources and open the new one there and report only through the page's own signals.
+// While a task runs the two top buttons and the player bar's playback controls are disabled. The
+// destructor waits for a running task, then stops a recording and closes every source. The work
+// lives in one file per concern: connection and recording, playback, capture, and the display of
+// measurements with the palettes and tool states. GUI thread only, apart from the tasks.
+class VideoAnalysePage : public QWidget {
+    Q_OBJECT
+
+public:
+    // Whether a camera answers at address; runs on the connection task's thread.
+    using CameraProbe = std::function<bool(const QString& address)>;
+
+    static constexpr int kMaxObjects = 15;
+    static constexpr int kBusyTimeOutMs = 30000;
+
+    // The sources on the real libraries.
+    explicit VideoAnalysePage(QWidget* parent = nullptr);
+    // Sources made elsewhere (tests); a null one is made on the real libraries.
+    explicit VideoAnalysePage(VideoSources sources, QWidget* parent = nullptr);
+    ~VideoAnalysePage() override;
+
+    // The default asks the camera's HTTP interface (port 23021) for its device information.
+    static bool askCameraHttp(const QString& address);
+    void setCameraProbe(CameraProbe probe);
+
+    void updateLanguage();
+
+    int videoMode() const { return m_videoMode; }
+    bool isUsingVideoPlayer() const { return m_useVideoPlayer.load(); }
+    QString deviceAddress() const { return m_deviceAddress; }
+    bool isTaskRunning() const;
+    // The object curves take samples while the camera is open or the recorded video plays.
+    bool isCurveFeedOn() const;
+    const CaptureTaskInfo& captureTask() const { return m_captureTask; }
+    RealTimeVideo* liveSource() const { return m_sources.live.get(); }
+    VideoPlayer* videoPlayer() const { return m_sources.player.get(); }
+    RecordVideo* recordVideo() const { return m_sources.record.get(); }
+    AutomaticScreenshot* automaticScreenshot() const { return m_automaticScreenshot; }
+    VAnalyseObjectCurve* objectCurve() const { return m_objectCurve; }
+
+signals:
+    void sglRecordVideoOpenState(bool state);
+    void sglRealtimeVideoOpenState(bool state);
+    void sglCapturePicFinished();
+    // The typed camera address did not answer; the page may offer the fallback address.
+    void sglDeviceNotAnswered(QString address);
+    // A connection or open task ended (its result has been handled).
+    void sglTaskFinished();
+
+public slots:
+    void onGraphicsToolChanged(int type);
+    void onGraphicsToolEnable(bool state);
+    void onGraphicsToolReset();
+    void onGraphicsToolSelect();
+    void onVideoReconnectFailed();
+    void onVideoConnectedState(bool state);
+    void onUpdateVideoFrame(QImage image);
+    void onCurrentFrameID(int frameID);
+    void onAnalyserCountFull();
+    void onWriteAnalysersToJPG(QString fileName);
+    void onVideoPaletteInfo(int type, int index);
+    void onUpdateAutoMapping(float lowT, float highT);
+    void onUpdateMappingType(bool type);
+    void onVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical);
+    void onVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
+    void onVideoAttributeParamWithoutRange(QString name, QString time, QString pixel);
+    void onVideoTempRange(int maxT, int minT);
+    void onUpdateMouseMeasure(float temper);
+    void onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
+    void onUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
+                                QDateTime time);
+    void onConnectingDevice();
+    void onOpenRecordVideo();
+    void onDragRecordVideo(QString fileName);
+    void onFakeColorChanged(int index);
+    void onDefineFakeColor();
+    void onLocalScreenshot();
+    void onCloudScreenshot();
+    void onAutoScreenshot();
+    void onShowCurveChart();
+    void onShowScaleChanged(int index);
+    void onSetAnalyseObject();
+    void onAutoCaptureState(bool state);
+    void onMappingStateChanged();
+    void onStartRecording();
+    void onStopRecording();
+    void onDisconnectDevice();
+    void onRecordVideoStoped();
+    void onRecordPlayFinish();
+    void onLastRecordVideo();
+    void onPlayRecordVideo();
+    void onPauseRecordVideo();
+    void onNextRecordVideo();
+    void onSeekRecordByTime(int time);
+    void onSeekRecordByPos(int pos);
+    void onPlaySpeedChanged(int speed);
+    void onSelectConnectType(QString fileUrl);
+    void onRealtimeVideoOpenState(bool state);
+    void onRecordVideoOpenState(bool state);
+    void onDeviceSceneCompensate();
+    void onDeviceShutterCompensate();
+    void onDeviceAutoFucusStart();
+    void onDeviceAutoFucusStop();
+    void onDeviceNearFucusStart();
+    void onDeviceNearFucusStop();
+    void onDeviceFarFucusStart();
+    void onDeviceFarFucusStop();
+    void onVideoEmissChanged(int emiss);
+    void onVideoDistanceChanged(int distance);
+    void onShowCustomPalette(bool bChanged);
+    void onUpdateTemperScalePlace(int place);
+    void onUpdateAnalyseAlarmState(int type, float maxT, float minT);
+    void onUpdateTaskInfo();
+    void onAutoCapturePicTask();
+    void onFrameCapturePicTask();
+    void onCapturePicFinished();
+    void onAutomaticScreenshotChanged();
+    void onStopAutoCapture();
+    void onResetMeasureBar();
+    // The typed address did not answer: ask whether to try the fallback address.
+    void onDeviceNotAnswered(QString address);
+    // The camera library could not complete a live screenshot it had accepted.
+    void onScreenshotFailed(QString fileName);
+
+private:
+    void initialize();
+    void initConnections();
+    void connectSources();
+    // Every message of the page: one warning box; a message while it is open replaces its text.
+    void showWarning(const QString& key);
+
+    void closeAllVideo();
+    void resetVideoView(int playerMode);
+    // Runs work off the GUI thread; the two top buttons and the playback controls stay disabled
+    // and the busy box shows until its result has been handled.
+    void startTask(std::function<void()> work);
+    void endTask();
+
+    // Connection and recording.
+    void prepareRealtimeVideo();
+    void connectDeviceTask(const QString& address, bool closeSources);
+    void startFallbackConnection(const QString& address);
+
+    // Playback.
+    void openRecordVideo(bool dropped, const QString& path);
+    bool prepareRecordVideo(bool dropped, const QString& path);
+    void openRecordVideoTask(const QString& path);
+    int currentPlayState() const;
+    void showPlayPosition(int frameID);
+
+    // Capture.
+    bool takeScreenshot(const QString& path);
+    QTime referenceClock() const;
+    bool isRecordedMode() const { return m_videoMode == 2 || m_videoMode == 3; }
+
+    // Display, palettes and tool states.
+    void showVideoAttributes(const QString& name, const QString& time, const QString& pixel, bool withRange);
+    void fillPaletteBox();
+    void retranslatePaletteBox();
+    void updatePaletteIcon(int index);
+    void updateRulerPalette(bool custom);
+    void updateToolStates();
+    void setMappingButtonText(bool manual);
+
+    std::unique_ptr<Ui::VideoAnalysePage> ui;
+    VideoSources m_sources;
+    CameraProbe m_cameraProbe;
+
+    float m_frameMaxTemper = 0.0f;
+    float m_frameMinTemper = 0.0f;
+    int m_paletteIndex = 0;
+    int m_paletteType = 0;
+    bool m_isPaletteBoxConnected = false;
+    QString m_videoFilePath;
+    std::atomic<bool> m_useVideoPlayer{false};
+    QString m_deviceAddress;
+    QString m_deviceName;
+    int m_videoMode = 0;
+    QString m_recordFolder;
+    QString m_screenshotFolder;
+    QString m_openFolder;
+    CaptureTaskInfo m_captureTask;
+
+    QTimer* m_autoCaptureTimer = nullptr;
+    QTimer* m_frameCaptureTimer = nullptr;
+    QTimer* m_captureWatchTimer = nullptr;
+
+    SelectConnectType* m_selectConnectType = nullptr;
+    AutomaticScreenshot* m_automaticScreenshot = nullptr;
+    VAnalyseObjectCurve* m_objectCurve = nullptr;
+    VAnalyseObjectEdit* m_objectEdit = nullptr;
+    CustomRibbonSet* m_ribbonSet = nullptr;
+    CustomWarningBox* m_warningBox = nullptr;
+    CustomLoadBox* m_loadBox = nullptr;
+    QFutureWatcher<void>* m_taskWatcher = nullptr;
+};

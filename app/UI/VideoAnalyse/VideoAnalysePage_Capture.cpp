@@ -1,0 +1,206 @@
+// The video page's screenshots: one on request, and automatic capture by interval or between two
+// moments of the video's clock.
+
+#include "UI/VideoAnalyse/VideoAnalysePage.h"
+
+#include "ui_VideoAnalysePage.h"
+
+#include "Common/TranslateKey.h"
+#include "DeviceManage/RealTimeVideo.h"
+#include "DeviceManage/RecordVideo.h"
+#include "DeviceManage/VideoPlayer.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/VideoAnalyse/AutomaticScreenshot.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace videocapturepage {
+
+constexpr qint64 kSmallestCameraFile = 8;
+
+} // namespace videocapturepage
+
+bool VideoAnalysePage::takeScreenshot(const QString& path)
+{
+    QVector<Analyser_T> analysers;
+    ui->graphicsView->getAnalysers(analysers);
+    if (m_videoMode == 1)
+        return m_sources.live->screenshot(path, analysers);
+    if (m_videoMode != 2)
+        return false;
+    if (m_useVideoPlayer) {
+        const QImage image = ui->graphicsView->getImageWithItems();
+        return ui->graphicsView->saveImageWithItems(path) && m_sources.player->screenShot(path, image, analysers);
+    }
+    return ui->graphicsView->saveImageWithItems(path) && m_sources.record->screenshot(path, analysers);
+}
+
+void VideoAnalysePage::onLocalScreenshot()
+{
+    const QString folder = m_screenshotFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                               : m_screenshotFolder;
+    const QString proposal = folder + QLatin1Char('/') + videocapture::pictureBaseName(calorix::localTimeNow());
+    const QString chosen = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), proposal,
+                                                        translateKey("VIDEO_ANALYSE_SAVE_IMAGE") +
+                                                            QStringLiteral("(*.jpg)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = videocapture::withJpegSuffix(chosen);
+    m_screenshotFolder = QFileInfo(path).absolutePath();
+    if ((m_videoMode == 1 || m_videoMode == 2) && !takeScreenshot(path))
+        showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+}
+
+void VideoAnalysePage::onCloudScreenshot() {}
+
+void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
+{
+    QFile cameraFile(fileName);
+    if (cameraFile.size() <= videocapturepage::kSmallestCameraFile || !cameraFile.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray cameraBytes = cameraFile.readAll();
+    cameraFile.close();
+    if (videocapture::getJpegHeaderLength(cameraBytes.constData(), cameraBytes.size()) <= 0)
+        return;
+    if (!ui->graphicsView->paintItemsOnJpgFile(fileName) || !videocapture::restoreCameraHeader(fileName, cameraBytes))
+        showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+}
+
+void VideoAnalysePage::onScreenshotFailed(QString)
+{
+    showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+}
+
+void VideoAnalysePage::onAutoScreenshot()
+{
+    if (m_automaticScreenshot->isHidden())
+        m_automaticScreenshot->exec();
+}
+
+void VideoAnalysePage::onAutomaticScreenshotChanged()
+{
+    if (ui->boxAutoCapture->isChecked())
+        onAutoCaptureState(true);
+}
+
+void VideoAnalysePage::onUpdateTaskInfo()
+{
+    m_captureTask.screenshotType = m_automaticScreenshot->getScreenshotType();
+    if (m_captureTask.screenshotType == 0) {
+        m_captureTask.spaceTime = m_automaticScreenshot->getSpaceTime();
+        m_captureTask.imageCount = m_automaticScreenshot->getImageCount();
+    } else {
+        m_captureTask.startTime = m_automaticScreenshot->getStartTime();
+        m_captureTask.stopTime = m_automaticScreenshot->getStopTime();
+        m_captureTask.timeSpace = m_automaticScreenshot->getTimeSpace();
+    }
+    m_captureTask.screenshotPath = m_automaticScreenshot->getScreenshotPath();
+    m_captureTask.capturedCount = 0;
+}
+
+QTime VideoAnalysePage::referenceClock() const
+{
+    if (m_videoMode == 1)
+        return ui->playerControl->getConnectTime();
+    if (isRecordedMode())
+        return ui->playerControl->getPlayTime();
+    return QTime();
+}
+
+void VideoAnalysePage::onAutoCaptureState(bool state)
+{
+    m_autoCaptureTimer->stop();
+    m_frameCaptureTimer->stop();
+    m_captureWatchTimer->stop();
+    if (!state) {
+        if (isRecordedMode())
+            ui->playerControl->setSeekControlsEnabled(true);
+        return;
+    }
+    onUpdateTaskInfo();
+    m_captureTask.hasFrameCaptureStarted = false;
+    m_captureTask.lastWatchTime = QTime();
+    if (m_videoMode == 0)
+        return;
+    if (isRecordedMode())
+        ui->playerControl->setSeekControlsEnabled(false);
+    if (m_captureTask.screenshotType == 0) {
+        onAutoCapturePicTask();
+        if (ui->boxAutoCapture->isChecked())
+            m_autoCaptureTimer->start(m_captureTask.spaceTime * 1000);
+        return;
+    }
+    const QTime now = referenceClock();
+    m_captureTask.lastWatchTime = now;
+    if (now.msecsTo(m_captureTask.startTime) > 0) {
+        m_captureWatchTimer->start();
+    } else if (now.msecsTo(m_captureTask.stopTime) < 0) {
+        emit sglCapturePicFinished();
+    } else {
+        m_captureTask.hasFrameCaptureStarted = true;
+        onFrameCapturePicTask();
+        if (ui->boxAutoCapture->isChecked()) {
+            m_captureWatchTimer->start();
+            m_frameCaptureTimer->start(m_captureTask.timeSpace * 1000);
+        }
+    }
+}
+
+void VideoAnalysePage::onAutoCapturePicTask()
+{
+    const QString path = videocapture::automaticPicturePath(m_captureTask.screenshotPath, calorix::localTimeNow());
+    if (takeScreenshot(path))
+        ++m_captureTask.capturedCount;
+    else
+        showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+    if (m_captureTask.capturedCount >= m_captureTask.imageCount)
+        emit sglCapturePicFinished();
+}
+
+void VideoAnalysePage::onFrameCapturePicTask()
+{
+    if (m_videoMode == 0)
+        return;
+    if (referenceClock().secsTo(m_captureTask.stopTime) <= 0) {
+        emit sglCapturePicFinished();
+        return;
+    }
+    const QString path = videocapture::automaticPicturePath(m_captureTask.screenshotPath, calorix::localTimeNow());
+    if (!takeScreenshot(path))
+        showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+}
+
+void VideoAnalysePage::onStopAutoCapture()
+{
+    if (m_videoMode == 0)
+        return;
+    const QTime now = referenceClock();
+    if (now.secsTo(m_captureTask.stopTime) <= 0) {
+        emit sglCapturePicFinished();
+        return;
+    }
+    const QTime previous = m_captureTask.lastWatchTime;
+    m_captureTask.lastWatchTime = now;
+    if (m_captureTask.hasFrameCaptureStarted || !videocapture::hasCrossed(previous, now, m_captureTask.startTime))
+        return;
+    m_captureTask.hasFrameCaptureStarted = true;
+    onFrameCapturePicTask();
+    if (ui->boxAutoCapture->isChecked())
+        m_frameCaptureTimer->start(m_captureTask.timeSpace * 1000);
+}
+
+void VideoAnalysePage::onCapturePicFinished()
+{
+    const bool wasCapturing = ui->boxAutoCapture->isChecked();
+    m_autoCaptureTimer->stop();
+    m_frameCaptureTimer->stop();
+    m_captureWatchTimer->stop();
+    ui->boxAutoCapture->setChecked(false);
+    // Only a capture that held the seek controls gives them back, and not to a closed video.
+    if (wasCapturing && isRecordedMode() && !isTaskRunning() && currentPlayState() != 0)
+        ui->playerControl->setSeekControlsEnabled(true);
+}

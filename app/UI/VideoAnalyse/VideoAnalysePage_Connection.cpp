@@ -1,0 +1,227 @@
+// The video page's live connection, recording and camera commands.
+
+#include "UI/VideoAnalyse/VideoAnalysePage.h"
+
+#include "ui_VideoAnalysePage.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
+#include "DeviceManage/RealTimeVideo.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomTipsBox.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/VideoAnalyse/SelectConnectType.h"
+#include "UI/VideoAnalyse/VideoPlaybackRules.h"
+
+#include "calorix/common/TcpConnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace videoconnection {
+
+bool isCameraAddress(const QString& address)
+{
+    return !address.isEmpty() && calorix::isIpv4DottedAddress(address.toStdString());
+}
+
+} // namespace videoconnection
+
+void VideoAnalysePage::onConnectingDevice()
+{
+    if (m_selectConnectType->isHidden())
+        m_selectConnectType->exec();
+}
+
+void VideoAnalysePage::onSelectConnectType(QString fileUrl)
+{
+    if (!videoconnection::isCameraAddress(fileUrl)) {
+        showWarning(QStringLiteral("VIDEO_ANALYSE_INVALID_ADDRESS"));
+        return;
+    }
+    emit sglCapturePicFinished();
+    m_deviceAddress = fileUrl;
+    prepareRealtimeVideo();
+    m_sources.live->stopRealTimeVideo();
+    startTask([this, fileUrl] { connectDeviceTask(fileUrl, true); });
+}
+
+void VideoAnalysePage::prepareRealtimeVideo()
+{
+    resetVideoView(0);
+    ui->graphicsTool->show();
+    ui->videoAttribute->show();
+    ui->rulerParentWidget->hide();
+    ui->videoAttribute->setDeviceControlVisible(true);
+    m_videoMode = 1;
+}
+
+void VideoAnalysePage::connectDeviceTask(const QString& address, bool closeSources)
+{
+    if (closeSources)
+        closeAllVideo();
+    if (!m_cameraProbe(address)) {
+        if (closeSources)
+            emit sglDeviceNotAnswered(address);
+        else
+            emit sglRealtimeVideoOpenState(false);
+        return;
+    }
+    // Success is told later by the live source (sglVideoConnectedState).
+    if (!m_sources.live->openStream(address))
+        emit sglRealtimeVideoOpenState(false);
+}
+
+void VideoAnalysePage::onDeviceNotAnswered(QString address)
+{
+    const QString fallback = ConfigInfo::instance().getFallbackCameraAddress();
+    if (!videoconnection::isCameraAddress(fallback) || fallback == address) {
+        onRealtimeVideoOpenState(false);
+        return;
+    }
+    if (m_loadBox->isVisible())
+        m_loadBox->onCloseTimeOut();
+    CustomTipsBox question(this);
+    question.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    question.setText(translateKey("VIDEO_ANALYSE_TRY_FALLBACK_ADDRESS").arg(address, fallback));
+    if (question.exec() != 1) {
+        onRealtimeVideoOpenState(false);
+        return;
+    }
+    startFallbackConnection(fallback);
+}
+
+void VideoAnalysePage::startFallbackConnection(const QString& address)
+{
+    m_deviceAddress = address;
+    startTask([this, address] { connectDeviceTask(address, false); });
+}
+
+void VideoAnalysePage::onRealtimeVideoOpenState(bool state)
+{
+    if (!state)
+        m_videoMode = 0;
+    endTask();
+    if (!state)
+        showWarning(QStringLiteral("VIDEO_ANALYSE_CONNECT_FAILED"));
+}
+
+void VideoAnalysePage::onVideoConnectedState(bool state)
+{
+    if (m_loadBox->isVisible())
+        m_loadBox->onCloseTimeOut();
+    if (state) {
+        m_deviceName = m_sources.live->getDeviceName();
+        ui->labelVideoInfo->setText(m_deviceAddress);
+        PlayerControlWidget* bar = ui->playerControl;
+        bar->setDeviceConnected(true);
+        bar->setDeviceName(m_deviceName);
+        // Restarts the connect clock from zero after every (re)connection.
+        bar->setConnectTimerRunning(false);
+        bar->setConnectTimerRunning(true);
+        bar->setRecordEnabled(true);
+        bar->setDisconnectEnabled(true);
+        endTask();
+        return;
+    }
+    m_videoMode = 0;
+    endTask();
+    showWarning(QStringLiteral("VIDEO_ANALYSE_CONNECT_FAILED"));
+}
+
+void VideoAnalysePage::onVideoReconnectFailed()
+{
+    ui->labelVideoInfo->clear();
+    ui->playerControl->resetLiveControls();
+    ui->graphicsView->clearScene();
+    ui->graphicsTool->uncheckAllTools();
+    emit sglCapturePicFinished();
+    showWarning(QStringLiteral("VIDEO_ANALYSE_CONNECT_BREAK"));
+}
+
+void VideoAnalysePage::onDisconnectDevice()
+{
+    RealTimeVideo* live = m_sources.live.get();
+    if (live->isRecording())
+        live->stopRecord();
+    if (live->isOpened()) {
+        live->stopRealTimeVideo();
+        live->closeStream();
+    }
+    ui->labelVideoInfo->clear();
+    ui->playerControl->resetLiveControls();
+    ui->graphicsView->clearScene();
+    ui->graphicsTool->uncheckAllTools();
+    ui->videoAttribute->clearAttribute();
+    emit sglCapturePicFinished();
+}
+
+void VideoAnalysePage::onStartRecording()
+{
+    const QString typeLabel = translateKey("VIDEO_ANALYSE_RECORD_FILE");
+    const QString folder = m_recordFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)
+                               : m_recordFolder;
+    const QString proposal = folder + QLatin1Char('/') + videocapture::pictureBaseName(calorix::localTimeNow());
+    QString chosenFilter;
+    const QString path = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), proposal,
+                                                      videoplayback::recordFilters(typeLabel), &chosenFilter);
+    if (path.isEmpty()) {
+        ui->playerControl->setRecording(false);
+        return;
+    }
+    m_recordFolder = QFileInfo(path).absolutePath();
+    const videoplayback::RecordTarget target = videoplayback::recordTarget(chosenFilter, typeLabel, path);
+    if (m_sources.live->startRecord(target.basePath, target.type))
+        ui->playerControl->setRecordTimerRunning(true);
+    else
+        ui->playerControl->setRecording(false);
+}
+
+void VideoAnalysePage::onStopRecording()
+{
+    if (m_sources.live->isRecording())
+        m_sources.live->stopRecord();
+    ui->playerControl->setRecordTimerRunning(false);
+}
+
+void VideoAnalysePage::onDeviceSceneCompensate()
+{
+    m_sources.live->setCompensateType(0);
+}
+
+void VideoAnalysePage::onDeviceShutterCompensate()
+{
+    m_sources.live->setCompensateType(1);
+}
+
+void VideoAnalysePage::onDeviceAutoFucusStart()
+{
+    m_sources.live->setFocusOperate(3);
+}
+
+void VideoAnalysePage::onDeviceFarFucusStart()
+{
+    m_sources.live->setFocusOperate(1);
+}
+
+void VideoAnalysePage::onDeviceNearFucusStart()
+{
+    m_sources.live->setFocusOperate(2);
+}
+
+void VideoAnalysePage::onDeviceAutoFucusStop()
+{
+    m_sources.live->setFocusOperate(0);
+}
+
+void VideoAnalysePage::onDeviceNearFucusStop()
+{
+    m_sources.live->setFocusOperate(0);
+}
+
+void VideoAnalysePage::onDeviceFarFucusStop()
+{
+    m_sources.live->setFocusOperate(0);
+}

@@ -1,0 +1,308 @@
+// The video page's display of what the sources report, the colour ruler's mapping, the palettes, the
+// enable states of the tools by page mode and the language refresh.
+
+#include "UI/VideoAnalyse/VideoAnalysePage.h"
+
+#include "ui_VideoAnalysePage.h"
+
+#include "Common/AppResources.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/TranslateKey.h"
+#include "DeviceManage/RealTimeVideo.h"
+#include "DeviceManage/RecordVideo.h"
+#include "DeviceManage/VideoPlayer.h"
+#include "UI/Common/DisplayHelpers.h"
+#include "UI/ImageAnalyse/CustomRibbonSet.h"
+#include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
+#include "UI/VideoAnalyse/VideoPaletteList.h"
+#include "UI/VideoAnalyse/VideoPlaybackRules.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+// Frames and measurements.
+
+bool VideoAnalysePage::isCurveFeedOn() const
+{
+    if (m_sources.live->isOpened())
+        return true;
+    return currentPlayState() == 1;
+}
+
+void VideoAnalysePage::onUpdateVideoFrame(QImage image)
+{
+    if (image.isNull())
+        return;
+    ui->graphicsView->setImage(image);
+    ui->graphicsView->setMeasureEnabled(m_videoMode == 1 || m_videoMode == 2);
+}
+
+void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
+                                            float cenT)
+{
+    ui->graphicsView->setMeasureRange(m_frameMaxTemper, m_frameMinTemper);
+    ui->graphicsView->setMaxMinTempPos(maxP, minP);
+    ui->customBarRuler->setTempRange(minT, maxT);
+    ui->videoAttribute->setFrameMeasure(maxT, minT, avgT, cenT);
+    if (isCurveFeedOn())
+        m_objectCurve->updateTemperRange(minT, maxT);
+}
+
+void VideoAnalysePage::onUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,
+                                              float avgT, QDateTime time)
+{
+    ui->graphicsView->setGraphicsItemTemperature(id, maxT, maxP, minT, minP, avgT);
+    if (isCurveFeedOn())
+        m_objectCurve->addAnalyseMeasure(id, maxT, minT, avgT, time);
+}
+
+void VideoAnalysePage::onUpdateMouseMeasure(float temper)
+{
+    ui->graphicsView->setMouseTemperature(temper);
+}
+
+void VideoAnalysePage::onVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric,
+                                            int optical)
+{
+    ui->videoAttribute->setVideoInfraredParam(distance, emiss, humidity, reflectT, atmospheric, optical);
+}
+
+void VideoAnalysePage::showVideoAttributes(const QString& name, const QString& time, const QString& pixel,
+                                           bool withRange)
+{
+    VideoAttribute* panel = ui->videoAttribute;
+    if (m_videoMode == 1) {
+        panel->setMeasureRangeVisible(m_sources.live->supportNewProtocol());
+        if (withRange)
+            panel->setVideoAttributeParam(m_deviceName, QString(), QString(), QString(), pixel, m_frameMinTemper,
+                                          m_frameMaxTemper);
+        else
+            panel->setVideoAttributeParamWithoutRange(m_deviceName, QString(), QString(), QString(), pixel);
+    } else if (m_videoMode == 2) {
+        const QFileInfo file(m_videoFilePath);
+        const QString size = videoplayback::fileSizeText(file.size());
+        const QString modified = file.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        if (withRange)
+            panel->setVideoAttributeParam(name, size, time, modified, pixel, m_frameMinTemper, m_frameMaxTemper);
+        else
+            panel->setVideoAttributeParamWithoutRange(name, size, time, modified, pixel);
+    }
+}
+
+void VideoAnalysePage::onVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT)
+{
+    m_frameMaxTemper = float(maxT / 10.0);
+    m_frameMinTemper = float(minT / 10.0);
+    ui->videoAttribute->setMeasureRange(m_frameMaxTemper, m_frameMinTemper);
+    showVideoAttributes(name, time, pixel, true);
+}
+
+void VideoAnalysePage::onVideoAttributeParamWithoutRange(QString name, QString time, QString pixel)
+{
+    ui->videoAttribute->setMeasureRange(m_frameMaxTemper, m_frameMinTemper);
+    showVideoAttributes(name, time, pixel, false);
+}
+
+void VideoAnalysePage::onVideoTempRange(int maxT, int minT)
+{
+    m_frameMaxTemper = float(maxT / 10.0);
+    m_frameMinTemper = float(minT / 10.0);
+    ui->videoAttribute->setMeasureRange(m_frameMaxTemper, m_frameMinTemper);
+    ui->videoAttribute->setVideoTempRange(m_frameMinTemper, m_frameMaxTemper);
+}
+
+// Mapping.
+
+void VideoAnalysePage::setMappingButtonText(bool manual)
+{
+    const QString text = translateKey(manual ? "PUBLIC_MODULE_APP_MANUAL" : "PUBLIC_MODULE_APP_AUTO");
+    ui->btnCustomRuler->setText(getElidedText(ui->btnCustomRuler->font(), text, ui->btnCustomRuler->width()));
+    ui->btnCustomRuler->setToolTip(text);
+    ui->btnCustomRuler->setAccessibleName(text);
+}
+
+void VideoAnalysePage::onUpdateAutoMapping(float lowT, float highT)
+{
+    ui->customBarRuler->setMappingValue(lowT, highT);
+}
+
+void VideoAnalysePage::onUpdateMappingType(bool type)
+{
+    ui->btnCustomRuler->setChecked(!type);
+    ui->customBarRuler->setAutoMapping(type);
+    setMappingButtonText(!type);
+}
+
+void VideoAnalysePage::onMappingStateChanged()
+{
+    const bool manual = ui->btnCustomRuler->isChecked();
+    if (m_useVideoPlayer)
+        m_sources.player->setAutoMapping(!manual);
+    else
+        m_sources.record->setAutoMapping(!manual);
+    ui->customBarRuler->setAutoMapping(!manual);
+    setMappingButtonText(manual);
+    if (!manual)
+        return;
+    const float low = ui->customBarRuler->getLowTemperValue();
+    const float high = ui->customBarRuler->getHighTemperValue();
+    if (m_useVideoPlayer)
+        m_sources.player->setManualMapping(low, high);
+    else
+        m_sources.record->onUpdateManualMapping(low, high);
+}
+
+// Emissivity and distance reach only a radiometric video.
+
+void VideoAnalysePage::onVideoEmissChanged(int emiss)
+{
+    if (m_videoMode != 2)
+        return;
+    if (m_useVideoPlayer)
+        m_sources.player->setEmissivity(emiss);
+    else
+        m_sources.record->setEmissivity(emiss);
+}
+
+void VideoAnalysePage::onVideoDistanceChanged(int distance)
+{
+    if (m_videoMode != 2)
+        return;
+    if (m_useVideoPlayer)
+        m_sources.player->setDistance(distance);
+    else
+        m_sources.record->setDistance(distance);
+}
+
+// Palettes.
+
+void VideoAnalysePage::fillPaletteBox()
+{
+    ui->boxFakeColor->clear();
+    for (const char* key : videoPaletteNameKeys(m_paletteType))
+        ui->boxFakeColor->addItem(translateKey(key));
+}
+
+void VideoAnalysePage::retranslatePaletteBox()
+{
+    const QVector<const char*> keys = videoPaletteNameKeys(m_paletteType);
+    for (int index = 0; index < keys.size() && index < ui->boxFakeColor->count(); ++index)
+        ui->boxFakeColor->setItemText(index, translateKey(keys.at(index)));
+}
+
+void VideoAnalysePage::updatePaletteIcon(int index)
+{
+    const QPixmap icon(editionPicturePath(QStringLiteral("analyse/") + videoPaletteIconFile(m_paletteType, index)));
+    ui->labelFakeColor->setPixmap(icon.isNull() ? icon
+                                                : icon.scaled(ui->labelFakeColor->size(), Qt::IgnoreAspectRatio,
+                                                              Qt::FastTransformation));
+}
+
+void VideoAnalysePage::updateRulerPalette(bool custom)
+{
+    int width = 0;
+    int height = 0;
+    const uchar* bar = custom ? LoadPaletteData::instance()->getCurrentPaletteBar(&width, &height)
+                              : LoadPaletteData::instance()->getPaletteBar(PaletteType(m_paletteType), m_paletteIndex,
+                                                                           &width, &height);
+    if (bar == nullptr || width <= 0 || height <= 0)
+        return;
+    const uchar* last = bar + (qsizetype(width) * height - 1) * 3;
+    const QColor firstColour(bar[2], bar[1], bar[0]);
+    const QColor lastColour(last[2], last[1], last[0]);
+    const QImage image = QImage(bar, width, height, width * 3, QImage::Format_RGB888).rgbSwapped();
+    ui->customBarRuler->setPaletteImage(image, lastColour, firstColour);
+}
+
+void VideoAnalysePage::onVideoPaletteInfo(int type, int index)
+{
+    m_paletteType = type;
+    m_paletteIndex = index;
+    disconnect(ui->boxFakeColor, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &VideoAnalysePage::onFakeColorChanged);
+    fillPaletteBox();
+    connect(ui->boxFakeColor, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &VideoAnalysePage::onFakeColorChanged, Qt::UniqueConnection);
+    m_isPaletteBoxConnected = true;
+    updateRulerPalette(false);
+    ui->boxFakeColor->setCurrentIndex(index);
+}
+
+void VideoAnalysePage::onFakeColorChanged(int index)
+{
+    if (index < 0)
+        return;
+    ui->boxFakeColor->setToolTip(ui->boxFakeColor->currentText());
+    updatePaletteIcon(index);
+    if (m_useVideoPlayer) {
+        m_sources.player->setPaletteIndex(index);
+        m_sources.player->setUseCustomPalette(false);
+    } else {
+        m_sources.record->setPaletteIndex(index);
+        m_sources.record->setUseCustomPalette(false);
+    }
+    m_paletteIndex = index;
+    updateRulerPalette(false);
+}
+
+void VideoAnalysePage::onDefineFakeColor()
+{
+    if (!m_ribbonSet->isHidden())
+        return;
+    m_ribbonSet->setPaletteIndex(m_paletteType, m_paletteIndex);
+    m_ribbonSet->exec();
+}
+
+void VideoAnalysePage::onShowCustomPalette(bool bChanged)
+{
+    if (m_useVideoPlayer)
+        m_sources.player->setUseCustomPalette(bChanged);
+    else
+        m_sources.record->setUseCustomPalette(bChanged);
+    updateRulerPalette(bChanged);
+}
+
+// Tool states and texts.
+
+void VideoAnalysePage::updateToolStates()
+{
+    const bool isLive = m_videoMode == 1;
+    const bool isRadiometric = m_videoMode == 2;
+    const bool hasTemperatures = isLive || isRadiometric;
+    ui->boxFakeColor->setEnabled(isRadiometric);
+    ui->btnFakeColor->setEnabled(isRadiometric);
+    for (QWidget* control : {static_cast<QWidget*>(ui->btnPhotoScreenshot), static_cast<QWidget*>(ui->btnScreenshotSet),
+                             static_cast<QWidget*>(ui->btnDiagram), static_cast<QWidget*>(ui->boxShowScale),
+                             static_cast<QWidget*>(ui->btnAnalyseObject), static_cast<QWidget*>(ui->boxAutoCapture)})
+        control->setEnabled(hasTemperatures);
+    ui->videoAttribute->setFileInfoVisible(isRadiometric);
+    ui->videoAttribute->setEmissDistanceEnabled(isRadiometric);
+}
+
+void VideoAnalysePage::updateLanguage()
+{
+    ui->btnConnectDevice->setText(translateKey("VIDEO_ANALYSE_CONNECT_DEVICE"));
+    ui->btnOpenRecord->setText(translateKey("VIDEO_ANALYSE_OPEN_RECORD"));
+    setMappingButtonText(ui->btnCustomRuler->isChecked());
+    retranslatePaletteBox();
+    const QVector<const char*> labelKeys = videoLabelContentKeys();
+    for (int index = 0; index < labelKeys.size() && index < ui->boxShowScale->count(); ++index)
+        ui->boxShowScale->setItemText(index, translateKey(labelKeys.at(index)));
+    const std::pair<QAbstractButton*, const char*> tips[] = {
+        {ui->btnConnectDevice, "VIDEO_ANALYSE_CONNECT_DEVICE"},  {ui->btnOpenRecord, "VIDEO_ANALYSE_OPEN_RECORD"},
+        {ui->btnFakeColor, "IMAGE_ANALYSE_DEFINE_TYPE"},         {ui->btnPhotoScreenshot, "VIDEO_ANALYSE_TAKE_PICTURE"},
+        {ui->btnScreenshotSet, "VIDEO_ANALYSE_AUTO_SCREENSHOT"}, {ui->btnDiagram, "IMAGE_ANALYSE_DATA_DIAGRAM"},
+        {ui->btnAnalyseObject, "IMAGE_ANALYSE_ANALYSE_OBJECT"},  {ui->boxAutoCapture, "VIDEO_ANALYSE_AUTO_SCREENSHOT"},
+    };
+    for (const auto& [button, key] : tips) {
+        button->setToolTip(translateKey(key));
+        button->setAccessibleName(translateKey(key));
+    }
+    ui->boxAutoCapture->setText(translateKey("VIDEO_ANALYSE_AUTO_SCREENSHOT"));
+    ui->boxShowScale->setToolTip(ui->boxShowScale->currentText());
+    ui->boxFakeColor->setToolTip(ui->boxFakeColor->currentText());
+    ui->boxShowScale->setAccessibleName(translateKey("IMAGE_ANALYSE_SHOW_NAME"));
+    ui->boxFakeColor->setAccessibleName(translateKey("IMAGE_ANALYSE_DEFINE_TYPE"));
+    ui->btnLeftShow->setAccessibleName(translateKey("PUBLIC_MODULE_APP_SHOW"));
+    ui->btnRightShow->setAccessibleName(translateKey("PUBLIC_MODULE_APP_SHOW"));
+}

@@ -1,0 +1,83 @@
+#include "UI/VideoAnalyse/VideoPlaybackRules.h"
+
+#include <QFileInfo>
+
+namespace videoplayback {
+
+namespace {
+
+QTime fromMidnight(qint64 milliseconds)
+{
+    return QTime(0, 0).addMSecs(int(milliseconds % (24LL * 3600 * 1000)));
+}
+
+QString withoutSuffix(const QString& path, const QString& suffix)
+{
+    return path.endsWith(suffix, Qt::CaseInsensitive) ? path.left(path.size() - suffix.size()) : path;
+}
+
+} // namespace
+
+float speedRate(int speedIndex)
+{
+    switch (speedIndex) {
+    case 1:
+        return 1.2f;
+    case 2:
+        return 1.5f;
+    case 3:
+        return 2.0f;
+    default:
+        return 1.0f;
+    }
+}
+
+QTime playerPlayTime(qint64 durationUs, int position)
+{
+    const qint64 microseconds = qint64(float(durationUs) * (position / 1000.0));
+    return fromMidnight(microseconds / 1000);
+}
+
+QTime playerTotalTime(qint64 durationUs)
+{
+    return fromMidnight(durationUs / 1000);
+}
+
+QTime recordPlayTime(qint64 frame, double frameRate)
+{
+    if (!(frameRate > 0.0))
+        return QTime(0, 0);
+    return QTime(0, 0).addSecs(int(double(frame) / frameRate));
+}
+
+QString fileSizeText(qint64 bytes)
+{
+    const double megabytes = double(bytes / 1024) / 1024.0;
+    return QStringLiteral("%1MB").arg(megabytes, 0, 'f', 1);
+}
+
+bool isRadiometricVideo(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("irov"), Qt::CaseInsensitive) == 0;
+}
+
+RecordTarget recordTarget(const QString& chosenFilter, const QString& typeLabel, const QString& path)
+{
+    RecordTarget target;
+    if (chosenFilter == typeLabel + QStringLiteral("(*.mp4)")) {
+        target.type = 1;
+        target.basePath = withoutSuffix(path, QStringLiteral(".mp4"));
+        return target;
+    }
+    target.type = chosenFilter == typeLabel + QStringLiteral("(*.irov)") ? 2 : 3;
+    target.basePath = withoutSuffix(path, QStringLiteral(".irov"));
+    return target;
+}
+
+QString recordFilters(const QString& typeLabel)
+{
+    return typeLabel + QStringLiteral("(*.irov);;") + typeLabel + QStringLiteral("(*.mp4);;") + typeLabel +
+           QStringLiteral("(*.irov *.mp4)");
+}
+
+} // namespace videoplayback

@@ -1,0 +1,452 @@
+// The video page on scripted sources: its wiring, its modes with their panels and tool states, the
+// live connection with its fallback question, recorded videos, the display slots, palettes and
+// mapping, and the analysis-object tools.
+
+#include "VideoPageTestSupport.h"
+
+#include "RecordedVideoFiles.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/Translator.h"
+#include "UI/Common/CustomBarRuler.h"
+#include "UI/Common/CustomComboBox.h"
+#include "UI/Common/GraphicsTool.h"
+#include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
+#include "UI/VideoAnalyse/VideoAttribute.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QTimeEdit>
+
+namespace calorix::apptest {
+namespace {
+
+// Reaches QObject's own test of whether a signal has receivers.
+struct ConnectionProbe : QObject {
+    static auto probe() { return &ConnectionProbe::isSignalConnected; }
+};
+
+template <typename Sender, typename Signal> bool isConnected(const Sender* sender, Signal signal)
+{
+    const QObject* object = sender;
+    return (object->*ConnectionProbe::probe())(QMetaMethod::fromSignal(signal));
+}
+
+class VideoAnalysePageTest : public VideoPageTest {
+protected:
+    QString writeRecord(const std::string& name)
+    {
+        RawRecordRecipe recipe;
+        recipe.frames = 40;
+        return QString::fromStdString(writeRawRecord(m_dir, name, recipe));
+    }
+
+    // Opens a file by drop and waits for the open's result.
+    void drop(const QString& path)
+    {
+        runTask([&] { m_page->onDragRecordVideo(path); });
+    }
+
+    QImage picture(int width = 64, int height = 48)
+    {
+        QImage image(width, height, QImage::Format_RGB888);
+        image.fill(Qt::darkGray);
+        return image;
+    }
+
+    // Draws a rectangle on the shown picture.
+    void drawRectangle(int index)
+    {
+        m_page->findChild<GraphicsView*>(QStringLiteral("graphicsView"))
+            ->pasteGraphicsItem(4, QStringLiteral("R%1").arg(index),
+                                {QPoint(1 + index, 1), QPoint(10 + index, 10)});
+    }
+};
+
+TEST_F(VideoAnalysePageTest, SetUpWiresTheTablesAndLeavesThePaletteBoxUnconnected)
+{
+    EXPECT_EQ(m_page->objectName(), QStringLiteral("VideoAnalysePage"));
+    EXPECT_EQ(m_page->size(), QSize(1223, 694));
+    EXPECT_EQ(child("functionalFrame")->maximumHeight(), 34);
+    EXPECT_EQ(child("graphicsTool")->maximumWidth(), 48);
+    EXPECT_EQ(child("videoAttribute")->maximumWidth(), 244);
+    EXPECT_EQ(child("rulerParentWidget")->maximumWidth(), 90);
+    EXPECT_EQ(child("playerControl")->maximumHeight(), 72);
+
+    for (const char* button : {"btnConnectDevice", "btnOpenRecord", "btnFakeColor", "btnPhotoScreenshot",
+                               "btnScreenshotSet", "btnDiagram", "btnAnalyseObject", "btnCustomRuler",
+                               "btnLeftShow", "btnRightShow"})
+        EXPECT_TRUE(isConnected(child<QPushButton>(button), &QPushButton::clicked)) << button;
+    EXPECT_TRUE(isConnected(child<QCheckBox>("boxAutoCapture"), &QCheckBox::clicked));
+    EXPECT_TRUE(isConnected(child<CustomComboBox>("boxShowScale"),
+                            QOverload<int>::of(&QComboBox::currentIndexChanged)));
+    auto* palettes = child<CustomComboBox>("boxFakeColor");
+    EXPECT_FALSE(isConnected(palettes, QOverload<int>::of(&QComboBox::currentIndexChanged)))
+        << "nothing reaches the sources before the first palette report";
+    EXPECT_EQ(palettes->count(), 12);
+    EXPECT_EQ(palettes->currentIndex(), 2);
+    EXPECT_EQ(child<CustomComboBox>("boxShowScale")->count(), 8);
+
+    auto* view = child<GraphicsView>("graphicsView");
+    for (const auto signal : {&GraphicsView::sglGraphicsSceneExist})
+        EXPECT_TRUE(isConnected(view, signal));
+    EXPECT_TRUE(isConnected(view, &GraphicsView::sglGraphicsItemFull));
+    EXPECT_TRUE(isConnected(view, &GraphicsView::sglGraphicsItemCreated));
+    EXPECT_TRUE(isConnected(view, &GraphicsView::sglGraphicsItemAreaParam));
+    EXPECT_TRUE(isConnected(view, &GraphicsView::sglUpdateMousePosition));
+    EXPECT_TRUE(isConnected(child<CustomBarRuler>("customBarRuler"), &CustomBarRuler::sglUpdateManualMapping));
+    auto* panel = child<VideoAttribute>("videoAttribute");
+    EXPECT_TRUE(isConnected(panel, &VideoAttribute::sglDeviceNearFucusStop));
+    EXPECT_TRUE(isConnected(panel, &VideoAttribute::sglVideoEmissChanged));
+    EXPECT_TRUE(isConnected(bar(), &PlayerControlWidget::sglSeekRecordByPos));
+    EXPECT_TRUE(isConnected(bar(), &PlayerControlWidget::sglStartRecording));
+    EXPECT_TRUE(isConnected(m_page->liveSource(), &RealTimeVideo::sglWriteAnalysersToJPG));
+    EXPECT_TRUE(isConnected(m_page->liveSource(), &RealTimeVideo::sglVideoReconnectFailed));
+    EXPECT_TRUE(isConnected(m_page->videoPlayer(), &VideoPlayer::sglUpdateMappingType));
+    EXPECT_TRUE(isConnected(m_page->recordVideo(), &RecordVideo::sglVideoPaletteInfo));
+    EXPECT_TRUE(isConnected(m_page.get(), &VideoAnalysePage::sglCapturePicFinished));
+
+    // Mode 0: everything that needs a video is off.
+    EXPECT_EQ(m_page->videoMode(), 0);
+    for (const char* control : {"boxFakeColor", "btnFakeColor", "btnPhotoScreenshot", "btnScreenshotSet",
+                                "btnDiagram", "boxShowScale", "btnAnalyseObject", "boxAutoCapture"})
+        EXPECT_FALSE(child(control)->isEnabled()) << control;
+    EXPECT_TRUE(child("btnCloudScreenshot")->isHidden());
+    EXPECT_TRUE(child("rulerParentWidget")->isHidden());
+}
+
+TEST_F(VideoAnalysePageTest, StripsStandInForHiddenPanelsAndASecondWarningOnlyReplacesTheText)
+{
+    emit child<GraphicsTool>("graphicsTool")->sglClickHideButton();
+    EXPECT_TRUE(child("graphicsTool")->isHidden());
+    EXPECT_FALSE(child("leftShowWidget")->isHidden());
+    child<QPushButton>("btnLeftShow")->click();
+    EXPECT_FALSE(child("graphicsTool")->isHidden());
+    EXPECT_TRUE(child("leftShowWidget")->isHidden());
+    emit child<VideoAttribute>("videoAttribute")->sglClickHideButton();
+    EXPECT_TRUE(child("videoAttribute")->isHidden());
+    child<QPushButton>("btnRightShow")->click();
+    EXPECT_FALSE(child("videoAttribute")->isHidden());
+
+    // A warning arriving while the first one is open changes its text; no second box opens.
+    m_answerer.act([this](QDialog* box) {
+        m_page->onAnalyserCountFull();
+        m_page->onShowCurveChart();
+        EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("labelCWBText"))->text(),
+                  QStringLiteral("VIDEO_ANALYSE_CREATE_OBJECT"));
+        box->hide();
+    });
+    m_page->onAnalyserCountFull();
+    EXPECT_EQ(m_answerer.seen().size(), 1);
+    EXPECT_EQ(m_answerer.pendingCount(), 0);
+}
+
+TEST_F(VideoAnalysePageTest, ConnectingSetsTheLiveModeAndItsPanels)
+{
+    connectLive();
+    EXPECT_EQ(probed(), QStringList{QStringLiteral("127.0.0.9")});
+    EXPECT_EQ(child<QLabel>("labelVideoInfo")->text(), QStringLiteral("127.0.0.9"));
+    EXPECT_FALSE(child("graphicsTool")->isHidden());
+    EXPECT_FALSE(child("videoAttribute")->isHidden());
+    EXPECT_TRUE(child("rulerParentWidget")->isHidden());
+    EXPECT_FALSE(child("boxFakeColor")->isEnabled());
+    EXPECT_TRUE(child("btnPhotoScreenshot")->isEnabled());
+    EXPECT_TRUE(child("boxAutoCapture")->isEnabled());
+    EXPECT_TRUE(child("btnConnectDevice")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnRecordState")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnDisconnectDevice")->isEnabled());
+
+    // Focus presses and releases and the compensations reach the camera.
+    m_page->onDeviceNearFucusStart();
+    m_page->onDeviceNearFucusStop();
+    m_page->onDeviceAutoFucusStart();
+    m_page->onDeviceFarFucusStart();
+    m_page->onDeviceShutterCompensate();
+    m_page->onDeviceSceneCompensate();
+    std::vector<long long> focus;
+    std::vector<long long> shutter;
+    for (const auto& call : m_camera.calls()) {
+        if (call.name == "setFocusing")
+            focus.push_back(call.arguments.at(0));
+        if (call.name == "shutter")
+            shutter.push_back(call.arguments.at(0));
+    }
+    EXPECT_EQ(focus, (std::vector<long long>{2, 0, 3, 1}));
+    EXPECT_EQ(shutter, (std::vector<long long>{1, 0}));
+
+    // Disconnecting keeps the mode; a break warns and keeps it too.
+    m_page->onDisconnectDevice();
+    EXPECT_EQ(m_page->videoMode(), 1);
+    EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
+    EXPECT_FALSE(child<QPushButton>("btnDisconnectDevice")->isEnabled());
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    emit m_page->liveSource()->sglVideoReconnectFailed();
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_CONNECT_BREAK"));
+    EXPECT_EQ(m_page->videoMode(), 1);
+}
+
+TEST_F(VideoAnalysePageTest, ASilentAddressOffersTheFallbackAndNeverContactsAnotherNetwork)
+{
+    const QString typed = QStringLiteral("127.0.0.9");
+    const QString fallback = QStringLiteral("127.0.0.10");
+    ConfigInfo::instance().setFallbackCameraAddress(fallback);
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+
+    // Declined: the connection fails.
+    m_answerer.clickButton(QStringLiteral("btnCTBCancel")).clickButton(QStringLiteral("btnCWBConfirm"));
+    runTask([&] { m_page->onSelectConnectType(typed); });
+    QCoreApplication::processEvents();
+    ASSERT_GE(m_answerer.seen().size(), 2);
+    const QString question = m_answerer.seen().at(0).text(QStringLiteral("labelCTBText"));
+    EXPECT_TRUE(question.contains(typed) && question.contains(fallback)) << question.toStdString();
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_CONNECT_FAILED"));
+    EXPECT_EQ(m_page->videoMode(), 0);
+    EXPECT_EQ(probed(), QStringList{typed});
+
+    // Accepted: the page connects to the fallback and shows it.
+    m_answering << fallback;
+    m_camera.queueOpen({1, {7, 10, 1, 4}});
+    QSignalSpy connected(m_page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
+    QSignalSpy tasks(m_page.get(), &VideoAnalysePage::sglTaskFinished);
+    m_answerer.clickButton(QStringLiteral("btnCTBConfirm"));
+    m_page->onSelectConnectType(typed);
+    ASSERT_TRUE(connected.count() > 0 || connected.wait(kTaskWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_page->videoMode(), 1);
+    EXPECT_EQ(child<QLabel>("labelVideoInfo")->text(), fallback);
+    EXPECT_EQ(m_page->deviceAddress(), fallback);
+    EXPECT_EQ(probed(), (QStringList{typed, typed, fallback}));
+
+    // An empty setting asks nothing; an invalid address warns and closes nothing.
+    m_page->onDisconnectDevice();
+    ConfigInfo::instance().setFallbackCameraAddress(QString());
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    runTask([&] { m_page->onSelectConnectType(QStringLiteral("127.0.0.11")); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_CONNECT_FAILED"));
+    const int seenBefore = m_answerer.seen().size();
+    for (const char* address : {"", "camera.local", "300.1.1.1"}) {
+        m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        m_page->onSelectConnectType(QString::fromLatin1(address));
+        EXPECT_TRUE(warned("VIDEO_ANALYSE_INVALID_ADDRESS")) << address;
+        EXPECT_FALSE(m_page->isTaskRunning());
+    }
+    EXPECT_EQ(m_answerer.seen().size(), seenBefore + 3);
+    for (const QString& address : probed())
+        EXPECT_FALSE(address.startsWith(QStringLiteral("192.168."))) << address.toStdString();
+    ConfigInfo::instance().setFallbackCameraAddress(QStringLiteral("192.168.43.1"));
+    Translator::instance().loadTranslator(QStringLiteral("none"));
+}
+
+TEST_F(VideoAnalysePageTest, RecordedVideosChooseTheirModeAndPanels)
+{
+    const QString record = writeRecord("walk.irov");
+    const QString mp4 = QString::fromStdString(writePlainMp4(m_dir, "clip.mp4", 20));
+    const QString broken = QString::fromStdString(m_dir.writeFile("broken.irov", "not a video"));
+
+    drop(record);
+    EXPECT_EQ(m_page->videoMode(), 2);
+    EXPECT_FALSE(m_page->isUsingVideoPlayer()) << "a raw record plays in the record player";
+    EXPECT_FALSE(child("rulerParentWidget")->isHidden());
+    EXPECT_FALSE(child("graphicsTool")->isHidden());
+    EXPECT_TRUE(child("boxFakeColor")->isEnabled());
+    EXPECT_TRUE(child("btnPhotoScreenshot")->isEnabled());
+    EXPECT_EQ(child<QLabel>("labelVideoInfo")->text(), record);
+    EXPECT_EQ(child<QTimeEdit>("editTotalTime")->time(), QTime(0, 0, 1)) << "40 frames at 25 per second";
+
+    // Emissivity reaches a radiometric video only.
+    m_page->onVideoEmissChanged(50);
+
+    // Stopping disables the tools and keeps the mode.
+    m_page->onRecordVideoStoped();
+    EXPECT_EQ(m_page->videoMode(), 2);
+    EXPECT_FALSE(child("btnPhotoScreenshot")->isEnabled());
+    EXPECT_FALSE(child("boxFakeColor")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
+
+    // A plain MP4 hides the panels and closes itself at its end.
+    QSignalSpy finished(m_page->recordVideo(), &RecordVideo::sglRecordPlayFinish);
+    drop(mp4);
+    EXPECT_EQ(m_page->videoMode(), 3);
+    for (const char* panel : {"graphicsTool", "videoAttribute", "rulerParentWidget", "leftShowWidget"})
+        EXPECT_TRUE(child(panel)->isHidden()) << panel;
+    EXPECT_FALSE(child("btnPhotoScreenshot")->isEnabled());
+    EXPECT_FALSE(child("boxAutoCapture")->isEnabled());
+    ASSERT_TRUE(finished.wait(kTaskWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_page->recordVideo()->playState(), 0);
+    EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
+    EXPECT_EQ(m_page->videoMode(), 3);
+
+    // A missing file warns and changes nothing; one no source opens leaves mode 0.
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    m_page->onDragRecordVideo(m_dir.filePath("missing.irov").c_str());
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_INVALID_VIDEO"));
+    EXPECT_EQ(m_page->videoMode(), 3);
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    drop(broken);
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"));
+    EXPECT_EQ(m_page->videoMode(), 0);
+    EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+}
+
+TEST_F(VideoAnalysePageTest, TheInfraredPlayerFollowsTheBarsCommands)
+{
+    m_videoLibrary.setOpenResult(ScriptedVideoLibrary::kHandle, 3);
+    const QString clip = QString::fromStdString(m_dir.writeFile("IRI_1.IROV", "scripted"));
+    drop(clip);
+    ASSERT_TRUE(m_page->isUsingVideoPlayer());
+    EXPECT_EQ(m_page->videoMode(), 2) << "the suffix's case does not matter";
+    VideoStreamInfo info{};
+    info.width = 64;
+    info.height = 48;
+    info.frameRate = 25.0;
+    info.durationUs = 90000000;
+    m_videoLibrary.sendStreamInfo(info);
+    m_videoLibrary.sendState(2);
+    QCoreApplication::processEvents();
+
+    m_page->onCurrentFrameID(500);
+    EXPECT_EQ(bar()->getPlayTime(), QTime(0, 0, 45));
+
+    // "Next" while playing pauses first, then steps.
+    ASSERT_EQ(m_page->videoPlayer()->playState(), VideoPlayer::PlayPlaying);
+    m_page->onNextRecordVideo();
+    const auto calls = m_videoLibrary.calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls.at(calls.size() - 2).name, "pause");
+    EXPECT_EQ(calls.back().name, "next");
+    m_page->onPlaySpeedChanged(3);
+    ASSERT_FALSE(m_videoLibrary.callsOf("setSpeed").empty());
+    EXPECT_EQ(m_videoLibrary.callsOf("setSpeed").back().arguments.at(1), 2.0);
+    m_videoLibrary.setSpeed(2.0);
+    m_page->onPlaySpeedChanged(7);
+    EXPECT_EQ(m_videoLibrary.callsOf("setSpeed").back().arguments.at(1), 1.0) << "any other index plays at 1.0";
+
+    m_page->onRecordPlayFinish();
+    EXPECT_EQ(bar()->getPlayTime(), QTime(0, 1, 30));
+    EXPECT_EQ(m_page->videoMode(), 2) << "a radiometric video stays open at its end";
+
+    // Opening another file over it closes it first.
+    const QString record = writeRecord("next.irov");
+    m_videoLibrary.setOpenResult(0, 0);
+    drop(record);
+    EXPECT_FALSE(m_page->isUsingVideoPlayer());
+    EXPECT_FALSE(m_videoLibrary.callsOf("close").empty());
+}
+
+TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)
+{
+    const QString record = writeRecord("walk.irov");
+    drop(record);
+    m_page->onUpdateVideoFrame(picture());
+    m_page->onUpdateVideoFrame(QImage());
+    auto* view = child<GraphicsView>("graphicsView");
+    ASSERT_NE(view->graphicsScene(), nullptr);
+
+    m_page->recordVideo()->pause();
+    EXPECT_FALSE(m_page->isCurveFeedOn()) << "a paused video adds no curve samples";
+    m_page->recordVideo()->play();
+    EXPECT_EQ(m_page->isCurveFeedOn(), m_page->recordVideo()->playState() == 1);
+
+    // The range comes in tenths; mode 2 shows the file's size and time.
+    m_page->onVideoAttributeParam(QStringLiteral("QXa-01"), QStringLiteral("2026-12-14 09:00:00"),
+                                  QStringLiteral("32*24"), 1500, -200);
+    const QString size = child<QLabel>("ipb_labelFileSizeValue")->text();
+    EXPECT_TRUE(size.endsWith(QStringLiteral("MB"))) << size.toStdString();
+    EXPECT_EQ(child<QLabel>("ipb_labelIRResolutionValue")->text(), QStringLiteral("32*24"));
+    m_page->onUpdateFrameMeasure(40.0f, QPointF(1, 1), 20.5f, QPointF(2, 2), 30.0f, 31.0f);
+    EXPECT_EQ(child<QLabel>("mpb_labelMaxTemperValue")->text(), QStringLiteral("40.0"));
+    EXPECT_EQ(child<QLabel>("mpb_labelMinTemperValue")->text(), QStringLiteral("20.5"));
+
+    // An MP4 (mode 3) takes only the range; emissivity is ignored.
+    m_page->onRecordVideoStoped();
+    const QString mp4 = QString::fromStdString(writePlainMp4(m_dir, "clip.mp4", 200));
+    drop(mp4);
+    ASSERT_EQ(m_page->videoMode(), 3);
+    m_page->onVideoAttributeParam(QStringLiteral("MP4"), QString(), QStringLiteral("64*48"), 1000, 0);
+    EXPECT_TRUE(child<QLabel>("ipb_labelIRResolutionValue")->text().isEmpty());
+    m_page->onRecordVideoStoped();
+}
+
+TEST_F(VideoAnalysePageTest, TheLiveCameraAlwaysFeedsTheCurves)
+{
+    connectLive();
+    EXPECT_TRUE(m_page->isCurveFeedOn());
+    m_page->onDisconnectDevice();
+    EXPECT_FALSE(m_page->isCurveFeedOn());
+}
+
+TEST_F(VideoAnalysePageTest, TheSixteenthObjectAndTheEditorsNeedObjects)
+{
+    const QString record = writeRecord("walk.irov");
+    drop(record);
+    m_page->onUpdateVideoFrame(picture());
+
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm")).clickButton(QStringLiteral("btnCWBConfirm"));
+    m_page->onSetAnalyseObject();
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_SELECT_OBJECT"));
+    m_page->onShowCurveChart();
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_CREATE_OBJECT"));
+
+    for (int index = 0; index < VideoAnalysePage::kMaxObjects; ++index)
+        drawRectangle(index);
+    auto* view = child<GraphicsView>("graphicsView");
+    ASSERT_EQ(view->getGraphicsItemCount(), 15);
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    m_page->onGraphicsToolChanged(4);
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_OBJECT_FULL"));
+    const int warnings = m_answerer.seen().size();
+    m_page->onGraphicsToolChanged(1);
+    m_page->onGraphicsToolChanged(11);
+    EXPECT_EQ(m_answerer.seen().size(), warnings) << "selection and deletion still work";
+    EXPECT_EQ(view->getGraphicsItemCount(), 0);
+
+    drawRectangle(1);
+    m_page->onShowCurveChart();
+    EXPECT_TRUE(m_page->objectCurve()->isVisible());
+    m_page->objectCurve()->hide();
+}
+
+TEST_F(VideoAnalysePageTest, PalettesFollowTheReportedFamily)
+{
+    auto* box = child<CustomComboBox>("boxFakeColor");
+    auto* icon = child<QLabel>("labelFakeColor");
+    struct Case {
+        int family;
+        int index;
+        int count;
+    };
+    for (const Case& item : {Case{3, 2, 6}, Case{4, 9, 8}, Case{7, 0, 1}, Case{12, 11, 12}, Case{14, 0, 7}}) {
+        m_page->onVideoPaletteInfo(item.family, item.index);
+        EXPECT_EQ(box->count(), item.count) << item.family;
+        EXPECT_TRUE(isConnected(box, QOverload<int>::of(&QComboBox::currentIndexChanged)));
+        if (item.index < item.count) {
+            EXPECT_EQ(box->currentIndex(), item.index) << item.family;
+        }
+        EXPECT_FALSE(icon->pixmap(Qt::ReturnByValue).isNull()) << item.family;
+    }
+    // A language change keeps the items and the selection.
+    m_page->onVideoPaletteInfo(14, 3);
+    m_page->updateLanguage();
+    EXPECT_EQ(box->count(), 7);
+    EXPECT_EQ(box->currentIndex(), 3);
+    EXPECT_EQ(box->toolTip(), box->currentText());
+}
+
+TEST_F(VideoAnalysePageTest, TheMappingButtonAndTheVideosMappingType)
+{
+    auto* button = child<QPushButton>("btnCustomRuler");
+    m_page->onUpdateMappingType(false);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("PUBLIC_MODULE_APP_MANUAL"));
+    m_page->onUpdateMappingType(true);
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("PUBLIC_MODULE_APP_AUTO"));
+}
+
+} // namespace
+} // namespace calorix::apptest

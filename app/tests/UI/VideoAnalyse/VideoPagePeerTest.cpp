@@ -1,0 +1,216 @@
+// The video page against a whole fake camera on its own loopback address, through the real camera
+// stream library: a typed address connects; a silent one offers the fallback (a second address
+// where the camera listens); recordings of each type; focus and compensation commands; disconnect.
+
+#include "PanelsTestSupport.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
+#include "DeviceManage/RealTimeVideo.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/VideoAnalyse/VideoAnalysePage.h"
+
+#include "calorix/common/ModelCatalogue.h"
+#include "calorix/testsupport/CameraFrames.h"
+#include "calorix/testsupport/DialogAnswerer.h"
+#include "calorix/testsupport/FakeStreamingCamera.h"
+#include "calorix/testsupport/LoopbackAddress.h"
+#include "calorix/testsupport/RawStreamScript.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+namespace calorix::apptest {
+namespace {
+
+using testsupport::FakeStreamingCamera;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+constexpr int kWaitMs = 20000;
+
+std::string cameraModel()
+{
+    return catalogue::models(ModelList::LiveHttp)[0];
+}
+
+std::string scenario()
+{
+    const std::string prefix = "/api/v1/measure/";
+    std::string zeros;
+    for (int i = 0; i < 9; ++i)
+        zeros += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"value":0})";
+    const std::string calibration = R"({"device_name":")" + cameraModel() + R"(","width":)" + std::to_string(kWidth) +
+                                    R"(,"height":)" + std::to_string(kHeight) +
+                                    R"(,"fps":10,"transfer_type":0,"content":{"k_f":30,"distance":[)" + zeros + "]}}";
+    return "{\"" + prefix + "getDeviceInfo\":" + calibration + ",\"" + prefix + "getBaseMeasureParam\":" +
+           calibration + ",\"" + prefix + "getRtspConfigInfo\":" + calibration + "}";
+}
+
+// The values of one command's field, in the order the camera received them.
+std::vector<int> commandValues(const FakeStreamingCamera& camera, const std::string& command, const char* field)
+{
+    std::vector<int> values;
+    std::istringstream lines(camera.commandRecords());
+    for (std::string line; std::getline(lines, line);) {
+        const QJsonObject entry = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+        if (!entry.value(QStringLiteral("path")).toString().endsWith(QString::fromStdString("/" + command)))
+            continue;
+        // A command's body is a form: field=value pairs.
+        const QRegularExpression pattern(QStringLiteral("(?:^|&)%1=(-?\\d+)").arg(QLatin1String(field)));
+        const QRegularExpressionMatch match = pattern.match(entry.value(QStringLiteral("body")).toString());
+        values.push_back(match.hasMatch() ? match.captured(1).toInt() : -1);
+    }
+    return values;
+}
+
+class VideoPagePeerTest : public panelstest::PanelTest {
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        FakeStreamingCamera::Options options;
+        options.commandScenario = scenario();
+        options.videoSize = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        options.lifetimeSeconds = 150;
+        m_camera = std::make_unique<FakeStreamingCamera>(options);
+        ASSERT_TRUE(m_camera->isReady());
+        testsupport::RawStreamScript script(1400, 10);
+        script.setSequenced(catalogue::contains(ModelList::LiveSequenced, cameraModel().c_str()));
+        testsupport::CameraFrameBuilder builder;
+        builder.setRangeAndGear(0, 0).set(testsupport::CameraFrameBuilder::Emissivity, 95);
+        script.addFrame(
+            builder.http(kWidth, kHeight, testsupport::CameraFrameBuilder::rampImage(kWidth, kHeight, 200)));
+        const std::string path = m_camera->filePath("ramp.cxrs");
+        script.write(path);
+        ASSERT_TRUE(m_camera->controlStreams(R"({"raw":{"script":")" + path + "\"}}"));
+
+        m_page = std::make_unique<VideoAnalysePage>();
+        m_page->setCameraProbe([this](const QString& address) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_probed << address;
+            }
+            return VideoAnalysePage::askCameraHttp(address);
+        });
+        m_answerer.ignore(QStringLiteral("CustomLoadBox"));
+    }
+
+    void TearDown() override
+    {
+        m_page.reset();
+        m_camera.reset();
+        ConfigInfo::instance().setFallbackCameraAddress(QStringLiteral("192.168.43.1"));
+        PanelTest::TearDown();
+    }
+
+    QStringList probed()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_probed;
+    }
+
+    QString cameraAddress() const { return QString::fromStdString(m_camera->address()); }
+
+    template <typename Widget = QWidget> Widget* child(const char* name) const
+    {
+        return m_page->findChild<Widget*>(QLatin1String(name));
+    }
+
+    // Records for a moment with the chosen type and name, and stops.
+    void record(const QString& filterOf, const QString& path)
+    {
+        FileDialogAnswers answers;
+        answers.answer(path, translateKey("VIDEO_ANALYSE_RECORD_FILE") + filterOf);
+        // The MP4 writer needs a decoded picture first.
+        QSignalSpy pictures(m_page->liveSource(), &RealTimeVideo::sglRealTimeVideoFrame);
+        for (int count = 0; count < 2; ++count)
+            ASSERT_TRUE(pictures.wait(kWaitMs));
+        QSignalSpy frames(m_page->liveSource(), &RealTimeVideo::sglVideoInfraredParam);
+        m_page->onStartRecording();
+        ASSERT_TRUE(m_page->liveSource()->isRecording()) << filterOf.toStdString();
+        for (int count = 0; count < 5; ++count)
+            ASSERT_TRUE(frames.wait(kWaitMs));
+        m_page->onStopRecording();
+        EXPECT_FALSE(m_page->liveSource()->isRecording());
+    }
+
+    std::unique_ptr<FakeStreamingCamera> m_camera;
+    testsupport::DialogAnswerer m_answerer;
+    testsupport::TempDir m_folder;
+    std::mutex m_mutex;
+    QStringList m_probed;
+    std::unique_ptr<VideoAnalysePage> m_page;
+};
+
+TEST_F(VideoPagePeerTest, ACameraIsReachedTypedOrByItsFallbackAndTakesCommandsAndRecordings)
+{
+    // A silent typed address (nothing listens there); the fallback points at the camera.
+    const testsupport::LoopbackLease silent = testsupport::LoopbackLease::acquire({23021, 8554});
+    const QString silentAddress = QString::fromStdString(silent.address());
+    ConfigInfo::instance().setFallbackCameraAddress(cameraAddress());
+    QSignalSpy connected(m_page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
+    m_answerer.clickButton(QStringLiteral("btnCTBConfirm"));
+    m_page->onSelectConnectType(silentAddress);
+    ASSERT_TRUE(connected.wait(kWaitMs)) << "connected through the fallback";
+    ASSERT_TRUE(connected.at(0).at(0).toBool());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_answerer.seen().value(0).dialogObjectName, QStringLiteral("CustomTipsBox"));
+    EXPECT_EQ(child<QLabel>("labelVideoInfo")->text(), cameraAddress());
+    EXPECT_EQ(m_page->videoMode(), 1);
+    EXPECT_TRUE(child<QPushButton>("btnRecordState")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("btnDisconnectDevice")->isEnabled());
+
+    // Focus press and release, then both compensations.
+    m_page->onDeviceNearFucusStart();
+    m_page->onDeviceNearFucusStop();
+    m_page->onDeviceFarFucusStart();
+    m_page->onDeviceFarFucusStop();
+    m_page->onDeviceAutoFucusStart();
+    m_page->onDeviceSceneCompensate();
+    m_page->onDeviceShutterCompensate();
+    EXPECT_EQ(commandValues(*m_camera, "setFocus", "focus_action"), (std::vector<int>{2, 0, 1, 0, 3}));
+    EXPECT_EQ(commandValues(*m_camera, "shutter", "shutter_mode"), (std::vector<int>{0, 1}));
+
+    // Each record type, named walk.mp4, and a folder whose name holds ".mp4".
+    const QString folder = QString::fromStdString(m_folder.path()) + QStringLiteral("/clips.mp4");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    record(QStringLiteral("(*.mp4)"), folder + QStringLiteral("/walk.mp4"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/walk.mp4")));
+    record(QStringLiteral("(*.irov *.mp4)"), folder + QStringLiteral("/both.mp4"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/both.mp4.mp4")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/both.mp4.irov")));
+    record(QStringLiteral("(*.irov)"), folder + QStringLiteral("/raw.irov"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/raw.irov")));
+
+    m_page->onDisconnectDevice();
+    EXPECT_FALSE(m_page->liveSource()->isOpened());
+    EXPECT_EQ(m_page->videoMode(), 1);
+
+    // The typed camera address connects at once.
+    connected.clear();
+    m_page->onSelectConnectType(cameraAddress());
+    ASSERT_TRUE(connected.wait(kWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child<QLabel>("labelVideoInfo")->text(), cameraAddress());
+    EXPECT_EQ(probed(), (QStringList{silentAddress, cameraAddress(), cameraAddress()}));
+    for (const QString& address : probed())
+        EXPECT_TRUE(address.startsWith(QStringLiteral("127.0.0."))) << address.toStdString();
+}
+
+} // namespace
+} // namespace calorix::apptest
