@@ -193,6 +193,7 @@ private:
     bool prepareRecordVideo(bool dropped, const QString& path);
     void openRecordVideoTask(const QString& path);
     int currentPlayState() const;
+    void stepFrame(bool forward);
     void showPlayPosition(int frameID);
 
     // Capture.

@@ -141,38 +141,32 @@ void VideoAnalysePage::onPauseRecordVideo()
         m_sources.record->pause();
 }
 
-void VideoAnalysePage::onLastRecordVideo()
+void VideoAnalysePage::stepFrame(bool forward)
 {
     const int state = currentPlayState();
     if (state == 0)
         return;
+    // A playing video pauses first, so the step shows a still frame.
     if (m_useVideoPlayer) {
         if (state == 1)
             m_sources.player->pause();
-        m_sources.player->previousFrame();
+        forward ? m_sources.player->nextFrame() : m_sources.player->previousFrame();
     } else {
         if (state == 1)
             m_sources.record->pause();
-        m_sources.record->previousFrame();
+        forward ? m_sources.record->nextFrame() : m_sources.record->previousFrame();
     }
     ui->playerControl->setPlaying(false);
 }
 
+void VideoAnalysePage::onLastRecordVideo()
+{
+    stepFrame(false);
+}
+
 void VideoAnalysePage::onNextRecordVideo()
 {
-    const int state = currentPlayState();
-    if (state == 0)
-        return;
-    if (m_useVideoPlayer) {
-        if (state == 1)
-            m_sources.player->pause();
-        m_sources.player->nextFrame();
-    } else {
-        if (state == 1)
-            m_sources.record->pause();
-        m_sources.record->nextFrame();
-    }
-    ui->playerControl->setPlaying(false);
+    stepFrame(true);
 }
 
 void VideoAnalysePage::onSeekRecordByPos(int pos)

@@ -3,13 +3,11 @@
 // both streams, a reconnect after the camera dropped its streams, and closing.
 
 #include "LiveMeasureRelay.h"
+#include "LiveRampCamera.h"
 
 #include "DeviceManage/RealTimeVideo.h"
 
-#include "calorix/common/ModelCatalogue.h"
-#include "calorix/testsupport/CameraFrames.h"
 #include "calorix/testsupport/FakeStreamingCamera.h"
-#include "calorix/testsupport/RawStreamScript.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include "OvFileAnalysis.h"
@@ -30,45 +28,10 @@ namespace calorix::apptest {
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::CameraFrameBuilder;
 using testsupport::FakeStreamingCamera;
-using testsupport::RawStreamScript;
 
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
-const std::string kApiPrefix = "/api/v1/measure/";
-
-std::string cameraModel()
-{
-    return catalogue::models(ModelList::LiveHttp)[0];
-}
-
-// The camera's answers: its model and a raw stream of kWidth x kHeight, with a calibration whose gain
-// and distance terms put the test ramp between 0 and 165 degrees.
-std::string scenario()
-{
-    std::string zeros;
-    for (int i = 0; i < 9; ++i)
-        zeros += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"value":0})";
-    const std::string calibration = R"({"device_name":")" + cameraModel() + R"(","width":)" + std::to_string(kWidth) +
-                                    R"(,"height":)" + std::to_string(kHeight) +
-                                    R"(,"fps":10,"transfer_type":0,"content":{"k_f":30,"distance":[)" + zeros + "]}}";
-    return "{\"" + kApiPrefix + "getDeviceInfo\":" + calibration + ",\"" + kApiPrefix +
-           "getBaseMeasureParam\":" + calibration + ",\"" + kApiPrefix + "getRtspConfigInfo\":" + calibration + "}";
-}
-
-// A raw stream of one ramp frame, replayed in a loop.
-std::string writeRampScript(const FakeStreamingCamera& camera)
-{
-    RawStreamScript script(1400, 10);
-    script.setSequenced(catalogue::contains(ModelList::LiveSequenced, cameraModel().c_str()));
-    CameraFrameBuilder builder;
-    builder.setRangeAndGear(0, 0).set(CameraFrameBuilder::Emissivity, 95);
-    script.addFrame(builder.http(kWidth, kHeight, CameraFrameBuilder::rampImage(kWidth, kHeight, 200)));
-    const std::string path = camera.filePath("ramp.cxrs");
-    script.write(path);
-    return path;
-}
 
 Analyser_T object(const QString& name, int kind, const QList<QPoint>& points)
 {
@@ -92,13 +55,8 @@ class LiveCameraPeerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        FakeStreamingCamera::Options options;
-        options.commandScenario = scenario();
-        options.videoSize = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-        options.lifetimeSeconds = 120;
-        m_camera = std::make_unique<FakeStreamingCamera>(options);
-        ASSERT_TRUE(m_camera->isReady());
-        ASSERT_TRUE(m_camera->controlStreams(R"({"raw":{"script":")" + writeRampScript(*m_camera) + "\"}}"));
+        m_camera = startLiveRampCamera(kWidth, kHeight, 120);
+        ASSERT_NE(m_camera, nullptr);
     }
 
     void TearDown() override
@@ -125,7 +83,7 @@ TEST_F(LiveCameraPeerTest, ALiveCameraStreamsMeasuresCapturesRecordsReconnectsAn
     ASSERT_TRUE(m_video->openStream(address));
     ASSERT_TRUE(connected.wait(10000)) << "connected within 10 s";
     ASSERT_TRUE(connected.at(0).at(0).toBool());
-    EXPECT_EQ(m_video->getDeviceName(), QString::fromStdString(cameraModel()));
+    EXPECT_EQ(m_video->getDeviceName(), QString::fromStdString(liveRampModel()));
     EXPECT_TRUE(m_video->supportNewProtocol());
 
     // Pictures at the raw frame's size, and measurements of the frame and of an object.

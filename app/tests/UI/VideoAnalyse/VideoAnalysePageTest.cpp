@@ -177,6 +177,12 @@ TEST_F(VideoAnalysePageTest, ConnectingSetsTheLiveModeAndItsPanels)
     EXPECT_EQ(focus, (std::vector<long long>{2, 0, 3, 1}));
     EXPECT_EQ(shutter, (std::vector<long long>{1, 0}));
 
+    // Every (re)connection starts the connect clock again.
+    bar()->onConnectTimerTimeout();
+    ASSERT_EQ(bar()->getConnectTime(), QTime(0, 0, 1));
+    emit m_page->liveSource()->sglVideoConnectedState(true);
+    EXPECT_EQ(bar()->getConnectTime(), QTime(0, 0));
+
     // Disconnecting keeps the mode; a break warns and keeps it too.
     m_page->onDisconnectDevice();
     EXPECT_EQ(m_page->videoMode(), 1);
@@ -291,6 +297,18 @@ TEST_F(VideoAnalysePageTest, RecordedVideosChooseTheirModeAndPanels)
     EXPECT_TRUE(warned("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"));
     EXPECT_EQ(m_page->videoMode(), 0);
     EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+}
+
+TEST_F(VideoAnalysePageTest, ClosingThePageWaitsForItsTaskAndClosesTheSources)
+{
+    const QString record = writeRecord("walk.irov");
+    m_page->onDragRecordVideo(record);
+    EXPECT_TRUE(m_page->isTaskRunning() || m_page->videoMode() == 2);
+    m_page.reset();
+    makePage();
+    connectLive();
+    m_page.reset();
+    EXPECT_FALSE(m_camera.isOpen()) << "the camera is closed with the page";
 }
 
 TEST_F(VideoAnalysePageTest, TheInfraredPlayerFollowsTheBarsCommands)

@@ -2,6 +2,7 @@
 // stream library: a typed address connects; a silent one offers the fallback (a second address
 // where the camera listens); recordings of each type; focus and compensation commands; disconnect.
 
+#include "LiveRampCamera.h"
 #include "PanelsTestSupport.h"
 
 #include "Common/ConfigInfo.h"
@@ -10,12 +11,8 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
-#include "calorix/common/ModelCatalogue.h"
-#include "calorix/testsupport/CameraFrames.h"
 #include "calorix/testsupport/DialogAnswerer.h"
-#include "calorix/testsupport/FakeStreamingCamera.h"
 #include "calorix/testsupport/LoopbackAddress.h"
-#include "calorix/testsupport/RawStreamScript.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QDir>
@@ -43,24 +40,6 @@ constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 constexpr int kWaitMs = 20000;
 
-std::string cameraModel()
-{
-    return catalogue::models(ModelList::LiveHttp)[0];
-}
-
-std::string scenario()
-{
-    const std::string prefix = "/api/v1/measure/";
-    std::string zeros;
-    for (int i = 0; i < 9; ++i)
-        zeros += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"value":0})";
-    const std::string calibration = R"({"device_name":")" + cameraModel() + R"(","width":)" + std::to_string(kWidth) +
-                                    R"(,"height":)" + std::to_string(kHeight) +
-                                    R"(,"fps":10,"transfer_type":0,"content":{"k_f":30,"distance":[)" + zeros + "]}}";
-    return "{\"" + prefix + "getDeviceInfo\":" + calibration + ",\"" + prefix + "getBaseMeasureParam\":" +
-           calibration + ",\"" + prefix + "getRtspConfigInfo\":" + calibration + "}";
-}
-
 // The values of one command's field, in the order the camera received them.
 std::vector<int> commandValues(const FakeStreamingCamera& camera, const std::string& command, const char* field)
 {
@@ -83,21 +62,8 @@ protected:
     void SetUp() override
     {
         PanelTest::SetUp();
-        FakeStreamingCamera::Options options;
-        options.commandScenario = scenario();
-        options.videoSize = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-        options.lifetimeSeconds = 150;
-        m_camera = std::make_unique<FakeStreamingCamera>(options);
-        ASSERT_TRUE(m_camera->isReady());
-        testsupport::RawStreamScript script(1400, 10);
-        script.setSequenced(catalogue::contains(ModelList::LiveSequenced, cameraModel().c_str()));
-        testsupport::CameraFrameBuilder builder;
-        builder.setRangeAndGear(0, 0).set(testsupport::CameraFrameBuilder::Emissivity, 95);
-        script.addFrame(
-            builder.http(kWidth, kHeight, testsupport::CameraFrameBuilder::rampImage(kWidth, kHeight, 200)));
-        const std::string path = m_camera->filePath("ramp.cxrs");
-        script.write(path);
-        ASSERT_TRUE(m_camera->controlStreams(R"({"raw":{"script":")" + path + "\"}}"));
+        m_camera = startLiveRampCamera(kWidth, kHeight, 150);
+        ASSERT_NE(m_camera, nullptr);
 
         m_page = std::make_unique<VideoAnalysePage>();
         m_page->setCameraProbe([this](const QString& address) {

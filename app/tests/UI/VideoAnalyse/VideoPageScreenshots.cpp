@@ -13,6 +13,7 @@
 #include "DeviceManage/RealTimeVideo.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
+#include "LiveRampCamera.h"
 #include "RecordedVideoFiles.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/FileManage/MainWindow.h"
@@ -20,11 +21,7 @@
 
 #include "ScreenshotSupport.h"
 
-#include "calorix/common/ModelCatalogue.h"
-#include "calorix/testsupport/CameraFrames.h"
 #include "calorix/testsupport/DialogAnswerer.h"
-#include "calorix/testsupport/FakeStreamingCamera.h"
-#include "calorix/testsupport/RawStreamScript.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
@@ -63,46 +60,14 @@ void drawObjects(VideoAnalysePage* page)
     view->pasteGraphicsItem(2, QStringLiteral("L1"), {QPoint(10, 55), QPoint(80, 40)});
 }
 
-std::string liveScenario(int width, int height)
-{
-    const std::string model = calorix::catalogue::models(calorix::ModelList::LiveHttp)[0];
-    std::string zeros;
-    for (int i = 0; i < 9; ++i)
-        zeros += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"value":0})";
-    const std::string calibration = R"({"device_name":")" + model + R"(","width":)" + std::to_string(width) +
-                                    R"(,"height":)" + std::to_string(height) +
-                                    R"(,"fps":10,"transfer_type":0,"content":{"k_f":30,"distance":[)" + zeros + "]}}";
-    const std::string prefix = "/api/v1/measure/";
-    return "{\"" + prefix + "getDeviceInfo\":" + calibration + ",\"" + prefix + "getBaseMeasureParam\":" +
-           calibration + ",\"" + prefix + "getRtspConfigInfo\":" + calibration + "}";
-}
-
 bool shootLive(MainWindow& window, VideoAnalysePage* page, const QDir& folder)
 {
-    using calorix::testsupport::CameraFrameBuilder;
-    using calorix::testsupport::FakeStreamingCamera;
-    constexpr int kWidth = 160;
-    constexpr int kHeight = 120;
-    FakeStreamingCamera::Options options;
-    options.commandScenario = liveScenario(kWidth, kHeight);
-    options.videoSize = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-    options.lifetimeSeconds = 60;
-    FakeStreamingCamera camera(options);
-    if (!camera.isReady())
+    const auto camera = calorix::apptest::startLiveRampCamera(160, 120, 60);
+    if (!camera)
         return false;
-    calorix::testsupport::RawStreamScript script(1400, 10);
-    script.setSequenced(calorix::catalogue::contains(calorix::ModelList::LiveSequenced,
-                                                     calorix::catalogue::models(calorix::ModelList::LiveHttp)[0]));
-    CameraFrameBuilder builder;
-    builder.setRangeAndGear(0, 0).set(CameraFrameBuilder::Emissivity, 95);
-    script.addFrame(builder.http(kWidth, kHeight, CameraFrameBuilder::rampImage(kWidth, kHeight, 200)));
-    const std::string path = camera.filePath("ramp.cxrs");
-    script.write(path);
-    camera.controlStreams(R"({"raw":{"script":")" + path + "\"}}");
-
     QSignalSpy connected(page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
     QSignalSpy pictures(page->liveSource(), &RealTimeVideo::sglRealTimeVideoFrame);
-    page->onSelectConnectType(QString::fromStdString(camera.address()));
+    page->onSelectConnectType(QString::fromStdString(camera->address()));
     if (!connected.wait(20000) || !pictures.wait(10000))
         return false;
     drawObjects(page);

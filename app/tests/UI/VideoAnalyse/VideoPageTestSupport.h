@@ -40,6 +40,13 @@ protected:
         LoadPaletteData::instance()->loadPalettes();
         // The scripted player refuses files unless a test lets it take one.
         m_videoLibrary.setOpenResult(0, 0);
+        makePage();
+        m_answerer.ignore(QStringLiteral("CustomLoadBox"));
+    }
+
+    // A page on the fixture's sources (after the last one was destroyed).
+    void makePage()
+    {
         VideoSources sources;
         sources.live = std::make_unique<RealTimeVideo>(m_camera, m_clock);
         sources.player = std::make_unique<VideoPlayer>(m_videoLibrary, m_clock);
@@ -50,7 +57,6 @@ protected:
             m_probed << address;
             return m_answering.contains(address);
         });
-        m_answerer.ignore(QStringLiteral("CustomLoadBox"));
     }
 
     void TearDown() override
