@@ -45,7 +45,8 @@ QImage livePicture()
     return picture;
 }
 
-void BM_LiveFrameOnThePage(benchmark::State& state)
+// repaint: the canvas is repainted after each frame, as the event loop does before the next one.
+void liveFrameOnThePage(benchmark::State& state, bool repaint)
 {
     ensureApplication();
     calorix::testsupport::ScriptedLiveCamera camera;
@@ -82,10 +83,21 @@ void BM_LiveFrameOnThePage(benchmark::State& state)
         for (int index = 0; index < kObjects; ++index)
             page.onUpdateAnalyseMeasure(ids.at(index), 60.0f + offset, QPointF(10, 10), 20.0f, QPointF(12, 12), 35.0f,
                                         now);
-        view->viewport()->repaint();
+        if (repaint)
+            view->viewport()->repaint();
     }
-    state.SetLabel("GUI thread, one frame with 15 objects");
 }
-BENCHMARK(BM_LiveFrameOnThePage)->Unit(benchmark::kMillisecond);
+
+void BM_LiveFrameSlots(benchmark::State& state)
+{
+    liveFrameOnThePage(state, false);
+}
+BENCHMARK(BM_LiveFrameSlots)->Unit(benchmark::kMillisecond);
+
+void BM_LiveFrameSlotsAndRepaint(benchmark::State& state)
+{
+    liveFrameOnThePage(state, true);
+}
+BENCHMARK(BM_LiveFrameSlotsAndRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

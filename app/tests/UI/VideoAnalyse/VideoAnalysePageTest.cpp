@@ -75,6 +75,7 @@ TEST_F(VideoAnalysePageTest, SetUpWiresTheTablesAndLeavesThePaletteBoxUnconnecte
     EXPECT_EQ(child("videoAttribute")->maximumWidth(), 244);
     EXPECT_EQ(child("rulerParentWidget")->maximumWidth(), 90);
     EXPECT_EQ(child("playerControl")->maximumHeight(), 72);
+    EXPECT_EQ(child<QLabel>("labelVideoInfo")->textFormat(), Qt::PlainText) << "paths show as they are";
 
     for (const char* button : {"btnConnectDevice", "btnOpenRecord", "btnFakeColor", "btnPhotoScreenshot",
                                "btnScreenshotSet", "btnDiagram", "btnAnalyseObject", "btnCustomRuler",
