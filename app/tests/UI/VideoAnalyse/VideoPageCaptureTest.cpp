@@ -14,11 +14,16 @@
 
 #include "OvFileAnalysis.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+#include <functional>
 
 namespace calorix::apptest {
 namespace {
@@ -41,23 +46,31 @@ protected:
         VideoPageTest::TearDown();
     }
 
-    // The settings the automatic capture dialog would give.
-    void setInterval(int count, int seconds)
+    // Fills in the automatic capture dialog as a user would and confirms it.
+    void confirmSettings(bool isInterval, const std::function<void(AutomaticScreenshot*)>& fill)
     {
         AutomaticScreenshot* dialog = m_page->automaticScreenshot();
-        dialog->type = 0;
-        dialog->count = count;
-        dialog->space = seconds;
-        dialog->path = m_shots;
+        dialog->findChild<QAbstractButton*>(isInterval ? QStringLiteral("btnASAutoType")
+                                                       : QStringLiteral("btnASFrameType"))
+            ->setChecked(true);
+        dialog->findChild<QLineEdit*>(QStringLiteral("editASPath"))->setText(m_shots);
+        fill(dialog);
+        dialog->onConfirmChanged();
+    }
+    void setInterval(int count, int seconds)
+    {
+        confirmSettings(true, [&](AutomaticScreenshot* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("editASImageCount"))->setText(QString::number(count));
+            dialog->findChild<QLineEdit*>(QStringLiteral("editASSpaceTime"))->setText(QString::number(seconds));
+        });
     }
     void setFixedFrame(const QTime& start, const QTime& stop, int seconds)
     {
-        AutomaticScreenshot* dialog = m_page->automaticScreenshot();
-        dialog->type = 1;
-        dialog->start = start;
-        dialog->stop = stop;
-        dialog->timeSpace = seconds;
-        dialog->path = m_shots;
+        confirmSettings(false, [&](AutomaticScreenshot* dialog) {
+            dialog->findChild<QTimeEdit*>(QStringLiteral("editASStartTime"))->setTime(start);
+            dialog->findChild<QTimeEdit*>(QStringLiteral("editASStopTime"))->setTime(stop);
+            dialog->findChild<QLineEdit*>(QStringLiteral("editASTimeSpace"))->setText(QString::number(seconds));
+        });
     }
 
     void startCapture()
