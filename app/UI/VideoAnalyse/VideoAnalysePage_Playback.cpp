@@ -202,6 +202,9 @@ void VideoAnalysePage::onPlaySpeedChanged(int speed)
 
 void VideoAnalysePage::showPlayPosition(int frameID)
 {
+    // The player may learn the video's length only after it reported the open.
+    if (m_useVideoPlayer)
+        ui->playerControl->setTotalTime(videoplayback::playerTotalTime(m_sources.player->duration()));
     ui->playerControl->setPlayPosition(frameID);
     ui->playerControl->setPlayTime(m_useVideoPlayer
                                        ? videoplayback::playerPlayTime(m_sources.player->duration(), frameID)

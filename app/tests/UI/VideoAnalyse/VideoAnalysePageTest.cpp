@@ -330,6 +330,7 @@ TEST_F(VideoAnalysePageTest, TheInfraredPlayerFollowsTheBarsCommands)
 
     m_page->onCurrentFrameID(500);
     EXPECT_EQ(bar()->getPlayTime(), QTime(0, 0, 45));
+    EXPECT_EQ(child<QTimeEdit>("editTotalTime")->time(), QTime(0, 1, 30)) << "the length learnt after the open";
 
     // "Next" while playing pauses first, then steps.
     ASSERT_EQ(m_page->videoPlayer()->playState(), VideoPlayer::PlayPlaying);

@@ -17,6 +17,7 @@
 #include "RecordedVideoFiles.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/FileManage/MainWindow.h"
+#include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
 #include "ScreenshotSupport.h"
@@ -25,6 +26,7 @@
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,12 +54,30 @@ template <typename Source, typename Signal> bool waitForPosition(Source* source,
     return false;
 }
 
-void drawObjects(VideoAnalysePage* page)
+// Draws with the pointer, as a user does: a tool button of the tool bar, then a drag (or a click)
+// on the picture.
+void drawWith(VideoAnalysePage* page, const char* toolButton, const QPoint& from, const QPoint& to)
 {
     auto* view = page->findChild<GraphicsView*>(QStringLiteral("graphicsView"));
-    view->pasteGraphicsItem(1, QStringLiteral("P1"), {QPoint(40, 30)});
-    view->pasteGraphicsItem(4, QStringLiteral("R1"), {QPoint(70, 12), QPoint(130, 50)});
-    view->pasteGraphicsItem(2, QStringLiteral("L1"), {QPoint(10, 55), QPoint(80, 40)});
+    QTest::mouseClick(page->findChild<QPushButton*>(QLatin1String(toolButton)), Qt::LeftButton);
+    QWidget* viewport = view->viewport();
+    const QPoint start = view->mapFromScene(QPointF(from));
+    const QPoint end = view->mapFromScene(QPointF(to));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, start + (end - start) * step / 4, viewport->mapToGlobal(start),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+}
+
+void drawObjects(VideoAnalysePage* page)
+{
+    drawWith(page, "btnToolPoint", QPoint(40, 30), QPoint(40, 30));
+    drawWith(page, "btnToolRect", QPoint(70, 12), QPoint(130, 50));
+    drawWith(page, "btnToolSLine", QPoint(10, 55), QPoint(80, 40));
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnToolSelect")), Qt::LeftButton);
 }
 
 bool shootLive(MainWindow& window, VideoAnalysePage* page, const QDir& folder)
@@ -113,15 +133,20 @@ int main(int argc, char** argv)
         ok &= shootWindow(window, folder, "video_page_mode0_empty.png");
 
         const QString infrared =
-            QString::fromStdString(calorix::apptest::writeInfraredMp4(files, "IRV_20261214_093000.irov", 80));
+            QString::fromStdString(calorix::apptest::writeInfraredMp4(files, "IRV_20261214_093000.irov", 500));
         emit GlobalAttribute::instance()->sglDragIROVFileInApp(infrared);
-        if (!waitForPosition(page->videoPlayer(), &VideoPlayer::sglCurrentFrameID, 300)) {
+        if (!waitForPosition(page->videoPlayer(), &VideoPlayer::sglCurrentFrameID, 100)) {
             std::fprintf(stderr, "the radiometric video did not play\n");
             ok = false;
         }
         drawObjects(page);
         QTest::qWait(600);
         ok &= shootWindow(window, folder, "video_page_mode2_irov.png");
+        // The object curves over the page, fed while the video plays.
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnDiagram")), Qt::LeftButton);
+        QTest::qWait(1500);
+        ok &= saveScreen(window.geometry(), folder.filePath(QStringLiteral("video_page_mode2_curves.png")));
+        page->objectCurve()->hide();
 
         const QString plain =
             QString::fromStdString(calorix::apptest::writePlainMp4(files, "VIS_20261214_093000.mp4", 150, 320, 240));
