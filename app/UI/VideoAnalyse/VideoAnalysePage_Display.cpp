@@ -226,6 +226,9 @@ void VideoAnalysePage::onVideoPaletteInfo(int type, int index)
     m_isPaletteBoxConnected = true;
     updateRulerPalette(false);
     ui->boxFakeColor->setCurrentIndex(index);
+    // Selecting the item the refill left current sends nothing; its icon and tip still change.
+    updatePaletteIcon(index);
+    ui->boxFakeColor->setToolTip(ui->boxFakeColor->currentText());
 }
 
 void VideoAnalysePage::onFakeColorChanged(int index)

@@ -449,6 +449,13 @@ TEST_F(VideoAnalysePageTest, PalettesFollowTheReportedFamily)
         }
         EXPECT_FALSE(icon->pixmap(Qt::ReturnByValue).isNull()) << item.family;
     }
+    // A report of palette 0 after another family shows that family's first icon.
+    m_page->onVideoPaletteInfo(14, 0);
+    EXPECT_EQ(icon->pixmap(Qt::ReturnByValue).toImage(),
+              QPixmap(QStringLiteral(":/image/analyse/tool_palette_16_Tint3.png"))
+                  .scaled(icon->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .toImage());
+
     // A language change keeps the items and the selection.
     m_page->onVideoPaletteInfo(14, 3);
     m_page->updateLanguage();
