@@ -44,9 +44,9 @@ void VideoAnalysePage::onLocalScreenshot()
                                ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                                : m_screenshotFolder;
     const QString proposal = folder + QLatin1Char('/') + videocapture::pictureBaseName(calorix::localTimeNow());
-    const QString chosen = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), proposal,
-                                                        translateKey("VIDEO_ANALYSE_SAVE_IMAGE") +
-                                                            QStringLiteral("(*.jpg)"));
+    const QString chosen =
+        FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), proposal,
+                                     translateKey("VIDEO_ANALYSE_SAVE_IMAGE") + QStringLiteral("(*.jpg)"));
     if (chosen.isEmpty())
         return;
     const QString path = videocapture::withJpegSuffix(chosen);

@@ -160,9 +160,8 @@ void VideoAnalysePage::onDisconnectDevice()
 void VideoAnalysePage::onStartRecording()
 {
     const QString typeLabel = translateKey("VIDEO_ANALYSE_RECORD_FILE");
-    const QString folder = m_recordFolder.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)
-                               : m_recordFolder;
+    const QString folder =
+        m_recordFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) : m_recordFolder;
     const QString proposal = folder + QLatin1Char('/') + videocapture::pictureBaseName(calorix::localTimeNow());
     QString chosenFilter;
     const QString path = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), proposal,

@@ -37,8 +37,7 @@ void VideoAnalysePage::onUpdateVideoFrame(QImage image)
     ui->graphicsView->setMeasureEnabled(m_videoMode == 1 || m_videoMode == 2);
 }
 
-void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
-                                            float cenT)
+void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT)
 {
     ui->graphicsView->setMeasureRange(m_frameMaxTemper, m_frameMinTemper);
     ui->graphicsView->setMaxMinTempPos(maxP, minP);
@@ -193,9 +192,8 @@ void VideoAnalysePage::retranslatePaletteBox()
 void VideoAnalysePage::updatePaletteIcon(int index)
 {
     const QPixmap icon(editionPicturePath(QStringLiteral("analyse/") + videoPaletteIconFile(m_paletteType, index)));
-    ui->labelFakeColor->setPixmap(icon.isNull() ? icon
-                                                : icon.scaled(ui->labelFakeColor->size(), Qt::IgnoreAspectRatio,
-                                                              Qt::FastTransformation));
+    ui->labelFakeColor->setPixmap(
+        icon.isNull() ? icon : icon.scaled(ui->labelFakeColor->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void VideoAnalysePage::updateRulerPalette(bool custom)

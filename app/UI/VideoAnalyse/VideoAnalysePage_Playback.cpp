@@ -43,12 +43,11 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
         m_videoFilePath = path;
     } else {
         const QString typeLabel = translateKey("VIDEO_ANALYSE_RECORD_FILE");
-        const QString folder = m_openFolder.isEmpty()
-                                   ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)
-                                   : m_openFolder;
-        const QString chosen = FileDialogs::getOpenFileName(
-            this, translateKey("PUBLIC_MODULE_APP_OPEN"), folder,
-            typeLabel + QStringLiteral("(*.irov);;") + typeLabel + QStringLiteral("(*.mp4)"));
+        const QString folder =
+            m_openFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) : m_openFolder;
+        const QString chosen = FileDialogs::getOpenFileName(this, translateKey("PUBLIC_MODULE_APP_OPEN"), folder,
+                                                            typeLabel + QStringLiteral("(*.irov);;") + typeLabel +
+                                                                QStringLiteral("(*.mp4)"));
         if (chosen.isEmpty())
             return false;
         m_openFolder = QFileInfo(chosen).absolutePath();

@@ -27,11 +27,11 @@ inline std::string liveRampScenario(int width, int height)
     std::string zeros;
     for (int i = 0; i < 9; ++i)
         zeros += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"value":0})";
-    const std::string calibration = R"({"device_name":")" + liveRampModel() + R"(","width":)" +
-                                    std::to_string(width) + R"(,"height":)" + std::to_string(height) +
+    const std::string calibration = R"({"device_name":")" + liveRampModel() + R"(","width":)" + std::to_string(width) +
+                                    R"(,"height":)" + std::to_string(height) +
                                     R"(,"fps":10,"transfer_type":0,"content":{"k_f":30,"distance":[)" + zeros + "]}}";
-    return "{\"" + prefix + "getDeviceInfo\":" + calibration + ",\"" + prefix + "getBaseMeasureParam\":" +
-           calibration + ",\"" + prefix + "getRtspConfigInfo\":" + calibration + "}";
+    return "{\"" + prefix + "getDeviceInfo\":" + calibration + ",\"" + prefix + "getBaseMeasureParam\":" + calibration +
+           ",\"" + prefix + "getRtspConfigInfo\":" + calibration + "}";
 }
 
 // Writes the ramp's payload script into the camera's folder and returns its path.
@@ -48,8 +48,7 @@ inline std::string writeLiveRampScript(const testsupport::FakeStreamingCamera& c
 }
 
 // Starts the camera and its ramp; null when it did not come up.
-inline std::unique_ptr<testsupport::FakeStreamingCamera> startLiveRampCamera(int width, int height,
-                                                                            int lifetimeSeconds)
+inline std::unique_ptr<testsupport::FakeStreamingCamera> startLiveRampCamera(int width, int height, int lifetimeSeconds)
 {
     testsupport::FakeStreamingCamera::Options options;
     options.commandScenario = liveRampScenario(width, height);

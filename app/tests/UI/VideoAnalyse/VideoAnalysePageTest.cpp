@@ -8,10 +8,10 @@
 
 #include "Common/ConfigInfo.h"
 #include "Common/Translator.h"
+#include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomBarRuler.h"
 #include "UI/Common/CustomComboBox.h"
 #include "UI/Common/GraphicsTool.h"
-#include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VideoAttribute.h"
 
@@ -61,8 +61,7 @@ protected:
     void drawRectangle(int index)
     {
         m_page->findChild<GraphicsView*>(QStringLiteral("graphicsView"))
-            ->pasteGraphicsItem(4, QStringLiteral("R%1").arg(index),
-                                {QPoint(1 + index, 1), QPoint(10 + index, 10)});
+            ->pasteGraphicsItem(4, QStringLiteral("R%1").arg(index), {QPoint(1 + index, 1), QPoint(10 + index, 10)});
     }
 };
 
@@ -77,13 +76,13 @@ TEST_F(VideoAnalysePageTest, SetUpWiresTheTablesAndLeavesThePaletteBoxUnconnecte
     EXPECT_EQ(child("playerControl")->maximumHeight(), 72);
     EXPECT_EQ(child<QLabel>("labelVideoInfo")->textFormat(), Qt::PlainText) << "paths show as they are";
 
-    for (const char* button : {"btnConnectDevice", "btnOpenRecord", "btnFakeColor", "btnPhotoScreenshot",
-                               "btnScreenshotSet", "btnDiagram", "btnAnalyseObject", "btnCustomRuler",
-                               "btnLeftShow", "btnRightShow"})
+    for (const char* button :
+         {"btnConnectDevice", "btnOpenRecord", "btnFakeColor", "btnPhotoScreenshot", "btnScreenshotSet", "btnDiagram",
+          "btnAnalyseObject", "btnCustomRuler", "btnLeftShow", "btnRightShow"})
         EXPECT_TRUE(isConnected(child<QPushButton>(button), &QPushButton::clicked)) << button;
     EXPECT_TRUE(isConnected(child<QCheckBox>("boxAutoCapture"), &QCheckBox::clicked));
-    EXPECT_TRUE(isConnected(child<CustomComboBox>("boxShowScale"),
-                            QOverload<int>::of(&QComboBox::currentIndexChanged)));
+    EXPECT_TRUE(
+        isConnected(child<CustomComboBox>("boxShowScale"), QOverload<int>::of(&QComboBox::currentIndexChanged)));
     auto* palettes = child<CustomComboBox>("boxFakeColor");
     EXPECT_FALSE(isConnected(palettes, QOverload<int>::of(&QComboBox::currentIndexChanged)))
         << "nothing reaches the sources before the first palette report";
@@ -112,8 +111,8 @@ TEST_F(VideoAnalysePageTest, SetUpWiresTheTablesAndLeavesThePaletteBoxUnconnecte
 
     // Mode 0: everything that needs a video is off.
     EXPECT_EQ(m_page->videoMode(), 0);
-    for (const char* control : {"boxFakeColor", "btnFakeColor", "btnPhotoScreenshot", "btnScreenshotSet",
-                                "btnDiagram", "boxShowScale", "btnAnalyseObject", "boxAutoCapture"})
+    for (const char* control : {"boxFakeColor", "btnFakeColor", "btnPhotoScreenshot", "btnScreenshotSet", "btnDiagram",
+                                "boxShowScale", "btnAnalyseObject", "boxAutoCapture"})
         EXPECT_FALSE(child(control)->isEnabled()) << control;
     EXPECT_TRUE(child("btnCloudScreenshot")->isHidden());
     EXPECT_TRUE(child("rulerParentWidget")->isHidden());
