@@ -357,6 +357,18 @@ TEST_F(VideoAnalysePageTest, TheInfraredPlayerFollowsTheBarsCommands)
     EXPECT_FALSE(m_videoLibrary.callsOf("close").empty());
 }
 
+TEST_F(VideoAnalysePageTest, ARecorderMadeVideoPlaysInTheInfraredPlayer)
+{
+    const QString clip = QString::fromStdString(writeInfraredMp4(m_dir, "IRV_1.irov", 20));
+    m_page = std::make_unique<VideoAnalysePage>(); // the sources on the real libraries
+    QSignalSpy frames(m_page->videoPlayer(), &VideoPlayer::sglCurrentFrameID);
+    drop(clip);
+    EXPECT_EQ(m_page->videoMode(), 2);
+    EXPECT_TRUE(m_page->isUsingVideoPlayer());
+    ASSERT_TRUE(frames.count() > 0 || frames.wait(kTaskWaitMs)) << "it plays";
+    m_page.reset();
+}
+
 TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)
 {
     const QString record = writeRecord("walk.irov");

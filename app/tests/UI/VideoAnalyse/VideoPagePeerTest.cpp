@@ -8,6 +8,7 @@
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
 #include "DeviceManage/RealTimeVideo.h"
+#include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
@@ -15,7 +16,10 @@
 #include "calorix/testsupport/LoopbackAddress.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include "OvFileAnalysis.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,6 +155,29 @@ TEST_F(VideoPagePeerTest, ACameraIsReachedTypedOrByItsFallbackAndTakesCommandsAn
     m_page->onDeviceShutterCompensate();
     EXPECT_EQ(commandValues(*m_camera, "setFocus", "focus_action"), (std::vector<int>{2, 0, 1, 0, 3}));
     EXPECT_EQ(commandValues(*m_camera, "shutter", "shutter_mode"), (std::vector<int>{0, 1}));
+
+    // A screenshot: the camera's radiometric file with the drawn object, repainted with the view.
+    auto* view = child<GraphicsView>("graphicsView");
+    QSignalSpy pictures(m_page->liveSource(), &RealTimeVideo::sglRealTimeVideoFrame);
+    ASSERT_TRUE(pictures.wait(kWaitMs));
+    QCoreApplication::processEvents();
+    ASSERT_NE(view->graphicsScene(), nullptr) << "pictures arrived";
+    view->pasteGraphicsItem(4, QStringLiteral("R1"), {QPoint(10, 10), QPoint(60, 50)});
+    const QString shot = QString::fromStdString(m_folder.filePath("IRI_live.jpg"));
+    {
+        FileDialogAnswers answers;
+        answers.answer(shot);
+        QSignalSpy written(m_page->liveSource(), &RealTimeVideo::sglWriteAnalysersToJPG);
+        m_page->onLocalScreenshot();
+        ASSERT_TRUE(written.wait(kWaitMs));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(openFile(QFile::encodeName(shot).constData()), 2) << "a radiometric JPEG";
+    int count = 0;
+    const FileAnalyserInfo* stored = getFileAnalysersInfo(&count);
+    ASSERT_EQ(count, 1);
+    EXPECT_STREQ(stored[0].name, "R1");
+    closeFile();
 
     // Each record type, named walk.mp4, and a folder whose name holds ".mp4".
     const QString folder = QString::fromStdString(m_folder.path()) + QStringLiteral("/clips.mp4");
