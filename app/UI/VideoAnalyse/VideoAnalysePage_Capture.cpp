@@ -66,7 +66,9 @@ void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
     cameraFile.close();
     if (videocapture::getJpegHeaderLength(cameraBytes.constData(), cameraBytes.size()) <= 0)
         return;
-    if (!ui->graphicsView->paintItemsOnJpgFile(fileName) || !videocapture::restoreCameraHeader(fileName, cameraBytes))
+    // Without a picture on the canvas the camera's own file stays as it is, a picture all the same.
+    ui->graphicsView->paintItemsOnJpgFile(fileName);
+    if (!videocapture::restoreCameraHeader(fileName, cameraBytes))
         showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
 }
 

@@ -16,6 +16,7 @@
 #include "UI/VideoAnalyse/VideoAttribute.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -437,6 +438,18 @@ TEST_F(VideoAnalysePageTest, TheSixteenthObjectAndTheEditorsNeedObjects)
     EXPECT_EQ(view->getGraphicsItemCount(), 0);
 
     drawRectangle(1);
+    // With a selection the editor opens on the object's label position and its choice reaches it.
+    const qint64 selected = view->getSelectedItemId();
+    ASSERT_NE(selected, 0);
+    view->setGraphicsItemLabelPos(selected, 2);
+    m_answerer.act([](QDialog* editor) {
+        EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("boxAOEPos"))->currentIndex(), 2);
+        editor->findChild<QComboBox*>(QStringLiteral("boxAOEPos"))->setCurrentIndex(4);
+        editor->findChild<QPushButton*>(QStringLiteral("btnAOEConfirm"))->click();
+    });
+    m_page->onSetAnalyseObject();
+    EXPECT_EQ(m_answerer.seen().last().dialogObjectName, QStringLiteral("VAnalyseObjectEdit"));
+    EXPECT_EQ(view->getGraphicsItemLabelPos(selected), 4);
     m_page->onShowCurveChart();
     EXPECT_TRUE(m_page->objectCurve()->isVisible());
     m_page->objectCurve()->hide();
