@@ -4,6 +4,7 @@
 
 #include "VideoPageTestSupport.h"
 
+#include "AppTestSupport.h"
 #include "RecordedVideoFiles.h"
 
 #include "Common/ConfigInfo.h"
@@ -486,6 +487,32 @@ TEST_F(VideoAnalysePageTest, PalettesFollowTheReportedFamily)
     EXPECT_EQ(box->count(), 7);
     EXPECT_EQ(box->currentIndex(), 3);
     EXPECT_EQ(box->toolTip(), box->currentText());
+}
+
+TEST_F(VideoAnalysePageTest, ALanguageChangeRenamesButtonsListsAndTips)
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    m_page->onVideoPaletteInfo(14, 3);
+    emit Translator::instance().sglLanguageChanged();
+    const QString connect = MarkingTranslator::marked(QStringLiteral("VIDEO_ANALYSE_CONNECT_DEVICE"));
+    EXPECT_EQ(child<QPushButton>("btnConnectDevice")->text(), connect);
+    EXPECT_EQ(child<QPushButton>("btnConnectDevice")->toolTip(), connect);
+    EXPECT_EQ(child<QPushButton>("btnDiagram")->toolTip(),
+              MarkingTranslator::marked(QStringLiteral("IMAGE_ANALYSE_DATA_DIAGRAM")));
+    EXPECT_EQ(child<QCheckBox>("boxAutoCapture")->text(),
+              MarkingTranslator::marked(QStringLiteral("VIDEO_ANALYSE_AUTO_SCREENSHOT")));
+    auto* labels = child<CustomComboBox>("boxShowScale");
+    EXPECT_EQ(labels->itemText(7), MarkingTranslator::marked(QStringLiteral("IMAGE_ANALYSE_SCALE_HIDE")));
+    auto* palettes = child<CustomComboBox>("boxFakeColor");
+    EXPECT_EQ(palettes->count(), 7);
+    EXPECT_EQ(palettes->currentIndex(), 3);
+    EXPECT_EQ(palettes->currentText(), MarkingTranslator::marked(QStringLiteral("IMAGE_ANALYSE_LAVA_TYPE")));
+    EXPECT_EQ(palettes->toolTip(), palettes->currentText());
+    EXPECT_EQ(child<QPushButton>("btnCustomRuler")->toolTip(),
+              MarkingTranslator::marked(QStringLiteral("PUBLIC_MODULE_APP_AUTO")));
+    QCoreApplication::removeTranslator(&marking);
+    emit Translator::instance().sglLanguageChanged();
 }
 
 TEST_F(VideoAnalysePageTest, TheMappingButtonAndTheVideosMappingType)
