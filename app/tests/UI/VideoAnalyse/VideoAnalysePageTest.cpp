@@ -52,7 +52,8 @@ protected:
         runTask([&] { m_page->onDragRecordVideo(path); });
     }
 
-    QImage picture(int width = 64, int height = 48)
+    // The records' own size: their frames, arriving meanwhile, keep the scene and its objects.
+    QImage picture(int width = 32, int height = 24)
     {
         QImage image(width, height, QImage::Format_RGB888);
         image.fill(Qt::darkGray);
