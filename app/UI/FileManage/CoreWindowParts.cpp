@@ -6,6 +6,7 @@
 #include "UI/HelpPage/HelpPage.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
+#include "UI/ReportEdit/ReportEditPage.h"
 #include "UI/SettingsPage/SettingPage.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
@@ -44,6 +45,13 @@ CoreWindowPage CoreWindowParts::createPage(int index)
     case 2:
         page.widget = new VideoAnalysePage;
         break;
+    case 3: {
+        auto* reportPage = new ReportEditPage;
+        page.widget = reportPage;
+        page.hasUnsavedDocument = [reportPage] { return reportPage->hasUnsavedDocument(); };
+        page.saveDocumentsBeforeClose = [reportPage] { return reportPage->saveDocumentsBeforeClose(); };
+        break;
+    }
     case 4:
         page.widget = new ImageAlgorithmPage;
         break;

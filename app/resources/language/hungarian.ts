@@ -2400,6 +2400,10 @@
         <translation>Recently saved reports</translation>
     </message>
     <message>
+        <source>REPORT_SAVE_CACHE_WARNING</source>
+        <translation>The report was saved, but it could not be added to the recent reports.</translation>
+    </message>
+    <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
         <translation>%1 has been changed. Save it?</translation>
     </message>

@@ -1,0 +1,225 @@
+// Saving and printing of ReportDocumentWidget: the Word or PDF export with its cache file and recent
+// record, and printing page by page.
+
+#include "UI/ReportEdit/ReportDocumentWidget.h"
+
+#include "Common/AppPaths.h"
+#include "Common/TranslateKey.h"
+#include "Database/TableRecentRecord.h"
+#include "Database/TableReportSetting.h"
+#include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/ReportPage.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/Common/PrintDialogs.h"
+#include "UI/Common/ProgressBox.h"
+#include "UI/Common/UrlOpener.h"
+#include "UI/ReportEdit/ReportPageSlot.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QUrl>
+#include <QtDebug>
+
+#include <exception>
+
+namespace reportsaving {
+
+const QString kWordFirst = QStringLiteral("Word (*.docx) ;; PDF (*.pdf)");
+const QString kPdfFirst = QStringLiteral("PDF (*.pdf) ;; Word (*.docx)");
+
+bool isPdfName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
+bool isWordName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive);
+}
+
+QString filterBySetting()
+{
+    return TableReportSetting::getSettingValue(QStringLiteral("reports_format")).toInt() == 1 ? kPdfFirst : kWordFirst;
+}
+
+// A typed name without either suffix takes the one of the filter left selected.
+QString withSuffix(const QString& path, const QString& selectedFilter, const QString& filter)
+{
+    if (path.isEmpty() || isPdfName(path) || isWordName(path))
+        return path;
+    const QString chosen = selectedFilter.isEmpty() ? filter : selectedFilter;
+    return path + (chosen.trimmed().startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf") : QStringLiteral(".docx"));
+}
+
+} // namespace reportsaving
+
+QString reportCacheFileName(const QString& reportPath)
+{
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(reportPath.toUtf8(), QCryptographicHash::Md5).toHex());
+    QDir folder(getAppDataPath());
+    if (!folder.exists(QStringLiteral("ReportCache")))
+        folder.mkpath(QStringLiteral("ReportCache"));
+    return QFileInfo(folder.filePath(QStringLiteral("ReportCache/") + digest + QStringLiteral(".ovc"))).absoluteFilePath();
+}
+
+void ReportDocumentWidget::save()
+{
+    saveReport();
+}
+
+void ReportDocumentWidget::saveAs()
+{
+    saveReportAs();
+}
+
+ReportSaveResult ReportDocumentWidget::saveReport()
+{
+    if (!m_document || m_isBusy)
+        return ReportSaveResult::Cancelled;
+    QString reportPath = m_document->getReportPath();
+    QString cachePath = m_document->getCachePath();
+    bool isNew = false;
+    if (reportPath.isEmpty()) {
+        const QString filter = reportsaving::filterBySetting();
+        QString selectedFilter;
+        const QString answer = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), QString(),
+                                                            filter, &selectedFilter);
+        if (answer.isEmpty())
+            return ReportSaveResult::Cancelled;
+        reportPath = reportsaving::withSuffix(answer, selectedFilter, filter);
+        cachePath = reportCacheFileName(reportPath);
+        isNew = true;
+    } else if (cachePath.isEmpty()) {
+        cachePath = reportCacheFileName(reportPath);
+    }
+    return exportTo(reportPath, cachePath, isNew);
+}
+
+ReportSaveResult ReportDocumentWidget::saveReportAs()
+{
+    if (!m_document || m_isBusy)
+        return ReportSaveResult::Cancelled;
+    const QString oldPath = m_document->getReportPath();
+    QString startName = oldPath;
+    QString filter = reportsaving::filterBySetting();
+    if (reportsaving::isWordName(oldPath)) {
+        startName.chop(5);
+        filter = reportsaving::kWordFirst;
+    } else if (reportsaving::isPdfName(oldPath)) {
+        startName.chop(4);
+        filter = reportsaving::kPdfFirst;
+    }
+    QString selectedFilter;
+    const QString answer = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVEAS"), startName,
+                                                        filter, &selectedFilter);
+    if (answer.isEmpty())
+        return ReportSaveResult::Cancelled;
+    const QString reportPath = reportsaving::withSuffix(answer, selectedFilter, filter);
+    return exportTo(reportPath, reportCacheFileName(reportPath), true);
+}
+
+ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const QString& cachePath, bool record)
+{
+    m_isBusy = true;
+    m_progressBox->start(tabTitle(), qMax(1, int(m_document->getPages().size()) * 2));
+    int result = -1;
+    try {
+        result = m_document->saveDocument(
+            reportPath, [this](int step, int stepCount) { return m_progressBox->step(step, stepCount); });
+    } catch (const std::exception& error) {
+        qWarning() << "Word COM Application Error" << error.what();
+        result = -1;
+    }
+    if (result != 0) {
+        m_progressBox->finish();
+        // Cancelled from the progress box: the old file, the path and the changes stay; no message.
+        if (result != -2)
+            emit sigSaveReportError(result);
+        m_isBusy = false;
+        emit sigWorkFinished();
+        return result == -2 ? ReportSaveResult::Cancelled : ReportSaveResult::Failed;
+    }
+    bool isRecorded = m_document->saveCache(cachePath) == 0;
+    if (isRecorded && record) {
+        ReportRecentData row;
+        row.report_format = QFileInfo(reportPath).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+        row.local_path = reportPath;
+        row.actual_path = cachePath;
+        row.save_time = QDateTime::currentMSecsSinceEpoch();
+        isRecorded = TableRecentRecord::addReportRecent(row);
+    }
+    m_progressBox->finish();
+    emit sigSaveReportFinished();
+    if (!isRecorded)
+        emit sigSaveReportCacheError();
+    if (TableReportSetting::getSettingValue(QStringLiteral("use_export_auto_save")).toBool())
+        UrlOpener::openUrl(QUrl::fromLocalFile(reportPath));
+    m_isBusy = false;
+    emit sigWorkFinished();
+    return ReportSaveResult::Saved;
+}
+
+QImage ReportDocumentWidget::pagePrintView(int pageIndex)
+{
+    if (pageIndex < 0 || pageIndex >= m_pages.size() || !m_printCanvas) {
+        qWarning() << "page_index is out of range:" << pageIndex << m_pages.size();
+        return QImage();
+    }
+    m_printCanvas->setReportPage(m_pages.at(pageIndex)->getReportPage());
+    m_printCanvas->onRefreshPageContents();
+    const QImage image = m_printCanvas->renderPageImage();
+    // Dropped at once, so that no later refresh reaches a page deleted meanwhile.
+    m_printCanvas->setReportPage(nullptr);
+    return image;
+}
+
+void ReportDocumentWidget::print()
+{
+    if (!m_document || m_isBusy)
+        return;
+    QPrinter printer(QPrinter::PrinterResolution);
+    if (!PrintDialogs::exec(printer, this))
+        return;
+    printer.setCollateCopies(true);
+    int first = 1;
+    int last = int(m_pages.size());
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage();
+        last = qMin(last, printer.toPage() > 0 ? printer.toPage() : last);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        qWarning() << "the printer could not start:" << printer.printerName();
+        return;
+    }
+    m_isBusy = true;
+    m_progressBox->start(tabTitle(), qMax(1, last - first + 1));
+    bool isFirstSheet = true;
+    for (int number = first; number <= last; ++number) {
+        const QImage image = pagePrintView(number - 1);
+        if (!image.isNull() && image.width() > 0 && image.height() > 0) {
+            if (!isFirstSheet)
+                printer.newPage();
+            isFirstSheet = false;
+            const QRect viewport = painter.viewport();
+            const QRect window = painter.window();
+            const QSize scaled = image.size().scaled(viewport.size(), Qt::KeepAspectRatio);
+            painter.setViewport(viewport.x(), viewport.y(), scaled.width(), scaled.height());
+            painter.setWindow(image.rect());
+            painter.drawImage(0, 0, image);
+            painter.setViewport(viewport);
+            painter.setWindow(window);
+        }
+        if (!m_progressBox->step(number - first + 1))
+            break;
+    }
+    painter.end();
+    m_progressBox->finish();
+    m_isBusy = false;
+    emit sigWorkFinished();
+}

@@ -1,0 +1,463 @@
+#include "UI/ReportEdit/ReportDocumentWidget.h"
+
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/TranslateKey.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportElementImage.h"
+#include "ReportDocument/ReportElementTextSegment.h"
+#include "ReportDocument/ReportPage.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
+#include "UI/Common/CustomTipsBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/ProgressBox.h"
+#include "UI/ReportEdit/ReportPageSlot.h"
+
+#include "ui_ReportDocumentWidget.h"
+
+#include <QtDebug>
+
+ReportDocumentWidget::ReportDocumentWidget(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ReportDocumentWidget>())
+{
+    ui->setupUi(this);
+    m_warningBox = new CustomWarningBox(this);
+    m_tipsBox = new CustomTipsBox(this);
+    m_progressBox = new ProgressBox(this);
+}
+
+ReportDocumentWidget::~ReportDocumentWidget()
+{
+    clearPageWidgets();
+}
+
+int ReportDocumentWidget::currentPageIndex() const
+{
+    return m_currentPage ? int(m_pages.indexOf(m_currentPage)) : -1;
+}
+
+QString ReportDocumentWidget::getReportFileName() const
+{
+    return m_document ? m_document->getReportFileName() : QString();
+}
+
+QString ReportDocumentWidget::tabTitle() const
+{
+    const QString fileName = getReportFileName();
+    if (!fileName.isEmpty())
+        return fileName;
+    return QStringLiteral("%1_%2").arg(translateKey("REPORT_EDIT_NEW_REPORT")).arg(m_documentNumber);
+}
+
+QString ReportDocumentWidget::getReportPath() const
+{
+    return m_document ? m_document->getReportPath() : QString();
+}
+
+bool ReportDocumentWidget::isNewEmptyDocument() const
+{
+    return m_document && m_document->isNewEmptyDocument();
+}
+
+bool ReportDocumentWidget::isModified() const
+{
+    return m_document && m_document->isModified();
+}
+
+int ReportDocumentWidget::pageHorizonMargin() const
+{
+    return m_document ? m_document->getPageSetup().horizonMargin : 90;
+}
+
+int ReportDocumentWidget::pageVerticalMargin() const
+{
+    return m_document ? m_document->getPageSetup().verticalMargin : 72;
+}
+
+int ReportDocumentWidget::headerLogoPosition() const
+{
+    return m_document ? m_document->getPageSetup().headerLogoAlignment : 0;
+}
+
+bool ReportDocumentWidget::isShowPageNumber() const
+{
+    return m_document && m_document->getPageSetup().showPageNumber != 0;
+}
+
+bool ReportDocumentWidget::isLogoEnabled() const
+{
+    return m_document ? m_document->getPageSetup().logoEnabled : true;
+}
+
+QImage ReportDocumentWidget::logoImage() const
+{
+    return m_document ? m_document->getLogoImage() : QImage();
+}
+
+QString ReportDocumentWidget::pageHeaderText() const
+{
+    const ReportElementTextSegment* header = m_document ? m_document->getPageHeader() : nullptr;
+    return header ? header->getText() : QString();
+}
+
+QString ReportDocumentWidget::pageFooterText() const
+{
+    const ReportElementTextSegment* footer = m_document ? m_document->getPageFooter() : nullptr;
+    return footer ? footer->getText() : QString();
+}
+
+void ReportDocumentWidget::setReportDocument(OrvelReportDocument* document)
+{
+    if (document == m_document)
+        return;
+    const bool isReplacement = m_document != nullptr;
+    m_document = document;
+    clearPageWidgets();
+    if (m_document) {
+        for (ReportPage* page : m_document->getPages()) {
+            ReportPageCanvas* canvas = createPageWidget(page);
+            m_pages.append(canvas);
+            ui->stackedWidgetReportPage->addWidget(canvas);
+        }
+        if (!m_pages.isEmpty())
+            showCurrent(0);
+    }
+    if (!m_printCanvas) {
+        m_printCanvas = new ReportPageCanvas(this);
+        connect(this, &ReportDocumentWidget::sigUpdatePageContents, m_printCanvas,
+                &ReportPageCanvas::sigRefreshPageContents);
+        m_printCanvas->setPageSizeScale(1.0f);
+        emit m_printCanvas->sigRefreshPageContents();
+        m_printCanvas->hide();
+    }
+    // The print canvas never keeps a page a later refresh could reach after it was freed.
+    m_printCanvas->setReportPage(nullptr);
+    if (isReplacement)
+        emit sigSelectedPageChanged(m_currentPage);
+}
+
+ReportPageCanvas* ReportDocumentWidget::createPageWidget(ReportPage* page)
+{
+    if (!page)
+        return nullptr;
+    auto* canvas = new ReportPageCanvas(this);
+    canvas->setPageSizeScale(m_zoom);
+    canvas->setReportPage(page);
+    emit canvas->sigRefreshPageContents();
+    connect(canvas, &ReportPageCanvas::sigStopAddReportElement, this, &ReportDocumentWidget::sigStopAddReportElement);
+    connect(canvas, &ReportPageCanvas::sigPageContentsChanged, this, &ReportDocumentWidget::onPageContentsChanged);
+    connect(this, &ReportDocumentWidget::sigUpdatePageContents, canvas, &ReportPageCanvas::sigRefreshPageContents);
+    return canvas;
+}
+
+void ReportDocumentWidget::clearPageWidgets()
+{
+    for (ReportPageCanvas* canvas : qAsConst(m_pages)) {
+        ui->stackedWidgetReportPage->removeWidget(canvas);
+        canvas->setReportPage(nullptr);
+        canvas->deleteLater();
+    }
+    m_pages.clear();
+    m_currentPage = nullptr;
+}
+
+void ReportDocumentWidget::showCurrent(int index)
+{
+    m_currentPage = m_pages.value(index);
+    if (m_currentPage)
+        ui->stackedWidgetReportPage->setCurrentWidget(m_currentPage);
+}
+
+void ReportDocumentWidget::addEmptyReportPage()
+{
+    if (m_document)
+        addPageWidget(m_document->addEmptyReportPage());
+}
+
+void ReportDocumentWidget::addDefaultTemplatePage()
+{
+    if (m_document)
+        addPageWidget(m_document->addDefaultTemplatePage());
+}
+
+void ReportDocumentWidget::addLastTemplatePage()
+{
+    if (m_document)
+        addPageWidget(m_document->addLastTemplatePage());
+}
+
+void ReportDocumentWidget::addTemplatePage(const QString& pageTemplateId)
+{
+    if (!m_document)
+        return;
+    const OrvelReportPageTemplate* pageTemplate = ReportPageTemplateManager::instance()->getPageTemplate(pageTemplateId);
+    if (!pageTemplate)
+        return;
+    if (pageTemplate->getTemplateType() == ReportPageType::FrontCover && m_document->getCoverPage()) {
+        m_tipsBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        m_tipsBox->setText(QStringLiteral("REPORT_DELETE_PAGE_TIP3"));
+        m_tipsBox->setConfirmText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+        m_tipsBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+        if (m_tipsBox->exec() != 1)
+            return;
+        deletePage(0);
+    }
+    addPageWidget(m_document->addTemplatePage(pageTemplateId));
+}
+
+void ReportDocumentWidget::addPageWidget(ReportPage* page)
+{
+    ReportPageCanvas* canvas = createPageWidget(page);
+    if (!canvas)
+        return;
+    int index = int(m_pages.size());
+    if (page->getPageType() == ReportPageType::FrontCover) {
+        index = 0;
+        m_pages.insert(0, canvas);
+        ui->stackedWidgetReportPage->insertWidget(0, canvas);
+    } else {
+        m_pages.append(canvas);
+        ui->stackedWidgetReportPage->addWidget(canvas);
+    }
+    for (ReportPageCanvas* each : qAsConst(m_pages))
+        emit each->sigRefreshPageContents();
+    showCurrent(index);
+    m_document->setModified();
+    emit sigPageAttributesChanged();
+    emit sigSelectedPageChanged(m_currentPage);
+}
+
+void ReportDocumentWidget::onDeletePage(int pageIndex)
+{
+    // The page column sends -1 when no page is current.
+    if (!m_document || pageIndex < 0 || pageIndex >= m_pages.size())
+        return;
+    if (m_pages.size() == 1) {
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        m_warningBox->setText(QStringLiteral("REPORT_DELETE_PAGE_TIP"));
+        m_warningBox->exec();
+        return;
+    }
+    m_tipsBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_tipsBox->setText(QStringLiteral("REPORT_DELETE_PAGE_TIP2"));
+    m_tipsBox->setConfirmText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    m_tipsBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    if (m_tipsBox->exec() == 1)
+        deletePage(pageIndex);
+}
+
+void ReportDocumentWidget::deletePage(int pageIndex)
+{
+    if (!m_document || pageIndex < 0 || pageIndex >= m_pages.size())
+        return;
+    ReportPageCanvas* canvas = m_pages.takeAt(pageIndex);
+    ui->stackedWidgetReportPage->removeWidget(canvas);
+    ReportPage* page = canvas->getReportPage();
+    m_document->removePage(page);
+    if (canvas == m_currentPage) {
+        canvas->resetPageState();
+        showCurrent(qMin(pageIndex, int(m_pages.size()) - 1));
+        emit sigSelectedPageChanged(m_currentPage);
+    }
+    // The canvas lets go of the page before the page is freed: a refresh still queued for it then
+    // finds no page.
+    canvas->setReportPage(nullptr);
+    canvas->deleteLater();
+    delete page;
+    for (ReportPageCanvas* each : qAsConst(m_pages))
+        each->updatePageNumber();
+    m_document->setModified();
+}
+
+void ReportDocumentWidget::onSelectPage(int pageIndex)
+{
+    if (pageIndex == currentPageIndex() || pageIndex < 0 || pageIndex >= m_pages.size())
+        return;
+    showCurrent(pageIndex);
+    m_currentPage->setPageSizeScale(m_zoom);
+    emit m_currentPage->sigRefreshPageContents();
+    emit sigSelectedPageChanged(m_currentPage);
+}
+
+void ReportDocumentWidget::onPageSizeScaleChanged(float scale)
+{
+    m_zoom = scale;
+    for (ReportPageCanvas* canvas : qAsConst(m_pages))
+        canvas->setPageSizeScale(scale);
+    if (m_currentPage)
+        m_currentPage->onRefreshPageContents();
+}
+
+void ReportDocumentWidget::startAddReportElement(int reportElementType)
+{
+    if (m_currentPage)
+        m_currentPage->startAddReportElement(reportElementType);
+}
+
+void ReportDocumentWidget::cancelAddReportElement()
+{
+    if (m_currentPage)
+        m_currentPage->cancelAddReportElement();
+}
+
+void ReportDocumentWidget::deleteSelectedElement()
+{
+    if (m_currentPage)
+        m_currentPage->deleteSelectedElement();
+}
+
+void ReportDocumentWidget::resetPageState()
+{
+    if (m_currentPage)
+        m_currentPage->resetPageState();
+}
+
+void ReportDocumentWidget::onAddReportElement(QWidget* elementWidget)
+{
+    emit sigAddReportElement(elementWidget);
+}
+
+void ReportDocumentWidget::onSelectPageElement(QWidget* elementWidget)
+{
+    emit sigSelectedPageItemChanged(elementWidget);
+}
+
+template <typename Edit> void ReportDocumentWidget::changePageSetup(Edit edit)
+{
+    if (!m_document)
+        return;
+    ReportPageSetup setup = m_document->getPageSetup();
+    const ReportPageSetup before = setup;
+    edit(setup);
+    if (setup == before)
+        return;
+    m_document->setPageSetup(setup);
+    m_document->setModified();
+    emit sigUpdatePageContents();
+}
+
+void ReportDocumentWidget::setPageHorizonMargin(int margin)
+{
+    changePageSetup([margin](ReportPageSetup& setup) { setup.horizonMargin = margin; });
+}
+
+void ReportDocumentWidget::setPageVerticalMargin(int margin)
+{
+    changePageSetup([margin](ReportPageSetup& setup) { setup.verticalMargin = margin; });
+}
+
+void ReportDocumentWidget::setHeaderLogoPosition(int position)
+{
+    changePageSetup([position](ReportPageSetup& setup) { setup.headerLogoAlignment = position; });
+}
+
+void ReportDocumentWidget::setShowPageNumber(bool show)
+{
+    changePageSetup([show](ReportPageSetup& setup) { setup.showPageNumber = show ? 1 : 0; });
+}
+
+void ReportDocumentWidget::setEnableLogo(bool enable)
+{
+    changePageSetup([enable](ReportPageSetup& setup) { setup.logoEnabled = enable; });
+}
+
+void ReportDocumentWidget::setPageHeaderText(const QString& text)
+{
+    if (!m_document)
+        return;
+    ReportElementTextSegment* header = m_document->getPageHeader();
+    if (!header) {
+        header = new ReportElementTextSegment;
+        m_document->setPageHeader(header);
+    }
+    if (header->getText() == text)
+        return;
+    header->setText(text);
+    m_document->setModified();
+    emit sigUpdatePageContents();
+    emit sigPageAttributesChanged();
+}
+
+void ReportDocumentWidget::setPageFooterText(const QString& text)
+{
+    if (!m_document)
+        return;
+    ReportElementTextSegment* footer = m_document->getPageFooter();
+    if (!footer) {
+        footer = new ReportElementTextSegment;
+        m_document->setPageFooter(footer);
+    }
+    if (footer->getText() == text)
+        return;
+    footer->setText(text);
+    m_document->setModified();
+    emit sigUpdatePageContents();
+    emit sigPageAttributesChanged();
+}
+
+void ReportDocumentWidget::setLogoImage(const QImage& image)
+{
+    if (!m_document)
+        return;
+    m_document->setLogoImage(image.copy());
+    m_document->setModified();
+    emit sigUpdatePageContents();
+}
+
+void ReportDocumentWidget::importImage(const QStringList& imageList)
+{
+    if (!m_document)
+        return;
+    const int first = currentPageIndex();
+    int freeSlots = 0;
+    for (int index = qMax(0, first); first >= 0 && index < m_pages.size(); ++index) {
+        for (ReportElementImage* element : m_pages.at(index)->getReportPage()->getImageElements(ReportElementType::IrImage))
+            freeSlots += element->getImagePath().isEmpty() ? 1 : 0;
+    }
+    if (imageList.isEmpty())
+        return;
+    if (freeSlots == 0) {
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        m_warningBox->setText(QStringLiteral("REPORT_IMPORT_IMAGE_WARNING2"));
+        m_warningBox->exec();
+        return;
+    }
+    QStringList ids;
+    for (const QString& path : imageList) {
+        InfraredImage* image = ImageManagement::instance()->getImage(path);
+        if (image->openImageStaticParam())
+            ids.append(image->getImageId());
+        else
+            ImageManagement::instance()->removeImage(path);
+    }
+    if (ids.isEmpty()) {
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        m_warningBox->setText(QStringLiteral("REPORT_IMPORT_IMAGE_WARNING1"));
+        m_warningBox->exec();
+        return;
+    }
+    ids = ids.mid(0, freeSlots);
+    for (int index = first; index < m_pages.size() && !ids.isEmpty(); ++index) {
+        ReportPageCanvas* canvas = m_pages.at(index);
+        onSelectPage(index);
+        for (ReportElementImage* element : canvas->getReportPage()->getImageElements(ReportElementType::IrImage)) {
+            if (ids.isEmpty())
+                break;
+            if (element->getImagePath().isEmpty())
+                element->setImageId(ids.takeFirst());
+        }
+        emit canvas->sigRefreshPageContents();
+        emit canvas->sigPageContentsChanged();
+    }
+}
+
+void ReportDocumentWidget::undo() {}
+
+void ReportDocumentWidget::redo() {}
+
+void ReportDocumentWidget::onPageContentsChanged()
+{
+    if (m_document)
+        m_document->setModified();
+}

@@ -1,0 +1,263 @@
+// The open reports as tabs: numbering, the untouched empty report, opening, the wheel, titles, and
+// the questions before changes could be lost (one tab, and the program's close).
+
+#include "ReportEditTestSupport.h"
+
+#include "Common/Translator.h"
+#include "ReportDocument/OrvelReportDocument.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/ReportEdit/ReportDocumentsWidget.h"
+
+#include "AppTestSupport.h"
+#include "calorix/testsupport/DialogAnswerer.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using calorix::testsupport::DialogAnswerer;
+using namespace reportedittest;
+
+namespace {
+
+class ReportDocumentsTest : public ReportEditTest {
+protected:
+    QTabWidget* tabs(ReportDocumentsWidget& documents)
+    {
+        return documents.findChild<QTabWidget*>(QStringLiteral("ReportDocumentsTabWidget"));
+    }
+    // Clicks the add tab.
+    void addReport(ReportDocumentsWidget& documents) { tabs(documents)->setCurrentIndex(tabs(documents)->count() - 1); }
+    // Asks to close tab index as its close button does, and lets the queued request run.
+    void requestClose(ReportDocumentsWidget& documents, int index)
+    {
+        emit tabs(documents)->tabCloseRequested(index);
+        settle();
+    }
+    // A PDF path in the test's folder.
+    QString pdfPath(const QString& name) { return folderPath(name + QStringLiteral(".pdf")); }
+};
+
+TEST_F(ReportDocumentsTest, NumbersNewReportsAndStartsAgainWhenAllClosed)
+{
+    auto documents = makeDocuments();
+    ASSERT_EQ(reportCount(*documents), 1);
+    EXPECT_EQ(tabText(*documents, 0), newReportTitle(1));
+    EXPECT_EQ(tabToolTip(*documents, 0), newReportTitle(1));
+    EXPECT_EQ(documents->currentDocument(), documents->documents().at(0));
+
+    addReport(*documents);
+    addReport(*documents);
+    ASSERT_EQ(reportCount(*documents), 3);
+    EXPECT_EQ(tabText(*documents, 1), newReportTitle(2));
+    EXPECT_EQ(tabText(*documents, 2), newReportTitle(3));
+    EXPECT_EQ(documents->currentDocument(), documents->documents().at(2));
+
+    // The current middle tab gives way to its right-hand neighbour, the current last to its left.
+    ReportDocumentWidget* third = documents->documents().at(2);
+    tabs(*documents)->setCurrentIndex(1);
+    requestClose(*documents, 1);
+    EXPECT_EQ(documents->currentDocument(), third);
+    requestClose(*documents, 1);
+    EXPECT_EQ(documents->currentDocument(), documents->documents().at(0));
+
+    QSignalSpy current(documents.get(), &ReportDocumentsWidget::sigCurrentReportDocumentChanged);
+    requestClose(*documents, 0);
+    ASSERT_EQ(reportCount(*documents), 1);
+    EXPECT_EQ(tabText(*documents, 0), newReportTitle(1));
+    // The last close announces "none" before the fresh report comes.
+    ASSERT_GE(current.count(), 2);
+    EXPECT_EQ(current.at(0).at(0).value<ReportDocumentWidget*>(), nullptr);
+}
+
+TEST_F(ReportDocumentsTest, ReportFromPicturesTakesTheUntouchedReportsPlaceOnly)
+{
+    auto documents = makeDocuments();
+    ReportDocumentWidget* first = documents->currentDocument();
+    documents->createNewReportDocument(pictureIds(1), m_contentTemplate);
+    ASSERT_EQ(reportCount(*documents), 1);
+    EXPECT_EQ(documents->currentDocument(), first);
+    EXPECT_FALSE(first->isNewEmptyDocument());
+    EXPECT_TRUE(first->isModified());
+    EXPECT_EQ(tabText(*documents, 0), newReportTitle(1));
+
+    // An edited empty report keeps its tab.
+    addReport(*documents);
+    documents->currentDocument()->setPageHorizonMargin(80);
+    documents->createNewReportDocument(pictureIds(1), m_contentTemplate);
+    EXPECT_EQ(reportCount(*documents), 3);
+    settle();
+}
+
+TEST_F(ReportDocumentsTest, FailingCreationWarnsAndChangesNoTab)
+{
+    auto documents = makeDocuments();
+    DialogAnswerer answerer;
+    answerer.clickButton("btnCWBConfirm");
+    documents->createNewReportDocument(QStringList{"no-such-id"}, m_contentTemplate);
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("REPORT_CREATE_REPORT_WARNING"));
+    EXPECT_EQ(reportCount(*documents), 1);
+    EXPECT_TRUE(documents->currentDocument()->isNewEmptyDocument());
+}
+
+TEST_F(ReportDocumentsTest, OpeningAnOpenReportOnlySwitches)
+{
+    auto documents = makeDocuments();
+    documents->createNewReportDocument(pictureIds(1), m_contentTemplate);
+    const QString path = pdfPath("opened");
+    {
+        FileDialogAnswers files;
+        files.answer(path);
+        DialogAnswerer answerer;
+        answerer.clickButton("btnCWBConfirm");
+        documents->saveCurrentReport();
+    }
+    ASSERT_EQ(documents->currentDocument()->getReportPath(), path);
+    EXPECT_EQ(tabText(*documents, 0), QStringLiteral("opened.pdf"));
+    EXPECT_EQ(tabToolTip(*documents, 0), path);
+    ReportDocumentWidget* saved = documents->currentDocument();
+
+    addReport(*documents);
+    documents->openReportDocument(path, reportCacheFileName(path));
+    EXPECT_EQ(reportCount(*documents), 2);
+    EXPECT_EQ(documents->currentDocument(), saved);
+
+    // Not open: it takes the untouched report's tab, with its file name as title.
+    requestClose(*documents, 0);
+    ASSERT_EQ(reportCount(*documents), 1);
+    documents->openReportDocument(path, reportCacheFileName(path));
+    ASSERT_EQ(reportCount(*documents), 1);
+    EXPECT_EQ(documents->currentDocument()->getReportPath(), path);
+    EXPECT_EQ(tabText(*documents, 0), QStringLiteral("opened.pdf"));
+    EXPECT_FALSE(documents->currentDocument()->isModified());
+}
+
+TEST_F(ReportDocumentsTest, WheelNeverSwitchesAndTitlesFollowTheLanguage)
+{
+    auto documents = makeDocuments();
+    addReport(*documents);
+    tabs(*documents)->setCurrentIndex(0);
+    QTabBar* bar = tabs(*documents)->tabBar();
+    QWheelEvent wheel(QPointF(10, 10), QPointF(bar->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(bar, &wheel);
+    EXPECT_EQ(tabs(*documents)->currentIndex(), 0);
+
+    calorix::apptest::MarkingTranslator marking;
+    emit Translator::instance().sglLanguageChanged();
+    EXPECT_EQ(tabText(*documents, 1), QStringLiteral("[REPORT_EDIT_NEW_REPORT]_2"));
+}
+
+// What the question's answer does, for one tab and for the program's close: the tab is still open,
+// the file written, the report still modified, and what the close question returned.
+struct CloseCase {
+    const char* name;
+    const char* button;  // in the close question; empty: its own close button
+    const char* saveAnswer;  // "ok", "fail", "cancel", or null when nothing is saved
+    bool tabOpen;
+    bool written;
+    bool modified;
+};
+
+const CloseCase kCloseCases[] = {
+    {"save", "btnCTBSave", "ok", false, true, false},
+    {"saveFails", "btnCTBSave", "fail", true, false, true},
+    {"saveDialogCancelled", "btnCTBSave", "cancel", true, false, true},
+    {"dontSave", "btnCTBUnSave", nullptr, false, false, true},
+    {"cancel", "btnCTBCancel", nullptr, true, false, true},
+    {"closeButton", "btnCTBClose", nullptr, true, false, true},
+};
+
+class ReportCloseQuestionTest : public ReportDocumentsTest, public testing::WithParamInterface<CloseCase> {
+protected:
+    // Queues the file answer and the message boxes of the case's save.
+    void queueSave(FileDialogAnswers& files, DialogAnswerer& answerer, const QString& target)
+    {
+        const CloseCase& row = GetParam();
+        answerer.clickButton(row.button);
+        if (!row.saveAnswer)
+            return;
+        if (QLatin1String(row.saveAnswer) == QLatin1String("cancel")) {
+            files.cancel();
+            return;
+        }
+        // A parent that is a regular file cannot take the report.
+        files.answer(QLatin1String(row.saveAnswer) == QLatin1String("ok") ? target : folderPath("file.pdf/r.pdf"));
+        answerer.clickButton("btnCWBConfirm");
+    }
+};
+
+TEST_P(ReportCloseQuestionTest, ClosingOneModifiedTab)
+{
+    ASSERT_TRUE(reporttest::writeBytes(folderPath("file.pdf"), "x"));
+    const CloseCase& row = GetParam();
+    auto documents = makeDocuments();
+    documents->createNewReportDocument(pictureIds(1), m_contentTemplate);
+    ReportDocumentWidget* report = documents->currentDocument();
+    const QString target = pdfPath("tab");
+    FileDialogAnswers files;
+    DialogAnswerer answerer;
+    queueSave(files, answerer, target);
+    requestClose(*documents, 0);
+    EXPECT_TRUE(answerer.errors().isEmpty()) << answerer.errors().join("; ").toStdString();
+    ASSERT_FALSE(answerer.seen().isEmpty());
+    EXPECT_EQ(answerer.seen().at(0).text("labelCTBText"),
+              translateKey("REPORT_SAVE_DOCUMENT_TIP").arg(newReportTitle(1)));
+    EXPECT_EQ(documents->documents().contains(report), row.tabOpen);
+    EXPECT_EQ(QFileInfo::exists(target), row.written);
+    if (row.tabOpen) {
+        EXPECT_EQ(report->isModified(), row.modified);
+    }
+}
+
+TEST_P(ReportCloseQuestionTest, ClosingTheProgramWithThreeModifiedReports)
+{
+    ASSERT_TRUE(reporttest::writeBytes(folderPath("file.pdf"), "x"));
+    const CloseCase& row = GetParam();
+    auto documents = makeDocuments();
+    for (int report = 0; report < 3; ++report) {
+        if (report > 0)
+            addReport(*documents);
+        documents->createNewReportDocument(pictureIds(1), m_contentTemplate);
+    }
+    // Each report took the place of the untouched one the add tab made.
+    ASSERT_EQ(reportCount(*documents), 3);
+    const QString target = pdfPath("first");
+    FileDialogAnswers files;
+    DialogAnswerer answerer;
+    queueSave(files, answerer, target);
+    // Any later question is answered "don't save".
+    for (int more = 0; more < 8; ++more)
+        answerer.clickButton("btnCTBUnSave");
+    const bool goesOn = documents->saveDocumentsBeforeClose();
+    // Only a good save or "don't save" lets the close go on.
+    EXPECT_EQ(goesOn, !row.tabOpen);
+    EXPECT_EQ(QFileInfo::exists(target), row.written);
+    EXPECT_EQ(documents->documents().at(0)->isModified(), row.modified);
+    if (!goesOn) {
+        EXPECT_EQ(documents->currentDocument(), documents->documents().at(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReportCloseQuestionTest, testing::ValuesIn(kCloseCases),
+                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ReportDocumentsTest, UnmodifiedReportsAskNothing)
+{
+    auto documents = makeDocuments();
+    addReport(*documents);
+    DialogAnswerer answerer;
+    EXPECT_FALSE(documents->hasUnsavedDocument());
+    EXPECT_TRUE(documents->saveDocumentsBeforeClose());
+    requestClose(*documents, 1);
+    EXPECT_EQ(reportCount(*documents), 1);
+    EXPECT_TRUE(answerer.seen().isEmpty());
+}
+
+} // namespace

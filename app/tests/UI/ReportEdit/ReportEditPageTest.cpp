@@ -1,0 +1,189 @@
+// The report editing page: insert buttons, shortcuts, editions, report requests and templates.
+
+#include "ReportEditTestSupport.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Database/TableShortcutsSetting.h"
+#include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
+#include "UI/Common/ProgressBox.h"
+#include "UI/ReportEdit/ReportDocumentsWidget.h"
+#include "UI/ReportEdit/ReportEditPage.h"
+#include "UI/ReportEdit/ReportPageSlot.h"
+
+#include "AppTestSupport.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace reportedittest;
+
+namespace {
+
+class ReportEditPageTest : public ReportEditTest {
+protected:
+    std::unique_ptr<ReportEditPage> makePage()
+    {
+        auto page = std::make_unique<ReportEditPage>();
+        page->resize(1400, 900);
+        page->show();
+        QSignalSpy current(page->documentsWidget(), &ReportDocumentsWidget::sigCurrentReportDocumentChanged);
+        EXPECT_TRUE(current.wait(2000));
+        return page;
+    }
+    static QPushButton* button(ReportEditPage& page, const char* name)
+    {
+        return page.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QStringList checkedButtons(ReportEditPage& page)
+    {
+        QStringList names;
+        for (const char* name : {"btnSmartAnalyse", "btnInsertImage", "btnInsertText", "btnInsertTable",
+                                 "btnInsertArrow", "btnHistogram", "btnDiagram", "btnObjectData"}) {
+            if (button(page, name)->isChecked())
+                names << QString::fromLatin1(name);
+        }
+        return names;
+    }
+    static int insertingType(ReportEditPage& page)
+    {
+        return page.documentsWidget()->currentDocument()->currentPage()->insertingElementType();
+    }
+};
+
+// Clicks in order, then possibly the canvas ending the insertion; what stays checked and inserting.
+struct InsertCase {
+    const char* name;
+    std::vector<const char*> clicks;
+    const char* ending;  // "placed", "stopped" or null
+    QStringList checked;
+    int inserting;
+};
+
+TEST_F(ReportEditPageTest, InsertButtonsKeepAtMostOneChecked)
+{
+    const InsertCase cases[] = {
+        {"click", {"btnInsertText"}, nullptr, {"btnInsertText"}, ReportElementType::Text},
+        {"clickAgain", {"btnInsertText", "btnInsertText"}, nullptr, {}, 0},
+        {"another", {"btnInsertText", "btnInsertTable"}, nullptr, {"btnInsertTable"}, ReportElementType::Table},
+        {"smart", {"btnSmartAnalyse"}, nullptr, {"btnSmartAnalyse"}, ReportElementType::SmartAnalyze},
+        {"placed", {"btnHistogram"}, "placed", {}, ReportElementType::Histogram},
+        {"stopped", {"btnDiagram"}, "stopped", {}, 0},
+    };
+    auto page = makePage();
+    for (const InsertCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : row.clicks)
+            QTest::mouseClick(button(*page, name), Qt::LeftButton);
+        if (row.ending && QLatin1String(row.ending) == QLatin1String("placed"))
+            emit page->documentsWidget()->sigAddReportElement(nullptr);
+        if (row.ending && QLatin1String(row.ending) == QLatin1String("stopped"))
+            page->documentsWidget()->currentDocument()->resetPageState();
+        EXPECT_EQ(checkedButtons(*page), row.checked);
+        EXPECT_EQ(insertingType(*page), row.inserting);
+        page->resetInsertButtonsCheckState();
+        page->documentsWidget()->cancelAddReportElement();
+    }
+}
+
+TEST_F(ReportEditPageTest, ShortcutsFollowTheSettingsAndTheSwitch)
+{
+    auto page = makePage();
+    const struct {
+        const char* button;
+        const char* setting;
+        const char* toolTip;
+    } rows[] = {
+        {"btnInsertImage", "shortcut_report_edit_insert_pic", "REPORT_EDIT_INSERT_IMAGE"},
+        {"btnInsertText", "shortcut_report_edit_insert_text", "REPORT_EDIT_INSERT_TEXT"},
+        {"btnInsertTable", "shortcut_report_edit_insert_excel", "REPORT_EDIT_INSERT_TABLE"},
+        {"btnInsertArrow", "shortcut_report_edit_insert_arrow", "REPORT_EDIT_INSERT_ARROW"},
+        {"btnHistogram", "shortcut_report_edit_insert_histogram", "IMAGE_ANALYSE_DATA_HISTOGRAM"},
+        {"btnDiagram", "shortcut_report_edit_insert_graph", "IMAGE_ANALYSE_DATA_DIAGRAM"},
+        {"btnObjectData", "shortcut_report_edit_insert_analyzeobj", "IMAGE_ANALYSE_OBJECT_DATA"},
+    };
+    for (const bool enable : {true, false}) {
+        page->updateShortcuts(enable);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.button) + (enable ? " on" : " off"));
+            const QString key = TableShortcutsSetting::getSettingValue(QString::fromLatin1(row.setting)).toString();
+            ASSERT_FALSE(key.isEmpty());
+            EXPECT_EQ(button(*page, row.button)->toolTip(), translateKey(row.toolTip) + "(" + key + ")");
+            EXPECT_EQ(button(*page, row.button)->shortcut(),
+                      enable ? QKeySequence(key, QKeySequence::NativeText) : QKeySequence());
+        }
+        EXPECT_EQ(button(*page, "btnDeleteSelect")->shortcut(),
+                  enable ? QKeySequence(QStringLiteral("Delete")) : QKeySequence());
+    }
+    EXPECT_EQ(button(*page, "btnSmartAnalyse")->shortcut(), QKeySequence());
+}
+
+TEST_F(ReportEditPageTest, SmartAnalysisAbsentInThreeEditionsLogoAndNotesInAll)
+{
+    for (const int edition : {0, 8, 14, 15}) {
+        SCOPED_TRACE(edition);
+        reporttest::ScopedEdition scoped(edition);
+        ReportEditPage page;
+        EXPECT_EQ(page.findChild<QWidget*>("smartAnalyseWidget")->isHidden(), edition != 0);
+        EXPECT_TRUE(button(page, "btnInsertLogo")->isHidden());
+        EXPECT_TRUE(button(page, "btnInsertNotes")->isHidden());
+        EXPECT_EQ(page.objectName(), QStringLiteral("reportEditPage"));
+    }
+}
+
+TEST_F(ReportEditPageTest, ReportRequestMakesOneReportPerPictureInOneBox)
+{
+    auto page = makePage();
+    ReportDocumentWidget* empty = page->documentsWidget()->currentDocument();
+    ProgressBoxAnswers progress;
+    emit ImageManagement::instance()->sigImageReport(pictureIds(3));
+    // Queued: nothing before the event loop runs.
+    EXPECT_EQ(reportCount(*page->documentsWidget()), 1);
+    settle();
+    ASSERT_EQ(reportCount(*page->documentsWidget()), 3);
+    EXPECT_EQ(page->documentsWidget()->documents().at(0), empty);
+    for (ReportDocumentWidget* report : page->documentsWidget()->documents())
+        EXPECT_TRUE(report->isModified());
+    EXPECT_EQ(progress.titles().size(), 1);
+    EXPECT_EQ(progress.steps(), (QList<int>{1, 2, 3}));
+
+    // Without a content template: a log line and nothing else.
+    ReportPageTemplateManager::instance()->clear();
+    calorix::apptest::MessageCapture messages;
+    emit ImageManagement::instance()->sigImageReport(pictureIds(1));
+    settle();
+    EXPECT_EQ(reportCount(*page->documentsWidget()), 3);
+    EXPECT_EQ(progress.titles().size(), 1);
+    EXPECT_EQ(messages.warnings().filter(QStringLiteral("can not find default page template")).size(), 1);
+}
+
+TEST_F(ReportEditPageTest, OnlyAContentTemplateBecomesTheLastUsed)
+{
+    auto page = makePage();
+    auto* other = new OrvelReportPageTemplate();
+    other->setTemplateId(createTemplateId());
+    other->setTemplateType(ReportPageType::ContentPage);
+    other->setTemplateContents(ReportPageTemplateManager::instance()->getPageTemplate(m_contentTemplate)->getTemplateContents());
+    ReportPageTemplateManager::instance()->addPageTemplate(other);
+    ReportPageTemplateManager::instance()->setLastUsedTemplate(m_contentTemplate);
+
+    QString chosen = m_coverTemplate;
+    page->setTemplateChooser([&chosen] { return chosen; });
+    ReportDocumentWidget* report = page->documentsWidget()->currentDocument();
+    emit report->sigAddReportTemplatePage();
+    EXPECT_EQ(report->pageCanvases().size(), 2);
+    EXPECT_NE(report->reportDocument()->getCoverPage(), nullptr);
+    EXPECT_EQ(ReportPageTemplateManager::instance()->getLastUsedTemplate()->getTemplateId(), m_contentTemplate);
+
+    chosen = other->getTemplateId();
+    emit report->sigAddReportTemplatePage();
+    EXPECT_EQ(report->pageCanvases().size(), 3);
+    EXPECT_EQ(ReportPageTemplateManager::instance()->getLastUsedTemplate()->getTemplateId(), chosen);
+}
+
+} // namespace
