@@ -364,33 +364,29 @@ void ReportDocumentWidget::setEnableLogo(bool enable)
 
 void ReportDocumentWidget::setPageHeaderText(const QString& text)
 {
-    if (!m_document)
-        return;
-    ReportElementTextSegment* header = m_document->getPageHeader();
-    if (!header) {
-        header = new ReportElementTextSegment;
-        m_document->setPageHeader(header);
-    }
-    if (header->getText() == text)
-        return;
-    header->setText(text);
-    m_document->setModified();
-    emit sigUpdatePageContents();
-    emit sigPageAttributesChanged();
+    changeSegmentText(true, text);
 }
 
 void ReportDocumentWidget::setPageFooterText(const QString& text)
 {
+    changeSegmentText(false, text);
+}
+
+void ReportDocumentWidget::changeSegmentText(bool isHeader, const QString& text)
+{
     if (!m_document)
         return;
-    ReportElementTextSegment* footer = m_document->getPageFooter();
-    if (!footer) {
-        footer = new ReportElementTextSegment;
-        m_document->setPageFooter(footer);
+    ReportElementTextSegment* segment = isHeader ? m_document->getPageHeader() : m_document->getPageFooter();
+    if (!segment) {
+        segment = new ReportElementTextSegment;
+        if (isHeader)
+            m_document->setPageHeader(segment);
+        else
+            m_document->setPageFooter(segment);
     }
-    if (footer->getText() == text)
+    if (segment->getText() == text)
         return;
-    footer->setText(text);
+    segment->setText(text);
     m_document->setModified();
     emit sigUpdatePageContents();
     emit sigPageAttributesChanged();

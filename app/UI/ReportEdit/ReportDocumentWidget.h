@@ -136,6 +136,8 @@ private:
     void addPageWidget(class ReportPage* page);
     void clearPageWidgets();
     void showCurrent(int index);
+    // The header's (or footer's) text, its segment made on first use.
+    void changeSegmentText(bool isHeader, const QString& text);
     // Changes the page set-up through edit when it changes anything.
     template <typename Edit> void changePageSetup(Edit edit);
     // The export and its follow-ups for save and saveAs; recordAlways: a recent row also for a

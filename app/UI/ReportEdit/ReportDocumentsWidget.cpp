@@ -265,20 +265,8 @@ void ReportDocumentsWidget::closeReportDocument(int reportDocumentIndex)
     if (widget->isModified()) {
         if (widget != m_currentDocument)
             makeCurrent(widget, false);
-        m_closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        m_closeBox->setText(translateKey("REPORT_SAVE_DOCUMENT_TIP").arg(tabs->tabText(reportDocumentIndex)));
-        m_closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_SAVE"));
-        m_closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
-        m_closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
-        const int answer = m_closeBox->exec();
-        if (answer == CustomCloseBox::Save) {
-            const ReportSaveResult result = widget->saveReport();
-            retitle(widget);
-            if (result != ReportSaveResult::Saved)
-                return;
-        } else if (answer != CustomCloseBox::UnSave) {
+        if (!askAndSave(widget))
             return;
-        }
     }
     const int index = int(m_documents.indexOf(widget));
     if (index < 0)
@@ -412,23 +400,28 @@ bool ReportDocumentsWidget::saveDocumentsBeforeClose()
             document->resetPageState();
         else
             makeCurrent(document, false);
-        m_closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        m_closeBox->setText(translateKey("REPORT_SAVE_DOCUMENT_TIP").arg(document->tabTitle()));
-        m_closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_SAVE"));
-        m_closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
-        m_closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
-        const int answer = m_closeBox->exec();
-        if (answer == CustomCloseBox::Save) {
-            // Only a report that is saved lets the close go on; it stays current otherwise.
-            const ReportSaveResult result = document->saveReport();
-            retitle(document);
-            if (result != ReportSaveResult::Saved)
-                return false;
-        } else if (answer != CustomCloseBox::UnSave) {
+        // Only a report that is saved (or given up) lets the close go on; it stays current otherwise.
+        if (!askAndSave(document))
             return false;
-        }
     }
     return true;
+}
+
+bool ReportDocumentsWidget::askAndSave(ReportDocumentWidget* document)
+{
+    m_closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_closeBox->setText(translateKey("REPORT_SAVE_DOCUMENT_TIP").arg(document->tabTitle()));
+    m_closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_SAVE"));
+    m_closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
+    m_closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
+    const int answer = m_closeBox->exec();
+    if (answer == CustomCloseBox::UnSave)
+        return true;
+    if (answer != CustomCloseBox::Save)
+        return false;
+    const ReportSaveResult result = document->saveReport();
+    retitle(document);
+    return result == ReportSaveResult::Saved;
 }
 
 bool ReportDocumentsWidget::eventFilter(QObject* watched, QEvent* event)

@@ -92,6 +92,8 @@ private:
     void retranslateTitles();
     void onIrImageDoubleClicked(QWidget* elementWidget);
     void showWarning(const char* title, const char* text);
+    // The save question about document: true when it may go (saved, or "don't save").
+    bool askAndSave(ReportDocumentWidget* document);
     void runIdleWork();
 
     std::unique_ptr<Ui::ReportDocumentsWidget> ui;
