@@ -153,4 +153,18 @@ TEST(VideoCurveExportTest, ALaterObjectJoinsOnTimeAndTextCellsAreGuarded)
                                        "\n"));
 }
 
+TEST(VideoCurveExportTest, RowsRunInTimeOrderAfterASeekBack)
+{
+    VideoCurveStore store;
+    store.assign(0, 1, QStringLiteral("P1"), 0);
+    for (const int second : {10, 11, 3, 4})
+        store.addMeasure(1, float(second), 0, 0, secondsAfterStart(second));
+    EXPECT_EQ(table(store), QByteArray("Number,Time,P1[Max(°C)]\n"
+                                       "1,2026-12-14 10:00:03,3.0\n"
+                                       "2,2026-12-14 10:00:04,4.0\n"
+                                       "3,2026-12-14 10:00:10,10.0\n"
+                                       "4,2026-12-14 10:00:11,11.0\n"
+                                       "\n"));
+}
+
 } // namespace
