@@ -42,6 +42,11 @@ Output (relative to the repository root):
       (tools/report_pictures.py)
   app/resources/image/manager/: the file manager's folder icon (file.png) and the add and delete
       buttons of its dark lists (bot_add_*, bot_delete_*; tools/manager_pictures.py)
+  app/resources/image/report/: the report editor's tool bar buttons in five states each
+      (report_save_n.png ... report_add_template_d.png, 30 x 30), its add tab
+      (title_report_add_n/_h/_p.png, 32 x 24), the tabs' close button (window_off_n/_h.png,
+      16 x 16) and the logo preview's placeholder (preview_n.png, 120 x 60, also in image_Tavrik/;
+      tools/report_editor_pictures.py)
   app/resources/image/main/, image_Tavrik/main/: the menu bar's tool and frame buttons, the user
       pictures and the edition logos (tools/main_window_pictures.py)
   app/resources/image/public/tool_save_*, sidebar_unfold_r_*, sidebar_retract_l_*, image/manager/
@@ -90,6 +95,7 @@ from main_window_pictures import main_window_pictures
 from manager_pictures import manager_pictures
 from page_pictures import page_pictures
 from panel_pictures import panel_pictures
+from report_editor_pictures import report_editor_pictures
 from report_pictures import report_pictures
 
 OUTPUT_DIR = "app/resources/image/public/"
@@ -397,6 +403,7 @@ def outputs():
     files.update({path: png(width, height, rows) for path, (width, height, rows) in page_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in algorithm_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in report_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in report_editor_pictures().items()})
     return files
 
 

@@ -10,6 +10,7 @@
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "ReportDocument/ReportRecords.h"
 #include "UI/Common/ProgressBox.h"
+#include "UI/ReportEdit/ReportAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 
 #include "ui_ReportEditPage.h"
@@ -65,6 +66,9 @@ ReportEditPage::ReportEditPage(QWidget* parent) : QWidget(parent), ui(std::make_
             [] { ReportPageTemplateManager::loadPageTemplates(); });
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateShortcutEnable, this,
             &ReportEditPage::updateShortcuts);
+    ReportAttributesWidget* attributes = ui->reportAttributesWidget;
+    connect(attributes, &ReportAttributesWidget::sigWidgetHide, attributes, &QWidget::hide);
+    connect(attributes, &ReportAttributesWidget::sigWidgetHide, ui->rightShowWidget, &QWidget::show);
     connect(ui->btnLeftShow, &QPushButton::clicked, ui->leftShowWidget, &QWidget::hide);
     connect(ui->btnLeftShow, &QPushButton::clicked, ui->fileInfoWidget, &QWidget::show);
     connect(ui->btnRightShow, &QPushButton::clicked, ui->rightShowWidget, &QWidget::hide);
@@ -78,6 +82,12 @@ ReportEditPage::ReportEditPage(QWidget* parent) : QWidget(parent), ui(std::make_
     connect(documents, &ReportDocumentsWidget::sigStopAddReportElement, this,
             &ReportEditPage::resetInsertButtonsCheckState);
     connect(documents, &ReportDocumentsWidget::sigAddReportTemplatePage, this, &ReportEditPage::onSelectTemplatePage);
+    connect(documents, &ReportDocumentsWidget::sigCurrentReportDocumentChanged, attributes,
+            &ReportAttributesWidget::setCurrentEditDocument);
+    connect(documents, &ReportDocumentsWidget::sigSelectedPageChanged, attributes,
+            &ReportAttributesWidget::setCurrentEditPage);
+    connect(documents, &ReportDocumentsWidget::sigSelectedPageItemChanged, attributes,
+            &ReportAttributesWidget::setCurrentReportElement);
     connect(ImageManagement::instance(), &ImageManagement::sigImageReport, this, &ReportEditPage::onCreateNewReports,
             Qt::QueuedConnection);
     updateShortcuts(true);

@@ -1,0 +1,61 @@
+#include "UI/ReportEdit/ReportAnalyzeObjectComboBox.h"
+
+#include "Common/ImageRecords.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "ReportDocument/ReportRecords.h"
+
+#include <QtDebug>
+
+namespace reportanalyzeobjects {
+
+bool suits(int elementType, int objectType)
+{
+    if (elementType == 0)
+        return true;
+    if (elementType == ReportElementType::Diagram)
+        return objectType == 4;
+    if (elementType == ReportElementType::Histogram)
+        return objectType >= 2 && objectType <= 5;
+    return false;
+}
+
+} // namespace reportanalyzeobjects
+
+ReportAnalyzeObjectComboBox::ReportAnalyzeObjectComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void ReportAnalyzeObjectComboBox::setCurrentIrImage(const QString& path, int elementType)
+{
+    disconnect(this, &QComboBox::currentTextChanged, this, &ReportAnalyzeObjectComboBox::onComboBoxIndexChanged);
+    clear();
+    InfraredImage* picture = ImageManagement::instance()->getImage(path);
+    if (!picture->isOpened() && !picture->openImageStaticParam()) {
+        ImageManagement::instance()->removeImage(path);
+        return;
+    }
+    const bool wasOpen = picture->isOpened();
+    if (!wasOpen && !picture->openImage()) {
+        qWarning() << "open infrared image failed";
+        return;
+    }
+    const QMap<qint64, Analyser_T> objects = picture->getAnalysers();
+    for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
+        if (reportanalyzeobjects::suits(elementType, object->analyserType))
+            addItem(object->name);
+    }
+    if (!wasOpen)
+        picture->closeImage();
+    connect(this, &QComboBox::currentTextChanged, this, &ReportAnalyzeObjectComboBox::onComboBoxIndexChanged);
+}
+
+void ReportAnalyzeObjectComboBox::setCurrentAnalyzeObject(const QString& objectName)
+{
+    const int index = findText(objectName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        setCurrentIndex(index);
+}
+
+void ReportAnalyzeObjectComboBox::onComboBoxIndexChanged(const QString& objectName)
+{
+    emit sigAnalyzeObjectSelected(objectName);
+}

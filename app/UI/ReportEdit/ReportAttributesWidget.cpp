@@ -1,0 +1,69 @@
+#include "UI/ReportEdit/ReportAttributesWidget.h"
+
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "UI/ReportEdit/PageAttributesWidget.h"
+#include "UI/ReportEdit/ReportPageSlot.h"
+
+#include "ui_ReportAttributesWidget.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+ReportAttributesWidget::ReportAttributesWidget(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ReportAttributesWidget>())
+{
+    ui->setupUi(this);
+    onLanguageChanged();
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ReportAttributesWidget::onLanguageChanged);
+    connect(ui->btnRightHide, &QPushButton::clicked, this, &ReportAttributesWidget::sigWidgetHide);
+}
+
+ReportAttributesWidget::~ReportAttributesWidget() = default;
+
+void ReportAttributesWidget::onLanguageChanged()
+{
+    ui->attributeTitleText->setText(translateKey("REPORT_ATTRIBUTES_SETTINGS"));
+    ui->btnRightHide->setAccessibleName(ui->attributeTitleText->text());
+}
+
+void ReportAttributesWidget::setCurrentEditDocument(ReportDocumentWidget* widget)
+{
+    if (widget == m_document)
+        return;
+    m_document = widget && widget->reportDocument() ? widget : nullptr;
+    m_page = m_document ? m_document->currentPage() : nullptr;
+    m_element = nullptr;
+    updateAttributeWidgets();
+}
+
+void ReportAttributesWidget::setCurrentEditPage(ReportPageCanvas* page)
+{
+    if (page == m_page)
+        return;
+    m_page = page;
+    m_element = nullptr;
+    updateAttributeWidgets();
+}
+
+void ReportAttributesWidget::setCurrentReportElement(QWidget* widget)
+{
+    if (widget == m_element)
+        return;
+    m_element = widget;
+    updateAttributeWidgets();
+}
+
+void ReportAttributesWidget::updateAttributeWidgets()
+{
+    ++m_refreshCount;
+    ui->widget_page_attributes->setCurrentEditDocument(m_document);
+}
+
+void ReportAttributesWidget::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "UI/ReportEdit/ReportDocumentWidget.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ReportAttributesWidget;
+}
+
+// The attribute panel at the right of the report editor: one titled, scrolling column holding the
+// page settings of the current report and, under them, the panel of the selected element. It is
+// told the current document, page and element widget, keeps them (not owned; a widget that goes
+// away counts as none) and rebinds its panels whenever one changes. Its hide button asks the page
+// to fold it away. GUI thread only.
+class ReportAttributesWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ReportAttributesWidget(QWidget* parent = nullptr);
+    ~ReportAttributesWidget() override;
+
+    ReportDocumentWidget* currentEditDocument() const { return m_document; }
+    ReportPageCanvas* currentEditPage() const { return m_page; }
+    QWidget* currentReportElement() const { return m_element; }
+    // How many times the panels were bound again (tests tell a repeated announcement from a rebind).
+    int refreshCount() const { return m_refreshCount; }
+
+signals:
+    void sigWidgetHide();
+
+public slots:
+    // A document widget without a report counts as none.
+    void setCurrentEditDocument(ReportDocumentWidget* widget);
+    void setCurrentEditPage(ReportPageCanvas* page);
+    void setCurrentReportElement(QWidget* widget);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void onLanguageChanged();
+    void updateAttributeWidgets();
+
+    std::unique_ptr<Ui::ReportAttributesWidget> ui;
+    QPointer<ReportDocumentWidget> m_document;
+    QPointer<ReportPageCanvas> m_page;
+    QPointer<QWidget> m_element;
+    int m_refreshCount = 0;
+};
