@@ -155,10 +155,11 @@ def button_glyphs():
     }
 
 
-def button_pictures():
+def button_pictures(glyphs=None):
+    """The five states of each 30 x 30 button of glyphs ({stem: glyph}; the function bar's by default)."""
     pictures = {}
     ground = rounded_rect(0, 0, BUTTON_SIZE, BUTTON_SIZE, 4)
-    for name, glyph in button_glyphs().items():
+    for name, glyph in (glyphs or button_glyphs()).items():
         for state, colour in STATE_GLYPHS.items():
             back = HIGHLIGHT + (255,) if state == "s" else STATE_GROUNDS[state]
             layers = ([(ground, back)] if back else []) + [(glyph, colour + (255,))]

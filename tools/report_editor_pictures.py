@@ -13,9 +13,10 @@ differ in colour only.
 """
 
 from dialog_picture_shapes import rounded_rect, union
-from page_pictures import BUTTON_SIZE, THIN, diagram_glyph, histogram_glyph, object_data_glyph, save_glyph
-from panel_pictures import (EDITION_HIGHLIGHT, HIGHLIGHT, STATE_GLYPHS, STATE_GROUNDS, alpha_mask, arrow_head, disc,
-                            draw, glyph_mask, polyline, segment)
+from page_pictures import (BUTTON_SIZE, THIN, button_pictures, diagram_glyph, histogram_glyph, object_data_glyph,
+                           save_glyph)
+from panel_pictures import (EDITION_HIGHLIGHT, HIGHLIGHT, STATE_GLYPHS, alpha_mask, arrow_head, disc, draw, glyph_mask,
+                            polyline, segment)
 
 REPORT_DIR = "app/resources/image/report/"
 EDITION_REPORT_DIR = "app/resources/image_Tavrik/report/"
@@ -74,17 +75,6 @@ def button_glyphs():
     }
 
 
-def button_pictures():
-    pictures = {}
-    ground = rounded_rect(0, 0, BUTTON_SIZE, BUTTON_SIZE, 4)
-    for name, glyph in button_glyphs().items():
-        for state, colour in STATE_GLYPHS.items():
-            back = HIGHLIGHT + (255,) if state == "s" else STATE_GROUNDS[state]
-            layers = ([(ground, back)] if back else []) + [(glyph, colour + (255,))]
-            pictures[f"{name}_{state}.png"] = draw(BUTTON_SIZE, BUTTON_SIZE, layers)
-    return pictures
-
-
 def add_tab(state):
     """The 32 x 24 add tab: a plus, brighter on a faint ground under the pointer and when pressed."""
     plus = union(segment(10, 12, 22, 12, THIN), segment(16, 6, 16, 18, THIN))
@@ -109,7 +99,7 @@ def preview(accent):
 
 def report_editor_pictures():
     """{path relative to the repository root: (width, height, RGBA rows)}."""
-    out = {REPORT_DIR + name: picture for name, picture in button_pictures().items()}
+    out = {REPORT_DIR + name: picture for name, picture in button_pictures(button_glyphs()).items()}
     for state in "nhp":
         out[f"{REPORT_DIR}title_report_add_{state}.png"] = add_tab(state)
     out[REPORT_DIR + "window_off_n.png"] = close_cross(False)
