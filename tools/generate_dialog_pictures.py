@@ -38,8 +38,8 @@ Output (relative to the repository root):
       their function bars' 15 icon buttons in five states each (page_save_n.png ... page_isotherm_d.png,
       30 x 30), the show-scale mark (22 x 22) and the strips that bring the side panels back
       (12 x 100, at rest and hovered)
-  app/resources/image/report/, image_Tavrik/report/: the report picture frames' placeholders
-      (tools/report_pictures.py)
+  app/resources/image/report/, image_Tavrik/report/: the report picture placeholders and the page
+      column's delete button (tools/report_pictures.py)
   app/resources/image/manager/: the file manager's folder icon (file.png) and the add and delete
       buttons of its dark lists (bot_add_*, bot_delete_*; tools/manager_pictures.py)
   app/resources/image/report/: the report editor's tool bar buttons in five states each
