@@ -47,6 +47,8 @@ Output (relative to the repository root):
       (title_report_add_n/_h/_p.png, 32 x 24), the tabs' close button (window_off_n/_h.png,
       16 x 16) and the logo preview's placeholder (preview_n.png, 120 x 60, also in image_Tavrik/;
       tools/report_editor_pictures.py)
+  app/resources/image/manager/: the file manager page's folder buttons and bar icons (folder_*,
+      bar_*), and edition 8's folder icon (tools/file_manager_pictures.py)
   app/resources/image/main/, image_Tavrik/main/: the menu bar's tool and frame buttons, the user
       pictures and the edition logos (tools/main_window_pictures.py)
   app/resources/image/public/tool_save_*, sidebar_unfold_r_*, sidebar_retract_l_*, image/manager/
@@ -90,6 +92,7 @@ from algorithm_pictures import algorithm_pictures
 from analyse_widget_pictures import analyse_widget_pictures
 from dialog_picture_shapes import (Canvas, check_palette_tool_pictures, coverage, palette_tool_pictures, png, polygon,
                                    rounded_rect, union)
+from file_manager_pictures import file_manager_pictures
 from generated_files import write_or_check
 from main_window_pictures import main_window_pictures
 from manager_pictures import manager_pictures
@@ -399,6 +402,7 @@ def outputs():
     files.update({path: png(width, height, rows) for path, (width, height, rows) in panel_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in analyse_widget_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in manager_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in file_manager_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in main_window_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in page_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in algorithm_pictures().items()})

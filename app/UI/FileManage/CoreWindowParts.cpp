@@ -1,6 +1,7 @@
 #include "UI/FileManage/CoreWindowParts.h"
 
 #include "UI/FileManage/CheckUpdateDialog.h"
+#include "UI/FileManage/FileManagerPage.h"
 #include "UI/FileManage/LoginDialog.h"
 #include "UI/FileManage/TaskAccountPage.h"
 #include "UI/HelpPage/HelpPage.h"
@@ -33,6 +34,9 @@ CoreWindowPage CoreWindowParts::createPage(int index)
 {
     CoreWindowPage page;
     switch (index) {
+    case 0:
+        page.widget = new FileManagerPage;
+        break;
     case 1: {
         auto* imagePage = new ImageAnalysePage;
         page.widget = imagePage;

@@ -22,16 +22,6 @@ const char kDateFormat[] = "yyyy-MM-dd";
 // The Id of the task a row of the task list shows; empty for a new task not stored yet.
 const int kTaskIdRole = Qt::UserRole;
 
-std::optional<QString> chooseConnection(QWidget* parent)
-{
-    SelectConnectType dialog(parent);
-    std::optional<QString> address;
-    QObject::connect(&dialog, &SelectConnectType::sglSelectConfirm, &dialog,
-                     [&address](const QString& fileUrl) { address = fileUrl; });
-    dialog.exec();
-    return address;
-}
-
 bool isBlank(const QString& text)
 {
     return text.trimmed().isEmpty();
@@ -49,7 +39,7 @@ void replaceEditText(QLineEdit* edit, const QString& text)
 
 LedgerDlg::LedgerDlg(QString ip, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::LedgerDlg>()), m_ip(std::move(ip)),
-      m_connectionChooser(&ledgerdlg::chooseConnection)
+      m_connectionChooser(&SelectConnectType::chooseAddress)
 {
     ui->setupUi(this);
     initWidgets();

@@ -33,6 +33,16 @@ SelectConnectType::SelectConnectType(QWidget* parent)
 
 SelectConnectType::~SelectConnectType() = default;
 
+std::optional<QString> SelectConnectType::chooseAddress(QWidget* parent)
+{
+    SelectConnectType dialog(parent);
+    std::optional<QString> address;
+    connect(&dialog, &SelectConnectType::sglSelectConfirm, &dialog,
+            [&address](const QString& fileUrl) { address = fileUrl; });
+    dialog.exec();
+    return address;
+}
+
 void SelectConnectType::updateTexts()
 {
     ui->retranslateUi(this);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class SelectConnectType;
@@ -26,6 +27,10 @@ public:
 
     explicit SelectConnectType(QWidget* parent = nullptr);
     ~SelectConnectType() override;
+
+    // Runs the dialog modally over parent: the confirmed address, or nothing when it was left
+    // otherwise.
+    static std::optional<QString> chooseAddress(QWidget* parent);
 
     // Applies the texts of the current language.
     void updateTexts();

@@ -256,6 +256,10 @@
         <translation>Delete folder</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_DELETE_FAIL</source>
+        <translation>These could not be deleted:</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
         <translation>The current operation will delete the local file. Are you sure to delete it?</translation>
     </message>
@@ -310,6 +314,10 @@
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
         <translation>Rename folder</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_SEARCH</source>
+        <translation>Search</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
@@ -370,6 +378,10 @@
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
         <translation>The current operation will delete the local folder. Are you sure to delete it?</translation>
+    </message>
+    <message>
+        <source>FOLDER_MANAGER_RENAME_FAIL</source>
+        <translation>The folder could not be renamed.</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>

@@ -1,0 +1,465 @@
+#include "UI/FileManage/FileManager.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/GlobalAttribute.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "Database/TableCommonSetting.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/VoiceNotePlayback.h"
+#include "UI/FileManage/ImageListManager.h"
+#include "UI/FileManage/ImageListSearch.h"
+#include "UI/FileManage/ImageListWidget.h"
+#include "UI/FileManage/ThumbnailMaker.h"
+#include "ui_FileManager.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace filemanager {
+
+const QSize kThumbnailRowSize(120, 150);
+const int kEditionWithOwnPictures = 8;
+
+using ThumbnailWatcher = QFutureWatcher<QVector<QImage>>;
+
+bool isInfraredName(const QString& name)
+{
+    return name.startsWith(QLatin1String("IRI")) || name.startsWith(QLatin1String("SRIR")) ||
+           name.startsWith(QLatin1String("PIR"));
+}
+
+// The scanner keeps the order in which the disk lists a folder, which on Linux is no order at all:
+// its two groups (infrared pictures first, then the rest) are put in name order, as a folder lists
+// them to the user.
+QList<FileSort> inFolderOrder(const QList<FileSort>& scanned)
+{
+    QList<FileSort> infrared;
+    QList<FileSort> others;
+    for (const FileSort& record : scanned)
+        (isInfraredName(record.fileName) ? infrared : others) << record;
+    ImageListSearch::sortList(infrared, SORT_NAME);
+    ImageListSearch::sortList(others, SORT_NAME);
+    return infrared + others;
+}
+
+} // namespace filemanager
+
+using namespace filemanager;
+
+FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FileManager>())
+{
+    qRegisterMetaType<QVector<QImage>>("QVector<QImage>");
+    ui->setupUi(this);
+
+    ImageListWidget* list = ui->FileListWidget;
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(QSize(thumbnailmaker::kSide, thumbnailmaker::kSide));
+    list->setSpacing(20);
+    list->setResizeMode(QListView::Adjust);
+    list->setMovement(QListView::Static);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    auto* searchLayout = new QHBoxLayout(ui->SearchEdit);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    searchLayout->addStretch();
+    m_searchButton = new QPushButton(ui->SearchEdit);
+    m_searchButton->setObjectName(QStringLiteral("searchButton"));
+    m_searchButton->setMaximumSize(18, 18);
+    m_searchButton->setCursor(Qt::ArrowCursor);
+    const QString folder = ConfigInfo::getVersionType() == kEditionWithOwnPictures ? QStringLiteral("image_Tavrik")
+                                                                                   : QStringLiteral("image");
+    m_searchButton->setStyleSheet(QStringLiteral("border-image: url(:/%1/manager/bot_search_n.png);").arg(folder));
+    searchLayout->addWidget(m_searchButton);
+
+    ui->thumbnailButton->setChecked(true);
+    ui->listButton->setChecked(false);
+
+    m_search = new ImageListSearch(this);
+    m_loadBox = new CustomLoadBox(this);
+    m_isDeleteFileLinkLocal =
+        TableCommonSetting::getSettingData(QStringLiteral("file_delete_link")).setting_value.toBool();
+    updateCountText();
+    updateTexts();
+    m_clickTimer = new QTimer(this);
+    m_clickTimer->setObjectName(QStringLiteral("clickTimer"));
+    m_clickTimer->setSingleShot(true);
+    connect(m_clickTimer, &QTimer::timeout, this, &FileManager::onListWidgetItemSignalClicked);
+    m_voicePollTimer = new QTimer(this);
+    m_voicePollTimer->setInterval(200);
+    connect(m_voicePollTimer, &QTimer::timeout, this, &FileManager::onVoicePollTimeout);
+
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &FileManager::updateTexts);
+    connect(list, &QListWidget::itemSelectionChanged, this, &FileManager::onItemSelectionChanged);
+    connect(list, &QListWidget::clicked, this, &FileManager::onListWidgetItemClicked);
+    connect(list, &QListWidget::doubleClicked, this, &FileManager::onListWidgetItemDoubleClicked);
+    connect(list, &ImageListWidget::sigKeyBoardDelete, this, &FileManager::onKeyBoardDelete);
+    connect(ui->thumbnailButton, &QPushButton::clicked, this, &FileManager::onThumbnailButtonClicked);
+    connect(ui->listButton, &QPushButton::clicked, this, &FileManager::onListButtonClicked);
+    connect(m_searchButton, &QPushButton::clicked, this, &FileManager::onSearchButtonClicked);
+    connect(ui->SearchEdit, &QLineEdit::returnPressed, this, &FileManager::onSearchButtonClicked);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateDeleteFileLinkLocal, this,
+            &FileManager::onUpdateDeleteFileLinkLocal);
+    connect(ImageListManager::instance(), &ImageListManager::sigFinished, this, &FileManager::onSetFolderPathFinished);
+    connect(ImageListManager::instance(), &ImageListManager::sigUpdateThumbImg, this, &FileManager::onImageUpdate);
+    connect(m_search, &ImageListSearch::sigSearchFinished, this, &FileManager::onSearchFinished);
+    connect(this, &FileManager::sigSendItem, this, &FileManager::onSendItem);
+}
+
+FileManager::~FileManager()
+{
+    // No thumbnail worker outlives the list; their pages are dropped with the watchers.
+    const QList<ThumbnailWatcher*> watchers = findChildren<ThumbnailWatcher*>();
+    for (ThumbnailWatcher* watcher : watchers) {
+        watcher->disconnect(this);
+        watcher->waitForFinished();
+    }
+    if (m_playback)
+        m_playback->stop();
+}
+
+ImageListWidget* FileManager::listWidget() const
+{
+    return ui->FileListWidget;
+}
+
+bool FileManager::isThumbnailMode() const
+{
+    return ui->FileListWidget->viewMode() == QListView::IconMode;
+}
+
+QString FileManager::countText() const
+{
+    return ui->label->text();
+}
+
+QString FileManager::headerText() const
+{
+    return ui->table->text();
+}
+
+void FileManager::updateCountText()
+{
+    ui->label->setText(translateKey("FILE_MANAGER_LABEL")
+                           .arg(m_fileList.size())
+                           .arg(ui->FileListWidget->selectedItems().size()));
+}
+
+void FileManager::updateTexts()
+{
+    // A cleared count stays empty until the next fill.
+    if (!ui->label->text().isEmpty())
+        updateCountText();
+    const QString thumbnails = translateKey("FILE_MANAGER_SHOW_THUMB");
+    const QString names = translateKey("FILE_MANAGER_SHOW_LIST");
+    ui->thumbnailButton->setToolTip(thumbnails);
+    ui->thumbnailButton->setAccessibleName(thumbnails);
+    ui->listButton->setToolTip(names);
+    ui->listButton->setAccessibleName(names);
+    m_searchButton->setAccessibleName(translateKey("FILE_MANAGER_SEARCH"));
+    ui->SearchEdit->setAccessibleName(translateKey("FILE_MANAGER_SEARCH"));
+}
+
+void FileManager::closeLoadBox()
+{
+    m_loadBox->onCloseTimeOut();
+}
+
+void FileManager::setReachedBottomConnected(bool connected)
+{
+    if (connected == m_reachedBottomConnected)
+        return;
+    m_reachedBottomConnected = connected;
+    if (connected)
+        connect(ui->FileListWidget, &ImageListWidget::sigReachedBottom, this, &FileManager::onReachedBottom);
+    else
+        disconnect(ui->FileListWidget, &ImageListWidget::sigReachedBottom, this, &FileManager::onReachedBottom);
+}
+
+void FileManager::onItemClicked(QString path, QString tableName)
+{
+    if (m_scanning)
+        return;
+    m_scanning = true;
+    // A thumbnail page still on its way belongs to the folder shown before.
+    ++m_fillGeneration;
+    m_loadBox->startLoading();
+    m_folderPath = path;
+    ui->table->setText(tableName.replace(QLatin1Char('/'), QLatin1String(" > ")));
+    ImageListManager::instance()->setFolderPath(path);
+}
+
+void FileManager::onSetFolderPathFinished()
+{
+    // Another folder's scan (an older request, or one of another page) is not this list's.
+    if (m_folderPath.isEmpty() || ImageListManager::instance()->getFolderPath() != m_folderPath) {
+        if (m_scanning) {
+            m_scanning = false;
+            closeLoadBox();
+        }
+        return;
+    }
+    m_scanning = false;
+    m_fileList = inFolderOrder(ImageListManager::instance()->getFileList());
+    fillImageList();
+}
+
+void FileManager::onSearchButtonClicked()
+{
+    if (m_folderPath.isEmpty())
+        return;
+    m_loadBox->startLoading();
+    m_search->startSearch(m_sortType, ui->SearchEdit->text());
+}
+
+void FileManager::onSearchFinished()
+{
+    m_fileList = m_search->getFileList();
+    fillImageList();
+}
+
+void FileManager::onSortIndexChanged(int index)
+{
+    m_sortType = index;
+    if (m_folderPath.isEmpty() || index < SORT_NAME || index > SORT_COLLECT)
+        return;
+    m_loadBox->startLoading();
+    m_search->startSearch(index, ui->SearchEdit->text());
+}
+
+void FileManager::onClearFileInfo()
+{
+    m_folderPath.clear();
+    m_fileList.clear();
+    ++m_fillGeneration;
+    ui->table->clear();
+    ui->FileListWidget->clear();
+    ui->label->clear();
+}
+
+void FileManager::onThumbnailButtonClicked()
+{
+    ui->FileListWidget->setViewMode(QListView::IconMode);
+    ui->FileListWidget->setIconSize(QSize(thumbnailmaker::kSide, thumbnailmaker::kSide));
+    ui->FileListWidget->setSpacing(20);
+    fillImageList();
+    ui->thumbnailButton->setChecked(true);
+    ui->listButton->setChecked(false);
+}
+
+void FileManager::onListButtonClicked()
+{
+    ui->FileListWidget->setViewMode(QListView::ListMode);
+    ui->FileListWidget->setIconSize(QSize(20, 20));
+    ui->FileListWidget->setSpacing(0);
+    fillImageList();
+    ui->thumbnailButton->setChecked(false);
+    ui->listButton->setChecked(true);
+}
+
+void FileManager::appendRow(const FileSort& entry, const QImage* thumbnail)
+{
+    auto* item = new QListWidgetItem(entry.fileName);
+    item->setToolTip(entry.filePath);
+    if (thumbnail) {
+        item->setIcon(QIcon(QPixmap::fromImage(*thumbnail)));
+        item->setSizeHint(kThumbnailRowSize);
+    }
+    ui->FileListWidget->addItem(item);
+}
+
+void FileManager::fillImageList()
+{
+    setReachedBottomConnected(false);
+    const quint64 generation = ++m_fillGeneration;
+    if (isThumbnailMode()) {
+        auto* watcher = new ThumbnailWatcher(this);
+        const int num = kFirstThumbnailPage;
+        connect(watcher, &ThumbnailWatcher::finished, this, [this, watcher, num, generation]() {
+            watcher->deleteLater();
+            emit sigSendItem(QVariant::fromValue(watcher->result()), 0, num, generation);
+        });
+        watcher->setFuture(QtConcurrent::run(&thumbnailmaker::makeThumbnails, m_fileList, 0, num));
+        return;
+    }
+    ui->FileListWidget->clear();
+    for (int i = 0; i < kFirstListPage && i < m_fileList.size(); ++i)
+        appendRow(m_fileList.at(i), nullptr);
+    updateCountText();
+    setReachedBottomConnected(true);
+    closeLoadBox();
+    emit sigFillCompleted();
+}
+
+void FileManager::onSendItem(QVariant var, int begin, int num, quint64 generation)
+{
+    // A page of an older fill shows pictures under names that are no longer there.
+    if (generation != m_fillGeneration)
+        return;
+    const QVector<QImage> images = var.value<QVector<QImage>>();
+    if (begin == 0)
+        ui->FileListWidget->clear();
+    for (int i = begin; i < begin + num && i < m_fileList.size() && i - begin < images.size(); ++i)
+        appendRow(m_fileList.at(i), &images.at(i - begin));
+    updateCountText();
+    setReachedBottomConnected(true);
+    closeLoadBox();
+    emit sigFillCompleted();
+}
+
+void FileManager::onReachedBottom()
+{
+    const int rows = ui->FileListWidget->count();
+    const bool thumbnails = isThumbnailMode();
+    for (int i = rows; i < rows + kLaterPage && i < m_fileList.size(); ++i) {
+        if (thumbnails) {
+            const QImage thumbnail = thumbnailmaker::makeThumbnail(m_fileList.at(i));
+            appendRow(m_fileList.at(i), &thumbnail);
+        } else {
+            appendRow(m_fileList.at(i), nullptr);
+        }
+    }
+}
+
+void FileManager::onItemSelectionChanged()
+{
+    updateCountText();
+    const int selected = ui->FileListWidget->selectedItems().size();
+    if (selected > 1) {
+        emit sigSendNotes(false, false, false);
+    } else if (selected == 0) {
+        emit sigClearImageInfo();
+        emit sigSendNotes(false, false, false);
+    }
+}
+
+void FileManager::onListWidgetItemClicked()
+{
+    m_clickTimer->start(kClickDelayMs);
+}
+
+void FileManager::onListWidgetItemSignalClicked()
+{
+    m_clickTimer->stop();
+    emit sigClearImageInfo();
+    m_showVisibleNext = true;
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    InfraredImage* image = ImageManagement::instance()->getImage(path);
+    const bool wasOpen = image->isOpened();
+    if (!wasOpen && !image->openImage()) {
+        emit sigSendNotes(false, false, false);
+        return;
+    }
+    const IMAGE_PARAMETERS parameters = image->getImageParameters();
+    if (ui->FileListWidget->selectedItems().size() == 1) {
+        emit sigSendNotes(true, parameters.base.audioPresent != 0, parameters.base.gpsPresent);
+        if (parameters.base.gpsPresent)
+            emit sigSendPos(parameters.base.longitude, parameters.base.latitude, parameters.base.altitude);
+    } else {
+        emit sigSendNotes(false, false, false);
+    }
+    const IMAGE_MEASURE_TEMP_PARAM temperatures = image->getMeasureTempParam();
+    if (!wasOpen)
+        image->closeImage();
+    emit sigImageItemClicked(QVariant::fromValue(parameters), QVariant::fromValue(temperatures), path);
+}
+
+void FileManager::onListWidgetItemDoubleClicked()
+{
+    m_clickTimer->stop();
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
+        return;
+    }
+    InfraredImage* image = ImageManagement::instance()->getImage(path);
+    if (!image->isOpened() && !image->openImageStaticParam()) {
+        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
+        return;
+    }
+    emit ImageManagement::instance()->sigImageSingleAnalysis(image->getImageId(), false);
+}
+
+void FileManager::onThumbnailClicked()
+{
+    const QString path = currentPath();
+    if (path.isEmpty())
+        return;
+    for (const FileSort& entry : qAsConst(m_fileList)) {
+        if (entry.filePath != path || entry.visiblePath.isEmpty())
+            continue;
+        emit sigThumbnailImageClicked(m_showVisibleNext ? entry.visiblePath : entry.filePath);
+        m_showVisibleNext = !m_showVisibleNext;
+        return;
+    }
+}
+
+void FileManager::refreshItemThumbnail(QListWidgetItem* item)
+{
+    FileSort entry;
+    entry.filePath = item->toolTip();
+    entry.visiblePath = thumbnailmaker::partnerPath(entry.filePath);
+    item->setIcon(QIcon(QPixmap::fromImage(thumbnailmaker::makeThumbnail(entry))));
+}
+
+void FileManager::onImageUpdate(QStringList path_list)
+{
+    if (!isThumbnailMode())
+        return;
+    const QList<QListWidgetItem*> selected = ui->FileListWidget->selectedItems();
+    for (QListWidgetItem* item : selected) {
+        if (path_list.contains(item->toolTip()))
+            refreshItemThumbnail(item);
+    }
+}
+
+void FileManager::onUpdateDeleteFileLinkLocal(bool isLinked)
+{
+    m_isDeleteFileLinkLocal = isLinked;
+}
+
+QList<QListWidgetItem*> FileManager::selectedRows() const
+{
+    QList<QListWidgetItem*> selected = ui->FileListWidget->selectedItems();
+    const QListWidget* list = ui->FileListWidget;
+    std::sort(selected.begin(), selected.end(),
+              [list](QListWidgetItem* a, QListWidgetItem* b) { return list->row(a) < list->row(b); });
+    return selected;
+}
+
+QStringList FileManager::selectedPaths() const
+{
+    QStringList paths;
+    const QList<QListWidgetItem*> selected = selectedRows();
+    for (const QListWidgetItem* item : selected)
+        paths << item->toolTip();
+    return paths;
+}
+
+QString FileManager::currentPath() const
+{
+    const QListWidgetItem* item = ui->FileListWidget->currentItem();
+    return item ? item->toolTip() : QString();
+}
+
+void FileManager::showWarning(const QString& text)
+{
+    auto* box = new CustomWarningBox(this);
+    box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box->setText(text);
+    box->exec();
+    box->deleteLater();
+}

@@ -1,0 +1,185 @@
+// The file manager's operations on the selected pictures.
+
+#include "UI/FileManage/FileManager.h"
+
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
+#include "UI/Common/CustomTipsBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/VoiceNotePlayback.h"
+#include "UI/FileManage/AnnotationDlg.h"
+#include "UI/FileManage/ImageListWidget.h"
+#include "UI/FileManage/PictureRename.h"
+#include "UI/FileManage/PictureSelectionWork.h"
+#include "UI/FileManage/QuickReportWizard.h"
+#include "ui_FileManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+void FileManager::onKeyBoardDelete()
+{
+    if (ui->FileListWidget->selectedItems().isEmpty()) {
+        showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
+        return;
+    }
+    if (!m_isDeleteFileLinkLocal) {
+        deleteSelectedItems();
+        return;
+    }
+    auto* box = new CustomTipsBox(ui->FileListWidget);
+    box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box->setText(QStringLiteral("FILE_MANAGER_DELETE_TIPS"));
+    connect(box, &CustomTipsBox::sglSelectConfirm, this, &FileManager::deleteSelectedItems);
+    box->exec();
+    box->deleteLater();
+}
+
+void FileManager::deleteSelectedItems()
+{
+    const QList<QListWidgetItem*> selected = selectedRows();
+    QStringList failed;
+    for (QListWidgetItem* item : selected) {
+        if (m_isDeleteFileLinkLocal) {
+            // A row whose files stay on disk stays in the view, so the user still sees them.
+            const QStringList left = pictureselection::deletePictureFiles(item->toolTip());
+            if (!left.isEmpty()) {
+                failed << left;
+                continue;
+            }
+        }
+        delete item;
+    }
+    if (failed.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& path : qAsConst(failed))
+        shown << QDir::toNativeSeparators(path);
+    auto* box = new CustomWarningBox(ui->FileListWidget);
+    box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box->setText(translateKey("FILE_MANAGER_DELETE_FAIL") + QLatin1Char('\n') + shown.join(QLatin1Char('\n')));
+    box->exec();
+    box->deleteLater();
+}
+
+void FileManager::onRenameButtonClicked()
+{
+    // The rescan that follows comes back through onSetFolderPathFinished, without busy box.
+    renameSelectedPictures(ui->FileListWidget, selectedPaths());
+}
+
+void FileManager::onTextNotesButtonClicked()
+{
+    const QString path = currentPath();
+    if (path.isEmpty()) {
+        showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
+        return;
+    }
+    InfraredImage* image = ImageManagement::instance()->getImage(path);
+    // Open on another page (or unreadable): that page owns the picture and its unsaved state.
+    if (!image->openImage())
+        return;
+    AnnotationDlg dialog;
+    dialog.setText(image->getImageParameters().mark.textNotes);
+    if (dialog.exec() == QDialog::Accepted && !dialog.getText().isEmpty()) {
+        image->setTextNotes(dialog.getText());
+        if (!image->saveImage())
+            showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
+    }
+    image->closeImage();
+}
+
+void FileManager::onVoiceNotesButtonCliked()
+{
+    if (!m_playback)
+        m_playback = std::make_unique<VoiceNotePlayback>();
+    if (m_playback->isPlaying()) {
+        m_voicePollTimer->stop();
+        m_playback->stop();
+        emit sigVoiceNotesButtonChecked(false);
+        return;
+    }
+    bool started = false;
+    const QString path = currentPath();
+    InfraredImage* image = path.isEmpty() ? nullptr : ImageManagement::instance()->getImage(path);
+    if (image && image->openImage()) {
+        QByteArray bytes(qMax(0, image->getAudioLength()), Qt::Uninitialized);
+        const bool read = !bytes.isEmpty() && image->getAudioData(bytes.data());
+        image->closeImage();
+        // Nothing plays when the note could not be read or written.
+        started = read && m_playback->start(bytes);
+    }
+    if (started)
+        m_voicePollTimer->start();
+    emit sigVoiceNotesButtonChecked(started);
+}
+
+void FileManager::onVoicePollTimeout()
+{
+    if (m_playback && m_playback->finishIfEnded()) {
+        m_voicePollTimer->stop();
+        emit sigVoiceNotesButtonChecked(false);
+    }
+}
+
+void FileManager::onFastReportButtonClicked()
+{
+    QuickReportWizardRequest request;
+    request.imageIds = pictureselection::collectImageIds(selectedPaths());
+    request.coverTemplateId = m_coverTemplateId;
+    request.contentTemplateId = m_contentTemplateId;
+    request.parent = ui->FileListWidget;
+    const QuickReportWizardResult result = QuickReportWizard::run(request);
+    if (!result.accepted)
+        return;
+    m_coverTemplateId = result.coverTemplateId;
+    m_contentTemplateId = result.contentTemplateId;
+}
+
+void FileManager::onExportReportButtonClicked()
+{
+    const QStringList paths = selectedPaths();
+    if (paths.isEmpty()) {
+        showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
+        return;
+    }
+    const QStringList ids = pictureselection::collectImageIds(paths);
+    if (ids.isEmpty()) {
+        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
+        return;
+    }
+    emit ImageManagement::instance()->sigImageReport(ids);
+}
+
+void FileManager::onSmartAnalyseButtonClicked()
+{
+    if (ui->FileListWidget->selectedItems().isEmpty()) {
+        showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
+        return;
+    }
+    const QString path = currentPath();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
+        return;
+    }
+    InfraredImage* image = ImageManagement::instance()->getImage(path);
+    if (!image->isOpened() && !image->openImageStaticParam()) {
+        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
+        return;
+    }
+    emit ImageManagement::instance()->sigImageSingleAnalysis(image->getImageId(), true);
+}
+
+void FileManager::onBatchAnalyse()
+{
+    const QStringList paths = selectedPaths();
+    if (paths.isEmpty()) {
+        showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
+        return;
+    }
+    const QStringList ids = pictureselection::collectImageIds(paths);
+    if (!ids.isEmpty())
+        emit ImageManagement::instance()->sigImageBatchAnalysis(ids);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "UI/FileManage/FileSort.h"
+
+#include <QImage>
+#include <QList>
+#include <QVector>
+
+// The file manager's thumbnails: 120 x 120 transparent pictures with a grey frame around the picture
+// scaled into them, the visible partner inset in its bottom-right quarter. The file's own JPEG view
+// serves when it reads and is at least 90 x 90; otherwise the radiometric data are rendered by a
+// picture object of the maker's own, so pictures open on other pages are never touched. Plain
+// images only, so any thread may make them.
+namespace thumbnailmaker {
+
+constexpr int kSide = 120;
+constexpr int kMinimumViewSide = 90;
+
+// The thumbnail of one entry; an empty transparent canvas when nothing reads.
+QImage makeThumbnail(const FileSort& entry);
+// The thumbnails of entries begin .. begin + num - 1 that exist.
+QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num);
+// The picture put onto the canvas (view or rendering, with the inset); null when nothing reads.
+QImage thumbnailPicture(const FileSort& entry);
+// The picture placed on the canvas with its frame.
+QImage placeOnCanvas(const QImage& picture);
+// The visible partner of an infrared file name by its prefix ("IRI" -> "VIS", "SRIR" -> "SRVI",
+// "PIR" -> "PVI"), in the same folder; empty for other names.
+QString partnerPath(const QString& path);
+
+} // namespace thumbnailmaker

@@ -1,0 +1,353 @@
+// The file manager's image list on folders made at test time: filling page by page with the count,
+// stale pages and scans, clicks on pictures, thumbnails pixel by pixel, and the keys.
+
+#include "UI/FileManage/FileManager.h"
+
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/FileManage/ImageListManager.h"
+#include "UI/FileManage/ImageListWidget.h"
+#include "UI/FileManage/ThumbnailMaker.h"
+
+#include "FileManagerTestSupport.h"
+
+#include "calorix/testsupport/DialogAnswerer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using calorix::testsupport::DialogAnswerer;
+
+namespace calorix::apptest {
+
+namespace {
+
+class FileManagerListTest : public FileManagerTest {
+protected:
+    FileManagerListTest()
+    {
+        m_list = std::make_unique<FileManager>();
+        m_list->resize(900, 600);
+        m_list->show();
+    }
+    ~FileManagerListTest() override
+    {
+        ImageListManager::setWorkerHookForTesting({});
+        m_list.reset();
+    }
+
+    FileManager& list() { return *m_list; }
+    ImageListWidget* view() { return m_list->listWidget(); }
+    // Shows the folder as the tree's click does and waits for its fill.
+    void showFolder(const QString& relativePath)
+    {
+        ASSERT_TRUE(fillAfter(list(), [&] { list().onItemClicked(folderPath(relativePath), relativePath); }));
+    }
+    void makeEmptyPictures(const QString& folder, int count)
+    {
+        makeFolders({folder});
+        for (int i = 0; i < count; ++i)
+            writeFile(folderPath(QStringLiteral("%1/p%2.jpg").arg(folder).arg(i, 3, 10, QLatin1Char('0'))), {});
+    }
+    void selectRows(const QList<int>& rows)
+    {
+        view()->clearSelection();
+        for (int row : rows)
+            view()->item(row)->setSelected(true);
+        view()->setCurrentRow(rows.last(), QItemSelectionModel::Current);
+    }
+
+    std::unique_ptr<FileManager> m_list;
+};
+
+TEST_F(FileManagerListTest, FillsPageByPageAndCountsTheWholeList)
+{
+    makeFolders({"empty"});
+    showFolder("empty");
+    EXPECT_EQ(view()->count(), 0);
+    EXPECT_EQ(list().countText(), "0 items (select 0)");
+    EXPECT_FALSE(list().loadBox()->isVisible());
+    EXPECT_FALSE(list().isScanning());
+
+    makeEmptyPictures("many", 250);
+    showFolder("many");
+    EXPECT_EQ(list().headerText(), "many");
+    EXPECT_EQ(view()->count(), 80);
+    EXPECT_EQ(list().countText(), "250 items (select 0)");
+    emit view()->sigReachedBottom();
+    EXPECT_EQ(view()->count(), 100);
+    EXPECT_FALSE(view()->item(99)->icon().isNull());
+    ASSERT_TRUE(fillAfter(list(), [&] { list().onListButtonClicked(); }));
+    EXPECT_EQ(view()->count(), 100);
+    EXPECT_TRUE(view()->item(0)->icon().isNull());
+    EXPECT_EQ(view()->item(0)->toolTip(), folderPath("many/p000.jpg"));
+    emit view()->sigReachedBottom();
+    EXPECT_EQ(view()->count(), 120);
+    EXPECT_EQ(list().countText(), "250 items (select 0)");
+
+    makeEmptyPictures("some", 85);
+    list().onThumbnailButtonClicked();
+    // Until the page arrives the end of the scroll bar adds nothing.
+    emit view()->sigReachedBottom();
+    EXPECT_EQ(view()->count(), 120);
+    ASSERT_TRUE(fillAfter(list(), [&] { list().onItemClicked(folderPath("some"), "a/some"); }));
+    EXPECT_EQ(list().headerText(), "a > some");
+    EXPECT_EQ(view()->count(), 80);
+    EXPECT_EQ(list().fileList().size(), 85);
+    emit view()->sigReachedBottom();
+    EXPECT_EQ(view()->count(), 85);
+    emit view()->sigReachedBottom();
+    EXPECT_EQ(view()->count(), 85);
+
+    list().onClearFileInfo();
+    EXPECT_EQ(view()->count(), 0);
+    EXPECT_EQ(list().countText(), QString());
+    EXPECT_EQ(list().headerText(), QString());
+}
+
+TEST_F(FileManagerListTest, PagesOfOlderFillsAndScansOfOtherFoldersShowNothing)
+{
+    makeEmptyPictures("first", 3);
+    makeEmptyPictures("second", 2);
+    showFolder("first");
+    const QStringList firstRows = rowTexts(view());
+
+    // A page that belongs to an earlier fill.
+    const QVector<QImage> stale(3, QImage(120, 120, QImage::Format_ARGB32));
+    list().onSendItem(QVariant::fromValue(stale), 0, 80, list().fillGeneration() - 1);
+    EXPECT_EQ(rowTexts(view()), firstRows);
+
+    // A rescan of the first folder (as after a rename) ends while the second folder's scan runs.
+    QSemaphore firstMayEnd, secondMayEnd;
+    ImageListManager::setWorkerHookForTesting([&](const QString& folder) {
+        (folder == folderPath("first") ? firstMayEnd : secondMayEnd).acquire();
+    });
+    QSignalSpy finished(ImageListManager::instance(), &ImageListManager::sigFinished);
+    ImageListManager::instance()->setFolderPath(folderPath("first"));
+    list().onItemClicked(folderPath("second"), "second");
+    list().onItemClicked(folderPath("first"), "first");
+    EXPECT_EQ(list().headerText(), "second");
+    firstMayEnd.release();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(rowTexts(view()), firstRows);
+    ASSERT_TRUE(fillAfter(list(), [&] { secondMayEnd.release(); }));
+    EXPECT_EQ(rowTexts(view()), (QStringList{"p000.jpg", "p001.jpg"}));
+}
+
+TEST_F(FileManagerListTest, AClickSendsThePictureAndTheNotesItAllows)
+{
+    writePicture("shots/IRI_1.jpg", 160, 120, true, true);
+    writePicture("shots/IRI_2.jpg");
+    writeFile(folderPath("shots/broken.jpg"), "not a picture");
+    ASSERT_TRUE(fillAfter(list(), [&] { list().onListButtonClicked(); }));
+    showFolder("shots");
+    ASSERT_EQ(rowTexts(view()), (QStringList{"IRI_1.jpg", "IRI_2.jpg", "broken.jpg"}));
+    InfraredImage* openElsewhere = ImageManagement::instance()->getImage(folderPath("shots/IRI_2.jpg"));
+    ASSERT_TRUE(openElsewhere->openImage());
+
+    struct Case {
+        const char* name;
+        QList<int> rows;
+        QList<QVariant> notes;
+        bool sendsPicture;
+        bool sendsPosition;
+    } cases[] = {
+        {"voice and position", {0}, {true, true, true}, true, true},
+        {"open on another page", {1}, {true, false, false}, true, false},
+        {"unreadable", {2}, {false, false, false}, false, false},
+        {"two selected", {1, 0}, {false, false, false}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectRows(c.rows);
+        QSignalSpy picture(&list(), &FileManager::sigImageItemClicked);
+        QSignalSpy notes(&list(), &FileManager::sigSendNotes);
+        QSignalSpy position(&list(), &FileManager::sigSendPos);
+        QSignalSpy cleared(&list(), &FileManager::sigClearImageInfo);
+        list().onListWidgetItemSignalClicked();
+        EXPECT_EQ(cleared.count(), 1);
+        ASSERT_EQ(notes.count(), 1);
+        EXPECT_EQ(notes.at(0), c.notes);
+        ASSERT_EQ(picture.count(), c.sendsPicture ? 1 : 0);
+        if (c.sendsPicture) {
+            EXPECT_EQ(picture.at(0).at(2).toString(), view()->item(c.rows.last())->toolTip());
+        }
+        ASSERT_EQ(position.count(), c.sendsPosition ? 1 : 0);
+        if (c.sendsPosition) {
+            const IMAGE_PARAMETERS sent = picture.at(0).at(0).value<IMAGE_PARAMETERS>();
+            EXPECT_EQ(position.at(0), (QList<QVariant>{sent.base.longitude, sent.base.latitude, sent.base.altitude}));
+            EXPECT_GT(sent.base.latitude, 47.0);
+        }
+    }
+    EXPECT_TRUE(openElsewhere->isOpened());
+    EXPECT_FALSE(ImageManagement::instance()->getImage(folderPath("shots/IRI_1.jpg"))->isOpened());
+    openElsewhere->closeImage();
+
+    // A double click goes to the image page and never also runs the single click.
+    const struct {
+        int row;
+        const char* shown;
+        bool analysed;
+    } doubleClicks[] = {{0, "", true}, {2, "IMAGE_ANALYSE_OPEN_FAIL", false}, {1, "IMAGE_CANNOT_FIND_FILE", false}};
+    QFile::remove(folderPath("shots/IRI_2.jpg"));
+    auto* clickTimer = list().findChild<QTimer*>(QStringLiteral("clickTimer"));
+    for (const auto& c : doubleClicks) {
+        SCOPED_TRACE(c.row);
+        selectRows({c.row});
+        QSignalSpy analysis(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis);
+        DialogAnswerer answerer;
+        if (*c.shown)
+            answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        const QRect cell = view()->visualItemRect(view()->item(c.row));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        EXPECT_TRUE(clickTimer->isActive());
+        // The release that ends a double click reports one more click.
+        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        EXPECT_FALSE(clickTimer->isActive());
+        ASSERT_EQ(analysis.count(), c.analysed ? 1 : 0);
+        if (c.analysed) {
+            EXPECT_EQ(analysis.at(0).at(1).toBool(), false);
+        }
+        ASSERT_EQ(answerer.seen().size(), *c.shown ? 1 : 0);
+    }
+}
+
+TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysStayInTheList)
+{
+    makeFolders({"pair"});
+    writeFile(folderPath("pair/IRI_1.jpg"), "x");
+    writeFile(folderPath("pair/VIS_1.jpg"), "x");
+    writeFile(folderPath("pair/lone.jpg"), "x");
+    ASSERT_TRUE(fillAfter(list(), [&] { list().onListButtonClicked(); }));
+    showFolder("pair");
+    ASSERT_EQ(rowTexts(view()), (QStringList{"IRI_1.jpg", "lone.jpg"}));
+
+    selectRows({0});
+    list().onListWidgetItemSignalClicked();
+    QSignalSpy shown(&list(), &FileManager::sigThumbnailImageClicked);
+    for (int i = 0; i < 3; ++i)
+        list().onThumbnailClicked();
+    EXPECT_EQ(shown, (QList<QList<QVariant>>{{folderPath("pair/VIS_1.jpg")}, {folderPath("pair/IRI_1.jpg")},
+                                             {folderPath("pair/VIS_1.jpg")}}));
+    selectRows({1});
+    list().onThumbnailClicked();
+    EXPECT_EQ(shown.count(), 3);
+
+    QSignalSpy deleteKey(view(), &ImageListWidget::sigKeyBoardDelete);
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Up);
+    QTest::keyClick(view(), Qt::Key_Down);
+    EXPECT_EQ(view()->currentRow(), 1);
+    QTest::keyClick(view(), Qt::Key_Delete);
+    EXPECT_EQ(deleteKey.count(), 1);
+
+    // A sort index outside the box's starts nothing.
+    list().onSortIndexChanged(7);
+    EXPECT_FALSE(list().loadBox()->isVisible());
+}
+
+QColor pixel(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+bool isReddish(const QColor& colour)
+{
+    return colour.red() > 150 && colour.blue() < 100 && colour.alpha() == 255;
+}
+
+bool isBluish(const QColor& colour)
+{
+    return colour.blue() > 150 && colour.red() < 100 && colour.alpha() == 255;
+}
+
+TEST_F(FileManagerListTest, ThumbnailsFrameThePictureAndInsetTheTurnedPartner)
+{
+    const QColor frame(102, 102, 102);
+    FileSort landscape;
+    landscape.filePath = writePicture("t/IRI_wide.jpg", 160, 120);
+    landscape.visiblePath = writeVisible("t/VIS_wide.jpg", 160, 120, Qt::red);
+    const QImage wide = thumbnailmaker::makeThumbnail(landscape);
+    ASSERT_EQ(wide.size(), QSize(120, 120));
+    // 160 x 120 scaled to width 115 is about 86 high: at the bottom, 2 from the left.
+    int top = 0;
+    while (top < 120 && pixel(wide, 60, top).alpha() == 0)
+        ++top;
+    EXPECT_TRUE(top == 33 || top == 34) << top;
+    EXPECT_EQ(pixel(wide, 2, top), frame);
+    EXPECT_EQ(pixel(wide, 117, 100), frame);
+    EXPECT_EQ(pixel(wide, 60, 119), frame);
+    EXPECT_EQ(pixel(wide, 1, 60).alpha(), 0);
+    EXPECT_EQ(pixel(wide, 118, 60).alpha(), 0);
+    EXPECT_TRUE(isReddish(pixel(wide, 100, 100)));
+    EXPECT_FALSE(isReddish(pixel(wide, 20, 50)));
+
+    FileSort portrait;
+    portrait.filePath = writePicture("t/IRI_tall.jpg", 96, 160);
+    const QImage tall = thumbnailmaker::makeThumbnail(portrait);
+    EXPECT_EQ(pixel(tall, 60, 0), frame);
+    EXPECT_EQ(pixel(tall, 0, 60).alpha(), 0);
+    EXPECT_EQ(pixel(tall, 119, 60).alpha(), 0);
+    EXPECT_EQ(pixel(tall, 60, 119).alpha(), 0);
+
+    // The partner's top half is red, its bottom half blue; the inset shows it turned as its
+    // orientation says.
+    QImage halves(160, 120, QImage::Format_RGB32);
+    halves.fill(Qt::blue);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 160; ++x)
+            halves.setPixelColor(x, y, Qt::red);
+    const struct {
+        int orientation;
+        QPoint redAt;
+        QPoint blueAt;
+    } turns[] = {
+        {1, {120, 64}, {120, 116}},
+        {6, {150, 80}, {85, 80}},
+        {8, {85, 80}, {150, 80}},
+        {3, {120, 116}, {120, 64}},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.orientation);
+        const QString visible =
+            writeVisibleImage(QStringLiteral("o%1/VIS_a.jpg").arg(turn.orientation), halves, turn.orientation);
+        FileSort entry;
+        entry.filePath = writePicture(QStringLiteral("o%1/IRI_a.jpg").arg(turn.orientation), 160, 120);
+        entry.visiblePath = visible;
+        const QImage picture = thumbnailmaker::thumbnailPicture(entry);
+        ASSERT_EQ(picture.size(), QSize(160, 120));
+        EXPECT_TRUE(isReddish(pixel(picture, turn.redAt.x(), turn.redAt.y())));
+        EXPECT_TRUE(isBluish(pixel(picture, turn.blueAt.x(), turn.blueAt.y())));
+        EXPECT_FALSE(isReddish(pixel(picture, 40, 30)) || isBluish(pixel(picture, 40, 30)));
+    }
+
+    // A view under 90 x 90 is rendered from the radiometric data by a picture object of the maker's
+    // own, also while the page's picture is open.
+    FileSort small;
+    small.filePath = writePicture("t/IRI_small.jpg", 80, 60);
+    InfraredImage* shared = ImageManagement::instance()->getImage(small.filePath);
+    ASSERT_TRUE(shared->openImage());
+    const QImage sharedRendering = shared->getIrImage();
+    const QImage rendered = thumbnailmaker::thumbnailPicture(small);
+    EXPECT_EQ(rendered.size(), sharedRendering.size());
+    EXPECT_NE(rendered.size(), QSize(80, 60));
+    EXPECT_TRUE(shared->isOpened());
+    EXPECT_EQ(shared->getIrImage(), sharedRendering);
+    shared->closeImage();
+
+    FileSort nothing;
+    nothing.filePath = folderPath("t/missing.jpg");
+    const QImage empty = thumbnailmaker::makeThumbnail(nothing);
+    EXPECT_EQ(empty.size(), QSize(120, 120));
+    EXPECT_EQ(pixel(empty, 60, 60).alpha(), 0);
+}
+
+} // namespace
+
+} // namespace calorix::apptest
