@@ -15,8 +15,7 @@ has the same shape.
 
 import sys
 
-from dialog_picture_shapes import coverage
-from manager_pictures import folder_picture
+from manager_pictures import folder_picture, single_colour_rows
 
 MANAGER_DIR = "app/resources/image/manager/"
 # Edition 8 takes the folder icon from its own folder; it is the same picture.
@@ -69,15 +68,10 @@ def bar_sort(px, py):
 
 
 def single_colour(size, inside, colour):
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            alpha = round(coverage(inside, x, y) * 255)
-            row += list(colour) + [alpha] if alpha else [0, 0, 0, 0]
+    rows = single_colour_rows(size, inside, colour)
+    for y, row in enumerate(rows):
         if y in (0, size - 1) and any(row[3::4]) or row[3] or row[-1]:
             sys.exit("generate_dialog_pictures: a file manager picture touches its border")
-        rows.append(row)
     return size, size, rows
 
 

@@ -73,7 +73,8 @@ def folder_part(px, py):
     return 0
 
 
-def single_colour_picture(size, inside, colour):
+def single_colour_rows(size, inside, colour):
+    """RGBA rows of a size x size picture: colour where inside covers a pixel, transparent elsewhere."""
     rows = []
     for y in range(size):
         row = []
@@ -81,6 +82,11 @@ def single_colour_picture(size, inside, colour):
             alpha = round(coverage(inside, x, y) * 255)
             row += list(colour) + [alpha] if alpha else [0, 0, 0, 0]
         rows.append(row)
+    return rows
+
+
+def single_colour_picture(size, inside, colour):
+    rows = single_colour_rows(size, inside, colour)
     check_list_button(size, rows)
     return size, size, rows
 

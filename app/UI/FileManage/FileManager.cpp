@@ -378,19 +378,24 @@ void FileManager::onListWidgetItemSignalClicked()
 void FileManager::onListWidgetItemDoubleClicked()
 {
     m_clickTimer->stop();
+    if (!currentPath().isEmpty())
+        requestAnalysis(false);
+}
+
+void FileManager::requestAnalysis(bool isanalysis)
+{
     const QString path = currentPath();
-    if (path.isEmpty())
-        return;
-    if (!QFileInfo::exists(path)) {
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
         showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
         return;
     }
     InfraredImage* image = ImageManagement::instance()->getImage(path);
+    // Read here only for its id; the image page opens it.
     if (!image->isOpened() && !image->openImageStaticParam()) {
         showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
         return;
     }
-    emit ImageManagement::instance()->sigImageSingleAnalysis(image->getImageId(), false);
+    emit ImageManagement::instance()->sigImageSingleAnalysis(image->getImageId(), isanalysis);
 }
 
 void FileManager::onThumbnailClicked()

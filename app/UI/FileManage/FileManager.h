@@ -109,6 +109,8 @@ private:
     QStringList selectedPaths() const;
     QString currentPath() const;
     void deleteSelectedItems();
+    // Asks the image page for the current row's picture, with the intelligent analysis or without.
+    void requestAnalysis(bool isanalysis);
     void showWarning(const QString& text);
     void onVoicePollTimeout();
 

@@ -159,17 +159,8 @@ void FileManager::onSmartAnalyseButtonClicked()
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
     }
-    const QString path = currentPath();
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
-        return;
-    }
-    InfraredImage* image = ImageManagement::instance()->getImage(path);
-    if (!image->isOpened() && !image->openImageStaticParam()) {
-        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
-        return;
-    }
-    emit ImageManagement::instance()->sigImageSingleAnalysis(image->getImageId(), true);
+    // Only the current row counts, also with several selected.
+    requestAnalysis(true);
 }
 
 void FileManager::onBatchAnalyse()

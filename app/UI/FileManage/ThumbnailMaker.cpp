@@ -1,12 +1,10 @@
 #include "UI/FileManage/ThumbnailMaker.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/VisiblePicture.h"
 
-#include <QFileInfo>
-#include <QImageIOHandler>
-#include <QImageReader>
+#include <QFile>
 #include <QPainter>
-#include <QTransform>
 
 namespace thumbnailmaker {
 
@@ -14,35 +12,22 @@ namespace {
 
 const QColor kFrameColour(102, 102, 102);
 
-QImage readVisible(const QString& path, bool turned)
-{
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    if (!reader.canRead())
-        return QImage();
-    const QImageIOHandler::Transformations orientation = reader.transformation();
-    QImage image = reader.read();
-    if (image.isNull() || !turned)
-        return image;
-    int degrees = 0;
-    if (orientation == QImageIOHandler::TransformationRotate270)
-        degrees = -90;
-    else if (orientation == QImageIOHandler::TransformationRotate90)
-        degrees = 90;
-    else if (orientation == QImageIOHandler::TransformationRotate180)
-        degrees = 180;
-    if (degrees != 0)
-        image = image.transformed(QTransform().rotate(degrees));
-    return image;
-}
-
+// The partner in the picture's bottom-right quarter, half the picture's width; turned as its file
+// asks only where the picture is the file's own view.
 void paintInset(QImage& picture, const QString& visiblePath, bool turned)
 {
-    const QImage visible = readVisible(visiblePath, turned);
-    if (visible.isNull() || picture.width() < 2)
+    if (visiblePath.isEmpty() || picture.width() < 2)
+        return;
+    QImage visible;
+    if (turned) {
+        // Decoded reduced where that still leaves the inset's rows.
+        visible = loadPicturePreview(visiblePath, 1, picture.height() / 2);
+    } else {
+        QFile file(visiblePath);
+        if (file.open(QIODevice::ReadOnly))
+            visible = decodeEmbeddedPicture(file.readAll());
+    }
+    if (visible.isNull())
         return;
     const QImage inset = visible.scaledToWidth(picture.width() / 2, Qt::FastTransformation);
     QPainter painter(&picture);
@@ -53,31 +38,16 @@ void paintInset(QImage& picture, const QString& visiblePath, bool turned)
 
 QString partnerPath(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    static const struct {
-        const char* own;
-        const char* partner;
-    } prefixes[] = {{"IRI", "VIS"}, {"SRIR", "SRVI"}, {"PIR", "PVI"}};
-    for (const auto& prefix : prefixes) {
-        const QLatin1String own(prefix.own);
-        if (name.startsWith(own))
-            return info.path() + QLatin1Char('/') + QLatin1String(prefix.partner) + name.mid(own.size());
-    }
-    return QString();
+    return visibleCompanionPath(path);
 }
 
 QImage thumbnailPicture(const FileSort& entry)
 {
     if (entry.filePath.isEmpty())
         return QImage();
-    QImageReader reader(entry.filePath);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    QImage picture;
-    if (reader.canRead())
-        picture = reader.read();
-    if (!picture.isNull() && picture.width() >= kMinimumViewSide && picture.height() >= kMinimumViewSide) {
+    // The file's own view, decoded reduced to what a thumbnail shows.
+    QImage picture = loadPicturePreview(entry.filePath, kMinimumViewSide, kSide);
+    if (!picture.isNull()) {
         picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         paintInset(picture, entry.visiblePath, true);
         return picture;

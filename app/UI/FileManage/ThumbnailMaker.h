@@ -25,7 +25,7 @@ QImage thumbnailPicture(const FileSort& entry);
 // The picture placed on the canvas with its frame.
 QImage placeOnCanvas(const QImage& picture);
 // The visible partner of an infrared file name by its prefix ("IRI" -> "VIS", "SRIR" -> "SRVI",
-// "PIR" -> "PVI"), in the same folder; empty for other names.
+// "PIR" -> "PVI"), in the same folder, whether or not it exists; empty for other names.
 QString partnerPath(const QString& path);
 
 } // namespace thumbnailmaker
