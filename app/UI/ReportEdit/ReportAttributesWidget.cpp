@@ -3,7 +3,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
-#include "UI/ReportEdit/ReportPageSlot.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "ui_ReportAttributesWidget.h"
 

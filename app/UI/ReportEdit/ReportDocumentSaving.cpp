@@ -13,7 +13,7 @@
 #include "UI/Common/PrintDialogs.h"
 #include "UI/Common/ProgressBox.h"
 #include "UI/Common/UrlOpener.h"
-#include "UI/ReportEdit/ReportPageSlot.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -12,7 +12,8 @@
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ProgressBox.h"
-#include "UI/ReportEdit/ReportPageSlot.h"
+#include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "ui_ReportDocumentWidget.h"
 
@@ -148,6 +149,10 @@ ReportPageCanvas* ReportDocumentWidget::createPageWidget(ReportPage* page)
     connect(canvas, &ReportPageCanvas::sigStopAddReportElement, this, &ReportDocumentWidget::sigStopAddReportElement);
     connect(canvas, &ReportPageCanvas::sigPageContentsChanged, this, &ReportDocumentWidget::onPageContentsChanged);
     connect(this, &ReportDocumentWidget::sigUpdatePageContents, canvas, &ReportPageCanvas::sigRefreshPageContents);
+    connect(canvas, &ReportPageCanvas::sigAddReportElement, this, &ReportDocumentWidget::onAddReportElement);
+    connect(canvas, &ReportPageCanvas::sigCurrentElementWidgetChanged, this,
+            &ReportDocumentWidget::onSelectPageElement);
+    connect(canvas, &ReportPageCanvas::sigIrImageDoubleClicked, this, &ReportDocumentWidget::sigIrImageDoubleClicked);
     return canvas;
 }
 

@@ -13,14 +13,14 @@ class CustomTipsBox;
 class CustomWarningBox;
 class OrvelReportDocument;
 class ProgressBox;
-class ReportPageSlot;
+class ReportPageWidget;
 
 namespace Ui {
 class ReportDocumentWidget;
 }
 
 // The canvas of one report page as the document widget keeps it.
-using ReportPageCanvas = ReportPageSlot;
+using ReportPageCanvas = ReportPageWidget;
 
 // The absolute path of the cache file of the report at reportPath: the lower-case hexadecimal MD5 of
 // the path's UTF-8 bytes (exactly as given) + ".ovc" in the "ReportCache" folder of the data folder,

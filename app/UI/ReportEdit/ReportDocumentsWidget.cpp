@@ -8,7 +8,7 @@
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
-#include "UI/ReportEdit/ReportPageSlot.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "ui_ReportDocumentsWidget.h"
 

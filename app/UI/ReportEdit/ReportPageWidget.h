@@ -52,6 +52,8 @@ public:
     // The margin box in pixels (corners as computed, both inside).
     QRect getMarginBox() const;
     int getState() const { return m_state; }
+    // The element type being inserted; 0 when none.
+    int insertingElementType() const { return m_insertType; }
     bool isPlacementBlocked() const { return m_placementBlocked; }
     ElementPlaceHolderWidget* getPlaceholder() const { return m_placeholder; }
     ReportHeaderWidget* getHeaderField() const { return m_header; }

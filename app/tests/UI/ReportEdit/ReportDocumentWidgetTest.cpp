@@ -10,7 +10,7 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
-#include "UI/ReportEdit/ReportPageSlot.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 

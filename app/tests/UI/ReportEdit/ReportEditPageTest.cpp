@@ -11,7 +11,7 @@
 #include "UI/Common/ProgressBox.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
-#include "UI/ReportEdit/ReportPageSlot.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "AppTestSupport.h"
 
