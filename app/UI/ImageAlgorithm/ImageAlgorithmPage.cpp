@@ -5,6 +5,7 @@
 #include "Common/Translator.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
+#include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "ui_ImageAlgorithmPage.h"
 
 namespace {
@@ -31,12 +32,15 @@ void setToolChecked(QPushButton* button, bool checked)
 
 } // namespace
 
-ImageAlgorithmPage::ImageAlgorithmPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ImageAlgorithmPage>())
+ImageAlgorithmPage::ImageAlgorithmPage(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ImageAlgorithmPage>())
 {
     ui->setupUi(this);
     ui->algorithmWorkStackedWidget->addWidget(placeholderPage("imageSplicePage"));
     ui->algorithmWorkStackedWidget->addWidget(placeholderPage("imageRebuildpage"));
-    ui->algorithmWorkStackedWidget->addWidget(placeholderPage("imageTrendPage"));
+    auto* trendPage = new ImageTrendAnalyzePage;
+    trendPage->setObjectName(QStringLiteral("imageTrendPage"));
+    ui->algorithmWorkStackedWidget->addWidget(trendPage);
     ui->algorithmWorkStackedWidget->setCurrentIndex(TrendTool);
 
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ImageAlgorithmPage::onLanguageChanged);

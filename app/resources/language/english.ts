@@ -644,6 +644,10 @@
         <translation>Please select at least one curve to export!</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
+        <translation>A file with this name and the added suffix already exists. Replace it?</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
         <translation>There is no picture in this cell!</translation>
     </message>
@@ -654,6 +658,10 @@
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
         <translation>Some pictures share a shooting time, so the trend follows the cell order.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_TREND_NO_DATA</source>
+        <translation>No temperatures could be charted for these pictures:</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
