@@ -1,0 +1,90 @@
+// The image algorithm page's picture browser as a person uses it: an import of 100 radiometric
+// pictures of 384 x 288 in the thumbnail view, from the call to the last row in the list (the scan
+// on its worker, the rows made on the GUI thread), with the busy box answered as it shows. Also the
+// peak resident memory of the process after the imports, in MB.
+
+#include "UI/ImageAlgorithm/ImageManageWidget.h"
+#include "UI/ImageAlgorithm/MyDragFileWidget.h"
+
+#include "calorix/testsupport/RadiometricJpegFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void startApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_algorithm_browser";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    (void)application;
+}
+
+qint64 peakResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    QTextStream lines(&status);
+    for (QString line = lines.readLine(); !line.isNull(); line = lines.readLine()) {
+        if (line.startsWith(QLatin1String("VmHWM:")))
+            return line.mid(6).trimmed().split(QLatin1Char(' ')).first().toLongLong();
+    }
+    return 0;
+}
+
+const QStringList& hundredPictures()
+{
+    static calorix::testsupport::TempDir dir;
+    static const QStringList paths = [] {
+        QStringList written;
+        for (int index = 0; index < 100; ++index) {
+            calorix::testsupport::RadiometricJpegRecipe recipe =
+                calorix::testsupport::radiometricJpegRecipe(384, 288);
+            for (size_t i = 0; i < recipe.y16.size(); ++i)
+                recipe.y16[i] = int16_t(500 + (int(i % 384) + index * 3) % 700);
+            written << calorix::testsupport::writeRadiometricJpeg(dir, "IRI_" + std::to_string(1000 + index) + ".jpg",
+                                                                  recipe);
+        }
+        return written;
+    }();
+    return paths;
+}
+
+void BM_ImportHundredPicturesInThumbnailView(benchmark::State& state)
+{
+    startApplication();
+    const QStringList& paths = hundredPictures();
+    ImageManageWidget browser;
+    auto* list = browser.findChild<MyDragFileWidget*>(QStringLiteral("fileListWidget"));
+    for (auto _ : state) {
+        QEventLoop loop;
+        const QMetaObject::Connection finished =
+            QObject::connect(&browser, &ImageManageWidget::sigUpdateFileThreadFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        browser.importFiles(paths);
+        loop.exec();
+        QObject::disconnect(finished);
+        if (list->count() != paths.size()) {
+            state.SkipWithError("not every picture was listed");
+            break;
+        }
+    }
+    state.counters["peak_rss_MB"] = double(peakResidentKilobytes()) / 1024.0;
+}
+BENCHMARK(BM_ImportHundredPicturesInThumbnailView)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
