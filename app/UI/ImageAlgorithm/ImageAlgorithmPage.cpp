@@ -5,6 +5,7 @@
 #include "Common/Translator.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
+#include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "ui_ImageAlgorithmPage.h"
 
@@ -37,7 +38,9 @@ ImageAlgorithmPage::ImageAlgorithmPage(QWidget* parent)
 {
     ui->setupUi(this);
     ui->algorithmWorkStackedWidget->addWidget(placeholderPage("imageSplicePage"));
-    ui->algorithmWorkStackedWidget->addWidget(placeholderPage("imageRebuildpage"));
+    m_rebuildPage = new ImageResolutionRebuildPage;
+    m_rebuildPage->setObjectName(QStringLiteral("imageRebuildpage"));
+    ui->algorithmWorkStackedWidget->addWidget(m_rebuildPage);
     auto* trendPage = new ImageTrendAnalyzePage;
     trendPage->setObjectName(QStringLiteral("imageTrendPage"));
     ui->algorithmWorkStackedWidget->addWidget(trendPage);
@@ -146,4 +149,8 @@ void ImageAlgorithmPage::onTrendAnalyse()
 
 void ImageAlgorithmPage::onSpliceWidgetSizeChange() {}
 
-void ImageAlgorithmPage::onSavePic() {}
+void ImageAlgorithmPage::onSavePic()
+{
+    if (ui->algorithmWorkStackedWidget->currentIndex() == RebuildTool)
+        m_rebuildPage->savePicture();
+}

@@ -5,6 +5,7 @@
 #include <memory>
 
 class ImageManageWidget;
+class ImageResolutionRebuildPage;
 class QStackedWidget;
 
 namespace Ui {
@@ -48,4 +49,5 @@ private:
     void switchTool(ToolIndex index);
 
     std::unique_ptr<Ui::ImageAlgorithmPage> ui;
+    ImageResolutionRebuildPage* m_rebuildPage = nullptr;
 };

@@ -1,8 +1,8 @@
 // Takes screenshots of the image algorithm page in the main window as a person uses it: a folder
 // of pictures imported through the file chooser, the thumbnail and list views, a search, a row
-// dragged over a picture tile (highlighted) and dropped on it, and the browser collapsed. The
-// tool pages are not in this build: the tile stands on the stitching tool's empty page. Run by hand
-// under a display, for a person to look at (nothing compares them):
+// dragged over a picture tile (highlighted) and dropped on it, the browser collapsed, and a picture
+// enlarged on the super-resolution tool. The stitching tool is not in this build: the tile stands on
+// its empty page. Run by hand under a display, for a person to look at (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_algorithm_screenshots <folder>
 
 #include "Common/ConfigInfo.h"
@@ -13,6 +13,7 @@
 #include "UI/FileManage/MainWindow.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
+#include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/MyDragFileWidget.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 
@@ -164,6 +165,28 @@ int main(int argc, char** argv)
         browser->findChild<QPushButton*>(QStringLiteral("btnLeftHide"))->click();
         ok &= shoot(window, folder, "algorithm_browser_collapsed.png");
         page->findChild<QPushButton*>(QStringLiteral("btnLeftShow"))->click();
+
+        // The super-resolution tool: a row dropped on its tile, then enlarged.
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSuperRebuild")), Qt::LeftButton);
+        auto* rebuild = page->findChild<ImageResolutionRebuildPage*>();
+        {
+            ScopedDragRunner runner([&](QDrag* drag, Qt::DropActions supported, Qt::DropAction) {
+                const QPoint at(100, 80);
+                QDragEnterEvent enter(at, supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(rebuild->tile(), &enter);
+                QDragMoveEvent move(at, supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(rebuild->tile(), &move);
+                QDropEvent drop(QPointF(at), supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(rebuild->tile(), &drop);
+                return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+            });
+            dragRow(list, 2);
+        }
+        ok &= shoot(window, folder, "algorithm_rebuild_source.png");
+        QSignalSpy rebuilt(rebuild, &ImageResolutionRebuildPage::sigRebuildFinished);
+        QTest::mouseClick(rebuild->findChild<QPushButton*>(QStringLiteral("btnRebuild")), Qt::LeftButton);
+        rebuilt.wait(20000);
+        ok &= shoot(window, folder, "algorithm_rebuild_result.png");
     }
     SettingsDatabase::removeAllConnections();
     return ok ? 0 : 1;

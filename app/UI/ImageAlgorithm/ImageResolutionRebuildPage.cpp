@@ -1,0 +1,324 @@
+#include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
+
+#include "Common/AppPaths.h"
+#include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomMessageBox.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/DisplayHelpers.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/ImageAlgorithm/MyDragFrame.h"
+#include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
+#include "ui_ImageResolutionRebuildPage.h"
+
+#include "Scalvo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QtConcurrent>
+
+namespace {
+
+// Fusion types of pictures that are themselves products of processing.
+bool isFusedPicture(int fusionType)
+{
+    return fusionType == 2 || fusionType == 9;
+}
+
+QString rebuildModelPath()
+{
+    const QString name = QStringLiteral("/model080.pb");
+    const QString beside = QCoreApplication::applicationDirPath() + name;
+    return QFile::exists(beside) ? beside : getAppDataPath() + name;
+}
+
+} // namespace
+
+ImageResolutionRebuildPage::ImageResolutionRebuildPage(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ImageResolutionRebuildPage>())
+{
+    ui->setupUi(this);
+    m_canvas = new imageAlogorithmPaintWidget(ui->imageRebuildScrollWidget);
+    m_canvas->setObjectName(QStringLiteral("imageZoomWidget"));
+    ui->imageRebuildScrollLayout->addWidget(m_canvas, 0, 0, Qt::AlignCenter);
+
+    tile()->setId(1);
+    ui->btnRebuild->show();
+    ui->btnReturn->hide();
+    ui->rebuildStackedWidget->setCurrentIndex(0);
+    m_warningBox = new CustomWarningBox(this);
+    m_messageBox = new CustomMessageBox(this);
+    m_modelPath = rebuildModelPath();
+    onLanguageChanged();
+
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this,
+            &ImageResolutionRebuildPage::onLanguageChanged);
+    connect(tile(), &MyDragFrame::sigCheckedState, this, &ImageResolutionRebuildPage::onTileChecked);
+    connect(tile(), &MyDragFrame::sigDeleteImage, this, &ImageResolutionRebuildPage::onDeleteImage);
+    connect(tile(), &MyDragFrame::sigSendReplaceImage, this, &ImageResolutionRebuildPage::onReplaceImage);
+    connect(ui->btnRebuild, &QPushButton::clicked, this, &ImageResolutionRebuildPage::onImageRebuild);
+    connect(ui->btnReturn, &QPushButton::clicked, this, &ImageResolutionRebuildPage::onReturnRebuild);
+    connect(this, &ImageResolutionRebuildPage::sigRebuildFinished, this,
+            &ImageResolutionRebuildPage::onRebuildFinished);
+}
+
+ImageResolutionRebuildPage::~ImageResolutionRebuildPage()
+{
+    if (m_watcher) {
+        m_watcher->disconnect(this);
+        m_watcher->waitForFinished();
+    }
+    if (m_loadBox) {
+        m_loadBox->onCloseTimeOut();
+        m_loadBox->deleteLater();
+    }
+}
+
+MyDragFrame* ImageResolutionRebuildPage::tile() const
+{
+    return ui->originalImageFrame;
+}
+
+bool ImageResolutionRebuildPage::isRebuilding() const
+{
+    return m_watcher && !m_watcher->isFinished();
+}
+
+void ImageResolutionRebuildPage::onLanguageChanged()
+{
+    const QString title = translateKey("IMAGE_ALGORITHM_SUPER_REBUILD");
+    ui->lbImageRebuildTitle->setText(title);
+    ui->lbImageRebuildTitle->setToolTip(title);
+    setElidedText(ui->btnRebuild, translateKey("IMAGE_ALGORITHM_REBUILD_IMAGE"), ui->btnRebuild->maximumWidth());
+    setElidedText(ui->btnReturn, translateKey("PUBLIC_MODULE_APP_LAST_PROCESS"), ui->btnReturn->maximumWidth());
+    ui->btnRebuild->setAccessibleName(translateKey("IMAGE_ALGORITHM_REBUILD_IMAGE"));
+    ui->btnReturn->setAccessibleName(translateKey("PUBLIC_MODULE_APP_LAST_PROCESS"));
+}
+
+void ImageResolutionRebuildPage::onTileChecked(int id)
+{
+    for (MyDragFrame* frame : ui->originalPage->findChildren<MyDragFrame*>())
+        frame->setChecked(frame->getId() == id);
+}
+
+void ImageResolutionRebuildPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateWidgetMargins();
+}
+
+void ImageResolutionRebuildPage::updateWidgetMargins()
+{
+    const int gridWidth = ((height() - ui->lbImageRebuildTitle->height() - ui->btnRebuild->height() - 100) / 3) * 4;
+    if (gridWidth > width())
+        return;
+    const int margin = (width() - gridWidth) / 2;
+    ui->originalPage->layout()->setContentsMargins(margin, 40, margin, 0);
+    ui->resultPage->layout()->setContentsMargins(margin, 40, margin, 0);
+}
+
+void ImageResolutionRebuildPage::clearRebuildData()
+{
+    m_resultPixmap = QPixmap();
+    m_rebuildData = AlgorithmResultData();
+}
+
+void ImageResolutionRebuildPage::onDeleteImage(const QString&)
+{
+    m_lastRebuildPath.clear();
+    clearRebuildData();
+}
+
+void ImageResolutionRebuildPage::onReplaceImage(int, int replaceOrDel, const QString&, const QPixmap&, const QPixmap&,
+                                                const QList<QVector<QPoint>>&)
+{
+    if (replaceOrDel != 0)
+        return;
+    m_lastRebuildPath.clear();
+    clearRebuildData();
+}
+
+int ImageResolutionRebuildPage::loadImage(const QString& path, Source* source) const
+{
+    // Results of enlarging and stitching are not enlarged again.
+    if (path.contains(QLatin1String("SRIR")) || path.contains(QLatin1String("SPIR")))
+        return Refused;
+    InfraredImage picture;
+    if (!picture.setFilePath(path) || !picture.openImage())
+        return CannotOpen;
+    if (isFusedPicture(picture.getMarkParam().fusionType)) {
+        picture.closeImage();
+        return Refused;
+    }
+    const IMAGE_PARAMETERS parameters = picture.getImageParameters();
+    source->path = path;
+    source->width = picture.getWidth();
+    source->height = picture.getHeight();
+    source->paletteIndex = parameters.mark.paletteIndex;
+    source->paletteType = LoadPaletteData::getPaletteType(parameters.base.deviceTypeName);
+    const size_t count = size_t(qMax(0, source->width)) * size_t(qMax(0, source->height));
+    bool hasY8 = false;
+    bool hasTemperatures = false;
+    if (count > 0) {
+        source->y8.resize(count);
+        hasY8 = picture.getY8Data(source->y8.data());
+        source->values.resize(count);
+        source->hasY16 = picture.getY16Data(source->values.data());
+        if (!source->hasY16) {
+            std::vector<float> temperatures(count);
+            hasTemperatures = picture.getTemperatureMatrix(temperatures.data());
+            for (size_t i = 0; hasTemperatures && i < count; ++i)
+                source->values[i] = toHundredths(temperatures[i]);
+        }
+    }
+    picture.closeImage();
+    return hasY8 && (source->hasY16 || hasTemperatures) ? Loaded : MissingData;
+}
+
+void ImageResolutionRebuildPage::onImageRebuild()
+{
+    if (!tile()->hasImage()) {
+        showWarning("IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR");
+        return;
+    }
+    const QString path = tile()->getPath();
+    if (path.isEmpty() || isRebuilding())
+        return;
+    if (path == m_lastRebuildPath && !m_resultPixmap.isNull()) {
+        showResult();
+        return;
+    }
+    m_lastRebuildPath = path;
+    Source source;
+    const int loaded = loadImage(path, &source);
+    if (loaded != Loaded) {
+        m_lastRebuildPath.clear();
+        showWarning(loaded == Refused ? "IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR"
+                                      : "IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
+        return;
+    }
+    clearRebuildData();
+    m_sourcePath = source.path;
+    m_paletteType = source.paletteType;
+    m_paletteIndex = source.paletteIndex;
+
+    m_loadBox = new CustomLoadBox(ui->imageRebuildScrollWidget);
+    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_loadBox->setCancelable(true);
+    connect(m_loadBox.data(), &CustomLoadBox::sglCancelRequested, this, [flag = m_cancelled] { flag->store(true); });
+    m_loadBox->startLoading();
+
+    delete m_watcher;
+    m_watcher = new QFutureWatcher<Outcome>(this);
+    connect(m_watcher, &QFutureWatcher<Outcome>::finished, this, &ImageResolutionRebuildPage::sigRebuildFinished);
+    ++m_rebuildRuns;
+    m_watcher->setFuture(QtConcurrent::run([source = std::move(source), modelPath = m_modelPath] {
+        return runRebuild(source, modelPath);
+    }));
+}
+
+ImageResolutionRebuildPage::Outcome ImageResolutionRebuildPage::runRebuild(const Source& source,
+                                                                           const QString& modelPath)
+{
+    Outcome outcome;
+    const int width = ScalvoOutputSide(source.width, kRebuildScale);
+    const int height = ScalvoOutputSide(source.height, kRebuildScale);
+    if (width <= 0 || height <= 0)
+        return outcome;
+    const size_t count = size_t(width) * size_t(height);
+    std::vector<uint8_t> out8(count);
+    outcome.data.width = width;
+    outcome.data.height = height;
+    outcome.data.hasY16 = source.hasY16;
+    outcome.data.values.resize(count);
+    const QByteArray model = modelPath.toLocal8Bit();
+    if (ArithProcessFuncY8(source.y8.data(), out8.data(), source.width, source.height, kRebuildScale, 0,
+                           model.constData())
+            != SCALVO_OK
+        || ArithProcessFuncY16(source.values.data(), outcome.data.values.data(), source.width, source.height,
+                               kRebuildScale, 1)
+               != SCALVO_OK)
+        return outcome;
+    QImage coloured(width, height, QImage::Format_ARGB32);
+    coloured.fill(Qt::black);
+    LoadPaletteData::instance()->grayToPalette(reinterpret_cast<quint32*>(coloured.bits()), out8.data(), uint(width),
+                                               uint(height), PaletteType(source.paletteType), source.paletteIndex);
+    outcome.picture = coloured;
+    outcome.succeeded = true;
+    return outcome;
+}
+
+void ImageResolutionRebuildPage::onRebuildFinished()
+{
+    if (m_loadBox) {
+        m_loadBox->onCloseTimeOut();
+        m_loadBox->deleteLater();
+        m_loadBox = nullptr;
+    }
+    if (!m_watcher)
+        return;
+    const Outcome outcome = m_watcher->result();
+    if (m_cancelled && m_cancelled->load()) {
+        // A cancelled run shows nothing; the next press computes again.
+        m_lastRebuildPath.clear();
+        return;
+    }
+    if (!outcome.succeeded) {
+        m_lastRebuildPath.clear();
+        showWarning("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
+        return;
+    }
+    // The tile may have changed while the worker ran.
+    if (tile()->getPath() != m_lastRebuildPath) {
+        m_lastRebuildPath.clear();
+        return;
+    }
+    m_resultPixmap = QPixmap::fromImage(outcome.picture);
+    m_rebuildData = outcome.data;
+    showResult();
+}
+
+void ImageResolutionRebuildPage::showResult()
+{
+    m_canvas->setImageInfo(imageAlogorithmPaintWidget::ShowOnlyMode, m_resultPixmap, {}, QString());
+    ui->btnRebuild->hide();
+    ui->btnReturn->show();
+    ui->rebuildStackedWidget->setCurrentIndex(1);
+}
+
+void ImageResolutionRebuildPage::onReturnRebuild()
+{
+    ui->btnRebuild->show();
+    ui->btnReturn->hide();
+    ui->rebuildStackedWidget->setCurrentIndex(0);
+}
+
+void ImageResolutionRebuildPage::savePicture()
+{
+    if (m_resultPixmap.isNull()) {
+        showWarning("IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR");
+        return;
+    }
+    const QString folder = FileDialogs::getExistingDirectory(this, translateKey("PUBLIC_MODULE_APP_SAVEAS"), QString());
+    if (folder.isEmpty())
+        return;
+    const QImage picture = withPaletteBar(m_resultPixmap.toImage(), m_paletteType, m_paletteIndex);
+    const QString path = freeResultPath(folder, QStringLiteral("SRIR_"));
+    if (picture.isNull() || !saveAlgorithmResult(m_sourcePath, path, m_rebuildData, picture)) {
+        showWarning("IMAGE_ANALYSE_SAVE_FAIL");
+        return;
+    }
+    m_messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
+    m_messageBox->showMessage();
+}
+
+void ImageResolutionRebuildPage::showWarning(const char* key)
+{
+    m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_warningBox->setText(QString::fromLatin1(key));
+    m_warningBox->exec();
+}
