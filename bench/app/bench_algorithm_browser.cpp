@@ -1,18 +1,18 @@
 // The image algorithm page's picture browser as a person uses it: an import of 100 radiometric
 // pictures of 384 x 288 in the thumbnail view, from the call to the last row in the list (the scan
-// on its worker, the rows made on the GUI thread), with the busy box answered as it shows. Also the
+// on its worker, the rows made on the GUI thread) behind the busy box. Also the
 // peak resident memory of the process after the imports, in MB.
 
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
 #include "UI/ImageAlgorithm/MyDragFileWidget.h"
+
+#include "BenchMemory.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
-#include <QTextStream>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -29,19 +29,6 @@ void startApplication()
         return new QApplication(argc, argv);
     }();
     (void)application;
-}
-
-qint64 peakResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    QTextStream lines(&status);
-    for (QString line = lines.readLine(); !line.isNull(); line = lines.readLine()) {
-        if (line.startsWith(QLatin1String("VmHWM:")))
-            return line.mid(6).trimmed().split(QLatin1Char(' ')).first().toLongLong();
-    }
-    return 0;
 }
 
 const QStringList& hundredPictures()

@@ -7,6 +7,7 @@
 #include "UI/HelpPage/pdfpageview/PdfPageView.h"
 #include "UI/HelpPage/pdfwidget/PdfWidget.h"
 
+#include "BenchMemory.h"
 #include "PdfFixtures.h"
 
 #include <QApplication>
@@ -41,20 +42,6 @@ void ensureApplication()
         return new QApplication(argc, argv);
     }();
     (void)application;
-}
-
-// The process's peak resident set so far (VmHWM), in kB; 0 when it cannot be read.
-qint64 peakResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    QTextStream lines(&status);
-    for (QString line = lines.readLine(); !line.isNull(); line = lines.readLine()) {
-        if (line.startsWith(QLatin1String("VmHWM:")))
-            return line.mid(6).trimmed().split(QLatin1Char(' ')).first().toLongLong();
-    }
-    return 0;
 }
 
 const QString& manualOf50Pages()
