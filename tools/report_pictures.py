@@ -10,6 +10,10 @@
   image_Tavrik/report/: the same four for edition 8, amber instead of blue (the hills have no accent)
   image/report/delete.png                 the page column's delete button, 16 x 14: a light grey bin
                                           on a clear ground (the column is dark)
+  image/report/pop_doc_word.png, pop_doc_pdf.png   the report history's format icons, 30 x 30: a
+                                          sheet with a folded corner and a band in the format's
+                                          colour (blue Word, red PDF) on a transparent ground;
+                                          edition 8 has the same under image_Tavrik/report/
 
 The frames and the page's picture elements stretch the placeholders to their picture's place, so
 they are opaque and of the 4:3 shape of most infrared pictures. Checked before anything is written:
@@ -204,6 +208,44 @@ def check(files):
         sys.exit("generate_dialog_pictures: the delete button is not a bin on a clear ground")
 
 
+ICON_SIZE = 30
+FORMAT_COLOURS = {"pop_doc_word.png": (43, 87, 154), "pop_doc_pdf.png": (212, 50, 44)}
+SHEET = (250, 250, 250)
+SHEET_EDGE = (150, 150, 150)
+
+
+def in_sheet(px, py):
+    # A sheet from (6, 2) to (24, 28) whose top-right corner is cut by a 6 px fold.
+    return 6.0 <= px <= 24.0 and 2.0 <= py <= 28.0 and (px - 18.0) <= (py - 2.0)
+
+
+def in_sheet_inside(px, py):
+    return 7.2 <= px <= 22.8 and 3.2 <= py <= 26.8 and (px - 16.4) <= (py - 3.2)
+
+
+def in_band(px, py):
+    return 3.0 <= px <= 20.0 and 14.0 <= py <= 23.0
+
+
+def format_icon(colour):
+    rows = []
+    for y in range(ICON_SIZE):
+        row = []
+        for x in range(ICON_SIZE):
+            edge = coverage(in_sheet, x, y)
+            pixel, alpha = list(SHEET_EDGE), edge
+            inside = coverage(in_sheet_inside, x, y)
+            if inside:
+                pixel = blend(pixel, SHEET, inside)
+            band = coverage(in_band, x, y)
+            if band:
+                pixel = blend(pixel, colour, band)
+                alpha = max(alpha, band)
+            row += (pixel + [round(alpha * 255)]) if alpha else [0, 0, 0, 0]
+        rows.append(row)
+    return ICON_SIZE, ICON_SIZE, rows
+
+
 def report_pictures():
     """{relative path: (width, height, RGBA rows)}; the caller encodes them."""
     files = {}
@@ -215,4 +257,6 @@ def report_pictures():
         files[folder + "main_placeholder_graph.png"] = graph_placeholder(accent)
     files[DELETE_BUTTON] = delete_button()
     check(files)
+    for folder in REPORT_DIRS:
+        files.update({folder + name: format_icon(colour) for name, colour in FORMAT_COLOURS.items()})
     return files

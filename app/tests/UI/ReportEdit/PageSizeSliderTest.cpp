@@ -39,8 +39,8 @@ TEST_F(PageSizeSliderTest, EveryIndexShowsItsLevelAndAnnouncesItsScale)
         float scale;
     };
     const Case cases[] = {
-        {0, "50%", false, true, 0.5f},   {1, "60%", true, true, 0.6f},   {4, "90%", true, true, 0.9f},
-        {6, "120%", true, true, 1.2f},   {9, "180%", true, true, 1.8f},  {10, "200%", true, false, 2.0f},
+        {0, "50%", false, true, 0.5f}, {1, "60%", true, true, 0.6f},  {4, "90%", true, true, 0.9f},
+        {6, "120%", true, true, 1.2f}, {9, "180%", true, true, 1.8f}, {10, "200%", true, false, 2.0f},
         {5, "100%", true, true, 1.0f},
     };
     for (const Case& c : cases) {

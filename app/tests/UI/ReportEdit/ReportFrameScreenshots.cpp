@@ -1,15 +1,18 @@
 // Shows the report picture frames and the header and footer fields on a plain page, for a person
 // to look at (nothing compares them): an infrared picture in its frame, a picture and a visible
-// picture in the simple frame, both placeholders, and the frame the export draws. Run by hand:
+// picture in the simple frame, both placeholders, and the frame the export draws; and the report
+// history dialog. Run by hand:
 //   xvfb-run -a build/bin/calorix_app_report_frame_screenshots <folder>
 
 #include "Common/PictureModel/ImageManagement.h"
+#include "Database/TableRecentRecord.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportRecords.h"
 #include "UI/ReportEdit/ReportFooterWidget.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
 #include "UI/ReportEdit/ReportHeaderWidget.h"
+#include "UI/ReportEdit/ReportHistoryManageWidget.h"
 #include "UI/ReportEdit/ReportImageSimpleWidgetBar.h"
 #include "UI/ReportEdit/ReportImageWidgetBar.h"
 
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <cstdio>
@@ -93,6 +97,32 @@ int main(int argc, char** argv)
     const QString exportPath = folder.filePath(QStringLiteral("frame_export.png"));
     failures += renderer.render(*infrared, QSize(440, 320)).save(exportPath) ? 0 : 1;
     std::printf("wrote %s\n", exportPath.toLocal8Bit().constData());
+
+    // The history dialog over three saved reports.
+    TableRecentRecord::initTable();
+    const QStringList names = {QStringLiteral("substation-north.docx"), QStringLiteral("pump-house.pdf"),
+                               QStringLiteral("boiler-room.docx")};
+    for (int i = 0; i < names.size(); ++i) {
+        ReportRecentData record;
+        record.report_format = names[i].endsWith(QLatin1String(".pdf")) ? 1 : 0;
+        record.local_path = QString::fromStdString(pictures.filePath(names[i].toStdString()));
+        record.actual_path = record.local_path + QStringLiteral(".ovc");
+        record.save_time = 1700000000000 + i * 60000;
+        for (const QString& path : {record.local_path, record.actual_path}) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+        }
+        TableRecentRecord::addReportRecent(record);
+    }
+    ReportHistoryManageWidget history;
+    history.move(0, 0);
+    history.show();
+    QTest::qWaitForWindowExposed(&history);
+    QTest::qWait(100);
+    const QString historyPath = folder.filePath(QStringLiteral("history_dialog.png"));
+    failures += history.grab().save(historyPath) ? 0 : 1;
+    std::printf("wrote %s\n", historyPath.toLocal8Bit().constData());
+
     ImageManagement::instance()->removeImagesUnderPath(QString::fromStdString(pictures.path()));
     return failures;
 }

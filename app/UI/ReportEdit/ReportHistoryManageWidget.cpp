@@ -1,0 +1,122 @@
+#include "UI/ReportEdit/ReportHistoryManageWidget.h"
+
+#include "ui_ReportHistoryManageWidget.h"
+
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "Database/TableRecentRecord.h"
+#include "UI/Common/DisplayHelpers.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/ReportEdit/ReportHistoryListWidget.h"
+
+#include <QFileInfo>
+#include <QListWidgetItem>
+
+ReportHistoryManageWidget::ReportHistoryManageWidget(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::ReportHistoryManageWidget>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    updateWidgetsText();
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this,
+            &ReportHistoryManageWidget::updateWidgetsText);
+    connect(ui->historyReportTitlewidget, &CustomMoveable::sglPositionChanged, this,
+            &ReportHistoryManageWidget::onPositionChanged);
+    connect(ui->btnClose, &QPushButton::clicked, this, &ReportHistoryManageWidget::onClose);
+    connect(ui->historyReportListWidget, &QListWidget::currentItemChanged, this,
+            &ReportHistoryManageWidget::onListItemChanged);
+    connect(ui->historyReportListWidget, &QListWidget::doubleClicked, this,
+            &ReportHistoryManageWidget::onListItemDoubleClicked);
+    connect(ui->btnChoosePic, &QPushButton::clicked, this, &ReportHistoryManageWidget::onInputImage);
+}
+
+ReportHistoryManageWidget::~ReportHistoryManageWidget()
+{
+    ui->historyReportListWidget->clear();
+    qDeleteAll(m_rows);
+}
+
+void ReportHistoryManageWidget::setOpenReportPaths(const QStringList& paths)
+{
+    m_openReportPaths = paths;
+}
+
+void ReportHistoryManageWidget::updateWidgetsText()
+{
+    ui->lbHistoryTitle->setText(translateKey("REPORT_EDIT_FILE_INPUT"));
+    ui->lbSaveReportName->setText(translateKey("REPORT_RECENT_SAVE_REPORT"));
+    setElidedText(ui->btnChoosePic, translateKey("REPORT_LOCAL_IMAGE"), ui->btnChoosePic->maximumWidth());
+}
+
+void ReportHistoryManageWidget::showEvent(QShowEvent* event)
+{
+    rebuildList();
+    QDialog::showEvent(event);
+}
+
+void ReportHistoryManageWidget::rebuildList()
+{
+    // The list widget does not own its item widgets' lifetime here: the rows are ours.
+    QListWidget* list = ui->historyReportListWidget;
+    list->blockSignals(true);
+    for (int i = 0; i < list->count(); ++i)
+        list->removeItemWidget(list->item(i));
+    list->clear();
+    list->blockSignals(false);
+    qDeleteAll(m_rows);
+    m_rows.clear();
+
+    for (const ReportRecentData& record : TableRecentRecord::getRecentRecords()) {
+        if (m_openReportPaths.contains(record.local_path) || !QFileInfo::exists(record.local_path) ||
+            !QFileInfo::exists(record.actual_path))
+            continue;
+        auto* row = new ReportHistoryListWidget();
+        m_rows.append(row);
+        row->setReportInfo(record.report_format, record.local_path, record.actual_path);
+        auto* item = new QListWidgetItem(list);
+        item->setSizeHint(row->size());
+        list->setItemWidget(item, row);
+    }
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+ReportHistoryListWidget* ReportHistoryManageWidget::rowOf(QListWidgetItem* item) const
+{
+    return item ? qobject_cast<ReportHistoryListWidget*>(ui->historyReportListWidget->itemWidget(item)) : nullptr;
+}
+
+void ReportHistoryManageWidget::onListItemChanged(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    if (ReportHistoryListWidget* row = rowOf(current))
+        row->setSelected(true);
+    if (ReportHistoryListWidget* row = rowOf(previous))
+        row->setSelected(false);
+}
+
+void ReportHistoryManageWidget::onListItemDoubleClicked(QModelIndex)
+{
+    if (ReportHistoryListWidget* row = rowOf(ui->historyReportListWidget->currentItem()))
+        emit signalLoadHistoryReport(row->getReportPath(), row->getCachePath());
+    hide();
+}
+
+void ReportHistoryManageWidget::onInputImage()
+{
+    const QStringList files = FileDialogs::getOpenFileNames(this, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
+                                                            QStringLiteral("Image (*.jpg)"));
+    if (files.isEmpty())
+        return;
+    emit signalLoadReportImage(files);
+    hide();
+}
+
+void ReportHistoryManageWidget::onClose()
+{
+    hide();
+}
+
+void ReportHistoryManageWidget::onPositionChanged(QPoint delta)
+{
+    move(pos() + delta);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QModelIndex>
+#include <QStringList>
+
+#include <memory>
+
+class QListWidgetItem;
+class ReportHistoryListWidget;
+
+namespace Ui {
+class ReportHistoryManageWidget;
+}
+
+// The report editor's import dialog: the recently saved reports, newest first, to reopen by a
+// double click, and a button to pick local pictures instead. It opens nothing itself: it emits the
+// choice and hides, which ends its modal run. The list is rebuilt from the recent-report records
+// each time the dialog is shown, leaving out reports open in the editor and reports whose file or
+// cache file is gone (their records stay). GUI thread only.
+class ReportHistoryManageWidget : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ReportHistoryManageWidget(QWidget* parent = nullptr);
+    ~ReportHistoryManageWidget() override;
+
+    // Report files open in the editor (exact paths); they are not listed.
+    void setOpenReportPaths(const QStringList& paths);
+    // The rows of the present list, in list order.
+    QList<ReportHistoryListWidget*> rows() const { return m_rows; }
+
+signals:
+    void signalLoadHistoryReport(QString report_path, QString cache_path);
+    void signalLoadReportImage(QStringList imageList);
+
+public slots:
+    void updateWidgetsText();
+    void onClose();
+    void onListItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
+    void onListItemDoubleClicked(QModelIndex index);
+    void onInputImage();
+    void onPositionChanged(QPoint delta);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuildList();
+    ReportHistoryListWidget* rowOf(QListWidgetItem* item) const;
+
+    std::unique_ptr<Ui::ReportHistoryManageWidget> ui;
+    QList<ReportHistoryListWidget*> m_rows;
+    QStringList m_openReportPaths;
+};
