@@ -2540,6 +2540,10 @@
         <translation>One report per picture</translation>
     </message>
     <message>
+        <source>REPORT_WIZARD_OVERWRITE_TIPS</source>
+        <translation>Some of these report files exist already. Replace them?</translation>
+    </message>
+    <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
         <translation>Please select a content page template!</translation>
     </message>

@@ -1,14 +1,17 @@
 // Shows the report picture frames and the header and footer fields on a plain page, for a person
 // to look at (nothing compares them): an infrared picture in its frame, a picture and a visible
 // picture in the simple frame, both placeholders, and the frame the export draws; and the report
-// history dialog. Run by hand:
+// history dialog and the quick-report wizard. Run by hand:
 //   xvfb-run -a build/bin/calorix_app_report_frame_screenshots <folder>
 
 #include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
 #include "Database/TableRecentRecord.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportPage.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
 #include "ReportDocument/ReportRecords.h"
+#include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ReportEdit/ReportFooterWidget.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
 #include "UI/ReportEdit/ReportHeaderWidget.h"
@@ -84,7 +87,8 @@ int main(int argc, char** argv)
     footer->setGeometry(96, 720, 604, 18);
     sheet.move(0, 0);
     sheet.show();
-    QTest::qWaitForWindowExposed(&sheet);
+    if (!QTest::qWaitForWindowExposed(&sheet))
+        return 1;
     QTest::qWait(100);
 
     int failures = 0;
@@ -117,11 +121,26 @@ int main(int argc, char** argv)
     ReportHistoryManageWidget history;
     history.move(0, 0);
     history.show();
-    QTest::qWaitForWindowExposed(&history);
+    if (!QTest::qWaitForWindowExposed(&history))
+        return 1;
     QTest::qWait(100);
     const QString historyPath = folder.filePath(QStringLiteral("history_dialog.png"));
     failures += history.grab().save(historyPath) ? 0 : 1;
     std::printf("wrote %s\n", historyPath.toLocal8Bit().constData());
+
+    // The quick-report wizard over the built-in templates and the two fixture pictures.
+    ReportPageTemplateManager::loadPageTemplates();
+    const QString first = ImageManagement::instance()->getImage(objectPicture)->getImageId();
+    const QString second = ImageManagement::instance()->getImage(plainPicture)->getImageId();
+    ReportWizardDlg wizard({first, second, first}, QString(), QString());
+    wizard.move(0, 0);
+    wizard.show();
+    if (!QTest::qWaitForWindowExposed(&wizard))
+        return 1;
+    QTest::qWait(100);
+    const QString wizardPath = folder.filePath(QStringLiteral("report_wizard.png"));
+    failures += wizard.grab().save(wizardPath) ? 0 : 1;
+    std::printf("wrote %s\n", wizardPath.toLocal8Bit().constData());
 
     ImageManagement::instance()->removeImagesUnderPath(QString::fromStdString(pictures.path()));
     return failures;

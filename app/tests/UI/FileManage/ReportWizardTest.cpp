@@ -1,0 +1,301 @@
+// The quick-report wizard on the report tests' fixture pictures and templates of the test's own:
+// the picture cap, the template choice, the radio buttons, imports and deletes, and both exports
+// through the real writer (files read back with pdfinfo), with their questions, failures and cancel.
+
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
+#include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportElementImage.h"
+#include "ReportDocument/ReportPage.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
+#include "ReportDocument/ReportRecords.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/FileManage/ImageItem.h"
+#include "UI/FileManage/PageItem.h"
+#include "UI/FileManage/ReportWizardDlg.h"
+
+#include "ReportTestSupport.h"
+
+#include "calorix/testsupport/DialogAnswerer.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using calorix::testsupport::DialogAnswerer;
+
+namespace {
+
+// A template of that type whose page holds irSlots IrImage elements.
+QString addTemplate(int type, int irSlots, const QString& name)
+{
+    ReportPage page;
+    for (int i = 0; i < irSlots; ++i)
+        page.addReportElement(ReportElementType::IrImage)->setGeometry(QRectF(90, 80 + i * 250, 300, 225));
+    QJsonObject contents = page.serialize(ReportJsonForm::Template);
+    contents.insert(QStringLiteral("page_type"),
+                    type == 1 ? QStringLiteral("FrontCover") : QStringLiteral("ContentPage"));
+    auto* pageTemplate = new OrvelReportPageTemplate();
+    pageTemplate->setTemplateContents(QJsonDocument(contents).toJson());
+    pageTemplate->setTemplateType(type);
+    pageTemplate->setTemplateId(createTemplateId());
+    pageTemplate->setTemplateName(name);
+    QImage thumbnail(80, 113, QImage::Format_RGB32);
+    thumbnail.fill(type == 1 ? Qt::darkBlue : Qt::white);
+    pageTemplate->setThumbnailImage(thumbnail);
+    ReportPageTemplateManager::instance()->addPageTemplate(pageTemplate);
+    return pageTemplate->getTemplateId();
+}
+
+QStringList repeated(const QString& id, int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids << id;
+    return ids;
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(30000))
+        return -1;
+    const QString output = QString::fromUtf8(info.readAllStandardOutput());
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+QRadioButton* radio(PageItem* item)
+{
+    return item->findChild<QRadioButton*>(item->pageKind() == 1 ? QStringLiteral("radio_ContentPage")
+                                                                : QStringLiteral("radio_CoverPage"));
+}
+
+} // namespace
+
+class ReportWizardTest : public reporttest::ReportPictureTest {
+protected:
+    ReportWizardTest()
+    {
+        ReportPageTemplateManager::instance()->clear();
+        m_cover = addTemplate(1, 0, QStringLiteral("Cover A"));
+        m_otherCover = addTemplate(1, 0, QStringLiteral("Cover B"));
+        m_twoSlots = addTemplate(0, 2, QStringLiteral("Two pictures"));
+        m_oneSlot = addTemplate(0, 1, QStringLiteral("One picture"));
+        m_id = registered(m_objectPicture, false)->getImageId();
+    }
+    ~ReportWizardTest() override { ReportPageTemplateManager::instance()->clear(); }
+
+    QString target(const char* name) const { return QString::fromStdString(m_folder.filePath(name)); }
+
+    QString m_cover;
+    QString m_otherCover;
+    QString m_twoSlots;
+    QString m_oneSlot;
+    QString m_id;
+};
+
+TEST_F(ReportWizardTest, KeepsTheFirstHundredPicturesInAHundredSlots)
+{
+    QStringList ids;
+    for (int i = 0; i < 150; ++i)
+        ids << (i == 0 ? m_id : QStringLiteral("id-%1").arg(i));
+    ReportWizardDlg wizard(ids, QString(), QString());
+    ASSERT_EQ(wizard.imageIds().size(), 100);
+    EXPECT_EQ(wizard.imageIds().last(), QStringLiteral("id-99"));
+    ASSERT_EQ(wizard.imageSlots().size(), 100);
+    EXPECT_FALSE(
+        wizard.imageSlots()[0]->findChild<QLabel*>(QStringLiteral("lab_Image"))->pixmap(Qt::ReturnByValue).isNull());
+
+    wizard.onDeleteAllButtonClicked();
+    EXPECT_TRUE(wizard.imageIds().isEmpty());
+    EXPECT_EQ(wizard.imageSlots().size(), 100) << "the slots stay";
+    EXPECT_TRUE(wizard.imageSlots()[0]->imageId().isEmpty());
+}
+
+TEST_F(ReportWizardTest, PassedTemplatesAreCheckedByKind)
+{
+    struct Case {
+        const char* name;
+        QString cover;
+        QString content;
+        QString expectedCover;
+        QString expectedContent;
+    };
+    for (const Case& c : {Case{"valid", m_otherCover, m_oneSlot, m_otherCover, m_oneSlot},
+                          Case{"wrong kind", m_twoSlots, m_cover, m_cover, m_twoSlots},
+                          Case{"unknown", QStringLiteral("nothing"), QStringLiteral("nothing"), m_cover, m_twoSlots},
+                          Case{"empty: the defaults", QString(), QString(), m_cover, m_twoSlots}}) {
+        SCOPED_TRACE(c.name);
+        ReportWizardDlg wizard({m_id}, c.cover, c.content);
+        QString cover;
+        QString content;
+        wizard.getSelectedTemplateIds(cover, content);
+        EXPECT_EQ(cover, c.expectedCover);
+        EXPECT_EQ(content, c.expectedContent);
+        EXPECT_TRUE(wizard.pageItem(c.expectedCover)->isChecked());
+        EXPECT_TRUE(wizard.pageItem(c.expectedContent)->isChecked());
+        EXPECT_EQ(wizard.coverItems().size(), 2);
+        EXPECT_EQ(wizard.contentItems().size(), 2);
+    }
+}
+
+TEST_F(ReportWizardTest, CoverRadioTogglesAndContentRadioStays)
+{
+    ReportWizardDlg wizard({m_id}, QString(), QString());
+    QString cover;
+    QString content;
+    radio(wizard.pageItem(m_cover))->click();
+    wizard.getSelectedTemplateIds(cover, content);
+    EXPECT_TRUE(cover.isEmpty()) << "the chosen cover clicked again: no cover";
+    radio(wizard.pageItem(m_otherCover))->click();
+    radio(wizard.pageItem(m_cover))->click();
+    wizard.getSelectedTemplateIds(cover, content);
+    EXPECT_EQ(cover, m_cover);
+    EXPECT_FALSE(wizard.pageItem(m_otherCover)->isChecked());
+
+    radio(wizard.pageItem(m_twoSlots))->click();
+    wizard.getSelectedTemplateIds(cover, content);
+    EXPECT_EQ(content, m_twoSlots) << "the chosen content clicked again stays chosen";
+    EXPECT_TRUE(wizard.pageItem(m_twoSlots)->isChecked());
+    // A press on the preview clicks the visible button.
+    QTest::mousePress(wizard.pageItem(m_oneSlot)->findChild<QLabel*>(QStringLiteral("lab_Page")), Qt::LeftButton);
+    wizard.getSelectedTemplateIds(cover, content);
+    EXPECT_EQ(content, m_oneSlot);
+    EXPECT_FALSE(wizard.pageItem(m_twoSlots)->isChecked());
+}
+
+TEST_F(ReportWizardTest, ImportsDuplicatesAndKeepsOpenPicturesOpen)
+{
+    InfraredImage* open = registered(m_plainPicture, true);
+    ASSERT_TRUE(open->isOpened());
+    ReportWizardDlg wizard({}, QString(), QString());
+    FileDialogAnswers answers;
+    answers.answer(QStringList{m_objectPicture, m_plainPicture, m_objectPicture, target("missing.jpg")});
+    wizard.onImportImageButtonClicked();
+    EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("(*.jpg*)"));
+    ASSERT_EQ(wizard.imageIds(), (QStringList{m_id, open->getImageId(), m_id})) << "the missing file is skipped";
+    EXPECT_TRUE(open->isOpened()) << "open before the import, open after it";
+    EXPECT_FALSE(ImageManagement::instance()->findImage(m_id)->isOpened());
+
+    wizard.onImageDelete(m_id);
+    EXPECT_EQ(wizard.imageIds(), (QStringList{open->getImageId(), m_id})) << "the first occurrence goes";
+    EXPECT_EQ(wizard.imageSlots()[1]->imageId(), m_id);
+    EXPECT_TRUE(wizard.imageSlots()[2]->imageId().isEmpty());
+}
+
+TEST_F(ReportWizardTest, OneReportHoldsEveryPicture)
+{
+    reporttest::ScopedReportSetting wordFirst("reports_format", 0);
+    reporttest::ScopedReportSetting noAutoOpen("use_export_auto_save", 0);
+    ReportWizardDlg wizard(repeated(m_id, 5), m_cover, m_twoSlots);
+    QSignalSpy finished(&wizard, &QDialog::finished);
+    FileDialogAnswers answers;
+    answers.answer(target("survey"), QStringLiteral("PDF (*.pdf)"));
+    DialogAnswerer boxes;
+    boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+    wizard.onExportButtonClicked();
+    EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("Word (*.docx) ;; PDF (*.pdf)"));
+    EXPECT_EQ(pdfPages(target("survey.pdf")), 4) << "a cover and three content pages of two, two and one";
+    ASSERT_EQ(boxes.seen().size(), 1);
+    EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")), translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS"));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().at(0).toInt(), int(QDialog::Accepted));
+}
+
+TEST_F(ReportWizardTest, ChecksComeBeforeTheChooser)
+{
+    ReportPageTemplateManager::instance()->clear();
+    ReportWizardDlg noContent({m_id}, QString(), QString());
+    ReportWizardDlg noPictures({}, QString(), QString());
+    FileDialogAnswers answers;
+    DialogAnswerer boxes;
+    boxes.clickButton(QStringLiteral("btnCWBConfirm")).clickButton(QStringLiteral("btnCWBConfirm"));
+    noPictures.onExportMoreButtonClicked();
+    noContent.onExportButtonClicked();
+    ASSERT_EQ(boxes.seen().size(), 2);
+    EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")), translateKey("FAST_REPORT_SELECT_IMAGE_TIPS"));
+    EXPECT_EQ(boxes.seen()[1].text(QStringLiteral("labelCWBText")), translateKey("FAST_REPORT_SELECT_CONTENT_TIPS"));
+    EXPECT_TRUE(answers.requests().isEmpty());
+    EXPECT_EQ(noContent.result(), 0);
+}
+
+TEST_F(ReportWizardTest, OneReportPerPictureIsNumberedAndAsksOnceBeforeReplacing)
+{
+    EXPECT_EQ(numberedReportPath(QStringLiteral("/a.b/site"), 2), QStringLiteral("/a.b/site-2"))
+        << "folders never split";
+    ReportWizardDlg wizard(repeated(m_id, 3), QString(), m_oneSlot);
+    QFile existing(target("report-2.pdf"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+
+    FileDialogAnswers answers;
+    answers.answer(target("report.pdf")).answer(target("report.pdf"));
+    DialogAnswerer boxes;
+    boxes.clickButton(QStringLiteral("btnCTBCancel"));
+    wizard.onExportMoreButtonClicked();
+    ASSERT_EQ(boxes.seen().size(), 1);
+    EXPECT_FALSE(QFile::exists(target("report-1.pdf"))) << "cancelled: nothing written";
+    EXPECT_EQ(reporttest::fileBytes(target("report-2.pdf")), QByteArray("old"));
+    EXPECT_EQ(wizard.result(), 0) << "the wizard stays open";
+
+    QSignalSpy finished(&wizard, &QDialog::finished);
+    boxes.clickButton(QStringLiteral("btnCTBConfirm")).ignore(QStringLiteral("CustomLoadBox"));
+    boxes.clickButton(QStringLiteral("btnCWBConfirm"));
+    wizard.onExportMoreButtonClicked();
+    ASSERT_TRUE(finished.wait(60000));
+    for (const char* name : {"report-1.pdf", "report-2.pdf", "report-3.pdf"})
+        EXPECT_EQ(pdfPages(target(name)), 2) << name << ": the default cover and one page";
+    ASSERT_EQ(boxes.seen().size(), 3);
+    EXPECT_EQ(boxes.seen()[2].text(QStringLiteral("labelCWBText")), translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS"));
+}
+
+TEST_F(ReportWizardTest, FailedPicturesAreListedAndCancelKeepsWhatWasWritten)
+{
+    {
+        ReportWizardDlg wizard({m_id, QStringLiteral("gone"), m_id}, QString(), m_oneSlot);
+        QSignalSpy finished(&wizard, &QDialog::finished);
+        FileDialogAnswers answers;
+        answers.answer(target("site.docx"));
+        DialogAnswerer boxes;
+        boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+        wizard.onExportMoreButtonClicked();
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(QFile::exists(target("site-1.docx")));
+        EXPECT_FALSE(QFile::exists(target("site-2.docx"))) << "its number stays unused";
+        EXPECT_TRUE(QFile::exists(target("site-3.docx")));
+        ASSERT_EQ(boxes.seen().size(), 1);
+        EXPECT_TRUE(boxes.seen()[0].text(QStringLiteral("labelCWBText")).contains(QStringLiteral("site-2.docx")));
+    }
+    ReportWizardDlg wizard(repeated(m_id, 5), QString(), m_oneSlot);
+    QSignalSpy finished(&wizard, &QDialog::finished);
+    QObject::connect(&wizard, &ReportWizardDlg::pictureExportProgress, [&wizard](int done, int) {
+        if (done == 2)
+            wizard.busyBox()->reject(); // the busy box's cancel
+    });
+    FileDialogAnswers answers;
+    answers.answer(target("cut.pdf"));
+    DialogAnswerer boxes;
+    boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+    wizard.onExportMoreButtonClicked();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(QFile::exists(target("cut-1.pdf")));
+    EXPECT_TRUE(QFile::exists(target("cut-2.pdf")));
+    EXPECT_FALSE(QFile::exists(target("cut-3.pdf")));
+    ASSERT_EQ(boxes.seen().size(), 1);
+    EXPECT_TRUE(boxes.seen()[0].text(QStringLiteral("labelCWBText")).contains(QStringLiteral("cut-2.pdf")));
+}
