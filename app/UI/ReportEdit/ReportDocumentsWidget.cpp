@@ -8,6 +8,7 @@
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/ReportEdit/ReportHistoryManageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "ui_ReportDocumentsWidget.h"
@@ -34,6 +35,11 @@ ReportDocumentsWidget::ReportDocumentsWidget(QWidget* parent)
     m_warningBox = new CustomWarningBox(this);
     m_tipsBox = new CustomTipsBox(this);
     m_closeBox = new CustomCloseBox(this);
+    m_historyDialog = new ReportHistoryManageWidget(this);
+    connect(m_historyDialog, &ReportHistoryManageWidget::signalLoadHistoryReport, this,
+            &ReportDocumentsWidget::onLoadHistoryReport);
+    connect(m_historyDialog, &ReportHistoryManageWidget::signalLoadReportImage, this,
+            &ReportDocumentsWidget::onLoadReportImage);
 
     QTabWidget* tabs = ui->ReportDocumentsTabWidget;
     tabs->setTabsClosable(true);
@@ -334,7 +340,14 @@ void ReportDocumentsWidget::printCurrentReportDocument()
 
 void ReportDocumentsWidget::importImage()
 {
-    // The report history dialog is not in this build: nothing to choose from.
+    // Reports open here are not offered again.
+    QStringList openReports;
+    for (const ReportDocumentWidget* document : qAsConst(m_documents)) {
+        if (!document->getReportPath().isEmpty())
+            openReports << document->getReportPath();
+    }
+    m_historyDialog->setOpenReportPaths(openReports);
+    m_historyDialog->exec();
 }
 
 void ReportDocumentsWidget::startAddReportElement(int reportElementType)

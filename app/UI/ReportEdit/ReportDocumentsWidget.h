@@ -15,6 +15,7 @@ class CustomCloseBox;
 class CustomTipsBox;
 class CustomWarningBox;
 class ProgressBox;
+class ReportHistoryManageWidget;
 
 namespace Ui {
 class ReportDocumentsWidget;
@@ -102,6 +103,7 @@ private:
     CustomWarningBox* m_warningBox = nullptr;
     CustomTipsBox* m_tipsBox = nullptr;
     CustomCloseBox* m_closeBox = nullptr;
+    ReportHistoryManageWidget* m_historyDialog = nullptr;
     // The picture element sent to analysis; it reloads its picture when this widget shows again.
     QPointer<QWidget> m_analysedElement;
     QList<std::function<void()>> m_idleWork;
