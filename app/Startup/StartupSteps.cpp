@@ -12,6 +12,7 @@
 #include "Startup/WorkerRegistry.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/FileManage/MainWindow.h"
+#include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
 #include "Utils/Logger/OvMessageLogger.h"
@@ -125,6 +126,7 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     steps.loadPalettes();
     // Exported reports draw their pictures in the editor's frames.
     registerReportFrameRenderer();
+    registerQuickReportWizard();
 
     const std::unique_ptr<QWidget> window = steps.createMainWindow();
     if (application)

@@ -16,6 +16,7 @@
 #include "UI/Common/UrlOpener.h"
 #include "UI/FileManage/ImageItem.h"
 #include "UI/FileManage/PageItem.h"
+#include "UI/FileManage/QuickReportWizard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -435,4 +436,16 @@ void ReportWizardDlg::mouseReleaseEvent(QMouseEvent* event)
         m_pressPosition = QPoint();
     }
     QDialog::mouseReleaseEvent(event);
+}
+
+void registerQuickReportWizard()
+{
+    QuickReportWizard::setRunner([](const QuickReportWizardRequest& request) {
+        ReportWizardDlg dialog(request.imageIds, request.coverTemplateId, request.contentTemplateId, request.parent);
+        QuickReportWizardResult result;
+        result.accepted = dialog.exec() == QDialog::Accepted;
+        if (result.accepted)
+            dialog.getSelectedTemplateIds(result.coverTemplateId, result.contentTemplateId);
+        return result;
+    });
 }

@@ -109,3 +109,6 @@ private:
 // The file of picture number (from 1) of a per-picture export to chosen: the file name (never the
 // folders) split at its last ".", the number put before it ("site.docx" -> "site-2.docx").
 QString numberedReportPath(const QString& chosen, int number);
+
+// Makes this dialog the file manager's quick-report wizard (start-up calls it once).
+void registerQuickReportWizard();
