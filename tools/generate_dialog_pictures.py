@@ -47,6 +47,9 @@ Output (relative to the repository root):
       (title_report_add_n/_h/_p.png, 32 x 24), the tabs' close button (window_off_n/_h.png,
       16 x 16) and the logo preview's placeholder (preview_n.png, 120 x 60, also in image_Tavrik/;
       tools/report_editor_pictures.py)
+  app/resources/image/report/report_font_*, report_align_*, also in image_Tavrik/report/: the six
+      style buttons of the report editor's table and text panels, 24 x 24, at rest, hovered, pressed
+      and checked (tools/report_attribute_pictures.py)
   app/resources/image/manager/: the file manager page's folder buttons and bar icons (folder_*,
       bar_*), and edition 8's folder icon (tools/file_manager_pictures.py)
   app/resources/image/main/, image_Tavrik/main/: the menu bar's tool and frame buttons, the user
@@ -98,6 +101,7 @@ from main_window_pictures import main_window_pictures
 from manager_pictures import manager_pictures
 from page_pictures import page_pictures
 from panel_pictures import panel_pictures
+from report_attribute_pictures import report_attribute_pictures
 from report_editor_pictures import report_editor_pictures
 from report_pictures import report_pictures
 
@@ -408,6 +412,7 @@ def outputs():
     files.update({path: png(width, height, rows) for path, (width, height, rows) in algorithm_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in report_pictures().items()})
     files.update({path: png(width, height, rows) for path, (width, height, rows) in report_editor_pictures().items()})
+    files.update({path: png(width, height, rows) for path, (width, height, rows) in report_attribute_pictures().items()})
     return files
 
 

@@ -28,24 +28,32 @@ void ReportAnalyzeObjectComboBox::setCurrentIrImage(const QString& path, int ele
 {
     disconnect(this, &QComboBox::currentTextChanged, this, &ReportAnalyzeObjectComboBox::onComboBoxIndexChanged);
     clear();
-    InfraredImage* picture = ImageManagement::instance()->getImage(path);
-    if (!picture->isOpened() && !picture->openImageStaticParam()) {
-        ImageManagement::instance()->removeImage(path);
+    QMap<qint64, Analyser_T> objects;
+    if (!readAnalysisObjects(path, &objects))
         return;
-    }
-    const bool wasOpen = picture->isOpened();
-    if (!wasOpen && !picture->openImage()) {
-        qWarning() << "open infrared image failed";
-        return;
-    }
-    const QMap<qint64, Analyser_T> objects = picture->getAnalysers();
     for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
         if (reportanalyzeobjects::suits(elementType, object->analyserType))
             addItem(object->name);
     }
+    connect(this, &QComboBox::currentTextChanged, this, &ReportAnalyzeObjectComboBox::onComboBoxIndexChanged);
+}
+
+bool ReportAnalyzeObjectComboBox::readAnalysisObjects(const QString& path, QMap<qint64, Analyser_T>* objects)
+{
+    InfraredImage* picture = ImageManagement::instance()->getImage(path);
+    if (!picture->isOpened() && !picture->openImageStaticParam()) {
+        ImageManagement::instance()->removeImage(path);
+        return false;
+    }
+    const bool wasOpen = picture->isOpened();
+    if (!wasOpen && !picture->openImage()) {
+        qWarning() << "open infrared image failed";
+        return false;
+    }
+    *objects = picture->getAnalysers();
     if (!wasOpen)
         picture->closeImage();
-    connect(this, &QComboBox::currentTextChanged, this, &ReportAnalyzeObjectComboBox::onComboBoxIndexChanged);
+    return true;
 }
 
 void ReportAnalyzeObjectComboBox::setCurrentAnalyzeObject(const QString& objectName)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Common/ImageRecords.h"
+
 #include <QComboBox>
+#include <QMap>
 #include <QString>
 
 // The analysis objects of one radiometric picture file that suit a chart element: a diagram takes
@@ -19,6 +22,12 @@ public:
     void setCurrentIrImage(const QString& path, int elementType);
     // Makes the entry of that name current; the current entry stays when there is none.
     void setCurrentAnalyzeObject(const QString& objectName);
+
+    // The analysis objects of the picture at path by object id, read through the picture registry:
+    // a picture opened for the read is closed again, one open before stays open. False, with the
+    // picture dropped from the registry, when its parameters cannot be read; false when it cannot be
+    // opened.
+    static bool readAnalysisObjects(const QString& path, QMap<qint64, Analyser_T>* objects);
 
 signals:
     void sigAnalyzeObjectSelected(const QString& objectName);

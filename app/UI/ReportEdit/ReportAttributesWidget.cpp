@@ -3,7 +3,10 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
+#include "UI/ReportEdit/ReportElementBaseWidget.h"
+#include "UI/ReportEdit/ReportElementTableWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/TableAttributesWidget.h"
 
 #include "ui_ReportAttributesWidget.h"
 
@@ -33,7 +36,7 @@ void ReportAttributesWidget::setCurrentEditDocument(ReportDocumentWidget* widget
         return;
     m_document = widget && widget->reportDocument() ? widget : nullptr;
     m_page = m_document ? m_document->currentPage() : nullptr;
-    m_element = nullptr;
+    m_element = m_page ? m_page->getCurrentElementWidget() : nullptr;
     updateAttributeWidgets();
 }
 
@@ -42,15 +45,16 @@ void ReportAttributesWidget::setCurrentEditPage(ReportPageCanvas* page)
     if (page == m_page)
         return;
     m_page = page;
-    m_element = nullptr;
+    m_element = page ? page->getCurrentElementWidget() : nullptr;
     updateAttributeWidgets();
 }
 
 void ReportAttributesWidget::setCurrentReportElement(QWidget* widget)
 {
-    if (widget == m_element)
+    auto* element = qobject_cast<ReportElementBaseWidget*>(widget);
+    if (element == m_element)
         return;
-    m_element = widget;
+    m_element = element;
     updateAttributeWidgets();
 }
 
@@ -58,6 +62,23 @@ void ReportAttributesWidget::updateAttributeWidgets()
 {
     ++m_refreshCount;
     ui->widget_page_attributes->setCurrentEditDocument(m_document);
+    // Every element panel forgets its element first, so nothing carries over to the next one.
+    ui->widget_table_attributes->setEditElement(nullptr);
+    ui->widget_table_attributes->hide();
+    if (!m_element)
+        return;
+    switch (m_element->elementType()) {
+    case ReportElementType::Table:
+    case ReportElementType::ImageArguments:
+    case ReportElementType::ObjectData:
+    case ReportElementType::Notes:
+    case ReportElementType::ObjectCompare:
+        ui->widget_table_attributes->setEditElement(qobject_cast<ReportElementTableWidget*>(m_element.data()));
+        ui->widget_table_attributes->show();
+        break;
+    default:
+        break;
+    }
 }
 
 void ReportAttributesWidget::paintEvent(QPaintEvent*)

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class ReportElementBaseWidget;
+
 namespace Ui {
 class ReportAttributesWidget;
 }
@@ -25,7 +27,7 @@ public:
 
     ReportDocumentWidget* currentEditDocument() const { return m_document; }
     ReportPageCanvas* currentEditPage() const { return m_page; }
-    QWidget* currentReportElement() const { return m_element; }
+    ReportElementBaseWidget* currentReportElement() const { return m_element; }
     // How many times the panels were bound again (tests tell a repeated announcement from a rebind).
     int refreshCount() const { return m_refreshCount; }
 
@@ -36,6 +38,7 @@ public slots:
     // A document widget without a report counts as none.
     void setCurrentEditDocument(ReportDocumentWidget* widget);
     void setCurrentEditPage(ReportPageCanvas* page);
+    // Takes the document widgets' signal as it comes; anything but an element widget counts as none.
     void setCurrentReportElement(QWidget* widget);
 
 protected:
@@ -48,6 +51,6 @@ private:
     std::unique_ptr<Ui::ReportAttributesWidget> ui;
     QPointer<ReportDocumentWidget> m_document;
     QPointer<ReportPageCanvas> m_page;
-    QPointer<QWidget> m_element;
+    QPointer<ReportElementBaseWidget> m_element;
     int m_refreshCount = 0;
 };

@@ -3,11 +3,16 @@
 #include "ReportEditTestSupport.h"
 
 #include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/ReportElementBase.h"
+#include "ReportDocument/ReportElementTable.h"
+#include "ReportDocument/ReportPage.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
 #include "UI/ReportEdit/ReportAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
+#include "UI/ReportEdit/ReportElementBaseWidget.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,6 +58,75 @@ TEST_F(ReportAttributesTest, KeepsTheAnnouncedWidgetsAndRebindsOnlyOnChange)
     EXPECT_EQ(panel.currentEditPage(), nullptr);
     EXPECT_EQ(pagePanel->currentEditDocument(), nullptr);
     EXPECT_TRUE(pagePanel->isVisible() || !panel.isVisible());
+}
+
+TEST_F(ReportAttributesTest, TheElementTypeChoosesAtMostOnePanelAndBindingWritesNothing)
+{
+    const QList<QPair<int, const char*>> cases = {
+        {10, nullptr},    {11, nullptr},    {12, nullptr},
+        {20, "widget_table_attributes"},   {21, "widget_table_attributes"},   {22, "widget_table_attributes"},
+        {23, "widget_table_attributes"},   {24, "widget_table_attributes"},   {30, nullptr},
+        {31, nullptr},   {32, nullptr},   {33, nullptr},
+        {34, nullptr}, {35, nullptr},                     {41, nullptr},
+    };
+    std::unique_ptr<OrvelReportDocument> document(OrvelReportDocument::createEmptyReport());
+    ReportPage* page = document->getPages().first();
+    QList<ReportElementBase*> elements;
+    for (int index = 0; index < cases.size(); ++index) {
+        ReportElementBase* element = page->addReportElement(cases[index].first);
+        element->setGeometry(QRectF(60 + 160 * (index % 3), 80 + 110 * (index / 3), 150, 100));
+        // A comparison table with its set-up takes no defaults.
+        if (auto* table = dynamic_cast<ReportElementTable*>(element))
+            table->setCompareTemps(true, false, false);
+        elements << element;
+    }
+    document->setModified(false);
+    ReportDocumentWidget documentWidget;
+    documentWidget.setReportDocument(document.get());
+    documentWidget.currentPage()->onRefreshPageContents();
+    ReportAttributesWidget panel;
+    panel.setCurrentEditDocument(&documentWidget);
+    const QStringList panels{"widget_text_attributes", "widget_table_attributes", "widget_image_attributes",
+                             "widget_diagram_attributes"};
+    auto shownPanels = [&] {
+        QStringList shown;
+        for (const QString& name : panels) {
+            QWidget* widget = panel.findChild<QWidget*>(name);
+            if (widget && !widget->isHidden())
+                shown << name;
+        }
+        return shown;
+    };
+    auto widgetOf = [&](const ReportElementBase* element) -> ReportElementBaseWidget* {
+        for (ReportElementBaseWidget* widget : documentWidget.currentPage()->getElementWidgets()) {
+            if (widget->getReportElement() == element)
+                return widget;
+        }
+        return nullptr;
+    };
+    for (int index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(cases[index].first);
+        ReportElementBaseWidget* widget = widgetOf(elements[index]);
+        ASSERT_NE(widget, nullptr);
+        panel.setCurrentReportElement(widget);
+        EXPECT_EQ(panel.currentReportElement(), widget);
+        EXPECT_EQ(shownPanels(), cases[index].second ? QStringList{cases[index].second} : QStringList());
+        EXPECT_FALSE(panel.findChild<QWidget*>(QStringLiteral("widget_page_attributes"))->isHidden());
+    }
+    panel.setCurrentReportElement(nullptr);
+    EXPECT_TRUE(shownPanels().isEmpty());
+    EXPECT_FALSE(document->isModified());
+
+    // A new page takes its own current element (none here); no report hides every element panel.
+    panel.setCurrentReportElement(widgetOf(elements[3]));
+    panel.setCurrentEditPage(nullptr);
+    EXPECT_EQ(panel.currentReportElement(), nullptr);
+    EXPECT_TRUE(shownPanels().isEmpty());
+    panel.setCurrentEditPage(documentWidget.currentPage());
+    panel.setCurrentReportElement(widgetOf(elements[3]));
+    panel.setCurrentEditDocument(nullptr);
+    EXPECT_TRUE(shownPanels().isEmpty());
+    EXPECT_EQ(panel.currentReportElement(), nullptr);
 }
 
 TEST_F(ReportAttributesTest, HideButtonFoldsThePanelIntoItsStrip)

@@ -1,7 +1,8 @@
 // Takes screenshots of the report editor inside the main window: the page after a report request on
-// two pictures, a second page added, the close question of a modified report, and a saved report
-// reopened. It works on a settings database and pictures made in a temporary home. Run by hand under
-// a display, for a person to look at (nothing compares them):
+// two pictures, a second page added, the attribute panel with each kind of element selected, the
+// close question of a modified report, and a saved report reopened. It works on a settings database
+// and pictures made in a temporary home. Run by hand under a display, for a person to look at
+// (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_report_edit_screenshots <folder>
 
 #include "Common/ConfigInfo.h"
@@ -15,6 +16,7 @@
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
 
+#include "ReportPanelScreenshots.h"
 #include "ReportTestSupport.h"
 #include "ScreenshotSupport.h"
 
@@ -75,6 +77,7 @@ int main(int argc, char** argv)
     ReportDocumentsWidget* documents = page->documentsWidget();
     documents->currentDocument()->addEmptyReportPage();
     ok &= shootWindow(window, folder, "report_page_added_page.png");
+    ok &= shootAttributePanels(window, *page, folder, objectPicture);
 
     // The close question over the page; dismissed with its own close button.
     QTimer::singleShot(600, [&] {
