@@ -12,6 +12,7 @@
 #include "UI/Common/ProgressBox.h"
 #include "UI/ReportEdit/ReportAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
+#include "UI/ReportEdit/ReportTemplateManageDialog.h"
 
 #include "ui_ReportEditPage.h"
 
@@ -246,16 +247,27 @@ void ReportEditPage::on_btnAddTemplate_clicked()
     ReportDocumentWidget* document = ui->reportDocumentsWidget->currentDocument();
     if (!document || !document->currentPage())
         return;
-    // The template dialog in management mode is not in this build.
+    if (!m_templateManageDialog)
+        m_templateManageDialog = new ReportTemplateManageDialog(this);
+    m_templateManageDialog->setPageWidget(document->currentPage());
+    m_templateManageDialog->exec();
 }
 
 void ReportEditPage::onSelectTemplatePage()
 {
     ReportDocumentWidget* document = ui->reportDocumentsWidget->currentDocument();
-    if (!document || !m_templateChooser)
+    if (!document)
         return;
-    const QString templateId = m_templateChooser();
-    if (templateId.isEmpty())
+    if (!m_templateSelectDialog) {
+        m_templateSelectDialog = new ReportTemplateManageDialog(this);
+        m_templateSelectDialog->setMode(ReportTemplateManageDialog::kSelectMode);
+    }
+    if (m_templateSelectDialog->exec() != QDialog::Accepted)
+        return;
+    const QString templateId = m_templateSelectDialog->selectedTemplateId();
+    // The dialog ran its own loop: the report may have closed meanwhile.
+    document = ui->reportDocumentsWidget->currentDocument();
+    if (templateId.isEmpty() || !document)
         return;
     document->addTemplatePage(templateId);
     const OrvelReportPageTemplate* pageTemplate = ReportPageTemplateManager::instance()->getPageTemplate(templateId);

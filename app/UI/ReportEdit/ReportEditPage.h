@@ -4,13 +4,13 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QAbstractButton;
 class QMenu;
 class ProgressBox;
 class ReportDocumentsWidget;
+class ReportTemplateManageDialog;
 
 namespace Ui {
 class ReportEditPage;
@@ -34,9 +34,9 @@ public:
     bool saveDocumentsBeforeClose();
     ReportDocumentsWidget* documentsWidget() const;
 
-    // The page-template dialog in selection mode is not in this build: until it is, this chooser
-    // (a test's) gives the chosen template id; without one nothing is chosen.
-    void setTemplateChooser(std::function<QString()> chooser) { m_templateChooser = std::move(chooser); }
+    // The page-template dialogs, each made on first use (null before).
+    ReportTemplateManageDialog* templateManageDialog() const { return m_templateManageDialog; }
+    ReportTemplateManageDialog* templateSelectDialog() const { return m_templateSelectDialog; }
 
 public slots:
     void on_btnSmartAnalyse_clicked(bool checked);
@@ -67,7 +67,8 @@ private:
     QMenu* m_saveMenu = nullptr;
     QAbstractButton* m_checkedButton = nullptr;
     ProgressBox* m_progressBox = nullptr;
-    std::function<QString()> m_templateChooser;
+    ReportTemplateManageDialog* m_templateManageDialog = nullptr;
+    ReportTemplateManageDialog* m_templateSelectDialog = nullptr;
     // Pictures of report requests not yet made into reports.
     QStringList m_pendingImages;
     bool m_isCreatingReports = false;

@@ -2492,12 +2492,20 @@
         <translation>Import template</translation>
     </message>
     <message>
+        <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
+        <translation>The template could not be stored in the template folder!</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
         <translation>Please choose a template made by this program!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
         <translation>Manage templates</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_RENAME</source>
+        <translation>Rename template</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>

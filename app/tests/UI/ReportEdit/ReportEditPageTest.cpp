@@ -1,4 +1,5 @@
-// The report editing page: insert buttons, shortcuts, editions, report requests and templates.
+// The report editing page: insert buttons, shortcuts, editions, report requests, and the template
+// dialogs it opens to save a page as a template and to add a page from one.
 
 #include "ReportEditTestSupport.h"
 
@@ -12,6 +13,10 @@
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportTemplateManageDialog.h"
+#include "UI/ReportEdit/ReportTemplatePageItem.h"
+
+#include "calorix/testsupport/DialogAnswerer.h"
 
 #include "AppTestSupport.h"
 
@@ -21,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+using calorix::testsupport::DialogAnswerer;
 using namespace reportedittest;
 
 namespace {
@@ -162,6 +168,20 @@ TEST_F(ReportEditPageTest, ReportRequestMakesOneReportPerPictureInOneBox)
     EXPECT_EQ(messages.warnings().filter(QStringLiteral("can not find default page template")).size(), 1);
 }
 
+// Picks the template of id in the selection dialog that is about to run, and confirms.
+void chooseTemplate(DialogAnswerer& answerer, const QString& id)
+{
+    answerer.act([id](QDialog* dialog) {
+        auto* templates = qobject_cast<ReportTemplateManageDialog*>(dialog);
+        ASSERT_NE(templates, nullptr);
+        for (ReportTemplatePageItem* item : templates->coverItems() + templates->contentItems()) {
+            if (item->templateId() == id)
+                QTest::mouseClick(item, Qt::LeftButton);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btn_template_confirm")), Qt::LeftButton);
+    });
+}
+
 TEST_F(ReportEditPageTest, OnlyAContentTemplateBecomesTheLastUsed)
 {
     auto page = makePage();
@@ -172,18 +192,56 @@ TEST_F(ReportEditPageTest, OnlyAContentTemplateBecomesTheLastUsed)
     ReportPageTemplateManager::instance()->addPageTemplate(other);
     ReportPageTemplateManager::instance()->setLastUsedTemplate(m_contentTemplate);
 
-    QString chosen = m_coverTemplate;
-    page->setTemplateChooser([&chosen] { return chosen; });
+    DialogAnswerer answerer;
+    chooseTemplate(answerer, m_coverTemplate);
     ReportDocumentWidget* report = page->documentsWidget()->currentDocument();
     emit report->sigAddReportTemplatePage();
+    ASSERT_NE(page->templateSelectDialog(), nullptr);
+    EXPECT_EQ(page->templateSelectDialog()->mode(), ReportTemplateManageDialog::kSelectMode);
     EXPECT_EQ(report->pageCanvases().size(), 2);
     EXPECT_NE(report->reportDocument()->getCoverPage(), nullptr);
     EXPECT_EQ(ReportPageTemplateManager::instance()->getLastUsedTemplate()->getTemplateId(), m_contentTemplate);
 
-    chosen = other->getTemplateId();
+    chooseTemplate(answerer, other->getTemplateId());
     emit report->sigAddReportTemplatePage();
     EXPECT_EQ(report->pageCanvases().size(), 3);
-    EXPECT_EQ(ReportPageTemplateManager::instance()->getLastUsedTemplate()->getTemplateId(), chosen);
+    EXPECT_EQ(ReportPageTemplateManager::instance()->getLastUsedTemplate()->getTemplateId(), other->getTemplateId());
+
+    // Closed without a choice: nothing is added.
+    answerer.pressEscape();
+    emit report->sigAddReportTemplatePage();
+    EXPECT_EQ(report->pageCanvases().size(), 3);
+    EXPECT_TRUE(answerer.errors().isEmpty());
+}
+
+TEST_F(ReportEditPageTest, APageSavedAsTemplateComesBackAsANewPage)
+{
+    ReportTemplateManageDialog::resetNameCountersForTesting();
+    auto page = makePage();
+    ReportDocumentWidget* report = page->documentsWidget()->currentDocument();
+    const int pages = report->pageCanvases().size();
+    DialogAnswerer answerer;
+    QString saved;
+    answerer.act([&saved](QDialog* dialog) {
+        auto* templates = qobject_cast<ReportTemplateManageDialog*>(dialog);
+        ASSERT_NE(templates, nullptr);
+        EXPECT_EQ(templates->mode(), ReportTemplateManageDialog::kManageMode);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btn_add_content_template")), Qt::LeftButton);
+        saved = templates->selectedTemplateId();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btn_template_close")), Qt::LeftButton);
+    });
+    QTest::mouseClick(button(*page, "btnAddTemplate"), Qt::LeftButton);
+    ASSERT_FALSE(saved.isEmpty());
+    const OrvelReportPageTemplate* pageTemplate = ReportPageTemplateManager::instance()->getPageTemplate(saved);
+    ASSERT_NE(pageTemplate, nullptr);
+    EXPECT_EQ(pageTemplate->getTemplateName(), translateKey("REPORT_TEMPLATE_CONTENT_PAGE").left(14) + "_1");
+    EXPECT_EQ(report->pageCanvases().size(), pages);
+
+    chooseTemplate(answerer, saved);
+    emit report->sigAddReportTemplatePage();
+    ASSERT_EQ(report->pageCanvases().size(), pages + 1);
+    EXPECT_EQ(report->pageCanvases().last()->getReportPage()->getImageElements(ReportElementType::IrImage).size(), 2);
+    EXPECT_TRUE(answerer.errors().isEmpty());
 }
 
 } // namespace
