@@ -6,6 +6,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
+#include "UI/ImageAlgorithm/ImageSplicePage.h"
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "ui_ImageAlgorithmPage.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 // The edition without the stitching tool.
 constexpr int kEditionWithoutStitching = 15;
-
-// A tool not in this build yet: an empty page keeps the stack's order.
-QWidget* placeholderPage(const char* objectName)
-{
-    auto* page = new QWidget;
-    page->setObjectName(QLatin1String(objectName));
-    return page;
-}
 
 // An auto-exclusive button refuses to be unchecked while it is the checked one of its group; each
 // tool button is alone in its group, so the flag is lifted for the change.
@@ -37,7 +30,9 @@ ImageAlgorithmPage::ImageAlgorithmPage(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ImageAlgorithmPage>())
 {
     ui->setupUi(this);
-    ui->algorithmWorkStackedWidget->addWidget(placeholderPage("imageSplicePage"));
+    m_splicePage = new ImageSplicePage;
+    m_splicePage->setObjectName(QStringLiteral("imageSplicePage"));
+    ui->algorithmWorkStackedWidget->addWidget(m_splicePage);
     m_rebuildPage = new ImageResolutionRebuildPage;
     m_rebuildPage->setObjectName(QStringLiteral("imageRebuildpage"));
     ui->algorithmWorkStackedWidget->addWidget(m_rebuildPage);
@@ -147,10 +142,16 @@ void ImageAlgorithmPage::onTrendAnalyse()
     switchTool(TrendTool);
 }
 
-void ImageAlgorithmPage::onSpliceWidgetSizeChange() {}
+void ImageAlgorithmPage::onSpliceWidgetSizeChange()
+{
+    m_splicePage->updateWidgetMargins();
+}
 
 void ImageAlgorithmPage::onSavePic()
 {
-    if (ui->algorithmWorkStackedWidget->currentIndex() == RebuildTool)
+    const int index = ui->algorithmWorkStackedWidget->currentIndex();
+    if (index == SpliceTool)
+        m_splicePage->savePicture();
+    else if (index == RebuildTool)
         m_rebuildPage->savePicture();
 }

@@ -6,6 +6,7 @@
 
 class ImageManageWidget;
 class ImageResolutionRebuildPage;
+class ImageSplicePage;
 class QStackedWidget;
 
 namespace Ui {
@@ -39,7 +40,7 @@ public slots:
     void onImageSplice();
     void onImageRebuild();
     void onTrendAnalyse();
-    // Re-centres the stitching grid; nothing calls it yet.
+    // Re-centres the stitching page's tile grid.
     void onSpliceWidgetSizeChange();
     // Saves the shown tool's result; the trend page has none.
     void onSavePic();
@@ -49,5 +50,6 @@ private:
     void switchTool(ToolIndex index);
 
     std::unique_ptr<Ui::ImageAlgorithmPage> ui;
+    ImageSplicePage* m_splicePage = nullptr;
     ImageResolutionRebuildPage* m_rebuildPage = nullptr;
 };

@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation>Choose two or more infrared pictures of the same kind and size to stitch.</translation>
+        <translation>Neighbouring pictures should overlap by at least 30 % for the best panorama.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>
@@ -594,6 +594,10 @@
     <message>
         <source>IMAGE_ALGORITHM_SHOW_BROWSER</source>
         <translation>Show the picture browser</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_SPLICE_PROGRESS</source>
+        <translation>%1 / %2 pictures read, stitching...</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
@@ -634,6 +638,18 @@
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
         <translation>Stitching failed!</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
+        <translation>Fewer than two of the pictures could be opened.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OVERLAP</source>
+        <translation>A picture shares too little of the scene with the others to be placed. Neighbouring pictures should overlap by at least a tenth of their area, best by a third.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE</source>
+        <translation>The panorama would be larger than 8192 x 8192 pixels.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>

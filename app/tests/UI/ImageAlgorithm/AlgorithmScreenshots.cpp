@@ -1,12 +1,15 @@
 // Takes screenshots of the image algorithm page in the main window as a person uses it: a folder
 // of pictures imported through the file chooser, the thumbnail and list views, a search, a row
-// dragged over a picture tile (highlighted) and dropped on it, the browser collapsed, and a picture
-// enlarged on the super-resolution tool. The stitching tool is not in this build: the tile stands on
-// its empty page. Run by hand under a display, for a person to look at (nothing compares them):
+// dragged over a stitching tile (highlighted) and dropped on it, three overlapping shots stitched
+// (whole and auto-cropped) and saved, the browser collapsed, a picture enlarged on the
+// super-resolution tool, and the saved panorama opened on the image page. Run by hand under a
+// display, for a person to look at (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_algorithm_screenshots <folder>
 
 #include "Common/ConfigInfo.h"
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
 #include "Database/SettingsDatabase.h"
 #include "UI/Common/DragStarter.h"
 #include "UI/Common/FileDialogs.h"
@@ -14,17 +17,22 @@
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
+#include "UI/ImageAlgorithm/ImageSplicePage.h"
 #include "UI/ImageAlgorithm/MyDragFileWidget.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 
 #include "ScreenshotSupport.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
+#include "calorix/testsupport/SyntheticField.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDrag>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -35,6 +43,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -56,6 +65,33 @@ QString writeScenePicture(const calorix::testsupport::TempDir& dir, int index)
     char name[64];
     std::snprintf(name, sizeof name, "IRI_20241114_10%02d%02d.jpg", index / 6, (index * 7) % 60);
     return calorix::testsupport::writeRadiometricJpeg(dir, name, recipe);
+}
+
+// Three shots across one wide scene, neighbours overlapping by 40 %, as a person pans the camera.
+QStringList writePanoramaShots(const calorix::testsupport::TempDir& dir)
+{
+    const int width = 160;
+    const int height = 120;
+    const int columns[] = {0, 96, 192};
+    const int sceneWidth = columns[2] + width;
+    const std::vector<int16_t> scene = calorix::testsupport::syntheticField(sceneWidth, height, 600, 1400, 5);
+    QStringList paths;
+    for (int n = 0; n < 3; ++n) {
+        calorix::testsupport::RadiometricJpegRecipe recipe = calorix::testsupport::radiometricJpegRecipe(width, height);
+        recipe.y16 = calorix::testsupport::cutWindow(scene, sceneWidth, columns[n], 0, width, height);
+        paths << calorix::testsupport::writeRadiometricJpeg(dir, "PIR_20241114_1200" + std::to_string(10 + n) + ".jpg",
+                                                            recipe);
+    }
+    return paths;
+}
+
+int rowNamed(MyDragFileWidget* list, const QString& name)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == name)
+            return row;
+    }
+    return 0;
 }
 
 bool shoot(QWidget& window, const QDir& folder, const char* fileName)
@@ -82,6 +118,25 @@ void dragRow(MyDragFileWidget* list, int row)
     QApplication::sendEvent(list->viewport(), &move);
 }
 
+// Drags a row of the list onto target; between the move and the drop, during() runs (a screenshot
+// of the highlighted tile).
+void dropRowOn(MyDragFileWidget* list, int row, QWidget* target, const std::function<void()>& during = {})
+{
+    ScopedDragRunner runner([&](QDrag* drag, Qt::DropActions supported, Qt::DropAction) {
+        const QPoint at(60, 40);
+        QDragEnterEvent enter(at, supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        if (during)
+            during();
+        QDropEvent drop(QPointF(at), supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    });
+    dragRow(list, row);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,6 +160,9 @@ int main(int argc, char** argv)
     QStringList paths;
     for (int index = 0; index < 12; ++index)
         paths << writeScenePicture(pictures, index);
+    const QStringList shots = writePanoramaShots(pictures);
+    calorix::testsupport::TempDir results;
+    const QString resultFolder = QString::fromStdString(results.path());
 
     bool ok = true;
     {
@@ -114,21 +172,11 @@ int main(int argc, char** argv)
         auto* page = window.findChild<ImageAlgorithmPage*>();
         ImageManageWidget* browser = page->imageManageWidget();
         auto* list = browser->findChild<MyDragFileWidget*>(QStringLiteral("fileListWidget"));
+        auto* splice = page->findChild<ImageSplicePage*>();
         ok &= shoot(window, folder, "algorithm_empty.png");
 
-        // A tile on the stitching tool's page, as the tool pages will hold them.
-        QWidget* splicePage = page->toolStack()->widget(0);
-        auto* tileLayout = new QVBoxLayout(splicePage);
-        tileLayout->setContentsMargins(40, 40, 40, 40);
-        auto* tile = new MyDragFrame(splicePage);
-        tile->setObjectName(QStringLiteral("screenshotTile"));
-        tile->setFrameShape(QFrame::StyledPanel);
-        tile->setId(1);
-        tile->setMinimumSize(480, 360);
-        tileLayout->addWidget(tile, 0, Qt::AlignCenter);
-
         FileDialogAnswers answers;
-        answers.answer(paths);
+        answers.answer(paths + shots);
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnFileInput")), Qt::LeftButton);
         waitForScans(browser);
         ok &= shoot(window, folder, "algorithm_thumbnails.png");
@@ -142,25 +190,39 @@ int main(int argc, char** argv)
         waitForScans(browser);
         ok &= shoot(window, folder, "algorithm_search.png");
         browser->findChild<QLineEdit*>(QStringLiteral("lineEditSearch"))->clear();
+        browser->findChild<QPushButton*>(QStringLiteral("btnSearch"))->click();
+        waitForScans(browser);
         QTest::mouseClick(browser->findChild<QPushButton*>(QStringLiteral("btnThumbnail")), Qt::LeftButton);
         waitForScans(browser);
 
-        // A row dragged over the tile (highlighted), then dropped on it.
-        {
-            ScopedDragRunner runner([&](QDrag* drag, Qt::DropActions supported, Qt::DropAction) {
-                const QPoint at(120, 90);
-                QDragEnterEvent enter(at, supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(tile, &enter);
-                QDragMoveEvent move(at, supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(tile, &move);
-                ok &= shoot(window, folder, "algorithm_tile_highlighted.png");
-                QDropEvent drop(QPointF(at), supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(tile, &drop);
-                return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-            });
-            dragRow(list, 4);
+        // The three shots dragged onto the first three stitching tiles, the first one shown while
+        // it hovers over its tile.
+        const QList<MyDragFrame*> tiles = splice->tiles();
+        for (int n = 0; n < 3; ++n) {
+            const int row = rowNamed(list, QFileInfo(shots.at(n)).fileName());
+            if (n == 0)
+                dropRowOn(list, row, tiles.at(n), [&] { ok &= shoot(window, folder, "algorithm_tile_highlighted.png"); });
+            else
+                dropRowOn(list, row, tiles.at(n));
         }
-        ok &= shoot(window, folder, "algorithm_tile_dropped.png");
+        ok &= shoot(window, folder, "algorithm_splice_tiles.png");
+
+        QSignalSpy stitched(splice, &ImageSplicePage::sigImageSpliceFinished);
+        QTest::mouseClick(splice->findChild<QPushButton*>(QStringLiteral("btnImageSplice")), Qt::LeftButton);
+        stitched.wait(60000);
+        ok &= shoot(window, folder, "algorithm_splice_result.png");
+        answers.answer(resultFolder);
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSavePic")), Qt::LeftButton);
+        ok &= shoot(window, folder, "algorithm_splice_saved.png");
+
+        // Back to the tiles, auto crop ticked, stitched again.
+        QTest::mouseClick(splice->findChild<QPushButton*>(QStringLiteral("btnReturn")), Qt::LeftButton);
+        QTest::mouseClick(splice->findChild<QCheckBox*>(QStringLiteral("checkBCut")), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(8, 9));
+        ok &= shoot(window, folder, "algorithm_splice_autocut.png");
+        QTest::mouseClick(splice->findChild<QPushButton*>(QStringLiteral("btnImageSplice")), Qt::LeftButton);
+        stitched.wait(60000);
+        ok &= shoot(window, folder, "algorithm_splice_cropped.png");
 
         browser->findChild<QPushButton*>(QStringLiteral("btnLeftHide"))->click();
         ok &= shoot(window, folder, "algorithm_browser_collapsed.png");
@@ -169,24 +231,23 @@ int main(int argc, char** argv)
         // The super-resolution tool: a row dropped on its tile, then enlarged.
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSuperRebuild")), Qt::LeftButton);
         auto* rebuild = page->findChild<ImageResolutionRebuildPage*>();
-        {
-            ScopedDragRunner runner([&](QDrag* drag, Qt::DropActions supported, Qt::DropAction) {
-                const QPoint at(100, 80);
-                QDragEnterEvent enter(at, supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(rebuild->tile(), &enter);
-                QDragMoveEvent move(at, supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(rebuild->tile(), &move);
-                QDropEvent drop(QPointF(at), supported, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(rebuild->tile(), &drop);
-                return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-            });
-            dragRow(list, 2);
-        }
+        dropRowOn(list, 2, rebuild->tile());
         ok &= shoot(window, folder, "algorithm_rebuild_source.png");
         QSignalSpy rebuilt(rebuild, &ImageResolutionRebuildPage::sigRebuildFinished);
         QTest::mouseClick(rebuild->findChild<QPushButton*>(QStringLiteral("btnRebuild")), Qt::LeftButton);
         rebuilt.wait(20000);
         ok &= shoot(window, folder, "algorithm_rebuild_result.png");
+
+        // The saved panorama opened on the image page.
+        const QStringList saved = QDir(resultFolder).entryList({QStringLiteral("SPIR_*.jpg")}, QDir::Files);
+        if (saved.isEmpty()) {
+            std::fprintf(stderr, "no panorama was saved\n");
+            ok = false;
+        } else {
+            InfraredImage* panorama = ImageManagement::instance()->getImage(resultFolder + QLatin1Char('/') + saved.first());
+            emit ImageManagement::instance()->sigImageSingleAnalysis(panorama->getImageId(), false);
+            ok &= shoot(window, folder, "algorithm_splice_reopened.png");
+        }
     }
     SettingsDatabase::removeAllConnections();
     return ok ? 0 : 1;
