@@ -101,6 +101,11 @@ imageAlogorithmPaintWidget* ImageSplicePage::canvas() const
     return ui->imagePaintWidget;
 }
 
+CustomLoadBox* ImageSplicePage::loadBox() const
+{
+    return m_loadBox.data();
+}
+
 bool ImageSplicePage::isSplicing() const
 {
     return m_watcher && !m_watcher->isFinished();

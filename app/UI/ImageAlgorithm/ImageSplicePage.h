@@ -56,7 +56,8 @@ public:
     bool isSplicing() const;
     QList<MyDragFrame*> tiles() const;
     imageAlogorithmPaintWidget* canvas() const;
-    CustomLoadBox* loadBox() const { return m_loadBox.data(); }
+    // The busy box while a worker runs; null otherwise.
+    CustomLoadBox* loadBox() const;
 
 signals:
     // The worker ended (also after a cancel or a failed check); the outcome waits in the watcher.

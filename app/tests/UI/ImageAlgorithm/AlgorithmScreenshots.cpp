@@ -11,6 +11,7 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/SettingsDatabase.h"
+#include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/DragStarter.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/FileManage/MainWindow.h"
@@ -134,6 +135,8 @@ void dropRowOn(MyDragFileWidget* list, int row, QWidget* target, const std::func
         QApplication::sendEvent(target, &drop);
         return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
     });
+    // The press must land on the row: bring it into view first.
+    list->scrollToItem(list->item(row));
     dragRow(list, row);
 }
 
@@ -214,6 +217,8 @@ int main(int argc, char** argv)
         answers.answer(resultFolder);
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSavePic")), Qt::LeftButton);
         ok &= shoot(window, folder, "algorithm_splice_saved.png");
+        // The notice hides by itself.
+        QTest::qWait(CustomMessageBox::hideDelayMs + 200);
 
         // Back to the tiles, auto crop ticked, stitched again.
         QTest::mouseClick(splice->findChild<QPushButton*>(QStringLiteral("btnReturn")), Qt::LeftButton);

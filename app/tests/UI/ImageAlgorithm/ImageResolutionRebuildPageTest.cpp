@@ -13,6 +13,7 @@
 #include "calorix/common/LocalTime.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/GridPictureFixtures.h"
+#include "calorix/testsupport/RadiometricJpegFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,14 @@ using calorix::testsupport::DialogAnswerer;
 using calorix::testsupport::TempDir;
 
 namespace {
+
+// A radiometric picture whose fusion type marks it as a fused one.
+QString writeFusedPicture(const TempDir& dir, const std::string& name, int fusionType)
+{
+    auto recipe = calorix::testsupport::radiometricJpegRecipe(16, 12);
+    recipe.image.fields.fusionType = fusionType;
+    return calorix::testsupport::writeRadiometricJpeg(dir, name, recipe);
+}
 
 class RebuildPageTest : public testing::Test {
 protected:
@@ -98,6 +107,9 @@ TEST_F(RebuildPageTest, RefusesResultsAndUnreadablePicturesAndTriesAgainNextTime
         {writeAlgorithmPicture(dir, "SPIR_folder/IRI_1.jpg"), "IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR"},
         {QString::fromStdString(dir.writeFile("IRI_broken.jpg", "no picture")),
          "IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR"},
+        // Fused pictures are refused once opened.
+        {writeFusedPicture(dir, "IRI_fused2.jpg", 2), "IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR"},
+        {writeFusedPicture(dir, "IRI_fused9.jpg", 9), "IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR"},
     };
     for (const Case& c : cases) {
         if (c.path.isEmpty())

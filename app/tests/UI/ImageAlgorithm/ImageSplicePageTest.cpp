@@ -157,7 +157,7 @@ struct FakeStitch {
     splicework::SpliceCalls calls(int cutX = 0, int cutWidth = 0)
     {
         splicework::SpliceCalls result;
-        result.stitch = [this](std::vector<int16_t*> frames, SpliceResult* out, int32_t h, int32_t w) {
+        result.stitch = [this](std::vector<int16_t*> frames, SpliceResult* out, int32_t h, int32_t w) -> int {
             ++runs;
             firstValues.clear();
             for (int16_t* frame : frames)
@@ -172,7 +172,7 @@ struct FakeStitch {
             out->y8.assign(size_t(width * height), 128);
             return SEAMORA_OK;
         };
-        result.cut = [cutX, cutWidth, this](uint8_t*, CutRect* rect, int32_t, int32_t) {
+        result.cut = [cutX, cutWidth, this](uint8_t*, CutRect* rect, int32_t, int32_t) -> int {
             *rect = CutRect{cutX, 0, cutWidth ? cutWidth : width, height};
             return SEAMORA_OK;
         };
@@ -190,7 +190,7 @@ struct HeldStitch {
     splicework::SpliceCalls calls()
     {
         splicework::SpliceCalls result = splicework::libraryCalls();
-        result.stitch = [this](std::vector<int16_t*>, SpliceResult* out, int32_t, int32_t) {
+        result.stitch = [this](std::vector<int16_t*>, SpliceResult* out, int32_t, int32_t) -> int {
             std::unique_lock<std::mutex> lock(mutex);
             entered = true;
             changed.notify_all();
@@ -327,8 +327,9 @@ TEST_F(SplicePageTest, ChecksNamesCountsKindsSizesAndFusedPicturesBeforeStitchin
         EXPECT_EQ(fake.runs, c.libraryRuns);
         EXPECT_EQ(warnings(), m_expected);
         EXPECT_EQ(m_page.resultPixmap().isNull(), c.libraryRuns == 0);
-        if (c.libraryRuns)
+        if (c.libraryRuns) {
             EXPECT_EQ(fake.firstValues.size(), 2u) << "the broken picture is left out";
+        }
         button("btnReturn")->click();
     }
 }
@@ -569,8 +570,9 @@ TEST(SplicePaletteBar, SitsAtTheRightEdgeCentredVertically)
     EXPECT_EQ(result.pixel(corner), qRgb(bar[2], bar[1], bar[0]));
     EXPECT_EQ(result.pixel(corner - QPoint(1, 0)), qRgb(1, 2, 3));
     EXPECT_EQ(result.pixel(corner - QPoint(0, 1)), qRgb(1, 2, 3));
-    if (barWidth == 20 && barHeight == 256)
+    if (barWidth == 20 && barHeight == 256) {
         EXPECT_EQ(corner, QPoint(880, 22));
+    }
 }
 
 TEST_F(SplicePageTest, ACancelledRunOrOneWhoseTilesChangedShowsNothing)
