@@ -329,6 +329,7 @@ TEST_F(SplicePageTest, ChecksNamesCountsKindsSizesAndFusedPicturesBeforeStitchin
         EXPECT_EQ(m_page.resultPixmap().isNull(), c.libraryRuns == 0);
         if (c.libraryRuns) {
             EXPECT_EQ(fake.firstValues.size(), 2u) << "the broken picture is left out";
+            EXPECT_EQ(m_page.referencePath(), a) << "the first picture that opened is the reference";
         }
         button("btnReturn")->click();
     }
