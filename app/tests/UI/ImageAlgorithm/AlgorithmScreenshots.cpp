@@ -11,6 +11,7 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/SettingsDatabase.h"
+#include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/DragStarter.h"
 #include "UI/Common/FileDialogs.h"
@@ -23,6 +24,7 @@
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 
 #include "ScreenshotSupport.h"
+#include "Seamora.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/SyntheticField.h"
@@ -45,6 +47,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -210,9 +213,19 @@ int main(int argc, char** argv)
         }
         ok &= shoot(window, folder, "algorithm_splice_tiles.png");
 
+        // The first stitching lingers in the library, so that the busy box shows its progress.
+        splicework::SpliceCalls slow = splicework::libraryCalls();
+        slow.stitch = [](std::vector<int16_t*> frames, SpliceResult* result, int32_t height, int32_t width) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+            return Y16Seamora(std::move(frames), result, height, width);
+        };
+        splice->setSpliceCalls(slow);
         QSignalSpy stitched(splice, &ImageSplicePage::sigImageSpliceFinished);
         QTest::mouseClick(splice->findChild<QPushButton*>(QStringLiteral("btnImageSplice")), Qt::LeftButton);
+        QTest::qWait(CustomLoadBox::showDelayMs + 300);
+        ok &= shoot(window, folder, "algorithm_splice_busy.png");
         stitched.wait(60000);
+        splice->setSpliceCalls(splicework::libraryCalls());
         ok &= shoot(window, folder, "algorithm_splice_result.png");
         answers.answer(resultFolder);
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSavePic")), Qt::LeftButton);
