@@ -644,6 +644,34 @@ TEST_F(SplicePageTest, ListedPicturesLieOnOneTileOnlyAndTheGridRecentres)
     }
 }
 
+TEST(SpliceWork, ReportsEachPictureThenTheStitchingAndACancelStopsBeforeTheNextPicture)
+{
+    TempDir dir;
+    const QStringList paths = {writeSmallJpeg(dir, "PIR_a.jpg"), writeSmallJpeg(dir, "PIR_b.jpg"),
+                               writeSmallJpeg(dir, "PIR_c.jpg")};
+    for (bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        FakeStitch fake;
+        splicework::SpliceJob job;
+        job.paths = paths;
+        job.calls = fake.calls();
+        job.cancelled = std::make_shared<std::atomic<bool>>(false);
+        QList<QPair<int, int>> reports;
+        job.progress = [&](int done, int total) {
+            reports.append({done, total});
+            // Asked while the second picture is read.
+            if (cancel && done == 1)
+                job.cancelled->store(true);
+        };
+        const splicework::SpliceOutcome outcome = splicework::runSplice(job);
+        EXPECT_EQ(outcome.cancelled, cancel);
+        EXPECT_EQ(fake.runs, cancel ? 0 : 1);
+        const QList<QPair<int, int>> expected =
+            cancel ? QList<QPair<int, int>>{{0, 3}, {1, 3}} : QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}};
+        EXPECT_EQ(reports, expected);
+    }
+}
+
 TEST(SplicePageLifetime, DestroyingThePageDuringAStitchWaitsForItsWorker)
 {
     TempDir dir;
