@@ -13,6 +13,7 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ProgressBox.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportPageManageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "ui_ReportDocumentWidget.h"
@@ -26,6 +27,15 @@ ReportDocumentWidget::ReportDocumentWidget(QWidget* parent)
     m_warningBox = new CustomWarningBox(this);
     m_tipsBox = new CustomTipsBox(this);
     m_progressBox = new ProgressBox(this);
+
+    ReportPageManageWidget* column = ui->PageManage;
+    connect(column, &ReportPageManageWidget::sigAddDefaultPage, this, &ReportDocumentWidget::addDefaultTemplatePage);
+    connect(column, &ReportPageManageWidget::sigAddLastTemplatePage, this, &ReportDocumentWidget::addLastTemplatePage);
+    connect(column, &ReportPageManageWidget::sigAddTemplatePage, this, &ReportDocumentWidget::sigAddReportTemplatePage);
+    connect(column, &ReportPageManageWidget::sigDeletePage, this, &ReportDocumentWidget::onDeletePage);
+    connect(column, &ReportPageManageWidget::sigSelectedPageChanged, this, &ReportDocumentWidget::onSelectPage);
+    connect(column, &ReportPageManageWidget::sigPageSizeScaleChanged, this,
+            &ReportDocumentWidget::onPageSizeScaleChanged);
 }
 
 ReportDocumentWidget::~ReportDocumentWidget()
@@ -120,6 +130,7 @@ void ReportDocumentWidget::setReportDocument(OrvelReportDocument* document)
             ReportPageCanvas* canvas = createPageWidget(page);
             m_pages.append(canvas);
             ui->stackedWidgetReportPage->addWidget(canvas);
+            ui->PageManage->appendPageThumb(canvas);
         }
         if (!m_pages.isEmpty())
             showCurrent(0);
@@ -156,8 +167,14 @@ ReportPageCanvas* ReportDocumentWidget::createPageWidget(ReportPage* page)
     return canvas;
 }
 
+ReportPageManageWidget* ReportDocumentWidget::pageColumn() const
+{
+    return ui->PageManage;
+}
+
 void ReportDocumentWidget::clearPageWidgets()
 {
+    ui->PageManage->clearPageThumbs();
     for (ReportPageCanvas* canvas : qAsConst(m_pages)) {
         ui->stackedWidgetReportPage->removeWidget(canvas);
         canvas->setReportPage(nullptr);
@@ -170,8 +187,10 @@ void ReportDocumentWidget::clearPageWidgets()
 void ReportDocumentWidget::showCurrent(int index)
 {
     m_currentPage = m_pages.value(index);
-    if (m_currentPage)
+    if (m_currentPage) {
         ui->stackedWidgetReportPage->setCurrentWidget(m_currentPage);
+        ui->PageManage->setCurrentPage(index);
+    }
 }
 
 void ReportDocumentWidget::addEmptyReportPage()
@@ -221,9 +240,11 @@ void ReportDocumentWidget::addPageWidget(ReportPage* page)
         index = 0;
         m_pages.insert(0, canvas);
         ui->stackedWidgetReportPage->insertWidget(0, canvas);
+        ui->PageManage->insertPageThumb(0, canvas);
     } else {
         m_pages.append(canvas);
         ui->stackedWidgetReportPage->addWidget(canvas);
+        ui->PageManage->appendPageThumb(canvas);
     }
     for (ReportPageCanvas* each : qAsConst(m_pages))
         emit each->sigRefreshPageContents();
@@ -260,10 +281,14 @@ void ReportDocumentWidget::deletePage(int pageIndex)
     ui->stackedWidgetReportPage->removeWidget(canvas);
     ReportPage* page = canvas->getReportPage();
     m_document->removePage(page);
+    // The thumbnail goes first, so the column's indexes name the remaining pages when one is selected.
+    ui->PageManage->removePageThumb(pageIndex);
     if (canvas == m_currentPage) {
         canvas->resetPageState();
         showCurrent(qMin(pageIndex, int(m_pages.size()) - 1));
         emit sigSelectedPageChanged(m_currentPage);
+    } else {
+        ui->PageManage->setCurrentPage(currentPageIndex());
     }
     // The canvas lets go of the page before the page is freed: a refresh still queued for it then
     // finds no page.
@@ -288,8 +313,13 @@ void ReportDocumentWidget::onSelectPage(int pageIndex)
 void ReportDocumentWidget::onPageSizeScaleChanged(float scale)
 {
     m_zoom = scale;
-    for (ReportPageCanvas* canvas : qAsConst(m_pages))
+    for (ReportPageCanvas* canvas : qAsConst(m_pages)) {
         canvas->setPageSizeScale(scale);
+        // A canvas not shown would otherwise keep its elements laid out for the old size until it is
+        // picked, and a grab of it for its thumbnail meanwhile would show them misplaced.
+        if (canvas != m_currentPage)
+            emit canvas->sigRefreshPageContents();
+    }
     if (m_currentPage)
         m_currentPage->onRefreshPageContents();
 }

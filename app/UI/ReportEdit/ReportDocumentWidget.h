@@ -13,6 +13,7 @@ class CustomTipsBox;
 class CustomWarningBox;
 class OrvelReportDocument;
 class ProgressBox;
+class ReportPageManageWidget;
 class ReportPageWidget;
 
 namespace Ui {
@@ -53,6 +54,8 @@ public:
     int currentPageIndex() const;
     QList<ReportPageCanvas*> pageCanvases() const { return m_pages; }
     float pageSizeScale() const { return m_zoom; }
+    // The page column beside the pages: thumbnails, add and delete, zoom.
+    ReportPageManageWidget* pageColumn() const;
 
     QString getReportFileName() const;
     QString getReportPath() const;
@@ -128,7 +131,8 @@ public slots:
     void undo();
     void redo();
     void onPageContentsChanged();
-    // The page column's zoom.
+    // The page column's zoom: every canvas takes it; the shown one is laid out at once, the others
+    // from the event loop, and every thumbnail follows.
     void onPageSizeScaleChanged(float scale);
 
 private:

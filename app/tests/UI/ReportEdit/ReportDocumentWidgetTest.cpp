@@ -1,5 +1,5 @@
-// One report in its tab: adding, replacing and deleting pages, the page set-up, importing pictures
-// into free slots and the zoom.
+// One report in its tab: adding, replacing and deleting pages, the page column that mirrors them,
+// the page set-up, importing pictures into free slots and the zoom.
 
 #include "ReportEditTestSupport.h"
 
@@ -10,12 +10,20 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
+#include "UI/ReportEdit/ReportPageManageWidget.h"
+#include "UI/ReportEdit/ReportPageThumbWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -48,9 +56,83 @@ protected:
         return names;
     }
 
+    ReportPageManageWidget* column() { return m_widget->pageColumn(); }
+    // Per thumbnail: its number, its canvas's page (as an index into the document's pages) and a
+    // star when it is the selected one.
+    QStringList thumbs()
+    {
+        QStringList rows;
+        const QList<ReportPage*> pages = m_document->getPages();
+        for (ReportPageThumbWidget* thumb : column()->getPageThumbs()) {
+            rows << QStringLiteral("%1:%2%3")
+                        .arg(thumb->findChild<QLabel*>(QStringLiteral("labelPageIndex"))->text())
+                        .arg(pages.indexOf(thumb->getPageWidget()->getReportPage()))
+                        .arg(thumb->isSelected() ? QStringLiteral("*") : QString());
+        }
+        return rows;
+    }
+    void clickThumb(int index)
+    {
+        ReportPageThumbWidget* thumb = column()->getPageThumbs().at(index);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 20), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(thumb, &release);
+    }
+
     std::unique_ptr<OrvelReportDocument> m_document;
     std::unique_ptr<ReportDocumentWidget> m_widget;
 };
+
+TEST_F(ReportDocumentWidgetTest, ThePageColumnMirrorsThePages)
+{
+    EXPECT_EQ(thumbs(), (QStringList{"1:0*"}));
+    // The column's add button and its menu's last-template entry append; a cover goes first.
+    column()->findChild<QToolButton*>(QStringLiteral("toolButtonNewReportPage"))->click();
+    column()->findChild<QToolButton*>(QStringLiteral("toolButtonNewReportPage"))->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(thumbs(), (QStringList{"1:0", "2:1", "3:2*"}));
+    m_widget->addTemplatePage(m_coverTemplate);
+    EXPECT_EQ(thumbs(), (QStringList{"1:0*", "2:1", "3:2", "4:3"}));
+    EXPECT_EQ(m_widget->currentPageIndex(), 0);
+
+    // A click on a thumbnail shows its page; the delete button deletes the current page after the
+    // question, and the thumbnails renumber.
+    QList<ReportPageCanvas*> announced;
+    const QMetaObject::Connection announcing = QObject::connect(
+        m_widget.get(), &ReportDocumentWidget::sigSelectedPageChanged,
+        [&announced](ReportPageCanvas* page) { announced << page; });
+    clickThumb(2);
+    QObject::disconnect(announcing);
+    EXPECT_EQ(m_widget->currentPageIndex(), 2);
+    EXPECT_EQ(announced, (QList<ReportPageCanvas*>{m_widget->pageCanvases().at(2)}));
+    DialogAnswerer answerer;
+    answerer.clickButton("btnCTBConfirm").clickButton("btnCTBCancel");
+    ReportPage* following = pageAt(3);
+    column()->findChild<QPushButton*>(QStringLiteral("btnDeleteReportPage"))->click();
+    EXPECT_EQ(thumbs(), (QStringList{"1:0", "2:1", "3:2*"}));
+    EXPECT_EQ(m_widget->currentPage()->getReportPage(), following);
+    column()->findChild<QPushButton*>(QStringLiteral("btnDeleteReportPage"))->click();
+    EXPECT_EQ(thumbs().size(), 3) << "cancelled";
+
+    // Deleting a page before the current one keeps the current page and its thumbnail selected.
+    m_widget->deletePage(0);
+    EXPECT_EQ(thumbs(), (QStringList{"1:0", "2:1*"}));
+    EXPECT_EQ(m_widget->currentPage()->getReportPage(), following);
+
+    // Another document in the same widget gets thumbnails of its own.
+    QSignalSpy templates(m_widget.get(), &ReportDocumentWidget::sigAddReportTemplatePage);
+    column()->findChild<QToolButton*>(QStringLiteral("toolButtonNewReportPage"))->menu()->actions().at(1)->trigger();
+    EXPECT_EQ(templates.count(), 1) << "the editing page offers the template dialog";
+    OrvelReportDocument other;
+    other.addEmptyReportPage();
+    other.addEmptyReportPage();
+    m_widget->setReportDocument(&other);
+    settle();
+    ASSERT_EQ(column()->getPageThumbs().size(), 2);
+    EXPECT_EQ(column()->getPageThumbs().at(0)->getPageWidget()->getReportPage(), other.getPages().at(0));
+    EXPECT_TRUE(column()->getPageThumbs().at(0)->isSelected());
+    m_widget->setReportDocument(nullptr);
+    settle();
+    EXPECT_TRUE(column()->getPageThumbs().isEmpty());
+}
 
 TEST_F(ReportDocumentWidgetTest, AddsPagesByDefaultLastAndTemplate)
 {
@@ -202,13 +284,26 @@ TEST_F(ReportDocumentWidgetTest, ImportWarnsAboutNoSlotAndNoRadiometricPicture)
     EXPECT_EQ(ImageManagement::instance()->getImageMap().size(), 0);
 }
 
-TEST_F(ReportDocumentWidgetTest, ZoomRescalesEveryPageCanvas)
+TEST_F(ReportDocumentWidgetTest, TheColumnsZoomRescalesAndRelaysEveryPageCanvas)
 {
     m_widget->addEmptyReportPage();
     m_widget->addEmptyReportPage();
-    m_widget->onPageSizeScaleChanged(0.5f);
+    settle();
+    QList<QSignalSpy*> relaid;
     for (ReportPageCanvas* canvas : m_widget->pageCanvases())
-        EXPECT_EQ(canvas->size(), QSize(397, 561));
+        relaid << new QSignalSpy(canvas, &ReportPageCanvas::sigPageContentsRefreshed);
+    column()->findChild<QSlider*>(QStringLiteral("sliderPageSize"))->setValue(0);
+    EXPECT_FLOAT_EQ(m_widget->pageSizeScale(), 0.5f);
+    settle();
+    for (int index = 0; index < relaid.size(); ++index) {
+        EXPECT_EQ(m_widget->pageCanvases().at(index)->size(), QSize(397, 561)) << index;
+        // Pages not shown are laid out for the new size too, so their thumbnails follow.
+        EXPECT_GE(relaid.at(index)->count(), 1) << index;
+    }
+    qDeleteAll(relaid);
+    // A page added afterwards comes at the zoom in force.
+    m_widget->addEmptyReportPage();
+    EXPECT_EQ(m_widget->pageCanvases().last()->size(), QSize(397, 561));
 }
 
 } // namespace
