@@ -6,8 +6,10 @@
 #include "Common/Translator.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "UI/Common/CustomCloseBox.h"
+#include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportHistoryManageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
@@ -35,6 +37,7 @@ ReportDocumentsWidget::ReportDocumentsWidget(QWidget* parent)
     m_warningBox = new CustomWarningBox(this);
     m_tipsBox = new CustomTipsBox(this);
     m_closeBox = new CustomCloseBox(this);
+    m_loadBox = new CustomLoadBox(this);
     m_historyDialog = new ReportHistoryManageWidget(this);
     connect(m_historyDialog, &ReportHistoryManageWidget::signalLoadHistoryReport, this,
             &ReportDocumentsWidget::onLoadHistoryReport);
@@ -394,7 +397,9 @@ void ReportDocumentsWidget::onLoadHistoryReport(const QString& reportPath, const
 {
     if (reportPath.isEmpty() || cachePath.isEmpty())
         return;
+    m_loadBox->startLoading();
     openReportDocument(reportPath, cachePath);
+    m_loadBox->onCloseTimeOut();
 }
 
 void ReportDocumentsWidget::onLoadReportImage(const QStringList& imageList)
@@ -447,12 +452,24 @@ bool ReportDocumentsWidget::eventFilter(QObject* watched, QEvent* event)
 void ReportDocumentsWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The element reloads its picture once the image page could have changed it.
+    // The picture may have been changed on the image page meanwhile.
+    if (auto* element = qobject_cast<ReportElementImageWidget*>(m_analysedElement.data()))
+        element->reloadImage();
     m_analysedElement.clear();
 }
 
 void ReportDocumentsWidget::onIrImageDoubleClicked(QWidget* elementWidget)
 {
-    Q_UNUSED(elementWidget)
-    // The element widgets are not in this build; a double click cannot reach here yet.
+    auto* element = qobject_cast<ReportElementImageWidget*>(elementWidget);
+    if (!element || element->elementType() != ReportElementType::IrImage)
+        return;
+    const QString path = element->getImagePath();
+    if (path.isEmpty() || !QFile::exists(path)) {
+        showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_IMPORT_IMAGE_WARNING3");
+        return;
+    }
+    m_analysedElement = element;
+    InfraredImage* image = ImageManagement::instance()->getImage(path);
+    // The main window shows the image page, which opens the picture.
+    emit ImageManagement::instance()->sigImageSingleAnalysis(image->getImageId(), false);
 }

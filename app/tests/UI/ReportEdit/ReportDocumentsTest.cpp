@@ -1,16 +1,22 @@
-// The open reports as tabs: numbering, the untouched empty report, opening, the wheel, titles, and
-// the questions before changes could be lost (one tab, and the program's close).
+// The open reports as tabs: numbering, the untouched empty report, opening, the wheel, titles, the
+// questions before changes could be lost (one tab, and the program's close), and infrared pictures
+// handed over to the image page.
 
 #include "ReportEditTestSupport.h"
 
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
 #include "Common/Translator.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
+#include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "AppTestSupport.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -258,6 +264,55 @@ TEST_F(ReportDocumentsTest, UnmodifiedReportsAskNothing)
     requestClose(*documents, 1);
     EXPECT_EQ(reportCount(*documents), 1);
     EXPECT_TRUE(answerer.seen().isEmpty());
+}
+
+TEST_F(ReportDocumentsTest, DoubleClickedPictureGoesToTheImagePageAndReloadsOnReturn)
+{
+    auto documents = makeDocuments();
+    const QStringList paths = picturePaths(2);
+    documents->createNewReportDocument({registered(paths.at(0), false)->getImageId(),
+                                        registered(paths.at(1), false)->getImageId()},
+                                       m_contentTemplate);
+    ReportDocumentWidget* report = documents->currentDocument();
+    QList<ReportElementImageWidget*> frames = report->currentPage()->getImageElementWidgets(ReportElementType::IrImage);
+    ASSERT_EQ(frames.size(), 2);
+    ReportElementImageWidget* first = frames.at(0);
+    ASSERT_EQ(first->getImagePath(), paths.at(0));
+
+    QSignalSpy analysis(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis);
+    QSignalSpy reloads(first, &ReportElementImageWidget::sigLoadIrImage);
+    emit first->sigIrImageDoubleClicked(first);
+    ASSERT_EQ(analysis.count(), 1);
+    EXPECT_EQ(analysis.at(0).at(0).toString(), ImageManagement::instance()->getImage(paths.at(0))->getImageId());
+    EXPECT_FALSE(analysis.at(0).at(1).toBool());
+    EXPECT_EQ(reloads.count(), 0) << "nothing reloads before the editor shows again";
+
+    // Coming back to the editor reloads the picture once.
+    documents->hide();
+    documents->show();
+    EXPECT_EQ(reloads.count(), 1);
+    documents->hide();
+    documents->show();
+    EXPECT_EQ(reloads.count(), 1);
+
+    // A picture whose file has gone is not handed over.
+    ReportElementImageWidget* second = frames.at(1);
+    ASSERT_TRUE(QFile::remove(paths.at(1)));
+    DialogAnswerer answerer;
+    answerer.clickButton("btnCWBConfirm");
+    emit second->sigIrImageDoubleClicked(second);
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("REPORT_IMPORT_IMAGE_WARNING3"));
+    EXPECT_EQ(analysis.count(), 1);
+
+    // The remembered element may go with its page before the editor shows again.
+    emit first->sigIrImageDoubleClicked(first);
+    documents->hide();
+    report->addEmptyReportPage();
+    report->deletePage(0);
+    settle();
+    documents->show();
+    EXPECT_EQ(analysis.count(), 2);
 }
 
 } // namespace

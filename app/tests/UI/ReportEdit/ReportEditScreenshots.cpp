@@ -1,8 +1,9 @@
 // Takes screenshots of the report editor inside the main window: the page after a report request on
-// two pictures, a second page added, the attribute panel with each kind of element selected, the
-// close question of a modified report, and a saved report reopened. It works on a settings database
-// and pictures made in a temporary home. Run by hand under a display, for a person to look at
-// (nothing compares them):
+// two pictures, a second page added, the attribute panel with each kind of element selected, pages
+// added and one picked in the page column, the page zoomed out, a double-clicked infrared picture on
+// the image page and the editor again, the close question of a modified report, and a saved report
+// reopened. It works on a settings database and pictures made in a temporary home. Run by hand under
+// a display, for a person to look at (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_report_edit_screenshots <folder>
 
 #include "Common/ConfigInfo.h"
@@ -15,6 +16,11 @@
 #include "UI/FileManage/MainWindow.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
+#include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportImageWidgetBar.h"
+#include "UI/ReportEdit/ReportPageManageWidget.h"
+#include "UI/ReportEdit/ReportPageThumbWidget.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "ReportPanelScreenshots.h"
 #include "ReportTestSupport.h"
@@ -23,7 +29,9 @@
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -75,9 +83,42 @@ int main(int argc, char** argv)
     ok &= shootWindow(window, folder, "report_page_two_reports.png");
 
     ReportDocumentsWidget* documents = page->documentsWidget();
-    documents->currentDocument()->addEmptyReportPage();
+    ReportDocumentWidget* report = documents->currentDocument();
+    report->addEmptyReportPage();
     ok &= shootWindow(window, folder, "report_page_added_page.png");
     ok &= shootAttributePanels(window, *page, folder, objectPicture);
+
+    // Two more pages from the column's add button, then the first page picked in the column.
+    ReportPageManageWidget* column = report->pageColumn();
+    auto* addButton = column->findChild<QWidget*>(QStringLiteral("toolButtonNewReportPage"));
+    QTest::mouseClick(addButton, Qt::LeftButton, Qt::NoModifier, QPoint(20, addButton->height() / 2));
+    QTest::mouseClick(addButton, Qt::LeftButton, Qt::NoModifier, QPoint(20, addButton->height() / 2));
+    ok &= shootWindow(window, folder, "report_page_column_added.png");
+    QTest::mouseClick(column->getPageThumbs().at(0), Qt::LeftButton);
+    ok &= shootWindow(window, folder, "report_page_column_picked.png");
+
+    // Zoomed out to 70 % and back.
+    column->findChild<QSlider*>(QStringLiteral("sliderPageSize"))->setValue(2);
+    ok &= shootWindow(window, folder, "report_page_zoom70.png");
+    column->findChild<QSlider*>(QStringLiteral("sliderPageSize"))->setValue(5);
+
+    // A double click on the first infrared picture opens it on the image page; the report button
+    // brings the editor back.
+    const QList<ReportElementImageWidget*> frames = report->currentPage()->getImageElementWidgets(31);
+    int handedOver = 0;
+    QObject::connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis,
+                     [&handedOver] { ++handedOver; });
+    // The infrared frame's own picture label (the element's other pages have labels of that name).
+    auto* frame = frames.isEmpty() ? nullptr : frames.first()->findChild<ReportImageWidgetBar*>();
+    if (auto* picture = frame ? frame->findChild<QLabel*>(QStringLiteral("labelImage")) : nullptr)
+        QTest::mouseDClick(picture, Qt::LeftButton);
+    if (handedOver != 1) {
+        std::fprintf(stderr, "the double click did not reach the image page\n");
+        ok = false;
+    }
+    ok &= shootWindow(window, folder, "report_picture_on_image_page.png");
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnReportEdit")), Qt::LeftButton);
+    ok &= shootWindow(window, folder, "report_page_after_analysis.png");
 
     // The close question over the page; dismissed with its own close button.
     QTimer::singleShot(600, [&] {
