@@ -45,7 +45,8 @@ Output (relative to the repository root):
   app/resources/image/report/: the report editor's tool bar buttons in five states each
       (report_save_n.png ... report_add_template_d.png, 30 x 30), its add tab
       (title_report_add_n/_h/_p.png, 32 x 24), the tabs' close button (window_off_n/_h.png,
-      16 x 16) and the logo preview's placeholder (preview_n.png, 120 x 60, also in image_Tavrik/;
+      16 x 16), the logo preview's placeholder (preview_n.png, 120 x 60, also in image_Tavrik/) and
+      the page zoom's step buttons (page_size_decrease/increase_n/_h/_p/_d.png, 20 x 20;
       tools/report_editor_pictures.py)
   app/resources/image/report/report_font_*, report_align_*, also in image_Tavrik/report/: the six
       style buttons of the report editor's table and text panels, 24 x 24, at rest, hovered, pressed

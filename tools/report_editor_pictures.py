@@ -1,11 +1,13 @@
 """The report editor's pictures, for generate_dialog_pictures.py: the tool bar's icon buttons, the
-add tab, the tabs' close button and the logo preview's placeholder.
+add tab, the tabs' close button, the logo preview's placeholder and the page zoom's minus and plus
+buttons.
 
 The tool bar's buttons are drawn like the image analysis page's (page_pictures.py), 30 x 30 in the
 same five states (_n at rest, _h hovered, _p pressed, _s checked, _d disabled). The add tab is the
 32 x 24 last tab of the open reports, a plus at rest, hovered and pressed; the close button a small
 cross, 16 x 16, at rest and hovered. The placeholder is 120 x 60, a picture glyph whose sun takes the
-highlight (amber in edition 8, in image_Tavrik/).
+highlight (amber in edition 8, in image_Tavrik/). The zoom buttons are 20 x 20, a minus or a plus,
+grey at rest, white hovered, white on a faint ground pressed and dim when disabled.
 
 report_editor_pictures() returns {relative path: (width, height, RGBA rows)}; the caller encodes
 them. Checked first: every picture has the size of the widget it fills, and a button's five states
@@ -97,6 +99,16 @@ def preview(accent):
     return draw(120, 60, [(union(frame, hills), (140, 140, 140, 255)), (disc(67, 25, 2.4), accent + (255,))])
 
 
+def zoom_button(plus, state):
+    """A 20 x 20 zoom step button of the page column: a minus, or a plus."""
+    glyph = segment(5, 10, 15, 10, THIN)
+    if plus:
+        glyph = union(glyph, segment(10, 5, 10, 15, THIN))
+    colours = {"n": (204, 204, 204, 255), "h": (255, 255, 255, 255), "p": (255, 255, 255, 255), "d": (110, 110, 110, 255)}
+    ground = [(rounded_rect(1, 1, 19, 19, 3), (0, 0, 0, 64))] if state == "p" else []
+    return draw(20, 20, ground + [(glyph, colours[state])])
+
+
 def report_editor_pictures():
     """{path relative to the repository root: (width, height, RGBA rows)}."""
     out = {REPORT_DIR + name: picture for name, picture in button_pictures(button_glyphs()).items()}
@@ -106,12 +118,16 @@ def report_editor_pictures():
     out[REPORT_DIR + "window_off_h.png"] = close_cross(True)
     out[REPORT_DIR + "preview_n.png"] = preview(HIGHLIGHT)
     out[EDITION_REPORT_DIR + "preview_n.png"] = preview(EDITION_HIGHLIGHT)
+    for state in "nhpd":
+        out[f"{REPORT_DIR}page_size_decrease_{state}.png"] = zoom_button(False, state)
+        out[f"{REPORT_DIR}page_size_increase_{state}.png"] = zoom_button(True, state)
     check_report_editor_pictures(out)
     return out
 
 
 def check_report_editor_pictures(pictures):
-    sizes = {"title_report_add": (32, 24), "window_off": (16, 16), "preview": (120, 60)}
+    sizes = {"title_report_add": (32, 24), "window_off": (16, 16), "preview": (120, 60),
+             "page_size_decrease": (20, 20), "page_size_increase": (20, 20)}
     for path, (width, height, rows) in pictures.items():
         if len(rows) != height or any(len(row) != 4 * width for row in rows):
             raise SystemExit(f"report_editor_pictures: {path} is not {width} x {height}")
