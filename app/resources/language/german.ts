@@ -2221,7 +2221,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation>Infrared picture</translation>
+        <translation>Infrared</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
@@ -2229,7 +2229,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Visible picture</translation>
+        <translation>Visible light</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
@@ -2257,7 +2257,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Related image</translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
@@ -2273,7 +2273,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation>Table columns</translation>
+        <translation>Cols</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
@@ -2281,7 +2281,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation>Table rows</translation>
+        <translation>Rows</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
@@ -2289,7 +2289,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation>Comparison table</translation>
+        <translation>Comparison</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>

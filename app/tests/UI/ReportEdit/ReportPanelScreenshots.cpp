@@ -13,6 +13,8 @@
 
 #include "ScreenshotSupport.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 bool shootAttributePanels(QWidget& window, ReportEditPage& page, const QDir& folder, const QString& path)
@@ -50,6 +52,10 @@ bool shootAttributePanels(QWidget& window, ReportEditPage& page, const QDir& fol
                 canvas->onElementSelected(widget);
         }
         QTest::qWait(300);
+        // The element's panel sits under the page settings: scroll down to it.
+        if (auto* area = panel ? panel->findChild<QScrollArea*>() : nullptr)
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTest::qWait(200);
         ok &= saveScreen(window.geometry(),
                          folder.filePath(QStringLiteral("report_panel_%1_window.png").arg(QLatin1String(kind))));
         ok &= panel && panel->grab().save(folder.filePath(QStringLiteral("report_panel_%1.png").arg(QLatin1String(kind))));
