@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -331,6 +332,29 @@ TEST_F(TableAttributesTest, EachControlReachesItsSlotOnceAfterAnyBinds)
     EXPECT_EQ(writes(), 4);
     EXPECT_EQ(second->getRelatedKeyElementId(), picture->getElementId());
     EXPECT_EQ(second->getCompareAvgTemp(), false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TableAttributesTest, AnElementWidgetThatWentAwayCountsAsUnbound)
+{
+    ReportElementTable* table = addTable(ReportElementType::ImageArguments);
+    m_panel.setEditElement(widget(table));
+    const int rows = table->getRowCount();
+    reload();
+    auto* spin = child<QSpinBox>("spinBox_table_rows");
+    forgetWrites();
+    // Cut loose but not yet deleted, then deleted: neither writes.
+    spin->setValue(rows + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_panel.editElement(), nullptr);
+    spin->setValue(rows + 2);
+    child<QPushButton>("btn_bold")->click();
+    EXPECT_EQ(table->getRowCount(), rows);
+    EXPECT_FALSE(table->getFontSetup().bold);
+    EXPECT_EQ(writes(), 0);
 }
 
 } // namespace
