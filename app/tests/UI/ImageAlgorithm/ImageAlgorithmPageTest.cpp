@@ -8,6 +8,7 @@
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -100,6 +101,33 @@ TEST(ImageAlgorithmPage, ToolSwitchesSetStackCheckedButtonsAndSaveInBothEditions
             EXPECT_EQ(pageButton(page, "btnSavePic")->isEnabled(), c.saveEnabled) << c.button;
         }
     }
+}
+
+TEST(ImageAlgorithmPage, SaveReachesTheShownToolAndTheStitchingGridIsRecentred)
+{
+    MarkingTranslator language;
+    DialogAnswerer answerer;
+    ImageAlgorithmPage page;
+    page.resize(1300, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    // Neither tool has a result yet: each one says so in its own words.
+    answerer.clickButton(QStringLiteral("btnCWBConfirm")).clickButton(QStringLiteral("btnCWBConfirm"));
+    pageButton(page, "btnImageSplicing")->click();
+    pageButton(page, "btnSavePic")->click();
+    pageButton(page, "btnSuperRebuild")->click();
+    pageButton(page, "btnSavePic")->click();
+    ASSERT_EQ(answerer.seen().size(), 2);
+    EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
+              MarkingTranslator::marked("IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR"));
+    EXPECT_EQ(answerer.seen().at(1).text(QStringLiteral("labelCWBText")),
+              MarkingTranslator::marked("IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR"));
+
+    QWidget* tiles = page.toolStack()->widget(0)->findChild<QWidget*>(QStringLiteral("imageSpliceWidget"));
+    tiles->layout()->setContentsMargins(0, 0, 0, 0);
+    page.onSpliceWidgetSizeChange();
+    EXPECT_GT(tiles->layout()->contentsMargins().left(), 0);
+    EXPECT_EQ(tiles->layout()->contentsMargins().top(), 40);
 }
 
 TEST(ImageAlgorithmPage, TheBrowserCollapsesIntoAStripAndComesBack)
