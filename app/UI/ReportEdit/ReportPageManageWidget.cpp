@@ -63,6 +63,9 @@ void ReportPageManageWidget::insertPageThumb(int index, ReportPageWidget* page_w
     thumb->setPageWidget(page_widget);
     connect(thumb, &ReportPageThumbWidget::sigThumbPageSelected, this, &ReportPageManageWidget::onThumbSelected);
     ui->verticalLayoutPages->insertWidget(index, thumb);
+    // The layout would show it only from the event loop; shown now, it is laid out (and scrolled
+    // to) when it is selected right away.
+    thumb->show();
     m_thumbs.insert(index, thumb);
     renumberFrom(index + 1);
     if (m_currentIndex >= 0 && m_currentIndex >= index)

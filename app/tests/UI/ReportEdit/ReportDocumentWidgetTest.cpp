@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QToolButton>
@@ -282,6 +283,22 @@ TEST_F(ReportDocumentWidgetTest, ImportWarnsAboutNoSlotAndNoRadiometricPicture)
     settle();
     // The unreadable picture left the registry again.
     EXPECT_EQ(ImageManagement::instance()->getImageMap().size(), 0);
+}
+
+TEST_F(ReportDocumentWidgetTest, TheColumnScrollsANewPagesThumbnailIntoView)
+{
+    m_widget->resize(1000, 700);
+    m_widget->show();
+    auto* list = column()->findChild<QScrollArea*>(QStringLiteral("scrollAreaThumbPages"));
+    for (int more = 0; more < 5; ++more) {
+        m_widget->addEmptyReportPage();
+        // Where the list ends up once the event loop has laid it out.
+        settle();
+        ReportPageThumbWidget* added = column()->getPageThumbs().last();
+        const int top = added->mapTo(list->viewport(), QPoint(0, 0)).y();
+        EXPECT_GE(top, 0) << more;
+        EXPECT_LE(top + added->height(), list->viewport()->height()) << more;
+    }
 }
 
 TEST_F(ReportDocumentWidgetTest, TheColumnsZoomRescalesAndRelaysEveryPageCanvas)
