@@ -177,6 +177,9 @@ function(calorix_add_test name)
     endif()
     if(CALORIX_SANITIZE STREQUAL "thread")
         list(APPEND ARG_ENVIRONMENT "TSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/tsan_suppressions.txt")
+    elseif(CALORIX_SANITIZE MATCHES "undefined")
+        # Undefined behaviour only prints by default: make it fail the test, with where it happened.
+        list(APPEND ARG_ENVIRONMENT "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
     endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABELS}"
