@@ -8,11 +8,14 @@
 #include "UI/ImageAnalyse/HistogramImage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "calorix/common/LocalTime.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace imageanalyseexport {
 
@@ -23,7 +26,11 @@ int settingValue(const char* name)
 
 QString stampNow()
 {
-    return analyseexport::fileStamp(QDateTime::currentDateTime());
+    // Read through the libraries' clock, which tests fix, so a run that crosses a second still
+    // names its files predictably. A leap second stamps as :59.
+    const calorix::LocalDateTime now = calorix::localTimeNow();
+    return analyseexport::fileStamp(
+        QDateTime(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute, std::min(now.second, 59))));
 }
 
 // Writes bytes under a free name in folder; the name is added to failed when that fails.

@@ -7,6 +7,7 @@
 #include "UI/ImageAnalyse/ImageAnalyseExport.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/MyCheckBox.h"
+#include "calorix/common/LocalTime.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QCheckBox>
@@ -59,6 +60,14 @@ protected:
         AnalyseToolsTest::SetUp();
         m_folder = QString::fromStdString(m_dir.path()) + QStringLiteral("/out");
         ASSERT_TRUE(QDir().mkpath(m_folder));
+        // One fixed moment, so repeated exports in one test share their stamp however slow the run.
+        calorix::setLocalTimeSource([] { return calorix::LocalDateTime{2024, 8, 2, 13, 4, 5}; });
+    }
+
+    void TearDown() override
+    {
+        calorix::setLocalTimeSource({});
+        AnalyseToolsTest::TearDown();
     }
 
     // Runs one export to the end: worker, pictures, busy box.
@@ -164,7 +173,7 @@ TEST_F(AnalyseWidgetExportTest, FileNamesCarryTheStampAndNeverReplaceAFile)
     runExport(widget, FUNCTION_OBJECT_TEMPERATURES, EXPORT_CSV, ids);
     runExport(widget, FUNCTION_FULL_MATRIX, EXPORT_CSV, {});
 
-    const QString stamp = QStringLiteral("_(\\d{14})");
+    const QString stamp = QStringLiteral("_20240802130405");
     const QStringList patterns = {QStringLiteral("a,b") + stamp, QStringLiteral("=SUM\\(A1\\)") + stamp,
                                   QStringLiteral("Object%1").arg(ids.at(2)) + stamp,
                                   QStringLiteral("Object%1").arg(ids.at(3)) + stamp};
@@ -172,14 +181,17 @@ TEST_F(AnalyseWidgetExportTest, FileNamesCarryTheStampAndNeverReplaceAFile)
     EXPECT_EQ(files.size(), 10) << files.join('|').toStdString();
     for (const QString& object : patterns) {
         const QRegularExpression first(QStringLiteral("^") + object.left(object.size() - stamp.size()) +
-                                       QStringLiteral("_Temp_matrix_\\d{14}\\.csv$"));
+                                       QStringLiteral("_Temp_matrix") + stamp + QStringLiteral("\\.csv$"));
         const QRegularExpression second(QStringLiteral("^") + object.left(object.size() - stamp.size()) +
-                                        QStringLiteral("_Temp_matrix_\\d{14}(_2)?\\.csv$"));
+                                        QStringLiteral("_Temp_matrix") + stamp + QStringLiteral("(_2)?\\.csv$"));
         EXPECT_EQ(files.filter(first).size(), 1) << object.toStdString();
         EXPECT_EQ(files.filter(second).size(), 2) << object.toStdString();
     }
-    EXPECT_EQ(files.filter(QRegularExpression(QStringLiteral("^Full_ Temp_matrix_\\d{14}\\.csv$"))).size(), 1);
-    const QStringList tables = files.filter(QRegularExpression(QStringLiteral("^AnalyserInfo_\\d{14}\\.csv$")));
+    EXPECT_EQ(files.filter(QRegularExpression(QStringLiteral("^Full_ Temp_matrix") + stamp + QStringLiteral("\\.csv$")))
+                  .size(),
+              1);
+    const QStringList tables =
+        files.filter(QRegularExpression(QStringLiteral("^AnalyserInfo") + stamp + QStringLiteral("\\.csv$")));
     ASSERT_EQ(tables.size(), 1);
     const QList<QByteArray> lines = readAll(m_folder + QLatin1Char('/') + tables.first()).split('\n');
     ASSERT_EQ(lines.size(), 6);
