@@ -121,7 +121,7 @@ TEST_F(ReportDocumentsTest, OpeningAnOpenReportOnlySwitches)
         FileDialogAnswers files;
         files.answer(path);
         DialogAnswerer answerer;
-        answerer.clickButton("btnCWBConfirm");
+        answerer.ignore("ProgressBox").clickButton("btnCWBConfirm");
         documents->saveCurrentReport();
     }
     ASSERT_EQ(documents->currentDocument()->getReportPath(), path);
@@ -186,7 +186,9 @@ protected:
     void queueSave(FileDialogAnswers& files, DialogAnswerer& answerer, const QString& target)
     {
         const CloseCase& row = GetParam();
-        answerer.clickButton(row.button);
+        // A save that outlasts the progress box's delay (a loaded machine) shows the box, which must
+        // not take the answer meant for the message after it.
+        answerer.ignore("ProgressBox").clickButton(row.button);
         if (!row.saveAnswer)
             return;
         if (QLatin1String(row.saveAnswer) == QLatin1String("cancel")) {

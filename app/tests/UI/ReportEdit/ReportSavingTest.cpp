@@ -50,7 +50,8 @@ protected:
         }
         files->answer(answer);
         DialogAnswerer answerer;
-        answerer.clickButton("btnCWBConfirm").clickButton("btnCWBConfirm");
+        // The progress box shows only when a save outlasts its delay; it takes no answer.
+        answerer.ignore("ProgressBox").clickButton("btnCWBConfirm").clickButton("btnCWBConfirm");
         if (saveAs)
             m_documents->saveCurrentReportAs();
         else
@@ -160,7 +161,7 @@ TEST_F(ReportSavingTest, NamesWithoutSuffixTakeTheFiltersAndUpperCaseSuffixesCou
     FileDialogAnswers files;
     files.answer(folderPath(QStringLiteral("plain")), QStringLiteral("PDF (*.pdf)"));
     DialogAnswerer answerer;
-    answerer.clickButton("btnCWBConfirm");
+    answerer.ignore("ProgressBox").clickButton("btnCWBConfirm");
     m_documents->saveCurrentReport();
     EXPECT_TRUE(isPdf(folderPath(QStringLiteral("plain.pdf"))));
     EXPECT_EQ(report()->getReportPath(), folderPath(QStringLiteral("plain.pdf")));
@@ -239,7 +240,7 @@ TEST_F(ReportSavingTest, AutoOpenComesAfterTheSavedMessage)
     files.answer(path);
     int openedWhileMessage = -1;
     DialogAnswerer answerer;
-    answerer.act([&](QDialog* box) {
+    answerer.ignore("ProgressBox").act([&](QDialog* box) {
         openedWhileMessage = int(opener.urls().size());
         box->accept();
     });
