@@ -25,8 +25,6 @@ constexpr std::array<QRgb, VideoCurveStore::kSlotCount> kSlotColours = {
     qRgb(255, 0, 0),     qRgb(255, 127, 0),  qRgb(255, 255, 0),   qRgb(0, 255, 0),     qRgb(0, 255, 255),
     qRgb(0, 0, 255),     qRgb(139, 0, 255),  qRgb(159, 230, 184), qRgb(255, 159, 127), qRgb(251, 114, 147),
     qRgb(231, 188, 243), qRgb(55, 162, 218), qRgb(157, 150, 245), qRgb(150, 191, 255), qRgb(255, 219, 92)};
-// The read-out is as high as 15 rows of 24 pixels, less the last spacing.
-constexpr int kReadoutHeight = 24 * VideoCurveStore::kSlotCount - 6;
 const QString kPngFilter = QStringLiteral("PNG Files(*.png)");
 const QString kCsvFilter = QStringLiteral("CSV Files(*.csv)");
 
@@ -345,13 +343,18 @@ void VAnalyseObjectCurve::onUpdateDataWatch(int index, QPoint mPos)
         row->show();
         isAnyShown = true;
     }
-    m_readout->setFixedHeight(videocurve::kReadoutHeight);
+    // As high as the rows it shows and never past the chart's edges: the dialog's chart is lower
+    // than a panel sized for all fifteen rows, whose top would be cut off.
+    const int chartHeight = ui->customChartView->height();
+    m_readout->layout()->invalidate();
+    const int height = qMin(m_readout->layout()->sizeHint().height(), chartHeight);
+    m_readout->setFixedHeight(height);
     m_readout->adjustSize();
     const int width = m_readout->width();
     int left = mPos.x();
     if (mPos.x() + width > ui->customChartView->width())
         left = mPos.x() - width;
-    m_readout->move(left, mPos.y() - videocurve::kReadoutHeight);
+    m_readout->move(left, qBound(0, mPos.y() - height, chartHeight - height));
     m_readout->setVisible(isAnyShown);
     if (isAnyShown)
         m_readout->raise();

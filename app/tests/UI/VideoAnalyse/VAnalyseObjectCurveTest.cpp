@@ -187,11 +187,13 @@ TEST_F(VAnalyseObjectCurveTest, TheReadoutNamesTheValuesAtThePressAboveIt)
     dialog->addAnalyseMeasure(102, 40.0f, 20, 30, kDialogStart);
     dialog->flushRedraw();
     auto* readout = child<QWidget>(QStringLiteral("VideoCurveValue"));
-    dialog->onUpdateDataWatch(1, QPoint(10, 400));
+    const int bottom = chart()->height() - 10;
+    dialog->onUpdateDataWatch(1, QPoint(10, bottom));
     EXPECT_TRUE(readout->isVisible());
-    EXPECT_EQ(readout->height(), 354);
+    // Two rows of 20 pixels 6 apart, inside margins of 6.
+    EXPECT_EQ(readout->height(), 2 * 20 + 6 + 2 * 6);
     ASSERT_LT(10 + readout->width(), chart()->width());
-    EXPECT_EQ(readout->pos(), QPoint(10, 400 - 354));
+    EXPECT_EQ(readout->pos(), QPoint(10, bottom - readout->height()));
     EXPECT_EQ(child<AnalyseShowItem>(QStringLiteral("readoutItem0"))->getName(),
               "2026-12-14 10:00:01  P1: 37.5PUBLIC_TEMP_UNIT_CELSIUS");
     // Outside its window the row still shows, with its previous text.
@@ -199,8 +201,11 @@ TEST_F(VAnalyseObjectCurveTest, TheReadoutNamesTheValuesAtThePressAboveIt)
     EXPECT_TRUE(child<AnalyseShowItem>(QStringLiteral("readoutItem1"))->getName().isEmpty());
     // At the right edge it opens to the left.
     const int right = chart()->width() - 10;
-    dialog->onUpdateDataWatch(0, QPoint(right, 380));
-    EXPECT_EQ(readout->pos(), QPoint(right - readout->width(), 380 - 354));
+    dialog->onUpdateDataWatch(0, QPoint(right, bottom - 20));
+    EXPECT_EQ(readout->pos(), QPoint(right - readout->width(), bottom - 20 - readout->height()));
+    // Pressed near the chart's top it stays whole below the edge.
+    dialog->onUpdateDataWatch(0, QPoint(10, 15));
+    EXPECT_EQ(readout->y(), 0);
     dialog->onStopDataWatch();
     EXPECT_FALSE(readout->isVisible());
 
@@ -211,6 +216,20 @@ TEST_F(VAnalyseObjectCurveTest, TheReadoutNamesTheValuesAtThePressAboveIt)
     EXPECT_FALSE(dialog->isActive());
     EXPECT_EQ(dialog->store().objectCount(), 0);
     EXPECT_EQ(series(0, 0)->count(), 0);
+}
+
+TEST_F(VAnalyseObjectCurveTest, TheReadoutOfAllFifteenObjectsStaysInsideTheChart)
+{
+    start(15);
+    measureAll(0, 30.0f);
+    dialog->flushRedraw();
+    auto* readout = child<QWidget>(QStringLiteral("VideoCurveValue"));
+    for (const int y : {5, chart()->height() / 2, chart()->height() - 1}) {
+        SCOPED_TRACE(y);
+        dialog->onUpdateDataWatch(0, QPoint(10, y));
+        ASSERT_TRUE(readout->isVisible());
+        EXPECT_TRUE(chart()->rect().contains(readout->geometry())) << readout->y() << " " << readout->height();
+    }
 }
 
 TEST_F(VAnalyseObjectCurveTest, TheExportWritesCsvOrPngAndReportsFailures)
