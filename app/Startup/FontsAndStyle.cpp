@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QtDebug>
 
 namespace {
 
@@ -44,9 +45,16 @@ int loadFonts(const QString& programFolder)
 void loadStyleSheet()
 {
     initAppResources();
-    const QString path = ConfigInfo::getVersionType() == kEditionWithOwnStyleSheet
-                             ? QStringLiteral(":/qss/stylesheet_Tavrik.qss")
-                             : QStringLiteral(":/qss/stylesheet.qss");
+    const QString common = QStringLiteral(":/qss/stylesheet.qss");
+    QString path = common;
+    if (ConfigInfo::getVersionType() == kEditionWithOwnStyleSheet) {
+        path = QStringLiteral(":/qss/stylesheet_Tavrik.qss");
+        // Without its own sheet the edition takes the common look rather than none at all.
+        if (!QFile::exists(path)) {
+            qWarning() << "the edition's style sheet" << path << "is not among the resources; using" << common;
+            path = common;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -10,7 +10,7 @@
 // typeface's name) to Noto Serif CJK SC. Returns how many files were registered.
 int loadFonts(const QString& programFolder);
 
-// Sets the compiled-in ":/qss/stylesheet.qss" as the application's style sheet; the edition with a
-// style sheet of its own (8) gets none while that sheet is not among the resources. Nothing is
-// reported when it cannot be read.
+// Sets the compiled-in ":/qss/stylesheet.qss" as the application's style sheet. The edition with a
+// style sheet of its own (8) reads that one, and the common sheet, with a log line, while its own
+// is not among the resources. Nothing is reported when the sheet cannot be read.
 void loadStyleSheet();

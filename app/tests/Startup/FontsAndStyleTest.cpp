@@ -25,7 +25,7 @@ TEST(FontsAndStyleTest, WithoutTheFontFilesTheUiFamilyResolvesToTheInstalledCjkF
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Noto Sans CJK SC"));
 }
 
-TEST(FontsAndStyleTest, TheStyleSheetAddressesTheCommonDialogsAndEditionEightHasNone)
+TEST(FontsAndStyleTest, TheStyleSheetAddressesTheCommonDialogsAndEditionEightFallsBackToIt)
 {
     qApp->setStyleSheet(QString());
     loadStyleSheet();
@@ -34,11 +34,15 @@ TEST(FontsAndStyleTest, TheStyleSheetAddressesTheCommonDialogsAndEditionEightHas
                              "#FrameGif", ":/image/public/close_hover.png"})
         EXPECT_TRUE(sheet.contains(QLatin1String(name))) << name;
 
+    // Its own sheet is not among the resources: the edition looks like the others, not bare.
+    ASSERT_FALSE(QFile::exists(QStringLiteral(":/qss/stylesheet_Tavrik.qss")));
     qApp->setStyleSheet(QString());
     ConfigInfo::setVersionTypeForTesting(8);
+    calorix::apptest::MessageCapture messages;
     loadStyleSheet();
-    EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "its own sheet is not among the resources";
     ConfigInfo::setVersionTypeForTesting(0);
+    EXPECT_EQ(qApp->styleSheet(), sheet);
+    EXPECT_EQ(messages.warnings().filter(QStringLiteral("stylesheet_Tavrik.qss")).size(), 1);
 }
 
 TEST(FontsAndStyleTest, TheStyleSheetParsesAndEveryPictureItNamesIsAResource)
