@@ -11,6 +11,7 @@
 #include "DeviceManage/RealTimeVideo.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
+#include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/ImageAnalyse/CustomRibbonSet.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
@@ -33,8 +34,18 @@ void VideoAnalysePage::onUpdateVideoFrame(QImage image)
 {
     if (image.isNull())
         return;
-    ui->graphicsView->setImage(image);
-    ui->graphicsView->setMeasureEnabled(m_videoMode == 1 || m_videoMode == 2);
+    GraphicsView* view = ui->graphicsView;
+    const bool isNewSize = view->scene() == nullptr || view->scene()->sceneRect().size() != QSizeF(image.size());
+    view->setImage(image);
+    // A new frame size starts fitted to the canvas, small videos enlarged; the user's own zoom then
+    // holds until the size changes.
+    if (isNewSize && view->isVisible()) {
+        view->resetTransform();
+        const float zoom = videoplayback::frameZoom(image.size(), view->viewport()->size());
+        if (zoom != 1.0f)
+            view->scaleView(zoom);
+    }
+    view->setMeasureEnabled(m_videoMode == 1 || m_videoMode == 2);
 }
 
 void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT)

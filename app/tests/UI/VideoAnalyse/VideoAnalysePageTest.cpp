@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
 
 namespace calorix::apptest {
@@ -404,6 +405,24 @@ TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)
     m_page->onVideoAttributeParam(QStringLiteral("MP4"), QString(), QStringLiteral("64*48"), 1000, 0);
     EXPECT_TRUE(child<QLabel>("ipb_labelIRResolutionValue")->text().isEmpty());
     m_page->onRecordVideoStoped();
+}
+
+TEST_F(VideoAnalysePageTest, ANewFrameSizeStartsFittedToTheCanvasAndThenKeepsTheUsersZoom)
+{
+    m_page->resize(1200, 800);
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    auto* view = child<GraphicsView>("graphicsView");
+    ASSERT_GE(view->viewport()->width(), 320);
+    ASSERT_GE(view->viewport()->height(), 240);
+    m_page->onUpdateVideoFrame(picture(160, 120));
+    EXPECT_DOUBLE_EQ(view->transform().m11(), 2.0) << "a small video is enlarged";
+    view->scaleView(1.2f);
+    const double usersZoom = view->transform().m11();
+    m_page->onUpdateVideoFrame(picture(160, 120));
+    EXPECT_DOUBLE_EQ(view->transform().m11(), usersZoom) << "the next frame keeps the user's zoom";
+    m_page->onUpdateVideoFrame(picture(view->viewport()->width() * 3, view->viewport()->height() * 3));
+    EXPECT_DOUBLE_EQ(view->transform().m11(), 0.25) << "a new size starts afresh";
 }
 
 TEST_F(VideoAnalysePageTest, TheLiveCameraAlwaysFeedsTheCurves)

@@ -105,6 +105,30 @@ TEST(VideoPlaybackRulesTest, SpeedsTimesSizesAndSuffixes)
     EXPECT_FALSE(videoplayback::isRadiometricVideo(QStringLiteral("/v.irov/clip")));
 }
 
+TEST(VideoPlaybackRulesTest, SmallFramesAreDoubledAndLargeOnesShrink)
+{
+    const struct {
+        QSize frame;
+        QSize canvas;
+        float zoom;
+    } cases[] = {
+        {{160, 120}, {1000, 700}, 2.0f},  // 5 would fit: at most 2
+        {{160, 64}, {300, 600}, 1.0f},    // the width limits
+        {{384, 288}, {1000, 700}, 2.0f},
+        {{640, 512}, {1000, 700}, 1.0f},  // 1.37 is no whole factor
+        {{640, 512}, {640, 512}, 1.0f},
+        {{1280, 1024}, {1000, 700}, 0.5f},
+        {{1280, 1024}, {600, 400}, 0.25f},
+        {{0, 0}, {1000, 700}, 1.0f},
+        {{160, 120}, {0, 0}, 1.0f},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(videoplayback::frameZoom(row.frame, row.canvas), row.zoom)
+            << row.frame.width() << "x" << row.frame.height() << " in " << row.canvas.width() << "x"
+            << row.canvas.height();
+    }
+}
+
 TEST(VideoCaptureRulesTest, AutomaticNamesNeverReplaceAFile)
 {
     TempDir dir;
