@@ -3,8 +3,8 @@
 // a line drawn with the mouse; the palette chooser open and another palette picked; the chart panel
 // with histogram, profile and object table; a picture with an isotherm; the two other file kinds; a
 // batch of four in the grid, one of them shown alone and the grid again (both by double-clicks on
-// the canvases); the side panels folded into their strips; the picture saved, left and entered
-// again. Run by hand under a display, for a person to look at
+// the canvases); the page in the smallest window; the side panels folded into their strips; the
+// picture saved, left and entered again. Run by hand under a display, for a person to look at
 // (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_analyse_page_screenshots <folder>
 // With --grab-root <file> it only saves the whole screen (for a look at the real program running on
@@ -189,6 +189,15 @@ int main(int argc, char** argv)
     QWidget* singleCanvas = single->infraredView()->viewport();
     QTest::mouseDClick(singleCanvas, Qt::LeftButton, Qt::NoModifier, singleCanvas->rect().center());
     ok = shoot(&window, folder, "page_batch_back_to_grid.png") && ok;
+
+    // The smallest window the program allows, grabbed whole even where it is larger than the screen.
+    page->leavePage();
+    emit ImageManagement::instance()->sigImageSingleAnalysis(registeredUid(grid), false);
+    const QRect usual = window.geometry();
+    window.setGeometry(QRect(QPoint(0, 0), window.minimumSize()));
+    QTest::qWait(250);
+    ok = window.grab().save(folder.filePath(QStringLiteral("page_smallest_window.png"))) && ok;
+    window.setGeometry(usual);
 
     page->leavePage();
     emit ImageManagement::instance()->sigImageSingleAnalysis(registeredUid(grid), false);
