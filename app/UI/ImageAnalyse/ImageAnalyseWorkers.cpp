@@ -59,8 +59,14 @@ ImageAnalyseWorkers::~ImageAnalyseWorkers()
 void ImageAnalyseWorkers::start(const std::shared_ptr<Job>& job, std::function<void()> body)
 {
     for (int i = m_jobs.size() - 1; i >= 0; --i) {
-        const std::lock_guard<std::mutex> lock(m_jobs.at(i)->mutex);
-        if (m_jobs.at(i)->isFinished)
+        bool isFinished = false;
+        {
+            const std::lock_guard<std::mutex> lock(m_jobs.at(i)->mutex);
+            isFinished = m_jobs.at(i)->isFinished;
+        }
+        // Dropped with its lock released: once delivered, the list holds the job's last reference,
+        // and the job's mutex goes with it.
+        if (isFinished)
             m_jobs.removeAt(i);
     }
     m_jobs.append(job);

@@ -236,6 +236,13 @@ TEST_F(AnalyseWidgetMeasureTest, WorkerResultsComeBackOnTheGuiThreadInOrderOfFin
     EXPECT_EQ(results, (QList<int>{0, 10, 20}));
     EXPECT_TRUE(resultsOnGuiThread);
     EXPECT_TRUE(doneCalled);
+
+    // The next job drops the delivered ones, whose last reference the runner holds.
+    bool laterDone = false;
+    workers.run([] {}, [&] { laterDone = true; });
+    workers.waitForAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(laterDone);
 }
 
 TEST_F(AnalyseWidgetMeasureTest, DestroyingTheWidgetWaitsForItsWorker)
