@@ -285,6 +285,29 @@ TEST_F(ReportDocumentWidgetTest, ImportWarnsAboutNoSlotAndNoRadiometricPicture)
     EXPECT_EQ(ImageManagement::instance()->getImageMap().size(), 0);
 }
 
+TEST_F(ReportDocumentWidgetTest, DeletingTheCurrentPageWithRelayoutsAndGrabsQueued)
+{
+    m_widget->resize(1000, 700);
+    m_widget->show();
+    m_widget->addTemplatePage(m_contentTemplate);
+    m_widget->addTemplatePage(m_contentTemplate);
+    settle();
+    // Every page has a relayout and a thumbnail grab waiting when the current one goes.
+    for (ReportPageCanvas* canvas : m_widget->pageCanvases()) {
+        emit canvas->sigRefreshPageContents();
+        emit canvas->sigPageContentsChanged();
+    }
+    emit m_widget->sigUpdatePageContents();
+    const int last = m_widget->currentPageIndex();
+    m_widget->deletePage(last);
+    m_widget->pageColumn()->findChild<QSlider*>(QStringLiteral("sliderPageSize"))->setValue(7);
+    m_widget->deletePage(0);
+    settle();
+    ASSERT_EQ(m_widget->pageCanvases().size(), 1);
+    EXPECT_EQ(thumbs(), (QStringList{"1:0*"}));
+    EXPECT_EQ(m_widget->pageColumn()->getPageThumbs().at(0)->getPageWidget(), m_widget->currentPage());
+}
+
 TEST_F(ReportDocumentWidgetTest, TheColumnScrollsANewPagesThumbnailIntoView)
 {
     m_widget->resize(1000, 700);
