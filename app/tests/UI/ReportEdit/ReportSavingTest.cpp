@@ -143,9 +143,12 @@ TEST_F(ReportSavingTest, RecordsNewReportsAndEverySaveAs)
 
     // Saving again asks nothing and records nothing.
     report()->setPageHorizonMargin(70);
-    FileDialogAnswers files;
-    saveTo(QString(), false, &files);
-    EXPECT_EQ(files.requests().size(), 0);
+    {
+        // Only one set of answers may be alive: the Save As below makes its own.
+        FileDialogAnswers files;
+        saveTo(QString(), false, &files);
+        EXPECT_EQ(files.requests().size(), 0);
+    }
     EXPECT_EQ(recentCount(), before + 1);
 
     // Save As records every time, the same path too; the format follows the written file.
@@ -167,7 +170,7 @@ TEST_F(ReportSavingTest, NamesWithoutSuffixTakeTheFiltersAndUpperCaseSuffixesCou
     EXPECT_EQ(report()->getReportPath(), folderPath(QStringLiteral("plain.pdf")));
 
     const int before = recentCount();
-    saveTo(folderPath(QStringLiteral("LOUD.PDF")), true);
+    saveTo(folderPath(QStringLiteral("LOUD.PDF")), true, &files);
     EXPECT_TRUE(isPdf(folderPath(QStringLiteral("LOUD.PDF"))));
     ASSERT_EQ(recentCount(), before + 1);
     EXPECT_EQ(TableRecentRecord::getRecentRecords().at(0).report_format, 1);
