@@ -205,6 +205,10 @@ QJsonObject ReportElementImage::serialize(int flag) const
         info.insert(QStringLiteral("max_temperature"), double(m_irImageInfo.maxTemperature));
         info.insert(QStringLiteral("min_temperature"), double(m_irImageInfo.minTemperature));
         info.insert(QStringLiteral("avg_temperature"), double(m_irImageInfo.avgTemperature));
+        // The colour scale drawn beside the stored picture reads the mapping range; without it a
+        // reopened report's scale would read 0 to 0.
+        info.insert(QStringLiteral("mapping_high"), double(m_irImageInfo.mappingHigh));
+        info.insert(QStringLiteral("mapping_low"), double(m_irImageInfo.mappingLow));
         json.insert(QStringLiteral("ir_image_info"), info);
     }
     if (!m_image.isNull())
@@ -231,6 +235,8 @@ void ReportElementImage::deserialize(const QJsonObject& json)
         m_irImageInfo.maxTemperature = float(info.value(QStringLiteral("max_temperature")).toDouble(0.0));
         m_irImageInfo.minTemperature = float(info.value(QStringLiteral("min_temperature")).toDouble(0.0));
         m_irImageInfo.avgTemperature = float(info.value(QStringLiteral("avg_temperature")).toDouble(0.0));
+        m_irImageInfo.mappingHigh = float(info.value(QStringLiteral("mapping_high")).toDouble(0.0));
+        m_irImageInfo.mappingLow = float(info.value(QStringLiteral("mapping_low")).toDouble(0.0));
     }
 }
 

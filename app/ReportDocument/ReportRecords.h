@@ -90,7 +90,7 @@ bool operator==(const ReportPageSetup& left, const ReportPageSetup& right);
 bool operator!=(const ReportPageSetup& left, const ReportPageSetup& right);
 
 // The main figures of the infrared picture an IrImage element shows, taken when it was bound.
-// Temperatures in degrees Celsius; the four range values are not stored in JSON.
+// Temperatures in degrees Celsius; the measurable range is not stored in JSON, the mapping range is.
 struct ReportIrImageInfo {
     QString cameraName;
     // "yyyy-MM-dd hh:mm:ss".

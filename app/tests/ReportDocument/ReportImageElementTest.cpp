@@ -190,8 +190,11 @@ TEST_F(ReportImageElementTest, JsonFormsCarryPicturesOnlyInTheDocumentForm)
     EXPECT_EQ(image->getImagePath(), m_objectPicture);
     EXPECT_EQ(image->getImage().size(), m_key->getImage().size());
     EXPECT_EQ(image->getImageTitle(), "IRI_20240101_120000.jpg");
+    // The colour scale beside a reopened report's picture reads the mapping range: it comes back
+    // with the picture it belongs to, not as 0 to 0.
     ReportIrImageInfo expected = m_key->getIrImageInfo();
-    expected.measureRangeHigh = expected.measureRangeLow = expected.mappingHigh = expected.mappingLow = 0.0f;
+    ASSERT_LT(expected.mappingLow, expected.mappingHigh);
+    expected.measureRangeHigh = expected.measureRangeLow = 0.0f;
     EXPECT_EQ(image->getIrImageInfo(), expected);
 
     QJsonObject info = document.value("ir_image_info").toObject();
@@ -207,6 +210,14 @@ TEST_F(ReportImageElementTest, JsonFormsCarryPicturesOnlyInTheDocumentForm)
         EXPECT_TRUE(image->getImage().isNull());
     }
     EXPECT_EQ(image->getIrImageInfo().paletteIndex, 0);
+    EXPECT_EQ(image->getIrImageInfo().mappingHigh, expected.mappingHigh);
+    // Reports saved before the mapping was kept read it as 0.
+    info.remove("mapping_high");
+    info.remove("mapping_low");
+    edited.insert("ir_image_info", info);
+    image->deserialize(edited);
+    EXPECT_EQ(image->getIrImageInfo().mappingHigh, 0.0f);
+    EXPECT_EQ(image->getIrImageInfo().mappingLow, 0.0f);
     EXPECT_EQ(image->getTitleSegment(), nullptr);
     edited.remove("ir_image_info");
     image->deserialize(edited);
