@@ -100,22 +100,6 @@ std::function<void(QDialog*)> shootAndClick(QWidget& window, const char* shot, c
     };
 }
 
-void drag(GraphicsView* view, const QPoint& from, const QPoint& to)
-{
-    QWidget* viewport = view->viewport();
-    const QPoint start = view->mapFromScene(QPointF(from));
-    const QPoint end = view->mapFromScene(QPointF(to));
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
-    for (int step = 1; step <= 8; ++step) {
-        const QPoint at = start + (end - start) * step / 8;
-        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
-    QTest::qWait(50);
-}
-
 void click(QWidget* root, const char* objectName)
 {
     if (auto* button = root->findChild<QAbstractButton*>(QString::fromLatin1(objectName)))
@@ -276,11 +260,11 @@ int main(int argc, char** argv)
     const QString openedPath = picture ? picture->getFilePath() : QString();
 
     click(imagePage, "btnToolPoint");
-    drag(single->infraredView(), QPoint(100, 100), QPoint(100, 100));
+    analysescenes::dragOnCanvas(single->infraredView(), QPoint(100, 100), QPoint(100, 100));
     click(imagePage, "btnToolRect");
-    drag(single->infraredView(), QPoint(150, 60), QPoint(260, 160));
+    analysescenes::dragOnCanvas(single->infraredView(), QPoint(150, 60), QPoint(260, 160));
     click(imagePage, "btnToolSLine");
-    drag(single->infraredView(), QPoint(20, 220), QPoint(300, 200));
+    analysescenes::dragOnCanvas(single->infraredView(), QPoint(20, 220), QPoint(300, 200));
     click(imagePage, "btnToolSelect");
     if (auto* emissivity = imagePage->findChild<QComboBox*>(QStringLiteral("irpb_comboBoxEmissivity")))
         emissivity->setCurrentIndex(84);
@@ -433,9 +417,10 @@ int main(int argc, char** argv)
                 if (auto* button = wizard->findChild<QAbstractButton*>(QLatin1String(run.button)))
                     button->click();
                 // The one-per-picture export runs from the event loop and ends the wizard itself.
-                QTest::qWaitFor([wizard] { return !wizard->isVisible(); }, 20000);
-                if (wizard->isVisible())
+                if (!QTest::qWaitFor([wizard] { return !wizard->isVisible(); }, 20000)) {
+                    say(QStringLiteral("the wizard did not end"));
                     wizard->reject();
+                }
             })
             .act(shootAndClick(window, run.messageShot, "btnCWBConfirm"));
         click(filesPage, "btnReport");

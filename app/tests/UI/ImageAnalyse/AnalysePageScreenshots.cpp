@@ -45,23 +45,6 @@ using namespace analysescenes;
 
 namespace {
 
-// Presses at one picture pixel, drags to another and releases, as a user draws an object.
-void drag(GraphicsView* view, const QPoint& from, const QPoint& to)
-{
-    QWidget* viewport = view->viewport();
-    const QPoint start = view->mapFromScene(QPointF(from));
-    const QPoint end = view->mapFromScene(QPointF(to));
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
-    for (int step = 1; step <= 8; ++step) {
-        const QPoint at = start + (end - start) * step / 8;
-        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
-    QTest::qWait(50);
-}
-
 void click(QWidget* root, const char* objectName)
 {
     if (auto* button = root->findChild<QAbstractButton*>(QString::fromLatin1(objectName)))
@@ -142,9 +125,9 @@ int main(int argc, char** argv)
     ok = shoot(&window, folder, "page_grid_opened.png") && ok;
 
     click(page, "btnToolRect");
-    drag(single->infraredView(), QPoint(400, 60), QPoint(560, 200));
+    dragOnCanvas(single->infraredView(), QPoint(400, 60), QPoint(560, 200));
     click(page, "btnToolSLine");
-    drag(single->infraredView(), QPoint(40, 470), QPoint(600, 440));
+    dragOnCanvas(single->infraredView(), QPoint(40, 470), QPoint(600, 440));
     click(page, "btnToolSelect");
     ok = shoot(&window, folder, "page_objects_drawn.png") && ok;
 

@@ -121,6 +121,22 @@ void hoverCanvas(GraphicsView* view, const QPoint& pixel)
     QTest::qWait(100);
 }
 
+void dragOnCanvas(GraphicsView* view, const QPoint& from, const QPoint& to)
+{
+    QWidget* viewport = view->viewport();
+    const QPoint start = view->mapFromScene(QPointF(from));
+    const QPoint end = view->mapFromScene(QPointF(to));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = start + (end - start) * step / 8;
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    QTest::qWait(50);
+}
+
 QString registeredUid(const QString& path)
 {
     return ImageManagement::instance()->getImage(path)->getImageId();

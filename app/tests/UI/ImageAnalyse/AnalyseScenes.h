@@ -28,6 +28,8 @@ QString writeProtobufScene(const calorix::testsupport::TempDir& dir, const std::
 // A pointer move over the canvas at a picture pixel, as the mouse gives it; waits a moment so the
 // read-out follows.
 void hoverCanvas(GraphicsView* view, const QPoint& pixel);
+// Presses at one picture pixel, drags to another and releases, as a user draws an object.
+void dragOnCanvas(GraphicsView* view, const QPoint& from, const QPoint& to);
 // The id ImageManagement holds the picture at path under (registering it).
 QString registeredUid(const QString& path);
 
