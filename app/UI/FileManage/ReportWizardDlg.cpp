@@ -325,10 +325,8 @@ void ReportWizardDlg::onExportButtonClicked()
     m_loadBox->onCloseTimeOut();
     if (result != 0)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_SAVE_DOCUMENT_TIP3"));
-    else if (m_autoOpen) {
-        if (QFileInfo::exists(path))
-            UrlOpener::openUrl(QUrl::fromLocalFile(path));
-    } else
+    // An opened report tells the user it was written; one that no program opens needs the message.
+    else if (!m_autoOpen || !QFileInfo::exists(path) || !UrlOpener::openUrl(QUrl::fromLocalFile(path)))
         showMessage("PUBLIC_MODULE_MESSAGE_TIPS", QStringLiteral("REPORT_WIZARD_EXPORT_FINISHED_TIPS"));
     accept();
 }

@@ -13,6 +13,7 @@
 #include "ReportDocument/ReportRecords.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/UrlOpener.h"
 #include "UI/FileManage/ImageItem.h"
 #include "UI/FileManage/PageItem.h"
 #include "UI/FileManage/ReportWizardDlg.h"
@@ -214,6 +215,31 @@ TEST_F(ReportWizardTest, OneReportHoldsEveryPicture)
     EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")), translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS"));
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.first().at(0).toInt(), int(QDialog::Accepted));
+}
+
+// With auto-open on, the opened report is the answer; a report that no program opens still gets
+// the finished message, so the user learns that it was written.
+TEST_F(ReportWizardTest, AutoOpenFallsBackToTheFinishedMessageWhenNothingOpensTheReport)
+{
+    reporttest::ScopedReportSetting autoOpen("use_export_auto_save", 1);
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        UrlOpenerRecorder opener(opens);
+        ReportWizardDlg wizard({m_id}, QString(), m_oneSlot);
+        FileDialogAnswers answers;
+        const char* name = opens ? "opened.pdf" : "unopened.pdf";
+        answers.answer(target(name));
+        DialogAnswerer boxes;
+        boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+        wizard.onExportButtonClicked();
+        ASSERT_EQ(opener.urls().size(), 1);
+        EXPECT_EQ(opener.urls().at(0), QUrl::fromLocalFile(target(name)));
+        ASSERT_EQ(boxes.seen().size(), opens ? 0 : 1);
+        if (!opens)
+            EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")),
+                      translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS"));
+        EXPECT_EQ(wizard.result(), int(QDialog::Accepted));
+    }
 }
 
 TEST_F(ReportWizardTest, ChecksComeBeforeTheChooser)
