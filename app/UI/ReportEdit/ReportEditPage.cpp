@@ -12,6 +12,7 @@
 #include "UI/Common/ProgressBox.h"
 #include "UI/ReportEdit/ReportAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
+#include "UI/ReportEdit/ReportFileManager.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 
 #include "ui_ReportEditPage.h"
@@ -54,8 +55,6 @@ ReportEditPage::ReportEditPage(QWidget* parent) : QWidget(parent), ui(std::make_
     ui->rightShowWidget->hide();
     ui->btnInsertLogo->hide();
     ui->btnInsertNotes->hide();
-    // The picture browser is not in this build: its column stays away until it is.
-    ui->fileInfoWidget->hide();
     m_progressBox = new ProgressBox(this);
     const int edition = ConfigInfo::getVersionType();
     if (edition == 8 || edition == 14 || edition == 15)
@@ -70,6 +69,9 @@ ReportEditPage::ReportEditPage(QWidget* parent) : QWidget(parent), ui(std::make_
     ReportAttributesWidget* attributes = ui->reportAttributesWidget;
     connect(attributes, &ReportAttributesWidget::sigWidgetHide, attributes, &QWidget::hide);
     connect(attributes, &ReportAttributesWidget::sigWidgetHide, ui->rightShowWidget, &QWidget::show);
+    ReportFileManager* browser = ui->fileInfoWidget;
+    connect(browser, &ReportFileManager::sigWidgetHide, browser, &QWidget::hide);
+    connect(browser, &ReportFileManager::sigWidgetHide, ui->leftShowWidget, &QWidget::show);
     connect(ui->btnLeftShow, &QPushButton::clicked, ui->leftShowWidget, &QWidget::hide);
     connect(ui->btnLeftShow, &QPushButton::clicked, ui->fileInfoWidget, &QWidget::show);
     connect(ui->btnRightShow, &QPushButton::clicked, ui->rightShowWidget, &QWidget::hide);
@@ -310,7 +312,6 @@ void ReportEditPage::onCreateNewReports(const QStringList& irImages)
 
 void ReportEditPage::onFileSortIndexChanged(int index)
 {
-    Q_UNUSED(index)
     ui->boxFileSort->setToolTip(ui->boxFileSort->currentText());
-    // The picture browser that takes the sort order is not in this build.
+    ui->fileInfoWidget->onFileSortIndexChanged(index);
 }

@@ -1,5 +1,6 @@
 // The report editing page: insert buttons, shortcuts, editions, report requests, and the template
-// dialogs it opens to save a page as a template and to add a page from one.
+// dialogs it opens to save a page as a template and to add a page from one, and the picture browser
+// it hosts.
 
 #include "ReportEditTestSupport.h"
 
@@ -9,9 +10,15 @@
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "UI/Common/DragStarter.h"
 #include "UI/Common/ProgressBox.h"
+#include "UI/FileManage/ImageListManager.h"
+#include "UI/FileManage/ImageListSearch.h"
+#include "UI/ImageAlgorithm/MyDragFileWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
+#include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportFileManager.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 #include "UI/ReportEdit/ReportTemplatePageItem.h"
@@ -20,6 +27,11 @@
 
 #include "AppTestSupport.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -242,6 +254,63 @@ TEST_F(ReportEditPageTest, APageSavedAsTemplateComesBackAsANewPage)
     ASSERT_EQ(report->pageCanvases().size(), pages + 1);
     EXPECT_EQ(report->pageCanvases().last()->getReportPage()->getImageElements(ReportElementType::IrImage).size(), 2);
     EXPECT_TRUE(answerer.errors().isEmpty());
+}
+
+TEST_F(ReportEditPageTest, PictureBrowserTakesTheSortOrderFoldsAwayAndFeedsPagesByDrag)
+{
+    auto page = makePage();
+    auto* browser = page->findChild<ReportFileManager*>(QStringLiteral("fileInfoWidget"));
+    ASSERT_NE(browser, nullptr);
+    auto* sortBox = page->findChild<QComboBox*>(QStringLiteral("boxFileSort"));
+    QWidget* strip = page->findChild<QWidget*>(QStringLiteral("leftShowWidget"));
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_FALSE(strip->isVisible());
+    sortBox->setCurrentIndex(SORT_CTIME);
+    EXPECT_EQ(browser->sortType(), SORT_NAME) << "nothing listed yet";
+    EXPECT_EQ(sortBox->toolTip(), sortBox->currentText());
+
+    const QString picture = picturePaths(1).first();
+    QSignalSpy batch(browser, &ReportFileManager::sigSendItem);
+    ImageListManager::instance()->setFolderPath(QFileInfo(picture).path());
+    ASSERT_TRUE(batch.wait(30000));
+    ASSERT_GT(browser->listWidget()->count(), 0);
+    QSignalSpy searched(browser->imageSearch(), &ImageListSearch::sigSearchFinished);
+    sortBox->setCurrentIndex(SORT_SIZE);
+    ASSERT_TRUE(searched.wait(30000));
+    EXPECT_EQ(browser->sortType(), SORT_SIZE);
+
+    // A row dragged onto the page's first infrared picture puts the picture there.
+    if (browser->isLoadingThumbnails()) {
+        ASSERT_TRUE(batch.wait(30000));
+    }
+    ReportElementImageWidget* target =
+        page->documentsWidget()->currentDocument()->currentPage()->getImageElementWidgets(ReportElementType::IrImage).at(0);
+    int drags = 0;
+    ScopedDragRunner runner([target, &drags](QDrag* drag, Qt::DropActions actions, Qt::DropAction) {
+        ++drags;
+        // As the platform delivers it: the drop reaches only a target that took the enter.
+        QDragEnterEvent enter(QPoint(20, 20), actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(20, 20), actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    });
+    MyDragFileWidget* list = browser->listWidget();
+    const QList<QListWidgetItem*> rows = list->findItems(QFileInfo(picture).fileName(), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    const QPoint row = list->visualItemRect(rows.first()).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QMouseEvent move(QEvent::MouseMove, row + QPoint(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(target->getImagePath(), picture);
+
+    QTest::mouseClick(browser->findChild<QPushButton*>(QStringLiteral("btnLeftHide")), Qt::LeftButton);
+    EXPECT_FALSE(browser->isVisible());
+    EXPECT_TRUE(strip->isVisible());
+    QTest::mouseClick(button(*page, "btnLeftShow"), Qt::LeftButton);
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_FALSE(strip->isVisible());
 }
 
 } // namespace

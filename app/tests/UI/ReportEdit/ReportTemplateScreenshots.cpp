@@ -1,6 +1,7 @@
-// Takes screenshots of the report editor's template dialog inside the main window: the page saved as
-// a new content template (manage mode, its name open for editing), the same dialog choosing a
-// template (select mode), and the report with the page added from it. It works on a settings
+// Takes screenshots of the report editor's template dialog and picture browser inside the main
+// window: the page saved as a new content template (manage mode, its name open for editing), the
+// same dialog choosing a template (select mode), the report with the page added from it, the
+// browser's thumbnails and list of a scanned folder, and a picture dragged from it onto the page. It works on a settings
 // database and pictures made in a temporary home. Run by hand under a display, for a person to look
 // at (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_report_template_screenshots <folder>
@@ -10,10 +11,16 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/SettingsDatabase.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "UI/Common/DragStarter.h"
+#include "UI/FileManage/ImageListManager.h"
 #include "UI/FileManage/MainWindow.h"
+#include "UI/ImageAlgorithm/MyDragFileWidget.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
+#include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportFileManager.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 #include "UI/ReportEdit/ReportTemplatePageItem.h"
 
@@ -23,6 +30,11 @@
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -117,6 +129,45 @@ int main(int argc, char** argv)
     emit report->sigAddReportTemplatePage();
     ok &= report->pageCanvases().size() == pages + 1;
     ok &= shootWindow(window, folder, "report_page_from_template.png");
+
+    // The browser over a scanned folder: thumbnails with their visible partner, then the list.
+    for (int copy = 1; copy <= 5; ++copy) {
+        const QString stamp = QStringLiteral("_20240102_12000%1.jpg").arg(copy);
+        QFile::copy(objectPicture, QFileInfo(objectPicture).dir().filePath(QStringLiteral("IRI") + stamp));
+        QFile::copy(QFileInfo(objectPicture).dir().filePath(QStringLiteral("VIS_20240101_120000.jpg")),
+                    QFileInfo(objectPicture).dir().filePath(QStringLiteral("VIS") + stamp));
+    }
+    auto* browser = page->findChild<ReportFileManager*>();
+    if (!browser)
+        return 1;
+    QSignalSpy thumbnails(browser, &ReportFileManager::sigSendItem);
+    ImageListManager::instance()->setFolderPath(QFileInfo(objectPicture).path());
+    ok &= thumbnails.wait(30000);
+    ok &= shootWindow(window, folder, "report_browser_thumbnails.png");
+
+    // A row dragged onto the new page's first infrared picture, delivered as the platform would.
+    ReportElementImageWidget* target =
+        report->currentPage()->getImageElementWidgets(ReportElementType::IrImage).value(0);
+    if (!target)
+        return 1;
+    ScopedDragRunner runner([target](QDrag* drag, Qt::DropActions actions, Qt::DropAction) {
+        QDragEnterEvent enter(QPoint(20, 20), actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(20, 20), actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    });
+    MyDragFileWidget* list = browser->listWidget();
+    const QPoint row = list->visualItemRect(list->item(1)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QMouseEvent move(QEvent::MouseMove, row + QPoint(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, row + QPoint(10, 10));
+    ok &= !target->getImagePath().isEmpty();
+    ok &= shootWindow(window, folder, "report_browser_dropped.png");
+
+    QTest::mouseClick(browser->findChild<QPushButton*>(QStringLiteral("btnList")), Qt::LeftButton);
+    ok &= shootWindow(window, folder, "report_browser_list.png");
     window.hide();
     return ok ? 0 : 1;
 }

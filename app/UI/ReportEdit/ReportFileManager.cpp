@@ -1,0 +1,287 @@
+#include "UI/ReportEdit/ReportFileManager.h"
+
+#include "ui_ReportFileManager.h"
+
+#include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/FileManage/ImageListManager.h"
+#include "UI/FileManage/ImageListSearch.h"
+
+#include <QHBoxLayout>
+#include <QImageIOHandler>
+#include <QImageReader>
+#include <QPainter>
+#include <QPushButton>
+#include <QTransform>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace reportfilemanager {
+
+// The decoder's limit for plain pictures.
+const int kMaxPictureSide = 8192;
+
+// The turn of a stored orientation (the reader's transformation value): 7 is -90, 4 is +90, 3 is
+// 180 degrees; others are left as they are.
+int rotationOf(QImageIOHandler::Transformations transformation)
+{
+    switch (int(transformation)) {
+    case 7:
+        return -90;
+    case 4:
+        return 90;
+    case 3:
+        return 180;
+    default:
+        return 0;
+    }
+}
+
+// The picture at path, turned by its stored orientation when turn is set, decoded no larger than
+// needed for a width of at least twice targetWidth after the turn; null when it is not a JPEG or
+// PNG within the limit or cannot be read. The format is decided from the content.
+QImage readPicture(const QString& path, int targetWidth, bool turn)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    const QByteArray format = reader.format();
+    const QSize size = reader.size();
+    if ((format != "jpeg" && format != "png") || size.isEmpty() || size.width() > kMaxPictureSide ||
+        size.height() > kMaxPictureSide)
+        return QImage();
+    const int angle = turn ? rotationOf(reader.transformation()) : 0;
+    const int widthAfterTurn = (angle == 90 || angle == -90) ? size.height() : size.width();
+    if (widthAfterTurn > targetWidth * 2) {
+        const double factor = double(targetWidth * 2) / widthAfterTurn;
+        reader.setScaledSize(QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor))));
+    }
+    QImage picture = reader.read();
+    if (picture.isNull() || angle == 0)
+        return picture;
+    return picture.transformed(QTransform().rotate(angle), Qt::FastTransformation);
+}
+
+} // namespace reportfilemanager
+
+ReportFileManager::ReportFileManager(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ReportFileManager>()), m_search(std::make_unique<ImageListSearch>())
+{
+    ui->setupUi(this);
+    ui->btnThumbnail->setChecked(true);
+    ui->btnList->setChecked(false);
+    ui->fileListWidget->setResizeMode(QListView::Adjust);
+    ui->fileListWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->fileListWidget->setFocusPolicy(Qt::NoFocus);
+    setThumbnailView(6);
+
+    m_searchButton = new QPushButton(ui->SearchEdit);
+    m_searchButton->setObjectName(QStringLiteral("btnSearch"));
+    m_searchButton->setMaximumSize(18, 18);
+    m_searchButton->setCursor(Qt::ArrowCursor);
+    m_searchButton->setFocusPolicy(Qt::NoFocus);
+    m_searchButton->setStyleSheet(ConfigInfo::getVersionType() == 8
+                                      ? QStringLiteral("border-image: url(:/image_Tavrik/manager/bot_search_n.png);")
+                                      : QStringLiteral("border-image: url(:/image/manager/bot_search_n.png);"));
+    auto* searchLayout = new QHBoxLayout(ui->SearchEdit);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    searchLayout->addStretch();
+    searchLayout->addWidget(m_searchButton);
+
+    ui->rightShowWidget->setVisible(true);
+    m_loadBox = new CustomLoadBox(this);
+    ui->lbFolderIcon->hide();
+    updateWidgetsText();
+
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ReportFileManager::updateWidgetsText);
+    connect(ui->btnLeftHide, &QPushButton::clicked, this, &ReportFileManager::sigWidgetHide);
+    connect(m_searchButton, &QPushButton::clicked, this, &ReportFileManager::onSearchButtonClicked);
+    // Return in the search field searches as the button does.
+    connect(ui->SearchEdit, &QLineEdit::returnPressed, this, &ReportFileManager::onSearchButtonClicked);
+    connect(ui->btnThumbnail, &QPushButton::clicked, this, &ReportFileManager::onThumbnailButtonClicked);
+    connect(ui->btnList, &QPushButton::clicked, this, &ReportFileManager::onListButtonClicked);
+    connect(ImageListManager::instance(), &ImageListManager::sigFinished, this, &ReportFileManager::onUpdateImageItem);
+    connect(m_search.get(), &ImageListSearch::sigSearchFinished, this, &ReportFileManager::onSearchFinished);
+    connect(this, &ReportFileManager::sigSendItem, this, &ReportFileManager::onSendItem);
+    connect(&m_thumbnails, &QFutureWatcher<Batch>::finished, this, &ReportFileManager::onBatchFinished);
+}
+
+ReportFileManager::~ReportFileManager()
+{
+    stopWorkers(true);
+    m_loadBox->onCloseTimeOut();
+}
+
+MyDragFileWidget* ReportFileManager::listWidget() const
+{
+    return ui->fileListWidget;
+}
+
+void ReportFileManager::stopWorkers(bool waitForThem)
+{
+    if (m_stopFlag)
+        m_stopFlag->store(true);
+    m_workers.erase(std::remove_if(m_workers.begin(), m_workers.end(),
+                                   [](const QFuture<Batch>& worker) { return worker.isFinished(); }),
+                    m_workers.end());
+    if (!waitForThem)
+        return;
+    for (QFuture<Batch>& worker : m_workers)
+        worker.waitForFinished();
+    m_workers.clear();
+}
+
+void ReportFileManager::updateWidgetsText()
+{
+    ui->lbTitleImageManager->setText(translateKey("IMAGE_ALGORITHM_RECENT_FILE_INPUT"));
+    ui->btnThumbnail->setToolTip(translateKey("FILE_MANAGER_SHOW_THUMB"));
+    ui->btnThumbnail->setAccessibleName(translateKey("FILE_MANAGER_SHOW_THUMB"));
+    ui->btnList->setToolTip(translateKey("FILE_MANAGER_SHOW_LIST"));
+    ui->btnList->setAccessibleName(translateKey("FILE_MANAGER_SHOW_LIST"));
+    ui->btnLeftHide->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    m_searchButton->setAccessibleName(translateKey("FILE_MANAGER_SEARCH"));
+    m_searchButton->setToolTip(translateKey("FILE_MANAGER_SEARCH"));
+}
+
+void ReportFileManager::setThumbnailView(int spacing)
+{
+    ui->fileListWidget->setViewMode(QListView::IconMode);
+    ui->fileListWidget->setIconSize(QSize(120, 110));
+    ui->fileListWidget->setSpacing(spacing);
+}
+
+void ReportFileManager::onUpdateImageItem()
+{
+    m_folderPath = ImageListManager::instance()->getFolderPath();
+    ui->lbFolderName->setText(m_folderPath);
+    ui->lbFolderName->setToolTip(m_folderPath);
+    m_fileList = ImageListManager::instance()->getFileList();
+    updateFileList();
+}
+
+void ReportFileManager::onSearchButtonClicked()
+{
+    m_loadBox->startLoading();
+    m_search->startSearch(m_sortType, ui->SearchEdit->text());
+}
+
+void ReportFileManager::onFileSortIndexChanged(int index)
+{
+    if (ui->fileListWidget->count() == 0)
+        return;
+    m_sortType = index;
+    onSearchButtonClicked();
+}
+
+void ReportFileManager::onSearchFinished()
+{
+    m_fileList = m_search->getFileList();
+    updateFileList();
+}
+
+void ReportFileManager::onThumbnailButtonClicked()
+{
+    setThumbnailView(10);
+    updateFileList();
+    ui->btnThumbnail->setChecked(true);
+    ui->btnList->setChecked(false);
+}
+
+void ReportFileManager::onListButtonClicked()
+{
+    ui->fileListWidget->setViewMode(QListView::ListMode);
+    ui->fileListWidget->setIconSize(QSize(20, 20));
+    ui->fileListWidget->setSpacing(0);
+    updateFileList();
+    ui->btnThumbnail->setChecked(false);
+    ui->btnList->setChecked(true);
+}
+
+void ReportFileManager::updateFileList()
+{
+    ui->fileListWidget->clear();
+    // A batch of an earlier refill no longer belongs to the list.
+    ++m_generation;
+    stopWorkers(false);
+    m_isBatchPending = false;
+    if (ui->fileListWidget->viewMode() == QListView::ListMode) {
+        for (int i = 0; i < m_fileList.size() && i < kMaxListRows; ++i)
+            ui->fileListWidget->addFileItem(m_fileList[i].filePath, QPixmap(), QPixmap(), QSize(20, 20));
+    } else if (!m_fileList.isEmpty()) {
+        m_stopFlag = std::make_shared<std::atomic_bool>(false);
+        const std::shared_ptr<std::atomic_bool> stop = m_stopFlag;
+        // The worker gets copies only: it never touches the browser.
+        const QList<FileSort> files = m_fileList.mid(0, kMaxThumbnails);
+        const int generation = m_generation;
+        const QFuture<Batch> worker = QtConcurrent::run([files, stop, generation] {
+            return Batch{generation, loadThumbnails(files, 0, kMaxThumbnails, stop.get())};
+        });
+        m_workers.append(worker);
+        m_thumbnails.setFuture(worker);
+        m_isBatchPending = true;
+    }
+    m_loadBox->onCloseTimeOut();
+}
+
+void ReportFileManager::onBatchFinished()
+{
+    // A finish of a replaced worker may still be on its way: only the current one's result counts.
+    if (!m_thumbnails.future().isFinished() || m_thumbnails.future().resultCount() == 0)
+        return;
+    const Batch batch = m_thumbnails.result();
+    if (batch.generation != m_generation)
+        return;
+    emit sigSendItem(QVariant::fromValue(batch.thumbnails), 0, kMaxThumbnails);
+}
+
+void ReportFileManager::onSendItem(QVariant var, int begin, int num)
+{
+    const QList<QImage> thumbnails = var.value<QList<QImage>>();
+    for (int i = begin; i < begin + num && i < m_fileList.size() && i - begin < thumbnails.size(); ++i)
+        ui->fileListWidget->addFileItem(m_fileList[i].filePath, QPixmap::fromImage(thumbnails[i - begin]), QPixmap(),
+                                        QSize(120, 110));
+    m_isBatchPending = false;
+    m_loadBox->onCloseTimeOut();
+}
+
+QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, int begin, int num,
+                                                const std::atomic_bool* stop)
+{
+    QList<QImage> thumbnails;
+    for (int i = begin; i < begin + num && i < files.size(); ++i) {
+        if (stop && stop->load())
+            break;
+        thumbnails.append(makeThumbnail(files[i]));
+    }
+    return thumbnails;
+}
+
+QImage ReportFileManager::makeThumbnail(const FileSort& file)
+{
+    QImage base = reportfilemanager::readPicture(file.filePath, kBaseWidth, false);
+    if (!base.isNull())
+        base = base.scaledToWidth(kBaseWidth, Qt::SmoothTransformation);
+    if (!base.isNull() && !file.visiblePath.isEmpty()) {
+        QImage partner = reportfilemanager::readPicture(file.visiblePath, base.width(), true);
+        if (!partner.isNull()) {
+            partner = partner.scaledToWidth(base.width(), Qt::SmoothTransformation)
+                          .scaledToWidth(base.width() / 2, Qt::SmoothTransformation);
+            base = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&base);
+            painter.drawImage(QPoint(base.width() / 2, base.height() / 2), partner);
+        }
+    }
+    QImage thumbnail(kThumbnailWidth, kThumbnailHeight, QImage::Format_ARGB32_Premultiplied);
+    thumbnail.fill(Qt::transparent);
+    if (base.isNull())
+        return thumbnail;
+    const QImage scaled = base.width() > base.height()
+                              ? base.scaledToWidth(kThumbnailWidth, Qt::SmoothTransformation)
+                              : base.scaledToHeight(kThumbnailHeight, Qt::SmoothTransformation);
+    QPainter painter(&thumbnail);
+    painter.drawImage(QPoint((kThumbnailWidth - scaled.width()) / 2, 0), scaled);
+    return thumbnail;
+}
