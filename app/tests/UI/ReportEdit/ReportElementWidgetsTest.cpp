@@ -18,6 +18,7 @@
 #include "../../ReportDocument/ReportTestSupport.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -141,6 +142,10 @@ TEST_F(ReportElementWidgetsTest, APictureOpenElsewhereStaysOpenAndForeignDragsAr
 
     auto* other = widgetOf<ReportElementImageWidget>(plain);
     std::unique_ptr<QMimeData> data(encodeFileItemDragData({m_plainJpeg, QPixmap(), QPixmap()}));
+    // Qt delivers a drop only where the drag's entry was accepted, so the entry is the real gate.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(other, &enter);
+    EXPECT_FALSE(enter.isAccepted()) << "another program's drag is refused on entry";
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(other, &drop);
     EXPECT_FALSE(drop.isAccepted());
