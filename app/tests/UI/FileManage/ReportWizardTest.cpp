@@ -235,9 +235,10 @@ TEST_F(ReportWizardTest, AutoOpenFallsBackToTheFinishedMessageWhenNothingOpensTh
         ASSERT_EQ(opener.urls().size(), 1);
         EXPECT_EQ(opener.urls().at(0), QUrl::fromLocalFile(target(name)));
         ASSERT_EQ(boxes.seen().size(), opens ? 0 : 1);
-        if (!opens)
+        if (!opens) {
             EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")),
                       translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS"));
+        }
         EXPECT_EQ(wizard.result(), int(QDialog::Accepted));
     }
 }
