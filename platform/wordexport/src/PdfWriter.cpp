@@ -1,6 +1,7 @@
 #include "calorix/wordexport/ExportWriters.h"
 
 #include "ExportChecks.h"
+#include "PdfTextLayer.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -29,7 +30,7 @@ QFont pdfFont(const ExportFont& exportFont)
     font.setItalic(exportFont.italic);
     font.setStrikeOut(exportFont.strikeOut);
     font.setUnderline(exportFont.underline);
-    return font;
+    return detail::pdfTextFont(font);
 }
 
 Qt::Alignment pdfAlignment(ExportAlignment alignment)
@@ -54,7 +55,10 @@ QPen framePen()
 
 class PdfPagePainter {
 public:
-    PdfPagePainter(QPainter& painter, const ExportDocument& document) : m_painter(painter), m_document(document) {}
+    PdfPagePainter(QPainter& painter, const ExportDocument& document, detail::PdfTextRecorder& recorder)
+        : m_painter(painter), m_document(document), m_recorder(recorder)
+    {
+    }
 
     void paintPage(const ExportPage& page, int pageNumber)
     {
@@ -81,8 +85,7 @@ private:
         m_painter.setFont(pdfFont(font));
         m_painter.setPen(font.colour);
         const QRectF inner = cell.adjusted(kTextCellMarginPoints, 0.0, -kTextCellMarginPoints, 0.0);
-        m_painter.drawText(inner, int(pdfAlignment(alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs),
-                           cleaned);
+        drawText(inner, int(pdfAlignment(alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs), cleaned);
         m_painter.restore();
     }
 
@@ -176,7 +179,7 @@ private:
             const int flags = int(pdfAlignment(header.alignment) | Qt::AlignTop | Qt::TextWordWrap);
             const QRectF area(left(), top, textWidth(), m_document.pageSizePoints.height());
             const QRectF bounds = m_painter.boundingRect(area, flags, text);
-            m_painter.drawText(area, flags, text);
+            drawText(area, flags, text);
             top += text.isEmpty() ? QFontMetricsF(font, m_painter.device()).lineSpacing() : bounds.height();
         }
         if (m_document.logo.isNull())
@@ -208,18 +211,25 @@ private:
             const int flags = int(pdfAlignment(m_document.footer->alignment) | Qt::AlignBottom | Qt::TextWordWrap);
             const QRectF area(left(), 0.0, textWidth(), bottom);
             const QRectF bounds = m_painter.boundingRect(area, flags, text);
-            m_painter.drawText(area, flags, text);
+            drawText(area, flags, text);
             if (!text.isEmpty())
                 top = bottom - bounds.height();
         }
         if (m_document.showPageNumbers) {
-            m_painter.drawText(QRectF(left(), top, textWidth(), lineHeight), int(Qt::AlignRight | Qt::AlignTop),
-                               QString::number(pageNumber));
+            drawText(QRectF(left(), top, textWidth(), lineHeight), int(Qt::AlignRight | Qt::AlignTop),
+                     QString::number(pageNumber));
         }
+    }
+
+    void drawText(const QRectF& area, int flags, const QString& text)
+    {
+        m_recorder.record(m_painter.font(), text);
+        m_painter.drawText(area, flags, text);
     }
 
     QPainter& m_painter;
     const ExportDocument& m_document;
+    detail::PdfTextRecorder& m_recorder;
 };
 
 QPageLayout pdfPageLayout(const QSizeF& pagePoints)
@@ -239,6 +249,7 @@ WriteResult writePdf(const ExportDocument& document, QIODevice& device, const Ex
         return detail::failure(reason);
 
     QByteArray bytes;
+    detail::PdfTextRecorder recorder;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -251,7 +262,7 @@ WriteResult writePdf(const ExportDocument& document, QIODevice& device, const Ex
         QPainter painter;
         if (!painter.begin(&writer))
             return detail::failure(QStringLiteral("the PDF could not be started"));
-        PdfPagePainter pagePainter(painter, document);
+        PdfPagePainter pagePainter(painter, document, recorder);
         const int pageCount = document.pages.size();
         for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
             if (pageIndex > 0 && !writer.newPage()) {
@@ -267,7 +278,7 @@ WriteResult writePdf(const ExportDocument& document, QIODevice& device, const Ex
         if (!painter.end())
             return detail::failure(QStringLiteral("the PDF could not be finished"));
     }
-    return detail::deliver(bytes, device);
+    return detail::deliver(recorder.correctToUnicode(bytes), device);
 }
 
 } // namespace calorix::wordexport

@@ -177,3 +177,90 @@ TEST(PdfWriter, HeaderLogoIsPlacedByItsAlignment)
         EXPECT_EQ(countDarkPixels(rendered, QRect(0, 64, 595, 700)), 0);
     }
 }
+
+namespace {
+
+// Every letter, digit and symbol a report of the program's languages holds: Latin with the accents of
+// its European languages, Cyrillic, the Greek letters used as symbols, Chinese (both scripts),
+// Japanese, Korean, and the signs of temperatures, units and dates. Each line fits on one text line.
+const char* const kCatalogueLines[] = {
+    "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz",
+    "Substation 7 - June inspection: breaker B runs 12/5 K above, distance 2.5 m",
+    "\u00e0\u00e2\u00e6\u00e7\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef\u00f4\u0153\u00f9\u00fb\u00fc\u00ff "
+    "\u00c0\u00c2\u00c6\u00c7\u00c9\u00c8\u00ca\u00cb\u00ce\u00cf\u00d4\u0152\u00d9\u00db\u00dc\u0178 "
+    "\u00e4\u00f6\u00df\u00c4\u00d6 \u00e1\u00ed\u00f1\u00f3\u00fa\u00bf\u00a1\u00c1\u00cd\u00d1\u00d3\u00da",
+    "\u00ec\u00f2\u00cc\u00d2 \u00e3\u00f5\u00c3\u00d5 \u0105\u0107\u0119\u0142\u0144\u015b\u017a\u017c"
+    "\u0104\u0106\u0118\u0141\u0143\u015a\u0179\u017b \u011f\u0131\u015f\u011e\u0130\u015e "
+    "\u0151\u0171\u0150\u0170",
+    "\u0410\u0411\u0412\u0413\u0414\u0415\u0401\u0416\u0417\u0418\u0419\u041a\u041b\u041c\u041d\u041e\u041f"
+    "\u0420\u0421\u0422\u0423\u0424\u0425\u0426\u0427\u0428\u0429\u042a\u042b\u042c\u042d\u042e\u042f",
+    "\u0430\u0431\u0432\u0433\u0434\u0435\u0451\u0436\u0437\u0438\u0439\u043a\u043b\u043c\u043d\u043e\u043f"
+    "\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044a\u044b\u044c\u044d\u044e\u044f",
+    "\u0394T 3.2 \u00b0C \u03b5 0.95 \u03c4 \u03bb 8-14 \u03bcm \u03b1 \u03b2 \u03b3 \u03c3 \u03a9 "
+    "\u00b1 \u00d7 \u2264 \u2265 \u00b2 \u00b3",
+    "36.5\u00b0C 97.7\u2109 310.1 K 21\u2103 45% 2024-03-07 9:05:03 (P1) [R1] #2 +/- a_b & \"q\" 'r' ; , ! ?",
+    "\u7ea2\u5916\u70ed\u50cf\u68c0\u6d4b\u62a5\u544a \u6700\u9ad8\u6e29\u5ea6 \u6700\u4f4e\u6e29\u5ea6 "
+    "\u5e73\u5747\u6e29\u5ea6 \u65e5\u671f \u53d1\u5c04\u7387 \u8ddd\u79bb \u6e7f\u5ea6 \u53cd\u5c04\u6e29\u5ea6",
+    "\u7d05\u5916\u71b1\u50cf\u6aa2\u6e2c\u5831\u544a \u6700\u9ad8\u6eab\u5ea6 \u65e5\u671f \u8ddd\u96e2 "
+    "\u6708 \u4eba \u5927 \u6c34 \u706b \u5c71 \u5b50 \u5973 \u529b \u5de5 \u9577 \u9580",
+    "\u8d64\u5916\u7dda\u691c\u67fb\u30ec\u30dd\u30fc\u30c8 \u3072\u3089\u304c\u306a \u30ab\u30bf\u30ab\u30ca "
+    "\u6700\u9ad8\u6e29\u5ea6\u3001\u65e5\u4ed8\u3002\uff08\u6e2c\u5b9a\uff09",
+    "\uc801\uc678\uc120 \uac80\uc0ac \ubcf4\uace0\uc11c \ucd5c\uace0 \uc628\ub3c4 \ub0a0\uc9dc "
+    "\ubc29\uc0ac\uc728 \uac70\ub9ac",
+};
+
+} // namespace
+
+// What a reader searches and copies from the PDF is what was written, in every face a report's text may
+// take: the Song family's stand-in (a CJK font whose shaping swaps digits and which gives one glyph to an
+// ideograph and its radical), the UI family's, and a Latin family with the CJK fallback.
+TEST(PdfWriter, TextLayerGivesBackEveryCharacterWritten)
+{
+    const char* const families[] = {"Noto Serif CJK SC", "Noto Sans CJK SC", "DejaVu Sans"};
+    for (const char* family : families) {
+        SCOPED_TRACE(family);
+        ExportFont font;
+        font.family = QString::fromUtf8(family);
+        font.pointSize = 9;
+        ExportFont bold = font;
+        bold.bold = true;
+
+        ExportDocument document;
+        document.horizontalMarginPoints = 20;
+        document.header = ExportTextSegment{QStringLiteral("Header 7 \u9ad8"), font, ExportAlignment::Left};
+        document.footer = ExportTextSegment{QStringLiteral("Footer 8 \u65e5"), font, ExportAlignment::Left};
+        ExportPage page;
+        QStringList expected;
+        double top = 60;
+        for (const char* line : kCatalogueLines) {
+            const QString text = QString::fromUtf8(line);
+            page.elements.append(ExportElement::textBox(QRectF(20, top, 555, 20), text, font, ExportAlignment::Left));
+            expected << text;
+            top += 24;
+        }
+        // A table title and cells in bold: a face of its own in the file.
+        const QStringList cells = {QStringLiteral("\u0394T 41.5 \u00b0C"), QStringLiteral("\u65e5\u671f 2024-3-7")};
+        const QString title = QStringLiteral("\u6700\u9ad8\u6e29\u5ea6 T\u2098\u2090\u2093");
+        page.elements.append(ExportElement::dataTable(QRectF(20, top, 555, 60), title, 2, 1, cells, bold));
+        expected << title << cells;
+        document.pages.append(page);
+
+        TempDir folder;
+        const std::string path = folder.filePath("languages.pdf");
+        writeFile(writePdf, document, path);
+        const ToolRun check =
+            runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), QString::fromStdString(path)});
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString() << check.errors.toStdString();
+
+        const ToolRun text = runTool(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
+        ASSERT_EQ(text.exitCode, 0) << text.errors.toStdString();
+        EXPECT_TRUE(text.errors.isEmpty()) << text.errors.toStdString();
+        QStringList lines = QString::fromUtf8(text.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (QString& line : lines)
+            line = line.simplified();
+        lines.removeAll(QString());
+        expected.prepend(QStringLiteral("Header 7 \u9ad8"));
+        expected.append(QStringLiteral("Footer 8 \u65e5"));
+        EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    }
+}
