@@ -3,7 +3,14 @@
 
 Each template is a ".ovt" file (indented JSON, the page in template form) and a ".png" preview of
 the page beside it. The stored names are artificial: the program renames built-in templates after
-the current language when it loads them.
+the current language when it loads them, and turns the texts written here as translation keys (the
+cover's title and fields, a table title) into the language's texts.
+
+The cover holds the report title and a table of fields to fill in (site, date, inspector). A content
+page holds, for each picture, the infrared picture (its frame carries the colour scale), the table
+of the picture's parameters, the table of its analysis objects with their temperatures and a notes
+table; the one-picture page also the visible picture, which a report leaves out for a picture that
+has none.
 
 Output (relative to the repository root):
   app/resources/template/builtin_<n>_<kind>.ovt   the template
@@ -16,7 +23,8 @@ Invariants checked before anything is written:
   - every element lies inside the content rectangle the default margins leave (90 and 72 points
     on a 595 x 842 sheet, a point inside them), so a page reads it unchanged;
   - element and template ids are fixed canonical UUIDs (lower-case, no braces), unique over all
-    templates.
+    templates;
+  - every text written as a translation key is a key of tools/translations/catalogue.tsv.
 
   tools/generate_report_templates.py            rewrite the outputs
   tools/generate_report_templates.py --check    exit 1 when a committed output is out of date
@@ -29,7 +37,7 @@ import sys
 import uuid
 
 from dialog_picture_shapes import png
-from generated_files import write_or_check
+from generated_files import ROOT, write_or_check
 
 OUTPUT_DIR = "app/resources/template/"
 PAGE_WIDTH, PAGE_HEIGHT = 595, 842
@@ -45,24 +53,35 @@ COLOURS = {
     "Text": (150, 160, 175),
     "IrImage": (200, 110, 40),
     "VlImage": (90, 150, 90),
+    "Table": (120, 120, 120),
+    "ImageArguments": (60, 110, 170),
+    "ObjectData": (150, 70, 130),
+    "Notes": (180, 170, 90),
 }
+
+# Cell kinds and the field codes the tables show (the program fills value cells from the picture and
+# gives label cells their translated labels when it reads a template).
+LABEL, VALUE = 1, 2
+FILE_NAME, CAPTURE_DATE, CAPTURE_TIME, DEVICE = 1, 4, 5, 6
+DISTANCE, EMISSIVITY, HUMIDITY = 7, 8, 9
+PICTURE_MAX, PICTURE_MIN, PICTURE_AVG, REFLECTED = 10, 11, 12, 14
+OBJECT_MAX, OBJECT_MIN, OBJECT_AVG, OBJECT_EMISSIVITY, OBJECT_NAME = 1001, 1002, 1003, 1005, 1010
+TABLE_FONT = {"font_size": 9}
 
 
 def fixed_id(*parts):
     return str(uuid.uuid5(NAMESPACE, "/".join(parts)))
 
 
-def element(template, name, kind, rect, text=None, follows=None, size=None, centred=False):
+def element(template, name, kind, rect, text=None, follows=None, font=None):
     value = {
         "ObjectType": "ReportElement",
         "element_id": fixed_id(template, name),
         "element_type": kind,
         "geometry": list(rect),
     }
-    if centred:
-        value["alignment"] = 1
-    if size is not None:
-        value["font_setup"] = {"font_size": size, "bold": True}
+    if font is not None:
+        value["font_setup"] = dict(font)
     if text is not None:
         value["text"] = text
     if follows is not None:
@@ -70,35 +89,82 @@ def element(template, name, kind, rect, text=None, follows=None, size=None, cent
     return value
 
 
+def cell(kind=0, field=0, text=None):
+    value = {}
+    if kind:
+        value["type"] = kind
+    if field:
+        value["field"] = field
+    if text:
+        value["cell_text"] = text
+    return value
+
+
+def table(template, name, kind, rect, cells, follows=None, title=None, font=TABLE_FONT):
+    value = element(template, name, kind, rect, follows=follows, font=font)
+    value["rows"] = len(cells)
+    value["columns"] = len(cells[0])
+    # An empty title shows the table type's translated default title.
+    value["table_title"] = {"text": title} if title else {}
+    value["table_cells"] = cells
+    return value
+
+
+def parameter_table(template, name, rect, follows, fields):
+    """Label and value of each field, one row each."""
+    cells = [[cell(LABEL, field), cell(VALUE, field)] for field in fields]
+    return table(template, name, "ImageArguments", rect, cells, follows)
+
+
+def object_table(template, name, rect, follows, fields, objects):
+    """A header row of labels, then one row of values for each object."""
+    cells = [[cell(LABEL, field) for field in fields]]
+    cells += [[cell(VALUE, field) for field in fields] for _ in range(objects)]
+    return table(template, name, "ObjectData", rect, cells, follows)
+
+
+def notes(template, name, rect, follows, rows):
+    return table(template, name, "Notes", rect, [[cell()] for _ in range(rows)], follows)
+
+
 def cover():
     name = "cover"
+    fields = ["REPORT_COVER_SITE", "REPORT_COVER_DATE", "REPORT_COVER_INSPECTOR"]
     return 1, name, [
-        element(name, "title", "Title", (91, 200, 413, 60), "Infrared Inspection Report", size=24, centred=True),
-        element(name, "subtitle", "Text", (91, 280, 413, 30), "Built-in cover template", centred=True),
-        element(name, "site", "Text", (140, 460, 315, 24), "Site:"),
-        element(name, "date", "Text", (140, 500, 315, 24), "Date:"),
-        element(name, "inspector", "Text", (140, 540, 315, 24), "Inspector:"),
+        element(name, "title", "Title", (91, 190, 413, 60), "REPORT_COVER_TITLE",
+                font={"alignment": 1, "bold": True, "font_size": 24}),
+        table(name, "details", "Table", (91, 330, 413, 128), [[cell(text=key), cell()] for key in fields],
+              title="REPORT_COVER_DETAILS", font={"font_size": 12}),
     ]
 
 
 def one_picture():
     name = "content_one"
     return 0, name, [
-        element(name, "title", "Title", (91, 73, 413, 30), "Inspection", size=14, centred=True),
-        element(name, "ir", "IrImage", (91, 110, 413, 310)),
-        element(name, "vl", "VlImage", (91, 430, 200, 150), follows="ir"),
-        element(name, "notes", "Text", (301, 430, 203, 150), "Notes:"),
+        element(name, "ir", "IrImage", (91, 73, 413, 300)),
+        parameter_table(name, "parameters", (91, 381, 250, 192), "ir",
+                        [FILE_NAME, CAPTURE_DATE, CAPTURE_TIME, DEVICE, EMISSIVITY, DISTANCE, HUMIDITY, REFLECTED,
+                         PICTURE_MAX, PICTURE_MIN, PICTURE_AVG]),
+        element(name, "vl", "VlImage", (349, 381, 155, 116), follows="ir"),
+        object_table(name, "objects", (91, 581, 413, 112), "ir",
+                     [OBJECT_NAME, OBJECT_MAX, OBJECT_MIN, OBJECT_AVG, OBJECT_EMISSIVITY], 5),
+        notes(name, "notes", (91, 701, 413, 68), "ir", 2),
     ]
 
 
 def two_pictures():
     name = "content_two"
     elements = []
-    for index, top in enumerate((73, 420)):
+    for index, top in enumerate((73, 425)):
         slot = f"ir{index + 1}"
-        elements.append(element(name, slot, "IrImage", (91, top, 260, 195)))
-        elements.append(element(name, f"vl{index + 1}", "VlImage", (361, top, 143, 107), follows=slot))
-        elements.append(element(name, f"notes{index + 1}", "Text", (91, top + 205, 413, 100), "Notes:"))
+        elements += [
+            element(name, slot, "IrImage", (91, top, 240, 180)),
+            parameter_table(name, f"parameters{index + 1}", (339, top, 165, 180), slot,
+                            [CAPTURE_DATE, CAPTURE_TIME, EMISSIVITY, DISTANCE, PICTURE_MAX, PICTURE_MIN, PICTURE_AVG]),
+            object_table(name, f"objects{index + 1}", (91, top + 186, 413, 96), slot,
+                         [OBJECT_NAME, OBJECT_MAX, OBJECT_MIN, OBJECT_AVG, OBJECT_EMISSIVITY], 4),
+            notes(name, f"notes{index + 1}", (91, top + 288, 413, 54), slot, 1),
+        ]
     return 0, name, elements
 
 
@@ -107,8 +173,14 @@ def three_pictures():
     elements = []
     for index, top in enumerate((73, 305, 537)):
         slot = f"ir{index + 1}"
-        elements.append(element(name, slot, "IrImage", (91, top, 280, 210)))
-        elements.append(element(name, f"notes{index + 1}", "Text", (381, top, 123, 210), "Notes:"))
+        elements += [
+            element(name, slot, "IrImage", (91, top, 200, 150)),
+            object_table(name, f"objects{index + 1}", (299, top, 205, 150), slot,
+                         [OBJECT_NAME, OBJECT_MAX, OBJECT_MIN, OBJECT_AVG], 4),
+            parameter_table(name, f"parameters{index + 1}", (91, top + 156, 205, 70), slot,
+                            [CAPTURE_DATE, PICTURE_MAX, PICTURE_MIN]),
+            notes(name, f"notes{index + 1}", (304, top + 156, 200, 70), slot, 2),
+        ]
     return 0, name, elements
 
 
@@ -124,7 +196,23 @@ def contents(page_type, elements):
     }
 
 
-def check(name, page_type, elements, seen_ids):
+KEY_SHAPE = re.compile(r"^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$")
+
+
+def catalogue_keys():
+    with open(ROOT / "tools/translations/catalogue.tsv", encoding="utf-8") as catalogue:
+        return {line.split("\t", 1)[0] for line in catalogue if line.strip() and not line.startswith("#")}
+
+
+def texts(e):
+    yield e.get("text")
+    yield e.get("table_title", {}).get("text")
+    for row in e.get("table_cells", []):
+        for value in row:
+            yield value.get("cell_text")
+
+
+def check(name, page_type, elements, seen_ids, keys):
     canonical = re.compile(r"^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$")
     pictures = {e["element_id"] for e in elements if e["element_type"] == "IrImage"}
     if page_type == 0 and not pictures:
@@ -138,6 +226,9 @@ def check(name, page_type, elements, seen_ids):
         x, y, width, height = e["geometry"]
         if x < CONTENT[0] or y < CONTENT[1] or x + width > CONTENT[2] or y + height > CONTENT[3]:
             sys.exit(f"generate_report_templates: an element of {name} leaves the content rectangle")
+        for text in texts(e):
+            if text and KEY_SHAPE.match(text) and text not in keys:
+                sys.exit(f"generate_report_templates: {text} of {name} is not in the catalogue")
         if not canonical.match(e["element_id"]) or e["element_id"] in seen_ids:
             sys.exit(f"generate_report_templates: element id {e['element_id']} of {name}")
         seen_ids.add(e["element_id"])
@@ -160,9 +251,10 @@ def preview(elements):
 def outputs():
     result = {}
     seen_ids = set()
+    keys = catalogue_keys()
     for number, make in enumerate(TEMPLATES, start=1):
         page_type, name, elements = make()
-        check(name, page_type, elements, seen_ids)
+        check(name, page_type, elements, seen_ids, keys)
         template_id = fixed_id("template", name)
         if template_id in seen_ids:
             sys.exit(f"generate_report_templates: template id of {name}")

@@ -46,6 +46,18 @@ QStringList readablePictureIds(const QStringList& imageIds)
     return kept;
 }
 
+// A report shows a visible picture only where its picture has one: the visible-picture elements
+// that follow slot and found none are taken off the page, rather than printed as empty frames.
+void dropEmptyVisiblePictures(ReportPage& page, const ReportElementImage& slot)
+{
+    for (ReportElementImage* visible : page.getImageElements(ReportElementType::VlImage)) {
+        if (visible->getRelatedKeyElementId() == slot.getElementId() && visible->getImage().isNull()) {
+            page.deleteElement(visible);
+            delete visible;
+        }
+    }
+}
+
 } // namespace reportdocumentcreation
 
 OrvelReportDocument* OrvelReportDocument::createReport(const QStringList& imageIds, const QString& contentTemplateId,
@@ -91,8 +103,10 @@ OrvelReportDocument* OrvelReportDocument::createReport(const QStringList& imageI
             // Opened for its slot only (logged when it cannot be), so a long report never holds more
             // than one picture's frames; a picture open before stays open.
             const ReportPictureScope scope(ImageManagement::instance()->findImage(id));
-            if (scope.isOpen())
+            if (scope.isOpen()) {
                 slot->setImageId(id);
+                dropEmptyVisiblePictures(*page, *slot);
+            }
         }
     }
     document->takeDefaultLogo();

@@ -3,12 +3,15 @@
 #include "Common/AppPaths.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/ProgramConstants.h"
+#include "Common/TranslateKey.h"
 #include "ReportDocument/ReportBuilder.h"
 #include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace reportpagetemplate {
@@ -16,6 +19,52 @@ namespace reportpagetemplate {
 QString segmentText(const QJsonObject& contents, const char* key)
 {
     return contents.value(QLatin1String(key)).toObject().value(QStringLiteral("text")).toString();
+}
+
+// Replaces object[key] by its translation when it is a catalogue key; whether it did.
+bool translateKeyIn(QJsonObject& object, const QString& key)
+{
+    static const QRegularExpression keyShape(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$"));
+    const QString text = object.value(key).toString();
+    if (!keyShape.match(text).hasMatch())
+        return false;
+    const QString translated = translateKey(text);
+    if (translated == text)
+        return false;
+    object.insert(key, translated);
+    return true;
+}
+
+bool translateElement(QJsonObject& element)
+{
+    const QString type = element.value(QStringLiteral("element_type")).toString();
+    if (type == QLatin1String("Text") || type == QLatin1String("Title"))
+        return translateKeyIn(element, QStringLiteral("text"));
+    bool changed = false;
+    if (element.contains(QStringLiteral("table_cells"))) {
+        QJsonObject title = element.value(QStringLiteral("table_title")).toObject();
+        if (translateKeyIn(title, QStringLiteral("text"))) {
+            element.insert(QStringLiteral("table_title"), title);
+            changed = true;
+        }
+    }
+    // Only plain tables keep cell texts in a template.
+    if (type != QLatin1String("Table"))
+        return changed;
+    QJsonArray rows = element.value(QStringLiteral("table_cells")).toArray();
+    for (int row = 0; row < rows.size(); ++row) {
+        QJsonArray cells = rows.at(row).toArray();
+        for (int column = 0; column < cells.size(); ++column) {
+            QJsonObject cell = cells.at(column).toObject();
+            if (translateKeyIn(cell, QStringLiteral("cell_text"))) {
+                cells.replace(column, cell);
+                changed = true;
+            }
+        }
+        rows.replace(row, cells);
+    }
+    element.insert(QStringLiteral("table_cells"), rows);
+    return changed;
 }
 
 } // namespace reportpagetemplate
@@ -77,8 +126,7 @@ OrvelReportPageTemplate* OrvelReportPageTemplate::loadPageTemplate(const QString
     return pageTemplate;
 }
 
-OrvelReportPageTemplate* OrvelReportPageTemplate::createFromExportData(const QByteArray& data,
-                                                                       const QImage& thumbnail)
+OrvelReportPageTemplate* OrvelReportPageTemplate::createFromExportData(const QByteArray& data, const QImage& thumbnail)
 {
     OrvelReportPageTemplate* pageTemplate = fromTemplateObject(QJsonDocument::fromJson(data).object());
     if (pageTemplate != nullptr)
@@ -155,4 +203,22 @@ ReportPage* OrvelReportPageTemplate::createReportPage() const
         page->deserialize(contents);
     page->setPageType(m_templateType);
     return page;
+}
+
+void OrvelReportPageTemplate::translateTextKeys()
+{
+    QJsonObject contents = contentsObject();
+    QJsonArray elements = contents.value(QStringLiteral("report_elements")).toArray();
+    bool changed = false;
+    for (int index = 0; index < elements.size(); ++index) {
+        QJsonObject element = elements.at(index).toObject();
+        if (reportpagetemplate::translateElement(element)) {
+            elements.replace(index, element);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    contents.insert(QStringLiteral("report_elements"), elements);
+    m_contents = QJsonDocument(contents).toJson();
 }

@@ -79,6 +79,11 @@ public:
     // said. The caller owns it.
     ReportPage* createReportPage() const;
 
+    // The built-in templates write translation keys where a text is to follow the language: every
+    // text of a text element, table title or plain table cell that is a key of the catalogue becomes
+    // the key's text in the installed language. Other texts are left as they are.
+    void translateTextKeys();
+
 private:
     // The contents as an object; empty when they are not one.
     QJsonObject contentsObject() const;

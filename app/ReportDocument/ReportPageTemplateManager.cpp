@@ -118,6 +118,7 @@ bool ReportPageTemplateManager::loadPageTemplates()
     int contents = 0;
     for (OrvelReportPageTemplate* pageTemplate : loadFolder(builtInTemplateDir())) {
         pageTemplate->setUserTemplate(false);
+        pageTemplate->translateTextKeys();
         manager->addPageTemplate(pageTemplate);
         if (pageTemplate->getTemplateType() == ReportPageType::FrontCover)
             pageTemplate->setTemplateName(

@@ -2316,6 +2316,26 @@
         <translation>Vertical margin</translation>
     </message>
     <message>
+        <source>REPORT_COVER_DATE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>REPORT_COVER_DETAILS</source>
+        <translation>Inspection details</translation>
+    </message>
+    <message>
+        <source>REPORT_COVER_INSPECTOR</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>REPORT_COVER_SITE</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>REPORT_COVER_TITLE</source>
+        <translation>Infrared Inspection Report</translation>
+    </message>
+    <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
         <translation>The report could not be created!</translation>
     </message>
