@@ -2,16 +2,17 @@
 // drawn through the registered renderer and their reuse, and saveDocument's files and failures. Files
 // are read back by unzip, python-docx and poppler-utils.
 
+#include "ReportDocument/ReportExport.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportElementArrow.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportElementTable.h"
 #include "ReportDocument/ReportElementText.h"
 #include "ReportDocument/ReportElementTextSegment.h"
-#include "ReportDocument/ReportExport.h"
 #include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPictureFrameRenderer.h"
+#include "Startup/FontsAndStyle.h"
 
 #include "ReportTestSupport.h"
 #include "WriterTestSupport.h"
@@ -20,11 +21,14 @@
 #include "calorix/common/SteadyClock.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -208,10 +212,10 @@ TEST_F(ReportExportTest, HeaderDistanceFollowsLogoHeaderAndMargin)
         int margin;
         double distance;
     };
-    for (const Case& c : {Case{"wide logo under a header", {200, 50}, true, 72, 35.0},
-                          Case{"no header text", {200, 50}, false, 72, 50.0},
-                          Case{"tall logo, small margin", {20, 100}, true, 40, 0.0},
-                          Case{"no logo", {}, true, 72, we::kDefaultHeaderFooterDistancePoints}}) {
+    for (const Case& c :
+         {Case{"wide logo under a header", {200, 50}, true, 72, 35.0},
+          Case{"no header text", {200, 50}, false, 72, 50.0}, Case{"tall logo, small margin", {20, 100}, true, 40, 0.0},
+          Case{"no logo", {}, true, 72, we::kDefaultHeaderFooterDistancePoints}}) {
         SCOPED_TRACE(c.name);
         OrvelReportDocument document;
         ReportPageSetup setup;
@@ -290,10 +294,11 @@ TEST_F(ReportExportTest, SavesWordDocumentsThatReadersOpen)
     std::unique_ptr<OrvelReportDocument> document = sampleReport();
     const QString target = path("report.docx");
     std::vector<std::pair<int, int>> steps;
-    ASSERT_EQ(document->saveDocument(target, [&](int step, int count) {
-        steps.emplace_back(step, count);
-        return true;
-    }),
+    ASSERT_EQ(document->saveDocument(target,
+                                     [&](int step, int count) {
+                                         steps.emplace_back(step, count);
+                                         return true;
+                                     }),
               0);
     EXPECT_EQ(document->getReportPath(), target);
     EXPECT_FALSE(document->isModified());
@@ -326,15 +331,64 @@ TEST_F(ReportExportTest, SavesPdfWhateverTheSuffixCase)
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();
     EXPECT_TRUE(info.contains("595 x 842")) << info.toStdString();
     const QString text = QString::fromUtf8(we::test::runTool("pdftotext", {"-layout", target, "-"}).output);
-    for (const QString& expected : {QStringLiteral("Thermal survey"), QStringLiteral("Readings"),
-                                    QStringLiteral("41.5"), QStringLiteral("Plant inspection"),
-                                    QStringLiteral("Inspected by the night shift")})
+    for (const QString& expected :
+         {QStringLiteral("Thermal survey"), QStringLiteral("Readings"), QStringLiteral("41.5"),
+          QStringLiteral("Plant inspection"), QStringLiteral("Inspected by the night shift")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 
     // Saving again with an empty path writes to the report path.
     document->setModified(true);
     EXPECT_EQ(document->saveDocument(QString()), 0);
     EXPECT_FALSE(document->isModified());
+}
+
+// Searching and copying a saved PDF gives back every character of the report, written in the report's
+// default family as the program sets it up (its CJK stand-in shapes digits into other glyphs and draws
+// an ideograph and its radical alike).
+TEST_F(ReportExportTest, PdfTextLayerGivesBackTheReportsTexts)
+{
+    // The program's font set-up for this test only: font substitutions are the whole process's.
+    struct ProgramFonts {
+        ProgramFonts()
+        {
+            for (const QString& family : QFont::substitutions())
+                m_before.insert(family, QFont::substitutes(family));
+            loadFonts(QCoreApplication::applicationDirPath());
+        }
+        ~ProgramFonts()
+        {
+            for (const QString& family : QFont::substitutions())
+                QFont::removeSubstitutions(family);
+            for (auto entry = m_before.cbegin(); entry != m_before.cend(); ++entry)
+                QFont::insertSubstitutions(entry.key(), entry.value());
+        }
+        QMap<QString, QStringList> m_before;
+    } programFonts;
+    const QStringList lines = {
+        QStringLiteral("Substation 7 - June inspection: 12/5 K above, 2.5 m"),
+        QStringLiteral("\u00e9\u00e8\u00e0\u00e7\u00f1\u00fc\u00df \u0105\u0142\u017c \u011f\u0131\u015f "
+                       "\u0151\u0171 \u0416\u0438\u0442\u044c \u0401\u0451 \u0394T \u03b5 \u03bcm"),
+        QStringLiteral("36.5\u2103 97.7\u2109 45% 2024-3-7 9:05:03 (P1) \u00b1 \u2264"),
+        QStringLiteral("\u6700\u9ad8\u6e29\u5ea6 \u65e5\u671f \u6708 \u4eba \u5927 \u6700\u9ad8\u6eab\u5ea6 "
+                       "\u30ec\u30dd\u30fc\u30c8 \u3072\u3089\u304c\u306a \ucd5c\uace0 \uc628\ub3c4"),
+    };
+    OrvelReportDocument document;
+    ReportPage* page = document.addEmptyReportPage();
+    double top = 80;
+    for (const QString& line : lines) {
+        auto* text = static_cast<ReportElementText*>(page->addReportElement(ReportElementType::Text));
+        text->setGeometry(QRectF(90, top, 415, 24));
+        text->setText(line);
+        top += 30;
+    }
+    const QString target = path("languages.pdf");
+    ASSERT_EQ(document.saveDocument(target), 0);
+
+    QStringList read = QString::fromUtf8(we::test::runTool("pdftotext", {target, "-"}).output).split('\n');
+    for (QString& line : read)
+        line = line.simplified();
+    read.removeAll(QString());
+    EXPECT_EQ(read.join('\n').toStdString(), lines.join('\n').toStdString());
 }
 
 TEST_F(ReportExportTest, FailuresLeaveTheOldFileThePathAndTheFlag)

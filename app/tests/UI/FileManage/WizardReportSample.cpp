@@ -2,14 +2,17 @@
 // person to read: pictures made by the measurement file library's own writer, every third one with
 // analysis objects and every other one with a visible companion, the shipped templates (the default
 // cover and content page), the wizard's own export with its save dialog answered. What each picture
-// measures is printed beside, for comparison with the report's tables. Run by hand:
-//   xvfb-run -a build/bin/calorix_app_wizard_report_sample <folder>
+// measures is printed beside, for comparison with the report's tables. Another shipped content
+// template can be named by its file. Run by hand:
+//   xvfb-run -a build/bin/calorix_app_wizard_report_sample <folder> [builtin_3_content_two.ovt]
 // then, for instance, pdftoppm -r 60 -png <folder>/wizard.pdf <folder>/page
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableReportSetting.h"
+#include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/StartupSteps.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/FileManage/ReportWizardDlg.h"
@@ -125,11 +128,24 @@ int main(int argc, char** argv)
         picture->closeImage();
     }
 
+    QString contentTemplate;
+    if (argc > 2) {
+        for (const OrvelReportPageTemplate* pageTemplate :
+             ReportPageTemplateManager::instance()->getContentTemplates()) {
+            if (pageTemplate->getTemplateFilePath().endsWith(QString::fromLocal8Bit(argv[2])))
+                contentTemplate = pageTemplate->getTemplateId();
+        }
+        if (contentTemplate.isEmpty()) {
+            say(QStringLiteral("no content template %1").arg(QString::fromLocal8Bit(argv[2])));
+            return 2;
+        }
+    }
+
     int failures = 0;
     for (const char* name : {"wizard.pdf", "wizard.docx"}) {
         const QString path = folder.filePath(QLatin1String(name));
         QFile::remove(path);
-        ReportWizardDlg wizard(ids, QString(), QString());
+        ReportWizardDlg wizard(ids, QString(), contentTemplate);
         FileDialogAnswers answers;
         answers.answer(path);
         calorix::testsupport::DialogAnswerer boxes;
