@@ -116,11 +116,11 @@ def parameter_table(template, name, rect, follows, fields):
     return table(template, name, "ImageArguments", rect, cells, follows)
 
 
-def object_table(template, name, rect, follows, fields, objects):
+def object_table(template, name, rect, follows, fields, objects, font=TABLE_FONT):
     """A header row of labels, then one row of values for each object."""
     cells = [[cell(LABEL, field) for field in fields]]
     cells += [[cell(VALUE, field) for field in fields] for _ in range(objects)]
-    return table(template, name, "ObjectData", rect, cells, follows)
+    return table(template, name, "ObjectData", rect, cells, follows, font=font)
 
 
 def notes(template, name, rect, follows, rows):
@@ -175,8 +175,9 @@ def three_pictures():
         slot = f"ir{index + 1}"
         elements += [
             element(name, slot, "IrImage", (91, top, 200, 150)),
+            # Narrow columns: a smaller face keeps "Maximum" and a temperature on one line.
             object_table(name, f"objects{index + 1}", (299, top, 205, 150), slot,
-                         [OBJECT_NAME, OBJECT_MAX, OBJECT_MIN, OBJECT_AVG], 4),
+                         [OBJECT_NAME, OBJECT_MAX, OBJECT_MIN, OBJECT_AVG], 4, font={"font_size": 8}),
             parameter_table(name, f"parameters{index + 1}", (91, top + 156, 205, 70), slot,
                             [CAPTURE_DATE, PICTURE_MAX, PICTURE_MIN]),
             notes(name, f"notes{index + 1}", (304, top + 156, 200, 70), slot, 2),
