@@ -355,8 +355,14 @@ OV_FILE_ANALYSIS_EXPORT int startMeasure(void);
 /* Ends the measurement: 1; 0 when none runs; -1 when no file is open. */
 OV_FILE_ANALYSIS_EXPORT int stopMeasure(void);
 
+/* A radiometric file whose Y16 frame holds fewer values than its block's width x height (a file cut
+ * short, or a block whose size does not fit its frame) opens, its items read and startMeasure
+ * starts, but it is not measured: every temperature function below answers its failure value,
+ * -1000.0 or -1, and imageMapping -1. */
+
 /* Temperature of a raw value with the file's parameters, or with the given ones. -1.0 without a
- * file; -1000.0 when not measuring or the curve is empty. */
+ * file; -1000.0 when not measuring, the curve is empty or the Y16 frame is shorter than width x
+ * height. */
 OV_FILE_ANALYSIS_EXPORT float getTemperatureWithY16(int16_t y16);
 OV_FILE_ANALYSIS_EXPORT float getAdvancedTemperatureWithY16(int16_t y16, float emissivity, float distance, int humidity,
                                                             float reflected);
@@ -369,7 +375,8 @@ OV_FILE_ANALYSIS_EXPORT float getAdvancedPointTemperature(int x, int y, float em
                                                           float reflected);
 
 /* Writes width x height temperatures, row by row, each as the point functions answer it: 1; 0 when
- * the file is plain or not being measured; -1 when no file is open or out is null. */
+ * the file is plain or not being measured; -1 when no file is open, out is null, the curve is empty
+ * or the Y16 frame is shorter than width x height (out is then left as it was). */
 OV_FILE_ANALYSIS_EXPORT int getImageTemperature(float* out);
 OV_FILE_ANALYSIS_EXPORT int getAdvancedImageTemperature(float* out, float emissivity, float distance, int humidity,
                                                         float reflected);

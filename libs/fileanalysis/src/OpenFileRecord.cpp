@@ -70,7 +70,8 @@ void FileMeasureContext::followRecord()
 
 float FileMeasureContext::valueTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected)
 {
-    if (!isMeasuring() || m_record.curve().empty())
+    // A still whose frame lacks values is not measured at all, not even a raw value of it.
+    if (!isMeasuring() || !open_file_record::frameOf(m_record).isComplete())
         return kNotMeasurable;
     const thermo::ConversionParams params =
         substitutedParams(m_record.block()->measure, emissivity, distance, humidity, reflected);
@@ -90,7 +91,11 @@ int FileMeasureContext::frameTemperatures(float* out, float emissivity, float di
 {
     if (!isMeasuring())
         return FileResultNotApplicable;
-    measureFrame(*m_family, open_file_record::frameOf(m_record),
+    // A matrix of nothing but the no-value answer would pass for a measurement: refuse it instead.
+    const MeasuredFrame frame = open_file_record::frameOf(m_record);
+    if (!frame.isComplete())
+        return FileResultFailed;
+    measureFrame(*m_family, frame,
                  substitutedParams(m_record.block()->measure, emissivity, distance, humidity, reflected), out);
     return FileResultOk;
 }

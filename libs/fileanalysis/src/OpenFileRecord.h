@@ -38,10 +38,12 @@ public:
     // the derived values stay those of startMeasuring.
     void followRecord();
 
-    // The temperature of a raw value with substituted parameters (no invalid-pixel test).
+    // The temperature of a raw value with substituted parameters (no invalid-pixel test);
+    // kNotMeasurable without a curve or on a Y16 frame shorter than width x height.
     float valueTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected);
     float pointTemperature(int column, int row, float emissivity, float distance, int humidity, float reflected);
-    // 0 while not measuring; else width x height values into out and 1.
+    // 0 while not measuring; -1 without a curve or on a Y16 frame shorter than width x height (out
+    // untouched); else width x height values into out and 1.
     int frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected);
     // The 8-bit picture of the frame (the routine by the model: K and L groups count cut, other
     // "C" models percent cut, the rest centred): 1, or -1 while not measuring, without a curve, or

@@ -6,6 +6,8 @@
 #include "FileSeriesGMeasure.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/fileanalysis/JpegLayout.h"
+#include "calorix/fileanalysis/ParamBlock.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include "calorix/thermo/PelluraMeasure.h"
@@ -146,19 +148,133 @@ TEST_F(Measure, AShortFrameOrAnEmptyCurveCannotBeMeasured)
     std::vector<int16_t> shorter(parts.y16.begin(), parts.y16.end() - 1);
     ASSERT_EQ(api::setFileY16Info(shorter.data(), static_cast<int>(shorter.size())), FileResultOk);
     std::vector<float> frame(12, 0.0f);
-    EXPECT_EQ(api::getImageTemperature(frame.data()), FileResultOk);
-    EXPECT_EQ(frame, std::vector<float>(12, -1000.0f));
+    EXPECT_EQ(api::getImageTemperature(frame.data()), FileResultFailed);
+    EXPECT_EQ(frame, std::vector<float>(12, 0.0f)) << "a refused frame writes nothing";
     EXPECT_EQ(api::getPointTemperature(0, 0), -1000.0f);
+    EXPECT_EQ(api::getTemperatureWithY16(600), -1000.0f);
 
     ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 12), FileResultOk);
     EXPECT_NE(api::getPointTemperature(0, 0), -1000.0f);
+    EXPECT_NE(api::getTemperatureWithY16(600), -1000.0f);
     ASSERT_EQ(api::setFileCurveInfo(nullptr, 0), FileResultOk);
     EXPECT_EQ(api::getPointTemperature(0, 0), -1000.0f);
     EXPECT_EQ(api::getTemperatureWithY16(600), -1000.0f);
-    EXPECT_EQ(api::getImageTemperature(frame.data()), FileResultOk);
-    EXPECT_EQ(frame, std::vector<float>(12, -1000.0f));
+    EXPECT_EQ(api::getImageTemperature(frame.data()), FileResultFailed);
+    EXPECT_EQ(frame, std::vector<float>(12, 0.0f));
     EXPECT_EQ(api::startMeasure(), FileResultNotApplicable) << "no curve to start with; the running measurement stays";
     EXPECT_EQ(api::stopMeasure(), FileResultOk);
+}
+
+// Where a typed segment of a written file sits: its length field and its payload's length.
+struct StoredSegment {
+    size_t lengthOffset = 0;
+    size_t payloadLength = 0;
+};
+
+StoredSegment firstSegment(const std::vector<uint8_t>& file, uint16_t marker)
+{
+    size_t position = 2;
+    while (position + 4 <= file.size() && file[position] == 0xff && file[position + 1] >= 0xe0) {
+        const size_t length = size_t{file[position + 2]} << 8 | file[position + 3];
+        if ((uint16_t{file[position]} << 8 | file[position + 1]) == marker)
+            return {position + 2, length - 2};
+        position += 2 + length;
+    }
+    ADD_FAILURE() << "no segment " << std::hex << marker;
+    return {};
+}
+
+void raiseWidthTo64(std::vector<uint8_t>& file)
+{
+    const StoredSegment block = firstSegment(file, JpegMarker::Parameters);
+    // Measure word 0 follows 1500 image bytes in the two short stored forms, the whole image part
+    // in the others.
+    const bool isShortForm = block.payloadLength == 2022 || block.payloadLength == 2024;
+    const size_t width = block.lengthOffset + 2 + (isShortForm ? 1500 : ParamBlock::kMeasureOffset);
+    ASSERT_EQ(file[width], 4);
+    file[width] = 64;
+}
+
+void cutRawFrameByOneByte(std::vector<uint8_t>& file)
+{
+    const StoredSegment frame = firstSegment(file, JpegMarker::Y16);
+    ASSERT_EQ(frame.payloadLength, 24u) << "the whole frame in one segment";
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(frame.lengthOffset + 2 + frame.payloadLength - 1));
+    file[frame.lengthOffset + 1] = static_cast<uint8_t>(file[frame.lengthOffset + 1] - 1);
+}
+
+// A radiometric still whose raw frame holds fewer values than its block's width x height opens and
+// reads, but nothing of it is measured: each temperature function answers its failure value, never
+// a success of no-value cells. The mutants are edited byte by byte from a written picture.
+TEST_F(Measure, AStillWithAShortRawFrameOpensButMeasuresNothing)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(std::vector<uint8_t>&);
+        int y16Count;
+    };
+    const Case cases[] = {
+        {"as written", nullptr, 12},
+        {"width raised to 64", &raiseWidthTo64, 12},
+        {"raw-frame segment cut by one byte", &cutRawFrameByOneByte, 11},
+    };
+    parts = testing::pictureParts("QXd-02");
+    const std::vector<uint8_t> written =
+        testing::vectorOf(testsupport::readFileBytes(testing::writePicture(dir, "still.jpg", parts)));
+    const int16_t raw = parts.y16[5];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> file = written;
+        if (c.edit != nullptr)
+            c.edit(file);
+        ASSERT_EQ(api::openFile(dir.writeFile("mutant.jpg", testing::bytesOf(file)).c_str()), FileOpenRadiometric);
+        EXPECT_EQ(testing::fetched(&api::getFileY16Info).size(), size_t(c.y16Count));
+        ASSERT_EQ(api::startMeasure(), FileResultOk);
+        FileParamInfo view{};
+        ASSERT_EQ(api::getFileParamInfo(&view), FileResultOk);
+        const size_t cells = size_t(view.width) * size_t(view.height);
+        const bool isWhole = c.edit == nullptr;
+
+        std::vector<float> frame(cells, 12345.0f);
+        std::vector<float> advancedFrame(cells, 12345.0f);
+        const int frameResult = api::getImageTemperature(frame.data());
+        const int advancedResult = api::getAdvancedImageTemperature(advancedFrame.data(), 0.9f, 3.0f, 50, 25.0f);
+        const float temperatures[] = {
+            api::getTemperatureWithY16(raw),
+            api::getAdvancedTemperatureWithY16(raw, 0.9f, 3.0f, 50, 25.0f),
+            api::getPointTemperature(1, 1),
+            api::getAdvancedPointTemperature(1, 1, 0.9f, 3.0f, 50, 25.0f),
+        };
+        std::vector<uint8_t> gray(cells);
+        float maxTemp = 0.0f;
+        float minTemp = 0.0f;
+        const int mappingResult = api::imageMapping(gray.data(), &maxTemp, &minTemp, 1);
+        if (isWhole) {
+            ASSERT_EQ(frameResult, FileResultOk);
+            ASSERT_EQ(advancedResult, FileResultOk);
+            EXPECT_EQ(mappingResult, FileResultOk);
+            EXPECT_GT(temperatures[0], -100.0f);
+            EXPECT_TRUE(sameTemperature(temperatures[0], temperatures[2]));
+            EXPECT_TRUE(sameTemperature(temperatures[1], temperatures[3]));
+            for (int y = 0; y < view.height; ++y) {
+                for (int x = 0; x < view.width; ++x) {
+                    const size_t cell = size_t(y) * size_t(view.width) + size_t(x);
+                    EXPECT_TRUE(sameTemperature(frame[cell], api::getPointTemperature(x, y)));
+                    EXPECT_TRUE(sameTemperature(advancedFrame[cell],
+                                                api::getAdvancedPointTemperature(x, y, 0.9f, 3.0f, 50, 25.0f)));
+                }
+            }
+        } else {
+            EXPECT_EQ(frameResult, FileResultFailed);
+            EXPECT_EQ(advancedResult, FileResultFailed);
+            EXPECT_EQ(frame, std::vector<float>(cells, 12345.0f)) << "nothing written";
+            EXPECT_EQ(advancedFrame, std::vector<float>(cells, 12345.0f));
+            EXPECT_EQ(mappingResult, FileResultFailed);
+            for (const float temperature : temperatures)
+                EXPECT_EQ(temperature, -1000.0f);
+        }
+        api::closeFile();
+    }
 }
 
 TEST_F(Measure, ReplacedCurvesAndParametersTakeEffectWithoutRestarting)
