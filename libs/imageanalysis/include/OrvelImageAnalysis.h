@@ -59,8 +59,8 @@ enum ImageResult : int32_t {
 
 // The temperature answer for a bad handle.
 constexpr float kImageBadHandleTemperature = -1000000.0f;
-// The point temperature of an image that cannot be measured, as the engine answers for a pixel
-// without a value.
+// The temperature of an image that cannot be measured, as the engine answers for a pixel without a
+// value.
 constexpr float kImageNoTemperature = -1000.0f;
 
 extern "C" {
@@ -170,9 +170,11 @@ CALORIX_IMAGEANALYSIS_EXPORT int ConvertGrayToBGRAStatic(uint32_t* bgraOut, cons
 // x10 (rounded half away from zero) in the image's measure block and reload the engine when any of
 // them changed; the engine then gets the caller's values unchanged.
 
-// An image whose raw frame holds fewer than width x height values (a file cut short) opens, and its
-// gray picture shows what the frame holds, but it is not measured: the point functions answer
-// kImageNoTemperature and the image functions -1.
+// An image of a kind other than grid whose raw frame holds fewer than width x height values (a file
+// cut short, a frame that does not fit the block's size, or none at all) opens, and its gray picture
+// shows what the frame holds, but it is not measured: every temperature function answers its
+// failure value, kImageNoTemperature from those that answer a temperature (raw value, point and
+// secondary alike) and -1 from the image functions. A refused Advanced call stores nothing.
 
 CALORIX_IMAGEANALYSIS_EXPORT float GetTemperatureWithY16(uint64_t handle, int y16);
 CALORIX_IMAGEANALYSIS_EXPORT float GetAdvancedTemperatureWithY16(uint64_t handle, int y16, float emissivity,
@@ -186,7 +188,8 @@ CALORIX_IMAGEANALYSIS_EXPORT int GetImageTemperature(uint64_t handle, float* out
 CALORIX_IMAGEANALYSIS_EXPORT int GetAdvancedImageTemperature(uint64_t handle, float* out, float emissivity,
                                                              float distance, int humidity, float reflectedTemp);
 // A temperature measured with the image's parameters recomputed under the given ones (grid images;
-// other kinds answer what the engine answers, 0.0). Stores nothing.
+// other kinds answer what the engine answers, 0.0, or kImageNoTemperature when not measured).
+// Stores nothing.
 CALORIX_IMAGEANALYSIS_EXPORT float GetSecondaryTemperature(uint64_t handle, float temperature, float emissivity,
                                                            float distance, int humidity, float reflectedTemp);
 

@@ -11,8 +11,8 @@ namespace calorix::imageanalysis {
 using SetThermometryInfoFunction = void (*)(uint64_t handle, const InfraredImageParam* param);
 
 // Whether the image's raw frame holds width x height values (grid images, which carry
-// temperatures, always are). A cut frame is no measurement: the frame-based temperature queries
-// refuse such an image, while its gray picture still shows what the frame holds.
+// temperatures, always are). A cut frame is no measurement: every temperature query refuses such an
+// image, while its gray picture still shows what the frame holds.
 bool isMeasurable(const IRImageBase& image);
 
 // Loads the image's record into its thermometry object. A cut raw frame is handed over padded with

@@ -412,7 +412,8 @@ int ConvertGrayToBGRAStatic(uint32_t* bgraOut, const uint8_t* gray, int width, i
 float GetTemperatureWithY16(uint64_t handle, int y16)
 {
     return temperatureOf(handle, [&](IRImageBase& image) {
-        return GetTemperatureWithY16Value(image.thermometryHandle(), static_cast<int16_t>(y16));
+        return isMeasurable(image) ? GetTemperatureWithY16Value(image.thermometryHandle(), static_cast<int16_t>(y16))
+                                   : kImageNoTemperature;
     });
 }
 
@@ -420,6 +421,8 @@ float GetAdvancedTemperatureWithY16(uint64_t handle, int y16, float emissivity, 
                                     float reflectedTemp)
 {
     return temperatureOf(handle, [&](IRImageBase& image) {
+        if (!isMeasurable(image))
+            return kImageNoTemperature;
         storeAndReload(image, emissivity, distance, humidity, reflectedTemp);
         return GetAdvancedTemperatureWithY16Value(image.thermometryHandle(), static_cast<int16_t>(y16), emissivity,
                                                   distance, humidity, reflectedTemp);
@@ -478,6 +481,8 @@ float GetSecondaryTemperature(uint64_t handle, float temperature, float emissivi
 {
     // The picture's own parameters stay loaded: they are what the temperature was measured with.
     return temperatureOf(handle, [&](IRImageBase& image) {
+        if (!isMeasurable(image))
+            return kImageNoTemperature;
         return GetTemperatureWithTempValue(image.thermometryHandle(), temperature, emissivity, distance, humidity,
                                            reflectedTemp);
     });

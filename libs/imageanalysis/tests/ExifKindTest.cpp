@@ -404,6 +404,110 @@ TEST(ExifKind, ACutRawFrameOpensShowsWhatItHoldsAndIsNotMeasured)
     EXPECT_EQ(GetPointTemperature(frameless.get(), 1, 1), kImageNoTemperature);
 }
 
+// The first segment of a marker in a file.
+JpegSegment firstSegmentOf(const std::vector<uint8_t>& file, uint16_t marker)
+{
+    JpegSegment found{};
+    walkAppSegments(file.data(), file.size(), 2, [&](const JpegSegment& segment) {
+        if (segment.marker == marker && found.marker == 0)
+            found = segment;
+    });
+    EXPECT_EQ(found.marker, marker);
+    return found;
+}
+
+void raiseWidthTo64(std::vector<uint8_t>& file)
+{
+    // The 2024-byte form the writer chose for the model: measure word 0 follows 1500 image bytes.
+    const JpegSegment block = firstSegmentOf(file, 0xFFE2);
+    ASSERT_EQ(block.payloadLength, 2024u);
+    ASSERT_EQ(file[block.payloadOffset + 1500], 4);
+    file[block.payloadOffset + 1500] = 64;
+}
+
+void cutRawFrameByOneByte(std::vector<uint8_t>& file)
+{
+    const JpegSegment frame = firstSegmentOf(file, 0xFFE4);
+    ASSERT_EQ(frame.payloadLength, 24u);
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(frame.payloadOffset + frame.payloadLength - 1));
+    file[frame.payloadOffset - 1] = static_cast<uint8_t>(file[frame.payloadOffset - 1] - 1);
+}
+
+// A still whose raw frame is shorter than its width x height, edited byte by byte from a written
+// picture: it opens and its gray picture shows, but every temperature query answers its failure
+// value and stores nothing. The file as written measures.
+TEST(ExifKind, AShortRawFrameFailsEveryTemperatureQuery)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(std::vector<uint8_t>&);
+        int width;
+        int y16Count;
+    };
+    const Case cases[] = {
+        {"as written", nullptr, 4, 12},
+        {"width raised to 64", &raiseWidthTo64, 64, 12},
+        {"raw-frame segment cut by one byte", &cutRawFrameByOneByte, 4, 11},
+    };
+    testsupport::TempDir dir;
+    const WrittenPicture written = writeFilePicture(dir, "whole.jpg", "QX-1");
+    const int raw = written.y16[5];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> file = fixtures::bytesOfFile(written.path);
+        if (c.edit != nullptr)
+            c.edit(file);
+        ImageHandle image(OpenInfraredImage(
+            dir.writeFile(std::string(c.name) + ".jpg", std::string(file.begin(), file.end())).c_str()));
+        ASSERT_TRUE(image);
+        ImageAttributeParam attribute{};
+        ASSERT_EQ(GetImageAttributeParam(image.get(), &attribute), ImageResultOk);
+        ASSERT_EQ(attribute.width, c.width);
+        int count = 0;
+        EXPECT_NE(GetImageY16Data(image.get(), &count), nullptr);
+        EXPECT_EQ(count, c.y16Count);
+        const size_t cells = size_t(attribute.width) * size_t(attribute.height);
+        std::vector<uint8_t> gray(cells);
+        float maxTemp = 0;
+        float minTemp = 0;
+        EXPECT_EQ(GetImageGrayData(image.get(), gray.data(), &maxTemp, &minTemp, 0), ImageResultOk);
+
+        // The stored parameters' answers first: the Advanced ones store theirs.
+        std::vector<float> matrix(cells, 12345.0f);
+        std::vector<float> advancedMatrix(cells, 12345.0f);
+        const int matrixResult = GetImageTemperature(image.get(), matrix.data());
+        const float temperatures[] = {
+            GetTemperatureWithY16(image.get(), raw),
+            GetPointTemperature(image.get(), 1, 1),
+            GetSecondaryTemperature(image.get(), 30.0f, 0.9f, 1.0f, 50, 20.0f),
+            GetAdvancedTemperatureWithY16(image.get(), raw, 0.9f, 1.0f, 50, 20.0f),
+            GetAdvancedPointTemperature(image.get(), 1, 1, 0.9f, 1.0f, 50, 20.0f),
+        };
+        const int advancedMatrixResult =
+            GetAdvancedImageTemperature(image.get(), advancedMatrix.data(), 0.9f, 1.0f, 50, 20.0f);
+        ImageMeasureParam measure{};
+        GetImageMeasureParam(image.get(), &measure);
+        if (c.edit == nullptr) {
+            EXPECT_EQ(matrixResult, ImageResultOk);
+            EXPECT_EQ(advancedMatrixResult, ImageResultOk);
+            for (const float temperature : temperatures)
+                EXPECT_NE(temperature, kImageNoTemperature);
+            EXPECT_GT(temperatures[1], -100.0f);
+            EXPECT_EQ(temperatures[0], temperatures[1]);
+            EXPECT_EQ(matrix[5], temperatures[1]);
+            EXPECT_EQ(temperatures[3], temperatures[4]);
+            EXPECT_EQ(advancedMatrix[5], temperatures[4]);
+            EXPECT_EQ(measure.emissivityHundredths, 90) << "the Advanced queries stored their values";
+        } else {
+            EXPECT_EQ(matrixResult, ImageResultFailed);
+            EXPECT_EQ(advancedMatrixResult, ImageResultFailed);
+            for (const float temperature : temperatures)
+                EXPECT_EQ(temperature, kImageNoTemperature);
+            EXPECT_EQ(measure.emissivityHundredths, 95) << "a refused query stores nothing";
+        }
+    }
+}
+
 // Paths picked by accident answer at once (in a child, so that a hang cannot block the suite). The
 // huge file is a whole radiometric picture padded far beyond any camera's still.
 TEST(ExifKind, OddPathsAreRefusedAtOnce)
