@@ -33,14 +33,19 @@ void measure(OpenFileRecord& record)
     const ParamBlock& block = *record.block();
     const int width = block.word(calorix::BlockWord::Width);
     const int height = block.word(calorix::BlockWord::Height);
-    context.valueTemperature(600, -1.0f, -1.0f, -1, -1000.0f);
-    context.pointTemperature(0, 0, -1.0f, -1.0f, -1, -1000.0f);
+    // A frame short of width x height values, or one without a curve, gives no temperature at all.
+    const int64_t pixels = width > 0 && height > 0 ? int64_t{width} * height : 0;
+    const bool isComplete = !record.curve().empty() && static_cast<int64_t>(record.y16().size()) >= pixels;
+    const float value = context.valueTemperature(600, -1.0f, -1.0f, -1, -1000.0f);
+    const float point = context.pointTemperature(0, 0, -1.0f, -1.0f, -1, -1000.0f);
+    require(isComplete || (value == -1000.0f && point == -1000.0f));
     context.pointTemperature(width - 1, height - 1, 0.5f, 3.0f, 40, 30.0f);
     context.pointTemperature(width, 0, -1.0f, -1.0f, -1, -1000.0f);
     if (width > 0 && height > 0 && int64_t{width} * height <= (1 << 16)) {
         const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
         std::vector<float> frame(cells);
-        context.frameTemperatures(frame.data(), -1.0f, -1.0f, -1, -2000.0f);
+        const int frameResult = context.frameTemperatures(frame.data(), -1.0f, -1.0f, -1, -2000.0f);
+        require(frameResult == (isComplete ? 1 : -1));
         std::vector<uint8_t> gray(cells);
         float maxTemp = 0.0f;
         float minTemp = 0.0f;

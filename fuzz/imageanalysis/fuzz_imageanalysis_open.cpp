@@ -38,9 +38,12 @@ std::vector<uint8_t> wrapped(int32_t kind, const uint8_t* data, size_t size)
     return file;
 }
 
-void query(uint64_t handle, const InfraredImageParam& record)
+void query(uint64_t handle, int32_t kind, const InfraredImageParam& record)
 {
     const int64_t pixels = int64_t{record.attribute.width} * record.attribute.height;
+    // Only a grid image or a raw frame with a value for every pixel gives temperatures.
+    const bool isMeasured = kind == 2 || (record.measureData.y16 != nullptr && record.attribute.width > 0 &&
+                                          record.attribute.height > 0 && record.measureData.y16Count >= pixels);
     int count = 0;
     touch(GetImageY16Data(handle, &count), int64_t{count} * 2);
     touch(GetImageAudioNote(handle, &count), count);
@@ -51,9 +54,15 @@ void query(uint64_t handle, const InfraredImageParam& record)
     for (int i = 0; i < count; ++i)
         touch(analysers[i].points, int64_t{analysers[i].pointCount} * 8);
     ReleaseImageAnalyserArray(analysers, count);
-    GetPointTemperature(handle, 0, 0);
-    GetAdvancedPointTemperature(handle, 1, 1, 0.9f, 1.0f, 50, 20.0f);
-    GetSecondaryTemperature(handle, 30.0f, 0.9f, 1.0f, 50, 20.0f);
+    const float answers[] = {
+        GetTemperatureWithY16(handle, 600),
+        GetPointTemperature(handle, 0, 0),
+        GetSecondaryTemperature(handle, 30.0f, 0.9f, 1.0f, 50, 20.0f),
+        GetAdvancedTemperatureWithY16(handle, 600, 0.9f, 1.0f, 50, 20.0f),
+        GetAdvancedPointTemperature(handle, 1, 1, 0.9f, 1.0f, 50, 20.0f),
+    };
+    for (const float answer : answers)
+        require(isMeasured || answer == kImageNoTemperature);
     // Frames the engine would map are kept small so that a run stays fast.
     if (pixels > 0 && pixels <= 1 << 16) {
         std::vector<uint8_t> gray(static_cast<size_t>(pixels));
@@ -63,7 +72,8 @@ void query(uint64_t handle, const InfraredImageParam& record)
         float minimum = 0;
         GetImageGrayData(handle, gray.data(), &maximum, &minimum, 0);
         ConvertGrayToBGRA(handle, colours.data(), gray.data(), 1);
-        GetImageTemperature(handle, temperatures.data());
+        const int matrix = GetImageTemperature(handle, temperatures.data());
+        require(isMeasured || matrix == ImageResultFailed);
     }
 }
 
@@ -86,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string model = fieldText(attribute.deviceName, sizeof attribute.deviceName);
     const InfraredImageParam record = image->record(); // its buffers stay the image's
     const uint64_t handle = registerImage(std::move(image), model.c_str());
-    query(handle, record);
+    query(handle, kind, record);
     CloseInfraredImage(handle);
     if (isSaved) {
         std::unique_ptr<IRImageBase> reread = makeImage(kind);
