@@ -72,7 +72,10 @@ PanelSetup& setup()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
+    // Never destroyed, like the set-up below: a QApplication destroyed at exit would outlive the GL
+    // context's thread storage the panel's widgets made after it, and crash after the results.
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
     static PanelSetup* made = [] {
         auto* result = new PanelSetup;
         TableCommonSetting::loadDefaultRows();
