@@ -2,9 +2,19 @@
 
 #include <poppler-qt5.h>
 
+#include <QMutexLocker>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QtDebug>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+} // namespace
 
 PdfLoader::PdfLoader(QObject* parent) : QObject(parent) {}
 
@@ -16,7 +26,14 @@ PdfLoader::~PdfLoader()
 
 std::unique_ptr<Poppler::Document> PdfLoader::openDocument(const QString& path)
 {
-    return std::unique_ptr<Poppler::Document>(Poppler::Document::load(path, QByteArray(), QByteArray()));
+    std::unique_ptr<Poppler::Document> document(Poppler::Document::load(path, QByteArray(), QByteArray()));
+    if (document) {
+        // Pages are rendered at the size they are shown, with no finer render to scale down from,
+        // so edges and text are smoothed by the renderer itself.
+        document->setRenderHint(Poppler::Document::Antialiasing, true);
+        document->setRenderHint(Poppler::Document::TextAntialiasing, true);
+    }
+    return document;
 }
 
 bool PdfLoader::setPdfFile(const QString& path)
@@ -42,7 +59,10 @@ bool PdfLoader::setPdfFile(const QString& path)
         return false;
     }
     m_firstPageSize = firstPageSize;
-    m_renderSize = firstPageSize;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_renderSize = firstPageSize;
+    }
     m_document = std::move(document);
     return true;
 }
@@ -59,6 +79,12 @@ void PdfLoader::startLoadPdf()
             qWarning() << "open pdf file failed" << m_filePath;
             return;
         }
+    }
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_pendingPages = pageOrder(m_firstPages);
+        m_firstPages.clear();
+        m_isTakingPages = true;
     }
     m_isLoading.exchange(true);
     m_run = QtConcurrent::run(QThreadPool::globalInstance(), [this] { loadPdfThreadFun(); });
@@ -89,14 +115,68 @@ QSize PdfLoader::getPageSize() const
 
 QSize PdfLoader::getRenderSize() const
 {
+    QMutexLocker locker(&m_queueMutex);
     return m_renderSize;
+}
+
+qreal PdfLoader::getDevicePixelRatio() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_devicePixelRatio;
+}
+
+QSize PdfLoader::boundedRenderSize(const QSize& size) const
+{
+    const bool isWithinBounds = size.width() >= kMinRenderWidth && size.width() <= kMaxRenderWidth &&
+                                size.height() >= kMinRenderHeight && size.height() <= kMaxRenderHeight;
+    return isWithinBounds ? size : m_firstPageSize;
 }
 
 void PdfLoader::setRenderSize(const QSize& size)
 {
-    const bool isWithinBounds = size.width() >= kMinRenderWidth && size.width() <= kMaxRenderWidth &&
-                                size.height() >= kMinRenderHeight && size.height() <= kMaxRenderHeight;
-    m_renderSize = isWithinBounds ? size : m_firstPageSize;
+    QMutexLocker locker(&m_queueMutex);
+    m_renderSize = boundedRenderSize(size);
+}
+
+void PdfLoader::setDevicePixelRatio(qreal ratio)
+{
+    QMutexLocker locker(&m_queueMutex);
+    m_devicePixelRatio = ratio > 0 ? ratio : 1.0;
+}
+
+void PdfLoader::prioritisePages(const QList<int>& pageIndexes)
+{
+    QMutexLocker locker(&m_queueMutex);
+    if (!m_isTakingPages) {
+        m_firstPages = pageIndexes;
+        return;
+    }
+    QList<int> front;
+    for (int pageIndex : pageIndexes) {
+        if (m_pendingPages.removeOne(pageIndex))
+            front.append(pageIndex);
+    }
+    m_pendingPages = front + m_pendingPages;
+}
+
+void PdfLoader::renderAgain(const QSize& size, qreal ratio, const QList<int>& pagesFirst)
+{
+    if (m_isLoading.load()) {
+        QMutexLocker locker(&m_queueMutex);
+        if (m_isTakingPages) {
+            m_renderSize = boundedRenderSize(size);
+            m_devicePixelRatio = ratio > 0 ? ratio : 1.0;
+            // The page in progress is queued again too: it comes out at the size it began with.
+            m_pendingPages = pageOrder(pagesFirst);
+            return;
+        }
+    }
+    // The run took its last page already and is only ending: a new one follows it.
+    m_run.waitForFinished();
+    setRenderSize(size);
+    setDevicePixelRatio(ratio);
+    prioritisePages(pagesFirst);
+    startLoadPdf();
 }
 
 bool PdfLoader::hasDocument() const
@@ -110,13 +190,68 @@ void PdfLoader::setTestHooks(std::function<void(int)> beforePage, std::function<
     m_stopRequestedHook = std::move(stopRequested);
 }
 
+QList<int> PdfLoader::pageOrder(const QList<int>& pagesFirst) const
+{
+    QList<int> order;
+    order.reserve(m_pageCount);
+    std::vector<bool> isQueued(size_t(std::max(m_pageCount, 0)), false);
+    for (int pageIndex : pagesFirst) {
+        if (pageIndex >= 0 && pageIndex < m_pageCount && !isQueued[size_t(pageIndex)]) {
+            isQueued[size_t(pageIndex)] = true;
+            order.append(pageIndex);
+        }
+    }
+    for (int pageIndex = 0; pageIndex < m_pageCount; ++pageIndex) {
+        if (!isQueued[size_t(pageIndex)])
+            order.append(pageIndex);
+    }
+    return order;
+}
+
+bool PdfLoader::takeNextPage(int* pageIndex, QSize* size, qreal* ratio)
+{
+    QMutexLocker locker(&m_queueMutex);
+    if (m_pendingPages.isEmpty()) {
+        // Decided under the lock, so a renderAgain either finds its pages taken or starts a new run.
+        m_isTakingPages = false;
+        return false;
+    }
+    *pageIndex = m_pendingPages.takeFirst();
+    *size = m_renderSize;
+    *ratio = m_devicePixelRatio;
+    return true;
+}
+
+QImage PdfLoader::renderPage(const Poppler::Page& page, const QSize& size, qreal ratio)
+{
+    const QSizeF points = page.pageSizeF();
+    if (points.width() <= 0 || points.height() <= 0 || size.isEmpty())
+        return page.renderToImage();
+    // Rendered straight at the size it is shown: a page of other proportions than the first one is
+    // stretched to it, as every page fills a view of the same size.
+    const double horizontalDotsPerInch = size.width() * kPointsPerInch / points.width();
+    const double verticalDotsPerInch = size.height() * kPointsPerInch / points.height();
+    QImage image = page.renderToImage(horizontalDotsPerInch, verticalDotsPerInch);
+    if (!image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 void PdfLoader::loadPdfThreadFun()
 {
     if (!m_document) {
+        {
+            QMutexLocker locker(&m_queueMutex);
+            m_isTakingPages = false;
+        }
         m_isLoading.exchange(false);
         return;
     }
-    for (int pageIndex = 0; pageIndex < m_pageCount && m_isLoading.load(); ++pageIndex) {
+    int pageIndex = 0;
+    QSize size;
+    qreal ratio = 1.0;
+    while (m_isLoading.load() && takeNextPage(&pageIndex, &size, &ratio)) {
         if (m_beforePageHook)
             m_beforePageHook(pageIndex);
         const std::unique_ptr<Poppler::Page> page(m_document->page(pageIndex));
@@ -124,12 +259,12 @@ void PdfLoader::loadPdfThreadFun()
             qWarning() << "load pdf failed";
             break;
         }
-        // Rendered whole at a fixed resolution and stretched to the render size: every page comes
-        // out at the size of the view it fills.
-        const QImage rendered =
-            page->renderToImage(kRenderDotsPerInch, kRenderDotsPerInch, -1, -1, -1, -1, Poppler::Page::Rotate0);
-        const QImage pageImage = rendered.scaled(m_renderSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        emit sigPageLoaded(pageIndex, pageImage);
+        emit sigPageLoaded(pageIndex, renderPage(*page, size, ratio));
+    }
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_isTakingPages = false;
+        m_pendingPages.clear();
     }
     m_document.reset();
     emit sigPdfLoadFinished();

@@ -2,6 +2,8 @@
 
 #include <QFuture>
 #include <QImage>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -12,17 +14,22 @@
 
 namespace Poppler {
 class Document;
-}
+class Page;
+} // namespace Poppler
 
 // Opens one PDF, keeps its page count and the size of its first page (in points), and renders its
-// pages one after another on the application-wide thread pool, each scaled to the render size and
-// handed out through sigPageLoaded the moment it is ready; sigPdfLoadFinished ends every run.
+// pages on the application-wide thread pool, each straight at the render size (in device pixels,
+// stamped with the device pixel ratio), handing each out through sigPageLoaded the moment it is
+// ready; sigPdfLoadFinished ends every run. A run takes its pages from a queue, in page order
+// unless the owner brings some forward (the pages on screen), and renderAgain re-queues every page
+// at a new size without waiting for the run.
 //
 // Every call but the run itself comes from the GUI thread. At most one run exists at a time: the
-// loading flag is set before the run is queued and cleared by the worker as its very last step, so
-// the document, the page count and the render size change only between runs. A run releases the
-// document when it ends; a later startLoadPdf opens the stored path again. The signals come from a
-// pool thread, so receivers in the GUI thread get them queued. Failures are logged, never shown.
+// loading flag is set before the run is queued and cleared by the worker as its very last step. The
+// document is used by one thread at a time: opened by setPdfFile between runs, then only by the
+// run, which releases it when it ends; a later startLoadPdf opens the stored path again. The queue,
+// the render size and the ratio are shared with the run under a mutex. The signals come from a pool
+// thread, so receivers in the GUI thread get them queued. Failures are logged, never shown.
 class PdfLoader : public QObject {
     Q_OBJECT
 
@@ -32,8 +39,6 @@ public:
     static constexpr int kMaxRenderWidth = 3000;
     static constexpr int kMinRenderHeight = 400;
     static constexpr int kMaxRenderHeight = 4000;
-    // Pages are rendered at this resolution and then scaled to the render size.
-    static constexpr double kRenderDotsPerInch = 300.0;
 
     explicit PdfLoader(QObject* parent = nullptr);
     // Stops a run in progress and waits for it, so no run outlives the loader.
@@ -56,12 +61,25 @@ public:
     // The first page's size in points; invalid before the first successful setPdfFile.
     QSize getPageSize() const;
     QSize getRenderSize() const;
-    // Takes size when it lies within the bounds above, else the first page size. Only between runs.
+    qreal getDevicePixelRatio() const;
+    // size when it lies within the bounds above, else the first page size.
+    QSize boundedRenderSize(const QSize& size) const;
+    // Takes boundedRenderSize(size). Only between runs.
     void setRenderSize(const QSize& size);
+    // The ratio the page images carry, so that a painter on a screen of that ratio draws them pixel
+    // for pixel at render size / ratio. Only between runs.
+    void setDevicePixelRatio(qreal ratio);
+    // Brings these pages, in this order, before the others still waiting in the run; between runs,
+    // the next run starts with them.
+    void prioritisePages(const QList<int>& pageIndexes);
+    // Every page again at boundedRenderSize(size) and ratio, pagesFirst first: a run in progress
+    // takes them from its next page on, without waiting for the page in progress (which is queued
+    // again too); otherwise, or when the run has taken its last page, a new run follows.
+    void renderAgain(const QSize& size, qreal ratio, const QList<int>& pagesFirst);
     // Whether a document is held. Only between runs.
     bool hasDocument() const;
 
-    // Test seams. beforePage runs on the worker before each page is taken (after the stop test);
+    // Test seams. beforePage runs on the worker before each page is rendered (after the stop test);
     // stopRequested runs in stopLoadPdf once the flag is cleared, before the wait. Only between runs.
     void setTestHooks(std::function<void(int pageIndex)> beforePage, std::function<void()> stopRequested);
 
@@ -72,16 +90,35 @@ signals:
 private:
     // The body of a run, on a pool thread.
     void loadPdfThreadFun();
-    // The document at path, opened without passwords; null when it cannot be opened.
+    // The next page of the run with the size and ratio to render it at; false when none is left, in
+    // which case the run takes no more pages.
+    bool takeNextPage(int* pageIndex, QSize* size, qreal* ratio);
+    // Every page in queue order: pagesFirst (those in range, once each), then the rest ascending.
+    QList<int> pageOrder(const QList<int>& pagesFirst) const;
+    // The page rendered at size (device pixels) and stamped with ratio.
+    static QImage renderPage(const Poppler::Page& page, const QSize& size, qreal ratio);
+    // The document at path, opened without passwords and with smoothed edges; null when it cannot
+    // be opened.
     static std::unique_ptr<Poppler::Document> openDocument(const QString& path);
 
     QString m_filePath;
     int m_pageCount = 0;
     QSize m_firstPageSize;
-    QSize m_renderSize;
     QFuture<void> m_run;
     std::unique_ptr<Poppler::Document> m_document;
     std::atomic<bool> m_isLoading{false};
+
+    // Shared with the run.
+    mutable QMutex m_queueMutex;
+    QSize m_renderSize;
+    qreal m_devicePixelRatio = 1.0;
+    QList<int> m_pendingPages;
+    // Set while a run still takes pages from the queue; cleared, with the queue found empty, the
+    // moment it takes no more.
+    bool m_isTakingPages = false;
+    // The pages the next run starts with.
+    QList<int> m_firstPages;
+
     std::function<void(int)> m_beforePageHook;
     std::function<void()> m_stopRequestedHook;
 };

@@ -4,9 +4,12 @@
 #include "UI/HelpPage/pdfpageview/PdfPageView.h"
 #include "ui_PdfWidget.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,7 @@ constexpr int kScrollMargin = 50;
 PdfWidget::PdfWidget(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::PdfWidget>())
 {
     ui->setupUi(this);
+    connect(ui->PdfscrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &PdfWidget::onScrolled);
 }
 
 PdfWidget::~PdfWidget()
@@ -69,6 +73,7 @@ bool PdfWidget::loadPdf(QString sPdfFile)
     m_pageCount = m_loader->getPageCount();
     m_pageSize = m_loader->getPageSize();
     const QSize viewSize = computeViewSize();
+    m_isPageCurrent.fill(false, m_pageCount);
     for (int pageIndex = 0; pageIndex < m_pageCount; ++pageIndex) {
         auto* view = new PdfPageView();
         view->setPageIndex(pageIndex);
@@ -76,10 +81,15 @@ bool PdfWidget::loadPdf(QString sPdfFile)
         ui->layoutPdfView->addWidget(view);
         m_pageViews.append(view);
     }
-    m_loader->setRenderSize(viewSize);
-    m_loader->startLoadPdf();
     m_currentPage = 0;
     scrollToView(0);
+    // At the resolution of the screen the pages are shown on, the ones in sight first.
+    m_renderRatio = devicePixelRatioF();
+    m_loader->setRenderSize(wantedRenderSize(viewSize, m_renderRatio));
+    m_loader->setDevicePixelRatio(m_renderRatio);
+    m_renderSize = m_loader->getRenderSize();
+    m_loader->prioritisePages(pagesInSight());
+    m_loader->startLoadPdf();
     return true;
 }
 
@@ -90,6 +100,7 @@ void PdfWidget::reset()
         view->deleteLater();
     }
     m_pageViews.clear();
+    m_isPageCurrent.clear();
     m_pageCount = 0;
     m_currentPage = -1;
     m_currentFile.clear();
@@ -126,6 +137,9 @@ void PdfWidget::setPageImage(int nPageIndex, QImage image)
         return;
     }
     view->setImage(image);
+    if (!image.isNull())
+        m_isPageCurrent[nPageIndex] =
+            image.size() == m_renderSize && qFuzzyCompare(image.devicePixelRatioF(), m_renderRatio);
 }
 
 void PdfWidget::onLoadPdfFinished()
@@ -141,6 +155,75 @@ void PdfWidget::resizeEvent(QResizeEvent* event)
         return;
     for (PdfPageView* view : qAsConst(m_pageViews))
         view->setViewSize(viewSize);
+    renderAgainIfResolutionChanged();
+}
+
+bool PdfWidget::event(QEvent* event)
+{
+    const bool isHandled = QWidget::event(event);
+    // Moved to a screen of another pixel ratio.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        renderAgainIfResolutionChanged();
+    return isHandled;
+}
+
+void PdfWidget::onScrolled()
+{
+    if (!m_loader || !m_loader->isLoading())
+        return;
+    QList<int> waiting;
+    for (int pageIndex : pagesInSight()) {
+        if (!m_isPageCurrent.value(pageIndex))
+            waiting.append(pageIndex);
+    }
+    if (!waiting.isEmpty())
+        m_loader->prioritisePages(waiting);
+}
+
+void PdfWidget::renderAgainIfResolutionChanged()
+{
+    if (!m_loader || m_pageViews.isEmpty())
+        return;
+    const QSize viewSize = computeViewSize();
+    if (viewSize.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize renderSize = m_loader->boundedRenderSize(wantedRenderSize(viewSize, ratio));
+    if (renderSize == m_renderSize && qFuzzyCompare(ratio, m_renderRatio))
+        return;
+    // The views keep their pages, scaled, until the new ones come.
+    m_renderSize = renderSize;
+    m_renderRatio = ratio;
+    m_isPageCurrent.fill(false);
+    m_loader->renderAgain(renderSize, ratio, pagesInSight());
+}
+
+QSize PdfWidget::wantedRenderSize(const QSize& viewSize, qreal ratio)
+{
+    QSize size(qRound(viewSize.width() * ratio), qRound(viewSize.height() * ratio));
+    // Very wide views on very dense screens are rendered at the largest size the loader takes and
+    // drawn a little enlarged, rather than at the first page's own small size.
+    const QSize largest(PdfLoader::kMaxRenderWidth, PdfLoader::kMaxRenderHeight);
+    if (size.width() > largest.width() || size.height() > largest.height())
+        size.scale(largest, Qt::KeepAspectRatio);
+    return size;
+}
+
+QList<int> PdfWidget::pagesInSight() const
+{
+    QList<int> pages;
+    if (m_pageViews.isEmpty())
+        return pages;
+    // The views are stacked without gaps, all of one height, whether or not laid out yet.
+    const int pageHeight = m_pageViews.first()->height();
+    if (pageHeight <= 0)
+        return pages;
+    const int top = ui->PdfscrollArea->verticalScrollBar()->value();
+    const int bottom = top + std::max(ui->PdfscrollArea->viewport()->height(), 1) - 1;
+    const int last = std::min(bottom / pageHeight, int(m_pageViews.size()) - 1);
+    for (int pageIndex = std::max(top / pageHeight, 0); pageIndex <= last; ++pageIndex)
+        pages.append(pageIndex);
+    return pages;
 }
 
 int PdfWidget::pageContainerWidth() const

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -17,8 +18,11 @@ class PdfWidget;
 
 // Shows a whole PDF as one column of pages in a scroll area. Loading a file makes every page view
 // at once, empty and at its final size (the container's width, the first page's proportions), then
-// lets the loader render the pages on the thread pool and fills each view as its image arrives.
-// A change of width resizes the views; the pages are not rendered again. GUI thread only.
+// lets the loader render the pages on the thread pool at the views' size in pixels of the screen,
+// the pages in sight first (scrolling brings the pages then in sight forward), and fills each view
+// as its image arrives. The pages are kept: a change of width or of the screen's pixel ratio resizes
+// the views and renders the pages again at the new resolution, while the views show their old pages
+// scaled until then. GUI thread only.
 class PdfWidget : public QWidget {
     Q_OBJECT
 
@@ -48,12 +52,24 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private slots:
+    void onScrolled();
 
 private:
     // Width W of the page container and the view size W x (W * ph / pw); empty without a page size.
     int pageContainerWidth() const;
     QSize computeViewSize() const;
     void scrollToView(int pageIndex);
+    // Renders every page again when the views' size in pixels of the screen no longer gives the
+    // size the pages were rendered at.
+    void renderAgainIfResolutionChanged();
+    // The render size, in device pixels, for views of viewSize on a screen of ratio, within the
+    // loader's largest size.
+    static QSize wantedRenderSize(const QSize& viewSize, qreal ratio);
+    // The pages the viewport shows, top to bottom.
+    QList<int> pagesInSight() const;
 
     std::unique_ptr<Ui::PdfWidget> ui;
     QString m_currentFile;
@@ -62,4 +78,8 @@ private:
     QSize m_pageSize;
     PdfLoader* m_loader = nullptr;
     QList<PdfPageView*> m_pageViews;
+    // The size and ratio the pages are rendered at, and per page whether its view holds that render.
+    QSize m_renderSize;
+    qreal m_renderRatio = 1.0;
+    QVector<bool> m_isPageCurrent;
 };

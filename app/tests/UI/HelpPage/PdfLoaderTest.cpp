@@ -131,6 +131,41 @@ TEST_F(PdfLoaderTest, AStopDuringAPageDeliversThatPageAndNoLaterOneThenEnds)
     EXPECT_EQ(run.pageIndexes(), (QList<int>{0, 1, 2, 3}));
 }
 
+TEST_F(PdfLoaderTest, PagesBroughtForwardComeNextAndARenderAgainRequeuesEveryPageWithoutWaiting)
+{
+    PdfLoader loader;
+    PdfRunRecorder run(&loader);
+    ASSERT_TRUE(loader.setPdfFile(a4Pdf("six.pdf", 6)));
+    loader.setRenderSize(QSize(300, 424));
+    loader.prioritisePages({4, 9, 4});
+    {
+        RunGate gate(&loader, 1);
+        loader.startLoadPdf();
+        ASSERT_TRUE(gate.waitUntilHeld()); // after 4 and 0
+        loader.prioritisePages({5, 3});
+        // While page 1 is in progress: the new size from the next page on, page 1 included.
+        loader.renderAgain(QSize(600, 848), 2.0, {2});
+        EXPECT_TRUE(loader.isLoading());
+        gate.release();
+        gate.release(); // page 1 comes again
+        ASSERT_TRUE(run.waitForFinished(1));
+        waitForPool();
+    }
+    EXPECT_EQ(run.pageIndexes(), (QList<int>{4, 0, 1, 2, 0, 1, 3, 4, 5}));
+    const QList<QImage> pages = run.pageImages();
+    for (int index = 0; index < pages.size(); ++index) {
+        const bool isAgain = index >= 3;
+        EXPECT_EQ(pages.at(index).size(), isAgain ? QSize(600, 848) : QSize(300, 424)) << index;
+        EXPECT_EQ(pages.at(index).devicePixelRatioF(), isAgain ? 2.0 : 1.0) << index;
+    }
+    EXPECT_EQ(run.finishedCount(), 1) << "one run took the pages of both sizes";
+
+    loader.renderAgain(QSize(400, 566), 1.0, {5}); // after the run: a new one
+    ASSERT_TRUE(run.waitForFinished(2));
+    EXPECT_EQ(run.pageIndexes().mid(9), (QList<int>{5, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(run.pageImages().last().size(), QSize(400, 566));
+}
+
 TEST_F(PdfLoaderTest, FilesThatCannotBeShownAreRefusedWithTheirPath)
 {
     const QString zeroPages = path("zero.pdf");

@@ -9,13 +9,16 @@
 #include "calorix/testsupport/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using calorix::apptest::MessageCapture;
@@ -74,6 +77,53 @@ protected:
         return messages.debugMessages().filter(QStringLiteral("pdf page resize")).size();
     }
 
+    // Every view holds its page of file as poppler's own command-line renderer draws it at size: the
+    // right page, at the size of the view, with the same smoothing of edges.
+    void expectPagesAsRenderedByPdftoppm(const QString& file, const QSize& size) const
+    {
+        calorix::testsupport::TempDir folder;
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-scale-to-x"), QString::number(size.width()), QStringLiteral("-scale-to-y"),
+                        QString::number(size.height()), QStringLiteral("-png"), file,
+                        QString::fromStdString(folder.filePath("page"))});
+        ASSERT_TRUE(pdftoppm.waitForFinished(60000)) << "pdftoppm (poppler-utils) must be installed";
+        ASSERT_EQ(pdftoppm.exitCode(), 0);
+        const QDir pages(QString::fromStdString(folder.path()));
+        const QStringList names = pages.entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+        const QList<PdfPageView*> views = m_viewer->pageViews();
+        ASSERT_EQ(names.size(), views.size());
+        ASSERT_GE(views.size(), 2);
+        for (int index = 0; index < views.size(); ++index) {
+            SCOPED_TRACE(index);
+            const QImage shown = views.at(index)->getImage();
+            ASSERT_EQ(shown.size(), size);
+            const QImage reference = QImage(pages.filePath(names.at(index))).convertToFormat(shown.format());
+            if (shown != reference) {
+                EXPECT_LT(meanDifference(shown, reference), 1.0);
+            }
+        }
+    }
+
+    // The mean absolute difference of the red, green and blue values of two images of one size.
+    static double meanDifference(const QImage& first, const QImage& second)
+    {
+        const QImage a = first.convertToFormat(QImage::Format_RGB32);
+        const QImage b = second.convertToFormat(QImage::Format_RGB32);
+        if (a.size() != b.size())
+            return 255;
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                sum += std::abs(qRed(rowA[x]) - qRed(rowB[x])) + std::abs(qGreen(rowA[x]) - qGreen(rowB[x])) +
+                       std::abs(qBlue(rowA[x]) - qBlue(rowB[x]));
+            }
+        }
+        return sum / (3.0 * a.width() * a.height());
+    }
+
     calorix::testsupport::TempDir m_folder;
     QWidget m_host;
     PdfWidget* m_viewer = nullptr;
@@ -96,7 +146,7 @@ TEST_F(PdfWidgetTest, PagesAreBuiltAtTheContainerWidthAndArriveAtThatSize)
     EXPECT_EQ(resizeCount(messages), 0) << "images arrive at the view size and are drawn as they are";
 }
 
-TEST_F(PdfWidgetTest, ANarrowViewerScalesEachPageOnceAndAWiderOneResizesEveryView)
+TEST_F(PdfWidgetTest, ANarrowViewerScalesEachPageOnceAndAChangeOfWidthRendersThePagesAgain)
 {
     setContainerWidth(250);
     MessageCapture messages;
@@ -111,15 +161,111 @@ TEST_F(PdfWidgetTest, ANarrowViewerScalesEachPageOnceAndAWiderOneResizesEveryVie
     for (const PdfPageView* view : m_viewer->pageViews())
         EXPECT_EQ(view->getImage().size(), QSize(250, 353));
 
-    setContainerWidth(400);
-    EXPECT_EQ(viewSizes(*m_viewer), QList<QSize>({QSize(400, 566), QSize(400, 566), QSize(400, 566)}));
-    EXPECT_EQ(loader()->getRenderSize(), QSize(595, 842)) << "a resize renders nothing again";
-    paintAllPages();
-    EXPECT_EQ(resizeCount(messages), 6);
+    const struct {
+        int width;
+        QSize viewSize;
+    } widths[] = {{400, {400, 566}}, {300, {300, 424}}};
+    for (const auto& widthCase : widths) {
+        setContainerWidth(widthCase.width);
+        EXPECT_EQ(viewSizes(*m_viewer), QList<QSize>({widthCase.viewSize, widthCase.viewSize, widthCase.viewSize}));
+        finishRun();
+        paintAllPages();
+        EXPECT_EQ(resizeCount(messages), 3) << "the pages come again at the new width, " << widthCase.width;
+        for (const PdfPageView* view : m_viewer->pageViews())
+            EXPECT_EQ(view->getImage().size(), widthCase.viewSize);
+    }
 
-    setContainerWidth(300);
-    EXPECT_EQ(viewSizes(*m_viewer), QList<QSize>({QSize(300, 424), QSize(300, 424), QSize(300, 424)}))
-        << "narrowing follows too";
+    const qint64 kept = m_viewer->pageViews().at(0)->getImage().cacheKey();
+    m_viewer->resize(m_viewer->width(), 500);
+    EXPECT_FALSE(loader()->isLoading()) << "a change of height alone renders nothing again";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_viewer->pageViews().at(0)->getImage().cacheKey(), kept);
+}
+
+TEST_F(PdfWidgetTest, ThePagesInSightComeFirstAlsoAfterScrollingAndResizing)
+{
+    setContainerWidth(500, 400); // a view is 707 high: one page or two in sight
+    ASSERT_TRUE(m_viewer->loadPdf(a4Pdf("two.pdf", 2)));
+    finishRun();
+    PdfRunRecorder run(loader());
+    {
+        RunGate gate(loader(), 0);
+        ASSERT_TRUE(m_viewer->loadPdf(a4Pdf("ten.pdf", 10)));
+        ASSERT_TRUE(gate.waitUntilHeld());
+        QCoreApplication::processEvents(); // lays the column out
+        m_viewer->showPage(6);             // while the first page renders
+        gate.release();
+        ASSERT_TRUE(run.waitForFinished(1));
+        finishRun();
+    }
+    EXPECT_EQ(run.pageIndexes(), (QList<int>{0, 6, 1, 2, 3, 4, 5, 7, 8, 9}));
+
+    // A resize renders the pages again, starting with those then in sight.
+    m_viewer->showPage(8);
+    m_viewer->resize(m_viewer->width() + 100, m_viewer->height());
+    ASSERT_TRUE(run.waitForFinished(2));
+    finishRun();
+    const QList<int> again = run.pageIndexes().mid(10);
+    ASSERT_EQ(again.size(), 10);
+    const QRect sight(QPoint(0, scrollArea()->verticalScrollBar()->value()), scrollArea()->viewport()->size());
+    EXPECT_TRUE(m_viewer->pageViews().at(again.first())->geometry().intersects(sight)) << again.first();
+    EXPECT_FALSE(m_viewer->pageViews().at(0)->geometry().intersects(sight));
+}
+
+TEST_F(PdfWidgetTest, TheManualsPagesAreShownAtTheViewWidthAndAgainAtANewWidth)
+{
+    const QString manual = QCoreApplication::applicationDirPath() + QStringLiteral("/readme/DravikUserManual.pdf");
+    ASSERT_TRUE(QFile::exists(manual)) << manual.toStdString();
+    MessageCapture messages;
+    setContainerWidth(760);
+    ASSERT_TRUE(m_viewer->loadPdf(manual));
+    finishRun();
+    expectPagesAsRenderedByPdftoppm(manual, QSize(760, 1075));
+
+    setContainerWidth(500);
+    finishRun();
+    expectPagesAsRenderedByPdftoppm(manual, QSize(500, 707));
+    paintAllPages();
+    EXPECT_EQ(resizeCount(messages), 0) << "every page drawn as it came";
+}
+
+// Run by the next test in a program of its own whose screen has a device pixel ratio of 2.
+TEST_F(PdfWidgetTest, OnADenseScreenEachPageHoldsThePixelsOfItsViewOnThatScreen)
+{
+    if (m_viewer->devicePixelRatioF() != 2.0)
+        GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2, as the next test starts it";
+    setContainerWidth(400);
+    MessageCapture messages;
+    ASSERT_TRUE(m_viewer->loadPdf(a4Pdf("three.pdf", 3)));
+    finishRun();
+    paintAllPages();
+    EXPECT_EQ(resizeCount(messages), 0);
+    for (PdfPageView* view : m_viewer->pageViews()) {
+        EXPECT_EQ(view->size(), QSize(400, 566));
+        const QImage page = view->getImage();
+        EXPECT_EQ(page.size(), QSize(800, 1132));
+        EXPECT_EQ(page.devicePixelRatioF(), 2.0);
+        // On screen pixel for pixel: what the view paints is the page as rendered.
+        const QImage painted = view->grab().toImage().convertToFormat(page.format());
+        EXPECT_EQ(painted.size(), page.size());
+        EXPECT_TRUE(painted == page);
+    }
+}
+
+TEST(PdfWidgetDenseScreenTest, PagesAreRenderedAtTheScreensPixelRatio)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=PdfWidgetTest.OnADenseScreenEachPageHoldsThePixelsOfItsViewOnThatScreen")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << output.toStdString();
 }
 
 TEST_F(PdfWidgetTest, TheSamePathIsShownOnceAndAFailedOneIsTriedAgain)
