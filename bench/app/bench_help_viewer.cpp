@@ -1,7 +1,8 @@
-// The help page's manual viewer on a 50-page A4 PDF in a 760-pixel-wide viewer: how long after
-// loadPdf the first page is on screen and when the last one is, and how much the peak resident
-// memory grows while the pages are rendered (300 dpi, then scaled to the view). Goals: the first
-// page within 0.5 s, all pages within 10 s.
+// The help page's manual viewer on a 50-page A4 PDF: how long after loadPdf the first page is in
+// its view and when the last one is, and how far the peak resident memory has grown since before
+// the first viewer (the pages are rendered each at the size of its view, and kept). The viewer's page column is 760
+// pixels wide, and 1520: what the same column covers on a screen of device pixel ratio 2. Each repetition loads the
+// manual once into a new viewer; read the medians. Goals: the first page within 0.2 s, all pages within 3 s.
 
 #include "UI/HelpPage/pdfloader/PdfLoader.h"
 #include "UI/HelpPage/pdfpageview/PdfPageView.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kPageCount = 50;
-constexpr int kViewerWidth = 760;
 
 void ensureApplication()
 {
@@ -59,17 +59,19 @@ void BM_ManualInViewer(benchmark::State& state)
 {
     ensureApplication();
     const QString path = manualOf50Pages();
-    const qint64 peakBefore = peakResidentKilobytes();
+    const int viewerWidth = int(state.range(0));
+    // From before the first viewer: a repetition at a width already run adds nothing to the peak.
+    static const qint64 peakBefore = peakResidentKilobytes();
     double firstPageSeconds = 0;
     double allPagesSeconds = 0;
     for (auto _ : state) {
         QWidget host;
-        host.resize(1200, 900);
+        host.resize(viewerWidth + 440, 900);
         auto* viewer = new PdfWidget(&host);
         host.show();
-        viewer->setGeometry(0, 0, kViewerWidth + 200, 800);
+        viewer->setGeometry(0, 0, viewerWidth + 200, 800);
         auto* area = viewer->findChild<QScrollArea*>(QStringLiteral("PdfscrollArea"));
-        viewer->setGeometry(0, 0, kViewerWidth + viewer->width() - area->viewport()->width(), 800);
+        viewer->setGeometry(0, 0, viewerWidth + viewer->width() - area->viewport()->width(), 800);
 
         QElapsedTimer clock;
         qint64 firstPageNs = -1;
@@ -91,6 +93,8 @@ void BM_ManualInViewer(benchmark::State& state)
         allPagesSeconds += double(allPagesNs) / 1e9;
         if (viewer->pageViews().size() != kPageCount)
             state.SkipWithError("not every page view was made");
+        else if (viewer->pageViews().last()->getImage().width() != viewerWidth)
+            state.SkipWithError("the pages were not rendered at the width of their views");
     }
     state.counters["first_page_s"] = firstPageSeconds / double(state.iterations());
     state.counters["all_pages_s"] = allPagesSeconds / double(state.iterations());
@@ -99,4 +103,11 @@ void BM_ManualInViewer(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ManualInViewer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ManualInViewer)
+    ->ArgName("width")
+    ->Arg(760)
+    ->Arg(1520)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
