@@ -128,7 +128,10 @@ void ReportTableFiller::fillImageArguments(ReportElementTable& table)
 
 void ReportTableFiller::fillObjectData(ReportElementTable& table)
 {
-    const QMap<qint64, Analyser_T> objects = m_picture.getAnalysers();
+    // A parameter an object leaves 0 is the picture's: the table shows what it measures with.
+    QMap<qint64, Analyser_T> objects = m_picture.getAnalysers();
+    for (Analyser_T& object : objects)
+        object = m_picture.withPictureParameters(object);
     const QList<qint64> ids = objects.keys();
     const IMAGE_BASE_PARAM base = m_picture.getImageBaseParam();
     const int rows = table.getRowCount();

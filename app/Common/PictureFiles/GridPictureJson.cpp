@@ -62,19 +62,17 @@ int labelPosition(int stored, int analyserType)
     return labelOnTop ? 1 : 0;
 }
 
-Analyser_T readAnalyser(const QJsonObject& object, const IMAGE_MEASURE_PARAM& picture)
+Analyser_T readAnalyser(const QJsonObject& object)
 {
     Analyser_T analyser;
     analyser.name = object.value(QLatin1String(jsonkey::kName)).toString();
     analyser.analyserType = integer(object, QLatin1String(jsonkey::kAnalyserType));
     analyser.labelPosition = labelPosition(integer(object, QLatin1String(jsonkey::kShowType)), analyser.analyserType);
-    const int emissivity = integer(object, QLatin1String(jsonkey::kEmissivity));
-    analyser.emissivityPercent = emissivity > 0 ? emissivity : picture.emissivityPercent;
+    // 0 or less stands for the picture's value, whatever it is when the object is measured.
+    analyser.emissivityPercent = qMax(integer(object, QLatin1String(jsonkey::kEmissivity)), 0);
     analyser.emissivityType = integer(object, QLatin1String(jsonkey::kEmissivityType));
-    const int distance = integer(object, QLatin1String(jsonkey::kDistance));
-    analyser.distanceDecimetres = distance > 0 ? distance : picture.distanceDecimetres;
-    const int humidity = integer(object, QLatin1String(jsonkey::kHumidity));
-    analyser.humidityPercent = humidity > 0 ? humidity : picture.humidityPercent;
+    analyser.distanceDecimetres = qMax(integer(object, QLatin1String(jsonkey::kDistance)), 0);
+    analyser.humidityPercent = qMax(integer(object, QLatin1String(jsonkey::kHumidity)), 0);
     analyser.reflectedTenths = integer(object, QLatin1String(jsonkey::kReflectedTemperature));
     analyser.markerType = integer(object, QLatin1String(jsonkey::kMarkType));
     analyser.alarmType = integer(object, QLatin1String(jsonkey::kAlarmType));
@@ -226,7 +224,7 @@ void readGridDocument(const QJsonObject& root, IMAGE_PARAMETERS* parameters, Gri
     readMarks(root.value(QLatin1String(jsonkey::kMarkParam)).toObject(), parameters, content);
     const QJsonArray analysers = root.value(QLatin1String(jsonkey::kAnalyserParam)).toArray();
     for (const QJsonValue& analyser : analysers)
-        content->analysers.append(readAnalyser(analyser.toObject(), parameters->measure));
+        content->analysers.append(readAnalyser(analyser.toObject()));
     readSecondary(root, parameters);
 }
 

@@ -154,6 +154,10 @@ public:
     float getIsoAvgValue2() const;
     // A copy of the analysis objects, by ascending object id.
     QMap<qint64, Analyser_T> getAnalysers() const;
+    // analyser with each of its emissivity (with its type), distance, humidity and reflected
+    // temperature that it leaves 0 ("the picture's own") replaced by the value the picture measures
+    // with now: the values the object measures with. Analyser_T() gives the picture's own.
+    Analyser_T withPictureParameters(const Analyser_T& analyser) const;
     // Each copies its whole array and returns true; false (copying nothing) when the picture is not
     // open or the array is empty: the raw frame (int16), the working temperature matrix (degrees),
     // the 8-bit frame, the display buffer (4 bytes a pixel: blue, green, red, alpha) and the voice
@@ -319,7 +323,8 @@ private:
     // Measurement parameters in the picture's units (hundredths, tenths of a metre, percent,
     // tenths of a degree), with their conversions.
     using MeasureValues = calorix::MeasureValues;
-    // The picture's own (primary) values, and an object's with the picture's in place of 0 or less.
+    // The picture's own (primary) values, which its file's temperatures were taken with; and an
+    // object's, with the values the picture measures with now in place of those it leaves 0.
     MeasureValues pictureMeasureValues() const;
     MeasureValues objectMeasureValues(const Analyser_T& analyser) const;
 

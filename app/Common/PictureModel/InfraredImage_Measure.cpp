@@ -43,18 +43,34 @@ InfraredImage::MeasureValues InfraredImage::pictureMeasureValues() const
     return values;
 }
 
+Analyser_T InfraredImage::withPictureParameters(const Analyser_T& analyser) const
+{
+    // A grid picture whose parameters were edited measures with its second set.
+    const IMAGE_MEASURE_PARAM& measure = m_parameters.measure;
+    const SECONDARY_MEASURE_PARAM& secondary = m_parameters.secondary;
+    const bool isSecondary = m_fileKind == PictureFileKindGrid && secondary.state == 2;
+    Analyser_T resolved = analyser;
+    if (resolved.emissivityPercent <= 0) {
+        resolved.emissivityPercent = isSecondary ? secondary.emissivityPercent : measure.emissivityPercent;
+        resolved.emissivityType = isSecondary ? secondary.emissivityType : measure.emissivityType;
+    }
+    if (resolved.distanceDecimetres <= 0)
+        resolved.distanceDecimetres = isSecondary ? secondary.distanceDecimetres : measure.distanceDecimetres;
+    if (resolved.humidityPercent <= 0)
+        resolved.humidityPercent = isSecondary ? secondary.humidityPercent : measure.humidityPercent;
+    if (resolved.reflectedTenths == 0)
+        resolved.reflectedTenths = isSecondary ? secondary.reflectedTenths : measure.reflectedTenths;
+    return resolved;
+}
+
 InfraredImage::MeasureValues InfraredImage::objectMeasureValues(const Analyser_T& analyser) const
 {
-    // Objects the canvas makes carry 0 for "the picture's own"; readers fill the picture's value
-    // in for 0 or less. A reflected temperature of 0 is a real temperature.
-    MeasureValues values = pictureMeasureValues();
-    if (analyser.emissivityPercent > 0)
-        values.emissivityHundredths = analyser.emissivityPercent;
-    if (analyser.distanceDecimetres > 0)
-        values.distanceTenths = analyser.distanceDecimetres;
-    if (analyser.humidityPercent > 0)
-        values.humidityPercent = analyser.humidityPercent;
-    values.reflectedTenths = analyser.reflectedTenths;
+    const Analyser_T resolved = withPictureParameters(analyser);
+    MeasureValues values;
+    values.emissivityHundredths = resolved.emissivityPercent;
+    values.distanceTenths = resolved.distanceDecimetres;
+    values.humidityPercent = resolved.humidityPercent;
+    values.reflectedTenths = resolved.reflectedTenths;
     return values;
 }
 

@@ -44,8 +44,7 @@ int pictureCoordinate(qint32 stored, bool enlarged)
     return int(qBound<qint64>(INT_MIN, value, INT_MAX));
 }
 
-Analyser_T analyserFromMessage(const OrvelProto::OrvelIrAnalyser& stored, const IMAGE_MEASURE_PARAM& picture,
-                               bool enlarged)
+Analyser_T analyserFromMessage(const OrvelProto::OrvelIrAnalyser& stored, bool enlarged)
 {
     Analyser_T analyser;
     analyser.name = QString::fromStdString(stored.name());
@@ -60,9 +59,10 @@ Analyser_T analyserFromMessage(const OrvelProto::OrvelIrAnalyser& stored, const 
                             type == StoredKindPolygon;
         analyser.labelPosition = shaped ? 1 : 0;
     }
-    analyser.emissivityPercent = stored.emiss() > 0 ? stored.emiss() : picture.emissivityPercent;
-    analyser.distanceDecimetres = stored.distance() > 0 ? stored.distance() : picture.distanceDecimetres;
-    analyser.humidityPercent = stored.humidity() > 0 ? stored.humidity() : picture.humidityPercent;
+    // 0 or less stands for the picture's value, whatever it is when the object is measured.
+    analyser.emissivityPercent = qMax(stored.emiss(), 0);
+    analyser.distanceDecimetres = qMax(stored.distance(), 0);
+    analyser.humidityPercent = qMax(stored.humidity(), 0);
     analyser.emissivityType = stored.emisstype();
     analyser.reflectedTenths = stored.reflectt();
     analyser.alarmType = stored.alarmtype();
@@ -247,8 +247,7 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
     for (const OrvelProto::OrvelIrAnalyser& stored : base.analyserlist()) {
         const qint64 id = generateObjectId();
         if (id >= 0)
-            m_analysers.insert(id,
-                               orvelreader::analyserFromMessage(stored, m_parameters.measure, m_moduleState.enlarged));
+            m_analysers.insert(id, orvelreader::analyserFromMessage(stored, m_moduleState.enlarged));
     }
 
     qint64 count = 0;

@@ -132,16 +132,17 @@ void readGps(IMAGE_BASE_PARAM* base)
     base->gpsPresent = latitude != 0.0 || longitude != 0.0;
 }
 
-Analyser_T readAnalyser(const FileAnalyserInfo& record, const IMAGE_MEASURE_PARAM& picture)
+Analyser_T readAnalyser(const FileAnalyserInfo& record)
 {
     Analyser_T analyser;
     analyser.name = fieldText(record.name, sizeof record.name);
     analyser.analyserType = record.type;
     analyser.labelPosition = labelPosition(record.showType, record.type);
-    analyser.emissivityPercent = record.emissivity > 0 ? record.emissivity : picture.emissivityPercent;
+    // 0 or less stands for the picture's value, whatever it is when the object is measured.
+    analyser.emissivityPercent = qMax(record.emissivity, 0);
     analyser.emissivityType = record.emissivityType;
-    analyser.distanceDecimetres = record.distance > 0 ? record.distance : picture.distanceDecimetres;
-    analyser.humidityPercent = record.humidity > 0 ? record.humidity : picture.humidityPercent;
+    analyser.distanceDecimetres = qMax(record.distance, 0);
+    analyser.humidityPercent = qMax(record.humidity, 0);
     analyser.reflectedTenths = record.reflectedTemperature;
     analyser.markerType = record.markType;
     analyser.alarmType = record.alarmType;
@@ -220,7 +221,7 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
     for (int index = 0; analysers && index < analyserCount; ++index) {
         const qint64 id = generateObjectId();
         if (id >= 0)
-            m_analysers.insert(id, exifreader::readAnalyser(analysers[index], m_parameters.measure));
+            m_analysers.insert(id, exifreader::readAnalyser(analysers[index]));
     }
 
     const qint64 pixelCount = qint64(base.width) * base.height;

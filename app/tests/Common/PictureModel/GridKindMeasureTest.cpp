@@ -80,22 +80,34 @@ TEST_F(GridKindTest, ObjectsThatDifferCorrectUnlessTheFileHasNoSecondaryParamete
     Analyser_T emissivity = humidityOnly;
     emissivity.emissivityPercent = 70;
     emissivity.humidityPercent = 60;
+    // Every parameter left 0: the values the picture measures with, its second set in state 2.
+    const Analyser_T follows = makeObject(2, {{0, 0}, {2, 1}});
     ASSERT_NE(corrected(24.5f, 95, 20, 250), 24.5f) << "the fixture's module corrects equal parameters too";
 
     const struct {
         const char* name;
         int state;
+        // The second set's emissivity; its distance, humidity and reflected temperature are the
+        // picture's own.
+        int secondaryEmissivity;
         Analyser_T analyser;
         int emissivityPercent;
         bool corrects;
     } cases[] = {
-        {"humidity only, state 1", 1, humidityOnly, 95, true},
-        {"humidity only, state 2", 2, humidityOnly, 95, true},
-        {"emissivity, state 2", 2, emissivity, 70, true},
-        {"state 0 never corrects", 0, emissivity, 70, false},
+        {"humidity only, state 1", 1, 95, humidityOnly, 95, true},
+        {"humidity only, state 2", 2, 95, humidityOnly, 95, true},
+        {"emissivity, state 2", 2, 95, emissivity, 70, true},
+        {"state 0 never corrects", 0, 95, emissivity, 70, false},
+        {"following the second set, state 2", 2, 80, follows, 80, true},
+        {"following the picture, state 1", 1, 95, follows, 95, false},
     };
     for (const auto& c : cases) {
-        Access::parameters(m_image).secondary.state = c.state;
+        SECONDARY_MEASURE_PARAM& secondary = Access::parameters(m_image).secondary;
+        secondary.state = c.state;
+        secondary.emissivityPercent = c.secondaryEmissivity;
+        secondary.distanceDecimetres = 20;
+        secondary.humidityPercent = 60;
+        secondary.reflectedTenths = 250;
         const qint64 id = addObject(m_image, 1, c.analyser);
         auto expected = [&](float t) { return c.corrects ? corrected(t, c.emissivityPercent, 20, 250) : t; };
         EXPECT_EQ(m_image.getPointTemperatureWithParam(1, c.analyser), expected(24.5f)) << c.name;

@@ -243,10 +243,17 @@ TEST_F(GridPictureReaderTest, ReadsEveryMemberOfTheDocument)
     EXPECT_EQ(rectangle.alarmLowerTenths, 100);
     EXPECT_EQ(rectangle.points, (QList<QPoint>{QPoint(0, 0), QPoint(2, 1)}));
     const Analyser_T& line = analysers[1];
-    EXPECT_EQ(line.emissivityPercent, 95) << "emiss 0: the picture's";
-    EXPECT_EQ(line.distanceDecimetres, 15) << "distance -1: the picture's, after the document's distance";
-    EXPECT_EQ(line.humidityPercent, 60) << "humidity 0: the picture's";
-    EXPECT_EQ(line.reflectedTenths, 0) << "a reflected temperature of 0 stays";
+    // 0 or less is kept as 0, the picture's value whatever it is when the object measures.
+    EXPECT_EQ(line.emissivityPercent, 0) << "emiss 0";
+    EXPECT_EQ(line.distanceDecimetres, 0) << "distance -1";
+    EXPECT_EQ(line.humidityPercent, 0) << "humidity 0";
+    EXPECT_EQ(line.reflectedTenths, 0);
+    const Analyser_T measuredWith = image->withPictureParameters(line);
+    const IMAGE_MEASURE_PARAM picture = image->getMeasureParam();
+    EXPECT_EQ(measuredWith.emissivityPercent, 95);
+    EXPECT_EQ(measuredWith.distanceDecimetres, 15) << "the document's distance";
+    EXPECT_EQ(measuredWith.humidityPercent, 60);
+    EXPECT_EQ(measuredWith.reflectedTenths, picture.reflectedTenths);
     EXPECT_EQ(line.alarmUpperTenths, 0) << "no alarm_maxt";
     EXPECT_EQ(line.maxTenths, 0);
 

@@ -79,9 +79,9 @@ TEST_F(ModuleKindTest, ConversionsPassTheObjectsParametersAndTheRangeFunction)
         EXPECT_EQ(m_image.getY16Temperature(1200, own), libraryTemperature(1200, 0.7f, 30.5f, 4.5f, high));
         EXPECT_EQ(m_image.getPointTemperatureWithParam(9, own),
                   libraryTemperature(300 + 37 * 9, 0.7f, 30.5f, 4.5f, high));
-        // Zeros are the picture's measurement parameters, not the module's own values.
+        // Zeros are the picture's measurement parameters (reflected 22.0), not the module's own values.
         EXPECT_EQ(m_image.getY16Temperature(1200, makeObject(1, {{1, 1}})),
-                  libraryTemperature(1200, 0.95f, 0.0f, 2.0f, high));
+                  libraryTemperature(1200, 0.95f, 22.0f, 2.0f, high));
     }
     EXPECT_NE(libraryTemperature(1200, 0.7f, 30.5f, 4.5f, true), libraryTemperature(1200, 0.7f, 30.5f, 4.5f, false))
         << "the fixture tells the ranges apart";

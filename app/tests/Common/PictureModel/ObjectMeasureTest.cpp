@@ -61,12 +61,21 @@ TEST_F(RadiometricObjectTest, ConversionsUseTheObjectsParametersOrThePicturesFor
     EXPECT_EQ(m_image.getY16Temperature(900, own), libraryTemperature(900, 80, 50, 40, 300));
     EXPECT_EQ(m_image.getPointTemperatureWithParam(5, own), libraryTemperature(800, 80, 50, 40, 300));
 
-    // Zero emissivity, distance and humidity are the picture's; a reflected temperature of 0 is 0 degrees.
+    // Zeros are the picture's values, the reflected temperature among them.
     const Analyser_T zeros = makeObject(1, {{1, 1}});
     const IMAGE_MEASURE_PARAM measure = m_image.getMeasureParam();
+    ASSERT_NE(measure.reflectedTenths, 0);
+    EXPECT_EQ(m_image.getY16Temperature(900, zeros),
+              libraryTemperature(900, measure.emissivityPercent, measure.distanceDecimetres, measure.humidityPercent,
+                                 measure.reflectedTenths));
+    // After the picture's emissivity changed, an object that leaves it 0 measures with the new one.
+    IMAGE_MEASURE_PARAM changed = measure;
+    changed.emissivityPercent = 70;
+    ASSERT_TRUE(m_image.setMeasureParam(changed));
     EXPECT_EQ(
         m_image.getY16Temperature(900, zeros),
-        libraryTemperature(900, measure.emissivityPercent, measure.distanceDecimetres, measure.humidityPercent, 0));
+        libraryTemperature(900, 70, measure.distanceDecimetres, measure.humidityPercent, measure.reflectedTenths));
+    EXPECT_EQ(m_image.getY16Temperature(900, own), libraryTemperature(900, 80, 50, 40, 300)) << "its own stays";
 
     for (int index : {-1, 12})
         EXPECT_TRUE(std::isnan(m_image.getPointTemperatureWithParam(index, own))) << index;
@@ -84,7 +93,8 @@ TEST_F(RadiometricObjectTest, ObjectStatisticsConvertTheRawExtremesAndStoreTenth
     ASSERT_TRUE(m_image.getAnalyserTemperature(id, result));
     const IMAGE_MEASURE_PARAM measure = m_image.getMeasureParam();
     auto convert = [&](qint16 raw) {
-        return libraryTemperature(raw, 70, measure.distanceDecimetres, measure.humidityPercent, 0);
+        return libraryTemperature(raw, 70, measure.distanceDecimetres, measure.humidityPercent,
+                                  measure.reflectedTenths);
     };
     // Raw values of columns 1..2, rows 0..2: 640, 680, 800, 840, 960, 1000; average 820.
     EXPECT_EQ(result.maxTemperature, convert(1000));

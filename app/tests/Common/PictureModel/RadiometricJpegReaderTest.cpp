@@ -208,10 +208,16 @@ TEST_F(RadiometricJpegReaderTest, KeepsEveryObjectWithItsFallbacks)
     EXPECT_EQ(analysers[1].labelPosition, 0) << "label 7 on a line";
     EXPECT_EQ(analysers[2].labelPosition, 1) << "a negative label on a point";
     EXPECT_EQ(analysers[3].labelPosition, 1) << "label 9 on a contour";
-    EXPECT_EQ(analysers[4].emissivityPercent, 95);
-    EXPECT_EQ(analysers[4].distanceDecimetres, 20);
-    EXPECT_EQ(analysers[4].humidityPercent, 70);
+    // 0 or less stays 0: the picture's value, whatever it is when the object measures.
+    EXPECT_EQ(analysers[4].emissivityPercent, 0);
+    EXPECT_EQ(analysers[4].distanceDecimetres, 0);
+    EXPECT_EQ(analysers[4].humidityPercent, 0);
     EXPECT_EQ(analysers[4].reflectedTenths, 0);
+    const Analyser_T measuredWith = image->withPictureParameters(analysers[4]);
+    EXPECT_EQ(measuredWith.emissivityPercent, 95);
+    EXPECT_EQ(measuredWith.distanceDecimetres, 20);
+    EXPECT_EQ(measuredWith.humidityPercent, 70);
+    EXPECT_EQ(measuredWith.reflectedTenths, 200);
 }
 
 TEST_F(RadiometricJpegReaderTest, ReadsTheGpsPositionWithBothReferences)
