@@ -18,7 +18,7 @@ namespace {
 // The record with the object's points in an array of its own.
 void fillRecord(FileAnalyserInfo& record, const Analyser_T& analyser)
 {
-    record = analyserRecord(analyser, RecordResults::Measured);
+    record = analyserRecord(analyser);
     record.pointCount = analyser.points.size();
     record.points = nullptr;
     if (record.pointCount <= 0)

@@ -18,7 +18,7 @@ void copyUtf8Field(const QString& text, char* field, int capacity)
     std::memcpy(field, bytes.constData(), size_t(length));
 }
 
-FileAnalyserInfo analyserRecord(const Analyser_T& analyser, RecordResults results)
+FileAnalyserInfo analyserRecord(const Analyser_T& analyser)
 {
     FileAnalyserInfo record{};
     copyUtf8Field(analyser.name, record.name, int(sizeof(record.name)));
@@ -30,11 +30,9 @@ FileAnalyserInfo analyserRecord(const Analyser_T& analyser, RecordResults result
     record.humidity = analyser.humidityPercent;
     record.reflectedTemperature = analyser.reflectedTenths;
     record.markType = analyser.markerType;
-    if (results == RecordResults::Measured) {
-        record.results[0] = analyser.maxTenths;
-        record.results[1] = analyser.avgTenths;
-        record.results[2] = analyser.minTenths;
-    }
+    record.results[0] = analyser.maxTenths;
+    record.results[1] = analyser.avgTenths;
+    record.results[2] = analyser.minTenths;
     record.alarmType = analyser.alarmType;
     record.alarmLimits[0] = analyser.alarmUpperTenths;
     record.alarmLimits[1] = analyser.alarmAverageTenths;
@@ -83,7 +81,7 @@ FileAnalyserList::FileAnalyserList(const QVector<Analyser_T>& analysers)
     m_points.reserve(size_t(analysers.size()));
     for (const Analyser_T& analyser : analysers) {
         m_points.push_back(analyserrecord::recordPoints<FilePoint>(analyser));
-        FileAnalyserInfo record = analyserRecord(analyser, RecordResults::Measured);
+        FileAnalyserInfo record = analyserRecord(analyser);
         record.pointCount = int(m_points.back().size());
         record.points = m_points.back().empty() ? nullptr : m_points.back().data();
         m_records.push_back(record);

@@ -17,12 +17,10 @@
 // fit whole, the rest of the field zero.
 void copyUtf8Field(const QString& text, char* field, int capacity);
 
-// Whether a record carries the object's measured maximum, average and minimum or zeros.
-enum class RecordResults { Zero, Measured };
-
 // The object's record: its name (copyUtf8Field, at most 59 bytes) and its fields in the record's
-// order. The points are the caller's to attach: the count is 0 and the pointer null.
-FileAnalyserInfo analyserRecord(const Analyser_T& analyser, RecordResults results);
+// order, its last maximum, average and minimum among them (tenths). The points are the caller's to
+// attach: the count is 0 and the pointer null.
+FileAnalyserInfo analyserRecord(const Analyser_T& analyser);
 
 // The object as the still-image library's 152-byte record (the video library's screenshots pass
 // these through): name as above, the fields in the record's order, the measured results, the

@@ -121,6 +121,10 @@ void storeAnalyser(const Analyser_T& analyser, bool enlarged, OrvelProto::OrvelI
     stored->set_distance(analyser.distanceDecimetres);
     stored->set_humidity(analyser.humidityPercent);
     stored->set_reflectt(analyser.reflectedTenths);
+    // The last measured values, for readers of the file that show them without measuring.
+    stored->set_analysermaxtemp(calorix::fromTenths(analyser.maxTenths));
+    stored->set_analysermintemp(calorix::fromTenths(analyser.minTenths));
+    stored->set_tavg(analyser.avgTenths);
     stored->set_alarmtype(analyser.alarmType);
     stored->set_alarmmaxt(analyser.alarmUpperTenths);
     stored->set_alarmavgt(analyser.alarmAverageTenths);

@@ -73,7 +73,7 @@ std::vector<FileAnalyserInfo> analyserRecords(const QMap<qint64, Analyser_T>& an
     records.reserve(size_t(analysers.size()));
     points->reserve(size_t(analysers.size()));
     for (const Analyser_T& analyser : analysers) {
-        FileAnalyserInfo record = analyserRecord(analyser, RecordResults::Zero);
+        FileAnalyserInfo record = analyserRecord(analyser);
         std::vector<FilePoint> list;
         for (const QPoint& point : analyser.points)
             list.push_back({point.x(), point.y()});

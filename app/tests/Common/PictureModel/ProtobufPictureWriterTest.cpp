@@ -227,6 +227,8 @@ TEST_F(ProtobufPictureWriterTest, FrontPictureIsTheAnnotatedOneOrTheFilesOwn)
     point.alarmAverageTenths = 500;
     point.alarmLowerTenths = 100;
     point.maxTenths = 999;
+    point.avgTenths = 512;
+    point.minTenths = -35;
     point.points = {QPoint(5, 6)};
     Analyser_T line = point;
     line.name = QStringLiteral("L1");
@@ -252,8 +254,10 @@ TEST_F(ProtobufPictureWriterTest, FrontPictureIsTheAnnotatedOneOrTheFilesOwn)
     EXPECT_EQ(first.alarmmaxt(), 800);
     EXPECT_EQ(first.alarmavgt(), 500);
     EXPECT_EQ(first.alarmmint(), 100);
-    EXPECT_EQ(first.analysermaxtemp(), 0.0f);
-    EXPECT_EQ(first.tavg(), 0);
+    // The last measured values: degrees for the two floats, tenths for the average.
+    EXPECT_EQ(first.analysermaxtemp(), 99.9f);
+    EXPECT_EQ(first.analysermintemp(), -3.5f);
+    EXPECT_EQ(first.tavg(), 512);
     ASSERT_EQ(first.anapoints_size(), 1);
     EXPECT_EQ(first.anapoints(0).pointx(), 5);
     EXPECT_EQ(saved.imagebaseinfo().analyserlist(1).name(), "L1");
