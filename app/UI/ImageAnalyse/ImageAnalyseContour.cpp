@@ -118,7 +118,6 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
     m_widget.showBusyBox();
     InfraredImage* picture = m_widget.picture();
     std::optional<Frame> frame = copyFrame(*picture);
-    const IMAGE_MEASURE_PARAM measure = picture->getMeasureParam();
     const ContourFunction contour = imageanalysecontour::contourFunction();
     const QString pictureId = picture->getImageId();
     m_widget.workers().run(
@@ -127,18 +126,14 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
                 return std::nullopt;
             return findContour(*frame, area, contour);
         },
-        [this, measure, pictureId](const std::optional<QList<QPoint>>& outline) {
+        [this, pictureId](const std::optional<QList<QPoint>>& outline) {
             // An outline of a picture that is no longer open is dropped.
             const bool isCurrent = m_widget.isPictureOpen() && m_widget.picture()->getImageId() == pictureId;
             if (outline && isCurrent) {
                 Analyser_T record;
                 record.analyserType = StoredKindOutline;
+                // Its measurement parameters stay 0: the picture's, whatever they become.
                 record.labelPosition = 1;
-                record.emissivityPercent = measure.emissivityPercent;
-                record.emissivityType = measure.emissivityType;
-                record.distanceDecimetres = measure.distanceDecimetres;
-                record.humidityPercent = measure.humidityPercent;
-                record.reflectedTenths = measure.reflectedTenths;
                 record.points = *outline;
                 emit m_widget.sglAddContour(QVariant::fromValue(record));
             }

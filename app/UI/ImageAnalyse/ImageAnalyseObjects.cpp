@@ -20,28 +20,14 @@ int ImageAnalyseObjects::drawnObjectCount(const QMap<qint64, Analyser_T>& analys
     return count;
 }
 
-Analyser_T ImageAnalyseObjects::newRecord(const InfraredImage& picture, int kind, const QString& name,
-                                          const QList<QPoint>& points, int labelPosition)
+Analyser_T ImageAnalyseObjects::newRecord(int kind, const QString& name, const QList<QPoint>& points, int labelPosition)
 {
+    // Every measurement parameter stays 0: the object measures with the picture's, whatever they
+    // become.
     Analyser_T record;
     record.name = name;
     record.analyserType = graphicsTypeToAnalyserType(kind);
     record.labelPosition = labelPosition;
-    const IMAGE_PARAMETERS parameters = picture.getImageParameters();
-    const IMAGE_MEASURE_PARAM measure = picture.getMeasureParam();
-    if (parameters.secondary.state == 2) {
-        record.emissivityPercent = parameters.secondary.emissivityPercent;
-        record.emissivityType = 0;
-        record.distanceDecimetres = parameters.secondary.distanceDecimetres;
-        record.humidityPercent = parameters.secondary.humidityPercent;
-        record.reflectedTenths = parameters.secondary.reflectedTenths;
-    } else {
-        record.emissivityPercent = measure.emissivityPercent;
-        record.emissivityType = measure.emissivityType;
-        record.distanceDecimetres = measure.distanceDecimetres;
-        record.humidityPercent = measure.humidityPercent;
-        record.reflectedTenths = measure.reflectedTenths;
-    }
     record.points = points;
     return record;
 }
@@ -58,7 +44,7 @@ void ImageAnalyseObjects::itemCreated(qint64 id, int kind, const QString& name, 
     } else {
         const int labelPosition =
             TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_pos_default")).toInt();
-        analysers.insert(id, newRecord(*picture, kind, name, points, labelPosition));
+        analysers.insert(id, newRecord(kind, name, points, labelPosition));
         m_widget.infraredView()->setGraphicsItemLabelPos(id, labelPosition);
     }
     picture->setAnalysers(analysers);
@@ -131,9 +117,7 @@ void ImageAnalyseObjects::selectionChanged()
         return;
     }
     m_widget.setObjectDataShown(true);
-    const IMAGE_MEASURE_TEMP_PARAM whole = m_widget.picture()->getMeasureTempParam();
-    emit m_widget.sglSetTempRange(whole.maxTemperature, whole.minTemperature);
-    emit m_widget.sglSetTableItem(analysers);
+    listObjects();
     emit m_widget.sglUpdateBtnObjectData(true);
 
     const qint64 id = m_widget.infraredView()->getSelectedItemId();
@@ -161,6 +145,44 @@ void ImageAnalyseObjects::selectionChanged()
     }
     emit m_widget.sglUpdateImageChart(m_widget.isHistogramShown(), m_widget.isDiagramShown(),
                                       m_widget.isObjectDataShown());
+}
+
+void ImageAnalyseObjects::parametersChanged()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    // Measuring writes into the map: walk a copy of its ids.
+    const QList<qint64> ids = m_widget.analysers().keys();
+    for (const qint64 id : ids)
+        m_widget.refreshObjectTemperature(id);
+    refreshViews();
+}
+
+void ImageAnalyseObjects::refreshViews()
+{
+    if (!m_widget.isPictureOpen())
+        return;
+    const QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    // Without objects the table lists nothing: the page empties it with the picture.
+    if (analysers.isEmpty())
+        return;
+    listObjects();
+    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const Analyser_T record = analysers.value(id);
+    if (id == 0 || record.name.isEmpty())
+        return;
+    if (m_widget.isHistogramShown() && record.analyserType != StoredKindPoint)
+        m_widget.startHistogramThread();
+    if (m_widget.isDiagramShown() && record.analyserType == StoredKindLine)
+        m_widget.startDiagramThread();
+}
+
+void ImageAnalyseObjects::listObjects()
+{
+    // The table marks values beyond the measuring range as the canvas labels do.
+    const IMAGE_BASE_PARAM base = m_widget.picture()->getImageBaseParam();
+    emit m_widget.sglSetTempRange(base.rangeMaximum, base.rangeMinimum);
+    emit m_widget.sglSetTableItem(m_widget.analysers());
 }
 
 void ImageAnalyseObjects::editSelected()

@@ -36,15 +36,22 @@ public:
     void selectionChanged();
     void editSelected();
     void editBatch();
+    // The picture's measurement parameters changed: every object measures anew (those that leave a
+    // parameter 0 with the picture's new one), then refreshViews.
+    void parametersChanged();
+    // When there are objects: the object table lists them as they are now, and the open histogram
+    // or profile of the selected object is measured again.
+    void refreshViews();
+    // The picture's measuring range, then the objects, for the object table (open picture only).
+    void listObjects();
 
     // The records that have an item on the canvas (a kind of shape); those beyond the limit, or of
     // no shape, stay in the map and in the file without one.
     static int drawnObjectCount(const QMap<qint64, Analyser_T>& analysers);
     // The record of a new object the canvas drew: its name, its stored kind, the label position of
-    // the setting, the picture's measurement parameters (the secondary ones with emissivity type 0
-    // when the secondary state is 2), no temperatures.
-    static Analyser_T newRecord(const InfraredImage& picture, int kind, const QString& name,
-                                const QList<QPoint>& points, int labelPosition);
+    // the setting, every measurement parameter 0 (the picture's, whatever they become), no
+    // temperatures.
+    static Analyser_T newRecord(int kind, const QString& name, const QList<QPoint>& points, int labelPosition);
 
 private:
     ImageAnalyseWidget& m_widget;

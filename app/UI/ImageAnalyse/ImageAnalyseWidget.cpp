@@ -455,6 +455,7 @@ void ImageAnalyseWidget::applyCustomPaletteChoice(int index)
 void ImageAnalyseWidget::onMeasureParamChange(QVariant param)
 {
     m_colouring->measureParamChanged(param);
+    m_objects->parametersChanged();
 }
 
 void ImageAnalyseWidget::onShowScaleChanged(int index)

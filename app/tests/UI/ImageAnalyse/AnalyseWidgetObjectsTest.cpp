@@ -2,6 +2,7 @@
 #include "ImageAnalyseTestSupport.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/UnitFormat.h"
 #include "UI/Common/Canvas/GraphicsItem.h"
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -62,13 +63,12 @@ using analyseobjectstest::namesOf;
 
 class AnalyseWidgetObjectsTest : public AnalyseToolsTest {};
 
-TEST_F(AnalyseWidgetObjectsTest, NewObjectsTakeTheirStoredKindTheLabelSettingAndThePictureParameters)
+TEST_F(AnalyseWidgetObjectsTest, NewObjectsTakeTheirStoredKindTheLabelSettingAndLeaveTheParametersToThePicture)
 {
     calorix::apptest::DisplaySettings::setValue("analyzeobj_curous_pos_default", 2);
     ImageAnalyseWidget widget;
     openGrid(widget, "IRI_20240830_000000.jpg", GridSetup());
     InfraredImage* picture = widget.picture();
-    const IMAGE_MEASURE_PARAM primary = picture->getMeasureParam();
 
     struct Case {
         int kind;
@@ -84,8 +84,12 @@ TEST_F(AnalyseWidgetObjectsTest, NewObjectsTakeTheirStoredKindTheLabelSettingAnd
         const Analyser_T record = widget.analysers().value(id);
         EXPECT_EQ(record.analyserType, c.storedType);
         EXPECT_EQ(record.labelPosition, 2);
-        EXPECT_EQ(record.emissivityPercent, primary.emissivityPercent);
-        EXPECT_EQ(record.distanceDecimetres, primary.distanceDecimetres);
+        // 0: the picture's values, whatever they become.
+        EXPECT_EQ(record.emissivityPercent, 0);
+        EXPECT_EQ(record.emissivityType, 0);
+        EXPECT_EQ(record.distanceDecimetres, 0);
+        EXPECT_EQ(record.humidityPercent, 0);
+        EXPECT_EQ(record.reflectedTenths, 0);
         EXPECT_EQ(picture->getAnalysers().value(id).analyserType, c.storedType) << "the picture has the map";
         EXPECT_TRUE(widget.isModified());
     }
@@ -96,7 +100,7 @@ TEST_F(AnalyseWidgetObjectsTest, NewObjectsTakeTheirStoredKindTheLabelSettingAnd
     EXPECT_EQ(widget.analysers().value(id).points, (QList<QPoint>{QPoint(5, 6)}));
 }
 
-TEST_F(AnalyseWidgetObjectsTest, SecondaryParametersReplaceThePictureOnesOnlyWhenTheyDiffer)
+TEST_F(AnalyseWidgetObjectsTest, NewObjectsMeasureWithTheSecondaryParametersWhenTheyDiffer)
 {
     ImageAnalyseWidget widget;
     openGrid(widget, "IRI_20240830_000010.jpg", GridSetup());
@@ -121,7 +125,7 @@ TEST_F(AnalyseWidgetObjectsTest, SecondaryParametersReplaceThePictureOnesOnlyWhe
     own.reflectedTenths = primary.reflectedTenths;
     Analyser_T replaced;
     replaced.emissivityPercent = 80;
-    replaced.emissivityType = 0;
+    replaced.emissivityType = 7;
     replaced.distanceDecimetres = 55;
     replaced.reflectedTenths = 310;
     const Case cases[] = {
@@ -129,7 +133,7 @@ TEST_F(AnalyseWidgetObjectsTest, SecondaryParametersReplaceThePictureOnesOnlyWhe
          secondaryJson(primary.emissivityPercent, 9, primary.distanceDecimetres, primary.humidityPercent,
                        primary.reflectedTenths),
          1, own},
-        {"state 2: other values, emissivity type 0", secondaryJson(80, 7, 55, 40, 310), 2, replaced},
+        {"state 2: other values", secondaryJson(80, 7, 55, 40, 310), 2, replaced},
     };
     int file = 0;
     for (const Case& c : cases) {
@@ -138,13 +142,18 @@ TEST_F(AnalyseWidgetObjectsTest, SecondaryParametersReplaceThePictureOnesOnlyWhe
         setup.secondary = c.secondary;
         widget.setModified(false);
         openGrid(widget, "IRI_20240830_00002" + std::to_string(file++) + ".jpg", setup);
-        ASSERT_EQ(widget.picture()->getImageParameters().secondary.state, c.state);
+        InfraredImage* picture = widget.picture();
+        ASSERT_EQ(picture->getImageParameters().secondary.state, c.state);
         widget.onGraphicsItemCreated(700, 4, QStringLiteral("R1"), {QPoint(2, 2), QPoint(9, 9)});
-        const Analyser_T record = widget.analysers().value(700);
-        EXPECT_EQ(record.emissivityPercent, c.expected.emissivityPercent);
-        EXPECT_EQ(record.emissivityType, c.expected.emissivityType);
-        EXPECT_EQ(record.distanceDecimetres, c.expected.distanceDecimetres);
-        EXPECT_EQ(record.reflectedTenths, c.expected.reflectedTenths);
+        const Analyser_T measuredWith = picture->withPictureParameters(widget.analysers().value(700));
+        EXPECT_EQ(measuredWith.emissivityPercent, c.expected.emissivityPercent);
+        EXPECT_EQ(measuredWith.emissivityType, c.expected.emissivityType);
+        EXPECT_EQ(measuredWith.distanceDecimetres, c.expected.distanceDecimetres);
+        EXPECT_EQ(measuredWith.reflectedTenths, c.expected.reflectedTenths);
+        // It measures as the picture's working temperatures do.
+        widget.onGraphicsItemCreated(701, 1, QStringLiteral("P1"), {QPoint(5, 5)});
+        EXPECT_EQ(widget.analysers().value(701).maxTenths,
+                  temperatureToTenths(picture->getPointTemperature(5 + 5 * picture->getWidth())));
     }
 }
 
