@@ -5,6 +5,7 @@
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/ImageAnalyse/CustomAnalyserBox.h"
+#include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
@@ -218,9 +219,7 @@ void ImageAnalyseCharts::objectData()
         return;
     const QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
     if (m_widget.isPictureOpen() && !analysers.isEmpty()) {
-        const IMAGE_MEASURE_TEMP_PARAM whole = m_widget.picture()->getMeasureTempParam();
-        emit m_widget.sglSetTempRange(whole.maxTemperature, whole.minTemperature);
-        emit m_widget.sglSetTableItem(analysers);
+        m_widget.objects().listObjects();
         m_widget.setObjectDataShown(!m_widget.isObjectDataShown());
         emit m_widget.sglUpdateImageChart(m_widget.isHistogramShown(), m_widget.isDiagramShown(),
                                           m_widget.isObjectDataShown());

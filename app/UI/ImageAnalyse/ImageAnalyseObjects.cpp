@@ -239,4 +239,5 @@ void ImageAnalyseObjects::editBatch()
     }
     picture->setAnalysers(analysers);
     m_widget.setModified(true);
+    refreshViews();
 }

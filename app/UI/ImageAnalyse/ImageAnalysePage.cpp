@@ -437,6 +437,8 @@ void ImageAnalysePage::onUpdateAttribute(QVariant temp_param)
 void ImageAnalysePage::onClearImageInfo()
 {
     ui->imageAttribute->onClearImageInfo();
+    // The objects of the picture that goes: none of them stays listed.
+    ui->imageChart->setTableItem({});
 }
 
 void ImageAnalysePage::onSetThumbnailIrImage(QImage ir_image)
@@ -562,6 +564,7 @@ void ImageAnalysePage::onClosePic()
     ui->graphicsTool->uncheckAllTools();
     ui->imageAttribute->onClearImageInfo();
     ui->imageAttribute->setMeasureParamEditable(false, false);
+    ui->imageChart->setTableItem({});
     ui->labelImageInfo->clear();
     ui->graphicsTool->setToolsEnabled(false);
     setFunctionButtonsEnabled(false);

@@ -272,6 +272,9 @@ void ImageAnalyseWidget::showFileName(const QString& fileName)
 void ImageAnalyseWidget::clearDisplay()
 {
     m_notes->stopVoiceNote();
+    // The objects leave with the picture, which keeps its own records: the selection handling that
+    // runs while the canvas drops their items must not list them again.
+    m_analysers.clear();
     showStackPage(InfraredPage);
     ui->vlGraphicsView->clearScene();
     ui->graphicsView->clearScene();

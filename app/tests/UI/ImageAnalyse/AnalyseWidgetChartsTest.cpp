@@ -268,8 +268,9 @@ TEST_F(AnalyseWidgetChartsTest, TheObjectTableTogglesAndWantsObjects)
     widget.onObjectData();
     EXPECT_EQ(recorder.names(), (QList<QByteArray>{"sglSetTempRange", "sglSetTableItem", "sglUpdateImageChart"}));
     EXPECT_EQ(recorder.only("sglUpdateImageChart").at(2), QVariant(true));
-    const IMAGE_MEASURE_TEMP_PARAM whole = widget.picture()->getMeasureTempParam();
-    EXPECT_EQ(recorder.only("sglSetTempRange"), (QVariantList{whole.maxTemperature, whole.minTemperature}));
+    // The measuring range, which the canvas labels compare with too.
+    const IMAGE_BASE_PARAM base = widget.picture()->getImageBaseParam();
+    EXPECT_EQ(recorder.only("sglSetTempRange"), (QVariantList{base.rangeMaximum, base.rangeMinimum}));
 
     widget.removeAllAnalysers();
     DialogAnswerer answerer;
