@@ -130,6 +130,21 @@ Analyser_T withChangedFields(Analyser_T object, const Analyser_T& common, Analys
     return object;
 }
 
+Analyser_T withUntouchedParameters(Analyser_T edited, const Analyser_T& shown, const Analyser_T& object)
+{
+    if (edited.emissivityPercent == shown.emissivityPercent && edited.emissivityType == shown.emissivityType) {
+        edited.emissivityPercent = object.emissivityPercent;
+        edited.emissivityType = object.emissivityType;
+    }
+    if (edited.distanceDecimetres == shown.distanceDecimetres)
+        edited.distanceDecimetres = object.distanceDecimetres;
+    if (edited.humidityPercent == shown.humidityPercent)
+        edited.humidityPercent = object.humidityPercent;
+    if (edited.reflectedTenths == shown.reflectedTenths)
+        edited.reflectedTenths = object.reflectedTenths;
+    return edited;
+}
+
 AnalyserParameterRows::AnalyserParameterRows(const AnalyserParameterWidgets& widgets) : m_widgets(widgets)
 {
     // Enter finishes the entry being typed; it must not also confirm or close the dialog.
@@ -266,6 +281,7 @@ void AnalyserParameterRows::showRecord(const Analyser_T& record)
     w.boxAlarm->setCurrentIndex(record.alarmType);
     w.boxAlarm->setToolTip(w.boxAlarm->currentText());
     enableLimitEdits(record.alarmType);
+    m_changedFields = {};
 }
 
 void AnalyserParameterRows::takePosition()

@@ -71,6 +71,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(AnalyserFields)
 
 // object with the fields of common that fields names; everything else of object stays.
 Analyser_T withChangedFields(Analyser_T object, const Analyser_T& common, AnalyserFields fields);
+// edited with each measurement parameter (the emissivity with its type, the distance, humidity and
+// reflected temperature) that still holds the value shown put back as object has it: a parameter
+// the user left alone stays 0, the picture's, where the object follows the picture.
+Analyser_T withUntouchedParameters(Analyser_T edited, const Analyser_T& shown, const Analyser_T& object);
 
 // The rows' widgets, by their names in both forms.
 struct AnalyserParameterWidgets {
@@ -128,7 +132,7 @@ public:
     void setDistanceUnit(int unit);
 
     // Shows every field of record; list selections that really change run the caller's
-    // index-changed slots, which write the list's value back.
+    // index-changed slots, which write the list's value back. Nothing counts as changed after it.
     void showRecord(const Analyser_T& record);
 
     // The entries, one for each of the editors' slots.

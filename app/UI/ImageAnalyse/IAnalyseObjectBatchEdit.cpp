@@ -60,6 +60,18 @@ void IAnalyseObjectBatchEdit::showDefaults()
     ui->btnAOEConfirm->setEnabled(false);
 }
 
+void IAnalyseObjectBatchEdit::setPictureParameters(const Analyser_T& pictureParameters)
+{
+    Analyser_T common;
+    common.labelPosition = kDefaultLabelPosition;
+    common.emissivityPercent = pictureParameters.emissivityPercent;
+    common.emissivityType = pictureParameters.emissivityType;
+    common.distanceDecimetres = pictureParameters.distanceDecimetres;
+    common.humidityPercent = pictureParameters.humidityPercent;
+    common.reflectedTenths = pictureParameters.reflectedTenths;
+    rows().showRecord(common);
+}
+
 void IAnalyseObjectBatchEdit::setAnalyseObjects(const QMap<qlonglong, Analyser_T>& objects)
 {
     m_objects = objects;

@@ -29,10 +29,14 @@ public:
 
     // Takes the picture's objects and shows one box for each, unchecked, in ascending id order.
     void setAnalyseObjects(const QMap<qlonglong, Analyser_T>& objects);
+    // Shows the picture's measurement parameters (the emissivity with its type, distance,
+    // humidity, reflected temperature of pictureParameters) in place of the defaults, as what an
+    // object that follows the picture measures with. Nothing counts as set by the user.
+    void setPictureParameters(const Analyser_T& pictureParameters);
     // The checked objects' ids in ascending order, whatever the order of the clicks.
     QList<qlonglong> getSelectedIds() const;
     // The common record: the defaults (label position top, emissivity 0.98 chosen as a value, the
-    // rest 0) with what the user set.
+    // rest 0, or the picture's parameters when given) with what the user set.
     Analyser_T getAnalyser() const;
     // The fields of the common record that the user set; only these are to be applied
     // (withChangedFields), so an object keeps every value nobody touched.

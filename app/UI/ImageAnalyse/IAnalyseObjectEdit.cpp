@@ -27,13 +27,21 @@ IAnalyseObjectEdit::~IAnalyseObjectEdit()
 
 void IAnalyseObjectEdit::setAnalyser(const Analyser_T& analyser)
 {
+    setAnalyser(analyser, analyser);
+}
+
+void IAnalyseObjectEdit::setAnalyser(const Analyser_T& analyser, const Analyser_T& measuredWith)
+{
+    m_received = analyser;
     ui->editAOEName->setText(analyser.name);
-    rows().showRecord(analyser);
+    rows().showRecord(measuredWith);
+    // What the lists made of it (a material's table value) counts as shown, not as changed.
+    m_shown = rows().record();
 }
 
 Analyser_T IAnalyseObjectEdit::getAnalyser() const
 {
-    return rows().record();
+    return withUntouchedParameters(rows().record(), m_shown, m_received);
 }
 
 void IAnalyseObjectEdit::onNameChanged()

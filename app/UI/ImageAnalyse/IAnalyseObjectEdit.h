@@ -21,10 +21,14 @@ public:
     explicit IAnalyseObjectEdit(QWidget* parent = nullptr);
     ~IAnalyseObjectEdit() override;
 
-    // Loads an object's record. Lists whose selection changes write their value back, so a record
-    // whose emissivity differs from its material's table value comes back with the table value.
+    // Loads an object's record and shows it with the measurement parameters it measures with
+    // (measuredWith: the record with the picture's values where it leaves them 0; the record
+    // itself when not given).
     void setAnalyser(const Analyser_T& analyser);
-    // The edited record; fields the dialog does not show come back as setAnalyser received them.
+    void setAnalyser(const Analyser_T& analyser, const Analyser_T& measuredWith);
+    // The edited record. Only what the user changed differs from what setAnalyser received: a
+    // parameter left as shown keeps the record's value (0 stays 0, the picture's), and fields the
+    // dialog does not show come back unchanged.
     Analyser_T getAnalyser() const;
 
 public slots:
@@ -37,4 +41,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::IAnalyseObjectEdit> ui;
+    // The record as received and as the rows showed it first.
+    Analyser_T m_received;
+    Analyser_T m_shown;
 };

@@ -196,7 +196,8 @@ void ImageAnalyseObjects::editSelected()
         return;
     }
     IAnalyseObjectEdit dialog(&m_widget);
-    dialog.setAnalyser(m_widget.analysers().value(id));
+    const Analyser_T current = m_widget.analysers().value(id);
+    dialog.setAnalyser(current, m_widget.picture()->withPictureParameters(current));
     // The picture may be closed or the object deleted while the dialog runs.
     if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen() || !m_widget.analysers().contains(id))
         return;
@@ -216,6 +217,7 @@ void ImageAnalyseObjects::editBatch()
         return;
     IAnalyseObjectBatchEdit dialog;
     dialog.setAnalyseObjects(m_widget.analysers());
+    dialog.setPictureParameters(m_widget.picture()->withPictureParameters(Analyser_T()));
     if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen())
         return;
     const QList<qlonglong> ids = dialog.getSelectedIds();

@@ -137,14 +137,15 @@ TEST_F(AnalyseObjectEditTest, MaterialAndValueChoicesOfTheEmissivityRoundTrip)
     EXPECT_EQ(dialog.getAnalyser().emissivityPercent, 6) << "copper: 0.06 x 100 truncated in single precision";
 }
 
-TEST_F(AnalyseObjectEditTest, LoadingWritesTheListsValuesBack)
+TEST_F(AnalyseObjectEditTest, LoadingChangesNothingTheUserLeftAlone)
 {
     IAnalyseObjectEdit mismatched;
     Analyser_T tape = rectangleRecord();
     tape.emissivityType = 13;
     tape.emissivityPercent = 50;
     mismatched.setAnalyser(tape);
-    EXPECT_EQ(mismatched.getAnalyser().emissivityPercent, 96) << "the material's table value";
+    EXPECT_EQ(child<QComboBox>(mismatched, "boxAOEEmissivityType")->currentIndex(), 12);
+    EXPECT_EQ(mismatched.getAnalyser().emissivityPercent, 50) << "shown as the material, kept as stored";
 
     IAnalyseObjectEdit untouched;
     Analyser_T unset = rectangleRecord();
@@ -225,6 +226,48 @@ TEST_F(AnalyseObjectEditTest, TheNameIsTakenOnlyWhenTheUserEditedIt)
     EXPECT_EQ(dialog.getAnalyser().name, QStringLiteral("Bushing B1"));
     typeAndFinish(name, QString());
     EXPECT_EQ(dialog.getAnalyser().name, QString());
+}
+
+TEST_F(AnalyseObjectEditTest, AnObjectThatFollowsThePictureShowsItsValuesAndKeepsFollowingWhatIsNotChanged)
+{
+    Analyser_T follows = rectangleRecord();
+    follows.emissivityPercent = 0;
+    follows.distanceDecimetres = 0;
+    follows.humidityPercent = 0;
+    follows.reflectedTenths = 0;
+    Analyser_T measuredWith = follows;
+    measuredWith.emissivityPercent = 70;
+    measuredWith.distanceDecimetres = 35;
+    measuredWith.humidityPercent = 45;
+    measuredWith.reflectedTenths = 215;
+
+    IAnalyseObjectEdit dialog;
+    dialog.setAnalyser(follows, measuredWith);
+    EXPECT_EQ(child<QComboBox>(dialog, "boxAOEEmissivity")->currentText(), QStringLiteral("0.70"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "editAOEDistance")->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(child<QComboBox>(dialog, "boxAOEHumidity")->currentText(), QStringLiteral("45%"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "editAOEReflex")->text(), QStringLiteral("21.5"));
+    const Analyser_T untouched = dialog.getAnalyser();
+    EXPECT_EQ(untouched.emissivityPercent, 0);
+    EXPECT_EQ(untouched.distanceDecimetres, 0);
+    EXPECT_EQ(untouched.humidityPercent, 0);
+    EXPECT_EQ(untouched.reflectedTenths, 0);
+
+    // One value changed, one typed again as it was shown, one changed and back: only the first is
+    // the object's own now.
+    showActive(dialog);
+    child<QComboBox>(dialog, "boxAOEEmissivity")->setCurrentIndex(79);
+    typeAndFinish(child<QLineEdit>(dialog, "editAOEDistance"), QStringLiteral("3.5"));
+    child<QComboBox>(dialog, "boxAOEHumidity")->setCurrentIndex(50);
+    child<QComboBox>(dialog, "boxAOEHumidity")->setCurrentIndex(45);
+    QTest::mouseClick(child<QPushButton>(dialog, "btnAOEConfirm"), Qt::LeftButton);
+    const Analyser_T edited = dialog.getAnalyser();
+    EXPECT_EQ(edited.emissivityPercent, 80);
+    EXPECT_EQ(edited.emissivityType, 0);
+    EXPECT_EQ(edited.distanceDecimetres, 0);
+    EXPECT_EQ(edited.humidityPercent, 0);
+    EXPECT_EQ(edited.reflectedTenths, 0);
+    EXPECT_EQ(edited.alarmUpperTenths, follows.alarmUpperTenths);
 }
 
 TEST_F(AnalyseObjectEditTest, AValueTypedJustBeforeConfirmCounts)

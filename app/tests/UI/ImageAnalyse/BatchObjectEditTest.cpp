@@ -98,6 +98,32 @@ TEST_F(BatchObjectEditTest, StartsAtTheDefaultsWithNothingSet)
     EXPECT_EQ(dialog.getChangedFields(), AnalyserFields()) << "showing the defaults ran no slot";
 }
 
+TEST_F(BatchObjectEditTest, ThePicturesParametersReplaceTheDefaultsAsShownNotAsSet)
+{
+    Analyser_T picture;
+    picture.emissivityPercent = 96;
+    picture.emissivityType = 1;
+    picture.distanceDecimetres = 25;
+    picture.humidityPercent = 55;
+    picture.reflectedTenths = 180;
+    picture.alarmType = 2;
+    m_dialog->setPictureParameters(picture);
+    const IAnalyseObjectBatchEdit& dialog = *m_dialog;
+    EXPECT_TRUE(child<QRadioButton>(dialog, "btnAOENormal")->isChecked()) << "a material, as the picture has it";
+    EXPECT_EQ(child<QComboBox>(dialog, "boxAOEEmissivityType")->currentIndex(), 0);
+    EXPECT_EQ(child<QLineEdit>(dialog, "editAOEDistance")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(child<QComboBox>(dialog, "boxAOEHumidity")->currentText(), QStringLiteral("55%"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "editAOEReflex")->text(), QStringLiteral("18.0"));
+    EXPECT_EQ(child<QComboBox>(dialog, "boxAOEPos")->currentIndex(), 1) << "not a parameter: the default";
+    EXPECT_EQ(child<QComboBox>(dialog, "boxAOEAlarm")->currentIndex(), 0);
+    EXPECT_EQ(dialog.getChangedFields(), AnalyserFields());
+
+    child<QComboBox>(dialog, "boxAOEHumidity")->setCurrentIndex(40);
+    EXPECT_EQ(dialog.getChangedFields(), AnalyserFields(AnalyserField::Humidity));
+    EXPECT_EQ(dialog.getAnalyser().humidityPercent, 40);
+    EXPECT_EQ(dialog.getAnalyser().distanceDecimetres, 25);
+}
+
 TEST_F(BatchObjectEditTest, TheSelectAllBoxFollowsTheObjectsBoxes)
 {
     struct Step {
