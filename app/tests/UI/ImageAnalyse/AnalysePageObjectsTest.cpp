@@ -4,6 +4,7 @@
 // saved. Every reading is checked against the picture's own whole-frame measures or the still-image
 // library reading the saved file, never against what the page showed before.
 
+#include "AnalysePageObjectsFixtures.h"
 #include "AnalysePageTestSupport.h"
 
 #include "Common/PictureModel/InfraredImage.h"
@@ -22,11 +23,7 @@
 
 #include "OrvelImageAnalysis.h"
 
-#include "calorix/common/ModelCatalogue.h"
 #include "calorix/testsupport/DialogAnswerer.h"
-#include "calorix/testsupport/GridPictureFixtures.h"
-#include "calorix/testsupport/OrvelPictureFixtures.h"
-#include "calorix/testsupport/RadiometricJpegFixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,7 +40,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 using analysepagetest::AnalysePageTest;
@@ -240,74 +236,15 @@ float fieldTemperature(int x, int y)
     return x == 40 && y == 20 ? 70.0f : 20.0f + 0.05f * float(x) + 0.02f * float(y);
 }
 
-struct PictureKind {
-    const char* name;
-    std::function<QString(const calorix::testsupport::TempDir&, const std::string&)> write;
-};
-
-// The three kinds, each 64 x 48 with the field above.
-std::vector<PictureKind> pictureKinds()
+std::vector<analysepageobjects::PictureKind> pictureKinds()
 {
-    constexpr int width = 64;
-    constexpr int height = 48;
-    return {
-        {"grid",
-         [](const calorix::testsupport::TempDir& dir, const std::string& name) {
-             calorix::testsupport::GridPictureRecipe recipe;
-             recipe.width = width;
-             recipe.height = height;
-             for (int y = 0; y < height; ++y)
-                 for (int x = 0; x < width; ++x)
-                     recipe.temperatures.push_back(fieldTemperature(x, y));
-             // A module whose stored temperatures the picture can correct for other parameters,
-             // and its second set of parameters, equal to the first.
-             recipe.deviceTypeName = *calorix::catalogue::models(calorix::ModelList::ModuleGroupA).begin();
-             recipe.document = QJsonObject{
-                 {"measure_param", QJsonObject{{"distance", 20}}},
-                 {"secondary_measure_param",
-                  QJsonObject{
-                      {"emiss", 95}, {"emiss_type", 0}, {"distance", 20}, {"humidity", 60}, {"reflect_temp", 250}}},
-             };
-             return calorix::testsupport::writeGridPicture(dir, name, recipe);
-         }},
-        {"radiometric JPEG",
-         [](const calorix::testsupport::TempDir& dir, const std::string& name) {
-             calorix::testsupport::RadiometricJpegRecipe recipe =
-                 calorix::testsupport::radiometricJpegRecipe(width, height);
-             recipe.image.fields.rangeUpper = 3000;
-             for (int y = 0; y < height; ++y)
-                 for (int x = 0; x < width; ++x)
-                     recipe.y16[size_t(y) * width + x] = int16_t(900 + 10 * fieldTemperature(x, y));
-             return calorix::testsupport::writeRadiometricJpeg(dir, name, recipe);
-         }},
-        {"protobuf",
-         [](const calorix::testsupport::TempDir& dir, const std::string& name) {
-             calorix::testsupport::OrvelPictureRecipe recipe;
-             recipe.width = width;
-             recipe.height = height;
-             recipe.segmentLength = 1000;
-             // The module corrects for the emissivity.
-             recipe.moduleJson = calorix::testsupport::orvelDefaultModuleJson();
-             const std::string off = "\"bEmissCorrection\":0";
-             recipe.moduleJson.replace(recipe.moduleJson.find(off), off.size(), "\"bEmissCorrection\":1");
-             for (int y = 0; y < height; ++y) {
-                 for (int x = 0; x < width; ++x) {
-                     const int entry =
-                         int((fieldTemperature(x, y) - calorix::testsupport::kOrvelTableStartTemp) * 10.0f);
-                     recipe.frame.push_back(uint16_t(calorix::testsupport::kOrvelCurveFirstRaw +
-                                                     calorix::testsupport::kOrvelCurveRawStep * entry));
-                 }
-             }
-             const QByteArray bytes = calorix::testsupport::makeOrvelPictureFile(recipe);
-             return QString::fromStdString(dir.writeFile(name, bytes.toStdString()));
-         }},
-    };
+    return analysepageobjects::pictureKinds(64, 48, fieldTemperature);
 }
 
 TEST_F(AnalysePageObjectsTest, DrawnObjectsFollowTheEmissivityOnTheCanvasTheTableTheReadoutAndTheFile)
 {
     int file = 0;
-    for (const PictureKind& kind : pictureKinds()) {
+    for (const analysepageobjects::PictureKind& kind : pictureKinds()) {
         SCOPED_TRACE(kind.name);
         const QString path = kind.write(m_dir, "IRI_20240601_10000" + std::to_string(file++) + ".jpg");
         openThroughThePage(path);
@@ -366,7 +303,7 @@ TEST_F(AnalysePageObjectsTest, DrawnObjectsFollowTheEmissivityOnTheCanvasTheTabl
 TEST_F(AnalysePageObjectsTest, TheObjectTableFollowsOpeningParametersEditsAndLeaving)
 {
     int file = 0;
-    for (const PictureKind& kind : pictureKinds()) {
+    for (const analysepageobjects::PictureKind& kind : pictureKinds()) {
         SCOPED_TRACE(kind.name);
         const QString withObject = kind.write(m_dir, "IRI_20240602_10000" + std::to_string(file++) + ".jpg");
         const QString without = kind.write(m_dir, "IRI_20240602_10000" + std::to_string(file++) + ".jpg");
@@ -422,7 +359,7 @@ TEST_F(AnalysePageObjectsTest, TheObjectTableFollowsOpeningParametersEditsAndLea
 TEST_F(AnalysePageObjectsTest, TheEditorsShowWhatTheObjectMeasuresWithAndKeepWhatWasNotChanged)
 {
     int file = 0;
-    for (const PictureKind& kind : pictureKinds()) {
+    for (const analysepageobjects::PictureKind& kind : pictureKinds()) {
         SCOPED_TRACE(kind.name);
         const QString path = kind.write(m_dir, "IRI_20240603_10000" + std::to_string(file++) + ".jpg");
         openThroughThePage(path);
