@@ -1,10 +1,12 @@
 #pragma once
 
+#include "LevelSetKernels.h"
+
 #include <opencv2/core.hpp>
 
 // The level-set front that grows over the warm region of the sharpened crop: a region term pulls
 // it toward the pixels that look like its inside, an edge term and a smoothing term shape it.
-// The terms write into caller-held matrices so that the iterations reuse their buffers.
+// The whole-field terms below are the plain forms of what evolveFront computes a few rows at a time.
 namespace calorix::contour {
 
 struct LevelSetParameters {
@@ -48,6 +50,8 @@ struct RegionMeans {
 RegionMeans regionMeans(const cv::Mat1f& phi, const cv::Mat1b& image, float epsilon);
 
 // Runs the iterations on phi in place; every term of an iteration comes from the phi before it.
-void evolveFront(cv::Mat1f& phi, const cv::Mat1b& image, const LevelSetParameters& parameters = {});
+// One pass down the rows per iteration, with the given kernels (every version gives the same bits).
+void evolveFront(cv::Mat1f& phi, const cv::Mat1b& image, const LevelSetParameters& parameters = {},
+                 const LevelSetKernels& kernels = levelSetKernels());
 
 } // namespace calorix::contour

@@ -7,7 +7,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace calorix::contour {
@@ -204,6 +206,104 @@ TEST(ContourLevelSet, UniformCropFillsTheWholeFront)
         cv::Mat1f phi = frontStart(size.width, size.height);
         evolveFront(phi, cv::Mat1b(size, uint8_t(80)));
         EXPECT_EQ(cv::countNonZero(frontMask(phi)), size.area()) << size;
+    }
+}
+
+// One iteration the plain way: whole-field terms from the phi before it, then the update.
+void referenceStep(cv::Mat1f& phi, const cv::Mat1b& image, const LevelSetParameters& parameters)
+{
+    cv::Mat1f edge;
+    cv::Mat1f laplacian;
+    cv::Mat1f padded;
+    EdgeScratch scratch;
+    edgeTerm(phi, edge, scratch);
+    laplacianTerm(phi, laplacian, padded);
+    const RegionMeans means = regionMeans(phi, image, parameters.epsilon);
+    const float inside = static_cast<float>(means.inside);
+    const float outside = static_cast<float>(means.outside);
+    for (int r = 0; r < phi.rows; ++r) {
+        for (int c = 0; c < phi.cols; ++c) {
+            const float dirac = diracTerm(phi(r, c), parameters.epsilon);
+            const float value = image(r, c);
+            const float region = (value - outside) * (value - outside) - (value - inside) * (value - inside);
+            const float change = parameters.regularisationWeight * (laplacian(r, c) - edge(r, c)) +
+                                 parameters.lengthWeight * dirac * edge(r, c) +
+                                 parameters.regionWeight * dirac * region;
+            phi(r, c) += parameters.timeStep * change;
+        }
+    }
+}
+
+TEST(ContourLevelSet, SinglePassIterationsMatchTheTermByTermStepsBitForBit)
+{
+    // Widths around the lane counts, one-row and one-column crops, a real sharpened crop and noise.
+    const std::vector<int16_t> disk = diskPicture(61, 37, 25, 20, 9, 2500, 4000);
+    const cv::Mat1b diskCrop =
+        sharpenCrop(mapTo8Bit(disk.data(), 61, CropRectangle{0, 0, 61, 37}, greyStretch(disk.data(), 61 * 37)));
+    cv::RNG random(11);
+    std::vector<cv::Mat1b> images = {diskCrop};
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(1, 6), cv::Size(7, 1), cv::Size(3, 2), cv::Size(9, 7),
+                                cv::Size(16, 11), cv::Size(17, 13)}) {
+        cv::Mat1b noise(size);
+        random.fill(noise, cv::RNG::UNIFORM, 0, 256);
+        images.push_back(noise);
+    }
+    for (const cv::Mat1b& image : images) {
+        for (const bool isRandomStart : {false, true}) {
+            SCOPED_TRACE(std::to_string(image.cols) + "x" + std::to_string(image.rows) +
+                         (isRandomStart ? " random start" : ""));
+            cv::Mat1f start = frontStart(image.cols, image.rows);
+            if (isRandomStart)
+                random.fill(start, cv::RNG::UNIFORM, -6.0f, 6.0f);
+            LevelSetParameters parameters;
+            cv::Mat1f reference = start.clone();
+            for (int iteration = 0; iteration < parameters.iterations; ++iteration)
+                referenceStep(reference, image, parameters);
+            for (const LevelSetInstructions instructions :
+                 {LevelSetInstructions::Baseline, LevelSetInstructions::Avx2}) {
+                if (!hasLevelSetKernels(instructions))
+                    continue;
+                cv::Mat1f phi = start.clone();
+                evolveFront(phi, image, parameters, levelSetKernels(instructions));
+                EXPECT_EQ(std::memcmp(phi.data, reference.data, phi.total() * sizeof(float)), 0)
+                    << (instructions == LevelSetInstructions::Avx2 ? "AVX2" : "baseline");
+            }
+        }
+    }
+}
+
+TEST(ContourLevelSet, HeavisideFollowsTheArcTangentInEveryKernelVersion)
+{
+    // A sweep over all float magnitudes and both signs, and the edges of the arc tangent's intervals.
+    std::vector<float> values;
+    for (uint64_t pattern = 0; pattern <= 0xffffffffu; pattern += 0x3001) {
+        const uint32_t bits = static_cast<uint32_t>(pattern);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+    }
+    for (const float edge : {0.4375f, 0.6875f, 1.1875f, 2.4375f, 33554432.0f, std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::denorm_min(), 0.0f}) {
+        for (const float value : {edge, std::nextafter(edge, 0.0f)}) {
+            values.push_back(value);
+            values.push_back(-value);
+        }
+    }
+    const LevelSetKernels& baseline = levelSetKernels(LevelSetInstructions::Baseline);
+    const bool hasAvx2 = hasLevelSetKernels(LevelSetInstructions::Avx2);
+    for (const float phi : values) {
+        const float heaviside = baseline.heaviside(phi, 1.0f);
+        if (std::isnan(phi)) {
+            EXPECT_TRUE(std::isnan(heaviside));
+            continue;
+        }
+        // The weight is 2 / pi to nine places, so the ends lie a little beyond 0 and 1.
+        const double expected = 0.5 * (1.0 + 0.636620283 * std::atan(static_cast<double>(phi)));
+        ASSERT_NEAR(heaviside, expected, 3e-7) << phi;
+        if (hasAvx2) {
+            const float wide = levelSetKernels(LevelSetInstructions::Avx2).heaviside(phi, 1.0f);
+            ASSERT_EQ(std::memcmp(&wide, &heaviside, sizeof wide), 0) << phi;
+        }
     }
 }
 
