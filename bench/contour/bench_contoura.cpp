@@ -18,7 +18,8 @@ std::vector<int16_t> warmDiskPicture(int width, int height)
     return values;
 }
 
-// Arguments: picture width, height, rectangle width, height (centred).
+// Arguments: picture width, height, rectangle width, height (centred). Goals: 40 ms for a whole
+// 640 x 512 picture, and time growing linearly with the pixels.
 void GetContourOnPicture(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
@@ -37,6 +38,10 @@ void GetContourOnPicture(benchmark::State& state)
         benchmark::DoNotOptimize(contours.data());
     }
     state.counters["contours"] = static_cast<double>(contoursFound);
+    // Time per rectangle pixel: equal at every size when the work is linear in pixels.
+    state.counters["per_pixel"] =
+        benchmark::Counter(static_cast<double>(rectangleWidth) * rectangleHeight,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(GetContourOnPicture)
     ->Args({640, 512, 640, 512})
