@@ -1,5 +1,7 @@
 #include "BilinearScaling.h"
 
+#include "TwofoldScaling.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -97,12 +99,18 @@ void scale(const Value* in, Value* out, int width, int height, int outWidth, int
 
 void scaleBilinear(const uint8_t* in, uint8_t* out, int width, int height, int outWidth, int outHeight, float factor)
 {
-    scale(in, out, width, height, outWidth, outHeight, factor);
+    if (factor == 2.0f)
+        scaleBilinearTwofold(in, out, width, height);
+    else
+        scale(in, out, width, height, outWidth, outHeight, factor);
 }
 
 void scaleBilinear(const int16_t* in, int16_t* out, int width, int height, int outWidth, int outHeight, float factor)
 {
-    scale(in, out, width, height, outWidth, outHeight, factor);
+    if (factor == 2.0f)
+        scaleBilinearTwofold(in, out, width, height);
+    else
+        scale(in, out, width, height, outWidth, outHeight, factor);
 }
 
 } // namespace calorix::scalvo

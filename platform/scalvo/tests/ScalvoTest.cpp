@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,6 +93,67 @@ TEST(ScalvoTest, InterpolatesBilinearlyWithHalfPixelCentres)
                                         150, 175, 225, 250, //
                                         200, 225, 275, 300};
     EXPECT_EQ(result.y16, expected);
+}
+
+// The bilinear value at output (x, y) by the formula, in double, rounded half away from zero.
+int16_t bilinearReference(const std::vector<int16_t>& values, int width, int height, float scale, int x, int y)
+{
+    const auto tap = [scale](int output, int count, int& first, int& second) {
+        const double position = std::clamp((output + 0.5) / scale - 0.5, 0.0, count - 1.0);
+        first = static_cast<int>(position);
+        second = std::min(first + 1, count - 1);
+        return position - first;
+    };
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    const double across = tap(x, width, left, right);
+    const double down = tap(y, height, top, bottom);
+    const auto at = [&](int column, int row) {
+        return static_cast<double>(values[static_cast<size_t>(row) * width + column]);
+    };
+    const double value = (at(left, top) * (1 - across) + at(right, top) * across) * (1 - down) +
+                         (at(left, bottom) * (1 - across) + at(right, bottom) * across) * down;
+    return static_cast<int16_t>(std::round(value));
+}
+
+TEST(ScalvoTest, DoublingFollowsTheFormulaAtEverySizeAndRoundsHalvesAwayFromZero)
+{
+    // Sides around the lane counts, values over the whole signed range and small ones full of ties.
+    std::mt19937 random(3);
+    for (const int width : {1, 2, 3, 4, 5, 8, 9, 13, 17}) {
+        for (const int height : {1, 2, 3, 7}) {
+            for (const int16_t spread : {int16_t(32767), int16_t(9)}) {
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " within " +
+                             std::to_string(spread));
+                std::uniform_int_distribution<int> value(-spread - (spread == 32767 ? 1 : 0), spread);
+                std::vector<int16_t> values(static_cast<size_t>(width) * height);
+                for (int16_t& v : values)
+                    v = static_cast<int16_t>(value(random));
+                const Enlargement result = enlarge(std::vector<uint8_t>(values.size()), values, width, height, 2.0f);
+                ASSERT_EQ(result.y16Result, SCALVO_OK);
+                for (int y = 0; y < result.height; ++y)
+                    for (int x = 0; x < result.width; ++x)
+                        ASSERT_EQ(result.y16[static_cast<size_t>(y) * result.width + x],
+                                  bilinearReference(values, width, height, 2.0f, x, y))
+                            << x << "," << y;
+            }
+        }
+    }
+    // Quarter-way values of .5: half away from zero, neither to even nor upward.
+    struct Case {
+        std::vector<int16_t> row;
+        std::vector<int16_t> expected;
+    };
+    const std::vector<Case> cases{{{0, -2}, {0, -1, -2, -2}}, {{0, 2}, {0, 1, 2, 2}}, {{-1, -2}, {-1, -1, -2, -2}}};
+    for (const Case& testCase : cases) {
+        const Enlargement result = enlarge(std::vector<uint8_t>(2), testCase.row, 2, 1, 2.0f);
+        ASSERT_EQ(result.y16.size(), 8u);
+        for (int y = 0; y < 2; ++y)
+            EXPECT_EQ(std::vector<int16_t>(result.y16.begin() + 4 * y, result.y16.begin() + 4 * y + 4),
+                      testCase.expected);
+    }
 }
 
 TEST(ScalvoTest, PictureAndDataLineUp)
