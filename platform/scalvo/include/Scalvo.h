@@ -23,7 +23,9 @@
  * Both calls: pictures are row by row, top row first, no padding; the output has
  * floor(width x scale) x floor(height x scale) pixels and is filled completely; input and output
  * are owned by the caller, the input is only read and must not overlap the output. The calls keep
- * no state: any thread may call, concurrent calls are independent. Nothing is thrown. C-compatible. */
+ * no state: any thread may call, concurrent calls are independent. Enlargement by 2 runs in bands
+ * in OpenCV's thread pool, returning when all are done, with the same output. Nothing is thrown.
+ * C-compatible. */
 
 #include "scalvo_export.h"
 
