@@ -17,7 +17,8 @@
 // on purpose: they are plain layouts, and marking them would export the vector code.
 //
 // Neither call keeps state: any thread may call, concurrent calls are independent. Nothing is
-// thrown across the interface.
+// thrown across the interface. Y16Seamora prepares the frames and matches the pairs side by side
+// in OpenCV's thread pool and returns when all of them are done; the result does not depend on it.
 
 #include "seamora_export.h"
 

@@ -101,30 +101,33 @@ FrameMatch matchByPhaseCorrelation(const PreparedFrame& a, const PreparedFrame& 
 
 } // namespace
 
-PreparedFrame prepareFrame(const int16_t* values, int height, int width, const ValueStretch& stretch)
+PreparedFrame prepareFrame(const int16_t* values, int height, int width, const ValueStretch& stretch,
+                           const cv::Mat& window)
 {
     PreparedFrame frame;
-    const cv::Mat raw(height, width, CV_16S, const_cast<int16_t*>(values));
-    raw.convertTo(frame.values, CV_32F);
     frame.stretched.create(height, width, CV_8U);
     for (int row = 0; row < height; ++row) {
-        const float* source = frame.values.ptr<float>(row);
+        const int16_t* source = values + static_cast<size_t>(row) * static_cast<size_t>(width);
         uint8_t* target = frame.stretched.ptr<uint8_t>(row);
         for (int column = 0; column < width; ++column)
-            target[column] = stretch.toByte(source[column]);
+            target[column] = stretch.toByte(static_cast<float>(source[column]));
     }
     if (isMatchable(frame.stretched)) {
+        // Few full-size buffers, each written in place once its input is used: every fresh one
+        // costs page faults that outweigh the arithmetic done in it.
         cv::Mat stretchedFloat;
         frame.stretched.convertTo(stretchedFloat, CV_32F);
-        cv::Mat fine;
+        cv::GaussianBlur(stretchedFloat, frame.detail, cv::Size(), kDetailFineSigma);
         cv::Mat coarse;
-        cv::GaussianBlur(stretchedFloat, fine, cv::Size(), kDetailFineSigma);
         cv::GaussianBlur(stretchedFloat, coarse, cv::Size(), kDetailCoarseSigma);
-        cv::subtract(fine, coarse, frame.detail);
+        cv::subtract(frame.detail, coarse, frame.detail);
+        coarse.release();
         // Windowed here once: phaseCorrelate applies a window it is given in place, to its inputs.
-        cv::Mat window;
-        cv::createHanningWindow(window, stretchedFloat.size(), CV_32F);
-        cv::multiply(stretchedFloat, window, frame.windowed);
+        cv::Mat ownWindow;
+        if (window.empty())
+            cv::createHanningWindow(ownWindow, stretchedFloat.size(), CV_32F);
+        cv::multiply(stretchedFloat, window.empty() ? ownWindow : window, stretchedFloat);
+        frame.windowed = stretchedFloat;
         // A low corner threshold: thermal pictures are smooth and low in contrast.
         cv::Ptr<cv::ORB> orb = cv::ORB::create(1500, 1.2f, 8, 15, 0, 2, cv::ORB::HARRIS_SCORE, 15, 8);
         orb->detectAndCompute(frame.stretched, cv::noArray(), frame.keypoints, frame.descriptors);

@@ -10,10 +10,9 @@
 
 namespace calorix::seamora {
 
-// One input frame in the forms matching needs: its values as float, an 8-bit copy on the stretch
-// all frames share, and that copy's ORB features.
+// One input frame in the forms matching needs: an 8-bit copy on the stretch all frames share, and
+// that copy's ORB features.
 struct PreparedFrame {
-    cv::Mat values;    // CV_32F, the frame's own values
     cv::Mat stretched; // CV_8U, common stretch
     cv::Mat detail;    // CV_32F, the stretched copy band-passed: what overlaps are compared by
     cv::Mat windowed;  // CV_32F, the stretched copy under a Hanning window, for phase correlation
@@ -50,7 +49,10 @@ struct MatchLimits {
 // Frames smaller than this a side are not matched: too little content to place them by.
 constexpr int kMinimumMatchSide = 16;
 
-PreparedFrame prepareFrame(const int16_t* values, int height, int width, const ValueStretch& stretch);
+// window: the Hanning window of the frames' size, which all frames of a stitch share; made here
+// when empty.
+PreparedFrame prepareFrame(const int16_t* values, int height, int width, const ValueStretch& stretch,
+                           const cv::Mat& window = cv::Mat());
 
 // Matches b against a: by features when enough agree on a near-rigid transform, else by phase
 // correlation of the whole frames. Both frames have the same size.

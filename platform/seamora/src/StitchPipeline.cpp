@@ -28,11 +28,19 @@ cv::Matx23d toAffine(const cv::Matx33d& matrix)
 bool placeFrames(const std::vector<PreparedFrame>& frames, std::vector<cv::Matx33d>& toCanvas)
 {
     const size_t count = frames.size();
-    // matches[i * count + j], i < j: how frame j lies in frame i.
+    // matches[i * count + j], i < j: how frame j lies in frame i. The pairs are independent, so
+    // they are matched side by side in OpenCV's thread pool.
     std::vector<FrameMatch> matches(count * count);
+    std::vector<std::pair<size_t, size_t>> pairs;
     for (size_t i = 0; i < count; ++i)
         for (size_t j = i + 1; j < count; ++j)
+            pairs.emplace_back(i, j);
+    cv::parallel_for_(cv::Range(0, static_cast<int>(pairs.size())), [&](const cv::Range& range) {
+        for (int k = range.start; k < range.end; ++k) {
+            const auto [i, j] = pairs[static_cast<size_t>(k)];
             matches[i * count + j] = matchFrames(frames[i], frames[j]);
+        }
+    });
 
     toCanvas.assign(count, cv::Matx33d::eye());
     std::vector<bool> placed(count, false);
@@ -96,33 +104,62 @@ double nearestPixel(double value)
     return std::floor(value + 0.5);
 }
 
-// Adds one frame, moved onto the canvas, to the weighted sums. Its weight is each pixel's distance
-// to the frame's edge, so seams fade out and every blended value is a convex combination.
-void accumulateFrame(const PreparedFrame& frame, const cv::Matx33d& toCanvas, cv::Mat& weightedSum, cv::Mat& weightSum)
+// Buffers of the frames' warps onto the canvas, made once for all frames at the largest region:
+// fresh full-size buffers cost more page faults than the work done in them.
+struct WarpBuffers {
+    WarpBuffers(cv::Size frameSize, cv::Size largestRegion)
+        : values(frameSize, CV_32F), full(frameSize, CV_8U, cv::Scalar(255)), moved(largestRegion, CV_32F),
+          coverage(largestRegion, CV_8U), padded(largestRegion + cv::Size(2, 2), CV_8U),
+          distance(largestRegion + cv::Size(2, 2), CV_32F)
+    {
+    }
+    cv::Mat values;
+    cv::Mat full;
+    cv::Mat moved;
+    cv::Mat coverage;
+    cv::Mat padded;
+    cv::Mat distance;
+};
+
+// The canvas pixels a placed frame can reach: its corner pixel centres' box and a pixel of margin,
+// since coverage by nearest neighbour reaches half a pixel past them. Empty when off the canvas.
+cv::Rect reachedRegion(const cv::Matx33d& toCanvas, cv::Size frameSize, cv::Size canvas)
 {
-    const Bounds bounds = placedBounds(toCanvas, frame.values.rows, frame.values.cols);
-    // A pixel of margin: coverage by nearest neighbour reaches half a pixel past the corner centres.
+    const Bounds bounds = placedBounds(toCanvas, frameSize.height, frameSize.width);
     const int left = std::max(0, static_cast<int>(std::floor(bounds.minimumX)) - 1);
     const int top = std::max(0, static_cast<int>(std::floor(bounds.minimumY)) - 1);
-    const int right = std::min(weightSum.cols - 1, static_cast<int>(std::ceil(bounds.maximumX)) + 1);
-    const int bottom = std::min(weightSum.rows - 1, static_cast<int>(std::ceil(bounds.maximumY)) + 1);
+    const int right = std::min(canvas.width - 1, static_cast<int>(std::ceil(bounds.maximumX)) + 1);
+    const int bottom = std::min(canvas.height - 1, static_cast<int>(std::ceil(bounds.maximumY)) + 1);
     if (right < left || bottom < top)
+        return cv::Rect();
+    return cv::Rect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// Adds one frame, moved onto the canvas, to the weighted sums. Its weight is each pixel's distance
+// to the frame's edge, so seams fade out and every blended value is a convex combination.
+void accumulateFrame(const int16_t* values, cv::Size frameSize, const cv::Matx33d& toCanvas, cv::Mat& weightedSum,
+                     cv::Mat& weightSum, WarpBuffers& buffers)
+{
+    const cv::Rect region = reachedRegion(toCanvas, frameSize, weightSum.size());
+    if (region.empty())
         return;
-    const cv::Rect region(left, top, right - left + 1, bottom - top + 1);
-    const cv::Matx33d toRegion = cv::Matx33d(1, 0, -left, 0, 1, -top, 0, 0, 1) * toCanvas;
+    const cv::Matx33d toRegion = cv::Matx33d(1, 0, -region.x, 0, 1, -region.y, 0, 0, 1) * toCanvas;
     const cv::Matx23d affine = toAffine(toRegion);
 
     // Values bilinearly with the edge repeated, so that pixels along the border mix only real
-    // values; coverage by nearest neighbour decides which of them count.
-    cv::Mat moved;
-    cv::warpAffine(frame.values, moved, affine, region.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-    cv::Mat coverage;
-    cv::warpAffine(cv::Mat(frame.values.size(), CV_8U, cv::Scalar(255)), coverage, affine, region.size(),
-                   cv::INTER_NEAREST, cv::BORDER_CONSTANT, cv::Scalar(0));
-    // A zero border, so the region's own edge counts as the frame's edge.
-    cv::Mat padded;
-    cv::copyMakeBorder(coverage, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
-    cv::Mat distance;
+    // values; coverage by nearest neighbour decides which of them count. The outputs are views of
+    // the shared buffers at exactly the region's size, so nothing is allocated.
+    cv::Mat(frameSize, CV_16S, const_cast<int16_t*>(values)).convertTo(buffers.values, CV_32F);
+    cv::Mat moved = buffers.moved(cv::Rect(cv::Point(), region.size()));
+    cv::warpAffine(buffers.values, moved, affine, region.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    cv::Mat coverage = buffers.coverage(cv::Rect(cv::Point(), region.size()));
+    cv::warpAffine(buffers.full, coverage, affine, region.size(), cv::INTER_NEAREST, cv::BORDER_CONSTANT,
+                   cv::Scalar(0));
+    // A zero border, so the region's own edge counts as the frame's edge. Isolated: coverage is a
+    // view, and the buffer's pixels around it are no border.
+    cv::Mat padded = buffers.padded(cv::Rect(cv::Point(), region.size() + cv::Size(2, 2)));
+    cv::copyMakeBorder(coverage, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT | cv::BORDER_ISOLATED, cv::Scalar(0));
+    cv::Mat distance = buffers.distance(cv::Rect(cv::Point(), padded.size()));
     cv::distanceTransform(padded, distance, cv::DIST_L2, cv::DIST_MASK_3, CV_32F);
     const cv::Mat weight = distance(cv::Rect(1, 1, region.width, region.height));
 
@@ -176,10 +213,17 @@ StitchStatus stitchFrames(const std::vector<const int16_t*>& frames, int height,
     const float inputMinimum = inputValues.minimum();
     const float inputMaximum = inputValues.maximum();
 
-    std::vector<PreparedFrame> prepared;
-    prepared.reserve(frames.size());
-    for (const int16_t* frame : frames)
-        prepared.push_back(prepareFrame(frame, height, width, stretch));
+    // The frames are prepared side by side in OpenCV's thread pool, all under one window.
+    std::vector<PreparedFrame> prepared(frames.size());
+    {
+        cv::Mat window;
+        cv::createHanningWindow(window, cv::Size(width, height), CV_32F);
+        cv::parallel_for_(cv::Range(0, static_cast<int>(frames.size())), [&](const cv::Range& range) {
+            for (int i = range.start; i < range.end; ++i)
+                prepared[static_cast<size_t>(i)] =
+                    prepareFrame(frames[static_cast<size_t>(i)], height, width, stretch, window);
+        });
+    }
 
     std::vector<cv::Matx33d> toCanvas;
     if (!placeFrames(prepared, toCanvas))
@@ -207,18 +251,28 @@ StitchStatus stitchFrames(const std::vector<const int16_t*>& frames, int height,
     for (cv::Matx33d& transform : toCanvas)
         transform = toOrigin * transform;
 
+    prepared.clear();
     cv::Mat weightedSum(static_cast<int>(canvasHeight), static_cast<int>(canvasWidth), CV_32F, cv::Scalar(0));
     cv::Mat weightSum(weightedSum.size(), CV_32F, cv::Scalar(0));
-    for (size_t i = 0; i < prepared.size(); ++i)
-        accumulateFrame(prepared[i], toCanvas[i], weightedSum, weightSum);
-    prepared.clear();
+    const cv::Size frameSize(width, height);
+    cv::Size largestRegion;
+    for (const cv::Matx33d& transform : toCanvas) {
+        const cv::Size region = reachedRegion(transform, frameSize, weightSum.size()).size();
+        largestRegion =
+            cv::Size(std::max(largestRegion.width, region.width), std::max(largestRegion.height, region.height));
+    }
+    WarpBuffers buffers(frameSize, largestRegion);
+    for (size_t i = 0; i < frames.size(); ++i)
+        accumulateFrame(frames[i], frameSize, toCanvas[i], weightedSum, weightSum, buffers);
 
     StitchedFrame result;
     result.height = weightedSum.rows;
     result.width = weightedSum.cols;
     result.y16.assign(static_cast<size_t>(result.height) * static_cast<size_t>(result.width), 0);
     std::vector<bool> covered(result.y16.size(), false);
-    ValueHistogram coveredValues;
+    // The input's histogram is done with: its counts, already in memory, serve again.
+    ValueHistogram& coveredValues = inputValues;
+    coveredValues.clear();
     for (int row = 0; row < result.height; ++row) {
         const float* sum = weightedSum.ptr<float>(row);
         const float* total = weightSum.ptr<float>(row);

@@ -14,6 +14,12 @@ void ValueHistogram::add(const int16_t* values, size_t count)
     m_total += count;
 }
 
+void ValueHistogram::clear()
+{
+    std::fill(m_counts.begin(), m_counts.end(), 0u);
+    m_total = 0;
+}
+
 int16_t ValueHistogram::percentile(double fraction) const
 {
     if (m_total == 0)

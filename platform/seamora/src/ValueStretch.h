@@ -11,6 +11,7 @@ class ValueHistogram {
 public:
     ValueHistogram();
     void add(const int16_t* values, size_t count);
+    void clear();
     void add(int16_t value)
     {
         ++m_counts[static_cast<size_t>(value + 32768)];
@@ -23,7 +24,8 @@ public:
     int16_t maximum() const { return percentile(1.0); }
 
 private:
-    std::vector<uint64_t> m_counts;
+    std::vector<uint32_t> m_counts; // enough for nine frames of 8192 x 8192
+
     uint64_t m_total = 0;
 };
 
