@@ -213,11 +213,13 @@ StitchStatus stitchFrames(const std::vector<const int16_t*>& frames, int height,
     const float inputMinimum = inputValues.minimum();
     const float inputMaximum = inputValues.maximum();
 
-    // The frames are prepared side by side in OpenCV's thread pool, all under one window.
+    // The frames are prepared side by side in OpenCV's thread pool, all under one window (frames
+    // too small to match get none).
     std::vector<PreparedFrame> prepared(frames.size());
     {
         cv::Mat window;
-        cv::createHanningWindow(window, cv::Size(width, height), CV_32F);
+        if (width >= kMinimumMatchSide && height >= kMinimumMatchSide)
+            cv::createHanningWindow(window, cv::Size(width, height), CV_32F);
         cv::parallel_for_(cv::Range(0, static_cast<int>(frames.size())), [&](const cv::Range& range) {
             for (int i = range.start; i < range.end; ++i)
                 prepared[static_cast<size_t>(i)] =

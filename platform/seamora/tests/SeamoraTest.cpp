@@ -176,6 +176,8 @@ TEST(Y16SeamoraTest, RefusedCallsLeaveTheResultUntouched)
          160,
          SEAMORA_ERROR_UNPLACED},
         {"tiny frames", {shots.frames[0].data(), shots.frames[0].data()}, false, 8, 8, SEAMORA_ERROR_UNPLACED},
+        {"one-row frames", {tall.data(), tall.data()}, false, 1, 100, SEAMORA_ERROR_UNPLACED},
+        {"one-column frames", {tall.data(), tall.data()}, false, 100, 1, SEAMORA_ERROR_UNPLACED},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
