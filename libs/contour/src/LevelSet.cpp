@@ -10,6 +10,11 @@ namespace calorix::contour {
 
 namespace levelset {
 
+int laneWidth(int width)
+{
+    return (width + kLevelSetLanes - 1) / kLevelSetLanes * kLevelSetLanes;
+}
+
 // A row with one value before it and whole lanes after it, the outside copied from the edge
 // values, so the lane terms read their neighbours without checks and no field is ever padded.
 class PaddedRow {

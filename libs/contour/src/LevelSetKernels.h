@@ -4,17 +4,13 @@
 
 // The per-row work of a level-set iteration, in one version per instruction set; every version
 // gives the same bits. Rows of floats are passed by the address of their column 0 and can be read
-// from column -1 up to column laneWidth(width), the values outside the row being copies of its
-// edge values; outputs are written over laneWidth(width) columns.
+// from column -1 up to the lane width (width rounded up to whole kLevelSetLanes), the values
+// outside the row being copies of its edge values; outputs are written over the lane width.
 namespace calorix::contour {
 
-// Rows are padded to whole lanes of the widest version.
+// Rows are padded to whole lanes of the widest version. (Nothing inline with outside linkage is
+// defined here: the AVX2 source includes this header, and its copy could stand in for everyone's.)
 constexpr int kLevelSetLanes = 8;
-
-inline int laneWidth(int width)
-{
-    return (width + kLevelSetLanes - 1) / kLevelSetLanes * kLevelSetLanes;
-}
 
 // The constants of one iteration's update.
 struct LevelSetWeights {
