@@ -14,77 +14,79 @@ namespace {
 // 2i is (s[i - 1] + 3 s[i]) / 4 and column 2i + 1 is (3 s[i] + s[i + 1]) / 4; down the columns
 // likewise. The quarters are kept as integers and the sixteenths rounded once at the end.
 
-template <typename Value> cv::v_int32x4 loadWide(const Value* values);
-template <> cv::v_int32x4 loadWide(const int16_t* values)
-{
-    return cv::v_load_expand(values);
-}
-template <> cv::v_int32x4 loadWide(const uint8_t* values)
-{
-    return cv::v_reinterpret_as_s32(cv::v_load_expand_q(values));
-}
+// How the values are held on the way: 16-bit values in 32-bit lanes (sixteen times 32767 needs
+// 20 bits), bytes in 16-bit lanes (sixteen times 255 fits), twice as many to a register.
+template <typename Value> struct Sums;
+template <> struct Sums<int16_t> {
+    using Number = int32_t;
+    using Lanes = cv::v_int32x4;
+    static Lanes load(const int16_t* values) { return cv::v_load_expand(values); }
+    // Halves away from zero: (s + 8) >> 4, or (s + 7) >> 4 below 0.
+    static Lanes round(const Lanes& sixteenths) { return (sixteenths + cv::v_setall_s32(8) + (sixteenths >> 31)) >> 4; }
+    static void store(int16_t* target, const Lanes& first, const Lanes& second)
+    {
+        cv::v_store(target, cv::v_pack(first, second));
+    }
+};
+template <> struct Sums<uint8_t> {
+    using Number = uint16_t;
+    using Lanes = cv::v_uint16x8;
+    static Lanes load(const uint8_t* values) { return cv::v_load_expand(values); }
+    static Lanes round(const Lanes& sixteenths) { return (sixteenths + cv::v_setall_u16(8)) >> 4; }
+    static void store(uint8_t* target, const Lanes& first, const Lanes& second)
+    {
+        cv::v_store(target, cv::v_pack(first, second));
+    }
+};
 
-// Stores eight values, saturated (the rounded sixteenths never need it).
-void storeNarrow(int16_t* target, const cv::v_int32x4& first, const cv::v_int32x4& second)
-{
-    cv::v_store(target, cv::v_pack(first, second));
-}
-void storeNarrow(uint8_t* target, const cv::v_int32x4& first, const cv::v_int32x4& second)
-{
-    cv::v_pack_store(target, cv::v_pack_u(first, second));
-}
-
-cv::v_int32x4 triple(const cv::v_int32x4& values)
+template <typename Lanes> Lanes triple(const Lanes& values)
 {
     return (values << 1) + values;
 }
 
-// Sixteenths to the nearest integer, halves away from zero: (s + 8) >> 4, or (s + 7) >> 4 below 0.
+// The same rounding for one value.
 int32_t roundSixteenths(int32_t sixteenths)
 {
     return (sixteenths + 8 + (sixteenths >> 31)) >> 4;
 }
-cv::v_int32x4 roundSixteenths(const cv::v_int32x4& sixteenths)
-{
-    return (sixteenths + cv::v_setall_s32(8) + (sixteenths >> 31)) >> 4;
-}
 
 // One source row in quarters: even[i] and odd[i] are four times output columns 2i and 2i + 1.
-template <typename Value> void rowQuarters(const Value* row, int width, int32_t* even, int32_t* odd)
+template <typename Value, typename Number = typename Sums<Value>::Number>
+void rowQuarters(const Value* row, int width, Number* even, Number* odd)
 {
+    using Lanes = typename Sums<Value>::Lanes;
     const int last = width - 1;
     const auto quarters = [&](int i) {
         const int32_t centre = 3 * static_cast<int32_t>(row[i]);
-        even[i] = row[std::max(i - 1, 0)] + centre;
-        odd[i] = centre + row[std::min(i + 1, last)];
+        even[i] = static_cast<Number>(row[std::max(i - 1, 0)] + centre);
+        odd[i] = static_cast<Number>(centre + row[std::min(i + 1, last)]);
     };
     quarters(0);
     int i = 1;
-    constexpr int kLanes = cv::v_int32x4::nlanes;
-    // The reads reach s[i + kLanes]; the last column, whose right neighbour is itself, comes after.
-    for (; i + kLanes <= last; i += kLanes) {
-        const cv::v_int32x4 centre = triple(loadWide(row + i));
-        cv::v_store(even + i, loadWide(row + i - 1) + centre);
-        cv::v_store(odd + i, centre + loadWide(row + i + 1));
+    // The reads reach s[i + nlanes]; the last column, whose right neighbour is itself, comes after.
+    for (; i + Lanes::nlanes <= last; i += Lanes::nlanes) {
+        const Lanes centre = triple(Sums<Value>::load(row + i));
+        cv::v_store(even + i, Sums<Value>::load(row + i - 1) + centre);
+        cv::v_store(odd + i, centre + Sums<Value>::load(row + i + 1));
     }
     for (; i < width; ++i)
         quarters(i);
 }
 
 // One output row from the quarter rows weighted 1 and 3 (the nearer source row weighs 3).
-template <typename Value>
-void outputRow(const int32_t* farEven, const int32_t* farOdd, const int32_t* nearEven, const int32_t* nearOdd,
-               int width, Value* target)
+template <typename Value, typename Number = typename Sums<Value>::Number>
+void outputRow(const Number* farEven, const Number* farOdd, const Number* nearEven, const Number* nearOdd, int width,
+               Value* target)
 {
+    using Lanes = typename Sums<Value>::Lanes;
     int i = 0;
-    constexpr int kLanes = cv::v_int32x4::nlanes;
-    for (; i + kLanes <= width; i += kLanes) {
-        const cv::v_int32x4 even = roundSixteenths(cv::v_load(farEven + i) + triple(cv::v_load(nearEven + i)));
-        const cv::v_int32x4 odd = roundSixteenths(cv::v_load(farOdd + i) + triple(cv::v_load(nearOdd + i)));
-        cv::v_int32x4 first;
-        cv::v_int32x4 second;
+    for (; i + Lanes::nlanes <= width; i += Lanes::nlanes) {
+        const Lanes even = Sums<Value>::round(cv::v_load(farEven + i) + triple(cv::v_load(nearEven + i)));
+        const Lanes odd = Sums<Value>::round(cv::v_load(farOdd + i) + triple(cv::v_load(nearOdd + i)));
+        Lanes first;
+        Lanes second;
         cv::v_zip(even, odd, first, second);
-        storeNarrow(target + 2 * i, first, second);
+        Sums<Value>::store(target + 2 * i, first, second);
     }
     for (; i < width; ++i) {
         target[2 * i] = static_cast<Value>(roundSixteenths(farEven[i] + 3 * nearEven[i]));
@@ -97,7 +99,7 @@ template <typename Value> void scaleRows(const Value* in, Value* out, int width,
 {
     const size_t columns = static_cast<size_t>(width);
     // Quarter rows of source rows r - 1, r and r + 1, by r % 3.
-    std::vector<int32_t> quarters(6 * columns);
+    std::vector<typename Sums<Value>::Number> quarters(6 * columns);
     const auto even = [&](int r) { return quarters.data() + static_cast<size_t>((r + 3) % 3) * 2 * columns; };
     const auto odd = [&](int r) { return even(r) + columns; };
     const auto load = [&](int r) {
