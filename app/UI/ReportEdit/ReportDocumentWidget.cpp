@@ -147,6 +147,9 @@ void ReportDocumentWidget::setReportDocument(OrvelReportDocument* document)
     m_printCanvas->setReportPage(nullptr);
     if (isReplacement)
         emit sigSelectedPageChanged(m_currentPage);
+    // A panel bound to this widget while it showed another document reads the page set-up again:
+    // the widget it is bound to is still the same, so nothing else tells it the values changed.
+    emit sigPageAttributesChanged();
 }
 
 ReportPageCanvas* ReportDocumentWidget::createPageWidget(ReportPage* page)

@@ -11,14 +11,18 @@
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "UI/Common/DragStarter.h"
+#include "UI/Common/FileDialogs.h"
 #include "UI/Common/ProgressBox.h"
 #include "UI/FileManage/ImageListManager.h"
 #include "UI/FileManage/ImageListSearch.h"
 #include "UI/ImageAlgorithm/MyDragFileWidget.h"
+#include "UI/ReportEdit/PageAttributesWidget.h"
+#include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportFileManager.h"
+#include "UI/ReportEdit/ReportHistoryManageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 #include "UI/ReportEdit/ReportTemplatePageItem.h"
@@ -28,10 +32,12 @@
 #include "AppTestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -178,6 +184,50 @@ TEST_F(ReportEditPageTest, ReportRequestMakesOneReportPerPictureInOneBox)
     EXPECT_EQ(reportCount(*page->documentsWidget()), 3);
     EXPECT_EQ(progress.titles().size(), 1);
     EXPECT_EQ(messages.warnings().filter(QStringLiteral("can not find default page template")).size(), 1);
+}
+
+// A report reopened from the history takes the place of the untouched empty report in its tab; the
+// page panel, still bound to that tab, shows the reopened report's header, footer and page numbers.
+TEST_F(ReportEditPageTest, AReportReopenedFromTheHistoryShowsItsPageSetUpInThePanel)
+{
+    auto page = makePage();
+    ReportDocumentsWidget* documents = page->documentsWidget();
+    documents->createNewReportDocument(pictureIds(1), m_contentTemplate);
+    ReportDocumentWidget* report = documents->currentDocument();
+    report->setPageHeaderText(QStringLiteral("Substation B"));
+    report->setPageFooterText(QStringLiteral("June inspection"));
+    report->setShowPageNumber(true);
+    const QString path = folderPath(QStringLiteral("reopened.pdf"));
+    {
+        FileDialogAnswers files;
+        files.answer(path);
+        DialogAnswerer answerer;
+        answerer.ignore("ProgressBox").clickButton("btnCWBConfirm");
+        documents->saveCurrentReport();
+    }
+    ASSERT_FALSE(report->isModified());
+    QSignalSpy current(documents, &ReportDocumentsWidget::sigCurrentReportDocumentChanged);
+    documents->closeReportDocument(0);
+    ASSERT_TRUE(current.wait(2000)) << "the closed report's tab gives way to a new empty report";
+    ASSERT_TRUE(documents->currentDocument()->isNewEmptyDocument());
+
+    auto* panel = page->findChild<PageAttributesWidget*>();
+    ASSERT_NE(panel, nullptr);
+    auto* header = panel->findChild<QLineEdit*>(QStringLiteral("lineEdit_page_header"));
+    auto* footer = panel->findChild<QLineEdit*>(QStringLiteral("lineEdit_page_footer"));
+    auto* numbers = panel->findChild<QCheckBox*>(QStringLiteral("checkBox_page_number"));
+    EXPECT_TRUE(header->text().isEmpty());
+    EXPECT_FALSE(numbers->isChecked());
+
+    // As the history dialog hands over a double-clicked row.
+    emit page->findChild<ReportHistoryManageWidget*>()->signalLoadHistoryReport(path, reportCacheFileName(path));
+    ASSERT_EQ(documents->currentDocument()->getReportPath(), path);
+    EXPECT_EQ(header->text(), QStringLiteral("Substation B"));
+    EXPECT_EQ(footer->text(), QStringLiteral("June inspection"));
+    EXPECT_TRUE(numbers->isChecked());
+    // Shown, not sent back: the reopened report is untouched.
+    EXPECT_FALSE(documents->currentDocument()->isModified());
+    settle();
 }
 
 // Picks the template of id in the selection dialog that is about to run, and confirms.
