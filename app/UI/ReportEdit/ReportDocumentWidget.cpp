@@ -167,6 +167,9 @@ ReportPageCanvas* ReportDocumentWidget::createPageWidget(ReportPage* page)
     connect(canvas, &ReportPageCanvas::sigCurrentElementWidgetChanged, this,
             &ReportDocumentWidget::onSelectPageElement);
     connect(canvas, &ReportPageCanvas::sigIrImageDoubleClicked, this, &ReportDocumentWidget::sigIrImageDoubleClicked);
+    // Queued: the message box runs its own loop, which should not start inside the canvas's press.
+    connect(canvas, &ReportPageCanvas::sigPlacementRefused, this, &ReportDocumentWidget::onPlacementRefused,
+            Qt::QueuedConnection);
     return canvas;
 }
 
@@ -471,7 +474,10 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
         m_warningBox->exec();
         return;
     }
+    const int unreadable = int(imageList.size() - ids.size());
+    const int withoutPlace = qMax(0, int(ids.size()) - freeSlots);
     ids = ids.mid(0, freeSlots);
+    const int placed = int(ids.size());
     for (int index = first; index < m_pages.size() && !ids.isEmpty(); ++index) {
         ReportPageCanvas* canvas = m_pages.at(index);
         onSelectPage(index);
@@ -484,6 +490,44 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
         emit canvas->sigRefreshPageContents();
         emit canvas->sigPageContentsChanged();
     }
+    if (unreadable > 0 || withoutPlace > 0)
+        reportImportLeftOut(placed, unreadable, withoutPlace);
+}
+
+void ReportDocumentWidget::reportImportLeftOut(int placed, int unreadable, int withoutPlace)
+{
+    const char* key = "REPORT_IMPORT_IMAGE_LEFT_OUT";
+    if (unreadable == 0)
+        key = "REPORT_IMPORT_IMAGE_NO_PLACE";
+    else if (withoutPlace == 0)
+        key = "REPORT_IMPORT_IMAGE_UNREADABLE";
+    // A box of its own: the numbers stay with a box for its whole life.
+    auto* box = new CustomWarningBox(this);
+    box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box->setTextWithArgs(QLatin1String(key), placed, unreadable + withoutPlace);
+    box->exec();
+    box->deleteLater();
+}
+
+void ReportDocumentWidget::onPlacementRefused(int refusal)
+{
+    const char* key = nullptr;
+    switch (refusal) {
+    case ReportPageCanvas::RefusedOverlap:
+        key = "REPORT_PLACE_ELEMENT_OVERLAP";
+        break;
+    case ReportPageCanvas::RefusedOutsideMargins:
+        key = "REPORT_PLACE_ELEMENT_OUTSIDE";
+        break;
+    case ReportPageCanvas::RefusedArrowLimit:
+        key = "REPORT_INSERT_ARROW_LIMIT";
+        break;
+    default:
+        return;
+    }
+    m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_warningBox->setText(QLatin1String(key));
+    m_warningBox->exec();
 }
 
 void ReportDocumentWidget::undo() {}

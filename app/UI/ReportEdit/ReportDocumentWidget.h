@@ -134,6 +134,8 @@ public slots:
     // The page column's zoom: every canvas takes it; the shown one is laid out at once, the others
     // from the event loop, and every thumbnail follows.
     void onPageSizeScaleChanged(float scale);
+    // Tells the user why a click on a page placed nothing (a ReportPageWidget::PlacementRefusal).
+    void onPlacementRefused(int refusal);
 
 private:
     ReportPageCanvas* createPageWidget(class ReportPage* page);
@@ -147,6 +149,8 @@ private:
     // The export and its follow-ups for save and saveAs; recordAlways: a recent row also for a
     // report saved before.
     ReportSaveResult exportTo(const QString& reportPath, const QString& cachePath, bool recordAlways);
+    // Says how many of the chosen pictures were placed and how many were left out, and why.
+    void reportImportLeftOut(int placed, int unreadable, int withoutPlace);
 
     std::unique_ptr<Ui::ReportDocumentWidget> ui;
     QList<ReportPageCanvas*> m_pages;

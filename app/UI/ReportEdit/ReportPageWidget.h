@@ -34,6 +34,8 @@ class ReportPageWidget : public QWidget {
 
 public:
     enum State { Idle = 0, Inserting = 1, Selected = 2 };
+    // Why an insertion placed nothing, as sigPlacementRefused reports it.
+    enum PlacementRefusal { NotRefused = 0, RefusedOverlap = 1, RefusedOutsideMargins = 2, RefusedArrowLimit = 3 };
     static constexpr int kMaxArrows = 10;
 
     explicit ReportPageWidget(QWidget* parent = nullptr);
@@ -79,6 +81,9 @@ signals:
     void sigIrImageLoadError();
     void sigRefreshPageContents();
     void sigIrImageDoubleClicked(ReportElementImageWidget* widget);
+    // A click in insert mode placed nothing (refusal: a PlacementRefusal), or an arrow could not be
+    // started; insert mode stays as the rules leave it, the owner tells the user why.
+    void sigPlacementRefused(int refusal);
 
 public slots:
     void startAddReportElement(int report_element_type);
@@ -141,6 +146,8 @@ private:
     int m_state = Idle;
     int m_insertType = 0;
     bool m_placementBlocked = false;
+    // What blocks the placeholder where it is now.
+    int m_placementRefusal = NotRefused;
     bool m_rendering = false;
     QPoint m_arrowStart{-1, -1};
     QPoint m_arrowEnd{-1, -1};

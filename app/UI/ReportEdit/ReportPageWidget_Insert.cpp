@@ -66,6 +66,8 @@ void ReportPageWidget::startAddReportElement(int report_element_type)
         centrePlaceholderOn(mapFromParent(pointer));
         m_placeholder->show();
         raiseBelowArrows(m_placeholder);
+        // A click before the pointer moves (the insert started by key) must meet the same check.
+        checkPlacement();
     } else {
         m_placeholder->hide();
     }
@@ -114,7 +116,7 @@ void ReportPageWidget::checkPlacement()
     const double d = pixelScale();
     const QRect placed = m_placeholder->geometry();
     const QRectF placedPoints = ReportPixelScale::toPoints(placed, d);
-    bool blocked = false;
+    bool overlaps = false;
     for (const ReportElementRow& row : m_page->getElementRows(nullptr)) {
         const QRectF grown =
             row.rect.adjusted(-kElementGapPoints, -kElementGapPoints, kElementGapPoints, kElementGapPoints);
@@ -122,10 +124,11 @@ void ReportPageWidget::checkPlacement()
         if (overlap.isEmpty())
             continue;
         m_placeholder->addOverlapRect(ReportPixelScale::toPixels(overlap, d));
-        blocked = true;
+        overlaps = true;
     }
     const QRect content = getContentRect();
-    if (!content.contains(placed)) {
+    const bool outside = !content.contains(placed);
+    if (outside) {
         const QRect& r = placed;
         const QRect& c = content;
         if (r.left() < c.left())
@@ -139,16 +142,20 @@ void ReportPageWidget::checkPlacement()
         if (c.bottom() < r.bottom())
             m_placeholder->addOverlapRect(QRect(r.left(), std::max(c.bottom() + 1, r.top()), r.width(),
                                                 std::min(r.bottom() - c.bottom(), r.height())));
-        blocked = true;
     }
-    m_placementBlocked = blocked;
+    m_placementRefusal = overlaps ? RefusedOverlap : outside ? RefusedOutsideMargins : NotRefused;
+    m_placementBlocked = m_placementRefusal != NotRefused;
     m_placeholder->update();
 }
 
 void ReportPageWidget::placeElement()
 {
-    if (m_placementBlocked || m_page == nullptr || m_placeholder == nullptr)
+    if (m_page == nullptr || m_placeholder == nullptr)
         return;
+    if (m_placementBlocked) {
+        emit sigPlacementRefused(m_placementRefusal);
+        return;
+    }
     ReportElementBase* element = m_page->addReportElement(m_insertType);
     if (element == nullptr)
         return;
@@ -190,6 +197,7 @@ void ReportPageWidget::startArrowPlacement()
     if (arrowWidgets().size() >= kMaxArrows) {
         cancelArrowPlacement();
         emit sigStopAddReportElement();
+        emit sigPlacementRefused(RefusedArrowLimit);
         return;
     }
     // Every click has to reach the canvas while the arrow is drawn.

@@ -2400,6 +2400,18 @@
         <translation>The report could not be opened!</translation>
     </message>
     <message>
+        <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
+        <translation>Pictures placed: %1. Left out: %2, because some could not be read as radiometric pictures and the report has no more free places for infrared pictures for the others.</translation>
+    </message>
+    <message>
+        <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
+        <translation>Pictures placed: %1. Left out: %2, because the report has no more free places for infrared pictures from the shown page on. Add pages to place them.</translation>
+    </message>
+    <message>
+        <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
+        <translation>Pictures placed: %1. Left out: %2, because they could not be read as radiometric pictures.</translation>
+    </message>
+    <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
         <translation>None of the chosen pictures can be used!</translation>
     </message>
@@ -2410,6 +2422,10 @@
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
         <translation>The picture file was not found!</translation>
+    </message>
+    <message>
+        <source>REPORT_INSERT_ARROW_LIMIT</source>
+        <translation>A page holds at most 10 arrows. Delete an arrow to draw another one.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2450,6 +2466,14 @@
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
         <translation>Enter text</translation>
+    </message>
+    <message>
+        <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
+        <translation>The element cannot be placed here: it would reach past the page margins (the red part). Move it further into the page and click again.</translation>
+    </message>
+    <message>
+        <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
+        <translation>The element cannot be placed here: it would overlap another element (the red part). Move it to a free area of the page and click again.</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>

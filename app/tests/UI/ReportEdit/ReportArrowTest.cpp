@@ -148,8 +148,11 @@ TEST_F(ReportArrowCanvasTest, TheEleventhArrowIsRefusedAtOnce)
     }
     reloadCanvas();
     QSignalSpy stops(m_canvas.get(), &ReportPageWidget::sigStopAddReportElement);
+    QSignalSpy refusals(m_canvas.get(), &ReportPageWidget::sigPlacementRefused);
     m_canvas->startAddReportElement(ReportElementType::Arrow);
     EXPECT_EQ(stops.count(), 1);
+    ASSERT_EQ(refusals.count(), 1) << "the owner is told why";
+    EXPECT_EQ(refusals.at(0).at(0).toInt(), int(ReportPageWidget::RefusedArrowLimit));
     EXPECT_EQ(m_canvas->getState(), ReportPageWidget::Idle);
     EXPECT_TRUE(m_canvas->getHeaderField()->isEnabled());
 }

@@ -11,6 +11,7 @@
 
 #include "ReportCanvasTestSupport.h"
 
+#include <QCursor>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
@@ -92,12 +93,36 @@ TEST_F(ReportCanvasEditingTest, PlaceholderShowsWhereItWouldMeetElementsOrLeaveT
         EXPECT_EQ(m_canvas->isPlacementBlocked(), c.blocked) << c.where;
         EXPECT_EQ(m_canvas->getPlaceholder()->overlapRects(), c.overlaps) << c.where;
     }
-    // A blocked click places nothing and stays in insert mode.
-    hoverInsert({300, 332});
-    mouseAt(m_canvas.get(), QEvent::MouseButtonPress, {300, 332});
+    // A blocked click places nothing and stays in insert mode; it says why to the owner, who tells
+    // the user.
+    QSignalSpy refusals(m_canvas.get(), &ReportPageWidget::sigPlacementRefused);
+    const std::pair<QPoint, int> refusedClicks[] = {{{300, 332}, ReportPageWidget::RefusedOverlap},
+                                                    {{150, 500}, ReportPageWidget::RefusedOutsideMargins}};
+    for (const auto& [point, refusal] : refusedClicks) {
+        hoverInsert(point);
+        mouseAt(m_canvas.get(), QEvent::MouseButtonPress, point);
+        ASSERT_FALSE(refusals.isEmpty());
+        EXPECT_EQ(refusals.takeFirst().at(0).toInt(), refusal) << point.x() << "," << point.y();
+    }
     EXPECT_EQ(m_page->getElements().size(), 1);
     EXPECT_EQ(m_canvas->getState(), ReportPageWidget::Inserting);
     EXPECT_TRUE(m_signals.isEmpty());
+}
+
+TEST_F(ReportCanvasEditingTest, AnInsertStartedOverAnElementIsCheckedBeforeTheFirstMove)
+{
+    addElement(ReportElementType::Text, QRectF(200, 300, 150, 150)); // pixels (266, 400)-(465, 599)
+    reloadCanvas();
+    m_canvas->resize(m_canvas->size());
+    m_canvas->show();
+    // The pointer rests over the element when the insert starts (by its key, say).
+    QCursor::setPos(m_canvas->mapToGlobal(QPoint(360, 500)));
+    m_canvas->startAddReportElement(ReportElementType::Table);
+    if (m_canvas->getPlaceholder()->isHidden())
+        GTEST_SKIP() << "the platform does not move the pointer";
+    EXPECT_TRUE(m_canvas->isPlacementBlocked());
+    mouseAt(m_canvas.get(), QEvent::MouseButtonPress, {360, 500});
+    EXPECT_EQ(m_page->getElements().size(), 1);
 }
 
 TEST_F(ReportCanvasEditingTest, PlacingGivesTheWidgetKindAndAnnouncesItInOrder)

@@ -3,7 +3,9 @@
 
 #include "ReportEditTestSupport.h"
 
+#include "Common/Translator.h"
 #include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/ReportElementArrow.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -253,7 +256,12 @@ TEST_F(ReportDocumentWidgetTest, ImportFillsFreeSlotsFromTheCurrentPageOn)
         const QStringList paths = picturePaths(count);
         for (const QString& path : paths)
             names << QFileInfo(path).fileName();
+        // The two that find no place are left out, and the user is told.
+        DialogAnswerer answerer;
+        if (count > 3)
+            answerer.clickButton("btnCWBConfirm");
         m_widget->importImage(paths);
+        EXPECT_EQ(answerer.seen().size(), count > 3 ? 1 : 0);
         EXPECT_EQ(slotNames(0), (QStringList{"", ""}));
         EXPECT_EQ(slotNames(1), (QStringList{taken, names.at(0)}));
         EXPECT_EQ(slotNames(2), (QStringList{names.at(1), names.at(2)}));
@@ -283,6 +291,117 @@ TEST_F(ReportDocumentWidgetTest, ImportWarnsAboutNoSlotAndNoRadiometricPicture)
     settle();
     // The unreadable picture left the registry again.
     EXPECT_EQ(ImageManagement::instance()->getImageMap().size(), 0);
+}
+
+// Pictures that find no place, and pictures that cannot be read, are left out as before, but the
+// user is told how many were placed and how many were left out.
+TEST_F(ReportDocumentWidgetTest, ImportSaysHowManyPicturesWerePlacedAndLeftOut)
+{
+    // In the program's words, so that the numbers are seen standing in them.
+    struct English {
+        English() { Translator::instance().loadLanguage(QStringLiteral("english")); }
+        ~English() { Translator::instance().loadLanguage(QStringLiteral("none")); }
+    } english;
+    const QString text = folderPath(QStringLiteral("IRI_text.jpg"));
+    ASSERT_TRUE(reporttest::writeBytes(text, "not a picture"));
+    struct Case {
+        const char* name;
+        int pictures;
+        int unreadable;
+        int taken;       // of the two slots of the content page
+        const char* key; // null: no message
+        int placed;
+        int leftOut;
+    };
+    const Case cases[] = {
+        {"3 pictures, 1 free slot", 3, 0, 1, "REPORT_IMPORT_IMAGE_NO_PLACE", 1, 2},
+        {"1 picture and 1 unreadable, 2 slots", 1, 1, 0, "REPORT_IMPORT_IMAGE_UNREADABLE", 1, 1},
+        {"2 pictures and 1 unreadable, 1 slot", 2, 1, 1, "REPORT_IMPORT_IMAGE_LEFT_OUT", 1, 2},
+        {"2 pictures, 2 slots", 2, 0, 0, nullptr, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_widget->setReportDocument(nullptr);
+        m_document = std::make_unique<OrvelReportDocument>();
+        m_widget->setReportDocument(m_document.get());
+        m_widget->addTemplatePage(m_contentTemplate);
+        if (c.taken > 0) {
+            ReportElementImage* slot = pageAt(0)->getImageElements(ReportElementType::IrImage).at(0);
+            slot->setImageId(registered(picturePaths(1).at(0), false)->getImageId());
+        }
+        QStringList chosen = picturePaths(c.pictures);
+        for (int i = 0; i < c.unreadable; ++i)
+            chosen.insert(0, text);
+        DialogAnswerer answerer;
+        answerer.clickButton("btnCWBConfirm");
+        m_widget->importImage(chosen);
+        int filled = 0;
+        for (const QString& name : slotNames(0))
+            filled += name.isEmpty() ? 0 : 1;
+        EXPECT_EQ(filled, c.taken + c.placed);
+        if (!c.key) {
+            EXPECT_TRUE(answerer.seen().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(answerer.seen().size(), 1);
+        const QString shown = answerer.seen().at(0).text("labelCWBText");
+        EXPECT_EQ(shown, translateKey(c.key).arg(c.placed).arg(c.leftOut));
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Pictures placed: %1. Left out: %2").arg(c.placed).arg(c.leftOut)))
+            << shown.toStdString();
+        EXPECT_EQ(answerer.seen().at(0).text("labelCWBTitle"), translateKey("PUBLIC_MODULE_MESSAGE_TIPS"));
+    }
+    settle();
+}
+
+// A click that places nothing, and an eleventh arrow, are answered with a message naming why.
+TEST_F(ReportDocumentWidgetTest, RefusedPlacementsTellTheUserWhy)
+{
+    m_widget->resize(1000, 700);
+    m_widget->show();
+    ReportPageCanvas* canvas = m_widget->currentPage();
+    ASSERT_NE(canvas, nullptr);
+    // The empty report's page holds elements; find one to collide with.
+    ReportPage* page = canvas->getReportPage();
+    ASSERT_FALSE(page->getElementRows(nullptr).isEmpty());
+    const QRectF element = page->getElementRows(nullptr).first().rect;
+    const double d = 4.0 / 3.0;
+    const QPoint onElement(int(element.center().x() * d), int(element.center().y() * d));
+
+    DialogAnswerer answerer;
+    answerer.clickButton("btnCWBConfirm").clickButton("btnCWBConfirm");
+    const auto clickWhileInserting = [this](const QPoint& point) {
+        ReportPageCanvas* shown = m_widget->currentPage();
+        QMouseEvent move(QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(shown, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(shown, &press);
+    };
+    m_widget->startAddReportElement(ReportElementType::Text);
+    clickWhileInserting(onElement);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 1, 2000);
+    EXPECT_EQ(canvas->getState(), ReportPageCanvas::Inserting) << "the user may still place it elsewhere";
+    // On an empty page, half over the left margin.
+    m_widget->addEmptyReportPage();
+    m_widget->startAddReportElement(ReportElementType::Text);
+    clickWhileInserting(QPoint(m_widget->currentPage()->getContentRect().left() + 10, 500));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 0, 2000);
+    ASSERT_EQ(answerer.seen().size(), 2);
+    EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("REPORT_PLACE_ELEMENT_OVERLAP"));
+    EXPECT_EQ(answerer.seen().at(1).text("labelCWBText"), translateKey("REPORT_PLACE_ELEMENT_OUTSIDE"));
+    EXPECT_EQ(m_widget->currentPage()->getReportPage()->getElements().size(), 0);
+
+    // The eleventh arrow of a page.
+    for (int i = 0; i < ReportPageCanvas::kMaxArrows; ++i) {
+        auto* arrow = static_cast<ReportElementArrow*>(
+            m_widget->currentPage()->getReportPage()->addReportElement(ReportElementType::Arrow));
+        arrow->setPositions(QPointF(150, 100 + 40 * i), QPointF(300, 100 + 40 * i));
+    }
+    m_widget->currentPage()->setReportPage(m_widget->currentPage()->getReportPage());
+    answerer.clickButton("btnCWBConfirm");
+    m_widget->startAddReportElement(ReportElementType::Arrow);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 0, 2000);
+    ASSERT_EQ(answerer.seen().size(), 3);
+    EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("REPORT_INSERT_ARROW_LIMIT"));
 }
 
 TEST_F(ReportDocumentWidgetTest, DeletingTheCurrentPageWithRelayoutsAndGrabsQueued)
