@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace displayhelpers {
@@ -36,6 +37,40 @@ void setElidedText(QAbstractButton* button, const QString& text, int width)
     button->ensurePolished();
     button->setText(getElidedText(button->font(), text, width));
     button->setToolTip(text);
+}
+
+namespace displayhelpers {
+
+template <typename TextWidget>
+int fitWidgetText(TextWidget* widget, const QString& text, int minimumWidth, int roomWidth)
+{
+    widget->ensurePolished();
+    widget->setText(text);
+    int needed = widget->sizeHint().width();
+    if (needed > roomWidth) {
+        // What the widget adds around its text (indicator, padding) keeps its room; the text gives way.
+        const int around = needed - QFontMetrics(widget->font()).horizontalAdvance(text);
+        widget->setText(getElidedText(widget->font(), text, roomWidth - around));
+        needed = roomWidth;
+    }
+    const int width = std::max(minimumWidth, needed);
+    widget->setMaximumWidth(std::max(widget->maximumWidth(), width));
+    widget->setMinimumWidth(width);
+    widget->setToolTip(text);
+    widget->setAccessibleName(text);
+    return width;
+}
+
+} // namespace displayhelpers
+
+int fitText(QLabel* label, const QString& text, int minimumWidth, int roomWidth)
+{
+    return displayhelpers::fitWidgetText(label, text, minimumWidth, roomWidth);
+}
+
+int fitText(QAbstractButton* button, const QString& text, int minimumWidth, int roomWidth)
+{
+    return displayhelpers::fitWidgetText(button, text, minimumWidth, roomWidth);
 }
 
 void toggleFoldedFrame(bool* expanded, QWidget* functionFrame, QAbstractButton* foldButton)

@@ -23,6 +23,15 @@ QString getElidedText(const QFont& font, const QString& text, int width);
 void setElidedText(QLabel* label, const QString& text, int width);
 void setElidedText(QAbstractButton* button, const QString& text, int width);
 
+// Shows text whole: the label or button (after its style sheet applied) gets the width the whole
+// text needs as its minimum, never less than minimumWidth, and its maximum is raised to that where it
+// was lower, so a widget of fixed width grows just as far as its text needs. Only a text that needs
+// more than roomWidth is elided, at its right end, to fit that. The whole text is always the tool tip
+// and the accessible name. Returns the minimum width set. roomWidth defaults to QWIDGETSIZE_MAX (no
+// limit). GUI thread.
+int fitText(QLabel* label, const QString& text, int minimumWidth, int roomWidth = 16777215);
+int fitText(QAbstractButton* button, const QString& text, int minimumWidth, int roomWidth = 16777215);
+
 // The fold button of a side-panel bar: while expanded, hides the function frame, checks the button
 // and clears expanded; while folded, shows the frame, unchecks the button and sets expanded.
 void toggleFoldedFrame(bool* expanded, QWidget* functionFrame, QAbstractButton* foldButton);

@@ -11,8 +11,23 @@
 
 #include "ui_DiagramAttributesWidget.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QListView>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace diagramattributes {
+
+// The form's label width; a list narrower than this no longer shows an object's name whole.
+constexpr int kLabelWidth = 84;
+constexpr int kListMinimumWidth = 90;
+// Before the panel is laid out it counts as this wide.
+constexpr int kNarrowestPanel = 200;
+
+} // namespace diagramattributes
 
 DiagramAttributesWidget::DiagramAttributesWidget(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::DiagramAttributesWidget>()),
@@ -23,7 +38,8 @@ DiagramAttributesWidget::DiagramAttributesWidget(QWidget* parent)
     onLanguageChanged();
     ui->comboBox_related_image->setView(new QListView(ui->comboBox_related_image));
     ui->comboBox_analyze_object->setView(new QListView(ui->comboBox_analyze_object));
-    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &DiagramAttributesWidget::onLanguageChanged);
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this,
+            &DiagramAttributesWidget::onLanguageChanged);
     connect(ui->btnFold, &QPushButton::clicked, ui->widget_content, &QWidget::setHidden);
 }
 
@@ -35,10 +51,34 @@ DiagramAttributesWidget::~DiagramAttributesWidget()
 void DiagramAttributesWidget::onLanguageChanged()
 {
     ui->label_title->setText(translateKey("REPORT_ATTRIBUTES_CHART_PARAMS"));
-    setElidedText(ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE"),
-                  ui->label_related_image->minimumWidth());
-    setElidedText(ui->label_analyze_object, translateKey("REPORT_ATTRIBUTES_ANALYZE_OBJECT"),
-                  ui->label_analyze_object->minimumWidth());
+    fitTexts();
+}
+
+void DiagramAttributesWidget::fitTexts()
+{
+    using namespace diagramattributes;
+    // The labels take what their texts need of the row and share it, so the lists line up; the
+    // lists, which show short object names, take the rest.
+    const QMargins margins = ui->widget_content->layout()->contentsMargins();
+    const int row = std::max(width(), kNarrowestPanel) - margins.left() - margins.right();
+    const int room = row - kListMinimumWidth;
+    const int picture =
+        fitText(ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE"), kLabelWidth, room);
+    const int object =
+        fitText(ui->label_analyze_object, translateKey("REPORT_ATTRIBUTES_ANALYZE_OBJECT"), kLabelWidth, room);
+    for (QLabel* label : {ui->label_related_image, ui->label_analyze_object}) {
+        label->setMaximumWidth(std::max(label->maximumWidth(), std::max(picture, object)));
+        label->setMinimumWidth(std::max(picture, object));
+    }
+    ui->comboBox_related_image->setMinimumWidth(kListMinimumWidth);
+    ui->comboBox_analyze_object->setMinimumWidth(kListMinimumWidth);
+}
+
+void DiagramAttributesWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitTexts();
 }
 
 void DiagramAttributesWidget::connectElementSignals(AttributePanelBinding& binding)

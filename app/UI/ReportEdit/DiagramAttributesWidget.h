@@ -34,8 +34,14 @@ public slots:
     void setRelatedElementId(QString element_id);
     void setRelatedObject(QString object_id);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void onLanguageChanged();
+    // The labels' texts whole where the panel's width allows, elided (with the whole text as tool tip
+    // and accessible name) where it does not.
+    void fitTexts();
     void connectElementSignals(AttributePanelBinding& binding);
     void fillFromElement();
     // Lists the objects of the related picture that suit the chart and selects the element's.

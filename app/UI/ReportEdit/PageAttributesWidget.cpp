@@ -12,7 +12,29 @@
 #include "ui_PageAttributesWidget.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace pageattributes {
+
+// The form's widths: the margin labels, the sliders, the logo buttons and the position buttons.
+constexpr int kLabelWidth = 60;
+constexpr int kSliderWidth = 150;
+constexpr int kLogoButtonWidth = 90;
+constexpr int kPositionWidth = 60;
+// A slider shorter than this is hard to set; its label gets the rest of the row.
+constexpr int kSliderMinimumWidth = 80;
+constexpr int kSliderSpacing = 6;
+constexpr int kLogoButtonsSpacing = 10;
+// Before the panel is laid out it counts as this wide.
+constexpr int kNarrowestPanel = 200;
+
+} // namespace pageattributes
 
 PageAttributesWidget::PageAttributesWidget(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::PageAttributesWidget>())
@@ -55,30 +77,61 @@ void PageAttributesWidget::updateWidgetsText()
 {
     ui->label_title->setText(translateKey("REPORT_ATTRIBUTES_PAGE_PARAMS"));
     ui->label_page_margin->setText(translateKey("REPORT_ATTRIBUTES_PAGE_MARGIN"));
-    setElidedText(ui->label_horizon_margin, translateKey("REPORT_ATTRIBUTES_HORIZEN_MARGIN"),
-                  ui->label_horizon_margin->minimumWidth());
-    setElidedText(ui->label_vertical_margin, translateKey("REPORT_ATTRIBUTES_VERTICAL_MARGIN"),
-                  ui->label_vertical_margin->minimumWidth());
-    setElidedText(ui->label_logo_pos, translateKey("REPORT_ATTRIBUTES_LOGO_POSITION"), ui->label_logo_pos->minimumWidth());
-    setElidedText(ui->checkBox_enable_logo, translateKey("SETTING_PAGE_REPORT_DEFAULT_LOGO"),
-                  ui->checkBox_enable_logo->minimumWidth() - 20);
-    setElidedText(ui->btn_open_logo, translateKey("REPORT_ATTRIBUTES_INSERT_LOGO"), ui->btn_open_logo->minimumWidth());
-    // An edition without a default logo offers to clear the logo instead.
-    const bool hasDefaultLogo = !ReportBuilder::defaultLogoResource(ConfigInfo::getVersionType()).isEmpty();
-    setElidedText(ui->btn_default_logo,
-                  translateKey(hasDefaultLogo ? "REPORT_ATTRIBUTES_LOGO_DEFAULT" : "REPORT_ATTRIBUTES_LOGO_DUMMY"),
-                  ui->btn_default_logo->minimumWidth());
-    setElidedText(ui->btn_left, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"), ui->btn_left->minimumWidth() - 26);
-    setElidedText(ui->btn_center, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), ui->btn_center->minimumWidth() - 26);
-    setElidedText(ui->btn_right, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), ui->btn_right->minimumWidth() - 26);
     ui->label_page_header->setText(translateKey("REPORT_ATTRIBUTES_ADD_PAGE_HEADER"));
     ui->label_page_footer->setText(translateKey("REPORT_ATTRIBUTES_ADD_PAGE_FOOTER"));
-    ui->checkBox_page_number->setText(translateKey("REPORT_ATTRIBUTES_ADD_PAGE_NUMBER"));
-    ui->checkBox_page_number->setToolTip(ui->checkBox_page_number->text());
     ui->lineEdit_page_header->setAccessibleName(ui->label_page_header->text());
     ui->lineEdit_page_footer->setAccessibleName(ui->label_page_footer->text());
     ui->slider_horizon_margin->setAccessibleName(translateKey("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));
     ui->slider_vertical_margin->setAccessibleName(translateKey("REPORT_ATTRIBUTES_VERTICAL_MARGIN"));
+    fitTexts();
+}
+
+void PageAttributesWidget::fitTexts()
+{
+    using namespace pageattributes;
+    // The rows are as wide as the panel less the content's side margins.
+    const QMargins margins = ui->widget_content->layout()->contentsMargins();
+    const int row = std::max(width(), kNarrowestPanel) - margins.left() - margins.right();
+
+    // The margin labels share one width so that the two sliders line up; the sliders take the rest.
+    const int labelRoom = row - kSliderSpacing - kSliderMinimumWidth;
+    const int horizon =
+        fitText(ui->label_horizon_margin, translateKey("REPORT_ATTRIBUTES_HORIZEN_MARGIN"), kLabelWidth, labelRoom);
+    const int vertical =
+        fitText(ui->label_vertical_margin, translateKey("REPORT_ATTRIBUTES_VERTICAL_MARGIN"), kLabelWidth, labelRoom);
+    for (QLabel* label : {ui->label_horizon_margin, ui->label_vertical_margin}) {
+        label->setMaximumWidth(std::max(label->maximumWidth(), std::max(horizon, vertical)));
+        label->setMinimumWidth(std::max(horizon, vertical));
+    }
+    for (QSlider* slider : {ui->slider_horizon_margin, ui->slider_vertical_margin}) {
+        slider->setMinimumWidth(kSliderMinimumWidth);
+        slider->setMaximumWidth(kSliderWidth);
+    }
+
+    fitText(ui->label_logo_pos, translateKey("REPORT_ATTRIBUTES_LOGO_POSITION"), 0, row);
+    fitText(ui->checkBox_enable_logo, translateKey("SETTING_PAGE_REPORT_DEFAULT_LOGO"), 0, row);
+    fitText(ui->checkBox_page_number, translateKey("REPORT_ATTRIBUTES_ADD_PAGE_NUMBER"), 0, row);
+    // Beside the logo preview and its gap.
+    const int buttonRoom = row - ui->label_logo_image->width() - kLogoButtonsSpacing;
+    fitText(ui->btn_open_logo, translateKey("REPORT_ATTRIBUTES_INSERT_LOGO"), kLogoButtonWidth, buttonRoom);
+    // An edition without a default logo offers to clear the logo instead.
+    const bool hasDefaultLogo = !ReportBuilder::defaultLogoResource(ConfigInfo::getVersionType()).isEmpty();
+    fitText(ui->btn_default_logo,
+            translateKey(hasDefaultLogo ? "REPORT_ATTRIBUTES_LOGO_DEFAULT" : "REPORT_ATTRIBUTES_LOGO_DUMMY"),
+            kLogoButtonWidth, buttonRoom);
+    // The three positions share the row.
+    const int positionRoom = row / 3;
+    fitText(ui->btn_left, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"), kPositionWidth, positionRoom);
+    fitText(ui->btn_center, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), kPositionWidth, positionRoom);
+    fitText(ui->btn_right, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), kPositionWidth, positionRoom);
+}
+
+void PageAttributesWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A scroll bar beside the panel, or a narrower panel, leaves the rows less room.
+    if (event->size().width() != event->oldSize().width())
+        fitTexts();
 }
 
 void PageAttributesWidget::setCurrentEditDocument(ReportDocumentWidget* widget)

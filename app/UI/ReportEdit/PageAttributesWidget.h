@@ -48,8 +48,14 @@ public slots:
     void onDefaultLogoImage();
     void updatePageAttributes();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showLogo(const QImage& logo);
+    // Texts whole where the panel's width allows, elided (with the whole text as tool tip and
+    // accessible name) where it does not.
+    void fitTexts();
 
     std::unique_ptr<Ui::PageAttributesWidget> ui;
     QPixmap m_placeholder;

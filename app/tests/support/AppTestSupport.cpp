@@ -1,7 +1,12 @@
 #include "AppTestSupport.h"
 
+#include "Common/AppResources.h"
+#include "Common/Translator.h"
+#include "Startup/FontsAndStyle.h"
+
 #include "calorix/testsupport/TempDir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -112,6 +117,22 @@ QString MarkingTranslator::translate(const char* context, const char* sourceText
 QString MarkingTranslator::marked(const QString& key)
 {
     return QLatin1Char('[') + key + QLatin1Char(']');
+}
+
+ProgramLookInEnglish::ProgramLookInEnglish() : m_font(QApplication::font())
+{
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    initAppResources();
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    loadFonts(QString());
+    loadStyleSheet();
+}
+
+ProgramLookInEnglish::~ProgramLookInEnglish()
+{
+    qApp->setStyleSheet(QString());
+    Translator::instance().loadLanguage(QStringLiteral("none"));
+    QApplication::setFont(m_font);
 }
 
 QByteArray readFile(const QString& path)

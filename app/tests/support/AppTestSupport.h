@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -59,6 +60,22 @@ public:
 
     // The text a key shows in this language.
     static QString marked(const QString& key);
+};
+
+// The program's look while it lives: its resources, English texts, fonts and style sheet, and the
+// application font the program gets on X11 without a desktop's settings (9-point "Sans Serif"; the
+// offscreen platform of the tests would give 12 points), so that a test measures texts as the
+// program shows them. Afterwards the font is restored, the style sheet cleared and no language is
+// installed (the font files stay registered).
+class ProgramLookInEnglish {
+public:
+    ProgramLookInEnglish();
+    ~ProgramLookInEnglish();
+    ProgramLookInEnglish(const ProgramLookInEnglish&) = delete;
+    ProgramLookInEnglish& operator=(const ProgramLookInEnglish&) = delete;
+
+private:
+    QFont m_font;
 };
 
 // Reads a whole file; empty when it cannot be read.

@@ -1,6 +1,12 @@
 #include "UI/Common/DisplayHelpers.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +19,60 @@ TEST(DisplayHelpers, ElidedTextFitsOrStaysWhole)
     EXPECT_LT(elided.size(), text.size());
     EXPECT_TRUE(elided.endsWith(QChar(0x2026))) << elided.toStdString();
     EXPECT_EQ(getElidedText(font, text, 0), text) << "nothing fits: the text stays whole";
+}
+
+// A label, a check box and a button of the form's fixed width 60: a short text keeps the form's
+// width, a longer one widens the widget to show it whole, and only a text past the room is elided;
+// the whole text is always the tip and the accessible name.
+TEST(DisplayHelpers, FittedTextsAreWholeUnlessPastTheirRoom)
+{
+    const QString shortText = QStringLiteral("Left");
+    const QString longText = QStringLiteral("Horizontal margin of the report page");
+    struct Case {
+        const char* name;
+        QString text;
+        int room;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"short", shortText, 400, true},
+        {"long, with room", longText, 400, true},
+        {"long, past the room", longText, 100, false},
+    };
+    const auto check = [](QWidget* widget, const Case& c, int fitted, const QString& shown) {
+        SCOPED_TRACE(std::string(widget->metaObject()->className()) + " " + c.name);
+        EXPECT_EQ(shown == c.text, c.whole) << shown.toStdString();
+        if (!c.whole) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        }
+        EXPECT_EQ(widget->toolTip(), c.text);
+        EXPECT_EQ(widget->accessibleName(), c.text);
+        EXPECT_EQ(widget->minimumWidth(), fitted);
+        EXPECT_GE(widget->maximumWidth(), fitted);
+        EXPECT_GE(fitted, 60) << "never below the form's width";
+        EXPECT_LE(fitted, std::max(60, c.room));
+        // A whole text gets all the width it asks for.
+        if (c.whole) {
+            EXPECT_GE(fitted, widget->sizeHint().width());
+        }
+    };
+    for (const Case& c : cases) {
+        QLabel label;
+        label.setFixedWidth(60);
+        const int labelWidth = fitText(&label, c.text, 60, c.room);
+        check(&label, c, labelWidth, label.text());
+        QCheckBox box;
+        box.setFixedWidth(60);
+        const int boxWidth = fitText(&box, c.text, 60, c.room);
+        check(&box, c, boxWidth, box.text());
+        QPushButton button;
+        button.setFixedWidth(60);
+        const int buttonWidth = fitText(&button, c.text, 60, c.room);
+        check(&button, c, buttonWidth, button.text());
+        if (c.text == shortText) {
+            EXPECT_EQ(labelWidth, 60) << "a short text keeps the form's width";
+        }
+    }
 }
 
 TEST(DisplayHelpers, GeometryAndDigitHelpers)

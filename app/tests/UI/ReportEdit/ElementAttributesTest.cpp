@@ -4,6 +4,8 @@
 
 #include "AttributePanelTestSupport.h"
 
+#include "AppTestSupport.h"
+#include "Common/TranslateKey.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportElementText.h"
 #include "ReportDocument/ReportPage.h"
@@ -15,7 +17,9 @@
 #include "UI/ReportEdit/ReportIrImagesComboBox.h"
 #include "UI/ReportEdit/TextAttributesWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -172,6 +176,25 @@ TEST_F(ElementAttributesTest, ChartPanelListsTheObjectsThatSuitTheChart)
     EXPECT_EQ(objects->currentText(), QStringLiteral("L1"));
     EXPECT_EQ(second->getRelatedAnalyzeObject(), QStringLiteral("R1"));
     EXPECT_EQ(writes(), 0);
+}
+
+// In English at the side panel's width, the chart section's labels show whole and line up; the
+// lists take the rest of the row.
+TEST_F(ElementAttributesTest, ChartPanelLabelsShowWhole)
+{
+    const calorix::apptest::ProgramLookInEnglish look;
+    DiagramAttributesWidget panel;
+    panel.setFixedWidth(244);
+    panel.show();
+    QApplication::processEvents();
+    auto* object = child<QLabel>(panel, "label_analyze_object");
+    auto* picture = child<QLabel>(panel, "label_related_image");
+    EXPECT_EQ(object->text(), translateKey("REPORT_ATTRIBUTES_ANALYZE_OBJECT"));
+    EXPECT_EQ(object->accessibleName(), object->text());
+    EXPECT_EQ(picture->text(), translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE"));
+    EXPECT_EQ(object->width(), picture->width());
+    auto* list = child<QComboBox>(panel, "comboBox_analyze_object");
+    EXPECT_LE(list->mapTo(&panel, QPoint(list->width(), 0)).x(), 244);
 }
 
 TEST_F(ElementAttributesTest, ChartKeepsItsObjectNameAcrossPictures)

@@ -3,11 +3,13 @@
 
 #include "ReportEditTestSupport.h"
 
+#include "AppTestSupport.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +144,56 @@ TEST_F(PageAttributesTest, LogoSwitchPositionAndRefusedFiles)
     child<QCheckBox>(panel, "checkBox_enable_logo")->click();
     child<QRadioButton>(panel, "btn_right")->click();
     EXPECT_EQ(m_widgets[0]->headerLogoPosition(), 2);
+}
+
+// In English at the side panel's width every text of the panel shows whole; a narrower panel (a
+// scroll bar beside it, say) elides the margin labels but leaves the sliders their room, and every
+// elided text keeps its whole text as tip and accessible name.
+TEST_F(PageAttributesTest, TextsShowWholeAtThePanelsWidth)
+{
+    const calorix::apptest::ProgramLookInEnglish look;
+    PageAttributesWidget panel;
+    panel.setCurrentEditDocument(m_widgets[0].get());
+    const std::pair<const char*, const char*> fitted[] = {
+        {"label_horizon_margin", "REPORT_ATTRIBUTES_HORIZEN_MARGIN"},
+        {"label_vertical_margin", "REPORT_ATTRIBUTES_VERTICAL_MARGIN"},
+        {"label_logo_pos", "REPORT_ATTRIBUTES_LOGO_POSITION"},
+        {"checkBox_enable_logo", "SETTING_PAGE_REPORT_DEFAULT_LOGO"},
+        {"checkBox_page_number", "REPORT_ATTRIBUTES_ADD_PAGE_NUMBER"},
+        {"btn_open_logo", "REPORT_ATTRIBUTES_INSERT_LOGO"},
+        {"btn_default_logo", "REPORT_ATTRIBUTES_LOGO_DEFAULT"},
+        {"btn_left", "REPORT_ATTRIBUTES_ALIGNMENT_LEFT"},
+        {"btn_center", "REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"},
+        {"btn_right", "REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"},
+    };
+    const auto shown = [&panel](const char* name) {
+        QWidget* widget = child<QWidget>(panel, name);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        return qobject_cast<QAbstractButton*>(widget)->text();
+    };
+    // The page gives the side panel 244 pixels.
+    panel.setFixedWidth(244);
+    panel.show();
+    QApplication::processEvents();
+    for (const auto& [name, key] : fitted) {
+        EXPECT_EQ(shown(name), translateKey(key)) << name;
+        EXPECT_EQ(child<QWidget>(panel, name)->toolTip(), translateKey(key)) << name;
+        EXPECT_EQ(child<QWidget>(panel, name)->accessibleName(), translateKey(key)) << name;
+        EXPECT_LE(child<QWidget>(panel, name)->x() + child<QWidget>(panel, name)->width(), 244) << name;
+    }
+    EXPECT_EQ(child<QLabel>(panel, "label_horizon_margin")->width(),
+              child<QLabel>(panel, "label_vertical_margin")->width())
+        << "the two sliders line up";
+
+    panel.setFixedWidth(150);
+    QApplication::processEvents();
+    auto* horizon = child<QLabel>(panel, "label_horizon_margin");
+    EXPECT_NE(horizon->text(), translateKey("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));
+    EXPECT_TRUE(horizon->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(horizon->toolTip(), translateKey("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));
+    EXPECT_EQ(horizon->accessibleName(), translateKey("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));
+    EXPECT_GE(child<QSlider>(panel, "slider_horizon_margin")->width(), 80);
 }
 
 TEST_F(PageAttributesTest, EditionsWithoutADefaultLogoOfferToClearIt)
