@@ -11,7 +11,7 @@ Invariants checked before anything is written:
   - every hotkey table has 13 rows (function rows, then filler rows of two empty labels), and
     34 key cells in all, five of them disabled;
   - no object name occurs twice in the whole form;
-  - the picture grid has no cell starting at column 4, 6 or 7.
+  - the picture grid's cells each have a place of their own within its three columns.
 
 The dialog's table of setting rows (app/UI/SettingsPage/SettingRows.cpp) names the same cells and
 pages; the form test checks that both agree.
@@ -34,25 +34,28 @@ ROW_SIZE = (245, 30)
 # --- report page ---------------------------------------------------------------------------------
 
 # Picture grid cells in creation (and so focus) order: check box, row, column, row span, column
-# span, cell layout, wrapping widget (or None), check box size rule.
+# span, cell layout, wrapping widget (or None), check box size rule. Three columns of whole texts,
+# read down: the report and the picture's identity, then its values, then the transmission of the
+# scene; four columns of whole texts would not fit the box.
 DEFAULT_BOX = ("height", 18, 120)
+PICTURE_COLUMNS = 3
 PICTURE_CELLS = [
-    ("checkBReportDate", 0, 1, 1, 1, "horizontalLayout_16", None, DEFAULT_BOX),
-    ("checkBReportTime", 0, 2, 1, 3, "horizontalLayout_17", None, DEFAULT_BOX),
-    ("checkBPicFileName", 0, 0, 1, 1, "horizontalLayout_14", None, DEFAULT_BOX),
-    ("checkBPicDistance", 2, 0, 1, 1, "horizontalLayout_29", None, DEFAULT_BOX),
-    ("checkBPicMaxT", 2, 1, 1, 1, "horizontalLayout_31", None, DEFAULT_BOX),
-    ("checkBPicTime", 1, 0, 1, 1, "horizontalLayout_26", None, DEFAULT_BOX),
-    ("checkBPicDate", 0, 5, 1, 3, "horizontalLayout_15", None, DEFAULT_BOX),
-    ("checkBPicMinT", 2, 2, 1, 3, "horizontalLayout_35", None, DEFAULT_BOX),
-    ("checkBPicAvgT", 2, 5, 1, 3, "horizontalLayout_32", None, DEFAULT_BOX),
-    ("checkBPicOpticalTrans", 3, 0, 1, 1, "horizontalLayout_33", None, ("width", 100)),
-    ("checkBPicDevType", 1, 1, 1, 2, "horizontalLayout_27", None, DEFAULT_BOX),
-    ("checkBPicRelativeHumidy", 1, 3, 1, 1, "horizontalLayout_28", None, DEFAULT_BOX),
-    ("checkBPicEmiss", 1, 5, 1, 1, "horizontalLayout_34", None, DEFAULT_BOX),
-    ("checkBPicReflectTemp", 3, 1, 1, 1, "horizontalLayout_9", ("widget", None), ("width", 120)),
-    ("checkBPicAtmosphericTrans", 3, 3, 1, 1, "horizontalLayout_18", ("widget_2", None), ("width", 120)),
-    ("checkBPicGPS", 3, 5, 1, 1, "horizontalLayout_19", ("widget_3", 120), DEFAULT_BOX),
+    ("checkBReportDate", 0, 0, 1, 1, "horizontalLayout_16", None, DEFAULT_BOX),
+    ("checkBReportTime", 1, 0, 1, 1, "horizontalLayout_17", None, DEFAULT_BOX),
+    ("checkBPicFileName", 2, 0, 1, 1, "horizontalLayout_14", None, DEFAULT_BOX),
+    ("checkBPicDate", 3, 0, 1, 1, "horizontalLayout_15", None, DEFAULT_BOX),
+    ("checkBPicTime", 4, 0, 1, 1, "horizontalLayout_26", None, DEFAULT_BOX),
+    ("checkBPicGPS", 5, 0, 1, 1, "horizontalLayout_19", ("widget_3", 120), DEFAULT_BOX),
+    ("checkBPicDevType", 0, 1, 1, 1, "horizontalLayout_27", None, DEFAULT_BOX),
+    ("checkBPicMaxT", 1, 1, 1, 1, "horizontalLayout_31", None, DEFAULT_BOX),
+    ("checkBPicMinT", 2, 1, 1, 1, "horizontalLayout_35", None, DEFAULT_BOX),
+    ("checkBPicAvgT", 3, 1, 1, 1, "horizontalLayout_32", None, DEFAULT_BOX),
+    ("checkBPicEmiss", 4, 1, 1, 1, "horizontalLayout_34", None, DEFAULT_BOX),
+    ("checkBPicDistance", 5, 1, 1, 1, "horizontalLayout_29", None, DEFAULT_BOX),
+    ("checkBPicRelativeHumidy", 0, 2, 1, 1, "horizontalLayout_28", None, DEFAULT_BOX),
+    ("checkBPicReflectTemp", 1, 2, 1, 1, "horizontalLayout_9", ("widget", None), ("width", 120)),
+    ("checkBPicAtmosphericTrans", 2, 2, 1, 1, "horizontalLayout_18", ("widget_2", None), ("width", 120)),
+    ("checkBPicOpticalTrans", 3, 2, 1, 1, "horizontalLayout_33", None, ("width", 100)),
 ]
 
 # Object grid cells in creation order: check box, row, column, cell layout.
@@ -427,8 +430,9 @@ def check_tables():
         disabled += sum(1 for row in function_rows if row[2])
     if cells != 34 or disabled != 5:
         sys.exit("generate_settings_form: the hotkey page needs 34 key cells, five disabled")
-    if any(cell[2] in (4, 6, 7) for cell in PICTURE_CELLS):
-        sys.exit("generate_settings_form: a picture grid cell starts at column 4, 6 or 7")
+    places = {(cell[1], cell[2]) for cell in PICTURE_CELLS}
+    if len(places) != len(PICTURE_CELLS) or any(cell[2] >= PICTURE_COLUMNS for cell in PICTURE_CELLS):
+        sys.exit(f"generate_settings_form: picture grid cells overlap or leave the {PICTURE_COLUMNS} columns")
 
 
 def replace_page(text, name, lines):

@@ -299,12 +299,16 @@ void SettingPage::retranslateTexts()
 void SettingPage::applyElidedTexts()
 {
     for (const SettingTextRow& row : settingTextRows()) {
-        if (!row.isElided)
+        if (!row.isElided && !row.fittedInBox)
             continue;
         QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.objectName));
         // The style sheet sets the font when the widget is polished: cut with the font shown.
         widget->ensurePolished();
         const QString text = translateKey(row.key);
+        if (row.fittedInBox) {
+            fitTextInBox(widget, text, row.fittedInBox);
+            continue;
+        }
         widget->setToolTip(text);
         setWidgetText(widget, getElidedText(widget->font(), text, elidedTextWidth(widget, row)));
     }

@@ -1,7 +1,11 @@
 #include "UI/SettingsPage/SettingTexts.h"
 
 #include "Common/CommonTables.h"
+#include "UI/Common/DisplayHelpers.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLayout>
 #include <QWidget>
 
 namespace {
@@ -26,6 +30,22 @@ SettingTextRow elidedToMaximumWidth(const char* objectName, const char* key, int
 SettingTextRow elidedLessHeight(const char* objectName, const char* key, int subtractedPixels = 0)
 {
     return {objectName, key, true, true, true, subtractedPixels};
+}
+
+// Sized to its whole text within the named box.
+SettingTextRow fittedIn(const char* boxName, const char* objectName, const char* key)
+{
+    return {objectName, key, true, false, false, 0, boxName};
+}
+
+SettingTextRow optionText(const char* objectName, const char* key)
+{
+    return fittedIn("reportSettingWidget", objectName, key);
+}
+
+SettingTextRow listText(const char* objectName, const char* key)
+{
+    return fittedIn("reportDefaultSettingWidget", objectName, key);
 }
 
 // Item i shows page i of the hotkey stack; edition 8 has no video page.
@@ -89,39 +109,39 @@ const QList<SettingTextRow>& settingTextRows()
         // Report page: the report options.
         plainText("lbTitleReportSetting", "SETTING_PAGE_REPORT_SETTING"),
         plainText("lbReportFormat", "SETTING_PAGE_REPORT_SAVE_FORMAT"),
-        // The form gives it no maximum width, so it is never cut.
-        elidedToMaximumWidth("lbReportTempInfo", "SETTING_PAGE_REPORT_TEMP_DIFF_INFO"),
-        elidedLessHeight("checkBReportAutoLoadInfo", "SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT", 10),
-        elidedLessHeight("checkBExportAutoSave", "SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE"),
+        // Sized to their whole texts, like the entries of the two lists below.
+        optionText("lbReportTempInfo", "SETTING_PAGE_REPORT_TEMP_DIFF_INFO"),
+        optionText("checkBReportAutoLoadInfo", "SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT"),
+        optionText("checkBExportAutoSave", "SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE"),
         // Report page: the default entries of the report's picture and object tables.
         plainText("lbTitleReportDefaultSetting", "SETTING_PAGE_REPORT_DEFAULT_SETTING"),
-        elidedToMaximumWidth("lbTitlePicParamList", "SETTING_PAGE_REPORT_PIC_PARAM_INFO"),
-        elidedLessHeight("checkBReportDate", "SETTING_PAGE_REPORT_REPORT_DATE"),
-        elidedLessHeight("checkBReportTime", "SETTING_PAGE_REPORT_REPORT_TIME"),
-        elidedLessHeight("checkBPicFileName", "SETTING_PAGE_REPORT_PIC_FILE_NAME"),
-        elidedLessHeight("checkBPicDistance", "SETTING_PAGE_REPORT_DISTANCE"),
-        elidedLessHeight("checkBPicMaxT", "IMAGE_ANALYSE_SHOW_HIGH"),
-        elidedLessHeight("checkBPicTime", "SETTING_PAGE_REPORT_PIC_TIME"),
-        elidedLessHeight("checkBPicDate", "SETTING_PAGE_REPORT_PIC_DATE"),
-        elidedLessHeight("checkBPicMinT", "IMAGE_ANALYSE_SHOW_LOW"),
-        elidedLessHeight("checkBPicAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE"),
-        elidedLessHeight("checkBPicOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY"),
-        elidedLessHeight("checkBPicDevType", "SETTING_PAGE_REPORT_PIC_DEVTYPE"),
-        elidedLessHeight("checkBPicRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY"),
-        elidedLessHeight("checkBPicEmiss", "SETTING_PAGE_REPORT_EMISS"),
-        elidedLessHeight("checkBPicReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER"),
-        elidedLessHeight("checkBPicAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
-        elidedLessHeight("checkBPicGPS", "SETTING_PAGE_REPORT_PIC_GPS"),
-        elidedLessHeight("lbTitleObjectParamList", "SETTING_PAGE_REPORT_OBJ_PARAM_INFO"),
-        elidedLessHeight("checkBObjMaxT", "IMAGE_ANALYSE_SHOW_HIGH"),
-        elidedLessHeight("checkBObjMinT", "IMAGE_ANALYSE_SHOW_LOW"),
-        elidedLessHeight("checkBObjAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE"),
-        elidedLessHeight("checkBObjEmiss", "SETTING_PAGE_REPORT_EMISS"),
-        elidedLessHeight("checkBObjReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER"),
-        elidedLessHeight("checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE", 10),
-        elidedLessHeight("checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY", 10),
-        elidedLessHeight("checkBObjOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY"),
-        elidedLessHeight("checkBObjAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
+        listText("lbTitlePicParamList", "SETTING_PAGE_REPORT_PIC_PARAM_INFO"),
+        listText("checkBReportDate", "SETTING_PAGE_REPORT_REPORT_DATE"),
+        listText("checkBReportTime", "SETTING_PAGE_REPORT_REPORT_TIME"),
+        listText("checkBPicFileName", "SETTING_PAGE_REPORT_PIC_FILE_NAME"),
+        listText("checkBPicDistance", "SETTING_PAGE_REPORT_DISTANCE"),
+        listText("checkBPicMaxT", "IMAGE_ANALYSE_SHOW_HIGH"),
+        listText("checkBPicTime", "SETTING_PAGE_REPORT_PIC_TIME"),
+        listText("checkBPicDate", "SETTING_PAGE_REPORT_PIC_DATE"),
+        listText("checkBPicMinT", "IMAGE_ANALYSE_SHOW_LOW"),
+        listText("checkBPicAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE"),
+        listText("checkBPicOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY"),
+        listText("checkBPicDevType", "SETTING_PAGE_REPORT_PIC_DEVTYPE"),
+        listText("checkBPicRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY"),
+        listText("checkBPicEmiss", "SETTING_PAGE_REPORT_EMISS"),
+        listText("checkBPicReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER"),
+        listText("checkBPicAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
+        listText("checkBPicGPS", "SETTING_PAGE_REPORT_PIC_GPS"),
+        listText("lbTitleObjectParamList", "SETTING_PAGE_REPORT_OBJ_PARAM_INFO"),
+        listText("checkBObjMaxT", "IMAGE_ANALYSE_SHOW_HIGH"),
+        listText("checkBObjMinT", "IMAGE_ANALYSE_SHOW_LOW"),
+        listText("checkBObjAvgT", "IMAGE_ANALYSE_SHOW_AVERAGE"),
+        listText("checkBObjEmiss", "SETTING_PAGE_REPORT_EMISS"),
+        listText("checkBObjReflectTemp", "INFRARED_PARAM_REFLECT_TEMPER"),
+        listText("checkBObjDistance", "SETTING_PAGE_REPORT_DISTANCE"),
+        listText("checkBObjRelativeHumidy", "INFRARED_PARAM_RELATIVE_HUMIDITY"),
+        listText("checkBObjOpticalTrans", "INFRARED_PARAM_LIGHT_TRANSMISSIVITY"),
+        listText("checkBObjAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
         // Hotkey page: around the six tables.
         plainText("lbHkeyFuncModule", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME"),
         elidedToMaximumWidth("btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 10),
@@ -186,6 +206,28 @@ const QList<SettingTextRow>& settingTextRows()
 int elidedTextWidth(const QWidget* widget, const SettingTextRow& row)
 {
     return widget->maximumWidth() - (row.subtractsHeight ? widget->height() : 0) - row.subtractedPixels;
+}
+
+void fitTextInBox(QWidget* widget, const QString& text, const char* boxName)
+{
+    QWidget* box = widget->parentWidget();
+    while (box && box->objectName() != QLatin1String(boxName))
+        box = box->parentWidget();
+    int room = QWIDGETSIZE_MAX;
+    if (box && box->layout()) {
+        const QMargins margins = box->layout()->contentsMargins();
+        room = box->maximumWidth() - margins.left() - margins.right();
+    }
+    int width = 0;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        width = fitText(label, text, 0, room);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        width = fitText(button, text, 0, room);
+    // A holder of the form's narrower width would cut the widened text.
+    for (QWidget* holder = widget->parentWidget(); holder && holder != box; holder = holder->parentWidget()) {
+        if (holder->maximumWidth() < width)
+            holder->setMaximumWidth(width);
+    }
 }
 
 const QList<SettingAccessibleName>& settingAccessibleNames()

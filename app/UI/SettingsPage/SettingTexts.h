@@ -21,6 +21,9 @@ struct SettingTextRow {
     bool isElided;
     bool subtractsHeight;
     int subtractedPixels;
+    // Sized to the whole text instead (never cut in its box unless the text is wider than the box):
+    // the object name of the box it stands in; null for the other rows.
+    const char* fittedInBox = nullptr;
 };
 
 // Every text-bearing widget, in the order the texts are applied.
@@ -28,6 +31,11 @@ const QList<SettingTextRow>& settingTextRows();
 
 // The width an elided row's text is cut to, from the widget as it is now.
 int elidedTextWidth(const QWidget* widget, const SettingTextRow& row);
+
+// Shows a fitted row's text whole: the widget, and every holder between it and its box, widens to
+// the text; only a text wider than the box's inner width is elided to that. The whole text is the
+// tool tip and the accessible name.
+void fitTextInBox(QWidget* widget, const QString& text, const char* boxName);
 
 // Controls that show no text of their own (or a cut one) and the key of the name a screen reader
 // says for them. A colour row names each swatch by its row's label and its number.

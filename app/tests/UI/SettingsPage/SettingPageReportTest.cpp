@@ -7,7 +7,9 @@
 #include "UI/SettingsPage/SettingTexts.h"
 #include "ui_SettingPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -62,24 +64,24 @@ struct GridCell {
     int columnSpan;
 };
 
-// In creation order, which is the order the keyboard focus takes.
+// In creation order, which is the order the keyboard focus takes: three columns, read down.
 const GridCell kPictureCells[] = {
-    {"checkBReportDate", 0, 1, 1, 1},
-    {"checkBReportTime", 0, 2, 1, 3},
-    {"checkBPicFileName", 0, 0, 1, 1},
-    {"checkBPicDistance", 2, 0, 1, 1},
-    {"checkBPicMaxT", 2, 1, 1, 1},
-    {"checkBPicTime", 1, 0, 1, 1},
-    {"checkBPicDate", 0, 5, 1, 3},
-    {"checkBPicMinT", 2, 2, 1, 3},
-    {"checkBPicAvgT", 2, 5, 1, 3},
-    {"checkBPicOpticalTrans", 3, 0, 1, 1},
-    {"checkBPicDevType", 1, 1, 1, 2},
-    {"checkBPicRelativeHumidy", 1, 3, 1, 1},
-    {"checkBPicEmiss", 1, 5, 1, 1},
-    {"checkBPicReflectTemp", 3, 1, 1, 1},
-    {"checkBPicAtmosphericTrans", 3, 3, 1, 1},
-    {"checkBPicGPS", 3, 5, 1, 1},
+    {"checkBReportDate", 0, 0, 1, 1},
+    {"checkBReportTime", 1, 0, 1, 1},
+    {"checkBPicFileName", 2, 0, 1, 1},
+    {"checkBPicDate", 3, 0, 1, 1},
+    {"checkBPicTime", 4, 0, 1, 1},
+    {"checkBPicGPS", 5, 0, 1, 1},
+    {"checkBPicDevType", 0, 1, 1, 1},
+    {"checkBPicMaxT", 1, 1, 1, 1},
+    {"checkBPicMinT", 2, 1, 1, 1},
+    {"checkBPicAvgT", 3, 1, 1, 1},
+    {"checkBPicEmiss", 4, 1, 1, 1},
+    {"checkBPicDistance", 5, 1, 1, 1},
+    {"checkBPicRelativeHumidy", 0, 2, 1, 1},
+    {"checkBPicReflectTemp", 1, 2, 1, 1},
+    {"checkBPicAtmosphericTrans", 2, 2, 1, 1},
+    {"checkBPicOpticalTrans", 3, 2, 1, 1},
 };
 
 const GridCell kObjectCells[] = {
@@ -139,7 +141,6 @@ TEST(SettingPageReportForm, WidgetsSizesAndGridCellsAsTabled)
         EXPECT_EQ(gridPlace(form.gridLayout, dialog.findChild<QCheckBox*>(QLatin1String(cell.box))),
                   (QList<int>{cell.row, cell.column, cell.rowSpan, cell.columnSpan}))
             << cell.box;
-        EXPECT_NE(cell.column, 4) << "columns 4, 6 and 7 only come from spans";
         pictureOrder.append(QLatin1String(cell.box));
     }
     QStringList objectOrder;
@@ -149,7 +150,7 @@ TEST(SettingPageReportForm, WidgetsSizesAndGridCellsAsTabled)
             << cell.box;
         objectOrder.append(QLatin1String(cell.box));
     }
-    EXPECT_EQ(form.gridLayout->columnCount(), 8);
+    EXPECT_EQ(form.gridLayout->columnCount(), 3);
     const QStringList boxes = names(form.reporDefaultSettingControl->findChildren<QCheckBox*>());
     EXPECT_EQ(boxes, pictureOrder + objectOrder) << "creation order";
 
@@ -183,28 +184,55 @@ TEST_P(SettingPageReportEditions, ListsHiddenRowsAndCutTextsFollowTheEdition)
     EXPECT_TRUE(child<QWidget>(&dialog, "checkBObjOpticalTrans")->isHidden());
     EXPECT_FALSE(child<QCheckBox>(&dialog, "checkBDeactiveHkey")->isChecked());
 
-    // Cut on the real widgets: 18 high check boxes at most 120 wide get 102 pixels, two of them
-    // 92, the long function names of the hotkey tables 195; one label is never cut.
+    // Cut on the real widgets: the long function names of the hotkey tables to 195 pixels, the
+    // hotkey page's clear button to 80.
     struct Cut {
         const char* name;
         int width;
     };
-    for (const Cut& cut : {Cut{"checkBReportDate", 102}, Cut{"checkBPicGPS", 102}, Cut{"checkBObjDistance", 92},
-                           Cut{"checkBObjRelativeHumidy", 92}, Cut{"lbHkeyPaintPolygon", 195},
-                           Cut{"lbHkeyVideoStart", 195}, Cut{"btnClearHkey", 80}}) {
+    for (const Cut& cut : {Cut{"lbHkeyPaintPolygon", 195}, Cut{"lbHkeyVideoStart", 195}, Cut{"btnClearHkey", 80}}) {
         for (const SettingTextRow& row : settingTextRows()) {
             if (QLatin1String(row.objectName) == QLatin1String(cut.name)) {
                 EXPECT_EQ(elidedTextWidth(child<QWidget>(&dialog, cut.name), row), cut.width) << cut.name;
             }
         }
     }
-    auto* gps = child<QCheckBox>(&dialog, "checkBPicGPS");
-    EXPECT_EQ(gps->text(), getElidedText(gps->font(), translateKey("SETTING_PAGE_REPORT_PIC_GPS"), 102));
-    EXPECT_EQ(gps->toolTip(), translateKey("SETTING_PAGE_REPORT_PIC_GPS"));
+    // The report page's texts are never cut in their boxes: the widgets widen to them, within the
+    // form's width where that is enough, and carry their whole text as tip.
+    for (const char* name : {"checkBPicGPS", "checkBPicAtmosphericTrans", "checkBObjRelativeHumidy"}) {
+        auto* box = child<QCheckBox>(&dialog, name);
+        EXPECT_EQ(box->text(), box->toolTip()) << name;
+        EXPECT_GE(box->minimumWidth(), box->sizeHint().width()) << name;
+    }
     auto* tempInfo = child<QLabel>(&dialog, "lbReportTempInfo");
     EXPECT_EQ(tempInfo->text(), translateKey("SETTING_PAGE_REPORT_TEMP_DIFF_INFO")) << "never cut";
     EXPECT_EQ(tempInfo->toolTip(), tempInfo->text());
     EXPECT_TRUE(child<QLabel>(&dialog, "lbHkeyStrokeTool")->toolTip().isEmpty()) << "uncut names have no tip";
+}
+
+// In English with the program's look, every text of the report page shows whole and stays inside
+// its box.
+TEST_F(SettingPageTest, ReportPageTextsShowWholeInsideTheirBoxes)
+{
+    const ProgramLookInEnglish look;
+    SettingPage dialog;
+    dialog.show();
+    child<QPushButton>(&dialog, "btnReportSetting")->click();
+    QApplication::processEvents();
+    int checked = 0;
+    for (const char* boxName : {"reportSettingWidget", "reportDefaultSettingWidget"}) {
+        auto* box = child<QWidget>(&dialog, boxName);
+        const int inside = box->width() - box->layout()->contentsMargins().right();
+        for (QCheckBox* entry : box->findChildren<QCheckBox*>()) {
+            if (entry->isHidden())
+                continue;
+            ++checked;
+            EXPECT_EQ(entry->text(), entry->toolTip()) << entry->objectName().toStdString();
+            EXPECT_GE(entry->width(), entry->sizeHint().width()) << entry->objectName().toStdString();
+            EXPECT_LE(entry->mapTo(box, QPoint(entry->width(), 0)).x(), inside) << entry->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(checked, 25) << "two options, sixteen picture entries, seven object entries";
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingPageReportEditions, testing::Values(0, 8),
