@@ -19,6 +19,7 @@
 
 #include "ui_ImageTrendAnalyzePage.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaType>
@@ -29,6 +30,13 @@ namespace imagetrendpage {
 
 const char* const kProgressKey = "IMAGE_ALGORITHM_LOAD_PROGRESS";
 constexpr int kBottomBarMargin = 12;
+// The form's widths of the bottom bar's texts, and how far each may grow before its text is elided.
+constexpr int kModeWidth = 61;
+constexpr int kRadioWidth = 81;
+constexpr int kRadioRoom = 160;
+constexpr int kSortRoom = 240;
+constexpr int kButtonWidth = 120;
+constexpr int kButtonRoom = 180;
 
 } // namespace imagetrendpage
 
@@ -63,6 +71,13 @@ void ImageTrendAnalyzePage::initWidgets()
     ui->checkBMaxT->setChecked(true);
     ui->checkBMinT->setChecked(true);
     ui->checkBAvgT->setChecked(true);
+    const std::pair<QCheckBox*, int> lineBoxes[] = {{ui->checkBMaxT, trendchart::LineMaximum},
+                                                    {ui->checkBMinT, trendchart::LineMinimum},
+                                                    {ui->checkBAvgT, trendchart::LineAverage}};
+    for (const auto& [box, lineType] : lineBoxes) {
+        box->setIcon(trendchart::lineKeyIcon(lineType));
+        box->setIconSize(QSize(trendchart::kLineKeySide, trendchart::kLineKeySide));
+    }
     m_lineTypes = {trendchart::LineMaximum, trendchart::LineMinimum, trendchart::LineAverage};
     m_measureType = trendchart::MeasureWholePicture;
     m_warningBox = new CustomWarningBox(this);
@@ -127,21 +142,15 @@ void ImageTrendAnalyzePage::retranslate()
     plain(ui->checkBMaxT, "IMAGE_ANALYSE_SHOW_HIGH");
     plain(ui->checkBMinT, "IMAGE_ANALYSE_SHOW_LOW");
     plain(ui->checkBAvgT, "IMAGE_ANALYSE_SHOW_AVERAGE");
-    setElidedText(ui->lbMode, translateKey("IMAGE_ALGORITHM_MODE"), ui->lbMode->maximumWidth());
-    const auto indented = [](QAbstractButton* button, const char* key) {
-        setElidedText(button, translateKey(key), button->maximumWidth() - button->maximumHeight());
-        button->setAccessibleName(translateKey(key));
-    };
-    indented(ui->radioBCustomMode, "IMAGE_ALGORITHM_CUSTOM_MODE");
-    indented(ui->checkBDateSore, "IMAGE_ALGORITHM_TREND_DATE_SORE");
-    indented(ui->radioBPreciseMode, "IMAGE_ALGORITHM_PRECISE_MODE");
-    const auto button = [](QAbstractButton* target, const char* key) {
-        setElidedText(target, translateKey(key), target->maximumWidth());
-        target->setAccessibleName(translateKey(key));
-    };
-    button(ui->btnGenetateTrend, "IMAGE_ALGORITHM_GENERATE_IMAGE_TREND");
-    button(ui->btnReturn, "PUBLIC_MODULE_APP_LAST_PROCESS");
-    button(ui->btnExportTrend, "IMAGE_ANALYSE_EXPORT_DATA");
+    // Whole texts, the form's widths as the least; only a text past its room is elided.
+    using namespace imagetrendpage;
+    fitText(ui->lbMode, translateKey("IMAGE_ALGORITHM_MODE"), kModeWidth, 2 * kModeWidth);
+    fitText(ui->radioBCustomMode, translateKey("IMAGE_ALGORITHM_CUSTOM_MODE"), kRadioWidth, kRadioRoom);
+    fitText(ui->radioBPreciseMode, translateKey("IMAGE_ALGORITHM_PRECISE_MODE"), kRadioWidth, kRadioRoom);
+    fitText(ui->checkBDateSore, translateKey("IMAGE_ALGORITHM_TREND_DATE_SORE"), 0, kSortRoom);
+    fitText(ui->btnGenetateTrend, translateKey("IMAGE_ALGORITHM_GENERATE_IMAGE_TREND"), kButtonWidth, kButtonRoom);
+    fitText(ui->btnReturn, translateKey("PUBLIC_MODULE_APP_LAST_PROCESS"), kButtonWidth, kButtonRoom);
+    fitText(ui->btnExportTrend, translateKey("IMAGE_ANALYSE_EXPORT_DATA"), kButtonWidth, kButtonRoom);
 }
 
 QList<MyDragFrame*> ImageTrendAnalyzePage::frames() const

@@ -4,6 +4,9 @@
 #include "UI/ImageAlgorithm/TrendChartPoints.h"
 #include "UI/ImageAnalyse/CustomChartWidget.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +22,17 @@ QColor lineColour(int lineType)
     default:
         return QColor(Qt::yellow);
     }
+}
+
+QIcon lineKeyIcon(int lineType)
+{
+    QPixmap key(kLineKeySide, kLineKeySide);
+    key.fill(Qt::transparent);
+    QPainter painter(&key);
+    painter.setPen(QColor(221, 221, 221));
+    painter.setBrush(lineColour(lineType));
+    painter.drawRect(0, 0, kLineKeySide - 1, kLineKeySide - 1);
+    return QIcon(key);
 }
 
 bool axisYRange(const QMap<int, TrendSeries>& series, const QList<int>& lineTypes, float* minimum, float* maximum)

@@ -3,6 +3,7 @@
 #include "UI/ImageAlgorithm/ImageTrendData.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -23,6 +24,10 @@ struct TrendSeries {
 };
 
 QColor lineColour(int lineType);
+// The key of a line type beside its check box: a square in the line's colour, framed in light grey
+// so that the dark colours read on the page's dark ground.
+QIcon lineKeyIcon(int lineType);
+constexpr int kLineKeySide = 12;
 
 // The Y axis over the points of the checked line types: their smallest and largest y, widened by
 // 0.5 each side when they lie less than 0.5 apart, then by a quarter of the span each side. False

@@ -15,6 +15,7 @@
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -105,6 +106,42 @@ TEST_F(ImageTrendPageTest, StartsOnTheTilesWithEveryLineCheckedAndNumberedTiles)
     EXPECT_EQ(page->measureType(), 0);
     EXPECT_EQ(widget<QPushButton>("btnGenetateTrend")->toolTip(), translateKey("IMAGE_ALGORITHM_GENERATE_IMAGE_TREND"));
     EXPECT_TRUE(page->valuePanel()->isHidden());
+}
+
+// In English at the size the page has in the smallest main window, every text of the bar shows
+// whole, and each line's check box carries its line's colour as a key.
+TEST_F(ImageTrendPageTest, TextsShowWholeAndEachLineBoxShowsItsColour)
+{
+    const calorix::apptest::ProgramLookInEnglish look;
+    page = std::make_unique<ImageTrendAnalyzePage>();
+    page->resize(970, 630);
+    page->show();
+    QApplication::processEvents();
+    const std::pair<const char*, const char*> texts[] = {
+        {"radioBCustomMode", "IMAGE_ALGORITHM_CUSTOM_MODE"},
+        {"radioBPreciseMode", "IMAGE_ALGORITHM_PRECISE_MODE"},
+        {"checkBDateSore", "IMAGE_ALGORITHM_TREND_DATE_SORE"},
+        {"btnGenetateTrend", "IMAGE_ALGORITHM_GENERATE_IMAGE_TREND"},
+        {"btnReturn", "PUBLIC_MODULE_APP_LAST_PROCESS"},
+        {"btnExportTrend", "IMAGE_ANALYSE_EXPORT_DATA"},
+    };
+    for (const auto& [name, key] : texts) {
+        auto* button = widget<QAbstractButton>(name);
+        EXPECT_EQ(button->text(), translateKey(key)) << name;
+        EXPECT_EQ(button->accessibleName(), translateKey(key)) << name;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+    }
+    EXPECT_EQ(widget<QLabel>("lbMode")->text(), translateKey("IMAGE_ALGORITHM_MODE"));
+
+    const std::pair<const char*, QColor> keys[] = {
+        {"checkBMaxT", QColor(255, 0, 0)}, {"checkBMinT", QColor(0, 0, 255)}, {"checkBAvgT", QColor(255, 255, 0)}};
+    for (const auto& [name, colour] : keys) {
+        const QImage key = widget<QCheckBox>(name)->icon().pixmap(12, 12).toImage();
+        ASSERT_FALSE(key.isNull()) << name;
+        EXPECT_EQ(key.pixelColor(6, 6), colour) << name;
+    }
+    // Light text on the page's dark ground.
+    EXPECT_GT(widget<QCheckBox>("checkBMaxT")->palette().color(QPalette::WindowText).lightness(), 200);
 }
 
 TEST_F(ImageTrendPageTest, MeasureTypesSwitchTheTilesContourModeAndOnlyThoseReportDoubleClicks)
