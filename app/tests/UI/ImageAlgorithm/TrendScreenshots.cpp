@@ -1,13 +1,18 @@
 // Takes screenshots of the temperature trend page as a user sees it, with the program's fonts,
 // style sheet and English texts, on grid pictures made by testsupport's writer: the tiles with six
 // pictures, a rectangle drawn on the canvas with the outline found in it, and the chart in capture
-// time order with the value panel under the mouse. Run by hand under a display (nothing compares
-// them):
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_trend_screenshots <folder>
+// time order with the value panel under the mouse. Without a size the algorithm page stands alone at
+// 1200 x 800; with one (the program's default and smallest is 1280x720) it is shown in the main
+// window of that size, on a settings database in a temporary home. Run by hand under a display
+// (nothing compares them):
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_trend_screenshots <folder> [WxH]
 
+#include "Common/ConfigInfo.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
+#include "UI/FileManage/MainWindow.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
@@ -31,10 +36,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace trendscreenshots {
 
-const QRect kPage(40, 40, 1200, 800);
+const QRect kAlonePage(40, 40, 1200, 800);
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
@@ -79,28 +85,52 @@ int main(int argc, char** argv)
 {
     using namespace trendscreenshots;
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder> [WxH]\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
+    const QStringList size = argc == 3 ? QString::fromLatin1(argv[2]).split(QLatin1Char('x')) : QStringList();
     calorix::testsupport::TempDir pictures;
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(pictures.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(pictures.filePath("config")));
     setUpProgramLook();
-    TableCommonSetting::loadDefaultRows();
     LoadPaletteData::instance()->loadPalettes();
-    ScreenshotBackdrop backdrop(kPage.adjusted(-40, -40, 40, 40), QStringLiteral("rgb(51, 51, 51)"));
     bool ok = true;
 
-    // The trend tool inside the image algorithm page, as the main window shows it.
-    ImageAlgorithmPage algorithms;
-    algorithms.setGeometry(kPage);
-    algorithms.show();
-    if (!QTest::qWaitForWindowExposed(&algorithms))
+    // The trend tool inside the image algorithm page, alone or in the main window.
+    std::unique_ptr<ScreenshotBackdrop> backdrop;
+    std::unique_ptr<ImageAlgorithmPage> alone;
+    std::unique_ptr<MainWindow> window;
+    ImageAlgorithmPage* algorithms = nullptr;
+    QRect shotArea = kAlonePage;
+    if (size.size() == 2) {
+        if (!SettingsDatabase::openDatabase() || !SettingsDatabase::initAllTables())
+            return 1;
+        ConfigInfo::instance().setGeometry(QSize(size.at(0).toInt(), size.at(1).toInt()));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return 1;
+        window->findChild<QPushButton*>(QStringLiteral("btnImageAlgorithm"))->click();
+        algorithms = window->findChild<ImageAlgorithmPage*>();
+        shotArea = window->geometry();
+    } else {
+        TableCommonSetting::loadDefaultRows();
+        backdrop = std::make_unique<ScreenshotBackdrop>(shotArea.adjusted(-40, -40, 40, 40),
+                                                        QStringLiteral("rgb(51, 51, 51)"));
+        alone = std::make_unique<ImageAlgorithmPage>();
+        alone->setGeometry(shotArea);
+        alone->show();
+        if (!QTest::qWaitForWindowExposed(alone.get()))
+            return 1;
+        algorithms = alone.get();
+    }
+    if (!algorithms)
         return 1;
-    algorithms.findChild<QPushButton*>(QStringLiteral("btnTrendAnalyse"))->click();
-    auto& page = *qobject_cast<ImageTrendAnalyzePage*>(algorithms.toolStack()->widget(2));
+    algorithms->findChild<QPushButton*>(QStringLiteral("btnTrendAnalyse"))->click();
+    auto& page = *qobject_cast<ImageTrendAnalyzePage*>(algorithms->toolStack()->widget(2));
     for (int week = 0; week < 6; ++week) {
         const QString path = writePicture(pictures, week);
         bool enabled = true;
@@ -111,7 +141,7 @@ int main(int argc, char** argv)
     }
     page.findChild<QRadioButton*>(QStringLiteral("radioBPreciseMode"))->click();
     QTest::qWait(200);
-    ok = saveScreen(kPage, folder.filePath(QStringLiteral("trend_tiles.png"))) && ok;
+    ok = saveScreen(shotArea, folder.filePath(QStringLiteral("trend_tiles.png"))) && ok;
 
     // The third picture on the canvas with a rectangle around the joint.
     auto* third = page.findChild<MyDragFrame*>(QStringLiteral("imageFrame3"));
@@ -125,10 +155,10 @@ int main(int argc, char** argv)
     if (region.isEmpty() && !region.wait(20000))
         return 1;
     QTest::qWait(200);
-    ok = saveScreen(kPage, folder.filePath(QStringLiteral("trend_canvas_outlines.png"))) && ok;
+    ok = saveScreen(shotArea, folder.filePath(QStringLiteral("trend_canvas_outlines.png"))) && ok;
     page.onReturnImage();
     QTest::qWait(200);
-    ok = saveScreen(kPage, folder.filePath(QStringLiteral("trend_tile_outline.png"))) && ok;
+    ok = saveScreen(shotArea, folder.filePath(QStringLiteral("trend_tile_outline.png"))) && ok;
 
     // The chart in capture-time order with the value panel over the fourth week.
     page.findChild<QCheckBox*>(QStringLiteral("checkBDateSore"))->click();
@@ -142,6 +172,6 @@ int main(int argc, char** argv)
     const QPointF inChart = chart->chart()->mapToPosition(point, chart->chart()->series().first());
     chart->updateDataWatch(chart->mapFromScene(chart->chart()->mapToScene(inChart)));
     QTest::qWait(200);
-    ok = saveScreen(kPage, folder.filePath(QStringLiteral("trend_chart_panel.png"))) && ok;
+    ok = saveScreen(shotArea, folder.filePath(QStringLiteral("trend_chart_panel.png"))) && ok;
     return ok ? 0 : 1;
 }
