@@ -220,10 +220,11 @@ public:
     bool setPaletteIndex(int index);
     // The same with a custom palette; the stored palette index stays.
     bool setCustomPalette(const PaletteInfo& palette);
-    // Not open: nothing. Else stores the mapping and makes the 8-bit frame again by the kind
-    // (protobuf: the module mapping; grid: the device's temperature mapping; radiometric JPEG: the
-    // file library's), then renders it with the picture's palette for every fusion type, so a fused
-    // display is replaced. Automatic mapping writes the limits it used back into the record. A kind
+    // Not open: nothing. Else stores the mapping and makes the 8-bit frame again: automatic
+    // mapping by the kind (protobuf: the module mapping; grid: the device's temperature mapping;
+    // radiometric JPEG: the file library's), writing the limits it used back into the record;
+    // manual mapping linearly between the record's limits for every kind (mapManualY8). Then renders
+    // it with the picture's palette for every fusion type, so a fused display is replaced. A kind
     // whose buffers are missing maps and renders nothing.
     void setMappingParam(const IMAGE_MAPPING_PARAM& mapping);
     // Palette previews: the 8-bit frame rendered into a new zero-filled buffer, returned as
@@ -346,10 +347,10 @@ private:
     // The module library's conversion under object's values (null: the module state's own: its
     // emissivity, reflected temperature and distance). Works on copies: the state is left alone.
     bool withModuleConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
-    // The 8-bit frame from the raw frame: manual mapping between the raw values of the mapping
-    // record's temperatures, automatic mapping writing the temperatures of the raw limits it used
-    // back into the record (a limit without a value leaves its temperature). False, nothing
-    // changed, without curves or frames of the picture's size.
+    // The 8-bit frame from the raw frame: manual mapping by mapManualY8, automatic mapping writing
+    // the temperatures of the raw limits it used back into the record (a limit without a value
+    // leaves its temperature). False, nothing changed, without curves or frames of the picture's
+    // size.
     bool mapModuleY8();
     // The working temperatures (allocated when missing) from the raw frame under the module state.
     // False, matrix untouched, without curves, raw frame or memory.
@@ -360,9 +361,9 @@ private:
     // Kind 2, the library holding this picture's file and measuring it: reads the working
     // temperatures, the library's "no value" as NaN. False, matrix untouched, when it cannot.
     bool readFileTemperatures();
-    // Kind 2, the library holding this picture's file and measuring it: the 8-bit frame through the
-    // library's mapping, manual with the record's temperatures, automatic writing the temperatures
-    // of the limits it used back. False, record untouched, when the library cannot map.
+    // Kind 2, the library holding this picture's file and measuring it: the 8-bit frame, manual by
+    // mapManualY8, automatic through the library's mapping writing the temperatures of the limits it
+    // used back. False, record untouched, when it cannot map.
     bool mapFileY8();
     // Kind 2, inside scope: hands the measure part to the held record and the library and restarts
     // the measurement. False when the library cannot measure the picture's file.
@@ -383,10 +384,16 @@ private:
     // corrected to the secondary values. Nothing happens unless both matrices hold the picture's
     // pixels. The grid reader and setMeasureParam call it.
     void recalcTemperatureMatrix();
-    // The 8-bit frame from the working temperatures through imageMapping_dll for the device:
-    // manual mapping with the record's temperatures, automatic writing the limits used back. False,
-    // nothing changed, without frames of the picture's size.
+    // The 8-bit frame from the working temperatures: manual by mapManualY8, automatic through
+    // imageMapping_dll for the device, writing the limits used back. False, nothing changed,
+    // without frames of the picture's size.
     bool mapGridY8();
+    // Manual mapping for every kind, from the working temperatures: at or below the record's lower
+    // limit 0 (the palette's first colour), at or above its upper limit 255 (the last), linear
+    // between, so each colour means the temperature the colour bar gives it. The libraries' own
+    // manual curves centre the frame's mean instead. A pixel without a value maps to 0. False,
+    // nothing changed, without a temperature matrix and an 8-bit frame of the picture's size.
+    bool mapManualY8();
 
     // The kinds' whole-picture statistics with the given border.
     void calcStatisticsFromMatrix(int border);

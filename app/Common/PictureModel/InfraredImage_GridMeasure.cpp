@@ -83,11 +83,8 @@ bool InfraredImage::mapGridY8()
         return false;
     const QByteArray model = m_parameters.base.deviceTypeName.toUtf8();
     IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
-    if (mapping.manual) {
-        imageMapping_dll(model.constData(), m_parameters.base.rangeMaximum, m_temperatures.data(), m_y8.data(), width,
-                         height, &mapping.upperTemperature, &mapping.lowerTemperature, false);
-        return true;
-    }
+    if (mapping.manual)
+        return mapManualY8();
     float upper = std::numeric_limits<float>::max();
     float lower = std::numeric_limits<float>::min();
     imageMapping_dll(model.constData(), m_parameters.base.rangeMaximum, m_temperatures.data(), m_y8.data(), width,

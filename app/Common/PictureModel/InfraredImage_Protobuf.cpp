@@ -267,5 +267,6 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
         qFromLittleEndian<qint16>(stored, count, m_y16.data());
     }
 
-    return readOrvelModuleState(message) && mapModuleY8() && computeModuleTemperatures();
+    // Manual mapping reads the temperatures.
+    return readOrvelModuleState(message) && computeModuleTemperatures() && mapModuleY8();
 }

@@ -64,17 +64,8 @@ bool InfraredImage::mapModuleY8()
         return false;
     const PictureModuleState& state = m_moduleState;
     IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
-    if (mapping.manual) {
-        const ModuleParamConfig config = moduleConfig(state.emissivity, state.reflectedTemperature);
-        auto rawOf = [&](float temperature) {
-            return ReverseCalculationLsb_dll(temperature, state.curves.data(), state.segmentLength, state.highRange,
-                                             state.curveCount, state.environment, config, state.family);
-        };
-        qint16 upper = rawOf(mapping.upperTemperature);
-        qint16 lower = rawOf(mapping.lowerTemperature);
-        Y16MappingAD_dll(m_y16.data(), m_y8.data(), state.contrast, state.brightness, width, height, &upper, &lower, 0);
-        return true;
-    }
+    if (mapping.manual)
+        return mapManualY8();
     qint16 upper = 32767;
     qint16 lower = -32768;
     Y16MappingAD_dll(m_y16.data(), m_y8.data(), state.contrast, state.brightness, width, height, &upper, &lower, 1);

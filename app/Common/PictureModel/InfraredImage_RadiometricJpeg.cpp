@@ -228,8 +228,8 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
     int y16Count = 0;
     const int16_t* y16 = getFileY16Info(&y16Count);
     if (!y16 || y16Count != pixelCount || !m_y16.assign(y16, y16Count) || !m_y8.allocate(pixelCount) ||
-        !m_temperatures.allocate(pixelCount) || startMeasure() != FileResultOk || !mapFileY8() ||
-        !readFileTemperatures())
+        !m_temperatures.allocate(pixelCount) || startMeasure() != FileResultOk || !readFileTemperatures() ||
+        !mapFileY8())
         return false;
     m_paletteType = LoadPaletteData::getPaletteType(base.deviceTypeName);
     const int fusionType = m_parameters.mark.fusionType;

@@ -51,7 +51,7 @@ bool InfraredImage::mapFileY8()
         return false;
     IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
     if (mapping.manual)
-        return imageMapping(m_y8.data(), &mapping.upperTemperature, &mapping.lowerTemperature, 0) == FileResultOk;
+        return mapManualY8();
     float upper = std::numeric_limits<float>::max();
     float lower = std::numeric_limits<float>::min();
     if (imageMapping(m_y8.data(), &upper, &lower, 1) != FileResultOk)

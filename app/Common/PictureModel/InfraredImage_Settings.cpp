@@ -6,12 +6,27 @@
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/StillFileGuard.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace infraredimagesettings {
 
 // Fusion types whose display shows a fused or visible picture that palettes must not replace.
 bool showsFusedPicture(int fusionType)
 {
     return fusionType == 2 || fusionType == 9;
+}
+
+// The 8-bit value of t between lower and upper: the 256 values share the span equally, as the
+// colour bar's rows do.
+uchar manualGray(float temperature, double lower, double upper)
+{
+    if (std::isnan(temperature) || temperature <= lower)
+        return 0;
+    if (temperature >= upper)
+        return 255;
+    const double step = std::floor((double(temperature) - lower) / (upper - lower) * 256.0);
+    return uchar(std::min(step, 255.0));
 }
 
 } // namespace infraredimagesettings
@@ -89,6 +104,20 @@ void InfraredImage::setMappingParam(const IMAGE_MAPPING_PARAM& mapping)
     }
     if (isMapped)
         renderY8(displayForRendering(), m_parameters.mark.paletteIndex, nullptr);
+}
+
+bool InfraredImage::mapManualY8()
+{
+    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
+    if (pixelCount <= 0 || m_temperatures.count() < pixelCount || m_y8.count() < pixelCount)
+        return false;
+    const double lower = m_parameters.mapping.lowerTemperature;
+    const double upper = m_parameters.mapping.upperTemperature;
+    const float* temperatures = m_temperatures.data();
+    uchar* gray = m_y8.data();
+    for (qint64 index = 0; index < pixelCount; ++index)
+        gray[index] = infraredimagesettings::manualGray(temperatures[index], lower, upper);
+    return true;
 }
 
 bool InfraredImage::setIsoParam(const IMAGE_ISO_PARAM& iso)

@@ -275,6 +275,59 @@ TEST(PictureSettings, RadiometricJpegMappingGoesThroughTheLibrary)
     EXPECT_EQ(image.getMappingParam().lowerTemperature, lower);
 }
 
+// Manual limits mean what the colour bar says, whatever the kind: at or below the lower limit the
+// palette's first entry, at or above the upper its last, the span between shared equally by the
+// 256 entries. The libraries' own curves would centre the frame's mean instead.
+TEST(PictureSettings, ManualMappingIsLinearBetweenItsLimitsForEveryKind)
+{
+    InfraredImage grid;
+    openGridPicture(grid, 7, 1, {10.0f, 20.0f, 25.0f, 30.0f, 39.99f, 40.0f, kNoValue});
+    IMAGE_MAPPING_PARAM manual;
+    manual.manual = true;
+    manual.lowerTemperature = 20.0f;
+    manual.upperTemperature = 40.0f;
+    grid.setMappingParam(manual);
+    EXPECT_EQ(std::vector<uchar>(Access::y8(grid).data(), Access::y8(grid).data() + 7),
+              (std::vector<uchar>{0, 0, 64, 128, 255, 255, 0}));
+    EXPECT_EQ(grid.getMappingParam(), manual) << "the limits stay as the user set them";
+
+    calorix::picturetest::RadiometricPictureRecipe recipe;
+    recipe.width = 3;
+    recipe.height = 2;
+    recipe.y16 = {500, 700, 900, 1100, 1300, 1500};
+    calorix::testsupport::TempDir dir;
+    InfraredImage jpeg;
+    ASSERT_TRUE(calorix::picturetest::openRadiometricPicture(
+        jpeg, calorix::picturetest::writeRadiometricPicture(dir, "IRI_manual.jpg", recipe)));
+    ASSERT_TRUE(jpeg.setMeasureParam(jpeg.getMeasureParam())) << "the file's temperatures";
+    InfraredImage module;
+    Access::open(module, PictureFileKindProtobuf, 3, 2);
+    for (int pixel = 0; pixel < 6; ++pixel)
+        Access::y16(module).data()[pixel] = qint16(300 + 600 * pixel);
+    calorix::picturetest::installModuleState(module, 4000);
+    ASSERT_TRUE(module.setMeasureParam(module.getMeasureParam())) << "the module's temperatures";
+
+    for (InfraredImage* picture : {&jpeg, &module}) {
+        SCOPED_TRACE(picture->getFileType());
+        std::vector<float> temperatures(6);
+        ASSERT_TRUE(picture->getTemperatureMatrix(temperatures.data()));
+        ASSERT_LT(temperatures[1], temperatures[4]);
+        // Pixel 0 below the lower limit, 5 above the upper, the others between.
+        manual.lowerTemperature = (temperatures[0] + temperatures[1]) / 2;
+        manual.upperTemperature = (temperatures[4] + temperatures[5]) / 2;
+        picture->setMappingParam(manual);
+        const uchar* gray = Access::y8(*picture).data();
+        EXPECT_EQ(gray[0], 0);
+        EXPECT_EQ(gray[5], 255);
+        for (int pixel = 1; pixel < 5; ++pixel) {
+            const double share = (double(temperatures[size_t(pixel)]) - manual.lowerTemperature) /
+                                 (double(manual.upperTemperature) - manual.lowerTemperature);
+            EXPECT_EQ(gray[pixel], int(std::floor(share * 256))) << pixel;
+        }
+        EXPECT_EQ(picture->getMappingParam(), manual);
+    }
+}
+
 TEST(PictureSettings, IsothermOfThePureFunctionPaintsNothingWithoutADisplay)
 {
     const float temperatures[] = {10.0f, 20.0f};
