@@ -249,9 +249,19 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 
 namespace {
 
+// The measurement file library names the measurement family it chose for a picture's camera at
+// every picture read: a developer's trace that would fill the log, not an event.
+constexpr char kMeasureFamilyLine[] = "MeasureDevice:";
+
 void forwardLibraryDebugLine(const std::string& line)
 {
-    qDebug("%s", line.c_str());
+    // Some libraries end their lines with a line feed of their own: the log adds its own.
+    std::string text = line;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    if (text.empty() || text.rfind(kMeasureFamilyLine, 0) == 0)
+        return;
+    qDebug("%s", text.c_str());
 }
 
 } // namespace

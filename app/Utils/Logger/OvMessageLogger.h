@@ -36,5 +36,6 @@ public:
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 // OvMessageLogger::init, then messageHandler becomes Qt's message handler and the libraries' debug
-// output (calorix::debugOutput) goes into the log as debug entries.
+// output (calorix::debugOutput) goes into the log as debug entries, one per line without the line
+// feed a library may add; the measurement family traced at every picture read is left out.
 void installMessageLogger();

@@ -164,6 +164,8 @@ TEST_F(MessageLoggerTest, InstalledLoggerWritesTheShippedLogUnderEditionZero)
     EXPECT_EQ(OvMessageLogger::logFilePath(), expectedLog);
     qDebug("debug lines reach the shipped log");
     calorix::debugOutput("a library's diagnostic line");
+    calorix::debugOutput("a line with its own line feed\n");
+    calorix::debugOutput("MeasureDevice:QXa-05-QXa-01\n");
     qInstallMessageHandler(nullptr);
     calorix::setDebugSink({});
 
@@ -172,6 +174,9 @@ TEST_F(MessageLoggerTest, InstalledLoggerWritesTheShippedLogUnderEditionZero)
         "\\[debug\\] \\[[^ ]*MessageLoggerTest[^ ]*TestBody \\d+\\] debug lines reach the shipped log  \n"))))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("] a library's diagnostic line  \n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("] a line with its own line feed  \n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("MeasureDevice"))) << "one trace per picture read is noise";
+    EXPECT_FALSE(text.contains(QRegExp(QStringLiteral("\n\\s*\n")))) << "no empty entries: " << text.toStdString();
 }
 
 } // namespace
