@@ -9,6 +9,7 @@
 #include "OvFileAnalysis.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QtDebug>
 
@@ -44,23 +45,48 @@ QString InfraredImage::getFilePath() const
 
 bool InfraredImage::openImage()
 {
-    if (m_openState != kNotOpen || m_filePath.isEmpty())
-        return false;
+    m_openFailure.clear();
+    if (m_openState != kNotOpen)
+        return refuseRead(QStringLiteral("the picture is open already"));
+    if (m_filePath.isEmpty())
+        return refuseRead(QStringLiteral("no file path"));
     int kind = 0;
     if (!detectPictureFileKind(m_filePath, &kind))
-        return false;
+        return refuseRead(QStringLiteral("the file cannot be read or is shorter than 16 bytes"));
     m_transformedSinceRead = false;
+    bool isRead = false;
     switch (kind) {
     case PictureFileKindProtobuf:
-        return openPictureWithOrvel(m_filePath);
+        isRead = openPictureWithOrvel(m_filePath);
+        break;
     case PictureFileKindGrid:
-        return openPictureWithEletric(m_filePath);
+        isRead = openPictureWithEletric(m_filePath);
+        break;
     case PictureFileKindRadiometricJpegGrid:
         m_hasAppendedBlock = true;
-        return openPictureWithExif(m_filePath);
+        isRead = openPictureWithExif(m_filePath);
+        break;
     default:
-        return openPictureWithExif(m_filePath);
+        isRead = openPictureWithExif(m_filePath);
+        break;
     }
+    if (isRead)
+        m_openFailure.clear();
+    else
+        refuseRead(QStringLiteral("the reader of kind %1 failed").arg(kind));
+    return isRead;
+}
+
+QString InfraredImage::openFailure() const
+{
+    return m_openFailure;
+}
+
+bool InfraredImage::refuseRead(const QString& reason)
+{
+    if (m_openFailure.isEmpty())
+        m_openFailure = reason;
+    return false;
 }
 
 bool InfraredImage::openImageStaticParam()
@@ -69,6 +95,9 @@ bool InfraredImage::openImageStaticParam()
     // radiometric JPEG library's file away from this very picture.
     if (m_openState == kOpen)
         return true;
+    // The readers note their reasons for the full read alone.
+    const QString openFailure = m_openFailure;
+    const auto keepOpenFailure = qScopeGuard([&] { m_openFailure = openFailure; });
     int kind = 0;
     if (m_filePath.isEmpty() || !detectPictureFileKind(m_filePath, &kind))
         return false;

@@ -100,8 +100,12 @@ public:
     // The stored path; empty until setFilePath accepted one.
     QString getFilePath() const;
     // Reads the whole file at the stored path with the reader of its kind. False when the picture is
-    // already open (close it first), has no path, its kind is not recognised, or the reader fails.
+    // already open (close it first), has no path, its kind is not recognised, or the reader fails;
+    // openFailure then says why.
     bool openImage();
+    // Why the last openImage failed, in words for the log (the reader's reason: the library's
+    // answer, a missing block, a frame of the wrong size...); empty after a successful read.
+    QString openFailure() const;
     // Reads the parameters only (lists, thumbnails, reports), leaving the open state, the pixel
     // buffers and the objects alone. On an open picture it reads nothing and returns true: its
     // parameters are current and may hold unsaved changes.
@@ -421,6 +425,10 @@ private:
     // A new display-sized buffer rendered so, as a true-colour picture; null when not open.
     QImage renderPreview(int paletteIndex, const PaletteInfo* customPalette) const;
 
+    // Notes reason as why the read failed, unless a step below gave its own already; false, so
+    // that the readers return refuseRead(...).
+    bool refuseRead(const QString& reason);
+
     // The kind readers and writers. Each kind's file holds them; a kind whose reader and writer are
     // not built yet reports false. "Orvel" names the protobuf kind (InfraredImage_Protobuf*.cpp),
     // "Eletric" the grid kind (InfraredImage_Grid*.cpp) and "Exif" the radiometric JPEG kind
@@ -488,6 +496,7 @@ private:
 
     const QString m_imageId;
     QString m_filePath;
+    QString m_openFailure;
     int m_fileKind = -1;
     IMAGE_PARAMETERS m_parameters;
     float m_isoAvgValue1 = 0.0f;

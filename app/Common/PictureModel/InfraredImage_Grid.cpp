@@ -59,17 +59,17 @@ bool InfraredImage::readGridPicture(const QString& path,
     try {
         QByteArray file;
         if (!readWholePictureFile(path, &file) || file.size() < kGridTrailerSize)
-            return false;
+            return refuseRead(QStringLiteral("the file cannot be read or is shorter than the grid trailer"));
         releaseData();
         GridBlock block;
         if (!parseGridBlock(file, &block))
-            return false;
+            return refuseRead(QStringLiteral("the grid block is damaged or has no picture size"));
         m_fileKind = PictureFileKindGrid;
         gridreader::applyBlock(block, &m_parameters);
         return rest(file, block);
     } catch (const std::exception& error) {
         qDebug() << "OpenPictureWithEletric" << error.what();
-        return false;
+        return refuseRead(QStringLiteral("the grid reader stopped: %1").arg(QString::fromLocal8Bit(error.what())));
     }
 }
 
@@ -81,7 +81,7 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
         if (document.isObject()) {
             readGridDocument(document.object(), &m_parameters, &content);
             if (!content.audio.isEmpty() && !m_audio.assign(content.audio.constData(), content.audio.size()))
-                return false;
+                return refuseRead(QStringLiteral("the voice note cannot be read"));
             for (const Analyser_T& analyser : qAsConst(content.analysers)) {
                 const qint64 id = generateObjectId();
                 if (id >= 0)
@@ -94,14 +94,14 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
         const qint64 pixelCount = block.pixelCount();
         if (!m_fileTemperatures.allocate(pixelCount) || !m_temperatures.allocate(pixelCount) ||
             !m_y8.allocate(pixelCount))
-            return false;
+            return refuseRead(QStringLiteral("no memory for the frames"));
         readGridTemperatures(file, block, m_fileTemperatures.data());
         recalcTemperatureMatrix();
         calcTemperatureStatistics();
         mapGridY8();
         m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
         if (!renderDisplayBuffer(content.firstVisibleMark))
-            return false;
+            return refuseRead(QStringLiteral("no memory for the display"));
         m_openState = kOpen;
         return true;
     });

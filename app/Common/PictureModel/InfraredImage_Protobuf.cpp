@@ -93,9 +93,11 @@ bool InfraredImage::readOrvelFile(const QString& path, OrvelProto::OrvelIrImageD
 {
     QByteArray bytes;
     if (!readWholePictureFile(path, &bytes) || bytes.size() < kProtobufTrailerSize)
-        return false;
+        return refuseRead(QStringLiteral("the file cannot be read or is shorter than the protobuf trailer"));
     m_fileKind = PictureFileKindProtobuf;
-    return parseProtobufPictureFile(bytes, message);
+    if (!parseProtobufPictureFile(bytes, message))
+        return refuseRead(QStringLiteral("the protobuf message cannot be located or does not parse"));
+    return true;
 }
 
 void InfraredImage::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base)
@@ -176,10 +178,12 @@ bool InfraredImage::openPictureWithOrvel(const QString& path)
             if (m_display.allocate(m_y8.count() * 4) &&
                 renderY8(m_display.data(), m_parameters.mark.paletteIndex, nullptr))
                 return true;
+            refuseRead(QStringLiteral("no memory for the display"));
             m_openState = kNotOpen;
         }
     } catch (const std::exception& error) {
         qDebug() << "OpenPictureWithOrvel" << error.what();
+        refuseRead(QStringLiteral("the protobuf reader stopped: %1").arg(QString::fromLocal8Bit(error.what())));
     }
     // A failure after the release leaves nothing of the picture's data behind.
     if (released)
@@ -192,7 +196,7 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
     const auto& base = message.imagebaseinfo();
     const auto& measure = message.imagemeasuredata();
     if (base.irwidth() <= 0 || base.irheight() <= 0)
-        return false;
+        return refuseRead(QStringLiteral("no infrared picture size"));
     fillOrvelParameters(base);
     IMAGE_BASE_PARAM& record = m_parameters.base;
 
@@ -220,7 +224,7 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
 
     const QByteArray voice = orvelreader::fromBase64(base.voicenotes());
     if (!voice.isEmpty() && !m_audio.assign(voice.constData(), voice.size()))
-        return false;
+        return refuseRead(QStringLiteral("the voice note cannot be read"));
     record.audioByteCount = voice.size();
     record.audioPresent = voice.isEmpty() ? 0 : 1;
 
@@ -251,15 +255,17 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
     }
 
     qint64 count = 0;
-    if (!orvelreader::frameValueCount(base, measure, m_moduleState.enlarged, record.width, record.height, &count) ||
-        !m_y16.allocate(count))
-        return false;
+    if (!orvelreader::frameValueCount(base, measure, m_moduleState.enlarged, record.width, record.height, &count))
+        return refuseRead(
+            QStringLiteral("the raw frame does not hold %1 x %2 values").arg(base.irwidth()).arg(base.irheight()));
+    if (!m_y16.allocate(count))
+        return refuseRead(QStringLiteral("no memory for the frames"));
     const uchar* stored = reinterpret_cast<const uchar*>(measure.bufferarray().data());
     if (m_moduleState.enlarged) {
         // The enlargement interpolates between rows and columns: a frame needs two of each.
         const qint64 storedCount = qint64(base.irwidth()) * base.irheight();
         if (base.irwidth() < 2 || base.irheight() < 2 || !m_storedSizeY16.allocate(storedCount))
-            return false;
+            return refuseRead(QStringLiteral("a module frame too small to enlarge"));
         qFromLittleEndian<qint16>(stored, storedCount, m_storedSizeY16.data());
         image_resize_dll(m_y16.data(), m_storedSizeY16.data(), base.irheight(), base.irwidth(),
                          orvelreader::kEnlargement);
@@ -267,6 +273,10 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
         qFromLittleEndian<qint16>(stored, count, m_y16.data());
     }
 
+    if (!readOrvelModuleState(message))
+        return refuseRead(QStringLiteral("the module's calibration curves cannot serve the measurement"));
     // Manual mapping reads the temperatures.
-    return readOrvelModuleState(message) && computeModuleTemperatures() && mapModuleY8();
+    if (!computeModuleTemperatures() || !mapModuleY8())
+        return refuseRead(QStringLiteral("the module measurement cannot measure the frame"));
+    return true;
 }

@@ -165,6 +165,29 @@ QByteArray firstVisibleMark()
     return QByteArray(reinterpret_cast<const char*>(marks[0].data), marks[0].length);
 }
 
+// The library's answer to openFile, for the log.
+QString openFileFailure(int result)
+{
+    switch (result) {
+    case FileOpenPlain:
+        return QStringLiteral("a plain JPEG without radiometric data");
+    case FileOpenRefused:
+        return QStringLiteral("the measurement file library refused the file (another file open, or no .jpg name)");
+    case FileOpenUnreadable:
+        return QStringLiteral("the file cannot be read");
+    case FileOpenEmpty:
+        return QStringLiteral("the file is empty");
+    case FileOpenNotJpeg:
+        return QStringLiteral("not a JPEG file");
+    case FileOpenNoExifBlock:
+        return QStringLiteral("a JPEG without its Exif block");
+    case FileOpenNoMarker:
+        return QStringLiteral("a JPEG without the radiometric marker");
+    default:
+        return QStringLiteral("the measurement file library answered %1 to opening it").arg(result);
+    }
+}
+
 // Closes the library's file when a read fails after opening it.
 struct CloseUnlessHeld {
     StillFileScope& scope;
@@ -192,13 +215,14 @@ bool InfraredImage::openPictureWithExif(const QString& path)
 bool InfraredImage::readRadiometricJpeg(const QString& path)
 {
     StillFileScope scope(m_imageId);
-    if (scope.openFile(path) != FileOpenRadiometric)
-        return false;
+    const int opened = scope.openFile(path);
+    if (opened != FileOpenRadiometric)
+        return refuseRead(exifreader::openFileFailure(opened));
     exifreader::CloseUnlessHeld closer{scope};
     m_fileKind = PictureFileKindRadiometricJpeg;
     auto info = std::make_unique<FileParamInfo>();
     if (getFileParamInfo(info.get()) != FileResultOk || info->width <= 0 || info->height <= 0)
-        return false;
+        return refuseRead(QStringLiteral("no parameter record with a picture size"));
     releaseData();
     exifreader::applyParameters(*info, exifreader::ReadDepth::Full, &m_parameters);
     IMAGE_BASE_PARAM& base = m_parameters.base;
@@ -209,7 +233,7 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
     base.audioPresent = 0;
     if (audioLength >= 1) {
         if (!audio || !m_audio.assign(reinterpret_cast<const char*>(audio), audioLength))
-            return false;
+            return refuseRead(QStringLiteral("the voice note cannot be read"));
         base.audioPresent = 1;
     }
     exifreader::readGps(&base);
@@ -227,14 +251,19 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
     const qint64 pixelCount = qint64(base.width) * base.height;
     int y16Count = 0;
     const int16_t* y16 = getFileY16Info(&y16Count);
-    if (!y16 || y16Count != pixelCount || !m_y16.assign(y16, y16Count) || !m_y8.allocate(pixelCount) ||
-        !m_temperatures.allocate(pixelCount) || startMeasure() != FileResultOk || !readFileTemperatures() ||
-        !mapFileY8())
-        return false;
+    if (!y16 || y16Count != pixelCount)
+        return refuseRead(QStringLiteral("a raw frame of %1 values for %2 x %3 pixels")
+                              .arg(y16 ? y16Count : 0)
+                              .arg(base.width)
+                              .arg(base.height));
+    if (!m_y16.assign(y16, y16Count) || !m_y8.allocate(pixelCount) || !m_temperatures.allocate(pixelCount))
+        return refuseRead(QStringLiteral("no memory for the frames"));
+    if (startMeasure() != FileResultOk || !readFileTemperatures() || !mapFileY8())
+        return refuseRead(QStringLiteral("the measurement file library cannot measure the frame"));
     m_paletteType = LoadPaletteData::getPaletteType(base.deviceTypeName);
     const int fusionType = m_parameters.mark.fusionType;
     if (!renderDisplayBuffer(fusionType == 2 || fusionType == 9 ? exifreader::firstVisibleMark() : QByteArray()))
-        return false;
+        return refuseRead(QStringLiteral("no memory for the display"));
     loadVisibleCompanion(path);
 
     m_heldFileParamInfo = std::move(info);

@@ -107,6 +107,13 @@ void CustomBarRuler::setTempRange(float minT, float maxT)
     update();
 }
 
+void CustomBarRuler::clearMapping()
+{
+    ui->editHighTemper->clear();
+    ui->editLowTemper->clear();
+    update();
+}
+
 void CustomBarRuler::setAutoMapping(bool on)
 {
     m_autoMapping = on;

@@ -31,6 +31,8 @@ public:
     void setMappingValue(float lowT, float highT);
     // Keeps the picture's temperature range; nothing draws or checks with it.
     void setTempRange(float minT, float maxT);
+    // No picture: both fields empty until the next setMappingValue (or the user's entry).
+    void clearMapping();
     // On: the fields are read-only; off: the user edits them.
     void setAutoMapping(bool on);
     // false disables both fields; true changes nothing.

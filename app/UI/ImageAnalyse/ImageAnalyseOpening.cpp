@@ -115,19 +115,25 @@ bool ImageAnalyseOpening::openImage(const QString& path)
 
     InfraredImage* picture = m_widget.picture();
     if (!picture->setFilePath(path)) {
-        m_widget.setPicture(nullptr);
-        waitCursor.release();
-        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        showRefusal(waitCursor, "IMAGE_CANNOT_FIND_FILE");
         return true;
     }
     if (!picture->openImage()) {
-        m_widget.setPicture(nullptr);
-        waitCursor.release();
-        m_widget.warn("IMAGE_ANALYSE_OPEN_FAIL");
+        qWarning() << "picture refused:" << path << "-" << picture->openFailure();
+        showRefusal(waitCursor, "IMAGE_ANALYSE_OPEN_FAIL");
         return true;
     }
     showOpenedPicture(path);
     return true;
+}
+
+void ImageAnalyseOpening::showRefusal(imageanalyseopening::WaitCursor& waitCursor, const char* messageKey)
+{
+    m_widget.setPicture(nullptr);
+    // The previous picture is closed: the page's panels must not go on describing it.
+    emit m_widget.sglCloseImage();
+    waitCursor.release();
+    m_widget.warn(messageKey);
 }
 
 void ImageAnalyseOpening::showOpenedPicture(const QString& path)

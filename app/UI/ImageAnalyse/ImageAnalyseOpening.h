@@ -8,6 +8,9 @@
 
 class GraphicsView;
 class ImageAnalyseWidget;
+namespace imageanalyseopening {
+class WaitCursor;
+}
 class QSize;
 class InfraredImage;
 
@@ -47,6 +50,9 @@ public:
 private:
     // Steps after the file was read: display, panels, signals.
     void showOpenedPicture(const QString& path);
+    // A path that is gone or a file the reader refused: no picture, the page told that nothing is
+    // open (sglCloseImage), then the warning.
+    void showRefusal(imageanalyseopening::WaitCursor& waitCursor, const char* messageKey);
 
     ImageAnalyseWidget& m_widget;
 };

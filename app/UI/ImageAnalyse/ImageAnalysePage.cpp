@@ -566,6 +566,9 @@ void ImageAnalysePage::onClosePic()
     ui->imageAttribute->setMeasureParamEditable(false, false);
     ui->imageChart->setTableItem({});
     ui->labelImageInfo->clear();
+    // Nothing is open: no limits of the closed picture stay on the slider or the ruler.
+    ui->customSlider->clearValues();
+    ui->customBarRuler->clearMapping();
     ui->graphicsTool->setToolsEnabled(false);
     setFunctionButtonsEnabled(false);
 }

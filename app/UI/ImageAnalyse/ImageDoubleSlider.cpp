@@ -41,6 +41,7 @@ QFont ImageDoubleSlider::labelFont()
 
 void ImageDoubleSlider::setSliderRange(float minimum, float maximum)
 {
+    m_showsValues = true;
     m_geometry.setRange(minimum, maximum);
     m_geometry.setValues(minimum, maximum);
     layoutHandles(minimum, maximum);
@@ -52,6 +53,7 @@ void ImageDoubleSlider::setSliderValue(float low, float high)
     // fmax and fmin give the range end for a NaN value.
     const float storedLow = std::fmax(low, m_geometry.minimum());
     const float storedHigh = std::fmin(high, m_geometry.maximum());
+    m_showsValues = true;
     m_geometry.setValues(storedLow, storedHigh);
     layoutHandles(storedLow, storedHigh);
     update();
@@ -65,6 +67,14 @@ void ImageDoubleSlider::setPaletteImage(const QImage& image, const QColor& lowEn
         QMutexLocker locker(&m_paletteMutex);
         m_paletteImage = image.copy();
     }
+    update();
+}
+
+void ImageDoubleSlider::clearValues()
+{
+    m_showsValues = false;
+    m_geometry.setValues(m_geometry.minimum(), m_geometry.maximum());
+    layoutHandles(m_geometry.minimum(), m_geometry.maximum());
     update();
 }
 
@@ -195,6 +205,8 @@ void ImageDoubleSlider::labelStarts(int* lowStart, int* highStart) const
 
 void ImageDoubleSlider::paintLabels(QPainter& painter)
 {
+    if (!m_showsValues)
+        return;
     painter.setPen(Qt::white);
     painter.setFont(labelFont());
     int lowStart = 0;
@@ -211,7 +223,7 @@ void ImageDoubleSlider::paintHover(QPainter& painter)
     const int barEnd = width() - DoubleSliderGeometry::kHandleCentre;
     if (DoubleSliderGeometry::kHandleCentre < m_hoverX && m_hoverX < barEnd)
         painter.drawLine(m_hoverX, kHoverLineTop, m_hoverX, kHoverLineBottom);
-    if (!m_geometry.hasPositions())
+    if (!m_geometry.hasPositions() || !m_showsValues)
         return;
     const QString text = DoubleSliderGeometry::valueText(m_temperatureUnit, m_geometry.valueAt(m_hoverX));
     painter.setFont(labelFont());

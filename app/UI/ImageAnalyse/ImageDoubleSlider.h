@@ -31,6 +31,11 @@ public:
     // The upright palette bar (its first row the palette's hot end) and the colours left of the
     // low handle and right of the high handle.
     void setPaletteImage(const QImage& image, const QColor& lowEndColour, const QColor& highEndColour);
+    // No picture: the handles go to the range's ends and no temperature is written, until the next
+    // setSliderRange or setSliderValue.
+    void clearValues();
+    // Whether the labels show values (false after clearValues).
+    bool showsValues() const { return m_showsValues; }
 
     float lowValue() const { return m_geometry.lowValue(); }
     float highValue() const { return m_geometry.highValue(); }
@@ -71,6 +76,7 @@ private:
 
     DoubleSliderGeometry m_geometry;
     int m_temperatureUnit = 0;
+    bool m_showsValues = true;
     int m_drag = DoubleSliderGeometry::DragNone;
     QPoint m_lastPosition;
     QPoint m_currentPosition;

@@ -307,14 +307,18 @@ TEST_F(AnalyseWidgetOpeningTest, AFrontPictureNoReaderTakesGoesToThePanelRendere
 TEST_F(AnalyseWidgetOpeningTest, FailedOpeningsLeaveAnEmptyWidgetWithoutPicture)
 {
     const QString good = analysewidgettest::writeGrid(m_dir, "IRI_20240507_000000.jpg");
-    const QString unreadable = QString::fromStdString(m_dir.writeFile("IRI_20240507_000001.jpg", "not a picture"));
+    const QString unreadable =
+        QString::fromStdString(m_dir.writeFile("IRI_20240507_000001.jpg", "not a picture, only some text"));
     const QString missing = QString::fromStdString(m_dir.filePath("IRI_20240507_000002.jpg"));
     MarkingTranslator language;
     struct Case {
         QString path;
         const char* warning;
+        // The reader's reason in the log; empty: no reader ran, nothing is logged.
+        QString logged;
     };
-    const Case cases[] = {{unreadable, "IMAGE_ANALYSE_OPEN_FAIL"}, {missing, "IMAGE_CANNOT_FIND_FILE"}};
+    const Case cases[] = {{unreadable, "IMAGE_ANALYSE_OPEN_FAIL", QStringLiteral("not a JPEG file")},
+                          {missing, "IMAGE_CANNOT_FIND_FILE", QString()}};
     for (const Case& c : cases) {
         ImageAnalyseWidget widget;
         widget.openImageByPath(good);
@@ -323,6 +327,7 @@ TEST_F(AnalyseWidgetOpeningTest, FailedOpeningsLeaveAnEmptyWidgetWithoutPicture)
         SignalRecorder recorder(&widget);
         DialogAnswerer answerer;
         answerer.clickButton("btnCWBConfirm");
+        calorix::apptest::MessageCapture messages;
 
         widget.openImage(c.path);
 
@@ -332,7 +337,16 @@ TEST_F(AnalyseWidgetOpeningTest, FailedOpeningsLeaveAnEmptyWidgetWithoutPicture)
         EXPECT_FALSE(previous->isOpened());
         EXPECT_EQ(widget.infraredView()->graphicsScene(), nullptr);
         EXPECT_EQ(labelText(widget), "");
-        EXPECT_EQ(recorder.names(), kOpeningSequence.mid(0, 7));
+        // The previous picture is closed: the page is told so, after the opening's resets.
+        EXPECT_EQ(recorder.names(), kOpeningSequence.mid(0, 7) + QList<QByteArray>{"sglCloseImage"});
+        const QStringList refusals = messages.warnings().filter(QStringLiteral("picture refused:"));
+        if (c.logged.isEmpty()) {
+            EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(refusals.size(), 1) << messages.warnings().join('\n').toStdString();
+            EXPECT_TRUE(refusals.first().contains(c.path)) << refusals.first().toStdString();
+            EXPECT_TRUE(refusals.first().contains(c.logged)) << refusals.first().toStdString();
+        }
     }
 }
 
