@@ -126,6 +126,12 @@ void ImageAttribute::updateMeasureTemp(const QVariant& temp)
     ui->measureParamBar->setTemperature(temperatures);
 }
 
+void ImageAttribute::setFileFacts(const QString& path)
+{
+    ui->thumbnailBar->setImageName(path);
+    ui->imageParamBar->setFileFacts(path);
+}
+
 void ImageAttribute::setImportantLevel(bool marked)
 {
     ui->imageParamBar->setImportantLevel(marked);

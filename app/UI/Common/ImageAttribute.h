@@ -29,6 +29,9 @@ public:
     // The temperature bar shows the IMAGE_MEASURE_TEMP_PARAM in temp; another type empties it.
     void updateMeasureTemp(const QVariant& temp);
     void setImportantLevel(bool marked);
+    // The shown picture's file was written (in place or under a new name at path): its name, size
+    // and modification time as they are now; everything else stays.
+    void setFileFacts(const QString& path);
 
 signals:
     void sglClickHideButton();

@@ -86,19 +86,26 @@ void ImageParamBar::setImageInfo(const IMAGE_PARAMETERS& params, const QString& 
     showDeviceType(base.deviceTypeName, DeviceTable::WithEditionSixteen);
     setElidedText(ui->ipb_labelDeviceSNNumber, base.serialNumber, imageparambar::kSerialNumberWidth);
     ui->ipb_labelIRResolutionValue->setText(QStringLiteral("%1*%2").arg(base.width).arg(base.height));
-    ui->ipb_labelVLResolutionValue->setText(QStringLiteral("%1*%2").arg(base.visibleWidth).arg(base.visibleHeight));
-    ui->ipb_labelFileSizeValue->setText(QStringLiteral("%1KB").arg(getFileSize(path) / 1024));
+    const bool hasVisible = base.visibleWidth > 0 && base.visibleHeight > 0;
+    ui->ipb_labelVLResolutionValue->setText(
+        hasVisible ? QStringLiteral("%1*%2").arg(base.visibleWidth).arg(base.visibleHeight) : QString());
+    setFileFacts(path);
     const QDateTime shot(
         QDate(getLeadingDigits(base.year, 4), getLeadingDigits(base.month, 2), getLeadingDigits(base.day, 2)),
         QTime(getLeadingDigits(base.hour, 2), getLeadingDigits(base.minute, 2), getLeadingDigits(base.second, 2)));
     ui->ipb_labelShootTimeValue->setText(shot.toString(QLatin1String(imageparambar::kTimeFormat)));
-    ui->ipb_labelModifyTimeValue->setText(
-        getFileLastModified(path).toString(QLatin1String(imageparambar::kTimeFormat)));
     setImportantLevel(params.mark.importantLevel != 0);
     m_rangeLow = base.rangeMinimum;
     m_rangeHigh = base.rangeMaximum;
     m_hasRange = true;
     readUnitSettings();
+}
+
+void ImageParamBar::setFileFacts(const QString& path)
+{
+    ui->ipb_labelFileSizeValue->setText(QStringLiteral("%1KB").arg(getFileSize(path) / 1024));
+    ui->ipb_labelModifyTimeValue->setText(
+        getFileLastModified(path).toString(QLatin1String(imageparambar::kTimeFormat)));
 }
 
 void ImageParamBar::clearImageInfo()

@@ -23,8 +23,11 @@ public:
     explicit ImageParamBar(QWidget* parent = nullptr);
     ~ImageParamBar() override;
 
-    // Fills the rows from the record and the file at path.
+    // Fills the rows from the record and the file at path. A picture without a visible-light
+    // picture (no width or height) leaves the visible resolution empty.
     void setImageInfo(const IMAGE_PARAMETERS& params, const QString& path);
+    // The file size and modification time of the file at path, as it is now (after a save).
+    void setFileFacts(const QString& path);
     // Empties the values, shows the picture as not marked and forgets the measuring range.
     void clearImageInfo();
     void setImportantLevel(bool marked);

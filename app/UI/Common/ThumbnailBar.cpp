@@ -76,6 +76,11 @@ void ThumbnailBar::setImagePath(const QString& path)
         showPlaceholder();
     else
         showThumbnail(thumbnail);
+    setImageName(path);
+}
+
+void ThumbnailBar::setImageName(const QString& path)
+{
     setElidedText(ui->tb_labelImageName, QFileInfo(path).fileName(), ui->tb_labelImageName->maximumWidth());
 }
 

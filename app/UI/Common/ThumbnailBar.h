@@ -32,6 +32,8 @@ public:
     void setImagePath(const QString& path);
     // Shows the picture scaled to height 150; the name stays. A null picture shows the placeholder.
     void setThumbnailImage(const QImage& image);
+    // Only the name, of the file at path; the thumbnail stays.
+    void setImageName(const QString& path);
     // The placeholder and no name.
     void clearThumbnail();
 

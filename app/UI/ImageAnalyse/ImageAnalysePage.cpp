@@ -466,6 +466,8 @@ void ImageAnalysePage::onSetImportantLevel(bool state)
 void ImageAnalysePage::onUpdateImageInfo(QString filename)
 {
     ui->labelImageInfo->setText(filename);
+    // Sent at opening and after every write: the panel's file facts follow the file.
+    ui->imageAttribute->setFileFacts(filename);
 }
 
 void ImageAnalysePage::onImagePos(bool gps_on)

@@ -54,6 +54,9 @@ bool ImageAnalyseSaving::savePicture()
     switch (saveInPlace(false)) {
     case SaveOutcome::Saved:
         announceWrittenFile();
+        // The picture stays shown: the page's file facts (size, modification time) follow the write.
+        // Saves on the user's behalf need not: another picture or none is shown next.
+        emit m_widget.sglUpdateImageInfo(m_widget.picture()->getFilePath());
         return true;
     case SaveOutcome::Unchanged:
         return true;
@@ -137,6 +140,12 @@ void ImageAnalyseSaving::saveAs()
     }
     m_saveAsFolder = QFileInfo(target).absolutePath();
     m_widget.setModified(false);
+    // The changes live in the new file only: from now on the picture is that file, so the header,
+    // later saves and coming back to the page all mean the file the user chose. The old file
+    // stays as it was before the changes.
+    picture->setFilePath(target);
+    m_widget.showFileName(QFileInfo(target).fileName());
+    emit m_widget.sglUpdateImageInfo(target);
 }
 
 bool ImageAnalyseSaving::saveAndClose()

@@ -36,7 +36,8 @@ public:
     SaveOutcome saveInPlace(bool force);
     // The save slot: true for Saved and Unchanged; a gone file and a failed write are warned.
     bool savePicture();
-    // Save under a new name chosen in a save dialog; the picture stays shown and keeps its own file.
+    // Save under a new name chosen in a save dialog; the picture stays shown and from then on is the
+    // new file (its path, the header and the panel's file facts).
     void saveAs();
     bool saveAndClose();
     void closeWithoutSave();

@@ -81,6 +81,7 @@ void ImageDoubleSlider::clearValues()
 void ImageDoubleSlider::onUpdateTemperUnit(int index)
 {
     m_temperatureUnit = index;
+    update();
 }
 
 void ImageDoubleSlider::layoutHandles(float low, float high)

@@ -58,6 +58,7 @@ signals:
     void sglUpdateSliderValue(float lowValue, float highValue);
 
 public slots:
+    // The unit of the labels; they are painted again at once.
     void onUpdateTemperUnit(int index);
 
 protected:

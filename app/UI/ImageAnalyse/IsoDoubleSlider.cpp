@@ -90,6 +90,7 @@ void IsoDoubleSlider::setIsoAvgValue(float average1, float average2)
 void IsoDoubleSlider::onUpdateTemperUnit(int index)
 {
     m_temperatureUnit = index;
+    update();
 }
 
 void IsoDoubleSlider::layoutHandles(float low, float high)

@@ -67,6 +67,28 @@ TEST_F(ImageParamBarTest, ThePictureFactsFillTheRows)
     bar.setImageInfo(pictureParameters(), QString::fromStdString(folder.filePath("missing.jpg")));
     EXPECT_EQ(value("ipb_labelFileSizeValue"), "0KB");
     EXPECT_TRUE(value("ipb_labelModifyTimeValue").isEmpty());
+
+    IMAGE_PARAMETERS withoutVisible = pictureParameters();
+    withoutVisible.base.visibleWidth = 0;
+    withoutVisible.base.visibleHeight = 0;
+    bar.setImageInfo(withoutVisible, path);
+    EXPECT_TRUE(value("ipb_labelVLResolutionValue").isEmpty()) << "absent, not 0*0";
+}
+
+TEST_F(ImageParamBarTest, FileFactsFollowTheFileAsItIsNow)
+{
+    const QString path = filled("picture.jpg", 2048);
+    bar.setImageInfo(pictureParameters(), path);
+    calorix::apptest::writeFile(path, QByteArray(5 * 1024, 'y'));
+    const QDateTime modified = QDateTime::currentDateTime().addSecs(-3600);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    bar.setFileFacts(path);
+    EXPECT_EQ(value("ipb_labelFileSizeValue"), "5KB");
+    EXPECT_EQ(value("ipb_labelModifyTimeValue"), modified.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    EXPECT_EQ(value("ipb_labelIRResolutionValue"), "640*512") << "the other facts stay";
 }
 
 TEST_F(ImageParamBarTest, TheMeasuringRangeShowsWithinItsLimitsInTheDisplayUnit)

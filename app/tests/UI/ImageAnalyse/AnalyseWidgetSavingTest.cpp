@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -285,7 +286,9 @@ TEST_F(AnalyseWidgetSavingTest, SaveAsProposesAStampInTheLastFolderAndAddsTheSuf
     EXPECT_TRUE(QFileInfo(otherFolder + "/second.JPG").isFile());
     EXPECT_EQ(widget.saveAsFolder(), otherFolder);
     EXPECT_FALSE(widget.isModified());
-    EXPECT_EQ(widget.picture()->getFilePath(), path);
+    // The picture is now the file last chosen, and says so; the one opened keeps its old content.
+    EXPECT_EQ(widget.picture()->getFilePath(), otherFolder + "/second.JPG");
+    EXPECT_EQ(widget.findChild<QLabel*>("labelImageInfo")->text(), "second.JPG");
     EXPECT_TRUE(widget.isPictureOpen());
     EXPECT_EQ(readFile(path), original);
 
