@@ -3,6 +3,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "Database/TableCommonSetting.h"
+#include "UI/Common/CustomMessageBox.h"
 #include "UI/ImageAnalyse/AnalyseExportFiles.h"
 #include "UI/ImageAnalyse/DiagramImage.h"
 #include "UI/ImageAnalyse/HistogramImage.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 
@@ -33,12 +35,16 @@ QString stampNow()
         QDateTime(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute, std::min(now.second, 59))));
 }
 
-// Writes bytes under a free name in folder; the name is added to failed when that fails.
-void writeCsv(const QString& folder, const QString& baseName, const QByteArray& bytes, QStringList* failed)
+// Writes bytes under a free name in folder; the path goes to the outcome's written files, or the
+// name to its failed ones.
+void writeCsv(const QString& folder, const QString& baseName, const QByteArray& bytes,
+              ImageAnalyseExport::Outcome* outcome)
 {
     const QString path = analyseexport::freePath(folder, baseName, QStringLiteral(".csv"));
-    if (!analyseexport::writeFile(path, bytes))
-        failed->append(path.isEmpty() ? baseName + QStringLiteral(".csv") : QFileInfo(path).fileName());
+    if (analyseexport::writeFile(path, bytes))
+        outcome->writtenFiles.append(path);
+    else
+        outcome->failedFiles.append(path.isEmpty() ? baseName + QStringLiteral(".csv") : QFileInfo(path).fileName());
 }
 
 bool measure(InfraredImage& picture, qint64 id, analyseexport::ObjectTemperatures* out)
@@ -131,7 +137,7 @@ ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& pictur
             const QByteArray text = isHistogram ? histogramCsv(points, job.unit, job.precision)
                                                 : profileCsv(points, job.unit, job.precision);
             imageanalyseexport::writeCsv(folder, nameOf(id) + QLatin1Char('_') + imageanalyseexport::stampNow(), text,
-                                         &outcome.failedFiles);
+                                         &outcome);
         }
         break;
     }
@@ -150,7 +156,7 @@ ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& pictur
         const QString prefix = isTable ? QStringLiteral("AnalyserInfo_") : QStringLiteral("CompareInfo_");
         const QByteArray text = isTable ? objectTemperaturesCsv(measured, job.unit, job.precision)
                                         : contrastCsv(measured, job.unit, job.precision);
-        imageanalyseexport::writeCsv(folder, prefix + imageanalyseexport::stampNow(), text, &outcome.failedFiles);
+        imageanalyseexport::writeCsv(folder, prefix + imageanalyseexport::stampNow(), text, &outcome);
         break;
     }
     case FUNCTION_RECTANGLE_MATRIX:
@@ -160,10 +166,9 @@ ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& pictur
             QList<AnalysePointTemp> cells;
             if (!job.names.contains(id) || !picture.getAnalyserTempMatrix(id, cells))
                 continue;
-            imageanalyseexport::writeCsv(folder,
-                                         nameOf(id) + QStringLiteral("_Temp_matrix_") + imageanalyseexport::stampNow(),
-                                         rectangleMatrixCsv(cells, job.width, job.height, job.unit, job.precision),
-                                         &outcome.failedFiles);
+            imageanalyseexport::writeCsv(
+                folder, nameOf(id) + QStringLiteral("_Temp_matrix_") + imageanalyseexport::stampNow(),
+                rectangleMatrixCsv(cells, job.width, job.height, job.unit, job.precision), &outcome);
         }
         break;
     case FUNCTION_FULL_MATRIX:
@@ -171,7 +176,7 @@ ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& pictur
             break;
         imageanalyseexport::writeCsv(folder, QStringLiteral("Full_ Temp_matrix_") + imageanalyseexport::stampNow(),
                                      fullMatrixCsv(job.matrix.data(), job.width, job.height, job.unit, job.precision),
-                                     &outcome.failedFiles);
+                                     &outcome);
         break;
     }
     return outcome;
@@ -180,6 +185,7 @@ ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& pictur
 void ImageAnalyseExport::finish(const Outcome& outcome)
 {
     m_failedFiles = outcome.failedFiles;
+    m_writtenFiles = outcome.writtenFiles;
     for (const Chart& chart : outcome.charts) {
         if (chart.isHistogram)
             emit m_widget.sglGetHistogram(chart.id, chart.points, outcome.folder);
@@ -188,10 +194,19 @@ void ImageAnalyseExport::finish(const Outcome& outcome)
     }
     emit m_widget.sglLoadBoxHide();
     const QStringList failed = m_failedFiles;
+    const QStringList written = m_writtenFiles;
     m_failedFiles.clear();
-    if (!failed.isEmpty())
+    m_writtenFiles.clear();
+    if (!failed.isEmpty()) {
         m_widget.warnText(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') +
                           failed.join(QLatin1Char('\n')));
+    } else if (!written.isEmpty()) {
+        // Where the export went: the file itself, or the folder of several.
+        const QString place = written.size() == 1 ? written.first() : QDir(outcome.folder).absolutePath();
+        CustomMessageBox& notice = m_widget.messageBox();
+        notice.setText(translateKey("IMAGE_ANALYSE_EXPORT_DONE").arg(QDir::toNativeSeparators(place)));
+        notice.showMessage();
+    }
 }
 
 void ImageAnalyseExport::savePicture(const QPixmap& picture, const QString& folder, qint64 id)
@@ -201,7 +216,9 @@ void ImageAnalyseExport::savePicture(const QPixmap& picture, const QString& fold
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG") || !analyseexport::writeFile(path, bytes))
+    if (picture.save(&buffer, "PNG") && analyseexport::writeFile(path, bytes))
+        m_writtenFiles.append(path);
+    else
         m_failedFiles.append(path.isEmpty() ? baseName + QStringLiteral(".png") : QFileInfo(path).fileName());
 }
 

@@ -18,7 +18,8 @@ class QPixmap;
 // format and folder in the export options dialog; the widget's runner writes the CSV files (the
 // names and the text: AnalyseExportFiles.h) while the busy box shows; the histogram and profile
 // pictures are rendered on the GUI thread from the points the worker measured. Files that could not
-// be written are listed in one warning after the busy box has gone. GUI thread only.
+// be written are listed in one warning after the busy box has gone; otherwise a notice says where
+// the export went (the file, or the folder of several). GUI thread only.
 class ImageAnalyseExport {
 public:
     // What the options dialog returned.
@@ -50,7 +51,8 @@ public:
 
     struct Outcome {
         QString folder;
-        // The names of the files that could not be written.
+        // The paths of the files written and the names of those that could not be.
+        QStringList writtenFiles;
         QStringList failedFiles;
         QList<Chart> charts;
     };
@@ -62,8 +64,8 @@ public:
     // Copies what the worker needs, shows the busy box and starts the worker.
     void start(const Request& request);
     // The PNG of an object's histogram or profile, rendered off screen into folder; a file that
-    // cannot be written is listed in the export's warning. Nothing for a profile of fewer than 2
-    // points or an object whose temperatures cannot be measured.
+    // cannot be written is listed in the export's warning, one written in its notice. Nothing for
+    // a profile of fewer than 2 points or an object whose temperatures cannot be measured.
     void writeHistogramPicture(qint64 id, const QList<QPointF>& points, const QString& folder);
     void writeDiagramPicture(qint64 id, const QList<QPointF>& points, const QString& folder);
 
@@ -77,6 +79,8 @@ private:
     QString fileBaseName(qint64 id) const;
 
     ImageAnalyseWidget& m_widget;
-    // Files the pictures of the export being finished could not write.
+    // Files the export being finished wrote (paths) and could not write (names), the pictures'
+    // added to the worker's.
+    QStringList m_writtenFiles;
     QStringList m_failedFiles;
 };

@@ -840,6 +840,10 @@
         <translation>These files could not be written:</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_EXPORT_DONE</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
         <translation>Export report</translation>
     </message>

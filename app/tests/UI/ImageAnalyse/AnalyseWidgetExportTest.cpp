@@ -2,6 +2,8 @@
 #include "ImageAnalyseTestSupport.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/Translator.h"
+#include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAnalyse/ExportAnalyseData.h"
 #include "UI/ImageAnalyse/ImageAnalyseExport.h"
@@ -15,8 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -202,6 +206,32 @@ TEST_F(AnalyseWidgetExportTest, FileNamesCarryTheStampAndNeverReplaceAFile)
     EXPECT_EQ(QDir(QString::fromStdString(m_dir.path())).entryList(QDir::Files).filter(QStringLiteral(".csv")),
               QStringList())
         << "nothing outside the folder";
+}
+
+TEST_F(AnalyseWidgetExportTest, AWrittenExportSaysWhereItWent)
+{
+    // The English texts, whose notice takes the place as its argument.
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    const auto keysAgain = qScopeGuard([] { Translator::instance().loadLanguage(QStringLiteral("none")); });
+    ImageAnalyseWidget widget;
+    openGrid(widget, "IRI_20240810_000000.jpg", exportPicture());
+    CustomMessageBox& notice = widget.messageBox();
+    const auto shown = [&notice] { return notice.findChild<QLabel*>(QStringLiteral("labelCMBText"))->text(); };
+
+    // One file: its path.
+    runExport(widget, FUNCTION_FULL_MATRIX, EXPORT_CSV, {});
+    const QStringList files = filesIn(m_folder);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(shown(),
+              QStringLiteral("Exported to ") + QDir::toNativeSeparators(m_folder + QLatin1Char('/') + files.first()));
+
+    // Several, pictures among them: the folder.
+    notice.hide();
+    runExport(widget, FUNCTION_HISTOGRAM, EXPORT_IMAGE, widget.analysers().keys());
+    EXPECT_GE(filesIn(m_folder).filter(QStringLiteral(".png")).size(), 2);
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(shown(), QStringLiteral("Exported to ") + QDir::toNativeSeparators(m_folder));
 }
 
 TEST_F(AnalyseWidgetExportTest, UnwrittenFilesAreListedInOneWarningAndLeaveNothing)
