@@ -11,6 +11,8 @@ void DrawingTool::press(const QPointF& pos)
 {
     if (!isDrawingTool(m_tool))
         return;
+    m_pressed = true;
+    m_dragged = false;
     m_startPoint = pos;
     if (!m_drawing) {
         m_drawing = true;
@@ -29,13 +31,25 @@ void DrawingTool::move(const QPointF& pos)
     if (!isDrawingTool(m_tool) || !m_drawing)
         return;
     m_moved = true;
+    m_dragged = m_dragged || m_pressed;
     m_currentPoint = pos;
 }
 
 bool DrawingTool::release(Qt::MouseButton button, Finish* finish)
 {
+    const bool wasDragged = m_pressed && m_dragged && button == Qt::LeftButton;
+    if (button == Qt::LeftButton)
+        m_pressed = m_dragged = false;
     if (!isDrawingTool(m_tool) || !m_drawing)
         return false;
+    // A line drawn in one drag, as the other shapes are: its first vertex pressed, its second
+    // where the button comes up. Short drags stay clicks.
+    if (m_tool == ToolLine && wasDragged && m_clicks.size() == 1 && distinct(m_clicks.first(), m_currentPoint)) {
+        m_clicks.append(m_currentPoint);
+        m_lastClick = m_currentPoint;
+        *finish = complete();
+        return true;
+    }
     const Qt::MouseButton finishingButton = isClickedTool(m_tool) ? Qt::RightButton : Qt::LeftButton;
     if (button != finishingButton)
         return false;
@@ -68,6 +82,7 @@ DrawingTool::Finish DrawingTool::complete()
     // Built or not, the next shape starts afresh.
     m_drawing = false;
     m_moved = false;
+    m_pressed = m_dragged = false;
     m_startPoint = m_currentPoint = m_firstClick = m_lastClick = QPointF();
     m_clicks.clear();
     return finish;

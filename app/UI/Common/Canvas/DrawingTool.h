@@ -9,8 +9,9 @@
 // The shape being built with a drawing tool (ids 2..9: point, line, temperature-difference line,
 // rectangle, ellipse, polygon, stroke, three-phase). The scene hands it the presses, moves and
 // releases it accepts; a finish says whether the shape is complete. Dragged shapes end on the left
-// button's release, clicked ones (line and polygon) on the right button's. Plain value, no Qt
-// objects.
+// button's release, clicked ones (line and polygon) on the right button's. A line may also be
+// dragged: a first press held and released more than 8 px away is a line between the two points.
+// Plain value, no Qt objects.
 class DrawingTool {
 public:
     enum Tool {
@@ -56,8 +57,9 @@ public:
     void press(const QPointF& pos);
     // A pointer move inside the drawing area.
     void move(const QPointF& pos);
-    // A release: finishes the shape when the button is the tool's finishing button while drawing;
-    // false (nothing finished) otherwise.
+    // A release: finishes the shape when the button is the tool's finishing button while drawing,
+    // or when it ends a line's first press dragged to another point (which becomes the second
+    // vertex); false (nothing finished) otherwise.
     bool release(Qt::MouseButton button, Finish* finish);
     // Finishes a shape in progress by the tool's own rule, whatever the button (pointer left the
     // picture). False when nothing was being drawn.
@@ -70,6 +72,9 @@ private:
     int m_tool = 0;
     bool m_drawing = false;
     bool m_moved = false;
+    // A left press is held; m_dragged: the pointer moved meanwhile.
+    bool m_pressed = false;
+    bool m_dragged = false;
     QPointF m_startPoint;
     QPointF m_currentPoint;
     QPointF m_firstClick;

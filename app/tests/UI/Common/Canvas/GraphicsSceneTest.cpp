@@ -129,6 +129,31 @@ TEST_F(GraphicsSceneTest, ToolsBuildObjectsByTheirOwnRules)
              c.click({52, 50}, Qt::RightButton);
          },
          {"L1"}},
+        {"a line dragged from press to release",
+         3,
+         [](CanvasHarness& c) {
+             c.drag({{50, 50}, {90, 70}, {120, 80}});
+         },
+         {"L1"}},
+        {"a line dragged 8 px is a click",
+         3,
+         [](CanvasHarness& c) {
+             c.drag({{50, 50}, {58, 58}});
+         },
+         {}},
+        {"a drag after the first click goes on clicking",
+         3,
+         [](CanvasHarness& c) {
+             c.click({50, 50});
+             c.drag({{90, 50}, {120, 90}});
+         },
+         {}},
+        {"a dragged polygon waits for its clicks",
+         7,
+         [](CanvasHarness& c) {
+             c.drag({{50, 50}, {120, 80}});
+         },
+         {}},
         {"a line waits for the right button",
          3,
          [](CanvasHarness& c) {
@@ -197,6 +222,12 @@ TEST_F(GraphicsSceneTest, DrawnObjectsAreSelectedAloneAndAnnouncedWithTheirPoint
     canvas.view().unselectAllItems();
     canvas.click({90, 60});
     EXPECT_EQ(updated.count(), 1) << "once";
+
+    // A line dragged in one go has the press and the release as its vertices.
+    canvas.view().setGraphicsTool(3);
+    canvas.drag({{40, 150}, {100, 170}, {160, 190}});
+    ASSERT_EQ(created.count(), 2);
+    EXPECT_EQ(created.at(1).at(3).value<QList<QPoint>>(), (QList<QPoint>{{40, 150}, {160, 190}}));
 }
 
 TEST_F(GraphicsSceneTest, ThePressAtTheLimitIsRefusedOncePerPress)
