@@ -64,10 +64,11 @@ TEST_F(ReportImageElementTest, BindingRendersTheObjectsAndTakesThePicturesFigure
     EXPECT_EQ(m_key->getImageTitle(), "IRI_20240101_120000.jpg");
     const QImage rendered = m_key->getImage();
     ASSERT_EQ(rendered.size(), plain.size());
-    // The rectangle's outline is drawn over the picture; far from every object nothing changes.
+    // The rectangle's outline is drawn over the picture; far from every object and label nothing
+    // changes. The labels, wider than this small picture, lie in rows 0..26, 42..68 and 84..110.
     const QRect area = rectangleArea();
     EXPECT_GT(differingPixels(rendered, plain, QRect(area.left(), area.top(), area.width(), 1)), area.width() / 2);
-    EXPECT_EQ(differingPixels(rendered, plain, QRect(60, 60, 10, 10)), 0);
+    EXPECT_EQ(differingPixels(rendered, plain, QRect(60, 70, 10, 12)), 0);
 
     const ReportIrImageInfo info = m_key->getIrImageInfo();
     EXPECT_EQ(info.cameraName, "QXa-05");

@@ -13,8 +13,11 @@
 #include <QMap>
 #include <QMutex>
 #include <QVariant>
+#include <QVector>
 
 class GraphicsItem;
+struct GraphicsLabelInfo;
+struct GraphicsRectInfo;
 
 // The scene behind the analysis canvas. Scene coordinates are picture pixels: the scene rectangle
 // is the picture's, and a picture of another size is refused (the view makes a new scene for it).
@@ -101,9 +104,15 @@ public:
     // The writer of paintItemsOnJpgFile; tests replace its temporary-file step.
     calorix::AtomicFileWriter& jpegFileWriter() { return m_jpegWriter; }
 
-    // The pointer read-out as drawn (empty while there is no temperature) and its box.
+    // The pointer read-out as drawn (empty while there is no temperature) and its usual box.
     QString readoutText() const;
     QRectF readoutBox() const { return m_readoutBox; }
+    // The objects' labels as drawn, in graphicsItems' order (a null box where an object shows
+    // none): kept apart from each other and from the rectangles' position and size texts.
+    QVector<QRectF> placedLabelBoxes();
+    // The read-out's box as drawn: its usual box, or another corner around the pointer where the
+    // usual one would cover a label.
+    QRectF placedReadoutBox(const QVector<QRectF>& labels) const;
     bool isReadoutShown() const { return m_readoutShown; }
 
     // The objects in the order they were added.
@@ -173,6 +182,9 @@ private:
     void updateReadoutBox();
     QImage pictureCopy();
     void paintObjects(QPainter* painter);
+    // Whether the object draws its label, and its rectangle texts.
+    static bool showsLabel(const GraphicsLabelInfo& label);
+    static bool showsRectInfo(int kind, const GraphicsRectInfo& info);
     void hideProfilePoint();
 
     float m_upperTemperature;

@@ -4,8 +4,10 @@
 #include "UI/Common/Canvas/GraphicsScene.h"
 
 #include "UI/Common/Canvas/GraphicsItem.h"
+#include "UI/Common/Canvas/ObjectLabelLayout.h"
 
 #include "Common/JpegSegmentSplice.h"
+#include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 
 #include <QBuffer>
@@ -50,17 +52,51 @@ void GraphicsScene::drawBackground(QPainter* painter, const QRectF& rect)
     QGraphicsScene::drawBackground(painter, rect);
 }
 
+bool GraphicsScene::showsLabel(const GraphicsLabelInfo& label)
+{
+    return label.shown && label.labelType != 7 && !label.text.isEmpty();
+}
+
+bool GraphicsScene::showsRectInfo(int kind, const GraphicsRectInfo& info)
+{
+    return (kind == GraphicsKindRectangle || kind == GraphicsKindThreePhase) && info.geometryReady &&
+           (info.positionShow == 1 || info.positionShow == 4);
+}
+
+QVector<QRectF> GraphicsScene::placedLabelBoxes()
+{
+    const QList<GraphicsItem*> objects = graphicsItems();
+    QVector<QRectF> labels;
+    QVector<QRectF> rectangleTexts;
+    labels.reserve(objects.size());
+    for (GraphicsItem* object : objects) {
+        const GraphicsLabelInfo label = object->getLabelInfo();
+        labels << (showsLabel(label) ? label.box : QRectF());
+        const GraphicsRectInfo info = object->getRectInfo();
+        if (showsRectInfo(object->type(), info))
+            rectangleTexts << info.cornerBox << info.widthBox << info.heightBox;
+    }
+    return ObjectLabelLayout::separate(labels, rectangleTexts, sceneRect());
+}
+
+QRectF GraphicsScene::placedReadoutBox(const QVector<QRectF>& labels) const
+{
+    return ObjectLabelLayout::readoutBox(m_pointerPosition, m_readoutBox.size(), sceneRect(), labels);
+}
+
 void GraphicsScene::drawForeground(QPainter* painter, const QRectF& rect)
 {
     if (painter != nullptr && m_pictureSet) {
+        const QList<GraphicsItem*> objects = graphicsItems();
+        const QVector<QRectF> labels = placedLabelBoxes();
         const QString readout = m_readoutShown ? readoutText() : QString();
         // No temperature under the pointer (NaN) shows nothing.
         if (!readout.isEmpty())
-            m_overlay.drawReadout(painter, m_pointerCross, m_pointerPosition, readout, m_readoutBox);
+            m_overlay.drawReadout(painter, m_pointerCross, m_pointerPosition, readout, placedReadoutBox(labels));
         if (m_pictureMarkers)
             m_overlay.drawExtremeMarkers(painter, m_pictureMarkerType, m_maxPosition, m_minPosition);
-        for (GraphicsItem* object : graphicsItems())
-            m_overlay.drawObjectOverlay(painter, object);
+        for (int index = 0; index < objects.size() && index < labels.size(); ++index)
+            m_overlay.drawObjectOverlay(painter, objects.at(index), labels.at(index));
         if (m_profilePointShown && m_profilePoint != QPointF(0, 0))
             m_overlay.drawProfilePoint(painter, m_profilePoint);
     }
@@ -71,9 +107,11 @@ void GraphicsScene::paintObjects(QPainter* painter)
 {
     if (m_pictureMarkers)
         m_overlay.drawExtremeMarkers(painter, m_pictureMarkerType, m_maxPosition, m_minPosition);
-    for (GraphicsItem* object : graphicsItems()) {
-        m_overlay.drawObjectOutline(painter, object);
-        m_overlay.drawObjectOverlay(painter, object);
+    const QList<GraphicsItem*> objects = graphicsItems();
+    const QVector<QRectF> labels = placedLabelBoxes();
+    for (int index = 0; index < objects.size() && index < labels.size(); ++index) {
+        m_overlay.drawObjectOutline(painter, objects.at(index));
+        m_overlay.drawObjectOverlay(painter, objects.at(index), labels.at(index));
     }
 }
 

@@ -81,6 +81,23 @@ QPointF vertexAnchor(const QPolygonF& vertices, int position)
     return best;
 }
 
+// Boxes closer than this count as touching: labels keep a hair of space between them.
+constexpr double kLabelGap = 2.0;
+
+bool overlapsAny(const QRectF& box, const QVector<QRectF>& others)
+{
+    const QRectF grown = box.adjusted(-kLabelGap / 2, -kLabelGap / 2, kLabelGap / 2, kLabelGap / 2);
+    for (const QRectF& other : others) {
+        if (!other.isNull() && grown.intersects(other))
+            return true;
+    }
+    return false;
+}
+
+// How far a label looks for a free place: this many box heights up or down, widths sideways.
+constexpr int kVerticalSteps = 6;
+constexpr int kSidewaysSteps = 2;
+
 } // namespace objectlabel
 
 QString ObjectLabelLayout::labelText(int kind, const LabelContent& content, const QPointF& startPoint,
@@ -198,6 +215,74 @@ GraphicsRectInfo ObjectLabelLayout::rectInfo(const ObjectGeometry& geometry, con
         QRectF(bounds.right(), bounds.center().y() - heightSize.height() / 2, heightSize.width(), heightSize.height()),
         sceneRect);
     return info;
+}
+
+QVector<QRectF> ObjectLabelLayout::separate(const QVector<QRectF>& boxes, const QVector<QRectF>& obstacles,
+                                            const QRectF& sceneRect)
+{
+    using namespace objectlabel;
+    QVector<QRectF> placed;
+    placed.reserve(boxes.size());
+    QVector<QRectF> taken = obstacles;
+    for (const QRectF& box : boxes) {
+        QRectF chosen = box;
+        if (!box.isNull() && overlapsAny(box, taken)) {
+            QVector<QPointF> offsets;
+            const double down = box.height() + kLabelGap;
+            const double aside = box.width() + kLabelGap;
+            for (int step = 1; step <= kVerticalSteps; ++step)
+                offsets << QPointF(0, step * down) << QPointF(0, -step * down);
+            for (int step = 1; step <= kSidewaysSteps; ++step)
+                offsets << QPointF(step * aside, 0) << QPointF(-step * aside, 0);
+            for (const QPointF& offset : qAsConst(offsets)) {
+                const QRectF candidate = keepInside(box.translated(offset), sceneRect);
+                if (!overlapsAny(candidate, taken)) {
+                    chosen = candidate;
+                    break;
+                }
+            }
+        }
+        placed << chosen;
+        if (!chosen.isNull())
+            taken << chosen;
+    }
+    return placed;
+}
+
+QRectF ObjectLabelLayout::readoutBox(const QPointF& pointer, const QSizeF& size, const QRectF& sceneRect,
+                                     const QVector<QRectF>& labels)
+{
+    // The text's own width and height, from which the box grows by 12 and 6.
+    const double w = size.width() - 12;
+    const double h = size.height() - 6;
+    const double right = pointer.x() + 16;
+    const double left = pointer.x() - w - 12;
+    const double below = pointer.y() + 16;
+    const double above = pointer.y() - h - 6;
+    const bool flipX = pointer.x() + w + 28 > sceneRect.right();
+    const bool flipY = pointer.y() + h + 22 > sceneRect.bottom();
+    const QRectF usual(flipX ? left : right, flipY ? above : below, size.width(), size.height());
+    if (!objectlabel::overlapsAny(usual, labels))
+        return usual;
+    // The four corners, the usual one first; then each pushed further away from the pointer, one
+    // box height at a time, past a stack of labels.
+    const struct {
+        double x;
+        double y;
+        double away;
+    } corners[] = {{usual.x(), usual.y(), flipY ? -1.0 : 1.0},
+                   {flipX ? right : left, flipY ? above : below, flipY ? -1.0 : 1.0},
+                   {flipX ? left : right, flipY ? below : above, flipY ? 1.0 : -1.0},
+                   {flipX ? right : left, flipY ? below : above, flipY ? 1.0 : -1.0}};
+    for (int step = 0; step <= objectlabel::kVerticalSteps; ++step) {
+        for (const auto& corner : corners) {
+            const QRectF candidate(
+                QPointF(corner.x, corner.y + corner.away * step * (size.height() + objectlabel::kLabelGap)), size);
+            if (sceneRect.contains(candidate) && !objectlabel::overlapsAny(candidate, labels))
+                return candidate;
+        }
+    }
+    return usual;
 }
 
 QRectF ObjectLabelLayout::keepInside(const QRectF& box, const QRectF& sceneRect)

@@ -3,8 +3,10 @@
 #include "UI/Common/Canvas/ObjectGeometry.h"
 
 #include <QFont>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 // The label of an analysis object as the scene draws it.
 struct GraphicsLabelInfo {
@@ -71,6 +73,18 @@ public:
     static GraphicsRectInfo rectInfo(const ObjectGeometry& geometry, const QFont& font, const QRectF& sceneRect);
     // box shifted into sceneRect; one larger than the scene keeps its left and top edge on it.
     static QRectF keepInside(const QRectF& box, const QRectF& sceneRect);
+    // Labels of neighbouring objects kept apart: each box in turn (null ones pass through) moves off
+    // the obstacles and the boxes placed before it to the nearest free place a whole box height
+    // above or below, else a whole width beside, kept inside sceneRect; without a free place
+    // within reach it stays where it was.
+    static QVector<QRectF> separate(const QVector<QRectF>& boxes, const QVector<QRectF>& obstacles,
+                                    const QRectF& sceneRect);
+    // The pointer read-out's box of size beside pointer, clear of the labels: the usual place
+    // (below right, flipped at the scene's right and bottom edges) when it is free, else the first
+    // free one of the other three corners around the pointer, else a corner pushed a few box
+    // heights further away, else the usual place.
+    static QRectF readoutBox(const QPointF& pointer, const QSizeF& size, const QRectF& sceneRect,
+                             const QVector<QRectF>& labels);
     // Text width + 12 by font height + 5.
     static QSizeF boxSize(const QString& text, const QFont& font);
 };

@@ -96,7 +96,7 @@ void OverlayPainter::drawLabel(QPainter* painter, const QString& text, const QRe
     painter->drawText(inner, text, overlaypainter::singleLine());
 }
 
-void OverlayPainter::drawObjectOverlay(QPainter* painter, GraphicsItem* item) const
+void OverlayPainter::drawObjectOverlay(QPainter* painter, GraphicsItem* item, const QRectF& labelBox) const
 {
     const int kind = item->type();
     if (kind != GraphicsKindPoint) {
@@ -106,7 +106,7 @@ void OverlayPainter::drawObjectOverlay(QPainter* painter, GraphicsItem* item) co
     }
     const GraphicsLabelInfo label = item->getLabelInfo();
     if (label.shown && label.labelType != 7)
-        drawLabel(painter, label.text, label.box);
+        drawLabel(painter, label.text, labelBox);
     if (kind == GraphicsKindRectangle || kind == GraphicsKindThreePhase) {
         const GraphicsRectInfo info = item->getRectInfo();
         if (info.geometryReady && (info.positionShow == 1 || info.positionShow == 4)) {

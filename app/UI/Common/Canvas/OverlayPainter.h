@@ -39,8 +39,9 @@ public:
     // text in its box on the translucent background; nothing for an empty text, an invalid box or
     // one taller than a label line plus 4.
     void drawLabel(QPainter* painter, const QString& text, const QRectF& box) const;
-    // An object's markers (never a point's), label and rectangle information.
-    void drawObjectOverlay(QPainter* painter, GraphicsItem* item) const;
+    // An object's markers (never a point's), label (in labelBox, where the scene placed it) and
+    // rectangle information.
+    void drawObjectOverlay(QPainter* painter, GraphicsItem* item, const QRectF& labelBox) const;
     // An object's outline, for an exported picture.
     void drawObjectOutline(QPainter* painter, const GraphicsItem* item) const;
     // The pointer marker (with crossHair) and the read-out box.

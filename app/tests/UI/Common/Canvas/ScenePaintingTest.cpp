@@ -97,6 +97,47 @@ TEST_F(ScenePaintingTest, ObjectsCarryMarkersAndLabelsButPointsNoMarkers)
         << "the label background: black at alpha 155 over grey 90";
 }
 
+TEST_F(ScenePaintingTest, NeighbouringLabelsAndTheReadoutKeepApartInsideThePicture)
+{
+    // Room for labels whose unit is an untranslated key.
+    CanvasHarness canvas(QSize(900, 500));
+    GraphicsView& view = canvas.view();
+    GraphicsScene* scene = canvas.scene();
+    // Three points a few pixels apart, one alone, one at the bottom edge.
+    const QList<QPoint> points = {{300, 200}, {306, 203}, {311, 198}, {700, 60}, {450, 496}};
+    QList<qint64> ids;
+    for (const QPoint& point : points) {
+        ids << view.pasteGraphicsItem(1, QStringLiteral("P%1").arg(ids.size() + 1), {point});
+        view.setGraphicsItemTemperature(ids.last(), 40.0f, point, 30.0f, point, 35.0f);
+    }
+    const QVector<QRectF> boxes = scene->placedLabelBoxes();
+    ASSERT_EQ(boxes.size(), points.size());
+    for (int i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(scene->sceneRect().contains(boxes.at(i))) << i;
+        for (int j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes.at(i).intersects(boxes.at(j))) << i << " and " << j;
+    }
+    EXPECT_EQ(boxes.at(0), scene->findItem(ids.at(0))->getLabelInfo().box) << "the first keeps its place";
+    EXPECT_EQ(boxes.at(3), scene->findItem(ids.at(3))->getLabelInfo().box) << "a lone label keeps its place";
+
+    // The exported picture draws each label where it was placed: its background over the grey.
+    const QImage picture = view.getImageWithItems();
+    const QColor grey(90, 90, 90);
+    for (const QRectF& box : boxes)
+        EXPECT_NE(picture.pixelColor(int(box.left()) + 2, int(box.center().y())), grey);
+
+    // The read-out beside a pointer over the cluster moves off the labels; in open space it stays.
+    view.setMeasureEnabled(true);
+    view.setMouseTemperature(33.0f);
+    canvas.move({290, 180});
+    const QRectF readout = scene->placedReadoutBox(boxes);
+    for (const QRectF& box : boxes)
+        EXPECT_FALSE(readout.intersects(box));
+    EXPECT_TRUE(scene->sceneRect().contains(readout));
+    canvas.move({100, 300});
+    EXPECT_EQ(scene->placedReadoutBox(boxes), scene->readoutBox());
+}
+
 TEST_F(ScenePaintingTest, LabelBackgroundIsTranslucentBlack)
 {
     CanvasHarness canvas;
