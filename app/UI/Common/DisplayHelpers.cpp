@@ -93,6 +93,20 @@ bool getFitScale(int srcWidth, int srcHeight, int dstWidth, int dstHeight, float
     return true;
 }
 
+float getDisplayZoom(const QSize& picture, const QSize& canvas)
+{
+    constexpr int kLargestZoom = 2;
+    if (picture.isEmpty() || canvas.isEmpty())
+        return 1.0f;
+    if (picture.width() > canvas.width() || picture.height() > canvas.height()) {
+        float scale = 1.0f;
+        getFitScale(picture.width(), picture.height(), canvas.width(), canvas.height(), &scale);
+        return scale;
+    }
+    const int factor = qMin(canvas.width() / picture.width(), canvas.height() / picture.height());
+    return float(qBound(1, factor, kLargestZoom));
+}
+
 QPoint scalePoint(const QPoint& point, const QSize& from, const QSize& to)
 {
     if (from.isEmpty() || to.isEmpty())

@@ -51,13 +51,9 @@ bool isFixedColouring(int fusionType)
 
 ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget) : m_widget(widget) {}
 
-void ImageAnalyseOpening::fitInto(GraphicsView* view, int width, int height, const QSize& canvas, const char* what)
+void ImageAnalyseOpening::logScale(const GraphicsView* view, const char* what)
 {
-    float scale = 1.0f;
-    if (getFitScale(width, height, canvas.width(), canvas.height(), &scale)) {
-        view->scaleView(scale);
-        qDebug() << what << "picture scale" << scale;
-    }
+    qDebug() << what << "picture scale" << view->transform().m11();
 }
 
 QList<QImage> ImageAnalyseOpening::palettePreviews(const InfraredImage& picture,
@@ -150,7 +146,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     const IMAGE_PARAMETERS parameters = picture->getImageParameters();
     const IMAGE_BASE_PARAM& base = parameters.base;
     infraredView->setImage(picture->getIrImage());
-    fitInto(infraredView, base.width, base.height, infraredView->size(), "infrared");
+    logScale(infraredView, "infrared");
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
 
@@ -168,8 +164,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
         visiblePicture = picture->getVisibleImage();
         if (visiblePicture.width() > 0) {
             visibleView->setImage(visiblePicture);
-            fitInto(visibleView, base.visibleWidth, base.visibleHeight, infraredView->size(),
-                                         "visible");
+            logScale(visibleView, "visible");
         }
     } else {
         m_widget.m_isVisibleOnMain = true;

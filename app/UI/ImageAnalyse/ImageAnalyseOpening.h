@@ -11,7 +11,6 @@ class ImageAnalyseWidget;
 namespace imageanalyseopening {
 class WaitCursor;
 }
-class QSize;
 class InfraredImage;
 
 // Opening a picture in an image analysis widget and swapping the infrared and visible-light
@@ -43,9 +42,8 @@ public:
     // A visible picture at least one pixel wide, a grid or radiometric JPEG kind and a fusion type
     // other than 2 and 9.
     static bool canFuse(const InfraredImage& picture, const QImage& visiblePicture);
-    // Applies the scale that fits a picture of width x height into a canvas of that size (1, 1/2
-    // or 1/4) to a view whose transform is reset, and says so in the log.
-    static void fitInto(GraphicsView* view, int width, int height, const QSize& canvas, const char* what);
+    // Writes the zoom the view fitted its picture to into the log.
+    static void logScale(const GraphicsView* view, const char* what);
 
 private:
     // Steps after the file was read: display, panels, signals.

@@ -93,8 +93,7 @@ void ImageAnalyseToolActions::refreshAfterTransform()
     const IMAGE_PARAMETERS parameters = picture->getImageParameters();
     infraredView->clearScene();
     m_widget.applyMapping(parameters.mapping);
-    ImageAnalyseOpening::fitInto(infraredView, picture->getWidth(), picture->getHeight(), infraredView->size(),
-                                 "infrared");
+    ImageAnalyseOpening::logScale(infraredView, "infrared");
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
 

@@ -79,6 +79,10 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
     imageanalysewidget::registerSignalTypes();
     ui->setupUi(this);
     ui->graphicsView->viewport()->setProperty("cursor", QVariant(QCursor(Qt::ArrowCursor)));
+    // Pictures fill their canvas, small ones enlarged, and follow it as the page is resized until the
+    // user zooms.
+    ui->graphicsView->setFitToCanvas(true);
+    ui->vlGraphicsView->setFitToCanvas(true);
     ui->graphicsStackedWidget->setCurrentIndex(InfraredPage);
     ui->labelImageInfo->setText(QString());
     ui->btnImageWidgetClose->setText(QString());

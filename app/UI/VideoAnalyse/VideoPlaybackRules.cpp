@@ -58,19 +58,9 @@ QString fileSizeText(qint64 bytes)
     return QStringLiteral("%1MB").arg(megabytes, 0, 'f', 1);
 }
 
-constexpr int kLargestFrameZoom = 2;
-
 float frameZoom(const QSize& frame, const QSize& canvas)
 {
-    if (frame.isEmpty() || canvas.isEmpty())
-        return 1.0f;
-    if (frame.width() > canvas.width() || frame.height() > canvas.height()) {
-        float scale = 1.0f;
-        getFitScale(frame.width(), frame.height(), canvas.width(), canvas.height(), &scale);
-        return scale;
-    }
-    const int factor = qMin(canvas.width() / frame.width(), canvas.height() / frame.height());
-    return float(qBound(1, factor, kLargestFrameZoom));
+    return getDisplayZoom(frame, canvas);
 }
 
 bool isRadiometricVideo(const QString& path)

@@ -21,10 +21,8 @@ QTime recordPlayTime(qint64 frame, double frameRate);
 // "%1MB" with the size in whole KiB divided by 1024, one decimal: 1572864 -> "1.5MB".
 QString fileSizeText(qint64 bytes);
 
-// The canvas zoom a new frame size starts at: a frame that fits twice over is doubled (a whole
-// factor keeps the pixels even; more would blow the object labels, which zoom with the picture, up
-// past reading comfort), a larger one shrinks as the picture page shrinks a picture; 1 when
-// either size is empty.
+// The canvas zoom a new frame size starts at: the pages' one rule, getDisplayZoom (a frame that fits
+// twice over is doubled, a larger one shrinks as the picture page shrinks a picture).
 float frameZoom(const QSize& frame, const QSize& canvas);
 
 // Whether the file is a radiometric video by its suffix "irov" (any case): page mode 2, else 3.

@@ -7,6 +7,7 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "UI/Common/DisplayHelpers.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -90,6 +91,8 @@ void GraphicsView::createScene(const QImage& image)
     connect(m_scene, &GraphicsScene::sglGraphicsItemResize, this, &GraphicsView::onGraphicsItemResize);
     connect(m_scene, &GraphicsScene::sglGraphicsItemMoved, this, &GraphicsView::onGraphicsItemMoved);
     connect(m_scene, &GraphicsScene::sglUpdateThreePhaseType, this, &GraphicsView::onUpdateThreePhaseType);
+    m_isFitted = m_fitToCanvas;
+    fitToCanvas();
     m_sceneExists = true;
     emit sglGraphicsSceneExist(true);
 }
@@ -127,15 +130,41 @@ void GraphicsView::setGraphicsTool(int tool)
     if (m_scene == nullptr)
         return;
     m_scene->setGraphicsTool(tool);
-    if (tool == kResetSizeTool)
+    if (tool == kResetSizeTool) {
+        m_isFitted = false;
         resetTransform();
+    }
 }
 
 void GraphicsView::scaleView(float factor)
 {
     if (m_scene == nullptr || factor == 0.0f)
         return;
+    m_isFitted = false;
     zoomBy(factor);
+}
+
+void GraphicsView::setFitToCanvas(bool on)
+{
+    m_fitToCanvas = on;
+    m_isFitted = on && m_scene != nullptr;
+    fitToCanvas();
+}
+
+void GraphicsView::fitToCanvas()
+{
+    if (m_scene == nullptr || !m_isFitted)
+        return;
+    resetTransform();
+    const float zoom = getDisplayZoom(m_scene->sceneRect().size().toSize(), viewport()->size());
+    if (zoom != 1.0f)
+        scale(zoom, zoom);
+}
+
+void GraphicsView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    fitToCanvas();
 }
 
 void GraphicsView::zoomBy(float factor)
@@ -151,6 +180,7 @@ void GraphicsView::onGraphicsSceneZoom(int zoom)
 {
     if (m_scene == nullptr || zoom == 0)
         return;
+    m_isFitted = false;
     zoomBy(zoom > 0 ? kZoomStep : 1.0f / kZoomStep);
 }
 

@@ -36,7 +36,15 @@ public:
     // Deletes the objects and the scene, resets the zoom and empties the undo stack.
     void clearScene();
     void setGraphicsTool(int tool);
+    // Zooms by factor within 0.25 to 4; the picture no longer follows the canvas's size.
     void scaleView(float factor);
+    // On: every new scene starts fitted to the canvas (getDisplayZoom: doubled when it fits twice,
+    // halved or quartered when it does not fit) and stays fitted while the canvas changes size,
+    // until the user zooms (wheel, scaleView) or resets the size (tool 17). Off (the default): the
+    // zoom is the caller's.
+    void setFitToCanvas(bool on);
+    // The picture follows the canvas's size now.
+    bool isFittedToCanvas() const { return m_isFitted; }
     void setVideoMode(bool on);
     void setItemScaleFlag(bool on);
     void setTemperScaleType(int type);
@@ -105,6 +113,7 @@ private slots:
     void retranslate();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -114,10 +123,14 @@ private:
     void createScene(const QImage& image);
     void applyUndoLimit(int index);
     void zoomBy(float factor);
+    // The zoom of a fitted picture for the viewport as it is now.
+    void fitToCanvas();
     void pointerLeftPicture();
 
     bool m_videoMode = false;
     bool m_scaleFlag = false;
+    bool m_fitToCanvas = false;
+    bool m_isFitted = false;
     bool m_sceneExists = false;
     GraphicsScene* m_scene = nullptr;
     QUndoStack* m_undoStack = nullptr;

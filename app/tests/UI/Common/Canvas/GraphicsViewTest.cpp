@@ -80,6 +80,66 @@ TEST_F(GraphicsViewTest, WheelStepsZoomWithinAQuarterAndFourTimes)
     EXPECT_DOUBLE_EQ(zoomOf(view), 1.0);
 }
 
+TEST_F(GraphicsViewTest, AFittedPictureFollowsTheCanvasUntilTheUserZooms)
+{
+    QWidget window;
+    window.resize(700, 500);
+    auto* view = new GraphicsView(&window);
+    view->setFitToCanvas(true);
+    view->setGeometry(0, 0, 700, 500);
+    window.show();
+    const auto resizeViewport = [view](int width, int height) {
+        // The frame around the viewport: the view is that much larger.
+        const QSize frame = view->size() - view->viewport()->size();
+        view->resize(QSize(width, height) + frame);
+    };
+    resizeViewport(660, 500);
+    const struct {
+        QSize picture;
+        QSize viewport;
+        double zoom;
+    } cases[] = {
+        {{320, 240}, {660, 500}, 2.0}, // fits twice: doubled, never more
+        {{160, 120}, {660, 500}, 2.0},  {{320, 240}, {500, 400}, 1.0},
+        {{640, 512}, {500, 400}, 0.5}, // larger: shrunk as the fit scale says
+        {{640, 512}, {300, 200}, 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << " in " << c.viewport.width());
+        resizeViewport(c.viewport.width(), c.viewport.height());
+        view->setImage(canvastest::filledPicture(c.picture));
+        EXPECT_TRUE(view->isFittedToCanvas());
+        EXPECT_DOUBLE_EQ(zoomOf(*view), c.zoom) << "a new picture starts fitted";
+        view->clearScene();
+    }
+
+    // A picture shown before its page is laid out fits once the canvas has its size.
+    resizeViewport(300, 200);
+    view->setImage(canvastest::filledPicture({320, 240}));
+    EXPECT_DOUBLE_EQ(zoomOf(*view), 0.5);
+    resizeViewport(660, 500);
+    EXPECT_DOUBLE_EQ(zoomOf(*view), 2.0);
+
+    // The user's zoom holds while the canvas changes; a reset shows it at 1 as before.
+    view->onGraphicsSceneZoom(120);
+    EXPECT_FALSE(view->isFittedToCanvas());
+    EXPECT_NEAR(zoomOf(*view), 2.4, 1e-6);
+    resizeViewport(500, 400);
+    EXPECT_NEAR(zoomOf(*view), 2.4, 1e-6);
+    view->setGraphicsTool(17);
+    EXPECT_DOUBLE_EQ(zoomOf(*view), 1.0);
+    resizeViewport(660, 500);
+    EXPECT_DOUBLE_EQ(zoomOf(*view), 1.0);
+
+    // The next picture fits again; without the mode nothing is fitted.
+    view->setImage(canvastest::filledPicture({100, 80}));
+    EXPECT_DOUBLE_EQ(zoomOf(*view), 2.0);
+    view->setFitToCanvas(false);
+    view->clearScene();
+    view->setImage(canvastest::filledPicture({100, 80}));
+    EXPECT_DOUBLE_EQ(zoomOf(*view), 1.0);
+}
+
 TEST_F(GraphicsViewTest, LeavingThePictureFinishesTheShape)
 {
     CanvasHarness canvas;
