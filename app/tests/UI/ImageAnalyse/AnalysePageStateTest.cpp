@@ -20,6 +20,7 @@
 
 #include "OvFileAnalysis.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -128,9 +129,11 @@ protected:
         m_window = std::make_unique<MainWindow>();
         m_window->resize(1400, 900);
         m_window->show();
-        m_window->findChild<CoreWindow*>()->onCurrentIndexChanged(1);
+        // The menu bar's page button, as a user enters the page.
+        QTest::mouseClick(m_window->findChild<QAbstractButton*>(QStringLiteral("btnImageAnalyse")), Qt::LeftButton);
         m_page = m_window->findChild<ImageAnalysePage*>();
         ASSERT_NE(m_page, nullptr);
+        ASSERT_EQ(m_window->findChild<CoreWindow*>()->currentIndex(), 1);
     }
 
     void TearDown() override
