@@ -7,6 +7,7 @@
 #include "calorix/common/LocalTime.h"
 #include "calorix/common/ParamJsonKeys.h"
 #include "calorix/irvideo/FfmpegHandles.h"
+#include "calorix/irvideo/PictureConversion.h"
 
 #include <json/json.h>
 
@@ -259,6 +260,7 @@ bool IRVideoKRtsp::runVideoStream()
     PacketPtr packet = irvideo::makePacket();
     FramePtr frame = irvideo::makeFrame();
     ScaleContextPtr scaler;
+    FramePtr converted;
     std::vector<uint8_t> rgb;
     std::vector<uint8_t> sound;
     while (!m_stopStreams && av_read_frame(input.get(), packet.get()) >= 0) {
@@ -269,11 +271,9 @@ bool IRVideoKRtsp::runVideoStream()
                                                   AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
                 if (!scaler)
                     break;
-                const int stride = frame->width * 3;
-                rgb.resize(size_t(stride) * size_t(frame->height));
-                uint8_t* planes[4] = {rgb.data(), nullptr, nullptr, nullptr};
-                int strides[4] = {stride, 0, 0, 0};
-                sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
+                // Rows packed back to back, as the callback hands them over.
+                if (irvideo::convertToBuffer(scaler.get(), *frame, AV_PIX_FMT_RGB24, 1, converted, rgb) <= 0)
+                    continue;
                 callBack(callbacks().onVideoPicture, static_cast<const uint8_t*>(rgb.data()), int32_t(frame->width),
                          int32_t(frame->height), int64_t(frame->best_effort_timestamp));
                 if (m_recording) {

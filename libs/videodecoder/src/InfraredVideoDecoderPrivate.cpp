@@ -285,6 +285,7 @@ void InfraredVideoDecoderPrivate::clearDecoder()
     m_path.clear();
     m_videoStream = m_audioStream = m_irStream = -1;
     m_options = OrvelVideoDecodeOptions();
+    m_convertedPicture.reset();
     m_videoBuffer = std::vector<uint8_t>();
     m_audioBuffer = std::vector<uint8_t>();
     m_videoRecord = OrvelVideoFrameData();

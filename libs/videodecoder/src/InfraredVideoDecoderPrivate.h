@@ -179,6 +179,8 @@ private:
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedPicture> m_videoQueue;
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedAudio> m_audioQueue;
     calorix::irvideo::FrameQueue<IrFrameEntry> m_irQueue;
+    // The converter's own output frame; the delivered picture is copied from it into m_videoBuffer.
+    calorix::irvideo::FramePtr m_convertedPicture;
     std::vector<uint8_t> m_videoBuffer;
     std::vector<uint8_t> m_audioBuffer;
     OrvelVideoFrameData m_videoRecord;

@@ -5,10 +5,7 @@
 #include "calorix/common/DebugOutput.h"
 #include "calorix/irvideo/CodeTables.h"
 #include "calorix/irvideo/MetadataDocuments.h"
-
-extern "C" {
-#include <libavutil/imgutils.h>
-}
+#include "calorix/irvideo/PictureConversion.h"
 
 #include <algorithm>
 
@@ -200,15 +197,9 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture()
     m_pictureConverter =
         sws_getCachedContext(m_pictureConverter, frame->width, frame->height, normalisedPixelFormat(frame->format),
                              frame->width, frame->height, output, SWS_BICUBIC, nullptr, nullptr, nullptr);
-    const int size = av_image_get_buffer_size(output, frame->width, frame->height, kPictureAlignment);
-    if (m_pictureConverter && size > 0) {
-        if (m_videoBuffer.size() != size_t(size))
-            m_videoBuffer.resize(size_t(size));
-        uint8_t* planes[4] = {};
-        int strides[4] = {};
-        av_image_fill_arrays(planes, strides, m_videoBuffer.data(), output, frame->width, frame->height,
-                             kPictureAlignment);
-        sws_scale(m_pictureConverter, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    const int size =
+        convertToBuffer(m_pictureConverter, *frame, output, kPictureAlignment, m_convertedPicture, m_videoBuffer);
+    if (size > 0) {
         m_videoRecord.format = m_options.videoFormat;
         m_videoRecord.timestamp =
             av_rescale_q(m_videoQueue.current().timestamp - startTimeOf(m_input->streams[m_videoStream]),

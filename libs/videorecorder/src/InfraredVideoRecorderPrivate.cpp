@@ -144,6 +144,7 @@ void InfraredVideoRecorderPrivate::release()
     m_audioEncoder.reset();
     m_muxer.reset();
     m_pictureConverter.reset();
+    m_packedPicture.reset();
     m_audioResampler.reset();
     m_audioFifo.reset();
     m_videoFrame.reset();

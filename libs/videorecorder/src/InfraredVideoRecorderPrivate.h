@@ -87,6 +87,8 @@ private:
     calorix::irvideo::CodecContextPtr m_audioEncoder;
     calorix::irvideo::AudioFifoPtr m_audioFifo;
     calorix::irvideo::ScaleContextPtr m_pictureConverter;
+    // The caller's picture copied into a frame of FFmpeg's, past whose rows the converter may read.
+    calorix::irvideo::FramePtr m_packedPicture;
     calorix::irvideo::ResampleContextPtr m_audioResampler;
     calorix::irvideo::BitstreamFilterPtr m_annexBFilter;
     calorix::irvideo::FramePtr m_videoFrame;

@@ -4,6 +4,7 @@
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/FragmentedMp4.h"
 #include "calorix/irvideo/CodeTables.h"
+#include "calorix/irvideo/PictureConversion.h"
 
 #include <cstring>
 
@@ -106,10 +107,10 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
             }
         }
     } else {
-        const uint8_t* sourcePlanes[4] = {frame.data, nullptr, nullptr, nullptr};
-        const int sourceStrides[4] = {int(rowBytesForCode(frame.format, frame.width)), 0, 0, 0};
-        sws_scale(m_pictureConverter.get(), sourcePlanes, sourceStrides, 0, frame.height, picture->data,
-                  picture->linesize);
+        // The caller's rows are packed back to back.
+        if (!convertFromBuffer(m_pictureConverter.get(), frame.data, frame.length, pixelFormatForCode(frame.format),
+                               frame.width, frame.height, 1, m_packedPicture, *picture))
+            return false;
     }
     return encodeVideo(picture);
 }

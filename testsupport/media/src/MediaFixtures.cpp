@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -155,9 +156,18 @@ MediaBytes H264UnitMaker::next(bool forceKey)
     picture.frame->height = state.height;
     check(av_frame_get_buffer(picture.frame, 0) >= 0, "no picture buffer");
     const MediaBytes rgb = makeRgbPicture(state.width, state.height, int(state.index));
-    const uint8_t* source[1] = {rgb.data()};
-    const int stride[1] = {state.width * 3};
-    sws_scale(state.converter, source, stride, 0, state.height, picture.frame->data, picture.frame->linesize);
+    // Through a frame of FFmpeg's: the converter reads a few bytes past the rows it is given.
+    FrameHolder source;
+    source.frame->format = AV_PIX_FMT_RGB24;
+    source.frame->width = state.width;
+    source.frame->height = state.height;
+    check(av_frame_get_buffer(source.frame, 0) >= 0, "no picture buffer");
+    const uint8_t* packed[4] = {rgb.data(), nullptr, nullptr, nullptr};
+    const int packedStrides[4] = {state.width * 3, 0, 0, 0};
+    av_image_copy(source.frame->data, source.frame->linesize, packed, packedStrides, AV_PIX_FMT_RGB24, state.width,
+                  state.height);
+    sws_scale(state.converter, source.frame->data, source.frame->linesize, 0, state.height, picture.frame->data,
+              picture.frame->linesize);
     picture.frame->pts = state.index++;
     picture.frame->pict_type = forceKey ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     check(avcodec_send_frame(state.encoder.context, picture.frame) >= 0, "libx264 refused a picture");
