@@ -146,7 +146,9 @@ TEST(FileSource, ReadsTheHeaderDateOnlyFromFourteenCharacters)
         EXPECT_EQ(info.width, kRowWidth);
         EXPECT_EQ(info.audioFormat, 10);
         EXPECT_EQ(info.sampleRate, 44100);
-        EXPECT_GT(info.durationUs, 0);
+        // A copy: the record is packed, and the check takes its argument by reference.
+        const int64_t durationUs = info.durationUs;
+        EXPECT_GT(durationUs, 0);
     }
 }
 

@@ -13,91 +13,91 @@
 namespace calorix::param_json {
 
 // The document's objects.
-constexpr char kMeasureParam[] = "measure_param";
-constexpr char kSecondaryMeasureParam[] = "secondary_measure_param";
-constexpr char kIsoParam[] = "iso_param";
-constexpr char kMappingParam[] = "mapping_param";
-constexpr char kPaletteParam[] = "palette_param";
-constexpr char kMarkParam[] = "mark_param";
-constexpr char kAnalyserParam[] = "analyser_param";
+inline constexpr char kMeasureParam[] = "measure_param";
+inline constexpr char kSecondaryMeasureParam[] = "secondary_measure_param";
+inline constexpr char kIsoParam[] = "iso_param";
+inline constexpr char kMappingParam[] = "mapping_param";
+inline constexpr char kPaletteParam[] = "palette_param";
+inline constexpr char kMarkParam[] = "mark_param";
+inline constexpr char kAnalyserParam[] = "analyser_param";
 
 // measure_param of a grid picture (int values).
-constexpr char kEmissivityType[] = "emiss_type";
-constexpr char kDistance[] = "distance";
-constexpr char kFirstShutterTemperature[] = "first_shutter_temp";
-constexpr char kGears[] = "gears";
-constexpr char kAtmosphericTransmittance[] = "atmospheric_transmittance";
-constexpr char kOpticalTransmittance[] = "optical_transmittance";
-constexpr char kTemperatureMaximum[] = "temp_max";
-constexpr char kTemperatureMinimum[] = "temp_min";
-constexpr char kFusionType[] = "fusion_type";
+inline constexpr char kEmissivityType[] = "emiss_type";
+inline constexpr char kDistance[] = "distance";
+inline constexpr char kFirstShutterTemperature[] = "first_shutter_temp";
+inline constexpr char kGears[] = "gears";
+inline constexpr char kAtmosphericTransmittance[] = "atmospheric_transmittance";
+inline constexpr char kOpticalTransmittance[] = "optical_transmittance";
+inline constexpr char kTemperatureMaximum[] = "temp_max";
+inline constexpr char kTemperatureMinimum[] = "temp_min";
+inline constexpr char kFusionType[] = "fusion_type";
 // measure_param keys only the program reads and writes.
-constexpr char kWindowTemperature[] = "window_temp";
-constexpr char kAmbientGain[] = "k3";
-constexpr char kAmbientOffset[] = "b2";
-constexpr char kDistanceCoefficientPrefix[] = "distance_a"; // then the index 0..5
+inline constexpr char kWindowTemperature[] = "window_temp";
+inline constexpr char kAmbientGain[] = "k3";
+inline constexpr char kAmbientOffset[] = "b2";
+inline constexpr char kDistanceCoefficientPrefix[] = "distance_a"; // then the index 0..5
 
 // The palette, mapping, isotherm and secondary keys the tables below pair with their fields.
-constexpr char kPaletteIndex[] = "palette_index";
-constexpr char kPaletteIndexBase[] = "palette_index_base";
-constexpr char kHue[] = "h";
-constexpr char kBrightness[] = "b";
-constexpr char kSaturation[] = "s";
-constexpr char kManualMapping[] = "manual_mapping";
-constexpr char kMappingMaximum[] = "tmax_mapping";
-constexpr char kMappingMinimum[] = "tmin_mapping";
-constexpr char kIsothermType[] = "iso_type";
-constexpr char kIsothermHigh[] = "iso_hightemperature";
-constexpr char kIsothermLow[] = "iso_lowtemperature";
-constexpr char kIsothermColour[] = "iso_color";
-constexpr char kIsothermOtherColour[] = "iso_othercolor";
-constexpr char kEmissivity[] = "emiss";
-constexpr char kHumidity[] = "humidity";
-constexpr char kReflectedTemperature[] = "reflect_temp";
+inline constexpr char kPaletteIndex[] = "palette_index";
+inline constexpr char kPaletteIndexBase[] = "palette_index_base";
+inline constexpr char kHue[] = "h";
+inline constexpr char kBrightness[] = "b";
+inline constexpr char kSaturation[] = "s";
+inline constexpr char kManualMapping[] = "manual_mapping";
+inline constexpr char kMappingMaximum[] = "tmax_mapping";
+inline constexpr char kMappingMinimum[] = "tmin_mapping";
+inline constexpr char kIsothermType[] = "iso_type";
+inline constexpr char kIsothermHigh[] = "iso_hightemperature";
+inline constexpr char kIsothermLow[] = "iso_lowtemperature";
+inline constexpr char kIsothermColour[] = "iso_color";
+inline constexpr char kIsothermOtherColour[] = "iso_othercolor";
+inline constexpr char kEmissivity[] = "emiss";
+inline constexpr char kHumidity[] = "humidity";
+inline constexpr char kReflectedTemperature[] = "reflect_temp";
 
 // mark_param: int, base64 texts, and the list of visible-light marks.
-constexpr char kImportantLevel[] = "important_level";
-constexpr char kFileNote[] = "file_note";
-constexpr char kAudioData[] = "audio_data";
-constexpr char kVisibleMarks[] = "vl_mark";
-constexpr char kImageType[] = "image_type";
-constexpr char kImageData[] = "image_data";
+inline constexpr char kImportantLevel[] = "important_level";
+inline constexpr char kFileNote[] = "file_note";
+inline constexpr char kAudioData[] = "audio_data";
+inline constexpr char kVisibleMarks[] = "vl_mark";
+inline constexpr char kImageType[] = "image_type";
+inline constexpr char kImageData[] = "image_data";
 // Notes with their times, which the program reads in place of file_note: file_time, file_note.
-constexpr char kFileNotes[] = "file_notes";
-constexpr char kFileTime[] = "file_time";
+inline constexpr char kFileNotes[] = "file_notes";
+inline constexpr char kFileTime[] = "file_time";
 
 // An analysis object's int values. Its high alarm limit: the libraries write kAlarmMaximum, the
 // program's grid picture writer kProgramAlarmMaximum; readers take either.
-constexpr char kAnalyserType[] = "analyser_type";
-constexpr char kShowType[] = "show_type";
-constexpr char kMarkType[] = "mark_type";
-constexpr char kMaximumTemperature[] = "max_temp";
-constexpr char kAverageTemperature[] = "avg_temp";
-constexpr char kMinimumTemperature[] = "min_temp";
-constexpr char kAlarmType[] = "alarm_type";
-constexpr char kAlarmMaximum[] = "alarm_max";
-constexpr char kProgramAlarmMaximum[] = "alarm_maxt";
-constexpr char kAlarmAverage[] = "alarm_avg";
-constexpr char kAlarmMinimum[] = "alarm_min";
+inline constexpr char kAnalyserType[] = "analyser_type";
+inline constexpr char kShowType[] = "show_type";
+inline constexpr char kMarkType[] = "mark_type";
+inline constexpr char kMaximumTemperature[] = "max_temp";
+inline constexpr char kAverageTemperature[] = "avg_temp";
+inline constexpr char kMinimumTemperature[] = "min_temp";
+inline constexpr char kAlarmType[] = "alarm_type";
+inline constexpr char kAlarmMaximum[] = "alarm_max";
+inline constexpr char kProgramAlarmMaximum[] = "alarm_maxt";
+inline constexpr char kAlarmAverage[] = "alarm_avg";
+inline constexpr char kAlarmMinimum[] = "alarm_min";
 
 // An analyser_param entry's name and point list.
-constexpr char kName[] = "name";
-constexpr char kPoint[] = "point";
-constexpr char kX[] = "x";
-constexpr char kY[] = "y";
+inline constexpr char kName[] = "name";
+inline constexpr char kPoint[] = "point";
+inline constexpr char kX[] = "x";
+inline constexpr char kY[] = "y";
 
 // A recording's header: device_param with video_param (date_time, productor_type) and a
 // measure_param array of calibrations.
-constexpr char kDeviceParam[] = "device_param";
-constexpr char kVideoParam[] = "video_param";
-constexpr char kDateTime[] = "date_time";
-constexpr char kProductorType[] = "productor_type";
-constexpr char kGear[] = "gear";
-constexpr char kLens[] = "len";
-constexpr char kRange[] = "range";
-constexpr char kCurveLength[] = "curve_length";
-constexpr char kCurveData[] = "curve_data";
-constexpr char kBaseContent[] = "base_content";
+inline constexpr char kDeviceParam[] = "device_param";
+inline constexpr char kVideoParam[] = "video_param";
+inline constexpr char kDateTime[] = "date_time";
+inline constexpr char kProductorType[] = "productor_type";
+inline constexpr char kGear[] = "gear";
+inline constexpr char kLens[] = "len";
+inline constexpr char kRange[] = "range";
+inline constexpr char kCurveLength[] = "curve_length";
+inline constexpr char kCurveData[] = "curve_data";
+inline constexpr char kBaseContent[] = "base_content";
 
 // A key and the int32 field of Record it carries.
 template <typename Record> struct IntKey {
