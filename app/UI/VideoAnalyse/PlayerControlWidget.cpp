@@ -206,6 +206,8 @@ void PlayerControlWidget::setPlayerMode(int page)
 void PlayerControlWidget::resetLiveControls()
 {
     setDeviceConnected(false);
+    // "Not connected" names no camera.
+    ui->labelDeviceNameR->clear();
     m_connectTimer->stop();
     zero(&m_connectClock, ui->editConnectTime);
     setRecording(false);

@@ -154,6 +154,9 @@ void VideoAnalysePage::onDisconnectDevice()
     ui->graphicsView->clearScene();
     ui->graphicsTool->uncheckAllTools();
     ui->videoAttribute->clearAttribute();
+    // No camera is left to command; connecting again shows the controls of the next one.
+    ui->videoAttribute->setDeviceControlVisible(false);
+    m_deviceName.clear();
     emit sglCapturePicFinished();
 }
 

@@ -317,10 +317,11 @@ TEST_F(PlayerControlWidgetTest, TheCameraNameFollowsTheEdition)
         bar->setDeviceName(c.model);
         EXPECT_EQ(label->text(), c.shown) << c.edition << " " << c.model.toStdString();
     }
-    // An empty name, as after a disconnect, keeps the last one.
-    bar->resetLiveControls();
+    // An empty name keeps the last one; the reset of a disconnect names no camera.
     bar->setDeviceName(QString());
     EXPECT_EQ(label->text(), "Camera");
+    bar->resetLiveControls();
+    EXPECT_TRUE(label->text().isEmpty());
 }
 
 } // namespace

@@ -187,11 +187,16 @@ TEST_F(VideoAnalysePageTest, ConnectingSetsTheLiveModeAndItsPanels)
     emit m_page->liveSource()->sglVideoConnectedState(true);
     EXPECT_EQ(bar()->getConnectTime(), QTime(0, 0));
 
-    // Disconnecting keeps the mode; a break warns and keeps it too.
+    // Disconnecting keeps the mode but clears the device panel: no camera name, no camera controls.
+    EXPECT_FALSE(child("deviceControlBar")->isHidden());
+    EXPECT_FALSE(child<QLabel>("labelDeviceNameR")->text().isEmpty());
     m_page->onDisconnectDevice();
     EXPECT_EQ(m_page->videoMode(), 1);
     EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
     EXPECT_FALSE(child<QPushButton>("btnDisconnectDevice")->isEnabled());
+    EXPECT_EQ(child<QLabel>("labelDeviceStateR")->text(), QStringLiteral("VIDEO_ANALYSE_DEVICE_NOTCONNECTED"));
+    EXPECT_TRUE(child<QLabel>("labelDeviceNameR")->text().isEmpty());
+    EXPECT_TRUE(child("deviceControlBar")->isHidden());
     m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     emit m_page->liveSource()->sglVideoReconnectFailed();
     EXPECT_TRUE(warned("VIDEO_ANALYSE_CONNECT_BREAK"));
