@@ -131,6 +131,9 @@ void VideoPlayer::closeLocked()
         m_deviceName.clear();
         m_paletteType = 0;
         m_isMappingChosen = false;
+        m_toldPaletteType = -1;
+        m_toldPaletteIndex = -1;
+        m_toldMappingType = -1;
     }
     {
         std::lock_guard<std::mutex> frameLock(m_frameMutex);

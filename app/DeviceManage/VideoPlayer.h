@@ -219,6 +219,10 @@ private:
     float m_mappingHigh = 0.0f;
     bool m_isAutoMapping = true;
     bool m_isMappingChosen = false;
+    // What the video's display records last told the page (-1: nothing yet).
+    int m_toldPaletteType = -1;
+    int m_toldPaletteIndex = -1;
+    int m_toldMappingType = -1;
 
     VideoFramePass m_pass;
     // The worker; declared after everything its passes use.

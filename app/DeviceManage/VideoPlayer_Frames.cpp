@@ -182,6 +182,10 @@ void VideoPlayer::onDisplayParams(const calorix::ImagePaletteParam& palette, con
     if (!isInfraredFormat(m_streamFormat.load()))
         return;
     bool isFollowingVideo = false;
+    bool isPaletteNew = false;
+    bool isMappingNew = false;
+    bool isMappingTypeNew = false;
+    bool isRangeShown = false;
     int paletteType = 0;
     const float low = float(mapping.minimumTenths) / 10.0f;
     const float high = float(mapping.maximumTenths) / 10.0f;
@@ -191,18 +195,37 @@ void VideoPlayer::onDisplayParams(const calorix::ImagePaletteParam& palette, con
         m_videoPaletteIndex = palette.paletteIndex;
         isFollowingVideo = m_selectedPaletteIndex == -1;
         if (isFollowingVideo) {
-            m_mappingLow = low;
-            m_mappingHigh = high;
-            m_isAutoMapping = isAutomatic;
             paletteType = m_paletteType;
+            // Every frame brings the record again: the page hears of it when it changes.
+            isPaletteNew = paletteType != m_toldPaletteType || palette.paletteIndex != m_toldPaletteIndex;
+            m_toldPaletteType = paletteType;
+            m_toldPaletteIndex = palette.paletteIndex;
+            // A mapping the user chose stays.
+            if (!m_isMappingChosen) {
+                isMappingNew = low != m_mappingLow || high != m_mappingHigh || isAutomatic != m_isAutoMapping;
+                m_mappingLow = low;
+                m_mappingHigh = high;
+                m_isAutoMapping = isAutomatic;
+                isMappingTypeNew = int(isAutomatic) != m_toldMappingType;
+                m_toldMappingType = int(isAutomatic);
+                // The video's range describes the decoded pictures; when the worker colours the
+                // frame itself (paused, for one), it tells the range it coloured with.
+                isRangeShown = m_playState.load() == PlayPlaying && !m_isPaletteChanged && !m_useCustomPalette;
+            }
         }
     }
     if (!isFollowingVideo)
         return;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-    emit sglVideoPaletteInfo(paletteType, palette.paletteIndex);
-    emit sglUpdateAutoMapping(low, high);
-    emit sglUpdateMappingType(isAutomatic);
+    // The frame this record comes with calls for a new picture anyway; a pass between the two
+    // would colour the frame before with this record.
+    if (isPaletteNew || isMappingNew)
+        m_pass.markChanged(VideoFramePass::InputDisplay);
+    if (isPaletteNew)
+        emit sglVideoPaletteInfo(paletteType, palette.paletteIndex);
+    if (isRangeShown)
+        emit sglUpdateAutoMapping(low, high);
+    if (isMappingTypeNew)
+        emit sglUpdateMappingType(isAutomatic);
 }
 
 void VideoPlayer::onStreamParams(const VideoStreamInfo& info)

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace calorix::apptest {
@@ -106,6 +107,62 @@ TEST_F(VideoPlayerFileTest, ARecorderMadeFilePlaysToItsEndAndMeasuresLikeTheLibr
     ASSERT_EQ(objects.count(), 1);
     EXPECT_EQ(objects.at(0).at(1).toFloat(), temperature(objectStats[1].max));
     EXPECT_EQ(objects.at(0).at(5).toFloat(), temperature(objectStats[1].avg));
+    CloseInfraredVideo(handle);
+}
+
+// Paused, each step back shows a frame whose colour scale and temperatures are that frame's: the
+// scale's ends are the library's mapping range of the frame shown, and no other range (the one the
+// video recorded, or the frame before's) is shown on the way.
+TEST_F(VideoPlayerFileTest, StepsWhilePausedShowTheMappingRangeOfTheFrameShown)
+{
+    constexpr int kFrames = 8;
+    const QString clip = QString::fromStdString(writeInfraredMp4(m_dir, "steps.irov", kFrames));
+    // The file's frames through the library on a handle of the test's own.
+    videoanalysis::testing::CallbackLog log;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    const VideoHandle handle = OpenInfraredVideo(clip.toLocal8Bit().constData(), 0, &callbacks);
+    ASSERT_NE(handle, 0u);
+    SetInfraredVideoSpeed(handle, 8.0);
+    ASSERT_TRUE(log.waitForEnd());
+    ASSERT_EQ(log.frames.size(), size_t(kFrames));
+    const auto lowestOf = [&](size_t frame) {
+        const std::vector<int16_t>& values = log.frames[frame];
+        const FrameMeasureInfo& info = log.infos[frame];
+        return GetAdvancedTemperatureWithY16Ex(handle, *std::min_element(values.begin(), values.end()),
+                                               float(info.emissivityHundredths) / 100.0f,
+                                               float(info.distanceTenths) / 10.0f, info.humidityPercent,
+                                               float(info.reflectedTenths) / 10.0f);
+    };
+
+    PlaybackRelay relay(*m_player);
+    QSignalSpy finished(&relay, &PlaybackRelay::finished);
+    QSignalSpy mappings(&relay, &PlaybackRelay::autoMapping);
+    QSignalSpy frames(&relay, &PlaybackRelay::frameMeasure);
+    // Waits until the frame of that index has been measured.
+    const auto waitForFrame = [&](size_t frame) {
+        const float lowest = lowestOf(frame);
+        while (frames.isEmpty() || frames.last().at(2).toFloat() != lowest) {
+            if (!frames.wait(kPlayWaitMs))
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(m_player->openStream(clip, StreamURLTypeFile));
+    ASSERT_TRUE(finished.wait(kPlayWaitMs));
+    ASSERT_TRUE(waitForFrame(kFrames - 1));
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        const size_t shown = size_t(kFrames - 1 - step);
+        mappings.clear();
+        m_player->previousFrame();
+        ASSERT_TRUE(waitForFrame(shown));
+        std::vector<uint8_t> gray(log.frames[shown].size());
+        float high = 0.0f;
+        float low = 0.0f;
+        ASSERT_EQ(GetFrameGrayData(handle, log.frames[shown].data(), gray.data(), &high, &low, 0), VideoResultOk);
+        ASSERT_EQ(mappings.count(), 1);
+        EXPECT_EQ(mappings.at(0), (QVariantList{low, high}));
+    }
     CloseInfraredVideo(handle);
 }
 

@@ -187,17 +187,29 @@ TEST_F(VideoPlayerTest, WhileFollowingTheVideoItsPaletteAndMappingDriveThePage)
     EXPECT_EQ(m_player->frameRate(), 25.0) << "a rate of 0 counts as 25";
     EXPECT_EQ(m_player->duration(), 90000000);
 
+    m_library.sendState(2);
     m_library.sendDisplay(4, true, 412, -35);
     ASSERT_EQ(palette.count(), 1);
     EXPECT_EQ(palette.at(0), (QVariantList{LoadPaletteData::getPaletteType(model), 4}));
     ASSERT_EQ(mapping.count(), 1);
     EXPECT_EQ(mapping.at(0), (QVariantList{-3.5f, 41.2f}));
     EXPECT_EQ(mappingType.at(0), (QVariantList{false}));
+    // Every frame repeats the record: only a change reaches the page.
+    m_library.sendDisplay(4, true, 415, -30);
+    EXPECT_EQ(palette.count(), 1);
+    EXPECT_EQ(mappingType.count(), 1);
+    ASSERT_EQ(mapping.count(), 2);
+    EXPECT_EQ(mapping.at(1), (QVariantList{-3.0f, 41.5f}));
+    // Paused, the worker colours the frames and tells its own range; the video's is not shown.
+    m_library.sendState(3);
+    m_library.sendDisplay(4, true, 420, -20);
+    EXPECT_EQ(mapping.count(), 2);
 
     // Another palette chosen: the records stop driving the page.
+    const int told = palette.count() + mapping.count() + mappingType.count();
     m_player->setPaletteIndex(2);
     m_library.sendDisplay(4, false, 400, 200);
-    EXPECT_EQ(palette.count() + mapping.count() + mappingType.count() - 3, 0);
+    EXPECT_EQ(palette.count() + mapping.count() + mappingType.count(), told);
 
     // A video-only file gives none.
     m_player->closeStream();
