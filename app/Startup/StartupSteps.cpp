@@ -11,7 +11,7 @@
 #include "Startup/SingleApplication.h"
 #include "Startup/WorkerRegistry.h"
 #include "UI/Common/CustomWarningBox.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
 #include "Utils/ExceptionHandle/ExceptionHandler.h"

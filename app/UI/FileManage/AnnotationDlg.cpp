@@ -3,7 +3,7 @@
 #include "ui_AnnotationDlg.h"
 
 #include "Common/TranslateKey.h"
-#include "UI/FileManage/DialogTitleBar.h"
+#include "UI/Common/DialogTitleBar.h"
 
 AnnotationDlg::AnnotationDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::AnnotationDlg>())
 {

@@ -3,7 +3,7 @@
 #include "ui_FileRenameDlg.h"
 
 #include "Common/TranslateKey.h"
-#include "UI/FileManage/DialogTitleBar.h"
+#include "UI/Common/DialogTitleBar.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>

@@ -1,7 +1,7 @@
 #include "UI/FileManage/FolderDiskOps.h"
 
 #include "Common/AppPaths.h"
-#include "UI/FileManage/ImportSupport.h"
+#include "UI/Import/ImportSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -14,10 +14,10 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/UrlOpener.h"
-#include "UI/FileManage/CloudImportDlg.h"
+#include "UI/Import/CloudImportDlg.h"
 #include "UI/FileManage/FolderDiskOps.h"
-#include "UI/FileManage/FtpImportDlg.h"
-#include "UI/FileManage/LedgerDlg.h"
+#include "UI/Import/FtpImportDlg.h"
+#include "UI/Account/LedgerDlg.h"
 #include "UI/VideoAnalyse/SelectConnectType.h"
 #include "ui_FolderManager.h"
 

@@ -4,7 +4,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/FileManage/FileRenameDlg.h"
 #include "UI/FileManage/ImageListManager.h"
-#include "UI/FileManage/ImportSupport.h"
+#include "UI/Import/ImportSupport.h"
 
 #include <QFile>
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "Common/AppPaths.h"
 #include "Database/SettingsDatabase.h"
 #include "Startup/WorkerRegistry.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 
 #include "AppTestSupport.h"
 #include "calorix/testsupport/DialogAnswerer.h"

@@ -12,7 +12,7 @@
 #include "UI/FileManage/FileManagerPage.h"
 #include "UI/FileManage/FolderManager.h"
 #include "UI/FileManage/ImageListWidget.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 
 #include "ScreenshotSupport.h"
 

@@ -7,7 +7,7 @@
 #include "UI/FileManage/FileRenameDlg.h"
 #include "UI/FileManage/ImageListManager.h"
 
-#include "ImportTestSupport.h"
+#include "../Import/ImportTestSupport.h"
 
 #include "calorix/testsupport/TempDir.h"
 

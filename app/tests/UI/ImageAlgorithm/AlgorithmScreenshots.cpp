@@ -15,7 +15,7 @@
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/DragStarter.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"

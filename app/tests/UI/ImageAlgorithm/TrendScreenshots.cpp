@@ -12,7 +12,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"

@@ -15,7 +15,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/Canvas/GraphicsView.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"

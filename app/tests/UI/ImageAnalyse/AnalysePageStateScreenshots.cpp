@@ -13,7 +13,7 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/ImageAnalyse/ImageAnalyseExport.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"

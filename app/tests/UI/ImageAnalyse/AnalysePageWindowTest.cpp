@@ -4,8 +4,8 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/FileManage/CoreWindow.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/CoreWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 

@@ -17,7 +17,7 @@
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/ReportEdit/ReportAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"

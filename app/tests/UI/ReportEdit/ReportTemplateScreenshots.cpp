@@ -13,7 +13,7 @@
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "UI/Common/DragStarter.h"
 #include "UI/FileManage/ImageListManager.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/ImageAlgorithm/MyDragFileWidget.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"

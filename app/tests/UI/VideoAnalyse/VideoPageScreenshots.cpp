@@ -16,7 +16,7 @@
 #include "LiveRampCamera.h"
 #include "RecordedVideoFiles.h"
 #include "UI/Common/Canvas/GraphicsView.h"
-#include "UI/FileManage/MainWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 

@@ -1,0 +1,342 @@
+#include "UI/MainWindow/MenuWindow.h"
+
+#include "Common/AppResources.h"
+#include "Common/ConfigInfo.h"
+#include "Common/EditionBranding.h"
+#include "Common/GlobalAttribute.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
+#include "Common/UserManagement.h"
+#include "Database/TableShortcutsSetting.h"
+#include "Database/TableUserInfo.h"
+#include "OrvelOss.h"
+#include "UI/Common/CustomTipsBox.h"
+#include "ui_MenuWindow.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPixmap>
+
+namespace menuwindow {
+
+QString editionPicture(const char* name)
+{
+    return ConfigInfo::getVersionType() == 8 ? QStringLiteral(":/image_Tavrik/main/") + QLatin1String(name)
+                                             : QStringLiteral(":/image/main/") + QLatin1String(name);
+}
+
+QString loginPictureStyle(bool signedIn)
+{
+    return QStringLiteral("QLabel{border-image: url(%1);}")
+        .arg(editionPicture(signedIn ? "top_login_s.png" : "top_login_n.png"));
+}
+
+bool showsLogin(int edition)
+{
+    return edition != 8 && edition != 10 && edition != 14 && edition != 15 && edition != 16;
+}
+
+QString toolTipFor(const char* key, const QString& shortcut)
+{
+    const QString text = translateKey(key);
+    return shortcut.isEmpty() ? text : text + QLatin1Char('(') + shortcut + QLatin1Char(')');
+}
+
+} // namespace menuwindow
+
+MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MenuWindow>())
+{
+    ui->setupUi(this);
+    const int edition = ConfigInfo::getVersionType();
+    if (editionTitleKey(edition) == nullptr)
+        ui->labelAppTitle->hide();
+    if (edition == 8)
+        ui->btnVideoAnalyse->hide();
+    if (!menuwindow::showsLogin(edition)) {
+        ui->labelLogin->hide();
+        ui->btnLogin->hide();
+        ui->btnLogout->hide();
+    }
+
+    setAttribute(Qt::WA_StyledBackground);
+    ui->btnFileManager->setChecked(true);
+    ui->btnMax->setChecked(true);
+    ui->btnLogout->hide();
+    ui->labelLogin->installEventFilter(this);
+    ui->labelLogin->setStyleSheet(menuwindow::loginPictureStyle(false));
+
+    m_changeAccountAction = new QAction(this);
+    m_logoutAction = new QAction(this);
+    auto* userMenu = new QMenu(ui->btnLogout);
+    userMenu->setObjectName(QStringLiteral("menuUser"));
+    userMenu->addAction(m_changeAccountAction);
+    userMenu->addAction(m_logoutAction);
+    ui->btnLogout->setMenu(userMenu);
+
+    updateTexts();
+    updateLogo();
+    ui->btnUpdateQss->hide();
+
+    m_oss = new OrvelOss;
+    m_oss->SetServer(ConfigInfo::instance().getOssServerAddress().toUtf8().toStdString());
+
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &MenuWindow::updateTexts);
+    QPushButton* const pages[] = {ui->btnFileManager, ui->btnImageAnalyse,   ui->btnVideoAnalyse,
+                                  ui->btnReportEdit,  ui->btnImageAlgorithm, ui->btnTaskAccount};
+    for (int index = 0; index < 6; ++index)
+        connect(pages[index], &QPushButton::clicked, this, [this, index] { emit sglCurrentIndexChanged(index); });
+    connect(ui->btnMin, &QPushButton::clicked, this, &MenuWindow::sglShowMinMainWindow);
+    connect(ui->btnMax, &QPushButton::clicked, this, &MenuWindow::sglShowMaxMainWindow);
+    connect(ui->btnExit, &QPushButton::clicked, this, &MenuWindow::sglCloseMainWindow);
+    connect(ui->btnHelp, &QPushButton::clicked, this, &MenuWindow::sglDoShowHelpPage);
+    connect(ui->btnLogin, &QPushButton::clicked, this, &MenuWindow::sglDoShowLoginDialog);
+    connect(ui->btnSettings, &QPushButton::clicked, this, &MenuWindow::sglDoShowSettingDialog);
+    connect(m_logoutAction, &QAction::triggered, this, &MenuWindow::onLogoutSuccess);
+    connect(m_changeAccountAction, &QAction::triggered, this, &MenuWindow::sglDoShowLoginDialog);
+
+    GlobalAttribute* hub = GlobalAttribute::instance();
+    connect(hub, &GlobalAttribute::sglDragJPGFileInApp, this, &MenuWindow::onDragJPGFileInApp);
+    connect(hub, &GlobalAttribute::sglDragMP4FileInApp, this, &MenuWindow::onDragMP4FileInApp);
+    connect(hub, &GlobalAttribute::sglDragIROVFileInApp, this, &MenuWindow::onDragIROVFileInApp);
+    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuFileManage, this, &MenuWindow::onUpdateShortcutMenuFileManage);
+    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuPicAnalyze, this, &MenuWindow::onUpdateShortcutMenuPicAnalyze);
+    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuVideoAnalyze, this,
+            &MenuWindow::onUpdateShortcutMenuVideoAnalyze);
+    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuReportEdit, this, &MenuWindow::onUpdateShortcutMenuReportEdit);
+    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuImgAlgorithm, this,
+            &MenuWindow::onUpdateShortcutMenuImgAlgorithm);
+    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuSetting, this, &MenuWindow::onUpdateShortcutMenuSetting);
+    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuHelp, this, &MenuWindow::onUpdateShortcutMenuHelp);
+    connect(hub, &GlobalAttribute::sglUpdateShortcutEnable, this, &MenuWindow::onUpdateShortcutEnable);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageReport, ui->btnReportEdit, &QPushButton::click);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
+            qOverload<QString, bool>(&MenuWindow::onImageSingleAnalysis));
+
+    // The automatic login waits for the event loop (see startAutomaticLogin); shortcuts are always
+    // on after a start.
+    setShortcutsEnabled(true);
+    ui->btnTaskAccount->hide();
+}
+
+MenuWindow::~MenuWindow()
+{
+    if (m_oss)
+        m_oss->deleteLater();
+}
+
+QList<MenuWindow::ShortcutButton> MenuWindow::shortcutButtons() const
+{
+    return {
+        {ui->btnFileManager, "MENU_WINDOW_FILE_MANAGER", "shortcut_menu_file_manage"},
+        {ui->btnImageAnalyse, "MENU_WINDOW_IMAGE_ANALYSE", "shortcut_menu_pic_analyze"},
+        {ui->btnVideoAnalyse, "MENU_WINDOW_VIDEO_ANALYSE", "shortcut_menu_video_analyze"},
+        {ui->btnReportEdit, "MENU_WINDOW_REPORT_EDIT", "shortcut_menu_report_edit"},
+        {ui->btnImageAlgorithm, "MENU_WINDOW_IMAGE_ALGORITHM", "shortcut_menu_img_algothrim"},
+        {ui->btnSettings, "MENU_WINDOW_APP_SETTING", "shortcut_menu_setting"},
+        {ui->btnHelp, "MENU_WINDOW_APP_HELP", "shortcut_menu_help"},
+    };
+}
+
+void MenuWindow::updateTexts()
+{
+    const QList<ShortcutButton> buttons = shortcutButtons();
+    // The five page buttons carry their names; help and settings show pictures only.
+    for (int i = 0; i < 5; ++i)
+        buttons.at(i).button->setText(translateKey(buttons.at(i).textKey));
+    ui->btnLogin->setText(translateKey("MENU_WINDOW_APP_LOGIN"));
+    m_changeAccountAction->setText(translateKey("MENU_WINDOW_APP_CHANGE_ACCOUNT"));
+    m_logoutAction->setText(translateKey("MENU_WINDOW_APP_LOGOUT"));
+    if (const char* titleKey = editionTitleKey(ConfigInfo::getVersionType()))
+        ui->labelAppTitle->setText(translateKey(titleKey));
+    for (const ShortcutButton& entry : buttons) {
+        const QString shortcut = TableShortcutsSetting::getSettingValue(QLatin1String(entry.settingName)).toString();
+        entry.button->setToolTip(menuwindow::toolTipFor(entry.textKey, shortcut));
+    }
+}
+
+void MenuWindow::setShortcutsEnabled(bool enabled)
+{
+    for (const ShortcutButton& entry : shortcutButtons()) {
+        const QString shortcut =
+            enabled ? TableShortcutsSetting::getSettingValue(QLatin1String(entry.settingName)).toString() : QString();
+        entry.button->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
+    }
+}
+
+void MenuWindow::setShortcut(int which, const QString& shortcut)
+{
+    const ShortcutButton entry = shortcutButtons().at(which);
+    entry.button->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
+    entry.button->setToolTip(menuwindow::toolTipFor(entry.textKey, shortcut));
+}
+
+void MenuWindow::onUpdateShortcutMenuFileManage(QString shortcut)
+{
+    setShortcut(0, shortcut);
+}
+
+void MenuWindow::onUpdateShortcutMenuPicAnalyze(QString shortcut)
+{
+    setShortcut(1, shortcut);
+}
+
+void MenuWindow::onUpdateShortcutMenuVideoAnalyze(QString shortcut)
+{
+    setShortcut(2, shortcut);
+}
+
+void MenuWindow::onUpdateShortcutMenuReportEdit(QString shortcut)
+{
+    setShortcut(3, shortcut);
+}
+
+void MenuWindow::onUpdateShortcutMenuImgAlgorithm(QString shortcut)
+{
+    setShortcut(4, shortcut);
+}
+
+void MenuWindow::onUpdateShortcutMenuSetting(QString shortcut)
+{
+    setShortcut(5, shortcut);
+}
+
+void MenuWindow::onUpdateShortcutMenuHelp(QString shortcut)
+{
+    setShortcut(6, shortcut);
+}
+
+void MenuWindow::onUpdateShortcutEnable(bool shortcutEnable)
+{
+    setShortcutsEnabled(shortcutEnable);
+}
+
+void MenuWindow::updateLogo()
+{
+    const int edition = ConfigInfo::getVersionType();
+    // Editions without a title show no logo either.
+    const QPixmap logo(menuwindow::editionPicture("logo.png"));
+    if (editionTitleKey(edition) == nullptr || logo.isNull()) {
+        ui->labelAppLogo->hide();
+        return;
+    }
+    ui->labelAppLogo->setFixedSize(90, 34);
+    ui->labelAppLogo->setPixmap(logo.scaled(ui->labelAppLogo->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    ui->labelAppLogo->show();
+}
+
+void MenuWindow::setImageAnalyseChecked()
+{
+    ui->btnImageAnalyse->setChecked(true);
+}
+
+void MenuWindow::setMaxButtonChecked(bool checked)
+{
+    ui->btnMax->setChecked(checked);
+}
+
+void MenuWindow::onLoginSuccess(QString name)
+{
+    ui->btnLogout->setText(name + QLatin1Char(' '));
+    ui->labelLogin->setStyleSheet(menuwindow::loginPictureStyle(true));
+    ui->btnLogin->hide();
+    ui->btnLogout->show();
+}
+
+void MenuWindow::showLoggedOut()
+{
+    ui->btnLogout->setText(QString());
+    ui->labelLogin->setStyleSheet(menuwindow::loginPictureStyle(false));
+    ui->btnLogin->show();
+    ui->btnLogout->hide();
+}
+
+void MenuWindow::onLogoutSuccess()
+{
+    auto* box = new CustomTipsBox(this);
+    box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box->setText(QStringLiteral("LOGOUT_DIALOG_TIPS"));
+    connect(box, &CustomTipsBox::sglSelectConfirm, this, &MenuWindow::logout);
+    box->exec();
+    box->deleteLater();
+}
+
+void MenuWindow::logout()
+{
+    showLoggedOut();
+    CurrentUserInfo info = UserManagement::instance()->getUserInfo();
+    info.token.clear();
+    info.loggedIn = false;
+    UserManagement::instance()->setUserInfo(info);
+    TableUserInfo::deleteUserInfo(info.account);
+}
+
+void MenuWindow::startAutomaticLogin()
+{
+    const QList<UserInfoData> rows = TableUserInfo::getUserInfoList();
+    if (rows.isEmpty() || !rows.first().is_auto_login || rows.first().user_password.isEmpty())
+        return;
+    const UserInfoData row = rows.first();
+    ui->btnLogin->setEnabled(false);
+    std::string token;
+    const int result =
+        m_oss->UserLogin(row.user_name.toUtf8().toStdString(), row.user_password.toUtf8().toStdString(), token);
+    ui->btnLogin->setEnabled(true);
+    if (result != 0)
+        return;
+    CurrentUserInfo info;
+    info.account = row.user_name;
+    info.token = QString::fromUtf8(token.c_str());
+    info.loggedIn = true;
+    UserManagement::instance()->setUserInfo(info);
+    onLoginSuccess(row.user_name);
+}
+
+void MenuWindow::onDragJPGFileInApp(QString)
+{
+    ui->btnImageAnalyse->setChecked(true);
+    emit sglCurrentIndexChanged(1);
+}
+
+void MenuWindow::onDragMP4FileInApp(QString)
+{
+    ui->btnVideoAnalyse->setChecked(true);
+    emit sglCurrentIndexChanged(2);
+}
+
+void MenuWindow::onDragIROVFileInApp(QString)
+{
+    ui->btnVideoAnalyse->setChecked(true);
+    emit sglCurrentIndexChanged(2);
+}
+
+void MenuWindow::onImageSingleAnalysis(QString, bool)
+{
+    ui->btnImageAnalyse->setChecked(true);
+    emit sglCurrentIndexChanged(1);
+}
+
+void MenuWindow::onImageSingleAnalysis(QString)
+{
+    ui->btnImageAnalyse->setChecked(true);
+    emit sglCurrentIndexChanged(1);
+}
+
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->labelLogin && event->type() == QEvent::MouseButtonPress) {
+        if (!ui->btnLogin->isHidden())
+            ui->btnLogin->click();
+        else
+            ui->btnLogout->click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MenuWindow::resizeEvent(QResizeEvent* event)
+{
+    updateTexts();
+    QWidget::resizeEvent(event);
+}

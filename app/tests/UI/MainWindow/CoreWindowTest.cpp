@@ -1,0 +1,189 @@
+#include "MainWindowTestSupport.h"
+
+#include "Common/GlobalAttribute.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/UserManagement.h"
+#include "UI/MainWindow/MenuWindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+namespace calorix::apptest {
+namespace {
+
+using CoreWindowTest = MainWindowTest;
+
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(CoreWindowTest, SwitchesAskTheImagePageOnlyWhenItIsLeftOrEntered)
+{
+    const struct {
+        const char* what;
+        int from;
+        bool leaveAnswer;
+        std::function<void(MainWindowTest&)> request;
+        int index;
+        QStringList calls;
+    } cases[] = {
+        {"index 6", 0, true, [](MainWindowTest& t) { t.core().onCurrentIndexChanged(6); }, 0, {}},
+        {"index -1", 2, true, [](MainWindowTest& t) { t.core().onCurrentIndexChanged(-1); }, 2, {}},
+        {"leaving 1 refused", 1, false, [](MainWindowTest& t) { t.button("btnReportEdit")->click(); }, 1,
+         {"leavePage"}},
+        {"leaving 1 allowed", 1, true, [](MainWindowTest& t) { t.button("btnFileManager")->click(); }, 0,
+         {"leavePage"}},
+        {"3 to 1", 3, true, [](MainWindowTest& t) { t.button("btnImageAnalyse")->click(); }, 1, {"enterPage"}},
+        {"1 to 1", 1, true, [](MainWindowTest& t) { t.button("btnImageAnalyse")->click(); }, 1, {}},
+        {"batch request from 3", 3, true,
+         [](MainWindowTest&) { emit ImageManagement::instance()->sigImageBatchAnalysis({QStringLiteral("a")}); }, 1,
+         {"sglSingleAnalysis"}},
+        {"single request from 3", 3, true,
+         [](MainWindowTest&) { emit ImageManagement::instance()->sigImageSingleAnalysis(QStringLiteral("a")); }, 1,
+         {"enterPage", "sglSingleAnalysis"}},
+    };
+    makeWindow();
+    for (const auto& c : cases) {
+        core().onCurrentIndexChanged(c.from);
+        m_parts->log.clear();
+        m_parts->leaveAnswer = c.leaveAnswer;
+        c.request(*this);
+        EXPECT_EQ(m_parts->log, c.calls) << c.what;
+        EXPECT_EQ(core().currentIndex(), c.index) << c.what;
+        EXPECT_EQ(core().workWindow()->currentIndex(), c.index) << c.what;
+        if (c.index == 1) {
+            EXPECT_TRUE(button("btnImageAnalyse")->isChecked()) << c.what;
+        }
+        m_parts->leaveAnswer = true;
+    }
+}
+
+TEST_F(CoreWindowTest, CloseAsksTheShownImagePageAndTheReportEditorWithUnsavedDocuments)
+{
+    const struct {
+        const char* what;
+        int page;
+        bool closeAnswer;
+        bool unsaved;
+        bool saveAnswer;
+        bool closes;
+        QStringList calls;
+        int shown;
+    } cases[] = {
+        {"page 0, nothing unsaved", 0, true, false, true, true, {"hasUnsavedDocument"}, 0},
+        {"page 0, reports saved", 0, true, true, true, true, {"hasUnsavedDocument", "saveDocumentsBeforeClose"}, 3},
+        {"page 1 refusing", 1, false, true, true, false, {"checkSaveBeforeClose"}, 1},
+        {"page 1 agreeing", 1, true, false, true, true, {"checkSaveBeforeClose", "hasUnsavedDocument"}, 1},
+        {"report editor refusing", 2, true, true, false, false, {"hasUnsavedDocument", "saveDocumentsBeforeClose"},
+         3},
+    };
+    makeWindow();
+    QSignalSpy closes(&core(), &CoreWindow::sglCloseMainWindow);
+    for (const auto& c : cases) {
+        core().onCurrentIndexChanged(c.page);
+        m_parts->log.clear();
+        m_parts->closeAnswer = c.closeAnswer;
+        m_parts->unsavedReports = c.unsaved;
+        m_parts->saveReportsAnswer = c.saveAnswer;
+        closes.clear();
+        // Not closing for real: the window stays for the next case.
+        QObject::disconnect(&core(), &CoreWindow::sglCloseMainWindow, m_window.get(), nullptr);
+        button("btnExit")->click();
+        EXPECT_EQ(closes.count(), c.closes ? 1 : 0) << c.what;
+        EXPECT_EQ(m_parts->log, c.calls) << c.what;
+        EXPECT_EQ(core().workWindow()->currentIndex(), c.shown) << c.what;
+        EXPECT_EQ(core().currentIndex(), c.page) << c.what;
+    }
+    // After the refusal the report editor is on show, but the stack still counts from page 2.
+    m_parts->log.clear();
+    button("btnImageAnalyse")->click();
+    EXPECT_EQ(core().currentIndex(), 1);
+    EXPECT_EQ(core().workWindow()->currentIndex(), 1);
+    EXPECT_EQ(m_parts->log, QStringList{"enterPage"});
+}
+
+TEST_F(CoreWindowTest, APlatformCloseRunsTheSameQuestionsAndARefusalKeepsTheWindow)
+{
+    makeWindow().show();
+    core().onCurrentIndexChanged(1);
+    m_parts->closeAnswer = false;
+    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().isVisible());
+
+    m_parts->closeAnswer = true;
+    m_parts->log.clear();
+    button("btnExit")->click();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(m_parts->log, (QStringList{"checkSaveBeforeClose", "hasUnsavedDocument"})) << "asked once";
+}
+
+TEST_F(CoreWindowTest, OverlaysRunCentredOverTheWindowAndTheUpdateRequestHidesHelpForGood)
+{
+    makeWindow().show();
+    StubOverlay* help = m_parts->overlays[CoreWindowParts::Help];
+    StubOverlay* update = m_parts->overlays[CoreWindowParts::CheckUpdate];
+    help->duringRun = [help] { emit help->sglShowCheckUpdateDlg(); };
+    update->duringRun = [update] { emit update->sglDoHideCheckUpdateDlg(); };
+    button("btnHelp")->click();
+    EXPECT_EQ(m_parts->log, (QStringList{"run helpPage", "run checkUpdateDialog"}));
+    EXPECT_TRUE(help->isHidden());
+    EXPECT_TRUE(update->isHidden());
+    const QPoint p = window().pos();
+    EXPECT_EQ(help->runPosition,
+              QPoint(p.x() + (core().width() - help->width()) / 2, p.y() + (core().height() - help->height()) / 2));
+
+    m_parts->log.clear();
+    StubOverlay* setting = m_parts->overlays[CoreWindowParts::Setting];
+    setting->duringRun = [setting] { emit setting->sglDoHideSettingPage(); };
+    button("btnSettings")->click();
+    EXPECT_EQ(m_parts->log, QStringList{"run settingPage"});
+    EXPECT_TRUE(setting->isHidden());
+
+    // The login dialog runs where it stands, for the button and for a page that needs an account.
+    m_parts->log.clear();
+    StubOverlay* login = m_parts->overlays[CoreWindowParts::Login];
+    login->move(5, 7);
+    button("btnLogin")->click();
+    emit UserManagement::instance()->sigShowLoginDialog();
+    EXPECT_EQ(m_parts->log, (QStringList{"run loginDialog", "run loginDialog"}));
+    EXPECT_EQ(login->runPosition, QPoint(5, 7));
+}
+
+TEST_F(CoreWindowTest, TheMenuBarsFreePartsDragAndDoubleClickTheWindow)
+{
+    makeWindow();
+    QSignalSpy moves(&core(), &CoreWindow::sglMoveMainWindow);
+    QSignalSpy doubleClicks(&core(), &CoreWindow::sglDClickMenuWindow);
+    const QPoint onBar(700, 10);
+
+    sendMouse(&core(), QEvent::MouseButtonPress, onBar);
+    sendMouse(&core(), QEvent::MouseButtonRelease, onBar);
+    EXPECT_EQ(moves.count(), 0) << "a press and release without a move";
+
+    sendMouse(&core(), QEvent::MouseButtonPress, onBar);
+    sendMouse(&core(), QEvent::MouseMove, onBar);
+    sendMouse(&core(), QEvent::MouseMove, onBar + QPoint(30, 12));
+    sendMouse(&core(), QEvent::MouseButtonRelease, onBar + QPoint(30, 12));
+    ASSERT_EQ(moves.count(), 1);
+    EXPECT_EQ(moves.at(0).at(0).toPoint(), QPoint(30, 12));
+
+    // Below the bar, on the pages: nothing.
+    sendMouse(&core(), QEvent::MouseButtonPress, QPoint(700, 300));
+    sendMouse(&core(), QEvent::MouseMove, QPoint(720, 320));
+    sendMouse(&core(), QEvent::MouseButtonRelease, QPoint(720, 320));
+    sendMouse(&core(), QEvent::MouseButtonDblClick, QPoint(700, 300));
+    EXPECT_EQ(moves.count(), 1);
+    EXPECT_EQ(doubleClicks.count(), 0);
+
+    sendMouse(&core(), QEvent::MouseButtonDblClick, onBar);
+    EXPECT_EQ(doubleClicks.count(), 1);
+}
+
+} // namespace
+} // namespace calorix::apptest
