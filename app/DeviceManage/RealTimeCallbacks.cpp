@@ -2,6 +2,7 @@
 
 #include "Common/PictureFiles/AnalyserRecord.h"
 #include "DeviceManage/BufferPacket.h"
+#include "DeviceManage/PackedPicture.h"
 #include "DeviceManage/RealTimeFrame.h"
 
 #include "OvFileAnalysis.h"
@@ -137,11 +138,11 @@ int realTimeRgbFrameCallback(const LiveVideoStreamRGBCallBack* picture)
     try {
         if (picture == nullptr || picture->pixels == nullptr || picture->width <= 0 || picture->height <= 0)
             return 0;
-        // Rows are packed: each is exactly 3 x width bytes, so the wrapper must not assume padding.
+        // Rows are packed: each is exactly 3 x width bytes.
         const qsizetype bytesPerLine = qsizetype(picture->width) * 3;
-        const QImage wrapped(picture->pixels, picture->width, picture->height, bytesPerLine, QImage::Format_RGB888);
-        // rgbSwapped makes the deep copy that crosses threads.
-        emit RealTimeFrame::instance()->sglRealTimeVideoFrame(wrapped.rgbSwapped());
+        // The conversion makes the deep copy that crosses threads.
+        emit RealTimeFrame::instance()->sglRealTimeVideoFrame(
+            packedToRgb32(picture->pixels, picture->width, picture->height, bytesPerLine, PackedOrder::Bgr));
     } catch (...) {
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "DeviceManage/RecordVideo.h"
 
 #include "DeviceManage/LibraryGuard.h"
+#include "DeviceManage/PackedPicture.h"
 
 #include <algorithm>
 #include <limits>
@@ -222,7 +223,7 @@ void RecordVideo::processMP4Video()
         return;
     // Rows are the frame's own line size apart.
     const QImage picture =
-        QImage(frame->rgbData(), frame->width(), frame->height(), frame->lineSize(), QImage::Format_RGB888).copy();
+        packedToRgb32(frame->rgbData(), frame->width(), frame->height(), frame->lineSize(), PackedOrder::Rgb);
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_currentFrame = frame->index;

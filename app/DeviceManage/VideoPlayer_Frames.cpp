@@ -4,6 +4,7 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "DeviceManage/LibraryGuard.h"
+#include "DeviceManage/PackedPicture.h"
 #include "DeviceManage/RecordedVideoValues.h"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
     if (!isShownAsDecoded || m_playState.load() != PlayPlaying)
         return;
     // Packed rows of three bytes a pixel.
-    const QImage picture = QImage(rgb, width, height, width * 3, QImage::Format_RGB888).copy();
+    const QImage picture = packedToRgb32(rgb, width, height, qsizetype(width) * 3, PackedOrder::Rgb);
     if (picture.isNull())
         return;
     emit sglRecordVideoFrame(picture);

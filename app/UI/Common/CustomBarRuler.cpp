@@ -97,14 +97,12 @@ void CustomBarRuler::setMappingValue(float lowT, float highT)
     m_low = lowT;
     m_high = highT;
     showMapping();
-    update();
 }
 
 void CustomBarRuler::setTempRange(float minT, float maxT)
 {
     m_rangeMinimum = minT;
     m_rangeMaximum = maxT;
-    update();
 }
 
 void CustomBarRuler::clearMapping()
@@ -143,8 +141,14 @@ float CustomBarRuler::getLowTemperValue() const
 
 void CustomBarRuler::showMapping()
 {
-    ui->editHighTemper->setText(formatTemperature(m_tempUnit, m_precision, m_high));
-    ui->editLowTemper->setText(formatTemperature(m_tempUnit, m_precision, m_low));
+    // A video sets the range with every frame: a field keeps its text (and is not repainted) while
+    // the text stays the same.
+    const QString high = formatTemperature(m_tempUnit, m_precision, m_high);
+    const QString low = formatTemperature(m_tempUnit, m_precision, m_low);
+    if (ui->editHighTemper->text() != high)
+        ui->editHighTemper->setText(high);
+    if (ui->editLowTemper->text() != low)
+        ui->editLowTemper->setText(low);
 }
 
 void CustomBarRuler::onLineEditValueChanged()

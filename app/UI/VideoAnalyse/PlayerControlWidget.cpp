@@ -223,6 +223,7 @@ void PlayerControlWidget::resetRecordControls()
     ui->sliderPlayTime->setValue(0);
     ui->editTotalTime->setTime(QTime(0, 0));
     ui->editPlayTime->setTime(QTime(0, 0));
+    m_playTime = QTime(0, 0);
     setPlaying(false);
     ui->boxQuickPlay->setCurrentIndex(0);
     setPlaybackControlsEnabled(false);
@@ -301,12 +302,22 @@ void PlayerControlWidget::setPlayPosition(int value)
 
 void PlayerControlWidget::setPlayTime(const QTime& time)
 {
-    ui->editPlayTime->setTime(time);
+    m_playTime = time;
+    showTime(ui->editPlayTime, time);
 }
 
 void PlayerControlWidget::setTotalTime(const QTime& time)
 {
-    ui->editTotalTime->setTime(time);
+    showTime(ui->editTotalTime, time);
+}
+
+void PlayerControlWidget::showTime(QTimeEdit* field, const QTime& time)
+{
+    // Called with every frame. The fields show whole seconds, and setting a time converts it
+    // through the local time zone and repaints the field: only a new second is set.
+    const auto seconds = [](const QTime& value) { return value.isValid() ? value.msecsSinceStartOfDay() / 1000 : -1; };
+    if (seconds(field->time()) != seconds(time))
+        field->setTime(time);
 }
 
 void PlayerControlWidget::setPlaybackControlsEnabled(bool enabled)
@@ -331,7 +342,7 @@ QTime PlayerControlWidget::getConnectTime() const
 
 QTime PlayerControlWidget::getPlayTime() const
 {
-    return ui->editPlayTime->time();
+    return m_playTime;
 }
 
 void PlayerControlWidget::updateShortcuts(bool enable)

@@ -99,6 +99,7 @@ private:
     void onJumpButtonClicked();
     static void tick(WallClock* clock, QTimeEdit* display);
     static void zero(WallClock* clock, QTimeEdit* display);
+    static void showTime(QTimeEdit* field, const QTime& time);
     void updatePlayTooltip(const QString& shortcut);
     void updateRecordTooltip();
     static void setKey(QAbstractButton* button, const char* key, const QString& shortcut);
@@ -107,6 +108,8 @@ private:
     bool m_isConnected = false;
     WallClock m_connectClock;
     WallClock m_recordClock;
+    // The play position to the millisecond; its field shows whole seconds.
+    QTime m_playTime{0, 0};
     VideoAnalyseTimer* m_connectTimer = nullptr;
     VideoAnalyseTimer* m_recordTimer = nullptr;
 };

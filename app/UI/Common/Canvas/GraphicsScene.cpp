@@ -118,14 +118,17 @@ void GraphicsScene::setImage(const QImage& image)
         qWarning() << "GraphicsScene: refused a picture of" << image.size() << "for a scene of" << sceneRect().size();
         return;
     }
+    // Kept in a format the painter draws without converting every pixel of every repaint.
+    const QImage::Format drawn = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage picture = image.format() == drawn ? image.copy() : image.convertToFormat(drawn);
     {
         QMutexLocker locker(&m_pictureLock);
-        m_picture = image.copy();
+        m_picture.swap(picture);
     }
     m_pictureSet = true;
     if (m_measureEnabled)
         m_pictureMarkers = true;
-    update();
+    updatePictureArea();
 }
 
 void GraphicsScene::resetScene()
@@ -145,7 +148,7 @@ void GraphicsScene::setMeasureRange(float upper, float lower)
     for (GraphicsItem* object : graphicsItems())
         object->setMeasureRange(m_upperTemperature, m_lowerTemperature);
     updateReadoutBox();
-    update();
+    updatePictureArea();
 }
 
 void GraphicsScene::setMeasureEnabled(bool enabled)
@@ -162,14 +165,14 @@ void GraphicsScene::setMaxMinTempPos(const QPointF& maxPosition, const QPointF& 
 {
     m_maxPosition = maxPosition;
     m_minPosition = minPosition;
-    update();
+    updatePictureArea();
 }
 
 void GraphicsScene::setMouseTemperature(float temperature)
 {
     m_mouseTemperature = temperature;
     updateReadoutBox();
-    update();
+    updatePictureArea();
 }
 
 void GraphicsScene::hideMouseLabel()

@@ -180,6 +180,11 @@ private:
     void registerItem(GraphicsItem* item, Registration registration);
     QString nextName(int kind);
     void updateReadoutBox();
+    // Repaints, in every view, what a new frame or new temperatures change: the picture with the
+    // overlays drawn on it (pictureArea), where they are and where they were. A video does this
+    // with every frame, so the rest of the view is not repainted each time.
+    void updatePictureArea();
+    QRectF pictureArea() const;
     QImage pictureCopy();
     void paintObjects(QPainter* painter);
     // Whether the object draws its label, and its rectangle texts.
@@ -198,6 +203,7 @@ private:
     float m_mouseTemperature;
     QPoint m_pointerPosition;
     QRectF m_readoutBox;
+    QRectF m_lastPictureArea;
     bool m_pointerCross = true;
     bool m_pictureMarkers = false;
     QPointF m_maxPosition;

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QPainter>
@@ -30,7 +31,35 @@ QImage paintable(const QImage& picture)
     return picture;
 }
 
+// How far markers, crosses and their pens reach beyond the point they mark, in picture pixels.
+constexpr qreal kOverlayReach = 16.0;
+
 } // namespace scenepainting
+
+QRectF GraphicsScene::pictureArea() const
+{
+    using scenepainting::kOverlayReach;
+    // The picture and what is drawn on it but the shape being built: labels kept inside the
+    // picture, markers around points of it, the pointer's cross and read-out box.
+    QRectF area = sceneRect().adjusted(-kOverlayReach, -kOverlayReach, kOverlayReach, kOverlayReach);
+    if (m_readoutShown) {
+        area |= m_readoutBox.adjusted(-kOverlayReach, -kOverlayReach, kOverlayReach, kOverlayReach);
+        area |=
+            QRectF(m_pointerPosition, QSizeF()).adjusted(-kOverlayReach, -kOverlayReach, kOverlayReach, kOverlayReach);
+    }
+    return area;
+}
+
+void GraphicsScene::updatePictureArea()
+{
+    const QRectF area = pictureArea();
+    const QRectF repainted = area | m_lastPictureArea;
+    m_lastPictureArea = area;
+    // Straight to the viewports: the views repaint all of themselves for updates of the scene.
+    const QList<QGraphicsView*> shown = views();
+    for (QGraphicsView* view : shown)
+        view->viewport()->update(view->mapFromScene(repainted).boundingRect().adjusted(-2, -2, 2, 2));
+}
 
 QImage GraphicsScene::pictureCopy()
 {

@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QUndoStack>
 
 namespace graphicsview {
@@ -37,6 +38,9 @@ int undoLimitOf(int index)
 GraphicsView::GraphicsView(QWidget* parent) : QGraphicsView(parent)
 {
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // The viewport paints all of itself (drawBackground), so the widgets behind it paint nothing
+    // there: a video repaints the viewport with every frame.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     m_undoStack = new QUndoStack(this);
     m_undoAction = m_undoStack->createUndoAction(this);
@@ -57,6 +61,16 @@ GraphicsView::GraphicsView(QWidget* parent) : QGraphicsView(parent)
 }
 
 GraphicsView::~GraphicsView() = default;
+
+void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // In the viewport's own pixels: the scene rectangle of a zoomed view has fractional edges.
+    painter->save();
+    painter->resetTransform();
+    painter->fillRect(viewport()->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+    painter->restore();
+    QGraphicsView::drawBackground(painter, rect);
+}
 
 void GraphicsView::retranslate()
 {
