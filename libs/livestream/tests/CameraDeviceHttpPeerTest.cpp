@@ -130,9 +130,14 @@ TEST_F(CameraDeviceHttpTest, AFrameTakesTheCalibrationOfItsRange)
     EXPECT_FALSE(device->parseFrame(longer.data(), longer.size(), m_layout));
     EXPECT_EQ(device->rejectedFrames(), 1u);
     EXPECT_EQ(block.words[BlockWord::Emissivity], 80);
-    // Failing transmittance requests give -1.
+    // The transmittances are asked with the first frame and again a second of frames (the camera's
+    // 30) later, the bad frame not counting; a failing request then gives -1.
     m_camera.setScenario(test::kApiPrefix + "getOpticalTransmittance", parseJson(R"({"mode":"close_mid_reply"})"));
     longer.resize(longer.size() - 2);
+    for (int frameOfSecond = 2; frameOfSecond < device->frameRate(); ++frameOfSecond) {
+        ASSERT_TRUE(device->parseFrame(longer.data(), longer.size(), m_layout));
+        ASSERT_EQ(block.words[BlockWord::OpticalTransmittance], 90) << frameOfSecond;
+    }
     ASSERT_TRUE(device->parseFrame(longer.data(), longer.size(), m_layout));
     EXPECT_EQ(block.words[BlockWord::OpticalTransmittance], -1);
     EXPECT_EQ(device->y16(), image);

@@ -486,10 +486,19 @@ bool CameraDevice::parseHttpFrame(const uint8_t* frame, size_t length)
     }
     PaletteSettings palette;
     const bool hasPalette = isFirst && m_apiClient.getPaletteId(palette) == 1;
-    int32_t atmospheric = -1;
-    int32_t optical = -1;
-    m_apiClient.getAtmosphericTransmittance(atmospheric);
-    m_apiClient.getOpticalTransmittance(optical);
+    // Asked with the first frame and then once a second of frames: two connections to the camera
+    // with every frame cost more than all the rest of a frame's work, for settings that change only
+    // when someone changes them on the camera.
+    if (m_framesUntilTransmittances <= 0) {
+        m_atmosphericTransmittance = -1;
+        m_opticalTransmittance = -1;
+        m_apiClient.getAtmosphericTransmittance(m_atmosphericTransmittance);
+        m_apiClient.getOpticalTransmittance(m_opticalTransmittance);
+        m_framesUntilTransmittances = std::max<int64_t>(header.videoFps, 1);
+    }
+    --m_framesUntilTransmittances;
+    const int32_t atmospheric = m_atmosphericTransmittance;
+    const int32_t optical = m_opticalTransmittance;
     const int32_t rangeIndex = fields.rangeIndex();
     std::vector<MeasureCurve> curves;
     std::vector<MeasureContent> contents;

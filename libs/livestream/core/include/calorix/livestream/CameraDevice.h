@@ -143,6 +143,11 @@ private:
     int32_t m_currentLensKey = -1;
     int32_t m_currentRange = -1;
     int32_t m_paletteIndex = 0;
+    // The camera's atmospheric and optical transmittance as last asked, and the frames until they
+    // are asked again (the parsing thread's alone).
+    int32_t m_atmosphericTransmittance = -1;
+    int32_t m_opticalTransmittance = -1;
+    int64_t m_framesUntilTransmittances = 0;
     int32_t m_rangeMax = 0;
     int32_t m_rangeMin = 0;
     int32_t m_legacyFamily = 0;
