@@ -300,11 +300,12 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSte
     const int64_t nextTime = m_irQueue.at(m_irQueue.currentIndex() + 1).timestamp;
     if (!m_videoDrained && (m_videoQueue.empty() || m_videoQueue.back().timestamp < nextTime) && !readAheadFull())
         return ControlGoOn;
+    // Cleared before the frame goes out: a caller that steps again on seeing it asks for one more.
+    m_stepForwardRequested = false;
     m_irQueue.setCurrent(m_irQueue.currentIndex() + 1);
     deliverIr(m_irQueue.current());
     alignVideoToIr();
     deliverCurrentPicture();
-    m_stepForwardRequested = false;
     return ControlServed;
 }
 
@@ -315,11 +316,11 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSte
         return ControlServed;
     }
     if (m_irQueue.currentIndex() > 0 && !m_seekPending.load()) {
+        m_stepBackRequested = false;
         m_irQueue.setCurrent(m_irQueue.currentIndex() - 1);
         deliverIr(m_irQueue.current());
         alignVideoToIr();
         deliverCurrentPicture();
-        m_stepBackRequested = false;
         return ControlServed;
     }
     const int64_t currentPts = m_irQueue.current().timestamp;

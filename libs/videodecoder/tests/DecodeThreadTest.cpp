@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace calorix::irvideo::testing {
 namespace {
 
@@ -118,6 +120,39 @@ TEST(DecodeThread, StepsWhilePaused)
     ASSERT_TRUE(player.settle([&] { player.decoder.nextIrFrame(); }));
     EXPECT_TRUE(player.log.events().empty()) << "nothing after the last frame";
     EXPECT_EQ(player.decoder.repositions(), repositions) << "every step forward came from the queues";
+}
+
+// A caller that steps again as soon as it sees the frame of a step (the program does, on the
+// user's next press) gets every step: the request is taken before the frame goes out.
+TEST(DecodeThread, AStepAskedForOnSeeingTheFrameOfTheStepBeforeIsServed)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irRecipe(30));
+    for (const bool isBack : {true, false}) {
+        SCOPED_TRACE(isBack ? "back" : "forward");
+        std::atomic<int> stepsLeft{3};
+        Player player;
+        ASSERT_TRUE(player.start(path));
+        playToTheEndAndPause(player);
+        if (!isBack) {
+            for (int step = 0; step < 8; ++step)
+                ASSERT_TRUE(player.settle([&] { player.decoder.prevIrFrame(); }));
+        }
+        player.log.clearEvents();
+        const auto step = [&] { isBack ? player.decoder.prevIrFrame() : player.decoder.nextIrFrame(); };
+        player.log.onEvent = [&](const PlaybackEvent& event) {
+            if (event.kind == 'I' && stepsLeft.fetch_sub(1) > 0)
+                step();
+        };
+        step();
+        EXPECT_TRUE(player.log.waitFor([](const std::vector<PlaybackEvent>& events) {
+            return countOf(events, 'I') >= 4;
+        })) << "steps were lost";
+        player.decoder.stopVideoDecode();
+        const std::vector<PlaybackEvent> frames = player.log.eventsOf('I');
+        for (size_t index = 0; index < frames.size(); ++index)
+            EXPECT_EQ(frames[index].value, isBack ? 28 - int(index) : 22 + int(index)) << index;
+    }
 }
 
 TEST(DecodeThread, StepBackAcrossTheQueueHeadRepositions)

@@ -50,9 +50,11 @@ void PlaybackLog::add(PlaybackEvent event)
     event.clockUs = std::chrono::duration_cast<std::chrono::microseconds>(m_clock.now()).count();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back(std::move(event));
+        m_events.push_back(event);
     }
     m_changed.notify_all();
+    if (onEvent)
+        onEvent(event);
 }
 
 bool PlaybackLog::waitFor(const std::function<bool(const std::vector<PlaybackEvent>&)>& done,

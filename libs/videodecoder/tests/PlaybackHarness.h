@@ -34,6 +34,8 @@ public:
     OrvelDecoderCallbacks callbacks();
     // Runs inside onDecodeState(1), before the decode thread starts.
     std::function<void()> onStarted;
+    // Runs inside every callback, on the thread that made it, after the event was logged.
+    std::function<void(const PlaybackEvent&)> onEvent;
 
     bool waitFor(const std::function<bool(const std::vector<PlaybackEvent>&)>& done,
                  std::chrono::milliseconds timeout = std::chrono::seconds(20));
