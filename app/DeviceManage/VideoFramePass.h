@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 
 // How a mapped (8-bit) frame is coloured: with the palette store's current palette, or with
 // palette paletteIndex of the family paletteType.
@@ -41,7 +42,15 @@ public:
         InputAll = 0xF,
     };
 
-    void markChanged(int inputs) { m_changes.fetch_or(inputs); }
+    void markChanged(int inputs)
+    {
+        m_changes.fetch_or(inputs);
+        if (m_onChange)
+            m_onChange();
+    }
+    bool hasChanges() const { return m_changes.load() != 0; }
+    // Called with every change, on the thread that marks it; set before any change is marked.
+    void setChangeListener(std::function<void()> onChange) { m_onChange = std::move(onChange); }
     // The inputs changed since the last call; they count as unchanged afterwards.
     int takeChanges() { return m_changes.exchange(0); }
 
@@ -64,6 +73,7 @@ public:
 
 private:
     std::atomic<int> m_changes{InputAll};
+    std::function<void()> m_onChange;
     QMutex m_areaMutex;
     QPoint m_mousePosition;
     QMap<qint64, AnalyseParam> m_areas;

@@ -28,6 +28,8 @@ VideoPlayer::VideoPlayer(VideoAnalysisLibrary& library, calorix::SteadyClock& cl
     m_callbacks.userData = this;
     // Automatic: the signal comes from the page's worker, the slot runs on the GUI thread.
     connect(this, &VideoPlayer::sglRecordPlayOpened, this, &VideoPlayer::onRecordPlayOpened);
+    // The worker's passes only answer changes: it sleeps until one comes.
+    m_pass.setChangeListener([this] { m_worker.wake(); });
 }
 
 VideoPlayer::~VideoPlayer()
@@ -140,6 +142,7 @@ void VideoPlayer::closeLocked()
         m_width = 0;
         m_height = 0;
         m_samples.clear();
+        m_isFrameComplete = false;
         m_frameInfo = FrameMeasureInfo{};
     }
     m_duration = 0;
@@ -148,6 +151,18 @@ void VideoPlayer::closeLocked()
     m_progress = 0;
     m_playState = PlayStopped;
     m_streamFormat = 0;
+}
+
+bool VideoPlayer::waitUntilWorkerIdle(std::chrono::milliseconds timeout)
+{
+    return m_worker.waitUntilIdle(timeout);
+}
+
+bool VideoPlayer::updateFrameComplete()
+{
+    const bool isComplete = !m_samples.empty() && qint64(m_samples.size()) == qint64(m_width) * m_height;
+    const bool wasComplete = m_isFrameComplete.exchange(isComplete);
+    return isComplete && !wasComplete;
 }
 
 void VideoPlayer::setPlayState(int state)

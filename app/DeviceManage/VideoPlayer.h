@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -100,8 +101,11 @@ public:
     // and the objects: true when the library wrote it. False for an empty path or a null image.
     bool screenShot(const QString& path, const QImage& image, const QVector<Analyser_T>& analysers);
 
-    // One pass of the worker. It runs on its own; benchmarks call it while the worker waits.
+    // One pass of the worker. It runs on its own, for every change of its inputs.
     void processIRVideo();
+    // Waits (in real time, at most timeout) until the worker has made the passes the changes so far
+    // call for and sleeps; false when it does not get there. For tests and benchmarks.
+    bool waitUntilWorkerIdle(std::chrono::milliseconds timeout);
 
 signals:
     void sglRealTimeVideoOpened();
@@ -161,6 +165,9 @@ private:
     void closeLocked();
     void workerLoop();
     void setPlayState(int state);
+    // Under the frame mutex: records whether the samples make a whole frame; true when they just
+    // became one.
+    bool updateFrameComplete();
     static bool isInfraredFormat(int format) { return format == 2 || format == 3; }
 
     // What a pass renders with, copied under the settings mutex.
@@ -200,6 +207,9 @@ private:
     int m_height = 0;
     FrameMeasureInfo m_frameInfo{};
     std::vector<int16_t> m_samples;
+    // The samples hold a whole frame of the size above: a pass can take them. Written under the
+    // frame mutex, read without it by the worker's test for work.
+    std::atomic<bool> m_isFrameComplete{false};
     bool m_isEmissivityOverridden = false;
     int m_emissivity = 0;
     bool m_isDistanceOverridden = false;

@@ -132,11 +132,16 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
     // A picture before the duration is known leaves the progress as it is.
     if (duration > 0)
         m_progress = std::clamp<qint64>(qint64(pts) * 1000 / duration, 0, videoplayer_frames::kFullProgress);
+    bool isFrameNowComplete = false;
     {
         std::lock_guard<std::mutex> lock(m_frameMutex);
         m_width = width;
         m_height = height;
+        isFrameNowComplete = updateFrameComplete();
     }
+    // A frame that waited for its size: its pass can run now.
+    if (isFrameNowComplete)
+        m_worker.wake();
     bool isShownAsDecoded = false;
     {
         std::lock_guard<std::mutex> lock(m_settingsMutex);
@@ -171,6 +176,7 @@ void VideoPlayer::onInfraredFrame(const FrameMeasureInfo& info, const int16_t* y
         emissivity = m_emissivity;
         distance = m_distance;
         m_samples.assign(y16, y16 + count);
+        updateFrameComplete();
         // With the samples, so a pass takes the frame and its mark together.
         m_pass.markChanged(VideoFramePass::InputFrame);
     }
@@ -239,6 +245,7 @@ void VideoPlayer::onStreamParams(const VideoStreamInfo& info)
         std::lock_guard<std::mutex> lock(m_frameMutex);
         m_width = info.width;
         m_height = info.height;
+        updateFrameComplete();
     }
     const QString deviceName =
         QString::fromLocal8Bit(info.modelName, int(::strnlen(info.modelName, sizeof info.modelName)));
@@ -258,7 +265,10 @@ void VideoPlayer::workerLoop()
     if (!isInfraredFormat(m_streamFormat.load()))
         return;
     calorix::setCurrentThreadName("video player");
-    m_worker.runPasses([this] { processIRVideo(); });
+    // A frame that does not make a whole frame of the size yet waits for the picture or the
+    // stream parameters that give its size (they wake the worker).
+    m_worker.runPasses([this] { processIRVideo(); },
+                       [this] { return m_pass.hasChanges() && m_isFrameComplete.load(); });
     emit sglResetMeasureBar();
 }
 

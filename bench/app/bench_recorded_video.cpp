@@ -3,7 +3,8 @@
 // (gray image from the video analysis library, palette, frame, object and mouse temperatures) and
 // the record player's pass on a raw record from the measurement file library's writer (its 8-bit
 // mapping, palette and temperatures). Every iteration changes the palette and the emissivity, so
-// each pass renders and measures; the sources' own threads wait on a clock that never moves.
+// each pass renders and measures: the player's worker makes the pass the changes wake it for, the
+// record player's thread waits on a clock that never moves while the benchmark makes its passes.
 
 #include "BenchObjects.h"
 #include "RecordedVideoFiles.h"
@@ -81,9 +82,13 @@ void InfraredPlayerPass(benchmark::State& state)
     countEmissions(player, emitted);
     int iteration = 0;
     for (auto _ : state) {
+        // The changes wake the worker, whose pass is what is measured.
         player.setPaletteIndex(iteration % 2 == 0 ? 5 : 6);
         player.setEmissivity(iteration % 2 == 0 ? 90 : 91);
-        player.processIRVideo();
+        if (!player.waitUntilWorkerIdle(std::chrono::seconds(10))) {
+            state.SkipWithError("the worker made no pass");
+            return;
+        }
         ++iteration;
     }
     if (emitted.pictures.load() < iteration || emitted.objects.load() < iteration * 15)

@@ -93,12 +93,16 @@ TEST_F(VideoPlayerFileTest, ARecorderMadeFilePlaysToItsEndAndMeasuresLikeTheLibr
                                                float(info.reflectedTenths) / 10.0f);
     };
 
-    // The frame's own emissivity: no override, but a measurement of the frame shown.
+    // The frame's own emissivity: no override, but a measurement of the frame shown (once the
+    // passes of the end, which may follow the end's signal, are over).
+    ASSERT_TRUE(m_player->waitUntilWorkerIdle(std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
     frames.clear();
     objects.clear();
     ASSERT_FALSE(parameters.isEmpty());
     m_player->setEmissivity(parameters.last().at(1).toInt());
     ASSERT_TRUE(frames.wait(kPlayWaitMs));
+    ASSERT_TRUE(!objects.isEmpty() || objects.wait(kPlayWaitMs));
     const QList<QVariant> frame = frames.at(0);
     EXPECT_EQ(frame.at(0).toFloat(), temperature(frameStats.max));
     EXPECT_EQ(frame.at(2).toFloat(), temperature(frameStats.min));
@@ -153,9 +157,14 @@ TEST_F(VideoPlayerFileTest, StepsWhilePausedShowTheMappingRangeOfTheFrameShown)
     for (int step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
         const size_t shown = size_t(kFrames - 1 - step);
+        // What the passes before the step tell has arrived.
+        ASSERT_TRUE(m_player->waitUntilWorkerIdle(std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
         mappings.clear();
         m_player->previousFrame();
         ASSERT_TRUE(waitForFrame(shown));
+        ASSERT_TRUE(m_player->waitUntilWorkerIdle(std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
         std::vector<uint8_t> gray(log.frames[shown].size());
         float high = 0.0f;
         float low = 0.0f;

@@ -255,7 +255,7 @@ TEST_F(VideoPlayerTest, EachFrameAndEachChangedInputIsMeasuredOnceWithOneParamet
     QSignalSpy mouse(m_player.get(), &VideoPlayer::sglUpdateMouseMeasure);
     const std::vector<int16_t> values = samples(4, 3, 300); // 300 .. 333
     m_library.sendFrame(frameInfo(95, 20), values);
-    runPasses(4);
+    settle();
     ASSERT_EQ(frames.count(), 1);
     // Every value with the effective emissivity 0.90: raw / 10 - 10 degrees, the centre included.
     const QList<QVariant> frame = frames.at(0);
@@ -277,13 +277,13 @@ TEST_F(VideoPlayerTest, EachFrameAndEachChangedInputIsMeasuredOnceWithOneParamet
     }
 
     m_library.sendFrame(frameInfo(95, 20), values);
-    runPasses(3);
+    settle();
     EXPECT_EQ(frames.count(), 2);
     EXPECT_EQ(objects.count(), 4);
     EXPECT_EQ(mouse.count(), 2);
 
     m_player->onUpdateMousePosition(QPoint(1, 1));
-    runPasses(3);
+    settle();
     EXPECT_EQ(frames.count(), 2);
     EXPECT_EQ(objects.count(), 4);
     EXPECT_EQ(mouse.count(), 3);
@@ -299,12 +299,12 @@ TEST_F(VideoPlayerTest, PausedOrWithTheUsersMappingTheWorkerRendersTheInfraredFr
     QSignalSpy pictures(m_player.get(), &VideoPlayer::sglRecordVideoFrame);
     QSignalSpy mapping(m_player.get(), &VideoPlayer::sglUpdateAutoMapping);
     m_library.sendFrame(frameInfo(), samples(4, 3, 300));
-    runPasses(2);
+    settle();
     EXPECT_EQ(pictures.count(), 0) << "playing: the decoded pictures show";
     EXPECT_TRUE(m_library.callsOf("gray").empty());
 
     m_library.sendState(3);
-    runPasses(2);
+    settle();
     ASSERT_EQ(pictures.count(), 1);
     EXPECT_EQ(pictures.at(0).at(0).value<QImage>().size(), QSize(4, 3));
     ASSERT_EQ(m_library.callsOf("gray").size(), 1u);
@@ -315,21 +315,27 @@ TEST_F(VideoPlayerTest, PausedOrWithTheUsersMappingTheWorkerRendersTheInfraredFr
     m_player->setManualMapping(12.5f, 31.0f);
     m_player->setAutoMapping(false);
     m_library.sendState(2);
-    runPasses(2);
-    EXPECT_EQ(pictures.count(), 2) << "the user's mapping renders while playing too";
+    settle();
+    pictures.clear();
+    mapping.clear();
+    m_library.sendFrame(frameInfo(), samples(4, 3, 301));
+    settle();
+    EXPECT_EQ(pictures.count(), 1) << "the user's mapping renders while playing too";
     const ScriptedVideoLibrary::Call manual = m_library.callsOf("gray").back();
     EXPECT_EQ((std::vector<double>{argument(manual, 1), argument(manual, 2), argument(manual, 3)}),
               (std::vector<double>{31.0, 12.5, 1.0}));
-    EXPECT_EQ(mapping.count(), 1);
+    EXPECT_EQ(mapping.count(), 0);
     // The ruler's range alone does not count as the user's choice.
     m_player->closeStream();
     ASSERT_TRUE(open(3));
     settle();
     m_player->onUpdateManualMapping(0.0f, 10.0f);
     m_library.sendState(2);
+    settle();
+    pictures.clear();
     m_library.sendFrame(frameInfo(), samples(4, 3, 300));
-    runPasses(2);
-    EXPECT_EQ(pictures.count(), 2);
+    settle();
+    EXPECT_EQ(pictures.count(), 0);
 }
 
 TEST_F(VideoPlayerTest, CommandsReachTheLibraryOnlyInTheirStates)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The infrared video player on the scripted video library and a clock that stands still until the
-// test moves it, so each pass of its worker runs when the test lets it.
+// test moves it. The worker passes for each change of its inputs; a test waits until it is idle.
 
 #include "RecordedVideoFixtures.h"
 #include "ScriptedVideoLibrary.h"
@@ -35,10 +35,9 @@ protected:
         return m_player->openStream(path, StreamURLTypeFile);
     }
 
-    // Waits until the worker's current pass is over.
-    void settle() { awaitPassEnd(m_clock); }
-    // Lets the worker run count more passes and waits until the last is over.
-    void runPasses(int count) { calorix::apptest::runPasses(m_clock, count); }
+    // Waits until the worker has made the passes the changes so far call for (it passes only for
+    // changes) and sleeps.
+    void settle() { ASSERT_TRUE(m_player->waitUntilWorkerIdle(std::chrono::seconds(10))) << "the worker is not idle"; }
 
     static FrameMeasureInfo frameInfo(int emissivity = 95, int distance = 20)
     {
