@@ -126,6 +126,7 @@ void GraphicsScene::setImage(const QImage& image)
         m_picture.swap(picture);
     }
     m_pictureSet = true;
+    m_isPictureOpaque = drawn == QImage::Format_RGB32;
     if (m_measureEnabled)
         m_pictureMarkers = true;
     updatePictureArea();
@@ -134,6 +135,7 @@ void GraphicsScene::setImage(const QImage& image)
 void GraphicsScene::resetScene()
 {
     m_pictureSet = false;
+    m_isPictureOpaque = false;
     m_measureEnabled = false;
     m_pictureMarkers = false;
     m_readoutShown = false;

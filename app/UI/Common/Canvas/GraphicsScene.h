@@ -113,6 +113,8 @@ public:
     // The read-out's box as drawn: its usual box, or another corner around the pointer where the
     // usual one would cover a label.
     QRectF placedReadoutBox(const QVector<QRectF>& labels) const;
+    // A picture without transparency covers the scene rectangle.
+    bool hasOpaquePicture() const { return m_pictureSet && m_isPictureOpaque; }
     bool isReadoutShown() const { return m_readoutShown; }
 
     // The objects in the order they were added.
@@ -197,6 +199,7 @@ private:
     DrawingTool m_drawingTool;
     OverlayPainter m_overlay;
     bool m_pictureSet = false;
+    bool m_isPictureOpaque = false;
     QImage m_picture;
     QMutex m_pictureLock;
     bool m_readoutShown = false;

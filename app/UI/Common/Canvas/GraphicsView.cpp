@@ -14,7 +14,9 @@
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QUndoStack>
+#include <QtMath>
 
 namespace graphicsview {
 
@@ -65,8 +67,17 @@ GraphicsView::~GraphicsView() = default;
 void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     // In the viewport's own pixels: the scene rectangle of a zoomed view has fractional edges.
+    QRegion uncovered(viewport()->rect());
+    const QTransform toViewport = painter->worldTransform();
+    if (m_scene != nullptr && m_scene->hasOpaquePicture() && toViewport.type() <= QTransform::TxScale) {
+        // The picture covers the pixels wholly inside its rectangle: the background goes around it.
+        const QRectF picture = toViewport.mapRect(m_scene->sceneRect());
+        uncovered -= QRect(QPoint(qCeil(picture.left()), qCeil(picture.top())),
+                           QPoint(qFloor(picture.right()) - 1, qFloor(picture.bottom()) - 1));
+    }
     painter->save();
     painter->resetTransform();
+    painter->setClipRegion(uncovered, Qt::IntersectClip);
     painter->fillRect(viewport()->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
     painter->restore();
     QGraphicsView::drawBackground(painter, rect);
