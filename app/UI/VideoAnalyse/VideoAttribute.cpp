@@ -40,6 +40,8 @@ void VideoAttribute::retranslateTitle()
 
 void VideoAttribute::clearAttribute()
 {
+    m_shownAttributes.clear();
+    m_shownInfrared.clear();
     ui->infraredParamBar->clearParam();
     ui->measureParamBar->clearTemperature();
     ui->imageParamBar->clearImageInfo();
@@ -50,6 +52,9 @@ void VideoAttribute::setVideoAttributeParam(const QString& deviceName, const QSt
                                             const QString& shootTime, const QString& modifyTime,
                                             const QString& resolution, float low, float high)
 {
+    if (!isNewAttributes(
+            {deviceName, fileSize, shootTime, modifyTime, resolution, QString::number(low), QString::number(high)}))
+        return;
     ui->deviceControlBar->setDeviceName(deviceName);
     ui->imageParamBar->setVideoInfoWithRange(deviceName, fileSize, shootTime, modifyTime, resolution, low, high);
 }
@@ -58,6 +63,8 @@ void VideoAttribute::setVideoAttributeParamWithoutRange(const QString& deviceNam
                                                         const QString& shootTime, const QString& modifyTime,
                                                         const QString& resolution)
 {
+    if (!isNewAttributes({deviceName, fileSize, shootTime, modifyTime, resolution}))
+        return;
     ui->deviceControlBar->setDeviceName(deviceName);
     ui->imageParamBar->setVideoInfo(deviceName, fileSize, shootTime, modifyTime, resolution);
 }
@@ -70,6 +77,10 @@ void VideoAttribute::setDeviceControlVisible(bool visible)
 void VideoAttribute::setVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric,
                                            int optical)
 {
+    const QVector<int> values{distance, emiss, humidity, reflectT, atmospheric, optical};
+    if (values == m_shownInfrared)
+        return;
+    m_shownInfrared = values;
     IMAGE_MEASURE_PARAM param;
     param.distanceDecimetres = distance;
     param.emissivityPercent = emiss;
@@ -114,5 +125,15 @@ void VideoAttribute::setMeasureRangeVisible(bool visible)
 
 void VideoAttribute::setVideoTempRange(float first, float second)
 {
+    // The range row is the attributes' too: the next attributes are shown again.
+    m_shownAttributes.clear();
     ui->imageParamBar->setMeasureTempRange(first, second);
+}
+
+bool VideoAttribute::isNewAttributes(const QStringList& attributes)
+{
+    if (attributes == m_shownAttributes)
+        return false;
+    m_shownAttributes = attributes;
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -56,6 +58,11 @@ signals:
 
 private:
     void retranslateTitle();
+    // The sources repeat their attributes and parameters with every frame: what the panel shows
+    // already is not set (and laid out) again. Emptying the panel forgets it.
+    bool isNewAttributes(const QStringList& attributes);
 
     std::unique_ptr<Ui::VideoAttribute> ui;
+    QStringList m_shownAttributes;
+    QVector<int> m_shownInfrared;
 };
