@@ -5,20 +5,24 @@ Input:  tools/translations/catalogue.tsv, one line per translation key: key, Eng
         ("given": the product's own text, keep it byte for byte; "drafted": our wording, replace
         freely; "branding": an edition title). The branding table below says which edition uses
         which data folder and title key.
+        tools/translations/<language>.tsv, one per language but English: key, text of every key
+        that is not fixed (see below), in the catalogue's order.
 Output (relative to the repository root):
   app/resources/language/<language>.ts     the 14 translation sources (lrelease builds the .qm
                                            files at build time); every message in the context
                                            "QObject", the key as source text, no comment
   app/Common/generated/EditionBranding.cpp editionFolderName and editionTitleKey
 
-Texts: no other language's texts are known, so every file carries the English text. The language
-chooser's labels are each in their own language in every file (so a user always finds their
-language), and the update dialog's texts are the same Chinese text in every file; both stand in
-the catalogue as given.
+Texts: english.ts carries the catalogue's texts, every other file its language's. Fixed keys carry
+the catalogue's text in every file: the language chooser's labels (each in its own language, so a
+user always finds their language), the edition titles, and texts without a Latin letter (symbols,
+and the update dialog's Chinese texts, which the product gives in one language).
 
 Invariants checked before anything is written: at least one key, each once, upper-case words joined
 by underscores whose first word is a known area; every text non-empty; every branding key present.
-The number of messages is the catalogue's: adding a key needs no other change.
+Every language file holds each non-fixed key once, in the catalogue's order, with a non-empty text
+that keeps the English text's placeholders (%1, %2, ...), line breaks and leading and trailing
+spaces. A key added to the catalogue needs its text in every language file.
 
   tools/generate_translations.py            rewrite the outputs
   tools/generate_translations.py --check    exit 1 when a committed output is out of date
@@ -34,6 +38,8 @@ from xml.sax.saxutils import escape
 from generated_files import ROOT, write_or_check
 
 CATALOGUE = ROOT / "tools/translations/catalogue.tsv"
+
+LANGUAGE_FOLDER = ROOT / "tools/translations"
 
 LANGUAGES = [
     "english", "schinese", "italian", "polish", "russian", "spanish", "turkish",
@@ -121,6 +127,53 @@ def read_catalogue():
     return header, rows
 
 
+def is_fixed(key, text, origin):
+    """Texts that stay the same in every language."""
+    return origin == "branding" or key.startswith("SETTING_PAGE_LANGUAGE_") or not re.search(r"[A-Za-z]", text)
+
+
+def text_shape(text):
+    """What a translation keeps of the English text: placeholders, line breaks, outer spaces."""
+    stripped = text.strip(" ")
+    return (sorted(re.findall(r"%\d", text)), text.count("\n"), text[: len(text) - len(text.lstrip(" "))],
+            text[len(text.rstrip(" ")):] if stripped else "")
+
+
+def read_language(language, rows):
+    """key -> text of every key; fixed keys from the catalogue, the others from the language's file."""
+    path = LANGUAGE_FOLDER / f"{language}.tsv"
+    wanted = [key for key, text, origin in rows if not is_fixed(key, text, origin)]
+    english = {key: text for key, text, _ in rows}
+    found = []
+    texts = {}
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if line.startswith("#") or not line:
+            continue
+        fields = line.split("\t")
+        if len(fields) != 2:
+            raise SystemExit(f"{path}:{number}: want key and text separated by a tab")
+        key, text = fields[0], unescape(fields[1])
+        if key not in english:
+            raise SystemExit(f"{path}:{number}: {key} is not in the catalogue")
+        if key in texts:
+            raise SystemExit(f"{path}:{number}: {key} twice")
+        if key not in wanted:
+            raise SystemExit(f"{path}:{number}: {key} is fixed: its text comes from the catalogue")
+        if not text.strip():
+            raise SystemExit(f"{path}:{number}: {key} has no text")
+        if text_shape(text) != text_shape(english[key]):
+            raise SystemExit(f"{path}:{number}: {key} does not keep the placeholders, line breaks or outer "
+                             f"spaces of {english[key]!r}")
+        texts[key] = text
+        found.append(key)
+    missing = [key for key in wanted if key not in texts]
+    if missing:
+        raise SystemExit(f"{path}: no text for {', '.join(missing[:5])}{' ...' if len(missing) > 5 else ''}")
+    if found != wanted:
+        raise SystemExit(f"{path}: keys not in the catalogue's order")
+    return {key: texts.get(key, text) for key, text, _ in rows}
+
+
 def check_catalogue(rows):
     keys = [row[0] for row in rows]
     if not keys:
@@ -139,10 +192,10 @@ def check_catalogue(rows):
             raise SystemExit(f"branding: title key {title_key} is not in the catalogue")
 
 
-def render_ts(rows):
+def render_ts(texts):
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", '<TS version="2.1">', "<context>",
            "    <name>QObject</name>"]
-    for key, text, _ in rows:
+    for key, text in texts.items():
         out += ["    <message>", f"        <source>{escape(key)}</source>",
                 f"        <translation>{escape(text)}</translation>", "    </message>"]
     out += ["</context>", "</TS>", ""]
@@ -174,7 +227,10 @@ def render_branding():
 
 
 def outputs(rows):
-    result = {f"app/resources/language/{language}.ts": render_ts(rows) for language in LANGUAGES}
+    english = {key: text for key, text, _ in rows}
+    result = {f"app/resources/language/{language}.ts":
+              render_ts(english if language == "english" else read_language(language, rows))
+              for language in LANGUAGES}
     result["app/Common/generated/EditionBranding.cpp"] = render_branding()
     return result
 

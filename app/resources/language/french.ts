@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation>Cancel</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation>Clear</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLOSE</source>
-        <translation>Close</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
@@ -37,59 +37,59 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation>Hide</translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation>Previous</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation>Manual</translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation>Open</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation>Exit current page</translation>
+        <translation>Quitter la page actuelle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation>Restore</translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation>Refresh</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation>Save</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation>Save as</translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation>Select</translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation>Display</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation>Tips：</translation>
+        <translation>Remarques :</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation>Don't save</translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Auto crop</translation>
+        <translation>Recadrage automatique</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -97,23 +97,23 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation>Download</translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation>Build time</translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation>Tip</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation>Warning</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation>Mouse follow</translation>
+        <translation>Suivi de la souris</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
@@ -125,31 +125,31 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation>Rectangle + Point + Mouse Follow</translation>
+        <translation>Rectangle + point + suivi de la souris</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation>Reverse select</translation>
+        <translation>Inverser la sélection</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation>Select all</translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation>S/N</translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation>Temp</translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation>Time</translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Saved successfully!</translation>
+        <translation>Enregistrement réussi !</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -185,387 +185,387 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Open program database failed！</translation>
+        <translation>Impossible d'ouvrir la base de données du programme !</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>Fichier non valide. Veuillez faire glisser une image ou une vidéo infrarouge !</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation>Currently only supports dragging a single file...</translation>
+        <translation>Vous ne pouvez faire glisser qu'un seul fichier à la fois.</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation>Switch account</translation>
+        <translation>Changer de compte</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation>Help</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation>Login</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation>Logout</translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation>Setting</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation>File</translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation>Optimization</translation>
+        <translation>Optimisation</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation>Picture</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation>Report</translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
-        <translation>Video</translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation>Picture attributes</translation>
+        <translation>Propriétés de l'image</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation>Video attributes</translation>
+        <translation>Propriétés de la vidéo</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation>Batch analysis</translation>
+        <translation>Analyse par lot</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation>Cloud file</translation>
+        <translation>Fichiers cloud</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation>Delete folder</translation>
+        <translation>Supprimer le dossier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation>These could not be deleted:</translation>
+        <translation>Les éléments suivants n'ont pas pu être supprimés :</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local file. Are you sure to delete it?</translation>
+        <translation>Cette opération va supprimer le fichier local. Voulez-vous vraiment le supprimer ?</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation>Download completed, a total of %1 files, successfully downloaded %2 files!</translation>
+        <translation>Téléchargement terminé : %2 fichiers sur %1 téléchargés avec succès.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_PROGRESS</source>
-        <translation>Downloading file %1 of %2...</translation>
+        <translation>Téléchargement du fichier %1 sur %2…</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation>Modify file name</translation>
+        <translation>Renommer le fichier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation>Quickly import folders for image analysis</translation>
+        <translation>Importez des dossiers pour commencer rapidement l'analyse d'images</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation>Import folder</translation>
+        <translation>Importer un dossier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation>Folder management</translation>
+        <translation>Gestion des dossiers</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation>%1 items (select %2)</translation>
+        <translation>%1 éléments (%2 sélectionnés)</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation>Name</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation>Add folder</translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation>Add subfolder</translation>
+        <translation>Nouveau sous-dossier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation>Open folder</translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Quick report wizard</translation>
+        <translation>Assistant de rapport rapide</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation>Rename folder</translation>
+        <translation>Renommer le dossier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SEARCH</source>
-        <translation>Search</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation>Select</translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Please select a file before operation!</translation>
+        <translation>Veuillez d'abord sélectionner un fichier !</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation>Display as a list</translation>
+        <translation>Afficher sous forme de liste</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation>Show thumbnail</translation>
+        <translation>Afficher les miniatures</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>AI analysis</translation>
+        <translation>Analyse IA</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>By favorite status</translation>
+        <translation>Par favoris</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>By revision time</translation>
+        <translation>Par date de modification</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>By shooting model</translation>
+        <translation>Par modèle de caméra</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>By file name</translation>
+        <translation>Par nom de fichier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>By shooting time</translation>
+        <translation>Par date de prise de vue</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>By file size</translation>
+        <translation>Par taille de fichier</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Air import</translation>
+        <translation>Import sans fil</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation>File rename:</translation>
+        <translation>Nouveau nom :</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation>Tips: You can select multiple pictures to rename, and change to XXX(1), XXX(2), XXX(3) according to the click order by default</translation>
+        <translation>Remarque : vous pouvez sélectionner plusieurs images pour les renommer ensemble ; elles sont alors nommées par défaut XXX(1), XXX(2), XXX(3) dans l'ordre de vos clics.</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local folder. Are you sure to delete it?</translation>
+        <translation>Cette opération va supprimer le dossier local. Voulez-vous vraiment le supprimer ?</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_RENAME_FAIL</source>
-        <translation>The folder could not be renamed.</translation>
+        <translation>Le dossier n'a pas pu être renommé.</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Please select a folder to operate!</translation>
+        <translation>Veuillez d'abord sélectionner un dossier !</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation>Thumbnail</translation>
+        <translation>Miniatures</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Username or password is incorrect!</translation>
+        <translation>Nom d'utilisateur ou mot de passe incorrect !</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation>Auto login</translation>
+        <translation>Connexion automatique</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation>Please enter your phone number or email</translation>
+        <translation>Saisissez votre numéro de téléphone ou votre adresse e-mail</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation>Please enter your password</translation>
+        <translation>Saisissez votre mot de passe</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation>Please login</translation>
+        <translation>Veuillez vous connecter</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation>Remember password</translation>
+        <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>The server cannot be connected!</translation>
+        <translation>Impossible de se connecter au serveur !</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation>Do you want to log out of the current account?</translation>
+        <translation>Voulez-vous vous déconnecter du compte actuel ?</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation>Cloud file</translation>
+        <translation>Fichiers cloud</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation>Select the device that was last operated</translation>
+        <translation>Sélectionner le dernier appareil utilisé</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation>Time selection:</translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation>Equipment type</translation>
+        <translation>Type d'appareil</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation>Login time</translation>
+        <translation>Heure de connexion</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation>Mac address</translation>
+        <translation>Adresse MAC</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation>Add task</translation>
+        <translation>Ajouter une tâche</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation>Analysis of objects (at least 2)</translation>
+        <translation>Objets d'analyse (au moins 2)</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation>Auto stroke</translation>
+        <translation>Contour automatique</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation>Modify task</translation>
+        <translation>Modifier la tâche</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation>New task</translation>
+        <translation>Nouvelle tâche</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation>Please enter the task location...</translation>
+        <translation>Veuillez saisir le lieu de la tâche…</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation>Please enter the task name...</translation>
+        <translation>Veuillez saisir le nom de la tâche…</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation>Please select an album</translation>
+        <translation>Veuillez sélectionner un album</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Please select a task before uploading!</translation>
+        <translation>Veuillez sélectionner une tâche avant l'envoi !</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation>Save and continue</translation>
+        <translation>Enregistrer et continuer</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation>Album selected</translation>
+        <translation>Album sélectionné</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation>Select date</translation>
+        <translation>Sélectionner une date</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation>Task synchronization upload</translation>
+        <translation>Synchroniser et envoyer la tâche</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation>Task album list</translation>
+        <translation>Albums de la tâche</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation>Task location</translation>
+        <translation>Lieu de la tâche</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation>Task name</translation>
+        <translation>Nom de la tâche</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Duplicate task name, please modify the task name!</translation>
+        <translation>Ce nom de tâche existe déjà, veuillez le modifier !</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
-        <translation>The task could not be saved.</translation>
+        <translation>La tâche n'a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation>Task time</translation>
+        <translation>Date de la tâche</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Upload failed, please try again!</translation>
+        <translation>Échec de l'envoi, veuillez réessayer !</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Upload successful!</translation>
+        <translation>Envoi réussi !</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Task synchronization</translation>
+        <translation>Synchronisation des tâches</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation>Task to be synchronized</translation>
+        <translation>Tâches à synchroniser</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation>Custom mode</translation>
+        <translation>Mode personnalisé</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>At most 100 files can be imported at a time!</translation>
+        <translation>Vous pouvez importer au maximum 100 fichiers à la fois !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>This folder already holds 600 pictures, no more can be added!</translation>
+        <translation>Ce dossier contient déjà 600 images, impossible d'en ajouter d'autres !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation>Generate image trend</translation>
+        <translation>Générer la tendance</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation>Generate panorama</translation>
+        <translation>Générer le panorama</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation>Image stitching</translation>
+        <translation>Assemblage d'images</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation>Neighbouring pictures should overlap by at least 30 % for the best panorama.</translation>
+        <translation>Pour un panorama optimal, les images voisines doivent se chevaucher d'au moins 30 %.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>
@@ -577,171 +577,171 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation>Precise mode</translation>
+        <translation>Mode précis</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation>Rebuild picture</translation>
+        <translation>Reconstruire l'image</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation>Recently opened folders</translation>
+        <translation>Dossiers récemment ouverts</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SEARCH</source>
-        <translation>Search</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SHOW_BROWSER</source>
-        <translation>Show the picture browser</translation>
+        <translation>Afficher le navigateur d'images</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SPLICE_PROGRESS</source>
-        <translation>%1 / %2 pictures read, stitching...</translation>
+        <translation>%1 / %2 images lues, assemblage en cours…</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation>Super-resolution</translation>
+        <translation>Super-résolution</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>No picture could be loaded!</translation>
+        <translation>Aucune image n'a pu être chargée !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>The picture could not be opened!</translation>
+        <translation>L'image n'a pas pu être ouverte !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>There is no result to save!</translation>
+        <translation>Il n'y a aucun résultat à enregistrer !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>The pictures are not of the same kind!</translation>
+        <translation>Les images ne sont pas du même type !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>The pictures are not of the same size!</translation>
+        <translation>Les images n'ont pas la même taille !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>The temperature data of a picture could not be read!</translation>
+        <translation>Les données de température d'une image n'ont pas pu être lues !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>The raw data of a picture could not be read!</translation>
+        <translation>Les données brutes d'une image n'ont pas pu être lues !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Stitched or fused pictures cannot be stitched again!</translation>
+        <translation>Les images assemblées ou fusionnées ne peuvent pas être assemblées à nouveau !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Stitching failed!</translation>
+        <translation>Échec de l'assemblage !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
-        <translation>Fewer than two of the pictures could be opened.</translation>
+        <translation>Moins de deux images ont pu être ouvertes.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OVERLAP</source>
-        <translation>A picture shares too little of the scene with the others to be placed. Neighbouring pictures should overlap by at least a tenth of their area, best by a third.</translation>
+        <translation>Une image a trop peu de contenu en commun avec les autres pour être placée. Les images voisines doivent se chevaucher d'au moins un dixième de leur surface, idéalement d'un tiers.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE</source>
-        <translation>The panorama would be larger than 8192 x 8192 pixels.</translation>
+        <translation>Le panorama dépasserait 8192 x 8192 pixels.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>There is no stitching result to save!</translation>
+        <translation>Il n'y a aucun résultat d'assemblage à enregistrer !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Please select at least one curve to export!</translation>
+        <translation>Veuillez sélectionner au moins une courbe à exporter !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
-        <translation>A file with this name and the added suffix already exists. Replace it?</translation>
+        <translation>Un fichier portant ce nom et l'extension ajoutée existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>There is no picture in this cell!</translation>
+        <translation>Cette cellule ne contient aucune image !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Please add at least two pictures!</translation>
+        <translation>Veuillez ajouter au moins deux images !</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation>Some pictures share a shooting time, so the trend follows the cell order.</translation>
+        <translation>Certaines images ont la même date de prise de vue ; la tendance suit donc l'ordre des cellules.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_NO_DATA</source>
-        <translation>No temperatures could be charted for these pictures:</translation>
+        <translation>Aucune température n'a pu être tracée pour ces images :</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation>Trend analysis</translation>
+        <translation>Analyse de tendance</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation>Sort by shooting time</translation>
+        <translation>Trier par date de prise de vue</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ADD_KEY_COLOR</source>
-        <translation>Add key color</translation>
+        <translation>Ajouter une couleur clé</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation>Amber</translation>
+        <translation>Ambre</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation>Batch analysis</translation>
+        <translation>Analyse par lot</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>Objets d'analyse</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation>Arctic</translation>
+        <translation>Arctique</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation>Voice note</translation>
+        <translation>Note vocale</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation>BlackHot</translation>
+        <translation>Noir chaud</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation>BlueHot</translation>
+        <translation>Bleu chaud</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation>BodyDRT</translation>
+        <translation>Corps DRT</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation>Removed from favorites</translation>
+        <translation>Retiré des favoris</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation>Added to favorites</translation>
+        <translation>Ajouté aux favoris</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation>Color</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_BLUE</source>
-        <translation>Blue</translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CODE</source>
-        <translation>Color code</translation>
+        <translation>Code couleur</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CYAN</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_GREEN</source>
-        <translation>Green</translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_MAGENTA</source>
@@ -761,15 +761,15 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_RED</source>
-        <translation>Red</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SPRING_GREEN</source>
-        <translation>Spring green</translation>
+        <translation>Vert printemps</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SQUARE</source>
-        <translation>Saturation and brightness</translation>
+        <translation>Saturation et luminosité</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_VIOLET</source>
@@ -777,67 +777,67 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_YELLOW</source>
-        <translation>Yellow</translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation>New custom palette</translation>
+        <translation>Nouvelle palette personnalisée</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ADD</source>
-        <translation>Add custom palette</translation>
+        <translation>Ajouter une palette personnalisée</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation>Customize5</translation>
+        <translation>Personnalisée 5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation>Customize4</translation>
+        <translation>Personnalisée 4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation>Customize1</translation>
+        <translation>Personnalisée 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation>Customize3</translation>
+        <translation>Personnalisée 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation>Custom palette</translation>
+        <translation>Palette personnalisée</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation>Customize2</translation>
+        <translation>Personnalisée 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation>Line chart</translation>
+        <translation>Graphique linéaire</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation>Histogram</translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation>Custom</translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DELETE_KEY_COLOR</source>
-        <translation>Delete key color</translation>
+        <translation>Supprimer la couleur clé</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>The temperature profile could not be made!</translation>
+        <translation>Le profil de température n'a pas pu être créé !</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Export data</translation>
+        <translation>Exporter les données</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
-        <translation>These files could not be written:</translation>
+        <translation>Ces fichiers n'ont pas pu être écrits :</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
@@ -845,87 +845,87 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Export report</translation>
+        <translation>Exporter le rapport</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation>Full temperature matrix</translation>
+        <translation>Matrice de température complète</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation>GreenHot</translation>
+        <translation>Vert chaud</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation>HighLight</translation>
+        <translation>Surbrillance</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>The histogram could not be made!</translation>
+        <translation>L'histogramme n'a pas pu être créé !</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation>HotIron</translation>
+        <translation>Fer chaud</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation>IceFire</translation>
+        <translation>Glace et feu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation>Image fusion</translation>
+        <translation>Fusion d'images</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Import picture</translation>
+        <translation>Importer une image</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation>Save picture</translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation>Save picture as</translation>
+        <translation>Enregistrer l'image sous</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>In list</translation>
+        <translation>Cette image figure déjà dans la liste !</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation>IronRed</translation>
+        <translation>Fer rouge</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_BOTH_ENDS</source>
-        <translation>Above and below the two temperatures</translation>
+        <translation>Au-dessus et en dessous des deux températures</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_COLOR</source>
-        <translation>Band color</translation>
+        <translation>Couleur de la bande</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_HIGH</source>
-        <translation>Above the high temperature</translation>
+        <translation>Au-dessus de la température haute</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_LOW</source>
-        <translation>Below the low temperature</translation>
+        <translation>En dessous de la température basse</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_MIDDLE</source>
-        <translation>Between the two temperatures</translation>
+        <translation>Entre les deux températures</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
-        <translation>No isotherm</translation>
+        <translation>Aucune isotherme</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_OTHER_COLOR</source>
-        <translation>Lower band color</translation>
+        <translation>Couleur de la bande inférieure</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_SLIDER</source>
-        <translation>Isotherm temperatures</translation>
+        <translation>Températures de l'isotherme</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
@@ -933,7 +933,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_KEY_COLORS</source>
-        <translation>Key colors</translation>
+        <translation>Couleurs clés</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
@@ -941,115 +941,115 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_MAPPING_SLIDER</source>
-        <translation>Temperature span</translation>
+        <translation>Plage de température</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation>Medical</translation>
+        <translation>Médical</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation>Medical1</translation>
+        <translation>Médical 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation>Medical2</translation>
+        <translation>Médical 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation>Medical0</translation>
+        <translation>Médical 0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation>Name and average</translation>
+        <translation>Nom et moyenne</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation>Name and maximum</translation>
+        <translation>Nom et maximum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation>Name and minimum</translation>
+        <translation>Nom et minimum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>There are no analysis objects!</translation>
+        <translation>Il n'y a aucun objet d'analyse !</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation>Object data</translation>
+        <translation>Données des objets</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Invalid picture！</translation>
+        <translation>Image non valide !</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation>Image registration description:</translation>
+        <translation>Description du recalage des images :</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation>Location note</translation>
+        <translation>Note de lieu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation>High Contrast Rainbow</translation>
+        <translation>Arc-en-ciel contrasté</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation>RainBow1</translation>
+        <translation>Arc-en-ciel 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation>RainBow3</translation>
+        <translation>Arc-en-ciel 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation>RainBow2</translation>
+        <translation>Arc-en-ciel 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation>RainBow</translation>
+        <translation>Arc-en-ciel</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation>Area temperature matrix</translation>
+        <translation>Matrice de température de la zone</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation>RedHot</translation>
+        <translation>Rouge chaud</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation>Reset</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation>ReverseIceFire</translation>
+        <translation>Glace et feu inversé</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVE_FAIL</source>
-        <translation>The picture could not be saved. The file is unchanged.</translation>
+        <translation>L'image n'a pas pu être enregistrée. Le fichier est inchangé.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation>The picture has been changed. Save it?</translation>
+        <translation>L'image a été modifiée. L'enregistrer ?</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation>Hide</translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation>Select palette</translation>
+        <translation>Choisir la palette</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation>Sepia</translation>
+        <translation>Sépia</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation>Average</translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
@@ -1061,23 +1061,23 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation>Name</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation>Steps</translation>
+        <translation>Paliers</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation>Isotherm</translation>
+        <translation>Isotherme</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation>Text note</translation>
+        <translation>Note texte</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation>3D mode</translation>
+        <translation>Vue 3D</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
@@ -1085,53 +1085,53 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation>Tint1</translation>
+        <translation>Teinte 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation>Tint3</translation>
+        <translation>Teinte 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation>Tint2</translation>
+        <translation>Teinte 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation>Tint</translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation>WhiteHot</translation>
+        <translation>Blanc chaud</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation>Winter</translation>
+        <translation>Hiver</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>The file was not found！</translation>
+        <translation>Le fichier est introuvable !</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>The file to save was not found!</translation>
+        <translation>Le fichier à enregistrer est introuvable !</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation>Next</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>This picture has no visible image to fuse!</translation>
+        <translation>Cette image ne contient pas d'image visible à fusionner !</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
-        <translation>Picture fusion wizard</translation>
+        <translation>Assistant de fusion d'images</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation>1. Please click the first position button, and then mark the same position in the visible and infrared images respectively;
-2. Please complete all the registration points according to the above steps, and then click next to fuse;
-3. If you need to modify the coordinates of the position points, you can click the previous step, repeat step 1 again, and finally click the next step and press the Save button to save the image.</translation>
+        <translation>1. Cliquez sur le bouton du premier point, puis marquez le même emplacement dans l'image visible et dans l'image infrarouge ;
+2. Placez de la même façon tous les points de recalage, puis cliquez sur « Suivant » pour fusionner ;
+3. Pour modifier les coordonnées des points, cliquez sur « Précédent » et répétez l'étape 1, puis cliquez sur « Suivant » et enfin sur « Enregistrer l'image ».</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Please select the correct location point!</translation>
+        <translation>Veuillez sélectionner le bon emplacement du point !</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
@@ -1151,31 +1151,31 @@
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Pictures cannot be covered!</translation>
+        <translation>Les images ne peuvent pas être écrasées !</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>This analysis object has no chart!</translation>
+        <translation>Cet objet d'analyse n'a pas de graphique !</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation>Lens</translation>
+        <translation>Objectif</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation>Mark</translation>
+        <translation>Marquage</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation>Picture information</translation>
+        <translation>Informations sur l'image</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation>Serial number</translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation>Device type</translation>
+        <translation>Type d'appareil</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
@@ -1183,43 +1183,43 @@
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation>File size</translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation>Infrared resolution</translation>
+        <translation>Résolution infrarouge</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation>Measuring area</translation>
+        <translation>Zone de mesure</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation>Measuring range</translation>
+        <translation>Plage de mesure</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation>Modified</translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation>Shooting time</translation>
+        <translation>Date de prise de vue</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Visible resolution</translation>
+        <translation>Résolution visible</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Atmospheric transmissivity</translation>
+        <translation>Transmission atmosphérique</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>Émissivité</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation>Infrared parameters</translation>
+        <translation>Paramètres infrarouges</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
@@ -1227,55 +1227,55 @@
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation>Optics transmissivity</translation>
+        <translation>Transmission de l'optique</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>Température réfléchie</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation>Relative humidity</translation>
+        <translation>Humidité relative</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation>Average temperature</translation>
+        <translation>Température moyenne</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation>Measurement</translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation>Center temperature</translation>
+        <translation>Température au centre</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation>Maximum temperature</translation>
+        <translation>Température maximale</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation>Minimum temperature</translation>
+        <translation>Température minimale</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation>Map palette to object</translation>
+        <translation>Adapter la palette à l'objet</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_CANVAS</source>
-        <translation>Picture and analysis objects</translation>
+        <translation>Image et objets d'analyse</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation>Delete all</translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation>Temperature difference line</translation>
+        <translation>Ligne de différence de température</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
@@ -1287,7 +1287,7 @@
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation>Polygon</translation>
+        <translation>Polygone</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
@@ -1295,43 +1295,43 @@
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation>Line</translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation>Flip diagonal</translation>
+        <translation>Retourner en diagonale</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation>Flip horizontal</translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation>Flip vertical</translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation>Favorite</translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation>Select</translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_REDO</source>
-        <translation>Redo</translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation>Original size</translation>
+        <translation>Taille d'origine</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation>Stroke</translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation>Three-phase</translation>
+        <translation>Triphasé</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
@@ -1347,145 +1347,145 @@
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation>Turn left</translation>
+        <translation>Pivoter à gauche</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation>Turn right</translation>
+        <translation>Pivoter à droite</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_UNDO</source>
-        <translation>Undo</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation>Adhesive tape</translation>
+        <translation>Ruban adhésif</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation>Aluminum</translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation>Asphalt</translation>
+        <translation>Asphalte</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation>Black aluminum</translation>
+        <translation>Aluminium noir</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation>Black paper</translation>
+        <translation>Papier noir</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation>Brick</translation>
+        <translation>Brique</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation>Cast iron</translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation>Concrete</translation>
+        <translation>Béton</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation>Copper</translation>
+        <translation>Cuivre</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation>Copper oxide</translation>
+        <translation>Oxyde de cuivre</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation>Gypsum</translation>
+        <translation>Plâtre</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation>Paint</translation>
+        <translation>Peinture</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation>Plastic</translation>
+        <translation>Plastique</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation>Poly carbonate</translation>
+        <translation>Polycarbonate</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation>Rubber</translation>
+        <translation>Caoutchouc</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation>Rust</translation>
+        <translation>Rouille</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation>Skin</translation>
+        <translation>Peau</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation>Soil</translation>
+        <translation>Terre</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation>Stainless steel</translation>
+        <translation>Acier inoxydable</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation>Water</translation>
+        <translation>Eau</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation>Wood</translation>
+        <translation>Bois</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>The 3D view could not be made!</translation>
+        <translation>La vue 3D n'a pas pu être créée !</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation>Reset view</translation>
+        <translation>Réinitialiser la vue</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation>Tips:
-1. Hold the right mouse button and move the mouse to turn the view;
-2. Turn the mouse wheel to zoom in and out.</translation>
+        <translation>Remarques :
+1. Maintenez le bouton droit de la souris enfoncé et déplacez la souris pour faire pivoter la vue ;
+2. Tournez la molette de la souris pour zoomer ou dézoomer.</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation>Data analysis:</translation>
+        <translation>Analyse des données :</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_TEMPERATURES</source>
-        <translation>Edit the temperatures</translation>
+        <translation>Modifier les températures</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_SUGGESTION</source>
-        <translation>Edit the suggestion</translation>
+        <translation>Modifier la recommandation</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation>Extent of damage:</translation>
+        <translation>Gravité du défaut :</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation>Malfunction</translation>
+        <translation>Panne</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation>Emergency flaw</translation>
+        <translation>Défaut urgent</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation>General flaw</translation>
+        <translation>Défaut général</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation>Serious flaw</translation>
+        <translation>Défaut grave</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
@@ -1493,491 +1493,491 @@
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation>N/A</translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation>Reference suggestion:</translation>
+        <translation>Recommandation :</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation>It is recommended to perform volt-ampere characteristics or partial discharge test</translation>
+        <translation>Il est recommandé de relever la caractéristique courant-tension ou d'effectuer un essai de décharges partielles</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation>It is recommended to check dielectric loss and oil chromatography</translation>
+        <translation>Il est recommandé de contrôler les pertes diélectriques et d'effectuer une chromatographie de l'huile</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation>It is recommended to implement characterization or partial discharge test</translation>
+        <translation>Il est recommandé d'effectuer un essai de caractérisation ou un essai de décharges partielles</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation>It is recommended to check the medium loss, oil chromatography and no-load etc</translation>
+        <translation>Il est recommandé de contrôler les pertes diélectriques, la chromatographie de l'huile, les pertes à vide, etc.</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation>It is recommended to check dielectric loss</translation>
+        <translation>Il est recommandé de contrôler les pertes diélectriques</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation>It is recommended to retest the composite insulator</translation>
+        <translation>Il est recommandé de contrôler à nouveau l'isolateur composite</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation>It is recommended to review and immediately implement defect removal for equipment</translation>
+        <translation>Il est recommandé de vérifier et d'éliminer immédiatement le défaut de l'équipement</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation>It is recommended to review the contact resistance and immediately implement defect removal for equipment</translation>
+        <translation>Il est recommandé de vérifier la résistance de contact et d'éliminer immédiatement le défaut de l'équipement</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation>It is recommended to review the fuse and immediately implement defect removal for equipment</translation>
+        <translation>Il est recommandé de vérifier le fusible et d'éliminer immédiatement le défaut de l'équipement</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation>It is recommended to review the dielectric loss and immediately implement defect removal for equipment</translation>
+        <translation>Il est recommandé de vérifier les pertes diélectriques et d'éliminer immédiatement le défaut de l'équipement</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation>It is recommended to review the oil chromatogram and light gas operation, and immediately arrange defect removal for equipment</translation>
+        <translation>Il est recommandé de vérifier la chromatographie de l'huile et le déclenchement de l'alarme gaz du relais Buchholz, et de faire éliminer immédiatement le défaut de l'équipement</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation>It is recommended to record and arrange periodic maintenance</translation>
+        <translation>Il est recommandé de consigner le défaut et de prévoir une maintenance périodique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange periodic maintenance</translation>
+        <translation>Il est recommandé de consigner le défaut, de vérifier la résistance de contact et de prévoir une maintenance périodique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation>It is recommended to record and review the fuse and arrange periodic maintenance</translation>
+        <translation>Il est recommandé de consigner le défaut, de vérifier le fusible et de prévoir une maintenance périodique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange periodic maintenance</translation>
+        <translation>Il est recommandé de consigner le défaut, de vérifier les pertes diélectriques et de prévoir une maintenance périodique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation>It is recommended to record and review the oil chromatography and light gas operation</translation>
+        <translation>Il est recommandé de consigner le défaut et de vérifier la chromatographie de l'huile ainsi que le déclenchement de l'alarme gaz du relais Buchholz</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation>It is recommended to accurately retest porcelain insulators</translation>
+        <translation>Il est recommandé de contrôler à nouveau avec précision les isolateurs en porcelaine</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation>It is recommended to record, review and arrange maintenance plan</translation>
+        <translation>Il est recommandé de consigner et de vérifier le défaut, puis d'établir un plan de maintenance</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange a maintenance plan</translation>
+        <translation>Il est recommandé de consigner le défaut, de vérifier la résistance de contact et d'établir un plan de maintenance</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation>It is recommended to record and review the fuse and arrange the maintenance plan</translation>
+        <translation>Il est recommandé de consigner le défaut, de vérifier le fusible et d'établir un plan de maintenance</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange a maintenance plan</translation>
+        <translation>Il est recommandé de consigner le défaut, de vérifier les pertes diélectriques et d'établir un plan de maintenance</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation>It is recommended to review the oil chromatography and light gas operation, and arrange maintenance</translation>
+        <translation>Il est recommandé de vérifier la chromatographie de l'huile et le déclenchement de l'alarme gaz du relais Buchholz, et de planifier une maintenance</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation>Failure category:</translation>
+        <translation>Type de défaut :</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation>Poor contact</translation>
+        <translation>Mauvais contact</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation>Damaged, loosened, water ingress</translation>
+        <translation>Endommagement, desserrage, infiltration d'eau</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation>Moisture, degradation, abnormal</translation>
+        <translation>Humidité, vieillissement, anomalie</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation>Core short circuit</translation>
+        <translation>Court-circuit du circuit magnétique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation>Dielectric loss is too large</translation>
+        <translation>Pertes diélectriques trop élevées</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation>Insufficient fuse capacity</translation>
+        <translation>Calibre du fusible insuffisant</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation>Abnormal consumption of core</translation>
+        <translation>Pertes anormales du circuit magnétique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation>Magnetic flux leakage phenomenon</translation>
+        <translation>Flux de fuite magnétique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation>Core partial short circuit</translation>
+        <translation>Court-circuit partiel du circuit magnétique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation>Insulator dirty leakage</translation>
+        <translation>Courant de fuite dû à la pollution de l'isolateur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation>Insulator heating</translation>
+        <translation>Échauffement de l'isolateur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation>Equipment name:</translation>
+        <translation>Équipement :</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation>Junction of metal parts</translation>
+        <translation>Jonction de pièces métalliques</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation>DC converter valve</translation>
+        <translation>Valve de convertisseur CCHT</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation>Reactor</translation>
+        <translation>Réactance</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation>Transformer</translation>
+        <translation>Transformateur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation>Box</translation>
+        <translation>Cuve</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation>Dry-type transformer, grounding transformer, series reactor, shunt reactor (Class F insulation)</translation>
+        <translation>Transformateur sec, transformateur de mise à la terre, réactance série, réactance shunt (isolation classe F)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation>Core</translation>
+        <translation>Circuit magnétique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation>Winding</translation>
+        <translation>Enroulement</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation>Voltage transformer (including capacitive voltage transformer)</translation>
+        <translation>Transformateur de tension (y compris transformateur capacitif de tension)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation>10KV pouring type</translation>
+        <translation>10 kV, type résine coulée</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation>Oil-immersed</translation>
+        <translation>Immergé dans l'huile</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation>Coupling capacitor</translation>
+        <translation>Condensateur de couplage</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation>Oil-immersed</translation>
+        <translation>Immergé dans l'huile</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation>Phase shift capacitor</translation>
+        <translation>Condensateur de compensation</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation>High voltage casing</translation>
+        <translation>Traversée haute tension</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation>Zinc oxide arrester</translation>
+        <translation>Parafoudre à oxyde de zinc</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation>Insulator</translation>
+        <translation>Isolateur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation>Porcelain insulator</translation>
+        <translation>Isolateur en porcelaine</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation>Synthetic insulator</translation>
+        <translation>Isolateur composite</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation>Cable terminal</translation>
+        <translation>Extrémité de câble</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>Raccord et pince</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation>Connector of transmission wire</translation>
+        <translation>Raccord de conducteur de ligne</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation>strain clamp</translation>
+        <translation>Pince d'ancrage</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation>connecting pipes</translation>
+        <translation>Manchon de jonction</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation>repair pipes</translation>
+        <translation>Manchon de réparation</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation>parallel groove clamps</translation>
+        <translation>Raccord à rainures parallèles</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation>jumper clamps</translation>
+        <translation>Raccord de bretelle</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation>T-type clamps</translation>
+        <translation>Raccord en T</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation>equipment clamps</translation>
+        <translation>Cosse d'appareillage</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation>Isolation switch</translation>
+        <translation>Sectionneur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation>Rotor</translation>
+        <translation>Tête rotative</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation>Blade</translation>
+        <translation>Couteau</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation>Junction of electrical equipment and metal parts</translation>
+        <translation>Jonction entre équipement électrique et pièces métalliques</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>Raccord et pince</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation>Metal cable</translation>
+        <translation>Conducteur métallique</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation>Breaker</translation>
+        <translation>Disjoncteur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation>Moving and static contact</translation>
+        <translation>Contacts mobile et fixe</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation>Middle contact</translation>
+        <translation>Contact intermédiaire</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation>Current transformer</translation>
+        <translation>Transformateur de courant</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation>Inner join</translation>
+        <translation>Connexion interne</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation>10KV pouring type</translation>
+        <translation>10 kV, type résine coulée</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation>Oil-immersed</translation>
+        <translation>Immergé dans l'huile</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation>Casing</translation>
+        <translation>Traversée</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation>Chapiter</translation>
+        <translation>Tête de traversée</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation>Capacitor</translation>
+        <translation>Condensateur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation>Fuse</translation>
+        <translation>Fusible</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation>Auto focus</translation>
+        <translation>Mise au point auto</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation>Auto screenshot</translation>
+        <translation>Capture automatique</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation>Automatic</translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation>Connected</translation>
+        <translation>Durée de connexion</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>Disconnect</translation>
+        <translation>La connexion a été interrompue !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation>Connect device</translation>
+        <translation>Connecter l'appareil</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>The connection failed!</translation>
+        <translation>La connexion a échoué !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation>Device name</translation>
+        <translation>Nom de l'appareil</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation>Connection type</translation>
+        <translation>Type de connexion</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation>Contrast temperature</translation>
+        <translation>Comparaison de températures</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation>Control device</translation>
+        <translation>Contrôle de l'appareil</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Create object</translation>
+        <translation>Veuillez d'abord créer un objet d'analyse !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation>Data function</translation>
+        <translation>Type de données</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation>Select objects</translation>
+        <translation>Sélection des objets</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation>Device connected</translation>
+        <translation>Appareil connecté</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation>Disconnect</translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation>Not connected</translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation>Export to</translation>
+        <translation>Exporter vers</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation>Export type</translation>
+        <translation>Format d'export</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation>Far focus</translation>
+        <translation>Mise au point loin</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation>Focus control</translation>
+        <translation>Mise au point</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation>Frame type</translation>
+        <translation>Programmée</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation>High alarm</translation>
+        <translation>Alarme haute</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation>High and low alarm</translation>
+        <translation>Alarme haute et basse</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation>High temperature</translation>
+        <translation>Température haute</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation>Image count</translation>
+        <translation>Nombre d'images</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Invalid address!</translation>
+        <translation>Adresse non valide !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>The video file was not found!</translation>
+        <translation>Le fichier vidéo est introuvable !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation>Low alarm</translation>
+        <translation>Alarme basse</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation>Low temperature</translation>
+        <translation>Température basse</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation>Manual compensation</translation>
+        <translation>Compensation manuelle</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation>Manual scene</translation>
+        <translation>Correction de scène</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation>Manual shutter</translation>
+        <translation>Correction par obturateur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation>Near focus</translation>
+        <translation>Mise au point près</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation>No alarm</translation>
+        <translation>Pas d'alarme</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation>Object curve</translation>
+        <translation>Courbes des objets</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>No more objects can be added!</translation>
+        <translation>Impossible d'ajouter d'autres objets !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation>Object name</translation>
+        <translation>Nom de l'objet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation>Object temperature</translation>
+        <translation>Température des objets</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
@@ -1989,47 +1989,47 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>Émissivité</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation>Humidity</translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation>Bottom</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation>Center</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation>Left</translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation>Right</translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation>Top</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation>Open record</translation>
+        <translation>Ouvrir un enregistrement</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>The video could not be opened!</translation>
+        <translation>La vidéo n'a pas pu être ouverte !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation>Hue</translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation>Brightness</translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
@@ -2037,115 +2037,115 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation>Browse</translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation>Pause playing</translation>
+        <translation>Mettre en pause</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_POSITION</source>
-        <translation>Play position</translation>
+        <translation>Position de lecture</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation>Play speed</translation>
+        <translation>Vitesse de lecture</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation>Record file</translation>
+        <translation>Fichier d'enregistrement</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation>Recording saved</translation>
+        <translation>Enregistrement sauvegardé</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>Température réfléchie</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation>Save image</translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>The screenshot failed!</translation>
+        <translation>La capture a échoué !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation>Screenshot path</translation>
+        <translation>Dossier des captures</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation>Screenshot saved</translation>
+        <translation>Capture enregistrée</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation>Select all objects</translation>
+        <translation>Sélectionner tous les objets</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Select object</translation>
+        <translation>Veuillez sélectionner un objet !</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation>Show position</translation>
+        <translation>Position d'affichage</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation>Interval</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation>Start capture</translation>
+        <translation>Démarrer la capture</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation>Start playing</translation>
+        <translation>Lancer la lecture</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation>Start recording</translation>
+        <translation>Démarrer l'enregistrement</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation>Start time</translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation>Stop capture</translation>
+        <translation>Arrêter la capture</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation>Stop recording</translation>
+        <translation>Arrêter l'enregistrement</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation>Stop time</translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation>Take picture</translation>
+        <translation>Prendre une image</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation>Temperature alarm</translation>
+        <translation>Alarme de température</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation>Temperature curve</translation>
+        <translation>Courbe de température</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation>Interval</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TRY_FALLBACK_ADDRESS</source>
-        <translation>No camera answered at %1. Try %2, the address of the camera's own hotspot?</translation>
+        <translation>Aucune caméra n'a répondu à l'adresse %1. Essayer %2, l'adresse du point d'accès propre à la caméra ?</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Custom</translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2157,167 +2157,167 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation>pictures</translation>
+        <translation>images</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation>Video information</translation>
+        <translation>Informations sur la vidéo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation>Add page footer</translation>
+        <translation>Ajouter un pied de page</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation>Add page header</translation>
+        <translation>Ajouter un en-tête</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation>Add page number</translation>
+        <translation>Ajouter le numéro de page</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centre</translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>Left</translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>Right</translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation>Analysis objects:</translation>
+        <translation>Objets d'analyse :</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation>Cell span</translation>
+        <translation>Fusion de cellules</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation>Chart parameters</translation>
+        <translation>Paramètres du graphique</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation>Compared objects</translation>
+        <translation>Objets comparés</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation>Displayed contents</translation>
+        <translation>Contenu affiché</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation>Display date and time</translation>
+        <translation>Afficher la date et l'heure</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation>Horizontal margin</translation>
+        <translation>Marge horizontale</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation>Image parameters</translation>
+        <translation>Paramètres de l'image</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation>Image type</translation>
+        <translation>Type d'image</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation>Infrared</translation>
+        <translation>Infrarouge</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation>Picture</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Visible light</translation>
+        <translation>Lumière visible</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Insert logo</translation>
+        <translation>Insérer un logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Default logo</translation>
+        <translation>Logo par défaut</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Placeholder logo</translation>
+        <translation>Logo d'exemple</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation>Logo position</translation>
+        <translation>Position du logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation>Page margin</translation>
+        <translation>Marges de la page</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation>Page parameters</translation>
+        <translation>Paramètres de la page</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Picture</translation>
+        <translation>Image associée</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation>Select logo path</translation>
+        <translation>Choisir un logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation>Settings</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation>Table cell attributes</translation>
+        <translation>Propriétés des cellules</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation>Cols</translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation>Table parameters</translation>
+        <translation>Paramètres du tableau</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation>Rows</translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation>Table type</translation>
+        <translation>Type de tableau</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation>Plain table</translation>
+        <translation>Tableau simple</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation>Object table</translation>
+        <translation>Tableau des objets</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation>Parameter table</translation>
+        <translation>Tableau des paramètres</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation>Temperature type</translation>
+        <translation>Type de température</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation>Text parameters</translation>
+        <translation>Paramètres du texte</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation>Vertical margin</translation>
+        <translation>Marge verticale</translation>
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
@@ -2341,67 +2341,67 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>The report could not be created!</translation>
+        <translation>Le rapport n'a pas pu être créé !</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>A report needs at least one page!</translation>
+        <translation>Un rapport doit comporter au moins une page !</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Delete this page?</translation>
+        <translation>Supprimer cette page ?</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>The report already has a cover page. Replace it?</translation>
+        <translation>Le rapport a déjà une page de couverture. La remplacer ?</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation>Add template</translation>
+        <translation>Ajouter un modèle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation>Import file</translation>
+        <translation>Importer un fichier</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation>Insert arrow</translation>
+        <translation>Insérer une flèche</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation>Insert image</translation>
+        <translation>Insérer une image</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation>Insert table</translation>
+        <translation>Insérer un tableau</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation>Insert text</translation>
+        <translation>Insérer du texte</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation>New report</translation>
+        <translation>Nouveau rapport</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation>Print report</translation>
+        <translation>Imprimer le rapport</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation>Save report as</translation>
+        <translation>Enregistrer le rapport sous</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation>Save report</translation>
+        <translation>Enregistrer le rapport</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>The report could not be opened!</translation>
+        <translation>Le rapport n'a pas pu être ouvert !</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2417,15 +2417,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>None of the chosen pictures can be used!</translation>
+        <translation>Aucune des images choisies n'est utilisable !</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>The page has no free place for a picture!</translation>
+        <translation>La page n'a plus de place libre pour une image !</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>The picture file was not found!</translation>
+        <translation>Le fichier image est introuvable !</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2433,43 +2433,43 @@
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation>Local image</translation>
+        <translation>Image locale</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation>Page footer</translation>
+        <translation>Pied de page</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation>Add footer text</translation>
+        <translation>Ajouter le texte du pied de page</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation>Page header</translation>
+        <translation>En-tête</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation>Add header text</translation>
+        <translation>Ajouter le texte de l'en-tête</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation>New default page</translation>
+        <translation>Nouvelle page par défaut</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation>New page from the last template</translation>
+        <translation>Nouvelle page à partir du dernier modèle</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation>New page from a template</translation>
+        <translation>Nouvelle page à partir d'un modèle</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation>AI analysis result</translation>
+        <translation>Résultat de l'analyse IA</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation>Enter text</translation>
+        <translation>Saisissez le texte</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
@@ -2481,31 +2481,31 @@
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation>Recently saved reports</translation>
+        <translation>Rapports enregistrés récemment</translation>
     </message>
     <message>
         <source>REPORT_SAVE_CACHE_WARNING</source>
-        <translation>The report was saved, but it could not be added to the recent reports.</translation>
+        <translation>Le rapport a été enregistré, mais il n'a pas pu être ajouté aux rapports récents.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>%1 has been changed. Save it?</translation>
+        <translation>%1 a été modifié. L'enregistrer ?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>The report has been saved.</translation>
+        <translation>Le rapport a été enregistré.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>The report could not be saved!</translation>
+        <translation>Le rapport n'a pas pu être enregistré !</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation>Table</translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
@@ -2513,215 +2513,215 @@
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>Objets d'analyse</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation>Parameters</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation>Add content page</translation>
+        <translation>Ajouter une page de contenu</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation>Add cover page</translation>
+        <translation>Ajouter une page de couverture</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>Page de contenu</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>Page de couverture</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation>Default</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation>Delete</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation>Export template</translation>
+        <translation>Exporter le modèle</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>The template could not be exported!</translation>
+        <translation>Le modèle n'a pas pu être exporté !</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation>Import template</translation>
+        <translation>Importer un modèle</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>The template could not be stored in the template folder!</translation>
+        <translation>Le modèle n'a pas pu être enregistré dans le dossier des modèles !</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Please choose a template made by this program!</translation>
+        <translation>Veuillez choisir un modèle créé avec ce programme !</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation>Manage templates</translation>
+        <translation>Gérer les modèles</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_RENAME</source>
-        <translation>Rename template</translation>
+        <translation>Renommer le modèle</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation>Select template</translation>
+        <translation>Choisir un modèle</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation>Set as default</translation>
+        <translation>Définir par défaut</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>A page with infrared pictures cannot be a cover page!</translation>
+        <translation>Une page contenant des images infrarouges ne peut pas être une page de couverture !</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>A page without infrared pictures cannot be a content page!</translation>
+        <translation>Une page sans image infrarouge ne peut pas être une page de contenu !</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>The built-in templates cannot be deleted!</translation>
+        <translation>Les modèles intégrés ne peuvent pas être supprimés !</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation>Content pictures</translation>
+        <translation>Images des pages de contenu</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>Page de contenu</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>Page de couverture</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation>The reports have been exported.</translation>
+        <translation>Les rapports ont été exportés.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation>One report per picture</translation>
+        <translation>Un rapport par image</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_OVERWRITE_TIPS</source>
-        <translation>Some of these report files exist already. Replace them?</translation>
+        <translation>Certains de ces fichiers de rapport existent déjà. Les remplacer ?</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Please select a content page template!</translation>
+        <translation>Veuillez choisir un modèle de page de contenu !</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Please add content pictures!</translation>
+        <translation>Veuillez ajouter des images pour les pages de contenu !</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Default label position</translation>
+        <translation>Position par défaut de l'étiquette</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Line profile read-out</translation>
+        <translation>Curseur du profil de ligne</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation>Show object position</translation>
+        <translation>Afficher la position des objets</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation>Choose file</translation>
+        <translation>Choisir un fichier</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation>Marker color</translation>
+        <translation>Couleur des marqueurs</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation>Marker information</translation>
+        <translation>Marqueurs</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation>Deleting also removes local files</translation>
+        <translation>Supprimer aussi les fichiers locaux</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation>Distance unit setting</translation>
+        <translation>Unité de distance</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation>Export file</translation>
+        <translation>Exporter le fichier</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation>Export preferences</translation>
+        <translation>Exporter les préférences</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation>Font color</translation>
+        <translation>Couleur de police</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation>Font size</translation>
+        <translation>Taille de police</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation>Global marker</translation>
+        <translation>Marqueurs de l'image entière</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation>Undo steps</translation>
+        <translation>Niveaux d'annulation</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation>Import preferences</translation>
+        <translation>Importer les préférences</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation>Language setting</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation>Restore all</translation>
+        <translation>Tout restaurer</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Picture marker</translation>
+        <translation>Marqueurs des objets</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation>Precision</translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation>Restore factory settings</translation>
+        <translation>Restaurer les paramètres d'usine</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation>General</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>System language</translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation>System parameters</translation>
+        <translation>Paramètres système</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation>System unit</translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation>Temperature unit setting</translation>
+        <translation>Unité de température</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
@@ -2729,27 +2729,27 @@
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation>Inch</translation>
+        <translation>Pouce</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation>Meter</translation>
+        <translation>Mètre</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation>Select several objects</translation>
+        <translation>Sélectionner plusieurs objets</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation>Delete</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation>Disable hotkeys</translation>
+        <translation>Désactiver les raccourcis</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation>General</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
@@ -2757,47 +2757,47 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation>Function module</translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation>Picture tools</translation>
+        <translation>Outils d'image</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation>Report tools</translation>
+        <translation>Outils de rapport</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation>Video tools</translation>
+        <translation>Outils vidéo</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation>Function name</translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation>Hotkey</translation>
+        <translation>Raccourci</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation>Double-click a hotkey cell, then press the key or hold the key combination.</translation>
+        <translation>Double-cliquez sur une cellule de raccourci, puis appuyez sur la touche ou maintenez la combinaison de touches.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation>The exclamation mark marks a hotkey already in use; clicking elsewhere restores the previous key.</translation>
+        <translation>Un point d'exclamation signale un raccourci déjà utilisé ; un clic ailleurs rétablit le raccourci précédent.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation>Select</translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation>Line</translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation>Mark</translation>
+        <translation>Marquage</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
@@ -2805,47 +2805,47 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation>Original size</translation>
+        <translation>Taille d'origine</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Restore defaults</translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation>Insert analysis object</translation>
+        <translation>Insérer un objet d'analyse</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation>Insert line chart</translation>
+        <translation>Insérer un graphique linéaire</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation>Insert histogram</translation>
+        <translation>Insérer un histogramme</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation>Hotkeys</translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation>Next frame</translation>
+        <translation>Image suivante</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation>Previous frame</translation>
+        <translation>Image précédente</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation>Skip frames</translation>
+        <translation>Sauter des images</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation>Play or pause</translation>
+        <translation>Lecture/Pause</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation>Stop</translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
@@ -2905,23 +2905,23 @@
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation>Mouse read-out</translation>
+        <translation>Température sous la souris</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation>Save palette</translation>
+        <translation>Enregistrer la palette</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation>Load AI analysis automatically</translation>
+        <translation>Charger automatiquement l'analyse IA</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation>Default logo</translation>
+        <translation>Logo par défaut</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation>Report defaults</translation>
+        <translation>Valeurs par défaut du rapport</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
@@ -2929,63 +2929,63 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation>Emissivity</translation>
+        <translation>Émissivité</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation>Open the report after export</translation>
+        <translation>Ouvrir le rapport après l'export</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation>Object parameters</translation>
+        <translation>Paramètres des objets</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation>Picture date</translation>
+        <translation>Date de l'image</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation>Device model</translation>
+        <translation>Modèle de l'appareil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation>Picture file name</translation>
+        <translation>Nom du fichier image</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation>Picture GPS</translation>
+        <translation>Position GPS</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation>Picture parameters</translation>
+        <translation>Paramètres de l'image</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation>Picture time</translation>
+        <translation>Heure de l'image</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation>Report date</translation>
+        <translation>Date du rapport</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation>Report time</translation>
+        <translation>Heure du rapport</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation>Save format</translation>
+        <translation>Format d'enregistrement</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation>Report</translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation>Object labels show</translation>
+        <translation>Étiquettes des objets</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation>Maximum and minimum</translation>
+        <translation>Maximum et minimum</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
@@ -3001,35 +3001,35 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>
-        <translation>The preferences could not be exported. No file was changed.</translation>
+        <translation>Les préférences n'ont pas pu être exportées. Aucun fichier n'a été modifié.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE</source>
-        <translation>A preference file with this name and the .db suffix already exists. Replace it?</translation>
+        <translation>Un fichier de préférences portant ce nom et l'extension .db existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
-        <translation>This file holds no usable preferences. Nothing was changed.</translation>
+        <translation>Ce fichier ne contient aucune préférence utilisable. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Some values of this file were out of range or repeated a key and were not applied.</translation>
+        <translation>Certaines valeurs de ce fichier étaient hors limites ou répétaient une clé ; elles n'ont pas été appliquées.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation>Restore all settings to factory defaults?</translation>
+        <translation>Rétablir tous les paramètres d'usine ?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation>Factory settings restored</translation>
+        <translation>Paramètres d'usine rétablis</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Some settings could not be saved and keep their previous values.</translation>
+        <translation>Certains paramètres n'ont pas pu être enregistrés et conservent leur valeur précédente.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation>The information has been modified, do you want to save it?</translation>
+        <translation>Les informations ont été modifiées. Voulez-vous les enregistrer ?</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
@@ -3045,15 +3045,15 @@
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation>Download</translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_FAIL</source>
-        <translation>The manual could not be saved. The chosen file is unchanged.</translation>
+        <translation>Le manuel n'a pas pu être enregistré. Le fichier choisi est inchangé.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation>Iteration description</translation>
+        <translation>Notes de version</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
@@ -3061,15 +3061,15 @@
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation>Native system:</translation>
+        <translation>Système d'exploitation :</translation>
     </message>
     <message>
         <source>HELP_PAGE_MANUAL_MISSING</source>
-        <translation>The user manual is not available.</translation>
+        <translation>Le manuel d'utilisation n'est pas disponible.</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation>Monitor:</translation>
+        <translation>Écran :</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
@@ -3081,19 +3081,19 @@
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation>Open link</translation>
+        <translation>Ouvrir le lien</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Software address:</translation>
+        <translation>Adresse du logiciel :</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation>Software language:</translation>
+        <translation>Langue du logiciel :</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation>Software version:</translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation>System language:</translation>
+        <translation>Langue du système :</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
@@ -3125,19 +3125,19 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation>Download upgrade</translation>
+        <translation>Télécharger la mise à jour</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation>Download upgrade:</translation>
+        <translation>Télécharger la mise à jour :</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation>Instructions for use</translation>
+        <translation>Manuel d'utilisation</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation>Update</translation>
+        <translation>Mise à jour</translation>
     </message>
 </context>
 </TS>

@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation>Auto</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation>Cancel</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation>Clear</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLOSE</source>
-        <translation>Close</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
@@ -37,59 +37,59 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation>Hide</translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation>Previous</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation>Manual</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation>Open</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation>Exit current page</translation>
+        <translation>Aktuelle Seite verlassen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation>Restore</translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation>Refresh</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation>Save</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation>Save as</translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation>Select</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation>Display</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation>Tips：</translation>
+        <translation>Hinweise:</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation>Don't save</translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Auto crop</translation>
+        <translation>Automatisch zuschneiden</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -97,59 +97,59 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation>Download</translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation>Build time</translation>
+        <translation>Erstellungszeit</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation>Tip</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation>Warning</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation>Mouse follow</translation>
+        <translation>Mauszeiger</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation>Point</translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation>Rectangle</translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation>Rectangle + Point + Mouse Follow</translation>
+        <translation>Rechteck + Punkt + Mauszeiger</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation>Reverse select</translation>
+        <translation>Auswahl umkehren</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation>Select all</translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation>S/N</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation>Temp</translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation>Time</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Saved successfully!</translation>
+        <translation>Erfolgreich gespeichert!</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -185,51 +185,51 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Open program database failed！</translation>
+        <translation>Die Programmdatenbank konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>Ungültige Datei. Bitte ziehen Sie ein Infrarotbild oder eine Infrarotvideodatei hierher!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation>Currently only supports dragging a single file...</translation>
+        <translation>Es kann jeweils nur eine Datei hierher gezogen werden.</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation>Switch account</translation>
+        <translation>Konto wechseln</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation>Help</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation>Login</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation>Logout</translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation>Setting</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation>File</translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation>Optimization</translation>
+        <translation>Optimierung</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation>Picture</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation>Report</translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -237,59 +237,59 @@
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation>Picture attributes</translation>
+        <translation>Bildeigenschaften</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation>Video attributes</translation>
+        <translation>Videoeigenschaften</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation>Batch analysis</translation>
+        <translation>Stapelanalyse</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation>Cloud file</translation>
+        <translation>Cloud-Dateien</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation>Delete folder</translation>
+        <translation>Ordner löschen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation>These could not be deleted:</translation>
+        <translation>Folgendes konnte nicht gelöscht werden:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local file. Are you sure to delete it?</translation>
+        <translation>Dieser Vorgang löscht die lokale Datei. Möchten Sie sie wirklich löschen?</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation>Download completed, a total of %1 files, successfully downloaded %2 files!</translation>
+        <translation>Download abgeschlossen: %2 von %1 Dateien erfolgreich heruntergeladen.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_PROGRESS</source>
-        <translation>Downloading file %1 of %2...</translation>
+        <translation>Datei %1 von %2 wird heruntergeladen …</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation>Modify file name</translation>
+        <translation>Datei umbenennen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation>Quickly import folders for image analysis</translation>
+        <translation>Importieren Sie Ordner, um schnell mit der Bildanalyse zu beginnen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation>Import folder</translation>
+        <translation>Ordner importieren</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation>Folder management</translation>
+        <translation>Ordnerverwaltung</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation>%1 items (select %2)</translation>
+        <translation>%1 Elemente (%2 ausgewählt)</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
@@ -297,275 +297,275 @@
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation>Add folder</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation>Add subfolder</translation>
+        <translation>Neuer Unterordner</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation>Open folder</translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Quick report wizard</translation>
+        <translation>Schnellbericht-Assistent</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation>Rename folder</translation>
+        <translation>Ordner umbenennen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SEARCH</source>
-        <translation>Search</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation>Select</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Please select a file before operation!</translation>
+        <translation>Bitte wählen Sie zuerst eine Datei aus!</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation>Display as a list</translation>
+        <translation>Als Liste anzeigen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation>Show thumbnail</translation>
+        <translation>Als Miniaturen anzeigen</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>AI analysis</translation>
+        <translation>KI-Analyse</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>By favorite status</translation>
+        <translation>Nach Favoriten</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>By revision time</translation>
+        <translation>Nach Änderungsdatum</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>By shooting model</translation>
+        <translation>Nach Kameramodell</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>By file name</translation>
+        <translation>Nach Dateiname</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>By shooting time</translation>
+        <translation>Nach Aufnahmezeit</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>By file size</translation>
+        <translation>Nach Dateigröße</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Air import</translation>
+        <translation>Drahtloser Import</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation>File rename:</translation>
+        <translation>Neuer Dateiname:</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation>Tips: You can select multiple pictures to rename, and change to XXX(1), XXX(2), XXX(3) according to the click order by default</translation>
+        <translation>Hinweis: Sie können mehrere Bilder auswählen und gemeinsam umbenennen. Sie erhalten dann standardmäßig in der Reihenfolge Ihrer Klicks die Namen XXX(1), XXX(2), XXX(3).</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local folder. Are you sure to delete it?</translation>
+        <translation>Dieser Vorgang löscht den lokalen Ordner. Möchten Sie ihn wirklich löschen?</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_RENAME_FAIL</source>
-        <translation>The folder could not be renamed.</translation>
+        <translation>Der Ordner konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Please select a folder to operate!</translation>
+        <translation>Bitte wählen Sie zuerst einen Ordner aus!</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation>Thumbnail</translation>
+        <translation>Miniaturansicht</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Username or password is incorrect!</translation>
+        <translation>Benutzername oder Passwort ist falsch!</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation>Auto login</translation>
+        <translation>Automatisch anmelden</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation>Please enter your phone number or email</translation>
+        <translation>Telefonnummer oder E-Mail-Adresse eingeben</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation>Please enter your password</translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation>Please login</translation>
+        <translation>Bitte melden Sie sich an</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation>Remember password</translation>
+        <translation>Passwort speichern</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>The server cannot be connected!</translation>
+        <translation>Keine Verbindung zum Server!</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation>Do you want to log out of the current account?</translation>
+        <translation>Möchten Sie sich vom aktuellen Konto abmelden?</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation>Cloud file</translation>
+        <translation>Cloud-Dateien</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation>Select the device that was last operated</translation>
+        <translation>Zuletzt verwendetes Gerät auswählen</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation>Time selection:</translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation>Equipment type</translation>
+        <translation>Gerätetyp</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation>Login time</translation>
+        <translation>Anmeldezeit</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation>Mac address</translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation>Add task</translation>
+        <translation>Auftrag hinzufügen</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation>Analysis of objects (at least 2)</translation>
+        <translation>Analyseobjekte (mindestens 2)</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation>Auto stroke</translation>
+        <translation>Automatische Kontur</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation>Modify task</translation>
+        <translation>Auftrag bearbeiten</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation>New task</translation>
+        <translation>Neuer Auftrag</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation>Please enter the task location...</translation>
+        <translation>Bitte geben Sie den Auftragsort ein …</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation>Please enter the task name...</translation>
+        <translation>Bitte geben Sie den Auftragsnamen ein …</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation>Please select an album</translation>
+        <translation>Bitte wählen Sie ein Album</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Please select a task before uploading!</translation>
+        <translation>Bitte wählen Sie vor dem Hochladen einen Auftrag aus!</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation>Save and continue</translation>
+        <translation>Speichern und weiter</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation>Album selected</translation>
+        <translation>Ausgewähltes Album</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation>Select date</translation>
+        <translation>Datum auswählen</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation>Task synchronization upload</translation>
+        <translation>Auftrag synchronisieren und hochladen</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation>Task album list</translation>
+        <translation>Alben des Auftrags</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation>Task location</translation>
+        <translation>Auftragsort</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation>Task name</translation>
+        <translation>Auftragsname</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Duplicate task name, please modify the task name!</translation>
+        <translation>Dieser Auftragsname ist bereits vorhanden. Bitte ändern Sie den Namen!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
-        <translation>The task could not be saved.</translation>
+        <translation>Der Auftrag konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation>Task time</translation>
+        <translation>Auftragszeit</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Upload failed, please try again!</translation>
+        <translation>Hochladen fehlgeschlagen. Bitte versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Upload successful!</translation>
+        <translation>Erfolgreich hochgeladen!</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Task synchronization</translation>
+        <translation>Auftragssynchronisierung</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation>Task to be synchronized</translation>
+        <translation>Zu synchronisierende Aufträge</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation>Custom mode</translation>
+        <translation>Benutzerdefinierter Modus</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>At most 100 files can be imported at a time!</translation>
+        <translation>Es können höchstens 100 Dateien auf einmal importiert werden!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>This folder already holds 600 pictures, no more can be added!</translation>
+        <translation>Dieser Ordner enthält bereits 600 Bilder, es können keine weiteren hinzugefügt werden!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation>Generate image trend</translation>
+        <translation>Trend erstellen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation>Generate panorama</translation>
+        <translation>Panorama erstellen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation>Image stitching</translation>
+        <translation>Bilder zusammenfügen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation>Neighbouring pictures should overlap by at least 30 % for the best panorama.</translation>
+        <translation>Benachbarte Bilder sollten sich für ein optimales Panorama um mindestens 30 % überlappen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>
@@ -573,175 +573,175 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation>Mode</translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation>Precise mode</translation>
+        <translation>Präziser Modus</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation>Rebuild picture</translation>
+        <translation>Bild rekonstruieren</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation>Recently opened folders</translation>
+        <translation>Zuletzt geöffnete Ordner</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SEARCH</source>
-        <translation>Search</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SHOW_BROWSER</source>
-        <translation>Show the picture browser</translation>
+        <translation>Bildbrowser anzeigen</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SPLICE_PROGRESS</source>
-        <translation>%1 / %2 pictures read, stitching...</translation>
+        <translation>%1 / %2 Bilder gelesen, Bilder werden zusammengefügt …</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation>Super-resolution</translation>
+        <translation>Superauflösung</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>No picture could be loaded!</translation>
+        <translation>Es konnte kein Bild geladen werden!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>The picture could not be opened!</translation>
+        <translation>Das Bild konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>There is no result to save!</translation>
+        <translation>Es gibt kein Ergebnis zum Speichern!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>The pictures are not of the same kind!</translation>
+        <translation>Die Bilder sind nicht vom gleichen Typ!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>The pictures are not of the same size!</translation>
+        <translation>Die Bilder haben nicht die gleiche Größe!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>The temperature data of a picture could not be read!</translation>
+        <translation>Die Temperaturdaten eines Bildes konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>The raw data of a picture could not be read!</translation>
+        <translation>Die Rohdaten eines Bildes konnten nicht gelesen werden!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Stitched or fused pictures cannot be stitched again!</translation>
+        <translation>Zusammengefügte oder fusionierte Bilder können nicht erneut zusammengefügt werden!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Stitching failed!</translation>
+        <translation>Zusammenfügen fehlgeschlagen!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
-        <translation>Fewer than two of the pictures could be opened.</translation>
+        <translation>Weniger als zwei der Bilder konnten geöffnet werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OVERLAP</source>
-        <translation>A picture shares too little of the scene with the others to be placed. Neighbouring pictures should overlap by at least a tenth of their area, best by a third.</translation>
+        <translation>Ein Bild hat zu wenig gemeinsamen Bildinhalt mit den anderen, um eingefügt zu werden. Benachbarte Bilder sollten sich um mindestens ein Zehntel ihrer Fläche überlappen, am besten um ein Drittel.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE</source>
-        <translation>The panorama would be larger than 8192 x 8192 pixels.</translation>
+        <translation>Das Panorama wäre größer als 8192 x 8192 Pixel.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>There is no stitching result to save!</translation>
+        <translation>Es gibt kein zusammengefügtes Bild zum Speichern!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Please select at least one curve to export!</translation>
+        <translation>Bitte wählen Sie mindestens eine Kurve für den Export aus!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
-        <translation>A file with this name and the added suffix already exists. Replace it?</translation>
+        <translation>Eine Datei mit diesem Namen und der angehängten Endung ist bereits vorhanden. Ersetzen?</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>There is no picture in this cell!</translation>
+        <translation>Diese Zelle enthält kein Bild!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Please add at least two pictures!</translation>
+        <translation>Bitte fügen Sie mindestens zwei Bilder hinzu!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation>Some pictures share a shooting time, so the trend follows the cell order.</translation>
+        <translation>Einige Bilder haben dieselbe Aufnahmezeit, daher folgt der Trend der Reihenfolge der Zellen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_NO_DATA</source>
-        <translation>No temperatures could be charted for these pictures:</translation>
+        <translation>Für diese Bilder konnten keine Temperaturen dargestellt werden:</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation>Trend analysis</translation>
+        <translation>Trendanalyse</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation>Sort by shooting time</translation>
+        <translation>Nach Aufnahmezeit sortieren</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ADD_KEY_COLOR</source>
-        <translation>Add key color</translation>
+        <translation>Farbpunkt hinzufügen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation>Amber</translation>
+        <translation>Bernstein</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation>Batch analysis</translation>
+        <translation>Stapelanalyse</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>Analyseobjekte</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation>Arctic</translation>
+        <translation>Arktis</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation>Voice note</translation>
+        <translation>Sprachnotiz</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation>BlackHot</translation>
+        <translation>Schwarz-heiß</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation>BlueHot</translation>
+        <translation>Blau-heiß</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation>BodyDRT</translation>
+        <translation>Körper-DRT</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation>Removed from favorites</translation>
+        <translation>Aus Favoriten entfernt</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation>Added to favorites</translation>
+        <translation>Zu Favoriten hinzugefügt</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation>Color</translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_BLUE</source>
-        <translation>Blue</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CODE</source>
-        <translation>Color code</translation>
+        <translation>Farbcode</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CYAN</source>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_GREEN</source>
-        <translation>Green</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_MAGENTA</source>
@@ -761,83 +761,83 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_RED</source>
-        <translation>Red</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SPRING_GREEN</source>
-        <translation>Spring green</translation>
+        <translation>Frühlingsgrün</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SQUARE</source>
-        <translation>Saturation and brightness</translation>
+        <translation>Sättigung und Helligkeit</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_VIOLET</source>
-        <translation>Violet</translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_YELLOW</source>
-        <translation>Yellow</translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation>New custom palette</translation>
+        <translation>Neue eigene Palette</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ADD</source>
-        <translation>Add custom palette</translation>
+        <translation>Eigene Palette hinzufügen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation>Customize5</translation>
+        <translation>Eigene 5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation>Customize4</translation>
+        <translation>Eigene 4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation>Customize1</translation>
+        <translation>Eigene 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation>Customize3</translation>
+        <translation>Eigene 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation>Custom palette</translation>
+        <translation>Eigene Palette</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation>Customize2</translation>
+        <translation>Eigene 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation>Line chart</translation>
+        <translation>Liniendiagramm</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation>Histogram</translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation>Custom</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DELETE_KEY_COLOR</source>
-        <translation>Delete key color</translation>
+        <translation>Farbpunkt löschen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>The temperature profile could not be made!</translation>
+        <translation>Das Temperaturprofil konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Export data</translation>
+        <translation>Daten exportieren</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
-        <translation>These files could not be written:</translation>
+        <translation>Diese Dateien konnten nicht geschrieben werden:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
@@ -845,203 +845,203 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Export report</translation>
+        <translation>Bericht exportieren</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation>Full temperature matrix</translation>
+        <translation>Temperaturmatrix (gesamtes Bild)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation>GreenHot</translation>
+        <translation>Grün-heiß</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation>HighLight</translation>
+        <translation>Hervorhebung</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>The histogram could not be made!</translation>
+        <translation>Das Histogramm konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation>HotIron</translation>
+        <translation>Glühendes Eisen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation>IceFire</translation>
+        <translation>Eis und Feuer</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation>Image fusion</translation>
+        <translation>Bildfusion</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Import picture</translation>
+        <translation>Bild importieren</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation>Save picture</translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation>Save picture as</translation>
+        <translation>Bild speichern unter</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>In list</translation>
+        <translation>Dieses Bild ist bereits in der Liste!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation>IronRed</translation>
+        <translation>Eisenrot</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_BOTH_ENDS</source>
-        <translation>Above and below the two temperatures</translation>
+        <translation>Ober- und unterhalb der beiden Temperaturen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_COLOR</source>
-        <translation>Band color</translation>
+        <translation>Bandfarbe</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_HIGH</source>
-        <translation>Above the high temperature</translation>
+        <translation>Oberhalb der oberen Temperatur</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_LOW</source>
-        <translation>Below the low temperature</translation>
+        <translation>Unterhalb der unteren Temperatur</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_MIDDLE</source>
-        <translation>Between the two temperatures</translation>
+        <translation>Zwischen den beiden Temperaturen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
-        <translation>No isotherm</translation>
+        <translation>Keine Isotherme</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_OTHER_COLOR</source>
-        <translation>Lower band color</translation>
+        <translation>Farbe des unteren Bandes</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_SLIDER</source>
-        <translation>Isotherm temperatures</translation>
+        <translation>Isothermen-Temperaturen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation>Altitude</translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_KEY_COLORS</source>
-        <translation>Key colors</translation>
+        <translation>Farbpunkte</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation>Fulgurite</translation>
+        <translation>Fulgurit</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MAPPING_SLIDER</source>
-        <translation>Temperature span</translation>
+        <translation>Temperaturspanne</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation>Medical</translation>
+        <translation>Medizin</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation>Medical1</translation>
+        <translation>Medizin 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation>Medical2</translation>
+        <translation>Medizin 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation>Medical0</translation>
+        <translation>Medizin 0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation>Name and average</translation>
+        <translation>Name und Mittelwert</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation>Name and maximum</translation>
+        <translation>Name und Maximum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation>Name and minimum</translation>
+        <translation>Name und Minimum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>There are no analysis objects!</translation>
+        <translation>Es sind keine Analyseobjekte vorhanden!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation>Object data</translation>
+        <translation>Objektdaten</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Invalid picture！</translation>
+        <translation>Ungültiges Bild!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation>Image registration description:</translation>
+        <translation>Beschreibung der Bildregistrierung:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation>Location note</translation>
+        <translation>Ortsnotiz</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation>High Contrast Rainbow</translation>
+        <translation>Regenbogen Hochkontrast</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation>RainBow1</translation>
+        <translation>Regenbogen 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation>RainBow3</translation>
+        <translation>Regenbogen 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation>RainBow2</translation>
+        <translation>Regenbogen 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation>RainBow</translation>
+        <translation>Regenbogen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation>Area temperature matrix</translation>
+        <translation>Temperaturmatrix (Bereich)</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation>RedHot</translation>
+        <translation>Rot-heiß</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation>Reset</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation>ReverseIceFire</translation>
+        <translation>Eis und Feuer invertiert</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVE_FAIL</source>
-        <translation>The picture could not be saved. The file is unchanged.</translation>
+        <translation>Das Bild konnte nicht gespeichert werden. Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation>The picture has been changed. Save it?</translation>
+        <translation>Das Bild wurde geändert. Speichern?</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation>Hide</translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation>Select palette</translation>
+        <translation>Palette auswählen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation>Average</translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
@@ -1065,19 +1065,19 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation>Steps</translation>
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation>Isotherm</translation>
+        <translation>Isotherme</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation>Text note</translation>
+        <translation>Textnotiz</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation>3D mode</translation>
+        <translation>3D-Ansicht</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
@@ -1085,23 +1085,23 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation>Tint1</translation>
+        <translation>Tönung 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation>Tint3</translation>
+        <translation>Tönung 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation>Tint2</translation>
+        <translation>Tönung 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation>Tint</translation>
+        <translation>Tönung</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation>WhiteHot</translation>
+        <translation>Weiß-heiß</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
@@ -1109,173 +1109,173 @@
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>The file was not found！</translation>
+        <translation>Die Datei wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>The file to save was not found!</translation>
+        <translation>Die zu speichernde Datei wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation>Next</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>This picture has no visible image to fuse!</translation>
+        <translation>Dieses Bild enthält kein Realbild für die Fusion!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
-        <translation>Picture fusion wizard</translation>
+        <translation>Assistent für die Bildfusion</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation>1. Please click the first position button, and then mark the same position in the visible and infrared images respectively;
-2. Please complete all the registration points according to the above steps, and then click next to fuse;
-3. If you need to modify the coordinates of the position points, you can click the previous step, repeat step 1 again, and finally click the next step and press the Save button to save the image.</translation>
+        <translation>1. Klicken Sie auf die Schaltfläche des ersten Punkts und markieren Sie anschließend dieselbe Stelle im Realbild und im Infrarotbild;
+2. Setzen Sie auf diese Weise alle Registrierungspunkte und klicken Sie dann zum Fusionieren auf „Weiter“;
+3. Um die Koordinaten der Punkte zu ändern, klicken Sie auf „Zurück“ und wiederholen Schritt 1; klicken Sie abschließend auf „Weiter“ und dann auf „Bild speichern“.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation>Point 1</translation>
+        <translation>Punkt 1</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation>Point 3</translation>
+        <translation>Punkt 3</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Please select the correct location point!</translation>
+        <translation>Bitte wählen Sie die richtige Position des Punkts!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation>Point 2</translation>
+        <translation>Punkt 2</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Pictures cannot be covered!</translation>
+        <translation>Bilder können nicht überschrieben werden!</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>This analysis object has no chart!</translation>
+        <translation>Für dieses Analyseobjekt gibt es kein Diagramm!</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation>Lens</translation>
+        <translation>Objektiv</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation>Mark</translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation>Picture information</translation>
+        <translation>Bildinformationen</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation>Serial number</translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation>Device type</translation>
+        <translation>Gerätetyp</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation>Mode</translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation>File size</translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation>Infrared resolution</translation>
+        <translation>Infrarot-Auflösung</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation>Measuring area</translation>
+        <translation>Messfläche</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation>Measuring range</translation>
+        <translation>Messbereich</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation>Modified</translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation>Shooting time</translation>
+        <translation>Aufnahmezeit</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Visible resolution</translation>
+        <translation>Realbild-Auflösung</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Atmospheric transmissivity</translation>
+        <translation>Atmosphärische Transmission</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>Emissionsgrad</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation>Infrared parameters</translation>
+        <translation>Infrarotparameter</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Entfernung</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation>Optics transmissivity</translation>
+        <translation>Transmission der Optik</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>Reflektierte Temperatur</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation>Relative humidity</translation>
+        <translation>Relative Luftfeuchte</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation>Average temperature</translation>
+        <translation>Mittlere Temperatur</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation>Measurement</translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation>Center temperature</translation>
+        <translation>Temperatur Bildmitte</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation>Maximum temperature</translation>
+        <translation>Maximale Temperatur</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation>Minimum temperature</translation>
+        <translation>Minimale Temperatur</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation>Map palette to object</translation>
+        <translation>Palette an Objekt anpassen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_CANVAS</source>
-        <translation>Picture and analysis objects</translation>
+        <translation>Bild und Analyseobjekte</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation>Delete all</translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation>Temperature difference line</translation>
+        <translation>Temperaturdifferenz-Linie</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation>Point</translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
@@ -1291,47 +1291,47 @@
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation>Rectangle</translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation>Line</translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation>Flip diagonal</translation>
+        <translation>Diagonal spiegeln</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation>Flip horizontal</translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation>Flip vertical</translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation>Favorite</translation>
+        <translation>Favorit</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation>Select</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_REDO</source>
-        <translation>Redo</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation>Original size</translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation>Stroke</translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation>Three-phase</translation>
+        <translation>Drei Phasen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
@@ -1347,23 +1347,23 @@
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation>Turn left</translation>
+        <translation>Nach links drehen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation>Turn right</translation>
+        <translation>Nach rechts drehen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_UNDO</source>
-        <translation>Undo</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation>Adhesive tape</translation>
+        <translation>Klebeband</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation>Aluminum</translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
@@ -1371,121 +1371,121 @@
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation>Black aluminum</translation>
+        <translation>Aluminium, schwarz</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation>Black paper</translation>
+        <translation>Papier, schwarz</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation>Brick</translation>
+        <translation>Ziegel</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation>Cast iron</translation>
+        <translation>Gusseisen</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation>Concrete</translation>
+        <translation>Beton</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation>Copper</translation>
+        <translation>Kupfer</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation>Copper oxide</translation>
+        <translation>Kupferoxid</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation>Gypsum</translation>
+        <translation>Gips</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation>Paint</translation>
+        <translation>Lack</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation>Plastic</translation>
+        <translation>Kunststoff</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation>Poly carbonate</translation>
+        <translation>Polycarbonat</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation>Rubber</translation>
+        <translation>Gummi</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation>Rust</translation>
+        <translation>Rost</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation>Skin</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation>Soil</translation>
+        <translation>Erdreich</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation>Stainless steel</translation>
+        <translation>Edelstahl</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation>Water</translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation>Wood</translation>
+        <translation>Holz</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>The 3D view could not be made!</translation>
+        <translation>Die 3D-Ansicht konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation>Reset view</translation>
+        <translation>Ansicht zurücksetzen</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation>Tips:
-1. Hold the right mouse button and move the mouse to turn the view;
-2. Turn the mouse wheel to zoom in and out.</translation>
+        <translation>Hinweise:
+1. Halten Sie die rechte Maustaste gedrückt und bewegen Sie die Maus, um die Ansicht zu drehen;
+2. Drehen Sie das Mausrad, um die Ansicht zu vergrößern oder zu verkleinern.</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation>Data analysis:</translation>
+        <translation>Datenanalyse:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_TEMPERATURES</source>
-        <translation>Edit the temperatures</translation>
+        <translation>Temperaturen bearbeiten</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_SUGGESTION</source>
-        <translation>Edit the suggestion</translation>
+        <translation>Empfehlung bearbeiten</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation>Extent of damage:</translation>
+        <translation>Schweregrad:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation>Malfunction</translation>
+        <translation>Störung</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation>Emergency flaw</translation>
+        <translation>Dringender Mangel</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation>General flaw</translation>
+        <translation>Allgemeiner Mangel</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation>Serious flaw</translation>
+        <translation>Schwerer Mangel</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
@@ -1493,659 +1493,659 @@
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation>N/A</translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation>Reference suggestion:</translation>
+        <translation>Empfehlung:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation>It is recommended to perform volt-ampere characteristics or partial discharge test</translation>
+        <translation>Es wird empfohlen, eine Strom-Spannungs-Kennlinienmessung oder eine Teilentladungsprüfung durchzuführen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation>It is recommended to check dielectric loss and oil chromatography</translation>
+        <translation>Es wird empfohlen, den Verlustfaktor zu messen und eine Ölgasanalyse durchzuführen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation>It is recommended to implement characterization or partial discharge test</translation>
+        <translation>Es wird empfohlen, eine Kennlinienmessung oder eine Teilentladungsprüfung durchzuführen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation>It is recommended to check the medium loss, oil chromatography and no-load etc</translation>
+        <translation>Es wird empfohlen, Verlustfaktor, Ölgasanalyse, Leerlaufverhalten usw. zu prüfen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation>It is recommended to check dielectric loss</translation>
+        <translation>Es wird empfohlen, den Verlustfaktor zu prüfen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation>It is recommended to retest the composite insulator</translation>
+        <translation>Es wird empfohlen, den Verbundisolator erneut zu prüfen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation>It is recommended to review and immediately implement defect removal for equipment</translation>
+        <translation>Es wird empfohlen, den Befund zu überprüfen und den Mangel am Betriebsmittel sofort zu beseitigen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation>It is recommended to review the contact resistance and immediately implement defect removal for equipment</translation>
+        <translation>Es wird empfohlen, den Übergangswiderstand zu überprüfen und den Mangel am Betriebsmittel sofort zu beseitigen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation>It is recommended to review the fuse and immediately implement defect removal for equipment</translation>
+        <translation>Es wird empfohlen, die Sicherung zu überprüfen und den Mangel am Betriebsmittel sofort zu beseitigen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation>It is recommended to review the dielectric loss and immediately implement defect removal for equipment</translation>
+        <translation>Es wird empfohlen, den Verlustfaktor zu überprüfen und den Mangel am Betriebsmittel sofort zu beseitigen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation>It is recommended to review the oil chromatogram and light gas operation, and immediately arrange defect removal for equipment</translation>
+        <translation>Es wird empfohlen, die Ölgasanalyse und das Ansprechen des Buchholzrelais (Gaswarnung) zu überprüfen und die Beseitigung des Mangels sofort zu veranlassen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation>It is recommended to record and arrange periodic maintenance</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren und eine planmäßige Wartung vorzusehen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange periodic maintenance</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren, den Übergangswiderstand zu überprüfen und eine planmäßige Wartung vorzusehen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation>It is recommended to record and review the fuse and arrange periodic maintenance</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren, die Sicherung zu überprüfen und eine planmäßige Wartung vorzusehen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange periodic maintenance</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren, den Verlustfaktor zu überprüfen und eine planmäßige Wartung vorzusehen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation>It is recommended to record and review the oil chromatography and light gas operation</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren und die Ölgasanalyse sowie das Ansprechen des Buchholzrelais (Gaswarnung) zu überprüfen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation>It is recommended to accurately retest porcelain insulators</translation>
+        <translation>Es wird empfohlen, die Porzellanisolatoren genau nachzumessen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation>It is recommended to record, review and arrange maintenance plan</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren, zu überprüfen und einen Wartungsplan aufzustellen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange a maintenance plan</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren, den Übergangswiderstand zu überprüfen und einen Wartungsplan aufzustellen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation>It is recommended to record and review the fuse and arrange the maintenance plan</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren, die Sicherung zu überprüfen und einen Wartungsplan aufzustellen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange a maintenance plan</translation>
+        <translation>Es wird empfohlen, den Befund zu dokumentieren, den Verlustfaktor zu überprüfen und einen Wartungsplan aufzustellen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation>It is recommended to review the oil chromatography and light gas operation, and arrange maintenance</translation>
+        <translation>Es wird empfohlen, die Ölgasanalyse und das Ansprechen des Buchholzrelais (Gaswarnung) zu überprüfen und eine Wartung einzuplanen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation>Failure category:</translation>
+        <translation>Fehlerart:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation>Poor contact</translation>
+        <translation>Schlechter Kontakt</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation>Damaged, loosened, water ingress</translation>
+        <translation>Beschädigung, Lockerung, Wassereintritt</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation>Moisture, degradation, abnormal</translation>
+        <translation>Feuchtigkeit, Alterung, Anomalie</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation>Core short circuit</translation>
+        <translation>Kernschluss</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation>Dielectric loss is too large</translation>
+        <translation>Verlustfaktor zu hoch</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation>Insufficient fuse capacity</translation>
+        <translation>Sicherung unterdimensioniert</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation>Abnormal consumption of core</translation>
+        <translation>Erhöhte Kernverluste</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation>Magnetic flux leakage phenomenon</translation>
+        <translation>Magnetischer Streufluss</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation>Core partial short circuit</translation>
+        <translation>Teilweiser Kernschluss</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation>Insulator dirty leakage</translation>
+        <translation>Kriechstrom durch Verschmutzung des Isolators</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation>Insulator heating</translation>
+        <translation>Erwärmung des Isolators</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation>Equipment name:</translation>
+        <translation>Betriebsmittel:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation>Junction of metal parts</translation>
+        <translation>Verbindung von Metallteilen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation>DC converter valve</translation>
+        <translation>Stromrichterventil (HGÜ)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation>Reactor</translation>
+        <translation>Drosselspule</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation>Transformer</translation>
+        <translation>Transformator</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation>Box</translation>
+        <translation>Kessel</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation>Dry-type transformer, grounding transformer, series reactor, shunt reactor (Class F insulation)</translation>
+        <translation>Trockentransformator, Erdungstransformator, Reihendrossel, Paralleldrossel (Isolierstoffklasse F)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation>Core</translation>
+        <translation>Kern</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation>Winding</translation>
+        <translation>Wicklung</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation>Voltage transformer (including capacitive voltage transformer)</translation>
+        <translation>Spannungswandler (einschließlich kapazitiver Spannungswandler)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation>10KV pouring type</translation>
+        <translation>10 kV, Gießharz</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation>Oil-immersed</translation>
+        <translation>Ölisoliert</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation>Coupling capacitor</translation>
+        <translation>Koppelkondensator</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation>Oil-immersed</translation>
+        <translation>Ölisoliert</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation>Phase shift capacitor</translation>
+        <translation>Phasenschieberkondensator</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation>High voltage casing</translation>
+        <translation>Hochspannungsdurchführung</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation>Zinc oxide arrester</translation>
+        <translation>Zinkoxid-Überspannungsableiter</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation>Insulator</translation>
+        <translation>Isolator</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation>Porcelain insulator</translation>
+        <translation>Porzellanisolator</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation>Synthetic insulator</translation>
+        <translation>Verbundisolator</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation>Cable terminal</translation>
+        <translation>Kabelendverschluss</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>Verbinder und Klemme</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation>Connector of transmission wire</translation>
+        <translation>Leiterseilverbinder</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation>strain clamp</translation>
+        <translation>Abspannklemme</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation>connecting pipes</translation>
+        <translation>Pressverbinder</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation>repair pipes</translation>
+        <translation>Reparaturhülse</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation>parallel groove clamps</translation>
+        <translation>Parallelrillenklemme</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation>jumper clamps</translation>
+        <translation>Stromschlaufenklemme</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation>T-type clamps</translation>
+        <translation>T-Klemme</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation>equipment clamps</translation>
+        <translation>Geräteklemme</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation>Isolation switch</translation>
+        <translation>Trennschalter</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation>Rotor</translation>
+        <translation>Drehkopf</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation>Blade</translation>
+        <translation>Schaltmesser</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation>Junction of electrical equipment and metal parts</translation>
+        <translation>Verbindung von Betriebsmitteln und Metallteilen</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>Verbinder und Klemme</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation>Metal cable</translation>
+        <translation>Metallleiter</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation>Breaker</translation>
+        <translation>Leistungsschalter</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation>Moving and static contact</translation>
+        <translation>Beweglicher und fester Kontakt</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation>Middle contact</translation>
+        <translation>Mittelkontakt</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation>Current transformer</translation>
+        <translation>Stromwandler</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation>Inner join</translation>
+        <translation>Innere Verbindung</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation>10KV pouring type</translation>
+        <translation>10 kV, Gießharz</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation>Oil-immersed</translation>
+        <translation>Ölisoliert</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation>Casing</translation>
+        <translation>Durchführung</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation>Chapiter</translation>
+        <translation>Durchführungskopf</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation>Capacitor</translation>
+        <translation>Kondensator</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation>Fuse</translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation>Auto focus</translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation>Auto screenshot</translation>
+        <translation>Auto-Screenshot</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation>Automatic</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation>Connected</translation>
+        <translation>Verbindungsdauer</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>Disconnect</translation>
+        <translation>Die Verbindung wurde getrennt!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation>Connect device</translation>
+        <translation>Gerät verbinden</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>The connection failed!</translation>
+        <translation>Die Verbindung ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation>Device name</translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation>Connection type</translation>
+        <translation>Verbindungsart</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation>Contrast temperature</translation>
+        <translation>Temperaturvergleich</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation>Control device</translation>
+        <translation>Gerätesteuerung</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Create object</translation>
+        <translation>Bitte erstellen Sie zuerst ein Analyseobjekt!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation>Data function</translation>
+        <translation>Datenart</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation>Select objects</translation>
+        <translation>Objekte auswählen</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation>Device connected</translation>
+        <translation>Gerät verbunden</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation>Disconnect</translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation>Not connected</translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation>Export to</translation>
+        <translation>Exportieren nach</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation>Export type</translation>
+        <translation>Exportformat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation>Far focus</translation>
+        <translation>Fokus fern</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation>Focus control</translation>
+        <translation>Fokussteuerung</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation>Frame type</translation>
+        <translation>Zeitgesteuert</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation>High alarm</translation>
+        <translation>Oberer Alarm</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation>High and low alarm</translation>
+        <translation>Oberer und unterer Alarm</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation>High temperature</translation>
+        <translation>Obere Temperatur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation>Image count</translation>
+        <translation>Anzahl Bilder</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Invalid address!</translation>
+        <translation>Ungültige Adresse!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>The video file was not found!</translation>
+        <translation>Die Videodatei wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation>Low alarm</translation>
+        <translation>Unterer Alarm</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation>Low temperature</translation>
+        <translation>Untere Temperatur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation>Manual compensation</translation>
+        <translation>Manuelle Kompensation</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation>Manual scene</translation>
+        <translation>Szenenkorrektur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation>Manual shutter</translation>
+        <translation>Shutter-Korrektur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation>Near focus</translation>
+        <translation>Fokus nah</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation>No alarm</translation>
+        <translation>Kein Alarm</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation>Object curve</translation>
+        <translation>Objektkurve</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>No more objects can be added!</translation>
+        <translation>Es können keine weiteren Objekte hinzugefügt werden!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation>Object name</translation>
+        <translation>Objektname</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation>Object temperature</translation>
+        <translation>Objekttemperatur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation>Type</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Entfernung</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>Emissionsgrad</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation>Humidity</translation>
+        <translation>Luftfeuchte</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation>Bottom</translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation>Center</translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation>Left</translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation>Right</translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation>Top</translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation>Open record</translation>
+        <translation>Aufnahme öffnen</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>The video could not be opened!</translation>
+        <translation>Das Video konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation>Hue</translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation>Brightness</translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation>Saturation</translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation>Browse</translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation>Pause playing</translation>
+        <translation>Wiedergabe anhalten</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_POSITION</source>
-        <translation>Play position</translation>
+        <translation>Wiedergabeposition</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation>Play speed</translation>
+        <translation>Wiedergabetempo</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation>Record file</translation>
+        <translation>Aufnahmedatei</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation>Recording saved</translation>
+        <translation>Aufnahme gespeichert</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>Reflektierte Temperatur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation>Save image</translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>The screenshot failed!</translation>
+        <translation>Der Screenshot ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation>Screenshot path</translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation>Screenshot saved</translation>
+        <translation>Screenshot gespeichert</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation>Select all objects</translation>
+        <translation>Alle Objekte auswählen</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Select object</translation>
+        <translation>Bitte wählen Sie ein Objekt aus!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation>Show position</translation>
+        <translation>Anzeigeposition</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation>Interval</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation>Start capture</translation>
+        <translation>Erfassung starten</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation>Start playing</translation>
+        <translation>Wiedergabe starten</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation>Start recording</translation>
+        <translation>Aufnahme starten</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation>Start time</translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation>Stop capture</translation>
+        <translation>Erfassung beenden</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation>Stop recording</translation>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation>Stop time</translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation>Take picture</translation>
+        <translation>Bild aufnehmen</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation>Temperature alarm</translation>
+        <translation>Temperaturalarm</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation>Temperature curve</translation>
+        <translation>Temperaturkurve</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation>Interval</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TRY_FALLBACK_ADDRESS</source>
-        <translation>No camera answered at %1. Try %2, the address of the camera's own hotspot?</translation>
+        <translation>Unter %1 hat keine Kamera geantwortet. Stattdessen %2 versuchen, die Adresse des kameraeigenen Hotspots?</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Custom</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2157,167 +2157,167 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation>pictures</translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation>Video information</translation>
+        <translation>Videoinformationen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation>Add page footer</translation>
+        <translation>Fußzeile hinzufügen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation>Add page header</translation>
+        <translation>Kopfzeile hinzufügen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation>Add page number</translation>
+        <translation>Seitenzahl hinzufügen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centre</translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>Left</translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>Right</translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation>Analysis objects:</translation>
+        <translation>Analyseobjekte:</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation>Cell span</translation>
+        <translation>Zellbereich</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation>Chart parameters</translation>
+        <translation>Diagrammparameter</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation>Compared objects</translation>
+        <translation>Verglichene Objekte</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation>Displayed contents</translation>
+        <translation>Angezeigte Inhalte</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation>Display date and time</translation>
+        <translation>Datum und Uhrzeit anzeigen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation>Horizontal margin</translation>
+        <translation>Horizontaler Rand</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation>Image parameters</translation>
+        <translation>Bildparameter</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation>Image type</translation>
+        <translation>Bildtyp</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation>Infrared</translation>
+        <translation>Infrarot</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation>Picture</translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Visible light</translation>
+        <translation>Realbild</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Insert logo</translation>
+        <translation>Logo einfügen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Default logo</translation>
+        <translation>Standardlogo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Placeholder logo</translation>
+        <translation>Platzhalterlogo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation>Logo position</translation>
+        <translation>Logoposition</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation>Page margin</translation>
+        <translation>Seitenrand</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation>Page parameters</translation>
+        <translation>Seitenparameter</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Picture</translation>
+        <translation>Zugehöriges Bild</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation>Select logo path</translation>
+        <translation>Logo auswählen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation>Settings</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation>Table cell attributes</translation>
+        <translation>Zelleigenschaften</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation>Cols</translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation>Table parameters</translation>
+        <translation>Tabellenparameter</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation>Rows</translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation>Table type</translation>
+        <translation>Tabellentyp</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation>Plain table</translation>
+        <translation>Einfache Tabelle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation>Object table</translation>
+        <translation>Objekttabelle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation>Parameter table</translation>
+        <translation>Parametertabelle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation>Temperature type</translation>
+        <translation>Temperaturwert</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation>Text parameters</translation>
+        <translation>Textparameter</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation>Vertical margin</translation>
+        <translation>Vertikaler Rand</translation>
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
@@ -2341,67 +2341,67 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>The report could not be created!</translation>
+        <translation>Der Bericht konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>A report needs at least one page!</translation>
+        <translation>Ein Bericht benötigt mindestens eine Seite!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Delete this page?</translation>
+        <translation>Diese Seite löschen?</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>The report already has a cover page. Replace it?</translation>
+        <translation>Der Bericht hat bereits ein Deckblatt. Ersetzen?</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation>Add template</translation>
+        <translation>Vorlage hinzufügen</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation>Import file</translation>
+        <translation>Datei importieren</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation>Insert arrow</translation>
+        <translation>Pfeil einfügen</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation>Insert image</translation>
+        <translation>Bild einfügen</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation>Insert table</translation>
+        <translation>Tabelle einfügen</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation>Insert text</translation>
+        <translation>Text einfügen</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation>New report</translation>
+        <translation>Neuer Bericht</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation>Print report</translation>
+        <translation>Bericht drucken</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation>Save report as</translation>
+        <translation>Bericht speichern unter</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation>Save report</translation>
+        <translation>Bericht speichern</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>The report could not be opened!</translation>
+        <translation>Der Bericht konnte nicht geöffnet werden!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2417,15 +2417,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>None of the chosen pictures can be used!</translation>
+        <translation>Keines der gewählten Bilder kann verwendet werden!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>The page has no free place for a picture!</translation>
+        <translation>Auf der Seite ist kein freier Platz für ein Bild!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>The picture file was not found!</translation>
+        <translation>Die Bilddatei wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2433,43 +2433,43 @@
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation>Local image</translation>
+        <translation>Lokales Bild</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation>Page footer</translation>
+        <translation>Fußzeile</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation>Add footer text</translation>
+        <translation>Fußzeilentext hinzufügen</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation>Page header</translation>
+        <translation>Kopfzeile</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation>Add header text</translation>
+        <translation>Kopfzeilentext hinzufügen</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation>New default page</translation>
+        <translation>Neue Standardseite</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation>New page from the last template</translation>
+        <translation>Neue Seite aus letzter Vorlage</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation>New page from a template</translation>
+        <translation>Neue Seite aus Vorlage</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation>AI analysis result</translation>
+        <translation>Ergebnis der KI-Analyse</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation>Enter text</translation>
+        <translation>Text eingeben</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
@@ -2481,247 +2481,247 @@
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation>Recently saved reports</translation>
+        <translation>Zuletzt gespeicherte Berichte</translation>
     </message>
     <message>
         <source>REPORT_SAVE_CACHE_WARNING</source>
-        <translation>The report was saved, but it could not be added to the recent reports.</translation>
+        <translation>Der Bericht wurde gespeichert, konnte aber nicht in die Liste der zuletzt gespeicherten Berichte aufgenommen werden.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>%1 has been changed. Save it?</translation>
+        <translation>%1 wurde geändert. Speichern?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>The report has been saved.</translation>
+        <translation>Der Bericht wurde gespeichert.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>The report could not be saved!</translation>
+        <translation>Der Bericht konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation>Table</translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation>Notes</translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>Analyseobjekte</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation>Parameters</translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation>Add content page</translation>
+        <translation>Inhaltsseite hinzufügen</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation>Add cover page</translation>
+        <translation>Deckblatt hinzufügen</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>Inhaltsseite</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>Deckblatt</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation>Default</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation>Export template</translation>
+        <translation>Vorlage exportieren</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>The template could not be exported!</translation>
+        <translation>Die Vorlage konnte nicht exportiert werden!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation>Import template</translation>
+        <translation>Vorlage importieren</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>The template could not be stored in the template folder!</translation>
+        <translation>Die Vorlage konnte nicht im Vorlagenordner gespeichert werden!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Please choose a template made by this program!</translation>
+        <translation>Bitte wählen Sie eine mit diesem Programm erstellte Vorlage!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation>Manage templates</translation>
+        <translation>Vorlagen verwalten</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_RENAME</source>
-        <translation>Rename template</translation>
+        <translation>Vorlage umbenennen</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation>Select template</translation>
+        <translation>Vorlage auswählen</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation>Set as default</translation>
+        <translation>Als Standard festlegen</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>A page with infrared pictures cannot be a cover page!</translation>
+        <translation>Eine Seite mit Infrarotbildern kann kein Deckblatt sein!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>A page without infrared pictures cannot be a content page!</translation>
+        <translation>Eine Seite ohne Infrarotbilder kann keine Inhaltsseite sein!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>The built-in templates cannot be deleted!</translation>
+        <translation>Die integrierten Vorlagen können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation>Content pictures</translation>
+        <translation>Bilder für Inhaltsseiten</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>Inhaltsseite</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>Deckblatt</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation>The reports have been exported.</translation>
+        <translation>Die Berichte wurden exportiert.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation>One report per picture</translation>
+        <translation>Ein Bericht pro Bild</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_OVERWRITE_TIPS</source>
-        <translation>Some of these report files exist already. Replace them?</translation>
+        <translation>Einige dieser Berichtsdateien sind bereits vorhanden. Ersetzen?</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Please select a content page template!</translation>
+        <translation>Bitte wählen Sie eine Vorlage für die Inhaltsseite!</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Please add content pictures!</translation>
+        <translation>Bitte fügen Sie Bilder für die Inhaltsseiten hinzu!</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Default label position</translation>
+        <translation>Standardposition der Beschriftung</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Line profile read-out</translation>
+        <translation>Cursor im Linienprofil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation>Show object position</translation>
+        <translation>Objektposition anzeigen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation>Choose file</translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation>Marker color</translation>
+        <translation>Markerfarbe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation>Marker information</translation>
+        <translation>Markeranzeige</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation>Deleting also removes local files</translation>
+        <translation>Beim Löschen auch lokale Dateien entfernen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation>Distance unit setting</translation>
+        <translation>Entfernungseinheit</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation>Export file</translation>
+        <translation>Datei exportieren</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation>Export preferences</translation>
+        <translation>Einstellungen exportieren</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation>Font color</translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation>Font size</translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation>Global marker</translation>
+        <translation>Marker im Gesamtbild</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation>Undo steps</translation>
+        <translation>Rückgängig-Schritte</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation>Import preferences</translation>
+        <translation>Einstellungen importieren</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation>Language setting</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation>Restore all</translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Picture marker</translation>
+        <translation>Marker in Objekten</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation>Precision</translation>
+        <translation>Anzeigegenauigkeit</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation>Restore factory settings</translation>
+        <translation>Werkseinstellungen wiederherstellen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation>General</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>System language</translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation>System parameters</translation>
+        <translation>Systemparameter</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation>System unit</translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation>Temperature unit setting</translation>
+        <translation>Temperatureinheit</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
@@ -2729,7 +2729,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation>Inch</translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
@@ -2737,115 +2737,115 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation>Select several objects</translation>
+        <translation>Mehrere Objekte auswählen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation>Delete</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation>Disable hotkeys</translation>
+        <translation>Tastenkürzel deaktivieren</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation>General</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation>Menu</translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation>Function module</translation>
+        <translation>Funktionsbereich</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation>Picture tools</translation>
+        <translation>Bildwerkzeuge</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation>Report tools</translation>
+        <translation>Berichtswerkzeuge</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation>Video tools</translation>
+        <translation>Videowerkzeuge</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation>Function name</translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation>Hotkey</translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation>Double-click a hotkey cell, then press the key or hold the key combination.</translation>
+        <translation>Doppelklicken Sie auf eine Zelle der Spalte „Tastenkürzel“ und drücken Sie dann die gewünschte Taste oder Tastenkombination.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation>The exclamation mark marks a hotkey already in use; clicking elsewhere restores the previous key.</translation>
+        <translation>Ein Ausrufezeichen kennzeichnet ein bereits belegtes Tastenkürzel; ein Klick an eine andere Stelle stellt das vorherige Kürzel wieder her.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation>Select</translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation>Line</translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation>Mark</translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation>Point</translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation>Original size</translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Restore defaults</translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation>Insert analysis object</translation>
+        <translation>Analyseobjekt einfügen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation>Insert line chart</translation>
+        <translation>Liniendiagramm einfügen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation>Insert histogram</translation>
+        <translation>Histogramm einfügen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation>Hotkeys</translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation>Next frame</translation>
+        <translation>Nächstes Einzelbild</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation>Previous frame</translation>
+        <translation>Vorheriges Einzelbild</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation>Skip frames</translation>
+        <translation>Einzelbilder überspringen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation>Play or pause</translation>
+        <translation>Wiedergabe/Pause</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation>Stop</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
@@ -2905,87 +2905,87 @@
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation>Mouse read-out</translation>
+        <translation>Temperatur am Mauszeiger</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation>Save palette</translation>
+        <translation>Palette speichern</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation>Load AI analysis automatically</translation>
+        <translation>KI-Analyse automatisch laden</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation>Default logo</translation>
+        <translation>Standardlogo</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation>Report defaults</translation>
+        <translation>Berichtsvorgaben</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Entfernung</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation>Emissivity</translation>
+        <translation>Emissionsgrad</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation>Open the report after export</translation>
+        <translation>Bericht nach dem Export öffnen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation>Object parameters</translation>
+        <translation>Objektparameter</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation>Picture date</translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation>Device model</translation>
+        <translation>Gerätemodell</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation>Picture file name</translation>
+        <translation>Bilddateiname</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation>Picture GPS</translation>
+        <translation>GPS-Position</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation>Picture parameters</translation>
+        <translation>Bildparameter</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation>Picture time</translation>
+        <translation>Aufnahmeuhrzeit</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation>Report date</translation>
+        <translation>Berichtsdatum</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation>Report time</translation>
+        <translation>Berichtszeit</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation>Save format</translation>
+        <translation>Speicherformat</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation>Report</translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation>Object labels show</translation>
+        <translation>Objektbeschriftung</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation>Maximum and minimum</translation>
+        <translation>Maximum und Minimum</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
@@ -3001,35 +3001,35 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>
-        <translation>The preferences could not be exported. No file was changed.</translation>
+        <translation>Die Einstellungen konnten nicht exportiert werden. Es wurde keine Datei geändert.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE</source>
-        <translation>A preference file with this name and the .db suffix already exists. Replace it?</translation>
+        <translation>Eine Einstellungsdatei mit diesem Namen und der Endung .db ist bereits vorhanden. Ersetzen?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
-        <translation>This file holds no usable preferences. Nothing was changed.</translation>
+        <translation>Diese Datei enthält keine verwendbaren Einstellungen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Some values of this file were out of range or repeated a key and were not applied.</translation>
+        <translation>Einige Werte dieser Datei lagen außerhalb des zulässigen Bereichs oder wiederholten einen Schlüssel und wurden nicht übernommen.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation>Restore all settings to factory defaults?</translation>
+        <translation>Alle Einstellungen auf die Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation>Factory settings restored</translation>
+        <translation>Werkseinstellungen wiederhergestellt</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Some settings could not be saved and keep their previous values.</translation>
+        <translation>Einige Einstellungen konnten nicht gespeichert werden und behalten ihre vorherigen Werte.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation>The information has been modified, do you want to save it?</translation>
+        <translation>Die Angaben wurden geändert. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
@@ -3045,15 +3045,15 @@
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation>Download</translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_FAIL</source>
-        <translation>The manual could not be saved. The chosen file is unchanged.</translation>
+        <translation>Das Handbuch konnte nicht gespeichert werden. Die gewählte Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation>Iteration description</translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
@@ -3061,15 +3061,15 @@
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation>Native system:</translation>
+        <translation>Betriebssystem:</translation>
     </message>
     <message>
         <source>HELP_PAGE_MANUAL_MISSING</source>
-        <translation>The user manual is not available.</translation>
+        <translation>Das Benutzerhandbuch ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation>Monitor:</translation>
+        <translation>Bildschirm:</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
@@ -3081,19 +3081,19 @@
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation>Open link</translation>
+        <translation>Link öffnen</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Software address:</translation>
+        <translation>Software-Adresse:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation>Software language:</translation>
+        <translation>Softwaresprache:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation>Software version:</translation>
+        <translation>Softwareversion:</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation>System language:</translation>
+        <translation>Systemsprache:</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
@@ -3125,15 +3125,15 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation>Download upgrade</translation>
+        <translation>Update herunterladen</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation>Download upgrade:</translation>
+        <translation>Update herunterladen:</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation>Instructions for use</translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>

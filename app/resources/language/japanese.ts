@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation>Auto</translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation>Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation>Clear</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLOSE</source>
-        <translation>Close</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
@@ -37,59 +37,59 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation>Hide</translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation>Previous</translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation>Manual</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation>Open</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation>Exit current page</translation>
+        <translation>現在のページを閉じる</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation>Restore</translation>
+        <translation>復元</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation>Refresh</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation>Save</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation>Save as</translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation>Select</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation>Display</translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation>Tips：</translation>
+        <translation>ヒント：</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation>Don't save</translation>
+        <translation>保存しない</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Auto crop</translation>
+        <translation>自動トリミング</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -97,59 +97,59 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation>Download</translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation>Build time</translation>
+        <translation>作成日時</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation>Tip</translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation>Warning</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation>Mouse follow</translation>
+        <translation>マウス追従</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation>Point</translation>
+        <translation>ポイント</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation>Rectangle</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation>Rectangle + Point + Mouse Follow</translation>
+        <translation>矩形 + ポイント + マウス追従</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation>Reverse select</translation>
+        <translation>選択を反転</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation>Select all</translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation>S/N</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation>Temp</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation>Time</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Saved successfully!</translation>
+        <translation>保存しました。</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -185,387 +185,387 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Open program database failed！</translation>
+        <translation>プログラムのデータベースを開けませんでした。</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>無効なファイルがドロップされました。赤外線画像または動画ファイルを選択してください。</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation>Currently only supports dragging a single file...</translation>
+        <translation>一度にドラッグできるファイルは 1 つだけです。</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation>Switch account</translation>
+        <translation>アカウントの切り替え</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation>Help</translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation>Login</translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation>Logout</translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation>Setting</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation>File</translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation>Optimization</translation>
+        <translation>最適化</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation>Picture</translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation>Report</translation>
+        <translation>レポート</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
-        <translation>Video</translation>
+        <translation>動画</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation>Picture attributes</translation>
+        <translation>画像のプロパティ</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation>Video attributes</translation>
+        <translation>動画のプロパティ</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation>Batch analysis</translation>
+        <translation>一括解析</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation>Cloud file</translation>
+        <translation>クラウドファイル</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation>Delete folder</translation>
+        <translation>フォルダーを削除</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation>These could not be deleted:</translation>
+        <translation>次の項目を削除できませんでした：</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local file. Are you sure to delete it?</translation>
+        <translation>ローカルのファイルが削除されます。削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation>Download completed, a total of %1 files, successfully downloaded %2 files!</translation>
+        <translation>ダウンロードが完了しました。全 %1 件のうち %2 件のファイルをダウンロードしました。</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_PROGRESS</source>
-        <translation>Downloading file %1 of %2...</translation>
+        <translation>ファイルをダウンロードしています（%1 / %2）…</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation>Modify file name</translation>
+        <translation>ファイル名の変更</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation>Quickly import folders for image analysis</translation>
+        <translation>フォルダーをインポートして、すぐに画像解析を始められます</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation>Import folder</translation>
+        <translation>フォルダーのインポート</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation>Folder management</translation>
+        <translation>フォルダー管理</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation>%1 items (select %2)</translation>
+        <translation>%1 項目（%2 項目を選択中）</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation>Name</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation>Add folder</translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation>Add subfolder</translation>
+        <translation>新しいサブフォルダー</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation>Open folder</translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Quick report wizard</translation>
+        <translation>クイックレポートウィザード</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation>Rename folder</translation>
+        <translation>フォルダー名の変更</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SEARCH</source>
-        <translation>Search</translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation>Select</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Please select a file before operation!</translation>
+        <translation>先にファイルを選択してください。</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation>Display as a list</translation>
+        <translation>リスト表示</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation>Show thumbnail</translation>
+        <translation>サムネイル表示</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>AI analysis</translation>
+        <translation>AI 解析</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>By favorite status</translation>
+        <translation>お気に入り順</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>By revision time</translation>
+        <translation>更新日時順</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>By shooting model</translation>
+        <translation>機種順</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>By file name</translation>
+        <translation>ファイル名順</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>By shooting time</translation>
+        <translation>撮影日時順</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>By file size</translation>
+        <translation>ファイルサイズ順</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Air import</translation>
+        <translation>ワイヤレスインポート</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation>File rename:</translation>
+        <translation>ファイル名の変更：</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation>Tips: You can select multiple pictures to rename, and change to XXX(1), XXX(2), XXX(3) according to the click order by default</translation>
+        <translation>ヒント：複数の画像を選択してまとめて名前を変更できます。既定ではクリックした順に XXX(1)、XXX(2)、XXX(3) となります</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local folder. Are you sure to delete it?</translation>
+        <translation>ローカルのフォルダーが削除されます。削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_RENAME_FAIL</source>
-        <translation>The folder could not be renamed.</translation>
+        <translation>フォルダー名を変更できませんでした。</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Please select a folder to operate!</translation>
+        <translation>操作するフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation>Thumbnail</translation>
+        <translation>サムネイル</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Username or password is incorrect!</translation>
+        <translation>ユーザー名またはパスワードが正しくありません。</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation>Auto login</translation>
+        <translation>自動ログイン</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation>Please enter your phone number or email</translation>
+        <translation>電話番号またはメールアドレスを入力してください</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation>Please enter your password</translation>
+        <translation>パスワードを入力してください</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation>Please login</translation>
+        <translation>ログインしてください</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation>Remember password</translation>
+        <translation>パスワードを保存</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>The server cannot be connected!</translation>
+        <translation>サーバーに接続できません。</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation>Do you want to log out of the current account?</translation>
+        <translation>現在のアカウントからログアウトしますか？</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation>Cloud file</translation>
+        <translation>クラウドファイル</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation>Select the device that was last operated</translation>
+        <translation>前回操作したデバイスを選択</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation>Time selection:</translation>
+        <translation>期間の選択：</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation>Equipment type</translation>
+        <translation>デバイスの種類</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation>Login time</translation>
+        <translation>ログイン日時</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation>Mac address</translation>
+        <translation>MAC アドレス</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation>Add task</translation>
+        <translation>タスクを追加</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation>Analysis of objects (at least 2)</translation>
+        <translation>解析オブジェクト（2 つ以上）</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation>Auto stroke</translation>
+        <translation>自動輪郭</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation>Modify task</translation>
+        <translation>タスクを変更</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation>New task</translation>
+        <translation>新規タスク</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation>Please enter the task location...</translation>
+        <translation>タスクの場所を入力してください…</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation>Please enter the task name...</translation>
+        <translation>タスク名を入力してください…</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation>Please select an album</translation>
+        <translation>アルバムを選択してください</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Please select a task before uploading!</translation>
+        <translation>アップロードの前にタスクを選択してください。</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation>Save and continue</translation>
+        <translation>保存して続行</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation>Album selected</translation>
+        <translation>選択したアルバム</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation>Select date</translation>
+        <translation>日付を選択</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation>Task synchronization upload</translation>
+        <translation>タスクの同期アップロード</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation>Task album list</translation>
+        <translation>タスクのアルバム一覧</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation>Task location</translation>
+        <translation>タスクの場所</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation>Task name</translation>
+        <translation>タスク名</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Duplicate task name, please modify the task name!</translation>
+        <translation>タスク名が重複しています。タスク名を変更してください。</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
-        <translation>The task could not be saved.</translation>
+        <translation>タスクを保存できませんでした。</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation>Task time</translation>
+        <translation>タスク日時</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Upload failed, please try again!</translation>
+        <translation>アップロードに失敗しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Upload successful!</translation>
+        <translation>アップロードしました。</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Task synchronization</translation>
+        <translation>タスクの同期</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation>Task to be synchronized</translation>
+        <translation>同期待ちのタスク</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation>Custom mode</translation>
+        <translation>カスタムモード</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>At most 100 files can be imported at a time!</translation>
+        <translation>一度にインポートできるファイルは 100 個までです。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>This folder already holds 600 pictures, no more can be added!</translation>
+        <translation>このフォルダーには既に 600 枚の画像があるため、これ以上追加できません。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation>Generate image trend</translation>
+        <translation>トレンドを作成</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation>Generate panorama</translation>
+        <translation>パノラマを作成</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation>Image stitching</translation>
+        <translation>画像の結合</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation>Neighbouring pictures should overlap by at least 30 % for the best panorama.</translation>
+        <translation>きれいなパノラマにするには、隣り合う画像を 30 % 以上重ねてください。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>
@@ -573,271 +573,271 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation>Mode</translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation>Precise mode</translation>
+        <translation>高精度モード</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation>Rebuild picture</translation>
+        <translation>画像を再構成</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation>Recently opened folders</translation>
+        <translation>最近開いたフォルダー</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SEARCH</source>
-        <translation>Search</translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SHOW_BROWSER</source>
-        <translation>Show the picture browser</translation>
+        <translation>画像ブラウザーを表示</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SPLICE_PROGRESS</source>
-        <translation>%1 / %2 pictures read, stitching...</translation>
+        <translation>%1 / %2 枚の画像を読み込みました。結合しています…</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation>Super-resolution</translation>
+        <translation>超解像</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>No picture could be loaded!</translation>
+        <translation>画像を読み込めませんでした。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>The picture could not be opened!</translation>
+        <translation>画像を開けませんでした。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>There is no result to save!</translation>
+        <translation>保存する結果がありません。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>The pictures are not of the same kind!</translation>
+        <translation>画像の種類が一致していません。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>The pictures are not of the same size!</translation>
+        <translation>画像のサイズが一致していません。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>The temperature data of a picture could not be read!</translation>
+        <translation>画像の温度データを読み取れませんでした。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>The raw data of a picture could not be read!</translation>
+        <translation>画像の生データを読み取れませんでした。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Stitched or fused pictures cannot be stitched again!</translation>
+        <translation>結合済みまたはフュージョン済みの画像は、再度結合できません。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Stitching failed!</translation>
+        <translation>結合に失敗しました。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
-        <translation>Fewer than two of the pictures could be opened.</translation>
+        <translation>開くことができた画像が 2 枚未満です。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OVERLAP</source>
-        <translation>A picture shares too little of the scene with the others to be placed. Neighbouring pictures should overlap by at least a tenth of their area, best by a third.</translation>
+        <translation>ほかの画像との重なりが少なすぎて配置できない画像があります。隣り合う画像は面積の 10 分の 1 以上、できれば 3 分の 1 程度重ねてください。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE</source>
-        <translation>The panorama would be larger than 8192 x 8192 pixels.</translation>
+        <translation>パノラマが 8192 x 8192 ピクセルを超えてしまいます。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>There is no stitching result to save!</translation>
+        <translation>保存する結合結果がありません。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Please select at least one curve to export!</translation>
+        <translation>エクスポートする曲線を 1 本以上選択してください。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
-        <translation>A file with this name and the added suffix already exists. Replace it?</translation>
+        <translation>この名前（付加される拡張子を含む）のファイルは既に存在します。置き換えますか？</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>There is no picture in this cell!</translation>
+        <translation>このセルには画像がありません。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Please add at least two pictures!</translation>
+        <translation>画像を 2 枚以上追加してください。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation>Some pictures share a shooting time, so the trend follows the cell order.</translation>
+        <translation>撮影日時が同じ画像があるため、トレンドはセルの順に並びます。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_NO_DATA</source>
-        <translation>No temperatures could be charted for these pictures:</translation>
+        <translation>次の画像は温度をグラフにできませんでした：</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation>Trend analysis</translation>
+        <translation>トレンド解析</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation>Sort by shooting time</translation>
+        <translation>撮影日時で並べ替え</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ADD_KEY_COLOR</source>
-        <translation>Add key color</translation>
+        <translation>キーカラーを追加</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation>Amber</translation>
+        <translation>アンバー</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation>Batch analysis</translation>
+        <translation>一括解析</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>解析オブジェクト</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation>Arctic</translation>
+        <translation>アークティック</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation>Voice note</translation>
+        <translation>音声メモ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation>BlackHot</translation>
+        <translation>ブラックホット</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation>BlueHot</translation>
+        <translation>ブルーホット</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation>BodyDRT</translation>
+        <translation>ボディDRT</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation>Removed from favorites</translation>
+        <translation>お気に入りから削除しました</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation>Added to favorites</translation>
+        <translation>お気に入りに追加しました</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation>Color</translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_BLUE</source>
-        <translation>Blue</translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CODE</source>
-        <translation>Color code</translation>
+        <translation>カラーコード</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CYAN</source>
-        <translation>Cyan</translation>
+        <translation>シアン</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_GREEN</source>
-        <translation>Green</translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_MAGENTA</source>
-        <translation>Magenta</translation>
+        <translation>マゼンタ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_ORANGE</source>
-        <translation>Orange</translation>
+        <translation>オレンジ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_RED</source>
-        <translation>Red</translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SPRING_GREEN</source>
-        <translation>Spring green</translation>
+        <translation>スプリンググリーン</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SQUARE</source>
-        <translation>Saturation and brightness</translation>
+        <translation>彩度と明度</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_VIOLET</source>
-        <translation>Violet</translation>
+        <translation>紫</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_YELLOW</source>
-        <translation>Yellow</translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation>New custom palette</translation>
+        <translation>新しいカスタムパレット</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ADD</source>
-        <translation>Add custom palette</translation>
+        <translation>カスタムパレットを追加</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation>Customize5</translation>
+        <translation>カスタム5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation>Customize4</translation>
+        <translation>カスタム4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation>Customize1</translation>
+        <translation>カスタム1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation>Customize3</translation>
+        <translation>カスタム3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation>Custom palette</translation>
+        <translation>カスタムパレット</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation>Customize2</translation>
+        <translation>カスタム2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation>Line chart</translation>
+        <translation>折れ線グラフ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation>Histogram</translation>
+        <translation>ヒストグラム</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation>Custom</translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DELETE_KEY_COLOR</source>
-        <translation>Delete key color</translation>
+        <translation>キーカラーを削除</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>The temperature profile could not be made!</translation>
+        <translation>温度プロファイルを作成できませんでした。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Export data</translation>
+        <translation>データのエクスポート</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
-        <translation>These files could not be written:</translation>
+        <translation>次のファイルを書き込めませんでした：</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
@@ -845,1479 +845,1479 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Export report</translation>
+        <translation>レポートのエクスポート</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation>Full temperature matrix</translation>
+        <translation>画像全体の温度マトリクス</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation>GreenHot</translation>
+        <translation>グリーンホット</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation>HighLight</translation>
+        <translation>ハイライト</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>The histogram could not be made!</translation>
+        <translation>ヒストグラムを作成できませんでした。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation>HotIron</translation>
+        <translation>ホットアイアン</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation>IceFire</translation>
+        <translation>アイスファイア</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation>Image fusion</translation>
+        <translation>画像フュージョン</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Import picture</translation>
+        <translation>画像のインポート</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation>Save picture</translation>
+        <translation>画像を保存</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation>Save picture as</translation>
+        <translation>名前を付けて画像を保存</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>In list</translation>
+        <translation>この画像は既にリストにあります。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation>IronRed</translation>
+        <translation>アイアンレッド</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_BOTH_ENDS</source>
-        <translation>Above and below the two temperatures</translation>
+        <translation>上限より高温と下限より低温</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_COLOR</source>
-        <translation>Band color</translation>
+        <translation>バンドの色</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_HIGH</source>
-        <translation>Above the high temperature</translation>
+        <translation>上限温度より高温</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_LOW</source>
-        <translation>Below the low temperature</translation>
+        <translation>下限温度より低温</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_MIDDLE</source>
-        <translation>Between the two temperatures</translation>
+        <translation>2 つの温度の間</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
-        <translation>No isotherm</translation>
+        <translation>等温線なし</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_OTHER_COLOR</source>
-        <translation>Lower band color</translation>
+        <translation>下側バンドの色</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_SLIDER</source>
-        <translation>Isotherm temperatures</translation>
+        <translation>等温線の温度</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation>Altitude</translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_KEY_COLORS</source>
-        <translation>Key colors</translation>
+        <translation>キーカラー</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation>Fulgurite</translation>
+        <translation>ラバ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MAPPING_SLIDER</source>
-        <translation>Temperature span</translation>
+        <translation>温度スパン</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation>Medical</translation>
+        <translation>メディカル</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation>Medical1</translation>
+        <translation>メディカル1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation>Medical2</translation>
+        <translation>メディカル2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation>Medical0</translation>
+        <translation>メディカル0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation>Name and average</translation>
+        <translation>名前と平均</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation>Name and maximum</translation>
+        <translation>名前と最高</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation>Name and minimum</translation>
+        <translation>名前と最低</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>There are no analysis objects!</translation>
+        <translation>解析オブジェクトがありません。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation>Object data</translation>
+        <translation>オブジェクトデータ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Invalid picture！</translation>
+        <translation>無効な画像です。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation>Image registration description:</translation>
+        <translation>画像の位置合わせの説明：</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation>Location note</translation>
+        <translation>位置メモ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation>High Contrast Rainbow</translation>
+        <translation>ハイコントラストレインボー</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation>RainBow1</translation>
+        <translation>レインボー1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation>RainBow3</translation>
+        <translation>レインボー3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation>RainBow2</translation>
+        <translation>レインボー2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation>RainBow</translation>
+        <translation>レインボー</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation>Area temperature matrix</translation>
+        <translation>領域の温度マトリクス</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation>RedHot</translation>
+        <translation>レッドホット</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation>Reset</translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation>ReverseIceFire</translation>
+        <translation>リバースアイスファイア</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVE_FAIL</source>
-        <translation>The picture could not be saved. The file is unchanged.</translation>
+        <translation>画像を保存できませんでした。ファイルは変更されていません。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation>The picture has been changed. Save it?</translation>
+        <translation>画像が変更されています。保存しますか？</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation>Hide</translation>
+        <translation>非表示</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation>Select palette</translation>
+        <translation>パレットを選択</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation>Sepia</translation>
+        <translation>セピア</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation>Average</translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
-        <translation>Maximum</translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_LOW</source>
-        <translation>Minimum</translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation>Name</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation>Steps</translation>
+        <translation>ステップ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation>Isotherm</translation>
+        <translation>等温線</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation>Text note</translation>
+        <translation>テキストメモ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation>3D mode</translation>
+        <translation>3D モード</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
-        <translation>Position</translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation>Tint1</translation>
+        <translation>ティント1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation>Tint3</translation>
+        <translation>ティント3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation>Tint2</translation>
+        <translation>ティント2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation>Tint</translation>
+        <translation>ティント</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation>WhiteHot</translation>
+        <translation>ホワイトホット</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation>Winter</translation>
+        <translation>ウィンター</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>The file was not found！</translation>
+        <translation>ファイルが見つかりません。</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>The file to save was not found!</translation>
+        <translation>保存するファイルが見つかりません。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation>Next</translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>This picture has no visible image to fuse!</translation>
+        <translation>この画像には、フュージョンできる可視画像がありません。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
-        <translation>Picture fusion wizard</translation>
+        <translation>画像フュージョンウィザード</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation>1. Please click the first position button, and then mark the same position in the visible and infrared images respectively;
-2. Please complete all the registration points according to the above steps, and then click next to fuse;
-3. If you need to modify the coordinates of the position points, you can click the previous step, repeat step 1 again, and finally click the next step and press the Save button to save the image.</translation>
+        <translation>1. 最初のポイントのボタンをクリックし、可視画像と赤外線画像のそれぞれで同じ位置をマークしてください。
+2. 上記の手順ですべての位置合わせポイントを設定したら、［次へ］をクリックしてフュージョンしてください。
+3. ポイントの座標を修正する場合は、［前へ］をクリックして手順 1 を繰り返し、最後に［次へ］をクリックしてから［保存］ボタンで画像を保存してください。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation>Point 1</translation>
+        <translation>ポイント 1</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation>Point 3</translation>
+        <translation>ポイント 3</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Please select the correct location point!</translation>
+        <translation>正しい位置のポイントを選択してください。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation>Point 2</translation>
+        <translation>ポイント 2</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Pictures cannot be covered!</translation>
+        <translation>既存の画像は上書きできません。</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>This analysis object has no chart!</translation>
+        <translation>この解析オブジェクトにはグラフがありません。</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation>Lens</translation>
+        <translation>レンズ</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation>Mark</translation>
+        <translation>マーク</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation>Picture information</translation>
+        <translation>画像情報</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation>Serial number</translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation>Device type</translation>
+        <translation>機種</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation>Mode</translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation>File size</translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation>Infrared resolution</translation>
+        <translation>赤外線解像度</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation>Measuring area</translation>
+        <translation>測定エリア</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation>Measuring range</translation>
+        <translation>測定範囲</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation>Modified</translation>
+        <translation>更新日時</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation>Shooting time</translation>
+        <translation>撮影日時</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Visible resolution</translation>
+        <translation>可視解像度</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Atmospheric transmissivity</translation>
+        <translation>大気透過率</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>放射率</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation>Infrared parameters</translation>
+        <translation>赤外線パラメーター</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation>Optics transmissivity</translation>
+        <translation>光学系透過率</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>反射温度</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation>Relative humidity</translation>
+        <translation>相対湿度</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation>Average temperature</translation>
+        <translation>平均温度</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation>Measurement</translation>
+        <translation>測定</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation>Center temperature</translation>
+        <translation>中心温度</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation>Maximum temperature</translation>
+        <translation>最高温度</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation>Minimum temperature</translation>
+        <translation>最低温度</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation>Map palette to object</translation>
+        <translation>パレットをオブジェクトに合わせる</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_CANVAS</source>
-        <translation>Picture and analysis objects</translation>
+        <translation>画像と解析オブジェクト</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation>Delete all</translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>選択項目を削除</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation>Temperature difference line</translation>
+        <translation>温度差ライン</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
-        <translation>Ellipse</translation>
+        <translation>楕円</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation>Point</translation>
+        <translation>ポイント</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation>Polygon</translation>
+        <translation>多角形</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation>Rectangle</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation>Line</translation>
+        <translation>ライン</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation>Flip diagonal</translation>
+        <translation>対角反転</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation>Flip horizontal</translation>
+        <translation>左右反転</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation>Flip vertical</translation>
+        <translation>上下反転</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation>Favorite</translation>
+        <translation>お気に入り</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation>Select</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_REDO</source>
-        <translation>Redo</translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation>Original size</translation>
+        <translation>元のサイズ</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation>Stroke</translation>
+        <translation>輪郭</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation>Three-phase</translation>
+        <translation>三相</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
-        <translation>Phase A</translation>
+        <translation>A 相</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_B</source>
-        <translation>Phase B</translation>
+        <translation>B 相</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_C</source>
-        <translation>Phase C</translation>
+        <translation>C 相</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation>Turn left</translation>
+        <translation>左に回転</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation>Turn right</translation>
+        <translation>右に回転</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_UNDO</source>
-        <translation>Undo</translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation>Adhesive tape</translation>
+        <translation>粘着テープ</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation>Aluminum</translation>
+        <translation>アルミニウム</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation>Asphalt</translation>
+        <translation>アスファルト</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation>Black aluminum</translation>
+        <translation>黒色アルミニウム</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation>Black paper</translation>
+        <translation>黒い紙</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation>Brick</translation>
+        <translation>れんが</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation>Cast iron</translation>
+        <translation>鋳鉄</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation>Concrete</translation>
+        <translation>コンクリート</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation>Copper</translation>
+        <translation>銅</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation>Copper oxide</translation>
+        <translation>酸化銅</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation>Gypsum</translation>
+        <translation>石こう</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation>Paint</translation>
+        <translation>塗料</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation>Plastic</translation>
+        <translation>プラスチック</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation>Poly carbonate</translation>
+        <translation>ポリカーボネート</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation>Rubber</translation>
+        <translation>ゴム</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation>Rust</translation>
+        <translation>さび</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation>Skin</translation>
+        <translation>皮膚</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation>Soil</translation>
+        <translation>土</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation>Stainless steel</translation>
+        <translation>ステンレス鋼</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation>Water</translation>
+        <translation>水</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation>Wood</translation>
+        <translation>木材</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>The 3D view could not be made!</translation>
+        <translation>3D ビューを作成できませんでした。</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation>Reset view</translation>
+        <translation>視点をリセット</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation>Tips:
-1. Hold the right mouse button and move the mouse to turn the view;
-2. Turn the mouse wheel to zoom in and out.</translation>
+        <translation>ヒント：
+1. マウスの右ボタンを押したままマウスを動かすと、ビューを回転できます。
+2. マウスホイールを回すと、拡大・縮小できます。</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation>Data analysis:</translation>
+        <translation>データ解析：</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_TEMPERATURES</source>
-        <translation>Edit the temperatures</translation>
+        <translation>温度を編集</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_SUGGESTION</source>
-        <translation>Edit the suggestion</translation>
+        <translation>推奨対策を編集</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation>Extent of damage:</translation>
+        <translation>欠陥レベル：</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation>Malfunction</translation>
+        <translation>故障</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation>Emergency flaw</translation>
+        <translation>緊急欠陥</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation>General flaw</translation>
+        <translation>軽度欠陥</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation>Serious flaw</translation>
+        <translation>重度欠陥</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
-        <translation>Normal</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation>N/A</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation>Reference suggestion:</translation>
+        <translation>推奨対策：</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation>It is recommended to perform volt-ampere characteristics or partial discharge test</translation>
+        <translation>電圧電流特性試験または部分放電試験の実施を推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation>It is recommended to check dielectric loss and oil chromatography</translation>
+        <translation>誘電正接と油中ガス分析の確認を推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation>It is recommended to implement characterization or partial discharge test</translation>
+        <translation>特性試験または部分放電試験の実施を推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation>It is recommended to check the medium loss, oil chromatography and no-load etc</translation>
+        <translation>誘電正接、油中ガス分析、無負荷試験などの確認を推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation>It is recommended to check dielectric loss</translation>
+        <translation>誘電正接の確認を推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation>It is recommended to retest the composite insulator</translation>
+        <translation>複合がいしの再測定を推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation>It is recommended to review and immediately implement defect removal for equipment</translation>
+        <translation>再測定のうえ、直ちに設備の欠陥を除去することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation>It is recommended to review the contact resistance and immediately implement defect removal for equipment</translation>
+        <translation>接触抵抗を再測定し、直ちに設備の欠陥を除去することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation>It is recommended to review the fuse and immediately implement defect removal for equipment</translation>
+        <translation>ヒューズを点検し、直ちに設備の欠陥を除去することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation>It is recommended to review the dielectric loss and immediately implement defect removal for equipment</translation>
+        <translation>誘電正接を再測定し、直ちに設備の欠陥を除去することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation>It is recommended to review the oil chromatogram and light gas operation, and immediately arrange defect removal for equipment</translation>
+        <translation>油中ガス分析とブッフホルツ継電器（軽故障）の動作を再確認し、直ちに設備の欠陥を除去することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation>It is recommended to record and arrange periodic maintenance</translation>
+        <translation>記録のうえ、定期保守を計画することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange periodic maintenance</translation>
+        <translation>記録のうえ接触抵抗を再測定し、定期保守を計画することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation>It is recommended to record and review the fuse and arrange periodic maintenance</translation>
+        <translation>記録のうえヒューズを点検し、定期保守を計画することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange periodic maintenance</translation>
+        <translation>記録のうえ誘電正接を再測定し、定期保守を計画することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation>It is recommended to record and review the oil chromatography and light gas operation</translation>
+        <translation>記録のうえ、油中ガス分析とブッフホルツ継電器（軽故障）の動作を再確認することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation>It is recommended to accurately retest porcelain insulators</translation>
+        <translation>磁器がいしの精密な再測定を推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation>It is recommended to record, review and arrange maintenance plan</translation>
+        <translation>記録・再測定のうえ、保守計画を立てることを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange a maintenance plan</translation>
+        <translation>記録のうえ接触抵抗を再測定し、保守計画を立てることを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation>It is recommended to record and review the fuse and arrange the maintenance plan</translation>
+        <translation>記録のうえヒューズを点検し、保守計画を立てることを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange a maintenance plan</translation>
+        <translation>記録のうえ誘電正接を再測定し、保守計画を立てることを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation>It is recommended to review the oil chromatography and light gas operation, and arrange maintenance</translation>
+        <translation>油中ガス分析とブッフホルツ継電器（軽故障）の動作を再確認し、保守を計画することを推奨します</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation>Failure category:</translation>
+        <translation>欠陥の種類：</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation>Poor contact</translation>
+        <translation>接触不良</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation>Damaged, loosened, water ingress</translation>
+        <translation>破損・緩み・浸水</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation>Moisture, degradation, abnormal</translation>
+        <translation>吸湿・劣化・異常</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation>Core short circuit</translation>
+        <translation>鉄心短絡</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation>Dielectric loss is too large</translation>
+        <translation>誘電正接の増大</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation>Insufficient fuse capacity</translation>
+        <translation>ヒューズ容量不足</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation>Abnormal consumption of core</translation>
+        <translation>鉄心損失の異常</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation>Magnetic flux leakage phenomenon</translation>
+        <translation>漏れ磁束</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation>Core partial short circuit</translation>
+        <translation>鉄心の部分短絡</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation>Insulator dirty leakage</translation>
+        <translation>がいしの汚損による漏れ電流</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation>Insulator heating</translation>
+        <translation>がいしの発熱</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation>Equipment name:</translation>
+        <translation>設備名：</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation>Junction of metal parts</translation>
+        <translation>金属部品同士の接続部</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation>DC converter valve</translation>
+        <translation>直流変換装置のバルブ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation>Reactor</translation>
+        <translation>リアクトル</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation>Transformer</translation>
+        <translation>変圧器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation>Box</translation>
+        <translation>タンク</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation>Dry-type transformer, grounding transformer, series reactor, shunt reactor (Class F insulation)</translation>
+        <translation>乾式変圧器、接地変圧器、直列リアクトル、分路リアクトル（F 種絶縁）</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation>Core</translation>
+        <translation>鉄心</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation>Winding</translation>
+        <translation>巻線</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation>Voltage transformer (including capacitive voltage transformer)</translation>
+        <translation>計器用変圧器（コンデンサ形計器用変圧器を含む）</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation>10KV pouring type</translation>
+        <translation>10kV モールド形</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation>Oil-immersed</translation>
+        <translation>油入形</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation>Coupling capacitor</translation>
+        <translation>結合コンデンサ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation>Oil-immersed</translation>
+        <translation>油入形</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation>Phase shift capacitor</translation>
+        <translation>進相コンデンサ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation>High voltage casing</translation>
+        <translation>高圧ブッシング</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation>Zinc oxide arrester</translation>
+        <translation>酸化亜鉛形避雷器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation>Insulator</translation>
+        <translation>がいし</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation>Porcelain insulator</translation>
+        <translation>磁器がいし</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation>Synthetic insulator</translation>
+        <translation>複合がいし</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation>Cable terminal</translation>
+        <translation>ケーブル終端部</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>接続端子とクランプ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation>Connector of transmission wire</translation>
+        <translation>送電線の接続金具</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation>strain clamp</translation>
+        <translation>引留クランプ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation>connecting pipes</translation>
+        <translation>接続管</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation>repair pipes</translation>
+        <translation>補修管</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation>parallel groove clamps</translation>
+        <translation>並行溝クランプ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation>jumper clamps</translation>
+        <translation>ジャンパクランプ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation>T-type clamps</translation>
+        <translation>T 形クランプ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation>equipment clamps</translation>
+        <translation>機器端子クランプ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation>Isolation switch</translation>
+        <translation>断路器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation>Rotor</translation>
+        <translation>回転部</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation>Blade</translation>
+        <translation>ブレード</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation>Junction of electrical equipment and metal parts</translation>
+        <translation>電気機器と金属部品の接続部</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>接続端子とクランプ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation>Metal cable</translation>
+        <translation>金属導線</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation>Breaker</translation>
+        <translation>遮断器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation>Moving and static contact</translation>
+        <translation>可動・固定接触子</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation>Middle contact</translation>
+        <translation>中間接触子</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation>Current transformer</translation>
+        <translation>変流器</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation>Inner join</translation>
+        <translation>内部接続</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation>10KV pouring type</translation>
+        <translation>10kV モールド形</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation>Oil-immersed</translation>
+        <translation>油入形</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation>Casing</translation>
+        <translation>ブッシング</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation>Chapiter</translation>
+        <translation>頭部端子</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation>Capacitor</translation>
+        <translation>コンデンサ</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation>Fuse</translation>
+        <translation>ヒューズ</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation>Auto focus</translation>
+        <translation>オートフォーカス</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation>Auto screenshot</translation>
+        <translation>自動スクリーンショット</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation>Automatic</translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation>Connected</translation>
+        <translation>接続時間</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>Disconnect</translation>
+        <translation>接続が切断されました。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation>Connect device</translation>
+        <translation>デバイスを接続</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>The connection failed!</translation>
+        <translation>接続に失敗しました。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation>Device name</translation>
+        <translation>デバイス名</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation>Connection type</translation>
+        <translation>接続方式</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation>Contrast temperature</translation>
+        <translation>比較温度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation>Control device</translation>
+        <translation>デバイス制御</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Create object</translation>
+        <translation>先に解析オブジェクトを作成してください。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation>Data function</translation>
+        <translation>データ機能</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation>Select objects</translation>
+        <translation>オブジェクトの選択</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation>Device connected</translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation>Disconnect</translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation>Not connected</translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation>Export to</translation>
+        <translation>エクスポート先</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation>Export type</translation>
+        <translation>エクスポート形式</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation>Far focus</translation>
+        <translation>フォーカス（遠）</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation>Focus control</translation>
+        <translation>フォーカス制御</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation>Frame type</translation>
+        <translation>時間帯指定</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation>High alarm</translation>
+        <translation>高温アラーム</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation>High and low alarm</translation>
+        <translation>高温・低温アラーム</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation>High temperature</translation>
+        <translation>高温</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation>Image count</translation>
+        <translation>枚数</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Invalid address!</translation>
+        <translation>無効なアドレスです。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>The video file was not found!</translation>
+        <translation>動画ファイルが見つかりません。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation>Low alarm</translation>
+        <translation>低温アラーム</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation>Low temperature</translation>
+        <translation>低温</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation>Manual compensation</translation>
+        <translation>手動補正</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation>Manual scene</translation>
+        <translation>シーン補正</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation>Manual shutter</translation>
+        <translation>シャッター補正</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation>Near focus</translation>
+        <translation>フォーカス（近）</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation>No alarm</translation>
+        <translation>アラームなし</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation>Object curve</translation>
+        <translation>オブジェクトの曲線</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>No more objects can be added!</translation>
+        <translation>これ以上オブジェクトを追加できません。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation>Object name</translation>
+        <translation>オブジェクト名</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation>Object temperature</translation>
+        <translation>オブジェクトの温度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation>Type</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>放射率</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation>Humidity</translation>
+        <translation>湿度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation>Bottom</translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation>Center</translation>
+        <translation>中央</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation>Left</translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation>Right</translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation>Top</translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation>Open record</translation>
+        <translation>録画を開く</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>The video could not be opened!</translation>
+        <translation>動画を開けませんでした。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation>Hue</translation>
+        <translation>色相</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation>Brightness</translation>
+        <translation>明度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation>Saturation</translation>
+        <translation>彩度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation>Browse</translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation>Pause playing</translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_POSITION</source>
-        <translation>Play position</translation>
+        <translation>再生位置</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation>Play speed</translation>
+        <translation>再生速度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation>Record file</translation>
+        <translation>録画ファイル</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation>Recording saved</translation>
+        <translation>録画を保存しました</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>反射温度</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation>Save image</translation>
+        <translation>画像を保存</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>The screenshot failed!</translation>
+        <translation>スクリーンショットに失敗しました。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation>Screenshot path</translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation>Screenshot saved</translation>
+        <translation>スクリーンショットを保存しました</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation>Select all objects</translation>
+        <translation>すべてのオブジェクトを選択</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Select object</translation>
+        <translation>オブジェクトを選択</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation>Show position</translation>
+        <translation>表示位置</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation>Interval</translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation>Start capture</translation>
+        <translation>キャプチャー開始</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation>Start playing</translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation>Start recording</translation>
+        <translation>録画開始</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation>Start time</translation>
+        <translation>開始時刻</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation>Stop capture</translation>
+        <translation>キャプチャー停止</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation>Stop recording</translation>
+        <translation>録画停止</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation>Stop time</translation>
+        <translation>終了時刻</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation>Take picture</translation>
+        <translation>撮影</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation>Temperature alarm</translation>
+        <translation>温度アラーム</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation>Temperature curve</translation>
+        <translation>温度曲線</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation>Interval</translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TRY_FALLBACK_ADDRESS</source>
-        <translation>No camera answered at %1. Try %2, the address of the camera's own hotspot?</translation>
+        <translation>%1 で応答するカメラがありません。カメラ自身のホットスポットのアドレス %2 で接続しますか？</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Custom</translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation>Standard</translation>
+        <translation>標準</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
-        <translation>s</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation>pictures</translation>
+        <translation>枚</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation>Video information</translation>
+        <translation>動画情報</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation>Add page footer</translation>
+        <translation>フッターを追加</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation>Add page header</translation>
+        <translation>ヘッダーを追加</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation>Add page number</translation>
+        <translation>ページ番号を追加</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centre</translation>
+        <translation>中央揃え</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>Left</translation>
+        <translation>左揃え</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>Right</translation>
+        <translation>右揃え</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation>Analysis objects:</translation>
+        <translation>解析オブジェクト：</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation>Cell span</translation>
+        <translation>セルの結合</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation>Chart parameters</translation>
+        <translation>グラフのパラメーター</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation>Compared objects</translation>
+        <translation>比較するオブジェクト</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation>Displayed contents</translation>
+        <translation>表示内容</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation>Display date and time</translation>
+        <translation>日付と時刻を表示</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation>Horizontal margin</translation>
+        <translation>左右の余白</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation>Image parameters</translation>
+        <translation>画像のパラメーター</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation>Image type</translation>
+        <translation>画像の種類</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation>Infrared</translation>
+        <translation>赤外線</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation>Picture</translation>
+        <translation>通常の画像</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Visible light</translation>
+        <translation>可視光</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Insert logo</translation>
+        <translation>ロゴを挿入</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Default logo</translation>
+        <translation>既定のロゴ</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Placeholder logo</translation>
+        <translation>仮のロゴ</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation>Logo position</translation>
+        <translation>ロゴの位置</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation>Page margin</translation>
+        <translation>ページの余白</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation>Page parameters</translation>
+        <translation>ページのパラメーター</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Picture</translation>
+        <translation>関連画像</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation>Select logo path</translation>
+        <translation>ロゴファイルを選択</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation>Settings</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation>Table cell attributes</translation>
+        <translation>セルのプロパティ</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation>Cols</translation>
+        <translation>列数</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation>Table parameters</translation>
+        <translation>表のパラメーター</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation>Rows</translation>
+        <translation>行数</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation>Table type</translation>
+        <translation>表の種類</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>比較表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation>Plain table</translation>
+        <translation>通常の表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation>Object table</translation>
+        <translation>オブジェクト表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation>Parameter table</translation>
+        <translation>パラメーター表</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation>Temperature type</translation>
+        <translation>温度の種類</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation>Text parameters</translation>
+        <translation>テキストのパラメーター</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation>Vertical margin</translation>
+        <translation>上下の余白</translation>
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
@@ -2341,67 +2341,67 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>The report could not be created!</translation>
+        <translation>レポートを作成できませんでした。</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>A report needs at least one page!</translation>
+        <translation>レポートには 1 ページ以上が必要です。</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Delete this page?</translation>
+        <translation>このページを削除しますか？</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>The report already has a cover page. Replace it?</translation>
+        <translation>レポートには既に表紙があります。置き換えますか？</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation>Add template</translation>
+        <translation>テンプレートを追加</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>選択項目を削除</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation>Import file</translation>
+        <translation>ファイルのインポート</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation>Insert arrow</translation>
+        <translation>矢印を挿入</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation>Insert image</translation>
+        <translation>画像を挿入</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation>Insert table</translation>
+        <translation>表を挿入</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation>Insert text</translation>
+        <translation>テキストを挿入</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation>New report</translation>
+        <translation>新規レポート</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation>Print report</translation>
+        <translation>レポートを印刷</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation>Save report as</translation>
+        <translation>名前を付けてレポートを保存</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation>Save report</translation>
+        <translation>レポートを保存</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>The report could not be opened!</translation>
+        <translation>レポートを開けませんでした。</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2417,15 +2417,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>None of the chosen pictures can be used!</translation>
+        <translation>選択した画像はいずれも使用できません。</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>The page has no free place for a picture!</translation>
+        <translation>このページには画像を配置できる空きがありません。</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>The picture file was not found!</translation>
+        <translation>画像ファイルが見つかりません。</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2433,43 +2433,43 @@
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation>Local image</translation>
+        <translation>ローカル画像</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation>Page footer</translation>
+        <translation>フッター</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation>Add footer text</translation>
+        <translation>フッターのテキストを追加</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation>Page header</translation>
+        <translation>ヘッダー</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation>Add header text</translation>
+        <translation>ヘッダーのテキストを追加</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation>New default page</translation>
+        <translation>既定のページを新規作成</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation>New page from the last template</translation>
+        <translation>前回のテンプレートでページを新規作成</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation>New page from a template</translation>
+        <translation>テンプレートからページを新規作成</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation>AI analysis result</translation>
+        <translation>AI 解析結果</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation>Enter text</translation>
+        <translation>テキストを入力</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
@@ -2481,371 +2481,371 @@
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation>Recently saved reports</translation>
+        <translation>最近保存したレポート</translation>
     </message>
     <message>
         <source>REPORT_SAVE_CACHE_WARNING</source>
-        <translation>The report was saved, but it could not be added to the recent reports.</translation>
+        <translation>レポートは保存されましたが、最近使ったレポートの一覧に追加できませんでした。</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>%1 has been changed. Save it?</translation>
+        <translation>%1 は変更されています。保存しますか？</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>The report has been saved.</translation>
+        <translation>レポートを保存しました。</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>The report could not be saved!</translation>
+        <translation>レポートを保存できませんでした。</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>比較</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation>Table</translation>
+        <translation>表</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation>Notes</translation>
+        <translation>備考</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>解析オブジェクト</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation>Parameters</translation>
+        <translation>パラメーター</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation>Add content page</translation>
+        <translation>本文ページを追加</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation>Add cover page</translation>
+        <translation>表紙を追加</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>本文ページ</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>表紙</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation>Default</translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation>Delete</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation>Export template</translation>
+        <translation>テンプレートのエクスポート</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>The template could not be exported!</translation>
+        <translation>テンプレートをエクスポートできませんでした。</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation>Import template</translation>
+        <translation>テンプレートのインポート</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>The template could not be stored in the template folder!</translation>
+        <translation>テンプレートをテンプレートフォルダーに保存できませんでした。</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Please choose a template made by this program!</translation>
+        <translation>このプログラムで作成したテンプレートを選択してください。</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation>Manage templates</translation>
+        <translation>テンプレートの管理</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_RENAME</source>
-        <translation>Rename template</translation>
+        <translation>テンプレート名の変更</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation>Select template</translation>
+        <translation>テンプレートを選択</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation>Set as default</translation>
+        <translation>既定に設定</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>A page with infrared pictures cannot be a cover page!</translation>
+        <translation>赤外線画像を含むページは表紙にできません。</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>A page without infrared pictures cannot be a content page!</translation>
+        <translation>赤外線画像を含まないページは本文ページにできません。</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>The built-in templates cannot be deleted!</translation>
+        <translation>組み込みのテンプレートは削除できません。</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation>Content pictures</translation>
+        <translation>本文の画像</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>本文ページ</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>表紙</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation>The reports have been exported.</translation>
+        <translation>レポートをエクスポートしました。</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation>One report per picture</translation>
+        <translation>画像ごとにレポートを作成</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_OVERWRITE_TIPS</source>
-        <translation>Some of these report files exist already. Replace them?</translation>
+        <translation>一部のレポートファイルは既に存在します。置き換えますか？</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Please select a content page template!</translation>
+        <translation>本文ページのテンプレートを選択してください。</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Please add content pictures!</translation>
+        <translation>本文の画像を追加してください。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Default label position</translation>
+        <translation>既定のラベル位置</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Line profile read-out</translation>
+        <translation>ラインプロファイルの読み取り</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation>Show object position</translation>
+        <translation>オブジェクトの座標表示</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation>Choose file</translation>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation>Marker color</translation>
+        <translation>マーカーの色</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation>Marker information</translation>
+        <translation>マーカー情報</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation>Deleting also removes local files</translation>
+        <translation>削除時にローカルファイルも削除</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation>Distance unit setting</translation>
+        <translation>距離の単位</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation>Export file</translation>
+        <translation>ファイルをエクスポート</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation>Export preferences</translation>
+        <translation>設定のエクスポート</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation>Font color</translation>
+        <translation>フォントの色</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation>Font size</translation>
+        <translation>フォントサイズ</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation>Global marker</translation>
+        <translation>画像全体のマーカー</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation>Undo steps</translation>
+        <translation>元に戻せる回数</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation>Import preferences</translation>
+        <translation>設定のインポート</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation>Language setting</translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation>Restore all</translation>
+        <translation>すべて復元</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Picture marker</translation>
+        <translation>オブジェクト内のマーカー</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation>Precision</translation>
+        <translation>精度</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation>Restore factory settings</translation>
+        <translation>工場出荷時の設定に戻す</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation>General</translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>System language</translation>
+        <translation>システム言語</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation>System parameters</translation>
+        <translation>システムパラメーター</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation>System unit</translation>
+        <translation>単位</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation>Temperature unit setting</translation>
+        <translation>温度の単位</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
-        <translation>Yard</translation>
+        <translation>ヤード</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation>Inch</translation>
+        <translation>インチ</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation>Meter</translation>
+        <translation>メートル</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation>Select several objects</translation>
+        <translation>複数のオブジェクトを選択</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation>Delete</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation>Disable hotkeys</translation>
+        <translation>ショートカットキーを無効にする</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation>General</translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation>Menu</translation>
+        <translation>メニュー</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation>Function module</translation>
+        <translation>機能モジュール</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation>Picture tools</translation>
+        <translation>画像ツール</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation>Report tools</translation>
+        <translation>レポートツール</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation>Video tools</translation>
+        <translation>動画ツール</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation>Function name</translation>
+        <translation>機能名</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation>Hotkey</translation>
+        <translation>ショートカットキー</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation>Double-click a hotkey cell, then press the key or hold the key combination.</translation>
+        <translation>ショートカットキーのセルをダブルクリックしてから、キーを押すか、キーの組み合わせを押したままにしてください。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation>The exclamation mark marks a hotkey already in use; clicking elsewhere restores the previous key.</translation>
+        <translation>感嘆符は、既に使用されているショートカットキーを示します。ほかの場所をクリックすると、元のキーに戻ります。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation>Select</translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation>Line</translation>
+        <translation>ライン</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation>Mark</translation>
+        <translation>マーク</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation>Point</translation>
+        <translation>ポイント</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation>Original size</translation>
+        <translation>元のサイズ</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Restore defaults</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation>Insert analysis object</translation>
+        <translation>解析オブジェクトを挿入</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation>Insert line chart</translation>
+        <translation>折れ線グラフを挿入</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation>Insert histogram</translation>
+        <translation>ヒストグラムを挿入</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation>Hotkeys</translation>
+        <translation>ショートカットキー</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation>Next frame</translation>
+        <translation>次のフレーム</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation>Previous frame</translation>
+        <translation>前のフレーム</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation>Skip frames</translation>
+        <translation>フレームスキップ</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation>Play or pause</translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation>Stop</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
@@ -2905,131 +2905,131 @@
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation>Mouse read-out</translation>
+        <translation>マウス位置の温度表示</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation>Save palette</translation>
+        <translation>パレットを保存</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation>Load AI analysis automatically</translation>
+        <translation>AI 解析を自動で読み込む</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation>Default logo</translation>
+        <translation>既定のロゴ</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation>Report defaults</translation>
+        <translation>レポートの既定値</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation>Emissivity</translation>
+        <translation>放射率</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation>Open the report after export</translation>
+        <translation>エクスポート後にレポートを開く</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation>Object parameters</translation>
+        <translation>オブジェクトのパラメーター</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation>Picture date</translation>
+        <translation>画像の日付</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation>Device model</translation>
+        <translation>機種</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation>Picture file name</translation>
+        <translation>画像のファイル名</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation>Picture GPS</translation>
+        <translation>画像の GPS</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation>Picture parameters</translation>
+        <translation>画像のパラメーター</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation>Picture time</translation>
+        <translation>画像の時刻</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation>Report date</translation>
+        <translation>レポートの日付</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation>Report time</translation>
+        <translation>レポートの時刻</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation>Save format</translation>
+        <translation>保存形式</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation>Report</translation>
+        <translation>レポート</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation>Object labels show</translation>
+        <translation>オブジェクトのラベル表示</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation>Maximum and minimum</translation>
+        <translation>最高と最低</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation>Celsius (℃)</translation>
+        <translation>摂氏 (℃)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation>Fahrenheit (℉)</translation>
+        <translation>華氏 (℉)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation>Kelvin (K)</translation>
+        <translation>ケルビン (K)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>
-        <translation>The preferences could not be exported. No file was changed.</translation>
+        <translation>設定をエクスポートできませんでした。ファイルは変更されていません。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE</source>
-        <translation>A preference file with this name and the .db suffix already exists. Replace it?</translation>
+        <translation>この名前で拡張子が .db の設定ファイルは既に存在します。置き換えますか？</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
-        <translation>This file holds no usable preferences. Nothing was changed.</translation>
+        <translation>このファイルには使用できる設定が含まれていません。何も変更されていません。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Some values of this file were out of range or repeated a key and were not applied.</translation>
+        <translation>このファイルの一部の値は、範囲外かキーが重複していたため適用されませんでした。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation>Restore all settings to factory defaults?</translation>
+        <translation>すべての設定を工場出荷時の状態に戻しますか？</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation>Factory settings restored</translation>
+        <translation>工場出荷時の設定に戻しました</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Some settings could not be saved and keep their previous values.</translation>
+        <translation>一部の設定を保存できなかったため、以前の値のままになっています。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation>The information has been modified, do you want to save it?</translation>
+        <translation>情報が変更されています。保存しますか？</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
@@ -3045,15 +3045,15 @@
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation>Download</translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_FAIL</source>
-        <translation>The manual could not be saved. The chosen file is unchanged.</translation>
+        <translation>ユーザーマニュアルを保存できませんでした。選択したファイルは変更されていません。</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation>Iteration description</translation>
+        <translation>更新履歴</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
@@ -3061,15 +3061,15 @@
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation>Native system:</translation>
+        <translation>OS：</translation>
     </message>
     <message>
         <source>HELP_PAGE_MANUAL_MISSING</source>
-        <translation>The user manual is not available.</translation>
+        <translation>ユーザーマニュアルを利用できません。</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation>Monitor:</translation>
+        <translation>モニター：</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
@@ -3081,19 +3081,19 @@
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation>Open link</translation>
+        <translation>リンクを開く</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Software address:</translation>
+        <translation>インストール先：</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation>Software language:</translation>
+        <translation>ソフトウェアの言語：</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation>Software version:</translation>
+        <translation>ソフトウェアのバージョン：</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation>System language:</translation>
+        <translation>システム言語：</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
@@ -3125,19 +3125,19 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation>Download upgrade</translation>
+        <translation>アップグレードをダウンロード</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation>Download upgrade:</translation>
+        <translation>アップグレードのダウンロード：</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation>Instructions for use</translation>
+        <translation>ユーザーマニュアル</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation>Update</translation>
+        <translation>アップデート</translation>
     </message>
 </context>
 </TS>

@@ -17,79 +17,79 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation>Auto</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation>Cancel</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation>Clear</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLOSE</source>
-        <translation>Close</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation>Hide</translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation>Previous</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation>Manual</translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation>Open</translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation>Exit current page</translation>
+        <translation>Закрыть текущую страницу</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation>Restore</translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation>Refresh</translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation>Save</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation>Save as</translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation>Select</translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation>Display</translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation>Tips：</translation>
+        <translation>Подсказка:</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation>Don't save</translation>
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Auto crop</translation>
+        <translation>Автообрезка</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -97,59 +97,59 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation>Download</translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation>Build time</translation>
+        <translation>Время создания</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation>Tip</translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation>Warning</translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation>Mouse follow</translation>
+        <translation>Курсор мыши</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation>Point</translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation>Rectangle</translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation>Rectangle + Point + Mouse Follow</translation>
+        <translation>Прямоугольник + точка + курсор мыши</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation>Reverse select</translation>
+        <translation>Обратить выбор</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation>Select all</translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation>S/N</translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation>Temp</translation>
+        <translation>Темп.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation>Time</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Saved successfully!</translation>
+        <translation>Сохранено.</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -185,387 +185,387 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Open program database failed！</translation>
+        <translation>Не удалось открыть базу данных программы.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>Перетащен недопустимый файл. Выберите инфракрасное изображение или видеофайл.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation>Currently only supports dragging a single file...</translation>
+        <translation>Можно перетаскивать только один файл за раз.</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation>Switch account</translation>
+        <translation>Сменить учетную запись</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation>Help</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation>Login</translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation>Logout</translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation>Setting</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation>File</translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation>Optimization</translation>
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation>Picture</translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation>Report</translation>
+        <translation>Отчет</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
-        <translation>Video</translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation>Picture attributes</translation>
+        <translation>Свойства изображения</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation>Video attributes</translation>
+        <translation>Свойства видео</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation>Batch analysis</translation>
+        <translation>Пакетный анализ</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation>Cloud file</translation>
+        <translation>Файлы из облака</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation>Delete folder</translation>
+        <translation>Удалить папку</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation>These could not be deleted:</translation>
+        <translation>Не удалось удалить:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local file. Are you sure to delete it?</translation>
+        <translation>Файл будет удален с диска. Удалить?</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation>Download completed, a total of %1 files, successfully downloaded %2 files!</translation>
+        <translation>Скачивание завершено. Всего файлов: %1, успешно скачано: %2.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_PROGRESS</source>
-        <translation>Downloading file %1 of %2...</translation>
+        <translation>Скачивание файла %1 из %2...</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation>Modify file name</translation>
+        <translation>Переименовать файл</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation>Quickly import folders for image analysis</translation>
+        <translation>Импортируйте папки, чтобы быстро начать анализ изображений</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation>Import folder</translation>
+        <translation>Импорт папки</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation>Folder management</translation>
+        <translation>Управление папками</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation>%1 items (select %2)</translation>
+        <translation>Элементов: %1 (выбрано: %2)</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation>Name</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation>Add folder</translation>
+        <translation>Добавить папку</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation>Add subfolder</translation>
+        <translation>Добавить подпапку</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation>Open folder</translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Quick report wizard</translation>
+        <translation>Мастер быстрого отчета</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation>Rename folder</translation>
+        <translation>Переименовать папку</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SEARCH</source>
-        <translation>Search</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation>Select</translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Please select a file before operation!</translation>
+        <translation>Сначала выберите файл.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation>Display as a list</translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation>Show thumbnail</translation>
+        <translation>Эскизы</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>AI analysis</translation>
+        <translation>ИИ-анализ</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>By favorite status</translation>
+        <translation>По избранному</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>By revision time</translation>
+        <translation>По времени изменения</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>By shooting model</translation>
+        <translation>По модели камеры</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>By file name</translation>
+        <translation>По имени файла</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>By shooting time</translation>
+        <translation>По времени съемки</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>By file size</translation>
+        <translation>По размеру файла</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Air import</translation>
+        <translation>Беспроводной импорт</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation>File rename:</translation>
+        <translation>Новое имя файла:</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation>Tips: You can select multiple pictures to rename, and change to XXX(1), XXX(2), XXX(3) according to the click order by default</translation>
+        <translation>Подсказка: можно выбрать несколько изображений и переименовать их сразу; по умолчанию они получат имена XXX(1), XXX(2), XXX(3) в порядке выбора</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local folder. Are you sure to delete it?</translation>
+        <translation>Папка будет удалена с диска. Удалить?</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_RENAME_FAIL</source>
-        <translation>The folder could not be renamed.</translation>
+        <translation>Не удалось переименовать папку.</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Please select a folder to operate!</translation>
+        <translation>Выберите папку.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation>Thumbnail</translation>
+        <translation>Эскизы</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Username or password is incorrect!</translation>
+        <translation>Неверное имя пользователя или пароль.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation>Auto login</translation>
+        <translation>Входить автоматически</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation>Please enter your phone number or email</translation>
+        <translation>Номер телефона или эл. почта</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation>Please enter your password</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation>Please login</translation>
+        <translation>Вход в систему</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation>Remember password</translation>
+        <translation>Запомнить пароль</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>The server cannot be connected!</translation>
+        <translation>Не удается подключиться к серверу.</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation>Do you want to log out of the current account?</translation>
+        <translation>Выйти из текущей учетной записи?</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation>Cloud file</translation>
+        <translation>Файлы из облака</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation>Select the device that was last operated</translation>
+        <translation>Выбрать последнее использованное устройство</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation>Time selection:</translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation>Equipment type</translation>
+        <translation>Тип устройства</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation>Login time</translation>
+        <translation>Время входа</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation>Mac address</translation>
+        <translation>MAC-адрес</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation>Add task</translation>
+        <translation>Добавить задание</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation>Analysis of objects (at least 2)</translation>
+        <translation>Объекты анализа (не менее 2)</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation>Auto stroke</translation>
+        <translation>Автоконтур</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation>Modify task</translation>
+        <translation>Изменить задание</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation>New task</translation>
+        <translation>Новое задание</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation>Please enter the task location...</translation>
+        <translation>Введите место задания...</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation>Please enter the task name...</translation>
+        <translation>Введите название задания...</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation>Please select an album</translation>
+        <translation>Выберите альбом</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Please select a task before uploading!</translation>
+        <translation>Перед отправкой выберите задание.</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation>Save and continue</translation>
+        <translation>Сохранить и продолжить</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation>Album selected</translation>
+        <translation>Выбранный альбом</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation>Select date</translation>
+        <translation>Выбрать дату</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation>Task synchronization upload</translation>
+        <translation>Синхронизировать задания</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation>Task album list</translation>
+        <translation>Альбомы задания</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation>Task location</translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation>Task name</translation>
+        <translation>Название задания</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Duplicate task name, please modify the task name!</translation>
+        <translation>Задание с таким названием уже есть. Измените название.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
-        <translation>The task could not be saved.</translation>
+        <translation>Не удалось сохранить задание.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation>Task time</translation>
+        <translation>Время задания</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Upload failed, please try again!</translation>
+        <translation>Не удалось отправить. Повторите попытку.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Upload successful!</translation>
+        <translation>Отправлено.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Task synchronization</translation>
+        <translation>Синхронизация заданий</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation>Task to be synchronized</translation>
+        <translation>Задания для синхронизации</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation>Custom mode</translation>
+        <translation>Пользовательский режим</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>At most 100 files can be imported at a time!</translation>
+        <translation>За один раз можно импортировать не более 100 файлов.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>This folder already holds 600 pictures, no more can be added!</translation>
+        <translation>В папке уже 600 изображений, больше добавить нельзя.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation>Generate image trend</translation>
+        <translation>Построить тренд</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation>Generate panorama</translation>
+        <translation>Создать панораму</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation>Image stitching</translation>
+        <translation>Сшивка изображений</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation>Neighbouring pictures should overlap by at least 30 % for the best panorama.</translation>
+        <translation>Для лучшей панорамы соседние изображения должны перекрываться не менее чем на 30 %.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>
@@ -573,151 +573,151 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation>Mode</translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation>Precise mode</translation>
+        <translation>Точный режим</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation>Rebuild picture</translation>
+        <translation>Восстановить изображение</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation>Recently opened folders</translation>
+        <translation>Недавние папки</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SEARCH</source>
-        <translation>Search</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SHOW_BROWSER</source>
-        <translation>Show the picture browser</translation>
+        <translation>Показать обозреватель изображений</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SPLICE_PROGRESS</source>
-        <translation>%1 / %2 pictures read, stitching...</translation>
+        <translation>Прочитано изображений: %1 из %2, идет сшивка...</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation>Super-resolution</translation>
+        <translation>Сверхразрешение</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>No picture could be loaded!</translation>
+        <translation>Не удалось загрузить ни одного изображения.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>The picture could not be opened!</translation>
+        <translation>Не удалось открыть изображение.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>There is no result to save!</translation>
+        <translation>Нет результата для сохранения.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>The pictures are not of the same kind!</translation>
+        <translation>Изображения разного типа.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>The pictures are not of the same size!</translation>
+        <translation>Изображения разного размера.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>The temperature data of a picture could not be read!</translation>
+        <translation>Не удалось прочитать температурные данные изображения.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>The raw data of a picture could not be read!</translation>
+        <translation>Не удалось прочитать исходные данные изображения.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Stitched or fused pictures cannot be stitched again!</translation>
+        <translation>Сшитые или совмещенные изображения нельзя сшивать повторно.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Stitching failed!</translation>
+        <translation>Не удалось выполнить сшивку.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
-        <translation>Fewer than two of the pictures could be opened.</translation>
+        <translation>Удалось открыть менее двух изображений.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OVERLAP</source>
-        <translation>A picture shares too little of the scene with the others to be placed. Neighbouring pictures should overlap by at least a tenth of their area, best by a third.</translation>
+        <translation>Одно из изображений слишком мало перекрывается с остальными, и его не удается разместить. Соседние изображения должны перекрываться хотя бы на десятую часть площади, лучше на треть.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE</source>
-        <translation>The panorama would be larger than 8192 x 8192 pixels.</translation>
+        <translation>Панорама получится больше 8192 x 8192 пикселей.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>There is no stitching result to save!</translation>
+        <translation>Нет результата сшивки для сохранения.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Please select at least one curve to export!</translation>
+        <translation>Выберите хотя бы одну кривую для экспорта.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
-        <translation>A file with this name and the added suffix already exists. Replace it?</translation>
+        <translation>Файл с таким именем и добавленным суффиксом уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>There is no picture in this cell!</translation>
+        <translation>В этой ячейке нет изображения.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Please add at least two pictures!</translation>
+        <translation>Добавьте не менее двух изображений.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation>Some pictures share a shooting time, so the trend follows the cell order.</translation>
+        <translation>У некоторых изображений одинаковое время съемки, поэтому тренд строится в порядке ячеек.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_NO_DATA</source>
-        <translation>No temperatures could be charted for these pictures:</translation>
+        <translation>Для этих изображений не удалось построить график температур:</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation>Trend analysis</translation>
+        <translation>Анализ тренда</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation>Sort by shooting time</translation>
+        <translation>Сортировать по времени съемки</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ADD_KEY_COLOR</source>
-        <translation>Add key color</translation>
+        <translation>Добавить опорный цвет</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation>Amber</translation>
+        <translation>Янтарь</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation>Batch analysis</translation>
+        <translation>Пакетный анализ</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>Объекты анализа</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation>Arctic</translation>
+        <translation>Арктика</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation>Voice note</translation>
+        <translation>Голосовая заметка</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation>BlackHot</translation>
+        <translation>Черный горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation>BlueHot</translation>
+        <translation>Синий горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
@@ -725,119 +725,119 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation>Removed from favorites</translation>
+        <translation>Удалено из избранного</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation>Added to favorites</translation>
+        <translation>Добавлено в избранное</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation>Color</translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_BLUE</source>
-        <translation>Blue</translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CODE</source>
-        <translation>Color code</translation>
+        <translation>Код цвета</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CYAN</source>
-        <translation>Cyan</translation>
+        <translation>Голубой</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_GREEN</source>
-        <translation>Green</translation>
+        <translation>Зеленый</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_MAGENTA</source>
-        <translation>Magenta</translation>
+        <translation>Пурпурный</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_ORANGE</source>
-        <translation>Orange</translation>
+        <translation>Оранжевый</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_RED</source>
-        <translation>Red</translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SPRING_GREEN</source>
-        <translation>Spring green</translation>
+        <translation>Весенне-зеленый</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SQUARE</source>
-        <translation>Saturation and brightness</translation>
+        <translation>Насыщенность и яркость</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_VIOLET</source>
-        <translation>Violet</translation>
+        <translation>Фиолетовый</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_YELLOW</source>
-        <translation>Yellow</translation>
+        <translation>Желтый</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation>New custom palette</translation>
+        <translation>Новая пользовательская палитра</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ADD</source>
-        <translation>Add custom palette</translation>
+        <translation>Добавить пользовательскую палитру</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation>Customize5</translation>
+        <translation>Пользовательская 5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation>Customize4</translation>
+        <translation>Пользовательская 4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation>Customize1</translation>
+        <translation>Пользовательская 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation>Customize3</translation>
+        <translation>Пользовательская 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation>Custom palette</translation>
+        <translation>Пользовательская палитра</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation>Customize2</translation>
+        <translation>Пользовательская 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation>Line chart</translation>
+        <translation>Линейный график</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
-        <translation>Histogram</translation>
+        <translation>Гистограмма</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation>Custom</translation>
+        <translation>Пользовательская</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DELETE_KEY_COLOR</source>
-        <translation>Delete key color</translation>
+        <translation>Удалить опорный цвет</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>The temperature profile could not be made!</translation>
+        <translation>Не удалось построить температурный профиль.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Export data</translation>
+        <translation>Экспорт данных</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
-        <translation>These files could not be written:</translation>
+        <translation>Не удалось записать файлы:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
@@ -845,1479 +845,1479 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Export report</translation>
+        <translation>Экспорт отчета</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation>Full temperature matrix</translation>
+        <translation>Температурная матрица всего изображения</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation>GreenHot</translation>
+        <translation>Зеленый горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation>HighLight</translation>
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>The histogram could not be made!</translation>
+        <translation>Не удалось построить гистограмму.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation>HotIron</translation>
+        <translation>Раскаленное железо</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation>IceFire</translation>
+        <translation>Лед и пламя</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation>Image fusion</translation>
+        <translation>Совмещение изображений</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Import picture</translation>
+        <translation>Импорт изображения</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation>Save picture</translation>
+        <translation>Сохранить изображение</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation>Save picture as</translation>
+        <translation>Сохранить изображение как</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>In list</translation>
+        <translation>Это изображение уже есть в списке.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation>IronRed</translation>
+        <translation>Красное железо</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_BOTH_ENDS</source>
-        <translation>Above and below the two temperatures</translation>
+        <translation>Выше и ниже двух температур</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_COLOR</source>
-        <translation>Band color</translation>
+        <translation>Цвет полосы</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_HIGH</source>
-        <translation>Above the high temperature</translation>
+        <translation>Выше верхней температуры</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_LOW</source>
-        <translation>Below the low temperature</translation>
+        <translation>Ниже нижней температуры</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_MIDDLE</source>
-        <translation>Between the two temperatures</translation>
+        <translation>Между двумя температурами</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
-        <translation>No isotherm</translation>
+        <translation>Без изотермы</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_OTHER_COLOR</source>
-        <translation>Lower band color</translation>
+        <translation>Цвет нижней полосы</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_SLIDER</source>
-        <translation>Isotherm temperatures</translation>
+        <translation>Температуры изотермы</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation>Altitude</translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_KEY_COLORS</source>
-        <translation>Key colors</translation>
+        <translation>Опорные цвета</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation>Fulgurite</translation>
+        <translation>Фульгурит</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MAPPING_SLIDER</source>
-        <translation>Temperature span</translation>
+        <translation>Температурный диапазон</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation>Medical</translation>
+        <translation>Медицинская</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation>Medical1</translation>
+        <translation>Медицинская 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation>Medical2</translation>
+        <translation>Медицинская 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation>Medical0</translation>
+        <translation>Медицинская 0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation>Name and average</translation>
+        <translation>Имя и среднее</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation>Name and maximum</translation>
+        <translation>Имя и максимум</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation>Name and minimum</translation>
+        <translation>Имя и минимум</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>There are no analysis objects!</translation>
+        <translation>Нет объектов анализа.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation>Object data</translation>
+        <translation>Данные объектов</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Invalid picture！</translation>
+        <translation>Недопустимое изображение.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation>Image registration description:</translation>
+        <translation>Привязка изображений:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation>Location note</translation>
+        <translation>Заметка о месте</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation>High Contrast Rainbow</translation>
+        <translation>Контрастная радуга</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation>RainBow1</translation>
+        <translation>Радуга 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation>RainBow3</translation>
+        <translation>Радуга 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation>RainBow2</translation>
+        <translation>Радуга 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation>RainBow</translation>
+        <translation>Радуга</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation>Area temperature matrix</translation>
+        <translation>Температурная матрица области</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation>RedHot</translation>
+        <translation>Красный горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation>Reset</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation>ReverseIceFire</translation>
+        <translation>Обратные лед и пламя</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVE_FAIL</source>
-        <translation>The picture could not be saved. The file is unchanged.</translation>
+        <translation>Не удалось сохранить изображение. Файл не изменен.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation>The picture has been changed. Save it?</translation>
+        <translation>Изображение изменено. Сохранить?</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation>Hide</translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation>Select palette</translation>
+        <translation>Выбрать палитру</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation>Sepia</translation>
+        <translation>Сепия</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation>Average</translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
-        <translation>Maximum</translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_LOW</source>
-        <translation>Minimum</translation>
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation>Name</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation>Steps</translation>
+        <translation>Ступени</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation>Isotherm</translation>
+        <translation>Изотерма</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation>Text note</translation>
+        <translation>Текстовая заметка</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation>3D mode</translation>
+        <translation>3D-режим</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
-        <translation>Position</translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation>Tint1</translation>
+        <translation>Оттенок 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation>Tint3</translation>
+        <translation>Оттенок 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation>Tint2</translation>
+        <translation>Оттенок 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation>Tint</translation>
+        <translation>Оттенок</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation>WhiteHot</translation>
+        <translation>Белый горячий</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation>Winter</translation>
+        <translation>Зима</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>The file was not found！</translation>
+        <translation>Файл не найден.</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>The file to save was not found!</translation>
+        <translation>Файл для сохранения не найден.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation>Next</translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>This picture has no visible image to fuse!</translation>
+        <translation>В этом изображении нет снимка в видимом свете для совмещения.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
-        <translation>Picture fusion wizard</translation>
+        <translation>Мастер совмещения изображений</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation>1. Please click the first position button, and then mark the same position in the visible and infrared images respectively;
-2. Please complete all the registration points according to the above steps, and then click next to fuse;
-3. If you need to modify the coordinates of the position points, you can click the previous step, repeat step 1 again, and finally click the next step and press the Save button to save the image.</translation>
+        <translation>1. Нажмите кнопку первой точки и отметьте одно и то же место на видимом и на инфракрасном изображении;
+2. Таким же образом задайте все точки привязки, затем нажмите «Далее» для совмещения;
+3. Чтобы изменить координаты точек, нажмите «Назад», повторите шаг 1, затем нажмите «Далее» и кнопку «Сохранить», чтобы сохранить изображение.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation>Point 1</translation>
+        <translation>Точка 1</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation>Point 3</translation>
+        <translation>Точка 3</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Please select the correct location point!</translation>
+        <translation>Выберите правильную точку.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation>Point 2</translation>
+        <translation>Точка 2</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Pictures cannot be covered!</translation>
+        <translation>Изображения нельзя перезаписать.</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>This analysis object has no chart!</translation>
+        <translation>Для этого объекта анализа нет графика.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
-        <translation>Lens</translation>
+        <translation>Объектив</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation>Mark</translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation>Picture information</translation>
+        <translation>Сведения об изображении</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation>Serial number</translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation>Device type</translation>
+        <translation>Тип устройства</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation>Mode</translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation>File size</translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation>Infrared resolution</translation>
+        <translation>Разрешение ИК-канала</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation>Measuring area</translation>
+        <translation>Область измерения</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation>Measuring range</translation>
+        <translation>Диапазон измерения</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation>Modified</translation>
+        <translation>Изменен</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation>Shooting time</translation>
+        <translation>Время съемки</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Visible resolution</translation>
+        <translation>Разрешение видимого канала</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Atmospheric transmissivity</translation>
+        <translation>Пропускание атмосферы</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>Коэффициент излучения</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation>Infrared parameters</translation>
+        <translation>Параметры ИК</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation>Optics transmissivity</translation>
+        <translation>Пропускание оптики</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>Отраженная температура</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation>Relative humidity</translation>
+        <translation>Относительная влажность</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation>Average temperature</translation>
+        <translation>Средняя температура</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation>Measurement</translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation>Center temperature</translation>
+        <translation>Температура в центре</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation>Maximum temperature</translation>
+        <translation>Максимальная температура</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation>Minimum temperature</translation>
+        <translation>Минимальная температура</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation>Map palette to object</translation>
+        <translation>Палитра по объекту</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_CANVAS</source>
-        <translation>Picture and analysis objects</translation>
+        <translation>Изображение и объекты анализа</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation>Delete all</translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>Удалить выбранное</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation>Temperature difference line</translation>
+        <translation>Линия разности температур</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
-        <translation>Ellipse</translation>
+        <translation>Эллипс</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation>Point</translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation>Polygon</translation>
+        <translation>Многоугольник</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation>Rectangle</translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation>Line</translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation>Flip diagonal</translation>
+        <translation>Отразить по диагонали</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation>Flip horizontal</translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation>Flip vertical</translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation>Favorite</translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation>Select</translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_REDO</source>
-        <translation>Redo</translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation>Original size</translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation>Stroke</translation>
+        <translation>Контур</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation>Three-phase</translation>
+        <translation>Три фазы</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
-        <translation>Phase A</translation>
+        <translation>Фаза A</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_B</source>
-        <translation>Phase B</translation>
+        <translation>Фаза B</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_C</source>
-        <translation>Phase C</translation>
+        <translation>Фаза C</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation>Turn left</translation>
+        <translation>Повернуть влево</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation>Turn right</translation>
+        <translation>Повернуть вправо</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_UNDO</source>
-        <translation>Undo</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation>Adhesive tape</translation>
+        <translation>Клейкая лента</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation>Aluminum</translation>
+        <translation>Алюминий</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation>Asphalt</translation>
+        <translation>Асфальт</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation>Black aluminum</translation>
+        <translation>Черненый алюминий</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation>Black paper</translation>
+        <translation>Черная бумага</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation>Brick</translation>
+        <translation>Кирпич</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation>Cast iron</translation>
+        <translation>Чугун</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation>Concrete</translation>
+        <translation>Бетон</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation>Copper</translation>
+        <translation>Медь</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation>Copper oxide</translation>
+        <translation>Оксид меди</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation>Gypsum</translation>
+        <translation>Гипс</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation>Paint</translation>
+        <translation>Краска</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation>Plastic</translation>
+        <translation>Пластик</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation>Poly carbonate</translation>
+        <translation>Поликарбонат</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation>Rubber</translation>
+        <translation>Резина</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation>Rust</translation>
+        <translation>Ржавчина</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation>Skin</translation>
+        <translation>Кожа</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation>Soil</translation>
+        <translation>Почва</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation>Stainless steel</translation>
+        <translation>Нержавеющая сталь</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation>Water</translation>
+        <translation>Вода</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation>Wood</translation>
+        <translation>Дерево</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>The 3D view could not be made!</translation>
+        <translation>Не удалось построить 3D-вид.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation>Reset view</translation>
+        <translation>Сбросить вид</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation>Tips:
-1. Hold the right mouse button and move the mouse to turn the view;
-2. Turn the mouse wheel to zoom in and out.</translation>
+        <translation>Подсказка:
+1. Чтобы повернуть вид, перемещайте мышь с нажатой правой кнопкой;
+2. Чтобы увеличить или уменьшить масштаб, вращайте колесико мыши.</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation>Data analysis:</translation>
+        <translation>Анализ данных:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_TEMPERATURES</source>
-        <translation>Edit the temperatures</translation>
+        <translation>Изменить температуры</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_SUGGESTION</source>
-        <translation>Edit the suggestion</translation>
+        <translation>Изменить рекомендацию</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation>Extent of damage:</translation>
+        <translation>Степень дефекта:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation>Malfunction</translation>
+        <translation>Неисправность</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation>Emergency flaw</translation>
+        <translation>Критический дефект</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation>General flaw</translation>
+        <translation>Незначительный дефект</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation>Serious flaw</translation>
+        <translation>Серьезный дефект</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
-        <translation>Normal</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation>N/A</translation>
+        <translation>Н/Д</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation>Reference suggestion:</translation>
+        <translation>Рекомендация:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation>It is recommended to perform volt-ampere characteristics or partial discharge test</translation>
+        <translation>Рекомендуется снять вольт-амперную характеристику или измерить частичные разряды</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation>It is recommended to check dielectric loss and oil chromatography</translation>
+        <translation>Рекомендуется проверить диэлектрические потери и выполнить хроматографический анализ масла</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation>It is recommended to implement characterization or partial discharge test</translation>
+        <translation>Рекомендуется проверить характеристики или измерить частичные разряды</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation>It is recommended to check the medium loss, oil chromatography and no-load etc</translation>
+        <translation>Рекомендуется проверить диэлектрические потери, выполнить хроматографический анализ масла, опыт холостого хода и т. п.</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation>It is recommended to check dielectric loss</translation>
+        <translation>Рекомендуется проверить диэлектрические потери</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation>It is recommended to retest the composite insulator</translation>
+        <translation>Рекомендуется повторно проверить полимерный изолятор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation>It is recommended to review and immediately implement defect removal for equipment</translation>
+        <translation>Рекомендуется перепроверить и немедленно устранить дефект оборудования</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation>It is recommended to review the contact resistance and immediately implement defect removal for equipment</translation>
+        <translation>Рекомендуется перепроверить переходное сопротивление контакта и немедленно устранить дефект оборудования</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation>It is recommended to review the fuse and immediately implement defect removal for equipment</translation>
+        <translation>Рекомендуется проверить предохранитель и немедленно устранить дефект оборудования</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation>It is recommended to review the dielectric loss and immediately implement defect removal for equipment</translation>
+        <translation>Рекомендуется перепроверить диэлектрические потери и немедленно устранить дефект оборудования</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation>It is recommended to review the oil chromatogram and light gas operation, and immediately arrange defect removal for equipment</translation>
+        <translation>Рекомендуется перепроверить хроматографию масла и срабатывание газового реле на сигнал и немедленно организовать устранение дефекта оборудования</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation>It is recommended to record and arrange periodic maintenance</translation>
+        <translation>Рекомендуется зафиксировать дефект и запланировать плановое обслуживание</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange periodic maintenance</translation>
+        <translation>Рекомендуется зафиксировать дефект, перепроверить переходное сопротивление контакта и запланировать плановое обслуживание</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation>It is recommended to record and review the fuse and arrange periodic maintenance</translation>
+        <translation>Рекомендуется зафиксировать дефект, проверить предохранитель и запланировать плановое обслуживание</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange periodic maintenance</translation>
+        <translation>Рекомендуется зафиксировать дефект, перепроверить диэлектрические потери и запланировать плановое обслуживание</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation>It is recommended to record and review the oil chromatography and light gas operation</translation>
+        <translation>Рекомендуется зафиксировать дефект, перепроверить хроматографию масла и срабатывание газового реле на сигнал</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation>It is recommended to accurately retest porcelain insulators</translation>
+        <translation>Рекомендуется выполнить точную повторную проверку фарфоровых изоляторов</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation>It is recommended to record, review and arrange maintenance plan</translation>
+        <translation>Рекомендуется зафиксировать дефект, перепроверить и включить в план ремонта</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange a maintenance plan</translation>
+        <translation>Рекомендуется зафиксировать дефект, перепроверить переходное сопротивление контакта и включить в план ремонта</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation>It is recommended to record and review the fuse and arrange the maintenance plan</translation>
+        <translation>Рекомендуется зафиксировать дефект, проверить предохранитель и включить в план ремонта</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange a maintenance plan</translation>
+        <translation>Рекомендуется зафиксировать дефект, перепроверить диэлектрические потери и включить в план ремонта</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation>It is recommended to review the oil chromatography and light gas operation, and arrange maintenance</translation>
+        <translation>Рекомендуется перепроверить хроматографию масла и срабатывание газового реле на сигнал и запланировать ремонт</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation>Failure category:</translation>
+        <translation>Вид дефекта:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation>Poor contact</translation>
+        <translation>Плохой контакт</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation>Damaged, loosened, water ingress</translation>
+        <translation>Повреждение, ослабление, попадание воды</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation>Moisture, degradation, abnormal</translation>
+        <translation>Увлажнение, старение, аномалия</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation>Core short circuit</translation>
+        <translation>Замыкание в магнитопроводе</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation>Dielectric loss is too large</translation>
+        <translation>Повышенные диэлектрические потери</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation>Insufficient fuse capacity</translation>
+        <translation>Недостаточный номинал предохранителя</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation>Abnormal consumption of core</translation>
+        <translation>Повышенные потери в магнитопроводе</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation>Magnetic flux leakage phenomenon</translation>
+        <translation>Потоки рассеяния</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation>Core partial short circuit</translation>
+        <translation>Местное замыкание в магнитопроводе</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation>Insulator dirty leakage</translation>
+        <translation>Утечка по загрязненной поверхности изолятора</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation>Insulator heating</translation>
+        <translation>Нагрев изолятора</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation>Equipment name:</translation>
+        <translation>Оборудование:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation>Junction of metal parts</translation>
+        <translation>Соединение металлических частей</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation>DC converter valve</translation>
+        <translation>Вентиль преобразователя постоянного тока</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation>Reactor</translation>
+        <translation>Реактор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation>Transformer</translation>
+        <translation>Трансформатор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation>Box</translation>
+        <translation>Бак</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation>Dry-type transformer, grounding transformer, series reactor, shunt reactor (Class F insulation)</translation>
+        <translation>Сухие трансформаторы, заземляющие трансформаторы, последовательные и шунтирующие реакторы (изоляция класса F)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation>Core</translation>
+        <translation>Магнитопровод</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation>Winding</translation>
+        <translation>Обмотка</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation>Voltage transformer (including capacitive voltage transformer)</translation>
+        <translation>Трансформатор напряжения (в т. ч. емкостный)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation>10KV pouring type</translation>
+        <translation>10 кВ, литая изоляция</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation>Oil-immersed</translation>
+        <translation>Маслонаполненный</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation>Coupling capacitor</translation>
+        <translation>Конденсатор связи</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation>Oil-immersed</translation>
+        <translation>Маслонаполненный</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation>Phase shift capacitor</translation>
+        <translation>Косинусный конденсатор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation>High voltage casing</translation>
+        <translation>Высоковольтный ввод</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation>Zinc oxide arrester</translation>
+        <translation>Оксидно-цинковый ограничитель перенапряжений</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation>Insulator</translation>
+        <translation>Изолятор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation>Porcelain insulator</translation>
+        <translation>Фарфоровый изолятор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation>Synthetic insulator</translation>
+        <translation>Полимерный изолятор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation>Cable terminal</translation>
+        <translation>Концевая кабельная муфта</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>Контакт и зажим</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation>Connector of transmission wire</translation>
+        <translation>Соединители проводов ЛЭП</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation>strain clamp</translation>
+        <translation>Натяжные зажимы</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation>connecting pipes</translation>
+        <translation>Соединительные зажимы</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation>repair pipes</translation>
+        <translation>Ремонтные зажимы</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation>parallel groove clamps</translation>
+        <translation>Плашечные зажимы</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation>jumper clamps</translation>
+        <translation>Зажимы шлейфа</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation>T-type clamps</translation>
+        <translation>Ответвительные Т-образные зажимы</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation>equipment clamps</translation>
+        <translation>Аппаратные зажимы</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation>Isolation switch</translation>
+        <translation>Разъединитель</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation>Rotor</translation>
+        <translation>Поворотная головка</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation>Blade</translation>
+        <translation>Нож</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation>Junction of electrical equipment and metal parts</translation>
+        <translation>Соединение электрооборудования с металлическими частями</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>Контакт и зажим</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation>Metal cable</translation>
+        <translation>Металлический провод</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation>Breaker</translation>
+        <translation>Выключатель</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation>Moving and static contact</translation>
+        <translation>Подвижный и неподвижный контакты</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation>Middle contact</translation>
+        <translation>Промежуточный контакт</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation>Current transformer</translation>
+        <translation>Трансформатор тока</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation>Inner join</translation>
+        <translation>Внутреннее соединение</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation>10KV pouring type</translation>
+        <translation>10 кВ, литая изоляция</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation>Oil-immersed</translation>
+        <translation>Маслонаполненный</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation>Casing</translation>
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation>Chapiter</translation>
+        <translation>Колпак</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation>Capacitor</translation>
+        <translation>Конденсатор</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation>Fuse</translation>
+        <translation>Предохранитель</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation>Auto focus</translation>
+        <translation>Автофокус</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation>Auto screenshot</translation>
+        <translation>Автоматические снимки экрана</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation>Automatic</translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation>Connected</translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>Disconnect</translation>
+        <translation>Соединение потеряно</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation>Connect device</translation>
+        <translation>Подключить устройство</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>The connection failed!</translation>
+        <translation>Не удалось подключиться.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation>Device name</translation>
+        <translation>Имя устройства</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation>Connection type</translation>
+        <translation>Тип подключения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation>Contrast temperature</translation>
+        <translation>Сравнение температур</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation>Control device</translation>
+        <translation>Управление устройством</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Create object</translation>
+        <translation>Создать объект</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation>Data function</translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation>Select objects</translation>
+        <translation>Выбрать объекты</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation>Device connected</translation>
+        <translation>Устройство подключено</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation>Disconnect</translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation>Not connected</translation>
+        <translation>Не подключено</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation>Export to</translation>
+        <translation>Экспорт в</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation>Export type</translation>
+        <translation>Тип экспорта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation>Far focus</translation>
+        <translation>Фокус вдаль</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation>Focus control</translation>
+        <translation>Фокусировка</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation>Frame type</translation>
+        <translation>По времени</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation>High alarm</translation>
+        <translation>По верхнему порогу</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation>High and low alarm</translation>
+        <translation>По обоим порогам</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation>High temperature</translation>
+        <translation>Верхняя температура</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation>Image count</translation>
+        <translation>Число снимков</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Invalid address!</translation>
+        <translation>Недопустимый адрес.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>The video file was not found!</translation>
+        <translation>Видеофайл не найден.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation>Low alarm</translation>
+        <translation>По нижнему порогу</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation>Low temperature</translation>
+        <translation>Нижняя температура</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation>Manual compensation</translation>
+        <translation>Ручная компенсация</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation>Manual scene</translation>
+        <translation>По сцене</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation>Manual shutter</translation>
+        <translation>По затвору</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation>Near focus</translation>
+        <translation>Фокус вблизи</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation>No alarm</translation>
+        <translation>Без тревоги</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation>Object curve</translation>
+        <translation>Кривая объекта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>No more objects can be added!</translation>
+        <translation>Больше объектов добавить нельзя.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation>Object name</translation>
+        <translation>Имя объекта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation>Object temperature</translation>
+        <translation>Температура объекта</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation>Type</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>Коэффициент излучения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation>Humidity</translation>
+        <translation>Влажность</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation>Bottom</translation>
+        <translation>Снизу</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation>Center</translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation>Left</translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation>Right</translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation>Top</translation>
+        <translation>Сверху</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation>Open record</translation>
+        <translation>Открыть запись</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>The video could not be opened!</translation>
+        <translation>Не удалось открыть видео.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation>Hue</translation>
+        <translation>Тон</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation>Brightness</translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation>Saturation</translation>
+        <translation>Насыщенность</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation>Browse</translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation>Pause playing</translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_POSITION</source>
-        <translation>Play position</translation>
+        <translation>Позиция воспроизведения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation>Play speed</translation>
+        <translation>Скорость воспроизведения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation>Record file</translation>
+        <translation>Файл записи</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation>Recording saved</translation>
+        <translation>Запись сохранена</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>Отраженная температура</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation>Save image</translation>
+        <translation>Сохранить изображение</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>The screenshot failed!</translation>
+        <translation>Не удалось сделать снимок экрана.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation>Screenshot path</translation>
+        <translation>Папка снимков</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation>Screenshot saved</translation>
+        <translation>Снимок экрана сохранен</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation>Select all objects</translation>
+        <translation>Выбрать все объекты</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Select object</translation>
+        <translation>Выбрать объект</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation>Show position</translation>
+        <translation>Положение подписи</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation>Interval</translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation>Start capture</translation>
+        <translation>Начать захват</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation>Start playing</translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation>Start recording</translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation>Start time</translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation>Stop capture</translation>
+        <translation>Остановить захват</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation>Stop recording</translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation>Stop time</translation>
+        <translation>Время окончания</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation>Take picture</translation>
+        <translation>Сделать снимок</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation>Temperature alarm</translation>
+        <translation>Температурная тревога</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation>Temperature curve</translation>
+        <translation>Температурная кривая</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation>Interval</translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TRY_FALLBACK_ADDRESS</source>
-        <translation>No camera answered at %1. Try %2, the address of the camera's own hotspot?</translation>
+        <translation>Камера по адресу %1 не отвечает. Попробовать %2 — адрес точки доступа самой камеры?</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Custom</translation>
+        <translation>Пользовательский</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation>Standard</translation>
+        <translation>Стандартный</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation>pictures</translation>
+        <translation>снимков</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation>Video information</translation>
+        <translation>Сведения о видео</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation>Add page footer</translation>
+        <translation>Добавить нижний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation>Add page header</translation>
+        <translation>Добавить верхний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation>Add page number</translation>
+        <translation>Добавить номер страницы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centre</translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>Left</translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>Right</translation>
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation>Analysis objects:</translation>
+        <translation>Объекты анализа:</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation>Cell span</translation>
+        <translation>Объединение ячеек</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation>Chart parameters</translation>
+        <translation>Параметры графика</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation>Compared objects</translation>
+        <translation>Сравниваемые объекты</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation>Displayed contents</translation>
+        <translation>Отображаемое содержимое</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation>Display date and time</translation>
+        <translation>Показывать дату и время</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation>Horizontal margin</translation>
+        <translation>Поле по горизонтали</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation>Image parameters</translation>
+        <translation>Параметры изображения</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation>Image type</translation>
+        <translation>Тип изображения</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation>Infrared</translation>
+        <translation>Инфракрасное</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation>Picture</translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Visible light</translation>
+        <translation>Видимое</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Insert logo</translation>
+        <translation>Вставить логотип</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Default logo</translation>
+        <translation>Логотип по умолчанию</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Placeholder logo</translation>
+        <translation>Заглушка логотипа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation>Logo position</translation>
+        <translation>Положение логотипа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation>Page margin</translation>
+        <translation>Поля страницы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation>Page parameters</translation>
+        <translation>Параметры страницы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Picture</translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation>Select logo path</translation>
+        <translation>Выбрать файл логотипа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation>Settings</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation>Table cell attributes</translation>
+        <translation>Свойства ячейки</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation>Cols</translation>
+        <translation>Столбцы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation>Table parameters</translation>
+        <translation>Параметры таблицы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation>Rows</translation>
+        <translation>Строки</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation>Table type</translation>
+        <translation>Тип таблицы</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation>Plain table</translation>
+        <translation>Обычная таблица</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation>Object table</translation>
+        <translation>Таблица объектов</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation>Parameter table</translation>
+        <translation>Таблица параметров</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation>Temperature type</translation>
+        <translation>Тип температуры</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation>Text parameters</translation>
+        <translation>Параметры текста</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation>Vertical margin</translation>
+        <translation>Поле по вертикали</translation>
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
@@ -2341,67 +2341,67 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>The report could not be created!</translation>
+        <translation>Не удалось создать отчет.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>A report needs at least one page!</translation>
+        <translation>В отчете должна быть хотя бы одна страница.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Delete this page?</translation>
+        <translation>Удалить эту страницу?</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>The report already has a cover page. Replace it?</translation>
+        <translation>В отчете уже есть титульная страница. Заменить ее?</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation>Add template</translation>
+        <translation>Добавить шаблон</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>Удалить выбранное</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation>Import file</translation>
+        <translation>Импорт файла</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation>Insert arrow</translation>
+        <translation>Вставить стрелку</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation>Insert image</translation>
+        <translation>Вставить изображение</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation>Insert table</translation>
+        <translation>Вставить таблицу</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation>Insert text</translation>
+        <translation>Вставить текст</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation>New report</translation>
+        <translation>Новый отчет</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation>Print report</translation>
+        <translation>Печать отчета</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation>Save report as</translation>
+        <translation>Сохранить отчет как</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation>Save report</translation>
+        <translation>Сохранить отчет</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>The report could not be opened!</translation>
+        <translation>Не удалось открыть отчет.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2417,15 +2417,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>None of the chosen pictures can be used!</translation>
+        <translation>Ни одно из выбранных изображений нельзя использовать.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>The page has no free place for a picture!</translation>
+        <translation>На странице нет свободного места для изображения.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>The picture file was not found!</translation>
+        <translation>Файл изображения не найден.</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2433,43 +2433,43 @@
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation>Local image</translation>
+        <translation>Изображение с диска</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation>Page footer</translation>
+        <translation>Нижний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation>Add footer text</translation>
+        <translation>Добавить текст нижнего колонтитула</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation>Page header</translation>
+        <translation>Верхний колонтитул</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation>Add header text</translation>
+        <translation>Добавить текст верхнего колонтитула</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation>New default page</translation>
+        <translation>Новая страница по умолчанию</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation>New page from the last template</translation>
+        <translation>Новая страница по последнему шаблону</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation>New page from a template</translation>
+        <translation>Новая страница по шаблону</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation>AI analysis result</translation>
+        <translation>Результат ИИ-анализа</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation>Enter text</translation>
+        <translation>Введите текст</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
@@ -2481,371 +2481,371 @@
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation>Recently saved reports</translation>
+        <translation>Недавние отчеты</translation>
     </message>
     <message>
         <source>REPORT_SAVE_CACHE_WARNING</source>
-        <translation>The report was saved, but it could not be added to the recent reports.</translation>
+        <translation>Отчет сохранен, но его не удалось добавить в список недавних отчетов.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>%1 has been changed. Save it?</translation>
+        <translation>Отчет «%1» изменен. Сохранить?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>The report has been saved.</translation>
+        <translation>Отчет сохранен.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>The report could not be saved!</translation>
+        <translation>Не удалось сохранить отчет.</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation>Table</translation>
+        <translation>Таблица</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation>Notes</translation>
+        <translation>Примечания</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>Объекты анализа</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation>Parameters</translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation>Add content page</translation>
+        <translation>Добавить страницу содержания</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation>Add cover page</translation>
+        <translation>Добавить титульную страницу</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>Страница содержания</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>Титульная страница</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation>Default</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation>Delete</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation>Export template</translation>
+        <translation>Экспорт шаблона</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>The template could not be exported!</translation>
+        <translation>Не удалось экспортировать шаблон.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation>Import template</translation>
+        <translation>Импорт шаблона</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>The template could not be stored in the template folder!</translation>
+        <translation>Не удалось сохранить шаблон в папку шаблонов.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Please choose a template made by this program!</translation>
+        <translation>Выберите шаблон, созданный в этой программе.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation>Manage templates</translation>
+        <translation>Управление шаблонами</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_RENAME</source>
-        <translation>Rename template</translation>
+        <translation>Переименовать шаблон</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation>Select template</translation>
+        <translation>Выбрать шаблон</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation>Set as default</translation>
+        <translation>Сделать шаблоном по умолчанию</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>A page with infrared pictures cannot be a cover page!</translation>
+        <translation>Страница с инфракрасными изображениями не может быть титульной.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>A page without infrared pictures cannot be a content page!</translation>
+        <translation>Страница без инфракрасных изображений не может быть страницей содержания.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>The built-in templates cannot be deleted!</translation>
+        <translation>Встроенные шаблоны удалить нельзя.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation>Content pictures</translation>
+        <translation>Изображения для содержания</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>Страница содержания</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>Титульная страница</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation>The reports have been exported.</translation>
+        <translation>Отчеты экспортированы.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation>One report per picture</translation>
+        <translation>Отдельный отчет на каждое изображение</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_OVERWRITE_TIPS</source>
-        <translation>Some of these report files exist already. Replace them?</translation>
+        <translation>Некоторые из этих файлов отчетов уже существуют. Заменить их?</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Please select a content page template!</translation>
+        <translation>Выберите шаблон страницы содержания.</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Please add content pictures!</translation>
+        <translation>Добавьте изображения для содержания.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Default label position</translation>
+        <translation>Положение подписи по умолчанию</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Line profile read-out</translation>
+        <translation>Показания профиля линии</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation>Show object position</translation>
+        <translation>Показывать положение объекта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation>Choose file</translation>
+        <translation>Выбрать файл</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation>Marker color</translation>
+        <translation>Цвет маркера</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation>Marker information</translation>
+        <translation>Данные маркера</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation>Deleting also removes local files</translation>
+        <translation>Удалять также файлы на диске</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation>Distance unit setting</translation>
+        <translation>Единица расстояния</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation>Export file</translation>
+        <translation>Экспорт файла</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation>Export preferences</translation>
+        <translation>Экспорт настроек</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation>Font color</translation>
+        <translation>Цвет шрифта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation>Font size</translation>
+        <translation>Размер шрифта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation>Global marker</translation>
+        <translation>Общий маркер</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation>Undo steps</translation>
+        <translation>Шагов отмены</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation>Import preferences</translation>
+        <translation>Импорт настроек</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation>Language setting</translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation>Restore all</translation>
+        <translation>Восстановить все</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Picture marker</translation>
+        <translation>Маркер изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation>Precision</translation>
+        <translation>Точность</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation>Restore factory settings</translation>
+        <translation>Восстановить заводские настройки</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation>General</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>System language</translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation>System parameters</translation>
+        <translation>Системные параметры</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation>System unit</translation>
+        <translation>Единицы измерения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation>Temperature unit setting</translation>
+        <translation>Единица температуры</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
-        <translation>Yard</translation>
+        <translation>Ярд</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation>Inch</translation>
+        <translation>Дюйм</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation>Meter</translation>
+        <translation>Метр</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation>Select several objects</translation>
+        <translation>Выбрать несколько объектов</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation>Delete</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation>Disable hotkeys</translation>
+        <translation>Отключить горячие клавиши</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation>General</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation>Menu</translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation>Function module</translation>
+        <translation>Раздел</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation>Picture tools</translation>
+        <translation>Инструменты изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation>Report tools</translation>
+        <translation>Инструменты отчета</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation>Video tools</translation>
+        <translation>Инструменты видео</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation>Function name</translation>
+        <translation>Функция</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation>Hotkey</translation>
+        <translation>Горячая клавиша</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation>Double-click a hotkey cell, then press the key or hold the key combination.</translation>
+        <translation>Дважды щелкните ячейку горячей клавиши, затем нажмите клавишу или сочетание клавиш.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation>The exclamation mark marks a hotkey already in use; clicking elsewhere restores the previous key.</translation>
+        <translation>Восклицательный знак отмечает уже занятую горячую клавишу; щелчок в другом месте восстанавливает прежнюю клавишу.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation>Select</translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation>Line</translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation>Mark</translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation>Point</translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation>Original size</translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Restore defaults</translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation>Insert analysis object</translation>
+        <translation>Вставить объект анализа</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation>Insert line chart</translation>
+        <translation>Вставить линейный график</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation>Insert histogram</translation>
+        <translation>Вставить гистограмму</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation>Hotkeys</translation>
+        <translation>Горячие клавиши</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation>Next frame</translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation>Previous frame</translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation>Skip frames</translation>
+        <translation>Пропуск кадров</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation>Play or pause</translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation>Stop</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
@@ -2905,131 +2905,131 @@
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation>Mouse read-out</translation>
+        <translation>Показания под курсором</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation>Save palette</translation>
+        <translation>Сохранить палитру</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation>Load AI analysis automatically</translation>
+        <translation>Автоматически загружать ИИ-анализ</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation>Default logo</translation>
+        <translation>Логотип по умолчанию</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation>Report defaults</translation>
+        <translation>Параметры отчета по умолчанию</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation>Emissivity</translation>
+        <translation>Коэффициент излучения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation>Open the report after export</translation>
+        <translation>Открывать отчет после экспорта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation>Object parameters</translation>
+        <translation>Параметры объекта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation>Picture date</translation>
+        <translation>Дата изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation>Device model</translation>
+        <translation>Модель устройства</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation>Picture file name</translation>
+        <translation>Имя файла изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation>Picture GPS</translation>
+        <translation>GPS изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation>Picture parameters</translation>
+        <translation>Параметры изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation>Picture time</translation>
+        <translation>Время изображения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation>Report date</translation>
+        <translation>Дата отчета</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation>Report time</translation>
+        <translation>Время отчета</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation>Save format</translation>
+        <translation>Формат сохранения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation>Report</translation>
+        <translation>Отчет</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation>Object labels show</translation>
+        <translation>Подписи объектов показывают</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation>Maximum and minimum</translation>
+        <translation>Максимум и минимум</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation>Celsius (℃)</translation>
+        <translation>Цельсий (℃)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation>Fahrenheit (℉)</translation>
+        <translation>Фаренгейт (℉)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation>Kelvin (K)</translation>
+        <translation>Кельвин (K)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>
-        <translation>The preferences could not be exported. No file was changed.</translation>
+        <translation>Не удалось экспортировать настройки. Ни один файл не изменен.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE</source>
-        <translation>A preference file with this name and the .db suffix already exists. Replace it?</translation>
+        <translation>Файл настроек с таким именем и расширением .db уже существует. Заменить его?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
-        <translation>This file holds no usable preferences. Nothing was changed.</translation>
+        <translation>В этом файле нет пригодных настроек. Ничего не изменено.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Some values of this file were out of range or repeated a key and were not applied.</translation>
+        <translation>Некоторые значения из этого файла вне допустимого диапазона или повторяют клавишу и не были применены.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation>Restore all settings to factory defaults?</translation>
+        <translation>Восстановить все заводские настройки?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation>Factory settings restored</translation>
+        <translation>Заводские настройки восстановлены</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Some settings could not be saved and keep their previous values.</translation>
+        <translation>Некоторые настройки не удалось сохранить, для них остались прежние значения.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation>The information has been modified, do you want to save it?</translation>
+        <translation>Данные изменены. Сохранить?</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
@@ -3045,15 +3045,15 @@
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation>Download</translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_FAIL</source>
-        <translation>The manual could not be saved. The chosen file is unchanged.</translation>
+        <translation>Не удалось сохранить руководство. Выбранный файл не изменен.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation>Iteration description</translation>
+        <translation>Список изменений</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
@@ -3061,15 +3061,15 @@
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation>Native system:</translation>
+        <translation>Операционная система:</translation>
     </message>
     <message>
         <source>HELP_PAGE_MANUAL_MISSING</source>
-        <translation>The user manual is not available.</translation>
+        <translation>Руководство пользователя недоступно.</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation>Monitor:</translation>
+        <translation>Монитор:</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
@@ -3081,19 +3081,19 @@
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation>Open link</translation>
+        <translation>Открыть ссылку</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Software address:</translation>
+        <translation>Папка программы:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation>Software language:</translation>
+        <translation>Язык программы:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation>Software version:</translation>
+        <translation>Версия программы:</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation>System language:</translation>
+        <translation>Язык системы:</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
@@ -3125,19 +3125,19 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation>Download upgrade</translation>
+        <translation>Скачать обновление</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation>Download upgrade:</translation>
+        <translation>Скачать обновление:</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation>Instructions for use</translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation>Update</translation>
+        <translation>Обновление</translation>
     </message>
 </context>
 </TS>

@@ -17,79 +17,79 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation>Auto</translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
-        <translation>Cancel</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLEAR</source>
-        <translation>Clear</translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CLOSE</source>
-        <translation>Close</translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CONFIRM</source>
-        <translation>OK</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_HIDE</source>
-        <translation>Hide</translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_LAST_PROCESS</source>
-        <translation>Previous</translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_MANUAL</source>
-        <translation>Manual</translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_OPEN</source>
-        <translation>Open</translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_QUIT</source>
-        <translation>Exit current page</translation>
+        <translation>Geçerli sayfadan çık</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_RECOVER</source>
-        <translation>Restore</translation>
+        <translation>Geri yükle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_REFRESH</source>
-        <translation>Refresh</translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVE</source>
-        <translation>Save</translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SAVEAS</source>
-        <translation>Save as</translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SELECT</source>
-        <translation>Select</translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_SHOW</source>
-        <translation>Display</translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_TIPS</source>
-        <translation>Tips：</translation>
+        <translation>İpuçları:</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_UNSAVE</source>
-        <translation>Don't save</translation>
+        <translation>Kaydetme</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Auto crop</translation>
+        <translation>Otomatik kırp</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -97,59 +97,59 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_DOWNLOAD</source>
-        <translation>Download</translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_GENERATE_TIME</source>
-        <translation>Build time</translation>
+        <translation>Oluşturma zamanı</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation>Tip</translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
-        <translation>Warning</translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MOUSE</source>
-        <translation>Mouse follow</translation>
+        <translation>Fareyi izle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_POINT</source>
-        <translation>Point</translation>
+        <translation>Nokta</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT</source>
-        <translation>Rectangle</translation>
+        <translation>Dikdörtgen</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RECT_POINT_MOUSE</source>
-        <translation>Rectangle + Point + Mouse Follow</translation>
+        <translation>Dikdörtgen + nokta + fareyi izle</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_RE_SELECTED</source>
-        <translation>Reverse select</translation>
+        <translation>Seçimi tersine çevir</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SELECTED_ALL</source>
-        <translation>Select all</translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_SERIAL_NUMBER</source>
-        <translation>S/N</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Temp</source>
-        <translation>Temp</translation>
+        <translation>Sıc.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_Time</source>
-        <translation>Time</translation>
+        <translation>Zaman</translation>
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Saved successfully!</translation>
+        <translation>Başarıyla kaydedildi!</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -185,51 +185,51 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Open program database failed！</translation>
+        <translation>Program veritabanı açılamadı!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Drag an invalid file, please select an infrared picture or video file!</translation>
+        <translation>Geçersiz dosya. Lütfen bir kızılötesi görüntü veya video dosyası sürükleyin!</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
-        <translation>Currently only supports dragging a single file...</translation>
+        <translation>Aynı anda yalnızca bir dosya sürüklenebilir.</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_CHANGE_ACCOUNT</source>
-        <translation>Switch account</translation>
+        <translation>Hesap değiştir</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_HELP</source>
-        <translation>Help</translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGIN</source>
-        <translation>Login</translation>
+        <translation>Oturum aç</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_LOGOUT</source>
-        <translation>Logout</translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>MENU_WINDOW_APP_SETTING</source>
-        <translation>Setting</translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>MENU_WINDOW_FILE_MANAGER</source>
-        <translation>File</translation>
+        <translation>Dosyalar</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ALGORITHM</source>
-        <translation>Optimization</translation>
+        <translation>Optimizasyon</translation>
     </message>
     <message>
         <source>MENU_WINDOW_IMAGE_ANALYSE</source>
-        <translation>Picture</translation>
+        <translation>Görüntü</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
-        <translation>Report</translation>
+        <translation>Rapor</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -237,335 +237,335 @@
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_IMAGE</source>
-        <translation>Picture attributes</translation>
+        <translation>Görüntü özellikleri</translation>
     </message>
     <message>
         <source>FILE_ATTRIBUTE_TITEL_VIDEO</source>
-        <translation>Video attributes</translation>
+        <translation>Video özellikleri</translation>
     </message>
     <message>
         <source>FILE_MANAGER_BATCH_ANALYSE</source>
-        <translation>Batch analysis</translation>
+        <translation>Toplu analiz</translation>
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation>Cloud file</translation>
+        <translation>Bulut dosyaları</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
-        <translation>Delete folder</translation>
+        <translation>Klasörü sil</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FAIL</source>
-        <translation>These could not be deleted:</translation>
+        <translation>Şunlar silinemedi:</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local file. Are you sure to delete it?</translation>
+        <translation>Bu işlem yerel dosyayı silecek. Silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_FINISHED</source>
-        <translation>Download completed, a total of %1 files, successfully downloaded %2 files!</translation>
+        <translation>İndirme tamamlandı: %1 dosyadan %2 tanesi başarıyla indirildi.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DOWNLOAD_PROGRESS</source>
-        <translation>Downloading file %1 of %2...</translation>
+        <translation>Dosya indiriliyor: %1 / %2…</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FILE_RENAME</source>
-        <translation>Modify file name</translation>
+        <translation>Dosyayı yeniden adlandır</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FIRST_SETUP_TIPS</source>
-        <translation>Quickly import folders for image analysis</translation>
+        <translation>Görüntü analizine hızlıca başlamak için klasörleri içe aktarın</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation>Import folder</translation>
+        <translation>Klasörü içe aktar</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
-        <translation>Folder management</translation>
+        <translation>Klasör yönetimi</translation>
     </message>
     <message>
         <source>FILE_MANAGER_LABEL</source>
-        <translation>%1 items (select %2)</translation>
+        <translation>%1 öğe (%2 seçili)</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
-        <translation>Name</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_FOLDER</source>
-        <translation>Add folder</translation>
+        <translation>Yeni klasör</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NEW_SUB_FOLDER</source>
-        <translation>Add subfolder</translation>
+        <translation>Yeni alt klasör</translation>
     </message>
     <message>
         <source>FILE_MANAGER_OPEN_FOLDER</source>
-        <translation>Open folder</translation>
+        <translation>Klasörü aç</translation>
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Quick report wizard</translation>
+        <translation>Hızlı rapor sihirbazı</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
-        <translation>Rename folder</translation>
+        <translation>Klasörü yeniden adlandır</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SEARCH</source>
-        <translation>Search</translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT</source>
-        <translation>Select</translation>
+        <translation>Seçim</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Please select a file before operation!</translation>
+        <translation>Lütfen önce bir dosya seçin!</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
-        <translation>Display as a list</translation>
+        <translation>Liste olarak göster</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_THUMB</source>
-        <translation>Show thumbnail</translation>
+        <translation>Küçük resimleri göster</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>AI analysis</translation>
+        <translation>Yapay zekâ analizi</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>By favorite status</translation>
+        <translation>Favorilere göre</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>By revision time</translation>
+        <translation>Değiştirilme tarihine göre</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>By shooting model</translation>
+        <translation>Kamera modeline göre</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>By file name</translation>
+        <translation>Dosya adına göre</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>By shooting time</translation>
+        <translation>Çekim zamanına göre</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>By file size</translation>
+        <translation>Dosya boyutuna göre</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Air import</translation>
+        <translation>Kablosuz içe aktarma</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
-        <translation>File rename:</translation>
+        <translation>Yeni dosya adı:</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
-        <translation>Tips: You can select multiple pictures to rename, and change to XXX(1), XXX(2), XXX(3) according to the click order by default</translation>
+        <translation>İpucu: Birden fazla görüntüyü seçip birlikte yeniden adlandırabilirsiniz; varsayılan olarak tıklama sıranıza göre XXX(1), XXX(2), XXX(3) şeklinde adlandırılırlar.</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_DELETE_TIPS</source>
-        <translation>The current operation will delete the local folder. Are you sure to delete it?</translation>
+        <translation>Bu işlem yerel klasörü silecek. Silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_RENAME_FAIL</source>
-        <translation>The folder could not be renamed.</translation>
+        <translation>Klasör yeniden adlandırılamadı.</translation>
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Please select a folder to operate!</translation>
+        <translation>Lütfen önce bir klasör seçin!</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
-        <translation>Thumbnail</translation>
+        <translation>Küçük resimler</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Username or password is incorrect!</translation>
+        <translation>Kullanıcı adı veya parola yanlış!</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
-        <translation>Auto login</translation>
+        <translation>Otomatik oturum aç</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_ACCOUNT</source>
-        <translation>Please enter your phone number or email</translation>
+        <translation>Telefon numaranızı veya e-posta adresinizi girin</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_ENTER_PASSWORD</source>
-        <translation>Please enter your password</translation>
+        <translation>Parolanızı girin</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_PLEASE_LOGIN</source>
-        <translation>Please login</translation>
+        <translation>Lütfen oturum açın</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_REMEMBER_PASSWORD</source>
-        <translation>Remember password</translation>
+        <translation>Parolayı hatırla</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>The server cannot be connected!</translation>
+        <translation>Sunucuya bağlanılamıyor!</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
-        <translation>Do you want to log out of the current account?</translation>
+        <translation>Geçerli hesabın oturumunu kapatmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_FILE</source>
-        <translation>Cloud file</translation>
+        <translation>Bulut dosyaları</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_LAST_DEVICE</source>
-        <translation>Select the device that was last operated</translation>
+        <translation>Son kullanılan cihazı seç</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_SELECT_TIME</source>
-        <translation>Time selection:</translation>
+        <translation>Zaman aralığı:</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_DEVICE</source>
-        <translation>Equipment type</translation>
+        <translation>Ekipman türü</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_LOGIN_TIME</source>
-        <translation>Login time</translation>
+        <translation>Oturum açma zamanı</translation>
     </message>
     <message>
         <source>CLOUD_IMPORT_TABLE_HEAD_MAC</source>
-        <translation>Mac address</translation>
+        <translation>MAC adresi</translation>
     </message>
     <message>
         <source>LEDGER_ADD_TASK</source>
-        <translation>Add task</translation>
+        <translation>Görev ekle</translation>
     </message>
     <message>
         <source>LEDGER_ANALYSIS_OBJECTS_TWO_LEAST</source>
-        <translation>Analysis of objects (at least 2)</translation>
+        <translation>Analiz nesneleri (en az 2)</translation>
     </message>
     <message>
         <source>LEDGER_AUTOTRACE</source>
-        <translation>Auto stroke</translation>
+        <translation>Otomatik kontur</translation>
     </message>
     <message>
         <source>LEDGER_MODIFY_TASK</source>
-        <translation>Modify task</translation>
+        <translation>Görevi düzenle</translation>
     </message>
     <message>
         <source>LEDGER_NEW_TASK</source>
-        <translation>New task</translation>
+        <translation>Yeni görev</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_LOCATION</source>
-        <translation>Please enter the task location...</translation>
+        <translation>Lütfen görev konumunu girin…</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_ENTER_TASK_NAME</source>
-        <translation>Please enter the task name...</translation>
+        <translation>Lütfen görev adını girin…</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_ALBUM</source>
-        <translation>Please select an album</translation>
+        <translation>Lütfen bir albüm seçin</translation>
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Please select a task before uploading!</translation>
+        <translation>Lütfen yüklemeden önce bir görev seçin!</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
-        <translation>Save and continue</translation>
+        <translation>Kaydet ve devam et</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_ALBUM</source>
-        <translation>Album selected</translation>
+        <translation>Seçilen albüm</translation>
     </message>
     <message>
         <source>LEDGER_SELECT_DATE</source>
-        <translation>Select date</translation>
+        <translation>Tarih seç</translation>
     </message>
     <message>
         <source>LEDGER_SYNC_UPLOAD_TASK</source>
-        <translation>Task synchronization upload</translation>
+        <translation>Görevi eşitle ve yükle</translation>
     </message>
     <message>
         <source>LEDGER_TASK_ALBUM_LIST</source>
-        <translation>Task album list</translation>
+        <translation>Görev albümleri</translation>
     </message>
     <message>
         <source>LEDGER_TASK_LOCATION</source>
-        <translation>Task location</translation>
+        <translation>Görev konumu</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME</source>
-        <translation>Task name</translation>
+        <translation>Görev adı</translation>
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Duplicate task name, please modify the task name!</translation>
+        <translation>Bu görev adı zaten var, lütfen adı değiştirin!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
-        <translation>The task could not be saved.</translation>
+        <translation>Görev kaydedilemedi.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_TIME</source>
-        <translation>Task time</translation>
+        <translation>Görev zamanı</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Upload failed, please try again!</translation>
+        <translation>Yükleme başarısız, lütfen tekrar deneyin!</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Upload successful!</translation>
+        <translation>Yükleme başarılı!</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Task synchronization</translation>
+        <translation>Görev eşitleme</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
-        <translation>Task to be synchronized</translation>
+        <translation>Eşitlenecek görevler</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation>Custom mode</translation>
+        <translation>Özel mod</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>At most 100 files can be imported at a time!</translation>
+        <translation>Bir seferde en fazla 100 dosya içe aktarılabilir!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>This folder already holds 600 pictures, no more can be added!</translation>
+        <translation>Bu klasörde zaten 600 görüntü var, daha fazla eklenemez!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
-        <translation>Generate image trend</translation>
+        <translation>Eğilim oluştur</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_PANORAMA</source>
-        <translation>Generate panorama</translation>
+        <translation>Panorama oluştur</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT</source>
-        <translation>Image stitching</translation>
+        <translation>Görüntü birleştirme</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation>Neighbouring pictures should overlap by at least 30 % for the best panorama.</translation>
+        <translation>En iyi panorama için komşu görüntüler en az yüzde 30 örtüşmelidir.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>
@@ -573,247 +573,247 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_MODE</source>
-        <translation>Mode</translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation>Precise mode</translation>
+        <translation>Hassas mod</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
-        <translation>Rebuild picture</translation>
+        <translation>Görüntüyü yeniden oluştur</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_RECENT_FILE_INPUT</source>
-        <translation>Recently opened folders</translation>
+        <translation>Son açılan klasörler</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SEARCH</source>
-        <translation>Search</translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SHOW_BROWSER</source>
-        <translation>Show the picture browser</translation>
+        <translation>Görüntü tarayıcısını göster</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SPLICE_PROGRESS</source>
-        <translation>%1 / %2 pictures read, stitching...</translation>
+        <translation>%1 / %2 görüntü okundu, birleştiriliyor…</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_SUPER_REBUILD</source>
-        <translation>Super-resolution</translation>
+        <translation>Süper çözünürlük</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>No picture could be loaded!</translation>
+        <translation>Hiçbir görüntü yüklenemedi!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>The picture could not be opened!</translation>
+        <translation>Görüntü açılamadı!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>There is no result to save!</translation>
+        <translation>Kaydedilecek bir sonuç yok!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>The pictures are not of the same kind!</translation>
+        <translation>Görüntüler aynı türde değil!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>The pictures are not of the same size!</translation>
+        <translation>Görüntüler aynı boyutta değil!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>The temperature data of a picture could not be read!</translation>
+        <translation>Bir görüntünün sıcaklık verileri okunamadı!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>The raw data of a picture could not be read!</translation>
+        <translation>Bir görüntünün ham verileri okunamadı!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Stitched or fused pictures cannot be stitched again!</translation>
+        <translation>Birleştirilmiş veya füzyonlu görüntüler yeniden birleştirilemez!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Stitching failed!</translation>
+        <translation>Birleştirme başarısız!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
-        <translation>Fewer than two of the pictures could be opened.</translation>
+        <translation>Görüntülerden ikiden azı açılabildi.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OVERLAP</source>
-        <translation>A picture shares too little of the scene with the others to be placed. Neighbouring pictures should overlap by at least a tenth of their area, best by a third.</translation>
+        <translation>Bir görüntünün diğerleriyle ortak sahnesi yerleştirilemeyecek kadar az. Komşu görüntüler alanlarının en az onda biri kadar, tercihen üçte biri kadar örtüşmelidir.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE</source>
-        <translation>The panorama would be larger than 8192 x 8192 pixels.</translation>
+        <translation>Panorama 8192 x 8192 pikselden büyük olurdu.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>There is no stitching result to save!</translation>
+        <translation>Kaydedilecek bir birleştirme sonucu yok!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Please select at least one curve to export!</translation>
+        <translation>Lütfen dışa aktarmak için en az bir eğri seçin!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
-        <translation>A file with this name and the added suffix already exists. Replace it?</translation>
+        <translation>Bu ada ve eklenen uzantıya sahip bir dosya zaten var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>There is no picture in this cell!</translation>
+        <translation>Bu hücrede görüntü yok!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Please add at least two pictures!</translation>
+        <translation>Lütfen en az iki görüntü ekleyin!</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
-        <translation>Some pictures share a shooting time, so the trend follows the cell order.</translation>
+        <translation>Bazı görüntülerin çekim zamanı aynı olduğundan eğilim hücre sırasını izler.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_NO_DATA</source>
-        <translation>No temperatures could be charted for these pictures:</translation>
+        <translation>Şu görüntüler için sıcaklık grafiği çizilemedi:</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_ANALYSE</source>
-        <translation>Trend analysis</translation>
+        <translation>Eğilim analizi</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TREND_DATE_SORE</source>
-        <translation>Sort by shooting time</translation>
+        <translation>Çekim zamanına göre sırala</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ADD_KEY_COLOR</source>
-        <translation>Add key color</translation>
+        <translation>Anahtar renk ekle</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AMBER_TYPE</source>
-        <translation>Amber</translation>
+        <translation>Kehribar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_BATCH</source>
-        <translation>Batch analysis</translation>
+        <translation>Toplu analiz</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ANALYSE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>Analiz nesneleri</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ARCTIC_TYPE</source>
-        <translation>Arctic</translation>
+        <translation>Arktik</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES</source>
-        <translation>Voice note</translation>
+        <translation>Sesli not</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
-        <translation>BlackHot</translation>
+        <translation>Siyah sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLUE_HOT</source>
-        <translation>BlueHot</translation>
+        <translation>Mavi sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BODY_DRT</source>
-        <translation>BodyDRT</translation>
+        <translation>Vücut DRT</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CANCEL_COLLECT</source>
-        <translation>Removed from favorites</translation>
+        <translation>Favorilerden çıkarıldı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLLECT_SUCCESS</source>
-        <translation>Added to favorites</translation>
+        <translation>Favorilere eklendi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR</source>
-        <translation>Color</translation>
+        <translation>Renk</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_BLUE</source>
-        <translation>Blue</translation>
+        <translation>Mavi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CODE</source>
-        <translation>Color code</translation>
+        <translation>Renk kodu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_CYAN</source>
-        <translation>Cyan</translation>
+        <translation>Camgöbeği</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_GREEN</source>
-        <translation>Green</translation>
+        <translation>Yeşil</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_MAGENTA</source>
-        <translation>Magenta</translation>
+        <translation>Macenta</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_ORANGE</source>
-        <translation>Orange</translation>
+        <translation>Turuncu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_RED</source>
-        <translation>Red</translation>
+        <translation>Kırmızı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SPRING_GREEN</source>
-        <translation>Spring green</translation>
+        <translation>Bahar yeşili</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_SQUARE</source>
-        <translation>Saturation and brightness</translation>
+        <translation>Doygunluk ve parlaklık</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_VIOLET</source>
-        <translation>Violet</translation>
+        <translation>Mor</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_COLOR_YELLOW</source>
-        <translation>Yellow</translation>
+        <translation>Sarı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_NEW_PALETTE</source>
-        <translation>New custom palette</translation>
+        <translation>Yeni özel palet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ADD</source>
-        <translation>Add custom palette</translation>
+        <translation>Özel palet ekle</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FIVE</source>
-        <translation>Customize5</translation>
+        <translation>Özel 5</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_FOUR</source>
-        <translation>Customize4</translation>
+        <translation>Özel 4</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_ONE</source>
-        <translation>Customize1</translation>
+        <translation>Özel 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_THREE</source>
-        <translation>Customize3</translation>
+        <translation>Özel 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE</source>
-        <translation>Custom palette</translation>
+        <translation>Özel palet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_CUSTOM_PALETTE_TWO</source>
-        <translation>Customize2</translation>
+        <translation>Özel 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_DIAGRAM</source>
-        <translation>Line chart</translation>
+        <translation>Çizgi grafiği</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DATA_HISTOGRAM</source>
@@ -821,23 +821,23 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_DEFINE_TYPE</source>
-        <translation>Custom</translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DELETE_KEY_COLOR</source>
-        <translation>Delete key color</translation>
+        <translation>Anahtar rengi sil</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>The temperature profile could not be made!</translation>
+        <translation>Sıcaklık profili oluşturulamadı!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Export data</translation>
+        <translation>Verileri dışa aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
-        <translation>These files could not be written:</translation>
+        <translation>Şu dosyalar yazılamadı:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
@@ -845,215 +845,215 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Export report</translation>
+        <translation>Raporu dışa aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
-        <translation>Full temperature matrix</translation>
+        <translation>Tam sıcaklık matrisi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_GREEN_HOT</source>
-        <translation>GreenHot</translation>
+        <translation>Yeşil sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HIGH_LIGHT</source>
-        <translation>HighLight</translation>
+        <translation>Vurgu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>The histogram could not be made!</translation>
+        <translation>Histogram oluşturulamadı!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
-        <translation>HotIron</translation>
+        <translation>Kızgın demir</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ICE_FIRE</source>
-        <translation>IceFire</translation>
+        <translation>Buz ve ateş</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_FUSION</source>
-        <translation>Image fusion</translation>
+        <translation>Görüntü füzyonu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Import picture</translation>
+        <translation>Görüntü içe aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
-        <translation>Save picture</translation>
+        <translation>Görüntüyü kaydet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVEAS</source>
-        <translation>Save picture as</translation>
+        <translation>Görüntüyü farklı kaydet</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>In list</translation>
+        <translation>Bu görüntü zaten listede!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
-        <translation>IronRed</translation>
+        <translation>Demir kırmızısı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_BOTH_ENDS</source>
-        <translation>Above and below the two temperatures</translation>
+        <translation>İki sıcaklığın üstü ve altı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_COLOR</source>
-        <translation>Band color</translation>
+        <translation>Bant rengi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_HIGH</source>
-        <translation>Above the high temperature</translation>
+        <translation>Üst sıcaklığın üstü</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_LOW</source>
-        <translation>Below the low temperature</translation>
+        <translation>Alt sıcaklığın altı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_MIDDLE</source>
-        <translation>Between the two temperatures</translation>
+        <translation>İki sıcaklık arası</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_NONE</source>
-        <translation>No isotherm</translation>
+        <translation>İzoterm yok</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_OTHER_COLOR</source>
-        <translation>Lower band color</translation>
+        <translation>Alt bant rengi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ISOTHERM_SLIDER</source>
-        <translation>Isotherm temperatures</translation>
+        <translation>İzoterm sıcaklıkları</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_ITEM_ALTITUDE</source>
-        <translation>Altitude</translation>
+        <translation>Rakım</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_KEY_COLORS</source>
-        <translation>Key colors</translation>
+        <translation>Anahtar renkler</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_LAVA_TYPE</source>
-        <translation>Fulgurite</translation>
+        <translation>Fulgurit</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MAPPING_SLIDER</source>
-        <translation>Temperature span</translation>
+        <translation>Sıcaklık aralığı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_CARE</source>
-        <translation>Medical</translation>
+        <translation>Tıbbi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ONE</source>
-        <translation>Medical1</translation>
+        <translation>Tıbbi 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_TWO</source>
-        <translation>Medical2</translation>
+        <translation>Tıbbi 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_MEDICAL_ZERO</source>
-        <translation>Medical0</translation>
+        <translation>Tıbbi 0</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_AVERAGE</source>
-        <translation>Name and average</translation>
+        <translation>Ad ve ortalama</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_HIGH</source>
-        <translation>Name and maximum</translation>
+        <translation>Ad ve maksimum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NAME_LOW</source>
-        <translation>Name and minimum</translation>
+        <translation>Ad ve minimum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>There are no analysis objects!</translation>
+        <translation>Hiç analiz nesnesi yok!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
-        <translation>Object data</translation>
+        <translation>Nesne verileri</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Invalid picture！</translation>
+        <translation>Geçersiz görüntü!</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
-        <translation>Image registration description:</translation>
+        <translation>Görüntü çakıştırma açıklaması:</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
-        <translation>Location note</translation>
+        <translation>Konum notu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
-        <translation>High Contrast Rainbow</translation>
+        <translation>Yüksek kontrastlı gökkuşağı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_ONE</source>
-        <translation>RainBow1</translation>
+        <translation>Gökkuşağı 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_THREE</source>
-        <translation>RainBow3</translation>
+        <translation>Gökkuşağı 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TWO</source>
-        <translation>RainBow2</translation>
+        <translation>Gökkuşağı 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_TYPE</source>
-        <translation>RainBow</translation>
+        <translation>Gökkuşağı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RECT_TEMP_MATRIX</source>
-        <translation>Area temperature matrix</translation>
+        <translation>Alan sıcaklık matrisi</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RED_HOT</source>
-        <translation>RedHot</translation>
+        <translation>Kırmızı sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RESET</source>
-        <translation>Reset</translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_REVERSE_ICE_FIRE</source>
-        <translation>ReverseIceFire</translation>
+        <translation>Ters buz ve ateş</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVE_FAIL</source>
-        <translation>The picture could not be saved. The file is unchanged.</translation>
+        <translation>Görüntü kaydedilemedi. Dosya değiştirilmedi.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SAVING</source>
-        <translation>The picture has been changed. Save it?</translation>
+        <translation>Görüntü değiştirildi. Kaydedilsin mi?</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SCALE_HIDE</source>
-        <translation>Hide</translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SELECT_PALETTE</source>
-        <translation>Select palette</translation>
+        <translation>Palet seç</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SEPIA_TYPE</source>
-        <translation>Sepia</translation>
+        <translation>Sepya</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_AVERAGE</source>
-        <translation>Average</translation>
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_HIGH</source>
-        <translation>Maximum</translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_LOW</source>
@@ -1061,101 +1061,101 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_SHOW_NAME</source>
-        <translation>Name</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_STEPS_TYPE</source>
-        <translation>Steps</translation>
+        <translation>Basamaklar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEMPER_LINE</source>
-        <translation>Isotherm</translation>
+        <translation>İzoterm</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TEXT_NOTES</source>
-        <translation>Text note</translation>
+        <translation>Metin notu</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_THREED_MODE</source>
-        <translation>3D mode</translation>
+        <translation>3D görünüm</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TIEM_POSITION</source>
-        <translation>Position</translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_ONE</source>
-        <translation>Tint1</translation>
+        <translation>Ton 1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_THREE</source>
-        <translation>Tint3</translation>
+        <translation>Ton 3</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TWO</source>
-        <translation>Tint2</translation>
+        <translation>Ton 2</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_TINT_TYPE</source>
-        <translation>Tint</translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WHITE_HOT</source>
-        <translation>WhiteHot</translation>
+        <translation>Beyaz sıcak</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_WINTER_TYPE</source>
-        <translation>Winter</translation>
+        <translation>Kış</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>The file was not found！</translation>
+        <translation>Dosya bulunamadı!</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>The file to save was not found!</translation>
+        <translation>Kaydedilecek dosya bulunamadı!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
-        <translation>Next</translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>This picture has no visible image to fuse!</translation>
+        <translation>Bu görüntüde füzyon için görünür ışık görüntüsü yok!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
-        <translation>Picture fusion wizard</translation>
+        <translation>Görüntü füzyonu sihirbazı</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
-        <translation>1. Please click the first position button, and then mark the same position in the visible and infrared images respectively;
-2. Please complete all the registration points according to the above steps, and then click next to fuse;
-3. If you need to modify the coordinates of the position points, you can click the previous step, repeat step 1 again, and finally click the next step and press the Save button to save the image.</translation>
+        <translation>1. İlk nokta düğmesine tıklayın, ardından görünür ve kızılötesi görüntülerde aynı konumu işaretleyin;
+2. Tüm çakıştırma noktalarını aynı şekilde tamamlayın, ardından füzyon için "İleri"ye tıklayın;
+3. Noktaların koordinatlarını değiştirmek için "Geri"ye tıklayıp 1. adımı tekrarlayın; son olarak "İleri"ye ve ardından "Görüntüyü kaydet" düğmesine tıklayın.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
-        <translation>Point 1</translation>
+        <translation>Nokta 1</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
-        <translation>Point 3</translation>
+        <translation>Nokta 3</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Please select the correct location point!</translation>
+        <translation>Lütfen noktanın doğru konumunu seçin!</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
-        <translation>Point 2</translation>
+        <translation>Nokta 2</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Pictures cannot be covered!</translation>
+        <translation>Görüntülerin üzerine yazılamaz!</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>This analysis object has no chart!</translation>
+        <translation>Bu analiz nesnesinin grafiği yok!</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
@@ -1163,329 +1163,329 @@
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_MARK</source>
-        <translation>Mark</translation>
+        <translation>İşaret</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_TITLE</source>
-        <translation>Picture information</translation>
+        <translation>Görüntü bilgileri</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation>Serial number</translation>
+        <translation>Seri numarası</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
-        <translation>Device type</translation>
+        <translation>Cihaz türü</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_EMISS_TYPE</source>
-        <translation>Mode</translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_FILE_SIZE</source>
-        <translation>File size</translation>
+        <translation>Dosya boyutu</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation>Infrared resolution</translation>
+        <translation>Kızılötesi çözünürlük</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>
-        <translation>Measuring area</translation>
+        <translation>Ölçüm alanı</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_RANGE</source>
-        <translation>Measuring range</translation>
+        <translation>Ölçüm aralığı</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MODIFY_TIME</source>
-        <translation>Modified</translation>
+        <translation>Değiştirilme tarihi</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_SHOOT_TIME</source>
-        <translation>Shooting time</translation>
+        <translation>Çekim zamanı</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Visible resolution</translation>
+        <translation>Görünür çözünürlük</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Atmospheric transmissivity</translation>
+        <translation>Atmosferik geçirgenlik</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>Emisivite</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
-        <translation>Infrared parameters</translation>
+        <translation>Kızılötesi parametreler</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_FULL_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Mesafe</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation>Optics transmissivity</translation>
+        <translation>Optik geçirgenliği</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>Yansıyan sıcaklık</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation>Relative humidity</translation>
+        <translation>Bağıl nem</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
-        <translation>Average temperature</translation>
+        <translation>Ortalama sıcaklık</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_BAR_TITLE</source>
-        <translation>Measurement</translation>
+        <translation>Ölçüm</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_CENTER_TEMPER</source>
-        <translation>Center temperature</translation>
+        <translation>Merkez sıcaklığı</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation>Maximum temperature</translation>
+        <translation>Maksimum sıcaklık</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation>Minimum temperature</translation>
+        <translation>Minimum sıcaklık</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
-        <translation>Map palette to object</translation>
+        <translation>Paleti nesneye uyarla</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_CANVAS</source>
-        <translation>Picture and analysis objects</translation>
+        <translation>Görüntü ve analiz nesneleri</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_ALL</source>
-        <translation>Delete all</translation>
+        <translation>Tümünü sil</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>Seçileni sil</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_DLINE</source>
-        <translation>Temperature difference line</translation>
+        <translation>Sıcaklık farkı çizgisi</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_ELLIPSE</source>
-        <translation>Ellipse</translation>
+        <translation>Elips</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POINT</source>
-        <translation>Point</translation>
+        <translation>Nokta</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_POLYGON</source>
-        <translation>Polygon</translation>
+        <translation>Çokgen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_RECT</source>
-        <translation>Rectangle</translation>
+        <translation>Dikdörtgen</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_DRAW_SLINE</source>
-        <translation>Line</translation>
+        <translation>Çizgi</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_DIAGONAL</source>
-        <translation>Flip diagonal</translation>
+        <translation>Çapraz çevir</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_HORIZONTAL</source>
-        <translation>Flip horizontal</translation>
+        <translation>Yatay çevir</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_FLIP_VERTICALLY</source>
-        <translation>Flip vertical</translation>
+        <translation>Dikey çevir</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_COLLECT</source>
-        <translation>Favorite</translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_ITEM_SELECT</source>
-        <translation>Select</translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_REDO</source>
-        <translation>Redo</translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_RESET_SIZE</source>
-        <translation>Original size</translation>
+        <translation>Orijinal boyut</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_STROKE_TOOL</source>
-        <translation>Stroke</translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE</source>
-        <translation>Three-phase</translation>
+        <translation>Üç faz</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_A</source>
-        <translation>Phase A</translation>
+        <translation>A fazı</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_B</source>
-        <translation>Phase B</translation>
+        <translation>B fazı</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_THREE_PHASE_C</source>
-        <translation>Phase C</translation>
+        <translation>C fazı</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_LEFT</source>
-        <translation>Turn left</translation>
+        <translation>Sola döndür</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_TURN_RIGHT</source>
-        <translation>Turn right</translation>
+        <translation>Sağa döndür</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_UNDO</source>
-        <translation>Undo</translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ADHESIVE_TAPE</source>
-        <translation>Adhesive tape</translation>
+        <translation>Yapışkan bant</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ALUMINUM</source>
-        <translation>Aluminum</translation>
+        <translation>Alüminyum</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_ASPHALT</source>
-        <translation>Asphalt</translation>
+        <translation>Asfalt</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_ALUMINUM</source>
-        <translation>Black aluminum</translation>
+        <translation>Siyah alüminyum</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BLACK_PAPER</source>
-        <translation>Black paper</translation>
+        <translation>Siyah kâğıt</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_BRICK</source>
-        <translation>Brick</translation>
+        <translation>Tuğla</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CAST_IRON</source>
-        <translation>Cast iron</translation>
+        <translation>Dökme demir</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_CONCRETE</source>
-        <translation>Concrete</translation>
+        <translation>Beton</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER</source>
-        <translation>Copper</translation>
+        <translation>Bakır</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_COPPER_OXIDE</source>
-        <translation>Copper oxide</translation>
+        <translation>Bakır oksit</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_GYPSUM</source>
-        <translation>Gypsum</translation>
+        <translation>Alçı</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PAINT</source>
-        <translation>Paint</translation>
+        <translation>Boya</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_PLASTIC</source>
-        <translation>Plastic</translation>
+        <translation>Plastik</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_POLY_CARBONATE</source>
-        <translation>Poly carbonate</translation>
+        <translation>Polikarbonat</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUBBER</source>
-        <translation>Rubber</translation>
+        <translation>Kauçuk</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_RUST</source>
-        <translation>Rust</translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SKIN</source>
-        <translation>Skin</translation>
+        <translation>Cilt</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_SOIL</source>
-        <translation>Soil</translation>
+        <translation>Toprak</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_STAINLESS_STEEL</source>
-        <translation>Stainless steel</translation>
+        <translation>Paslanmaz çelik</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WATER</source>
-        <translation>Water</translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>NORMAL_EMISS_WOOD</source>
-        <translation>Wood</translation>
+        <translation>Ahşap</translation>
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>The 3D view could not be made!</translation>
+        <translation>3D görünüm oluşturulamadı!</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
-        <translation>Reset view</translation>
+        <translation>Görünümü sıfırla</translation>
     </message>
     <message>
         <source>THREE_DIMEN_TIP_TEXT</source>
-        <translation>Tips:
-1. Hold the right mouse button and move the mouse to turn the view;
-2. Turn the mouse wheel to zoom in and out.</translation>
+        <translation>İpuçları:
+1. Görünümü döndürmek için farenin sağ tuşunu basılı tutup fareyi hareket ettirin;
+2. Yakınlaştırmak veya uzaklaştırmak için fare tekerleğini çevirin.</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_DATA_ANALYSIS</source>
-        <translation>Data analysis:</translation>
+        <translation>Veri analizi:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_TEMPERATURES</source>
-        <translation>Edit the temperatures</translation>
+        <translation>Sıcaklıkları düzenle</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_EDIT_SUGGESTION</source>
-        <translation>Edit the suggestion</translation>
+        <translation>Öneriyi düzenle</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL</source>
-        <translation>Extent of damage:</translation>
+        <translation>Kusur derecesi:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_ERROR</source>
-        <translation>Malfunction</translation>
+        <translation>Arıza</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_HIGH</source>
-        <translation>Emergency flaw</translation>
+        <translation>Acil kusur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_LOW</source>
-        <translation>General flaw</translation>
+        <translation>Genel kusur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_LEVEL_MID</source>
-        <translation>Serious flaw</translation>
+        <translation>Ciddi kusur</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NORMAL</source>
@@ -1493,663 +1493,663 @@
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_NOTHING</source>
-        <translation>N/A</translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT</source>
-        <translation>Reference suggestion:</translation>
+        <translation>Öneri:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_1</source>
-        <translation>It is recommended to perform volt-ampere characteristics or partial discharge test</translation>
+        <translation>Akım-gerilim karakteristiğinin ölçülmesi veya kısmi deşarj testi yapılması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_2</source>
-        <translation>It is recommended to check dielectric loss and oil chromatography</translation>
+        <translation>Dielektrik kaybın kontrol edilmesi ve yağ kromatografisi yapılması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_3</source>
-        <translation>It is recommended to implement characterization or partial discharge test</translation>
+        <translation>Karakteristik testi veya kısmi deşarj testi yapılması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_4</source>
-        <translation>It is recommended to check the medium loss, oil chromatography and no-load etc</translation>
+        <translation>Dielektrik kayıp, yağ kromatografisi, boşta çalışma testi vb. kontrollerin yapılması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_5</source>
-        <translation>It is recommended to check dielectric loss</translation>
+        <translation>Dielektrik kaybın kontrol edilmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_ERROR_6</source>
-        <translation>It is recommended to retest the composite insulator</translation>
+        <translation>Kompozit izolatörün yeniden test edilmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_1</source>
-        <translation>It is recommended to review and immediately implement defect removal for equipment</translation>
+        <translation>Ekipmanın yeniden incelenmesi ve kusurun derhal giderilmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_2</source>
-        <translation>It is recommended to review the contact resistance and immediately implement defect removal for equipment</translation>
+        <translation>Kontak direncinin yeniden incelenmesi ve ekipmandaki kusurun derhal giderilmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_3</source>
-        <translation>It is recommended to review the fuse and immediately implement defect removal for equipment</translation>
+        <translation>Sigortanın yeniden incelenmesi ve ekipmandaki kusurun derhal giderilmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_4</source>
-        <translation>It is recommended to review the dielectric loss and immediately implement defect removal for equipment</translation>
+        <translation>Dielektrik kaybın yeniden incelenmesi ve ekipmandaki kusurun derhal giderilmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_HIGH_5</source>
-        <translation>It is recommended to review the oil chromatogram and light gas operation, and immediately arrange defect removal for equipment</translation>
+        <translation>Yağ kromatografisinin ve Buchholz rölesinin gaz alarmı çalışmasının yeniden incelenmesi ve ekipmandaki kusurun derhal giderilmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_1</source>
-        <translation>It is recommended to record and arrange periodic maintenance</translation>
+        <translation>Kusurun kayda alınması ve periyodik bakım planlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange periodic maintenance</translation>
+        <translation>Kusurun kayda alınması, kontak direncinin incelenmesi ve periyodik bakım planlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_3</source>
-        <translation>It is recommended to record and review the fuse and arrange periodic maintenance</translation>
+        <translation>Kusurun kayda alınması, sigortanın incelenmesi ve periyodik bakım planlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange periodic maintenance</translation>
+        <translation>Kusurun kayda alınması, dielektrik kaybın incelenmesi ve periyodik bakım planlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_5</source>
-        <translation>It is recommended to record and review the oil chromatography and light gas operation</translation>
+        <translation>Kusurun kayda alınması, yağ kromatografisinin ve Buchholz rölesinin gaz alarmı çalışmasının incelenmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_LOW_6</source>
-        <translation>It is recommended to accurately retest porcelain insulators</translation>
+        <translation>Porselen izolatörlerin hassas biçimde yeniden ölçülmesi önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_1</source>
-        <translation>It is recommended to record, review and arrange maintenance plan</translation>
+        <translation>Kusurun kayda alınması, yeniden incelenmesi ve bir bakım planı hazırlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_2</source>
-        <translation>It is recommended to record and review the contact resistance and arrange a maintenance plan</translation>
+        <translation>Kusurun kayda alınması, kontak direncinin incelenmesi ve bir bakım planı hazırlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_3</source>
-        <translation>It is recommended to record and review the fuse and arrange the maintenance plan</translation>
+        <translation>Kusurun kayda alınması, sigortanın incelenmesi ve bir bakım planı hazırlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_4</source>
-        <translation>It is recommended to record and review the dielectric loss and arrange a maintenance plan</translation>
+        <translation>Kusurun kayda alınması, dielektrik kaybın incelenmesi ve bir bakım planı hazırlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_RESULT_MID_5</source>
-        <translation>It is recommended to review the oil chromatography and light gas operation, and arrange maintenance</translation>
+        <translation>Yağ kromatografisinin ve Buchholz rölesinin gaz alarmı çalışmasının incelenmesi ve bakım planlanması önerilir</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE</source>
-        <translation>Failure category:</translation>
+        <translation>Arıza türü:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation>Poor contact</translation>
+        <translation>Kötü temas</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
-        <translation>Damaged, loosened, water ingress</translation>
+        <translation>Hasar, gevşeme, su girişi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_11</source>
-        <translation>Moisture, degradation, abnormal</translation>
+        <translation>Nem, bozulma, anormallik</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_2</source>
-        <translation>Core short circuit</translation>
+        <translation>Nüve kısa devresi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_3</source>
-        <translation>Dielectric loss is too large</translation>
+        <translation>Dielektrik kayıp çok yüksek</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_4</source>
-        <translation>Insufficient fuse capacity</translation>
+        <translation>Sigorta kapasitesi yetersiz</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_5</source>
-        <translation>Abnormal consumption of core</translation>
+        <translation>Nüvede anormal kayıp</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_6</source>
-        <translation>Magnetic flux leakage phenomenon</translation>
+        <translation>Manyetik kaçak akı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_7</source>
-        <translation>Core partial short circuit</translation>
+        <translation>Nüvede kısmi kısa devre</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_8</source>
-        <translation>Insulator dirty leakage</translation>
+        <translation>Kirli izolatörde kaçak akım</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_9</source>
-        <translation>Insulator heating</translation>
+        <translation>İzolatörde ısınma</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT</source>
-        <translation>Equipment name:</translation>
+        <translation>Ekipman adı:</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1</source>
-        <translation>Junction of metal parts</translation>
+        <translation>Metal parçaların bağlantı noktası</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10</source>
-        <translation>DC converter valve</translation>
+        <translation>HVDC dönüştürücü valfi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_10_1</source>
-        <translation>Reactor</translation>
+        <translation>Reaktör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11</source>
-        <translation>Transformer</translation>
+        <translation>Transformatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_11_1</source>
-        <translation>Box</translation>
+        <translation>Kazan</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12</source>
-        <translation>Dry-type transformer, grounding transformer, series reactor, shunt reactor (Class F insulation)</translation>
+        <translation>Kuru tip transformatör, topraklama transformatörü, seri reaktör, şönt reaktör (F sınıfı yalıtım)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_1</source>
-        <translation>Core</translation>
+        <translation>Nüve</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_12_2</source>
-        <translation>Winding</translation>
+        <translation>Sargı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13</source>
-        <translation>Voltage transformer (including capacitive voltage transformer)</translation>
+        <translation>Gerilim transformatörü (kapasitif gerilim transformatörü dahil)</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_1</source>
-        <translation>10KV pouring type</translation>
+        <translation>10 kV, döküm reçine tipi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_13_2</source>
-        <translation>Oil-immersed</translation>
+        <translation>Yağ yalıtımlı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14</source>
-        <translation>Coupling capacitor</translation>
+        <translation>Kuplaj kondansatörü</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_14_1</source>
-        <translation>Oil-immersed</translation>
+        <translation>Yağ yalıtımlı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_15</source>
-        <translation>Phase shift capacitor</translation>
+        <translation>Kompanzasyon kondansatörü</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_16</source>
-        <translation>High voltage casing</translation>
+        <translation>Yüksek gerilim buşingi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_17</source>
-        <translation>Zinc oxide arrester</translation>
+        <translation>Çinko oksit parafudr</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18</source>
-        <translation>Insulator</translation>
+        <translation>İzolatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_1</source>
-        <translation>Porcelain insulator</translation>
+        <translation>Porselen izolatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_18_2</source>
-        <translation>Synthetic insulator</translation>
+        <translation>Kompozit izolatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_19</source>
-        <translation>Cable terminal</translation>
+        <translation>Kablo başlığı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_1_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>Konnektör ve klemens</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2</source>
-        <translation>Connector of transmission wire</translation>
+        <translation>Hat iletkeni bağlantı elemanı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_1</source>
-        <translation>strain clamp</translation>
+        <translation>Gergi klemensi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_2</source>
-        <translation>connecting pipes</translation>
+        <translation>Ek manşonu</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_3</source>
-        <translation>repair pipes</translation>
+        <translation>Tamir manşonu</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_4</source>
-        <translation>parallel groove clamps</translation>
+        <translation>Paralel oluklu klemens</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_5</source>
-        <translation>jumper clamps</translation>
+        <translation>Köprü (jumper) klemensi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_6</source>
-        <translation>T-type clamps</translation>
+        <translation>T klemensi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_2_7</source>
-        <translation>equipment clamps</translation>
+        <translation>Cihaz klemensi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3</source>
-        <translation>Isolation switch</translation>
+        <translation>Ayırıcı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_1</source>
-        <translation>Rotor</translation>
+        <translation>Döner kafa</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_3_2</source>
-        <translation>Blade</translation>
+        <translation>Bıçak</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4</source>
-        <translation>Junction of electrical equipment and metal parts</translation>
+        <translation>Elektrik ekipmanı ile metal parçaların bağlantı noktası</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_4_1</source>
-        <translation>Connector and clamp</translation>
+        <translation>Konnektör ve klemens</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_5</source>
-        <translation>Metal cable</translation>
+        <translation>Metal iletken</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6</source>
-        <translation>Breaker</translation>
+        <translation>Kesici</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_1</source>
-        <translation>Moving and static contact</translation>
+        <translation>Hareketli ve sabit kontak</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_6_2</source>
-        <translation>Middle contact</translation>
+        <translation>Ara kontak</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7</source>
-        <translation>Current transformer</translation>
+        <translation>Akım transformatörü</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_1</source>
-        <translation>Inner join</translation>
+        <translation>İç bağlantı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_2</source>
-        <translation>10KV pouring type</translation>
+        <translation>10 kV, döküm reçine tipi</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_7_3</source>
-        <translation>Oil-immersed</translation>
+        <translation>Yağ yalıtımlı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8</source>
-        <translation>Casing</translation>
+        <translation>Buşing</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_8_1</source>
-        <translation>Chapiter</translation>
+        <translation>Buşing başlığı</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9</source>
-        <translation>Capacitor</translation>
+        <translation>Kondansatör</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_SELECT_9_1</source>
-        <translation>Fuse</translation>
+        <translation>Sigorta</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_FOCUS</source>
-        <translation>Auto focus</translation>
+        <translation>Otomatik odak</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_SCREENSHOT</source>
-        <translation>Auto screenshot</translation>
+        <translation>Otomatik yakalama</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_AUTO_TYPE</source>
-        <translation>Automatic</translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation>Connected</translation>
+        <translation>Bağlantı süresi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>Disconnect</translation>
+        <translation>Bağlantı kesildi!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
-        <translation>Connect device</translation>
+        <translation>Cihaza bağlan</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>The connection failed!</translation>
+        <translation>Bağlantı başarısız!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
-        <translation>Device name</translation>
+        <translation>Cihaz adı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_TYPE</source>
-        <translation>Connection type</translation>
+        <translation>Bağlantı türü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTRAST_TEMPER</source>
-        <translation>Contrast temperature</translation>
+        <translation>Sıcaklık karşılaştırması</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONTROL_DEVICE</source>
-        <translation>Control device</translation>
+        <translation>Cihaz kontrolü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Create object</translation>
+        <translation>Lütfen önce bir analiz nesnesi oluşturun!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
-        <translation>Data function</translation>
+        <translation>Veri türü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_OBJECT_SELECT</source>
-        <translation>Select objects</translation>
+        <translation>Nesne seçimi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_CONNECTED</source>
-        <translation>Device connected</translation>
+        <translation>Cihaz bağlı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_DISCONNECT</source>
-        <translation>Disconnect</translation>
+        <translation>Bağlantıyı kes</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DEVICE_NOTCONNECTED</source>
-        <translation>Not connected</translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_POS</source>
-        <translation>Export to</translation>
+        <translation>Dışa aktarma konumu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_EXPORT_TYPE</source>
-        <translation>Export type</translation>
+        <translation>Dışa aktarma biçimi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FAR_FOCUS</source>
-        <translation>Far focus</translation>
+        <translation>Uzak odak</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FOCUS_CONTROL</source>
-        <translation>Focus control</translation>
+        <translation>Odak kontrolü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_FRAME_TYPE</source>
-        <translation>Frame type</translation>
+        <translation>Zamanlanmış</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_ALARM</source>
-        <translation>High alarm</translation>
+        <translation>Üst limit alarmı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_LOW_ALARM</source>
-        <translation>High and low alarm</translation>
+        <translation>Üst ve alt limit alarmı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_HIGH_TEMPER</source>
-        <translation>High temperature</translation>
+        <translation>Üst sıcaklık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_IMAGE_COUNT</source>
-        <translation>Image count</translation>
+        <translation>Görüntü sayısı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Invalid address!</translation>
+        <translation>Geçersiz adres!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>The video file was not found!</translation>
+        <translation>Video dosyası bulunamadı!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
-        <translation>Low alarm</translation>
+        <translation>Alt limit alarmı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_TEMPER</source>
-        <translation>Low temperature</translation>
+        <translation>Alt sıcaklık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_COMPEN</source>
-        <translation>Manual compensation</translation>
+        <translation>Manuel kompanzasyon</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SCENE</source>
-        <translation>Manual scene</translation>
+        <translation>Sahne düzeltmesi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MANUAL_SHUTTER</source>
-        <translation>Manual shutter</translation>
+        <translation>Obtüratör düzeltmesi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_MEAR_FOCUS</source>
-        <translation>Near focus</translation>
+        <translation>Yakın odak</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_NO_ALARM</source>
-        <translation>No alarm</translation>
+        <translation>Alarm yok</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_CURVE</source>
-        <translation>Object curve</translation>
+        <translation>Nesne eğrileri</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>No more objects can be added!</translation>
+        <translation>Daha fazla nesne eklenemez!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
-        <translation>Object name</translation>
+        <translation>Nesne adı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TEMPER</source>
-        <translation>Object temperature</translation>
+        <translation>Nesne sıcaklığı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_TYPE</source>
-        <translation>Type</translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Mesafe</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation>Emissivity</translation>
+        <translation>Emisivite</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
-        <translation>Humidity</translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_BOTTOM</source>
-        <translation>Bottom</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_CENTER</source>
-        <translation>Center</translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_LEFT</source>
-        <translation>Left</translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_RIGHT</source>
-        <translation>Right</translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_POS_TOP</source>
-        <translation>Top</translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_RECORD</source>
-        <translation>Open record</translation>
+        <translation>Kaydı aç</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>The video could not be opened!</translation>
+        <translation>Video açılamadı!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
-        <translation>Hue</translation>
+        <translation>Renk tonu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_LIGHT</source>
-        <translation>Brightness</translation>
+        <translation>Parlaklık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_SATURATION</source>
-        <translation>Saturation</translation>
+        <translation>Doygunluk</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PATH_BROWSER</source>
-        <translation>Browse</translation>
+        <translation>Gözat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PAUSE_PLAYING</source>
-        <translation>Pause playing</translation>
+        <translation>Oynatmayı duraklat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_POSITION</source>
-        <translation>Play position</translation>
+        <translation>Oynatma konumu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PLAY_SPEED</source>
-        <translation>Play speed</translation>
+        <translation>Oynatma hızı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_FILE</source>
-        <translation>Record file</translation>
+        <translation>Kayıt dosyası</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_RECORD_SUCCESS</source>
-        <translation>Recording saved</translation>
+        <translation>Kayıt dosyası kaydedildi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_REFLECT_TEMPER</source>
-        <translation>Reflected temperature</translation>
+        <translation>Yansıyan sıcaklık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SAVE_IMAGE</source>
-        <translation>Save image</translation>
+        <translation>Görüntüyü kaydet</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>The screenshot failed!</translation>
+        <translation>Yakalama başarısız!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
-        <translation>Screenshot path</translation>
+        <translation>Yakalama klasörü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_SUCCESS</source>
-        <translation>Screenshot saved</translation>
+        <translation>Yakalanan görüntü kaydedildi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_ALL_OBJECT</source>
-        <translation>Select all objects</translation>
+        <translation>Tüm nesneleri seç</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Select object</translation>
+        <translation>Lütfen bir nesne seçin!</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
-        <translation>Show position</translation>
+        <translation>Etiket konumu</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SPACE_TIME</source>
-        <translation>Interval</translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_CAPTURE</source>
-        <translation>Start capture</translation>
+        <translation>Yakalamayı başlat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_PLAYING</source>
-        <translation>Start playing</translation>
+        <translation>Oynatmayı başlat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_RECORDING</source>
-        <translation>Start recording</translation>
+        <translation>Kaydı başlat</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_START_TIME</source>
-        <translation>Start time</translation>
+        <translation>Başlangıç saati</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_CAPTURE</source>
-        <translation>Stop capture</translation>
+        <translation>Yakalamayı durdur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_RECORDING</source>
-        <translation>Stop recording</translation>
+        <translation>Kaydı durdur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
-        <translation>Stop time</translation>
+        <translation>Bitiş saati</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TAKE_PICTURE</source>
-        <translation>Take picture</translation>
+        <translation>Görüntü yakala</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_ALARM</source>
-        <translation>Temperature alarm</translation>
+        <translation>Sıcaklık alarmı</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TEMPER_CURVE</source>
-        <translation>Temperature curve</translation>
+        <translation>Sıcaklık eğrisi</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TIME_SPACE</source>
-        <translation>Interval</translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TRY_FALLBACK_ADDRESS</source>
-        <translation>No camera answered at %1. Try %2, the address of the camera's own hotspot?</translation>
+        <translation>%1 adresinde hiçbir kamera yanıt vermedi. Kameranın kendi erişim noktasının adresi olan %2 denensin mi?</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Custom</translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation>Standard</translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
@@ -2157,167 +2157,167 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SHEETS</source>
-        <translation>pictures</translation>
+        <translation>görüntü</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_PARAM</source>
-        <translation>Video information</translation>
+        <translation>Video bilgileri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_FOOTER</source>
-        <translation>Add page footer</translation>
+        <translation>Alt bilgi ekle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_HEADER</source>
-        <translation>Add page header</translation>
+        <translation>Üst bilgi ekle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ADD_PAGE_NUMBER</source>
-        <translation>Add page number</translation>
+        <translation>Sayfa numarası ekle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>Centre</translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>Left</translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>Right</translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
-        <translation>Analysis objects:</translation>
+        <translation>Analiz nesneleri:</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CELL_SPAN</source>
-        <translation>Cell span</translation>
+        <translation>Hücre birleştirme</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_CHART_PARAMS</source>
-        <translation>Chart parameters</translation>
+        <translation>Grafik parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_COMPARED_OBJECTS</source>
-        <translation>Compared objects</translation>
+        <translation>Karşılaştırılan nesneler</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYED_CONTENTS</source>
-        <translation>Displayed contents</translation>
+        <translation>Gösterilen içerik</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_DISPLAYE_DATE_TIME</source>
-        <translation>Display date and time</translation>
+        <translation>Tarih ve saati göster</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
-        <translation>Horizontal margin</translation>
+        <translation>Yatay kenar boşluğu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_PARAMS</source>
-        <translation>Image parameters</translation>
+        <translation>Görüntü parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE</source>
-        <translation>Image type</translation>
+        <translation>Görüntü türü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_IR</source>
-        <translation>Infrared</translation>
+        <translation>Kızılötesi</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_NORMAL</source>
-        <translation>Picture</translation>
+        <translation>Görüntü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_IMAGE_TYPE_VL</source>
-        <translation>Visible light</translation>
+        <translation>Görünür ışık</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Insert logo</translation>
+        <translation>Logo ekle</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Default logo</translation>
+        <translation>Varsayılan logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
-        <translation>Placeholder logo</translation>
+        <translation>Yer tutucu logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_POSITION</source>
-        <translation>Logo position</translation>
+        <translation>Logo konumu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_MARGIN</source>
-        <translation>Page margin</translation>
+        <translation>Sayfa kenar boşluğu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_PAGE_PARAMS</source>
-        <translation>Page parameters</translation>
+        <translation>Sayfa parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Picture</translation>
+        <translation>İlgili görüntü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
-        <translation>Select logo path</translation>
+        <translation>Logo seç</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SETTINGS</source>
-        <translation>Settings</translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES</source>
-        <translation>Table cell attributes</translation>
+        <translation>Hücre özellikleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation>Cols</translation>
+        <translation>Sütun</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
-        <translation>Table parameters</translation>
+        <translation>Tablo parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation>Rows</translation>
+        <translation>Satır</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation>Table type</translation>
+        <translation>Tablo türü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>Karşılaştırma</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
-        <translation>Plain table</translation>
+        <translation>Basit tablo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_OBJECT</source>
-        <translation>Object table</translation>
+        <translation>Nesne tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_PARAM</source>
-        <translation>Parameter table</translation>
+        <translation>Parametre tablosu</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEMP_TYPE</source>
-        <translation>Temperature type</translation>
+        <translation>Sıcaklık türü</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TEXT_PARAMS</source>
-        <translation>Text parameters</translation>
+        <translation>Metin parametreleri</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_VERTICAL_MARGIN</source>
-        <translation>Vertical margin</translation>
+        <translation>Dikey kenar boşluğu</translation>
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
@@ -2341,67 +2341,67 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>The report could not be created!</translation>
+        <translation>Rapor oluşturulamadı!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>A report needs at least one page!</translation>
+        <translation>Bir raporda en az bir sayfa olmalıdır!</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
-        <translation>Delete this page?</translation>
+        <translation>Bu sayfa silinsin mi?</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP3</source>
-        <translation>The report already has a cover page. Replace it?</translation>
+        <translation>Raporda zaten bir kapak sayfası var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>REPORT_EDIT_ADD_TEMPLATE</source>
-        <translation>Add template</translation>
+        <translation>Şablon ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_DELETE_SELECT</source>
-        <translation>Delete selected</translation>
+        <translation>Seçileni sil</translation>
     </message>
     <message>
         <source>REPORT_EDIT_FILE_INPUT</source>
-        <translation>Import file</translation>
+        <translation>Dosya içe aktar</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_ARROW</source>
-        <translation>Insert arrow</translation>
+        <translation>Ok ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_IMAGE</source>
-        <translation>Insert image</translation>
+        <translation>Görüntü ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TABLE</source>
-        <translation>Insert table</translation>
+        <translation>Tablo ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_INSERT_TEXT</source>
-        <translation>Insert text</translation>
+        <translation>Metin ekle</translation>
     </message>
     <message>
         <source>REPORT_EDIT_NEW_REPORT</source>
-        <translation>New report</translation>
+        <translation>Yeni rapor</translation>
     </message>
     <message>
         <source>REPORT_EDIT_PRINT_REPORT</source>
-        <translation>Print report</translation>
+        <translation>Raporu yazdır</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVEAS_REPORT</source>
-        <translation>Save report as</translation>
+        <translation>Raporu farklı kaydet</translation>
     </message>
     <message>
         <source>REPORT_EDIT_SAVE_REPORT</source>
-        <translation>Save report</translation>
+        <translation>Raporu kaydet</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>The report could not be opened!</translation>
+        <translation>Rapor açılamadı!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2417,15 +2417,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>None of the chosen pictures can be used!</translation>
+        <translation>Seçilen görüntülerin hiçbiri kullanılamıyor!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>The page has no free place for a picture!</translation>
+        <translation>Sayfada görüntü için boş yer yok!</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>The picture file was not found!</translation>
+        <translation>Görüntü dosyası bulunamadı!</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2433,43 +2433,43 @@
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
-        <translation>Local image</translation>
+        <translation>Yerel görüntü</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER</source>
-        <translation>Page footer</translation>
+        <translation>Alt bilgi</translation>
     </message>
     <message>
         <source>REPORT_PAGE_FOOTER_ADD</source>
-        <translation>Add footer text</translation>
+        <translation>Alt bilgi metni ekle</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER</source>
-        <translation>Page header</translation>
+        <translation>Üst bilgi</translation>
     </message>
     <message>
         <source>REPORT_PAGE_HEADER_ADD</source>
-        <translation>Add header text</translation>
+        <translation>Üst bilgi metni ekle</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation>New default page</translation>
+        <translation>Yeni varsayılan sayfa</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
-        <translation>New page from the last template</translation>
+        <translation>Son şablondan yeni sayfa</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_TEMPLATE</source>
-        <translation>New page from a template</translation>
+        <translation>Şablondan yeni sayfa</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation>AI analysis result</translation>
+        <translation>Yapay zekâ analizi sonucu</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
-        <translation>Enter text</translation>
+        <translation>Metin girin</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
@@ -2481,371 +2481,371 @@
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
-        <translation>Recently saved reports</translation>
+        <translation>Son kaydedilen raporlar</translation>
     </message>
     <message>
         <source>REPORT_SAVE_CACHE_WARNING</source>
-        <translation>The report was saved, but it could not be added to the recent reports.</translation>
+        <translation>Rapor kaydedildi ancak son raporlar listesine eklenemedi.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>%1 has been changed. Save it?</translation>
+        <translation>%1 değiştirildi. Kaydedilsin mi?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
-        <translation>The report has been saved.</translation>
+        <translation>Rapor kaydedildi.</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>The report could not be saved!</translation>
+        <translation>Rapor kaydedilemedi!</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
-        <translation>Comparison</translation>
+        <translation>Karşılaştırma</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NORMAL</source>
-        <translation>Table</translation>
+        <translation>Tablo</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_NOTES</source>
-        <translation>Notes</translation>
+        <translation>Notlar</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation>Analysis objects</translation>
+        <translation>Analiz nesneleri</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
-        <translation>Parameters</translation>
+        <translation>Parametreler</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation>Add content page</translation>
+        <translation>İçerik sayfası ekle</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
-        <translation>Add cover page</translation>
+        <translation>Kapak sayfası ekle</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>İçerik sayfası</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>Kapak sayfası</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DEFAULT</source>
-        <translation>Default</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_DELETE_PAGE</source>
-        <translation>Delete</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT</source>
-        <translation>Export template</translation>
+        <translation>Şablonu dışa aktar</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>The template could not be exported!</translation>
+        <translation>Şablon dışa aktarılamadı!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
-        <translation>Import template</translation>
+        <translation>Şablon içe aktar</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>The template could not be stored in the template folder!</translation>
+        <translation>Şablon, şablon klasörüne kaydedilemedi!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Please choose a template made by this program!</translation>
+        <translation>Lütfen bu programla oluşturulmuş bir şablon seçin!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
-        <translation>Manage templates</translation>
+        <translation>Şablonları yönet</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_RENAME</source>
-        <translation>Rename template</translation>
+        <translation>Şablonu yeniden adlandır</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SELECT</source>
-        <translation>Select template</translation>
+        <translation>Şablon seç</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_SET_DEFAULT</source>
-        <translation>Set as default</translation>
+        <translation>Varsayılan yap</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>A page with infrared pictures cannot be a cover page!</translation>
+        <translation>Kızılötesi görüntü içeren bir sayfa kapak sayfası olamaz!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>A page without infrared pictures cannot be a content page!</translation>
+        <translation>Kızılötesi görüntü içermeyen bir sayfa içerik sayfası olamaz!</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>The built-in templates cannot be deleted!</translation>
+        <translation>Yerleşik şablonlar silinemez!</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation>Content pictures</translation>
+        <translation>İçerik sayfası görüntüleri</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation>Content page</translation>
+        <translation>İçerik sayfası</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
-        <translation>Cover page</translation>
+        <translation>Kapak sayfası</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_FINISHED_TIPS</source>
-        <translation>The reports have been exported.</translation>
+        <translation>Raporlar dışa aktarıldı.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_EXPORT_MORE</source>
-        <translation>One report per picture</translation>
+        <translation>Her görüntü için bir rapor</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_OVERWRITE_TIPS</source>
-        <translation>Some of these report files exist already. Replace them?</translation>
+        <translation>Bu rapor dosyalarından bazıları zaten var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Please select a content page template!</translation>
+        <translation>Lütfen bir içerik sayfası şablonu seçin!</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Please add content pictures!</translation>
+        <translation>Lütfen içerik sayfaları için görüntü ekleyin!</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Default label position</translation>
+        <translation>Varsayılan etiket konumu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Line profile read-out</translation>
+        <translation>Çizgi profili imleci</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation>Show object position</translation>
+        <translation>Nesne konumunu göster</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
-        <translation>Choose file</translation>
+        <translation>Dosya seç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_COLOR</source>
-        <translation>Marker color</translation>
+        <translation>İşaretçi rengi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CUROUS_INFO</source>
-        <translation>Marker information</translation>
+        <translation>İşaretçiler</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE</source>
-        <translation>Deleting also removes local files</translation>
+        <translation>Silme işlemi yerel dosyaları da kaldırır</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING</source>
-        <translation>Distance unit setting</translation>
+        <translation>Mesafe birimi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_FILE</source>
-        <translation>Export file</translation>
+        <translation>Dosyayı dışa aktar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING</source>
-        <translation>Export preferences</translation>
+        <translation>Tercihleri dışa aktar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_COLOR</source>
-        <translation>Font color</translation>
+        <translation>Yazı rengi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation>Font size</translation>
+        <translation>Yazı boyutu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
-        <translation>Global marker</translation>
+        <translation>Tüm görüntü işaretçileri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM</source>
-        <translation>Undo steps</translation>
+        <translation>Geri alma adımları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING</source>
-        <translation>Import preferences</translation>
+        <translation>Tercihleri içe aktar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_LANGUAGE_SETTING</source>
-        <translation>Language setting</translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ONEKEY_RECOVER</source>
-        <translation>Restore all</translation>
+        <translation>Tümünü geri yükle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Picture marker</translation>
+        <translation>Nesne işaretçileri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
-        <translation>Precision</translation>
+        <translation>Hassasiyet</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING</source>
-        <translation>Restore factory settings</translation>
+        <translation>Fabrika ayarlarına dön</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SETTING</source>
-        <translation>General</translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>System language</translation>
+        <translation>Sistem dili</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
-        <translation>System parameters</translation>
+        <translation>Sistem parametreleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_UNIT</source>
-        <translation>System unit</translation>
+        <translation>Birimler</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING</source>
-        <translation>Temperature unit setting</translation>
+        <translation>Sıcaklık birimi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_CODE</source>
-        <translation>Yard</translation>
+        <translation>Yarda</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_INCH</source>
-        <translation>Inch</translation>
+        <translation>İnç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_DISTANCE_UNIT_METER</source>
-        <translation>Meter</translation>
+        <translation>Metre</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CHOOSE_MULTIPLE_OBJ</source>
-        <translation>Select several objects</translation>
+        <translation>Birden çok nesne seç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
-        <translation>Delete</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
-        <translation>Disable hotkeys</translation>
+        <translation>Kısayol tuşlarını devre dışı bırak</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
-        <translation>General</translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_MENU</source>
-        <translation>Menu</translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME</source>
-        <translation>Function module</translation>
+        <translation>Modül</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_PIC_TOOLBAR</source>
-        <translation>Picture tools</translation>
+        <translation>Görüntü araçları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_REPORT_EDITBAR</source>
-        <translation>Report tools</translation>
+        <translation>Rapor araçları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_VIDEO_TOOLBAR</source>
-        <translation>Video tools</translation>
+        <translation>Video araçları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_NAME</source>
-        <translation>Function name</translation>
+        <translation>İşlev</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
-        <translation>Hotkey</translation>
+        <translation>Kısayol tuşu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation>Double-click a hotkey cell, then press the key or hold the key combination.</translation>
+        <translation>Bir kısayol hücresine çift tıklayın, ardından tuşa basın veya tuş bileşimini basılı tutun.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>
-        <translation>The exclamation mark marks a hotkey already in use; clicking elsewhere restores the previous key.</translation>
+        <translation>Ünlem işareti, zaten kullanılan bir kısayol tuşunu gösterir; başka bir yere tıklamak önceki tuşu geri yükler.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_CHOOSE_CUROUS</source>
-        <translation>Select</translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_LINE</source>
-        <translation>Line</translation>
+        <translation>Çizgi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_MARK</source>
-        <translation>Mark</translation>
+        <translation>İşaret</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_PAINT_POINT</source>
-        <translation>Point</translation>
+        <translation>Nokta</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_PIC_RECOVER_SIZE</source>
-        <translation>Original size</translation>
+        <translation>Orijinal boyut</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Restore defaults</translation>
+        <translation>Varsayılanlara dön</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>
-        <translation>Insert analysis object</translation>
+        <translation>Analiz nesnesi ekle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_GRAPH</source>
-        <translation>Insert line chart</translation>
+        <translation>Çizgi grafiği ekle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_HISTOGRAM</source>
-        <translation>Insert histogram</translation>
+        <translation>Histogram ekle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_SETTING</source>
-        <translation>Hotkeys</translation>
+        <translation>Kısayol tuşları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_NEXT_FRAME</source>
-        <translation>Next frame</translation>
+        <translation>Sonraki kare</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_PREV_FRAME</source>
-        <translation>Previous frame</translation>
+        <translation>Önceki kare</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_SKIP_FRAME</source>
-        <translation>Skip frames</translation>
+        <translation>Kare atla</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_START_OR_PAUSE</source>
-        <translation>Play or pause</translation>
+        <translation>Oynat/Duraklat</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_VIDEO_STOP</source>
-        <translation>Stop</translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>SETTING_PAGE_LANGUAGE_ENGLISH</source>
@@ -2905,95 +2905,95 @@
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation>Mouse read-out</translation>
+        <translation>Fare imlecindeki sıcaklık</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>
-        <translation>Save palette</translation>
+        <translation>Paleti kaydet</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation>Load AI analysis automatically</translation>
+        <translation>Yapay zekâ analizini otomatik yükle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
-        <translation>Default logo</translation>
+        <translation>Varsayılan logo</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_SETTING</source>
-        <translation>Report defaults</translation>
+        <translation>Rapor varsayılanları</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DISTANCE</source>
-        <translation>Distance</translation>
+        <translation>Mesafe</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation>Emissivity</translation>
+        <translation>Emisivite</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
-        <translation>Open the report after export</translation>
+        <translation>Dışa aktardıktan sonra raporu aç</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_OBJ_PARAM_INFO</source>
-        <translation>Object parameters</translation>
+        <translation>Nesne parametreleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DATE</source>
-        <translation>Picture date</translation>
+        <translation>Görüntü tarihi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation>Device model</translation>
+        <translation>Cihaz modeli</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation>Picture file name</translation>
+        <translation>Görüntü dosyası adı</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
-        <translation>Picture GPS</translation>
+        <translation>GPS konumu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_PARAM_INFO</source>
-        <translation>Picture parameters</translation>
+        <translation>Görüntü parametreleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_TIME</source>
-        <translation>Picture time</translation>
+        <translation>Görüntü saati</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_DATE</source>
-        <translation>Report date</translation>
+        <translation>Rapor tarihi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_REPORT_TIME</source>
-        <translation>Report time</translation>
+        <translation>Rapor saati</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SAVE_FORMAT</source>
-        <translation>Save format</translation>
+        <translation>Kayıt biçimi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_SETTING</source>
-        <translation>Report</translation>
+        <translation>Rapor</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_TEMP_DIFF_INFO</source>
-        <translation>Object labels show</translation>
+        <translation>Nesne etiketleri</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_CUROUS_MAX_MIN</source>
-        <translation>Maximum and minimum</translation>
+        <translation>Maksimum ve minimum</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation>Celsius (℃)</translation>
+        <translation>Santigrat (℃)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation>Fahrenheit (℉)</translation>
+        <translation>Fahrenhayt (℉)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
@@ -3001,35 +3001,35 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>
-        <translation>The preferences could not be exported. No file was changed.</translation>
+        <translation>Tercihler dışa aktarılamadı. Hiçbir dosya değiştirilmedi.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE</source>
-        <translation>A preference file with this name and the .db suffix already exists. Replace it?</translation>
+        <translation>Bu ada ve .db uzantısına sahip bir tercih dosyası zaten var. Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
-        <translation>This file holds no usable preferences. Nothing was changed.</translation>
+        <translation>Bu dosyada kullanılabilir tercih yok. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Some values of this file were out of range or repeated a key and were not applied.</translation>
+        <translation>Bu dosyadaki bazı değerler aralık dışındaydı veya bir anahtarı tekrarlıyordu; bu değerler uygulanmadı.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
-        <translation>Restore all settings to factory defaults?</translation>
+        <translation>Tüm ayarlar fabrika varsayılanlarına döndürülsün mü?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY_SUCCESS</source>
-        <translation>Factory settings restored</translation>
+        <translation>Fabrika ayarları geri yüklendi</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Some settings could not be saved and keep their previous values.</translation>
+        <translation>Bazı ayarlar kaydedilemedi ve önceki değerlerini koruyor.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>
-        <translation>The information has been modified, do you want to save it?</translation>
+        <translation>Bilgiler değiştirildi. Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
@@ -3045,15 +3045,15 @@
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation>Download</translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_FAIL</source>
-        <translation>The manual could not be saved. The chosen file is unchanged.</translation>
+        <translation>Kılavuz kaydedilemedi. Seçilen dosya değiştirilmedi.</translation>
     </message>
     <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
-        <translation>Iteration description</translation>
+        <translation>Sürüm notları</translation>
     </message>
     <message>
         <source>HELP_PAGE_LATEST_VERSION</source>
@@ -3061,15 +3061,15 @@
     </message>
     <message>
         <source>HELP_PAGE_LOCAL_SYSTEM_VERSION</source>
-        <translation>Native system:</translation>
+        <translation>İşletim sistemi:</translation>
     </message>
     <message>
         <source>HELP_PAGE_MANUAL_MISSING</source>
-        <translation>The user manual is not available.</translation>
+        <translation>Kullanım kılavuzu mevcut değil.</translation>
     </message>
     <message>
         <source>HELP_PAGE_MONITOR_RESOLUTION</source>
-        <translation>Monitor:</translation>
+        <translation>Monitör:</translation>
     </message>
     <message>
         <source>HELP_PAGE_NEW_VERSION</source>
@@ -3081,19 +3081,19 @@
     </message>
     <message>
         <source>HELP_PAGE_OPEN_LINK</source>
-        <translation>Open link</translation>
+        <translation>Bağlantıyı aç</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Software address:</translation>
+        <translation>Yazılım adresi:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>
-        <translation>Software language:</translation>
+        <translation>Yazılım dili:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_VERSION</source>
-        <translation>Software version:</translation>
+        <translation>Yazılım sürümü:</translation>
     </message>
     <message>
         <source>HELP_PAGE_START_CHECK</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SYSTEM_LANGUAGE</source>
-        <translation>System language:</translation>
+        <translation>Sistem dili:</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_CHECK</source>
@@ -3125,19 +3125,19 @@
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_OPERATE</source>
-        <translation>Download upgrade</translation>
+        <translation>Güncellemeyi indir</translation>
     </message>
     <message>
         <source>HELP_PAGE_UPDATE_TITLE</source>
-        <translation>Download upgrade:</translation>
+        <translation>Güncellemeyi indir:</translation>
     </message>
     <message>
         <source>HELP_PAGE_USER_MANUAL</source>
-        <translation>Instructions for use</translation>
+        <translation>Kullanım kılavuzu</translation>
     </message>
     <message>
         <source>HELP_PAGE_VERSION_UPDATE</source>
-        <translation>Update</translation>
+        <translation>Güncelleme</translation>
     </message>
 </context>
 </TS>

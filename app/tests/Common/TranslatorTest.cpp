@@ -39,11 +39,24 @@ TEST_F(TranslatorTest, WithoutTranslationKeysShowAsThemselves)
     EXPECT_EQ(translateKey("SYSTEM_MESSAGE_DATABASE_OPEN_FAIL"), QStringLiteral("SYSTEM_MESSAGE_DATABASE_OPEN_FAIL"));
 }
 
-TEST_F(TranslatorTest, EveryLanguageOfTheChooserHasItsFile)
+TEST_F(TranslatorTest, EveryLanguageOfTheChooserHasItsOwnTexts)
 {
+    // Words of buttons, messages and labels from several pages; none is a number or a unit.
+    const char* const sample[] = {"PUBLIC_MODULE_APP_CANCEL", "PUBLIC_MODULE_APP_SAVE", "IMAGE_ANALYSE_OPEN_FAIL",
+                                  "REPORT_SAVE_DOCUMENT_TIP3", "PUBLIC_MODULE_APP_OPEN"};
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    QStringList english;
+    for (const char* key : sample)
+        english << translateKey(key);
     for (const QString& language : languageTable()) {
         Translator::instance().loadLanguage(language);
-        EXPECT_EQ(translateKey("PUBLIC_MODULE_APP_CANCEL"), QStringLiteral("Cancel")) << language.toStdString();
+        for (int i = 0; i < english.size(); ++i) {
+            const QString text = translateKey(sample[i]);
+            EXPECT_FALSE(text.isEmpty() || text == QLatin1String(sample[i])) << language.toStdString() << " " << sample[i];
+            if (language != QLatin1String("english"))
+                EXPECT_NE(text, english[i]) << language.toStdString() << " " << sample[i];
+        }
+        // Fixed texts: every language names itself the same way, the update dialog speaks one language.
         EXPECT_EQ(translateKey("SETTING_PAGE_LANGUAGE_GERMAN"), QStringLiteral("Deutsch")) << language.toStdString();
         EXPECT_EQ(translateKey("HELP_PAGE_UPDATE_CHECK"), QStringLiteral("检查更新")) << language.toStdString();
     }
@@ -53,7 +66,7 @@ TEST_F(TranslatorTest, ReplacingALanguageLeavesOnlyTheNewOneInstalled)
 {
     Translator::instance().loadLanguage(QStringLiteral("french"));
     Translator::instance().loadLanguage(QStringLiteral("german"));
-    EXPECT_EQ(translateKey("PUBLIC_MODULE_APP_SAVE"), QStringLiteral("Save"));
+    EXPECT_EQ(translateKey("PUBLIC_MODULE_APP_SAVE"), QStringLiteral("Speichern"));
     // Had French stayed installed beside German, it would still translate after German went.
     Translator::instance().loadLanguage(QStringLiteral("missing"));
     EXPECT_EQ(translateKey("PUBLIC_MODULE_APP_SAVE"), QStringLiteral("PUBLIC_MODULE_APP_SAVE"));

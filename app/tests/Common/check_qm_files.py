@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The built translation files hold exactly the catalogue: every key once, in the context "QObject",
-without comment, with a non-empty text, and the same texts in all of them.
+"""The built translation files hold exactly the catalogue's keys: every key once, in the context
+"QObject", without comment, with a non-empty text; english.qm the catalogue's English texts, every other
+file its language's texts from the language file beside the catalogue.
 
   check_qm_files.py LCONVERT CATALOGUE QM...
 """
@@ -27,18 +28,27 @@ def messages_of(lconvert, qm_file):
         return messages
 
 
+def read_texts(path):
+    texts = {}
+    for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            key, text = line.split("\t")[:2]
+            texts[key] = text.replace("\\n", "\n").replace("\\t", "\t").replace("\\\\", "\\")
+    return texts
+
+
 def main():
     lconvert, catalogue, *qm_files = sys.argv[1:]
-    expected = {}
-    for line in pathlib.Path(catalogue).read_text(encoding="utf-8").splitlines():
-        if line and not line.startswith("#"):
-            key, text, _ = line.split("\t")
-            expected[key] = text.replace("\\n", "\n").replace("\\t", "\t").replace("\\\\", "\\")
-    if not expected:
+    english = read_texts(catalogue)
+    if not english:
         raise SystemExit(f"{catalogue}: no keys")
     if len(qm_files) != 14:
         raise SystemExit(f"{len(qm_files)} translation files, want 14")
     for qm_file in qm_files:
+        language = pathlib.Path(qm_file).stem
+        expected = dict(english)
+        if language != "english":
+            expected.update(read_texts(pathlib.Path(catalogue).with_name(f"{language}.tsv")))
         messages = messages_of(lconvert, qm_file)
         if len(messages) != len(expected) or any(not text for text in messages.values()):
             raise SystemExit(
@@ -46,7 +56,7 @@ def main():
         if messages != expected:
             differing = sorted(k for k in expected.keys() | messages.keys() if messages.get(k) != expected.get(k))
             raise SystemExit(f"{qm_file}: differs from the catalogue at {differing[:5]}")
-    print(f"{len(qm_files)} translation files, each with the catalogue's {len(expected)} messages")
+    print(f"{len(qm_files)} translation files, each with the catalogue's {len(english)} messages")
 
 
 if __name__ == "__main__":
