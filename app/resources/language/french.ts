@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
-        <translation>Exported to %1</translation>
+        <translation>Exporté vers %1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
@@ -2325,11 +2325,11 @@
     </message>
     <message>
         <source>REPORT_COVER_DETAILS</source>
-        <translation>Inspection details</translation>
+        <translation>Détails de l'inspection</translation>
     </message>
     <message>
         <source>REPORT_COVER_INSPECTOR</source>
-        <translation>Inspector</translation>
+        <translation>Inspecteur</translation>
     </message>
     <message>
         <source>REPORT_COVER_SITE</source>
@@ -2337,7 +2337,7 @@
     </message>
     <message>
         <source>REPORT_COVER_TITLE</source>
-        <translation>Infrared Inspection Report</translation>
+        <translation>Rapport d'inspection infrarouge</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
@@ -2405,15 +2405,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>Pictures placed: %1. Left out: %2, because some could not be read as radiometric pictures and the report has no more free places for infrared pictures for the others.</translation>
+        <translation>Images placées : %1. Non placées : %2, car certaines n'ont pas pu être lues comme images radiométriques et le rapport n'a plus de place libre pour les autres images infrarouges.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
-        <translation>Pictures placed: %1. Left out: %2, because the report has no more free places for infrared pictures from the shown page on. Add pages to place them.</translation>
+        <translation>Images placées : %1. Non placées : %2, car le rapport n'a plus de place libre pour des images infrarouges à partir de la page affichée. Ajoutez des pages pour les placer.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>Pictures placed: %1. Left out: %2, because they could not be read as radiometric pictures.</translation>
+        <translation>Images placées : %1. Non placées : %2, car elles n'ont pas pu être lues comme images radiométriques.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
@@ -2429,7 +2429,7 @@
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
-        <translation>A page holds at most 10 arrows. Delete an arrow to draw another one.</translation>
+        <translation>Une page contient au plus 10 flèches. Supprimez une flèche pour en dessiner une autre.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2473,11 +2473,11 @@
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
-        <translation>The element cannot be placed here: it would reach past the page margins (the red part). Move it further into the page and click again.</translation>
+        <translation>L'élément ne peut pas être placé ici : il dépasserait les marges de la page (la partie rouge). Déplacez-le vers l'intérieur de la page et cliquez de nouveau.</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
-        <translation>The element cannot be placed here: it would overlap another element (the red part). Move it to a free area of the page and click again.</translation>
+        <translation>L'élément ne peut pas être placé ici : il chevaucherait un autre élément (la partie rouge). Déplacez-le vers une zone libre de la page et cliquez de nouveau.</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>

@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
-        <translation>Exported to %1</translation>
+        <translation>Exportiert nach %1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
@@ -2321,23 +2321,23 @@
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
-        <translation>Date</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>REPORT_COVER_DETAILS</source>
-        <translation>Inspection details</translation>
+        <translation>Angaben zur Prüfung</translation>
     </message>
     <message>
         <source>REPORT_COVER_INSPECTOR</source>
-        <translation>Inspector</translation>
+        <translation>Prüfer</translation>
     </message>
     <message>
         <source>REPORT_COVER_SITE</source>
-        <translation>Site</translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>REPORT_COVER_TITLE</source>
-        <translation>Infrared Inspection Report</translation>
+        <translation>Infrarot-Prüfbericht</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
@@ -2405,15 +2405,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>Pictures placed: %1. Left out: %2, because some could not be read as radiometric pictures and the report has no more free places for infrared pictures for the others.</translation>
+        <translation>Platzierte Bilder: %1. Ausgelassen: %2, da einige nicht als radiometrische Bilder gelesen werden konnten und der Bericht für die übrigen keine freien Plätze für Infrarotbilder mehr hat.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
-        <translation>Pictures placed: %1. Left out: %2, because the report has no more free places for infrared pictures from the shown page on. Add pages to place them.</translation>
+        <translation>Platzierte Bilder: %1. Ausgelassen: %2, da der Bericht ab der angezeigten Seite keine freien Plätze für Infrarotbilder mehr hat. Fügen Sie Seiten hinzu, um sie zu platzieren.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>Pictures placed: %1. Left out: %2, because they could not be read as radiometric pictures.</translation>
+        <translation>Platzierte Bilder: %1. Ausgelassen: %2, da sie nicht als radiometrische Bilder gelesen werden konnten.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
@@ -2429,7 +2429,7 @@
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
-        <translation>A page holds at most 10 arrows. Delete an arrow to draw another one.</translation>
+        <translation>Eine Seite enthält höchstens 10 Pfeile. Löschen Sie einen Pfeil, um einen weiteren zu zeichnen.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2473,11 +2473,11 @@
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
-        <translation>The element cannot be placed here: it would reach past the page margins (the red part). Move it further into the page and click again.</translation>
+        <translation>Das Element kann hier nicht platziert werden: Es würde über die Seitenränder hinausragen (der rote Teil). Schieben Sie es weiter in die Seite hinein und klicken Sie erneut.</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
-        <translation>The element cannot be placed here: it would overlap another element (the red part). Move it to a free area of the page and click again.</translation>
+        <translation>Das Element kann hier nicht platziert werden: Es würde ein anderes Element überlappen (der rote Teil). Schieben Sie es auf eine freie Stelle der Seite und klicken Sie erneut.</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>

@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
-        <translation>Exported to %1</translation>
+        <translation>Exportálva ide: %1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
@@ -2321,23 +2321,23 @@
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
-        <translation>Date</translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>REPORT_COVER_DETAILS</source>
-        <translation>Inspection details</translation>
+        <translation>A vizsgálat adatai</translation>
     </message>
     <message>
         <source>REPORT_COVER_INSPECTOR</source>
-        <translation>Inspector</translation>
+        <translation>Vizsgáló</translation>
     </message>
     <message>
         <source>REPORT_COVER_SITE</source>
-        <translation>Site</translation>
+        <translation>Helyszín</translation>
     </message>
     <message>
         <source>REPORT_COVER_TITLE</source>
-        <translation>Infrared Inspection Report</translation>
+        <translation>Infravörös vizsgálati jelentés</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
@@ -2405,15 +2405,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>Pictures placed: %1. Left out: %2, because some could not be read as radiometric pictures and the report has no more free places for infrared pictures for the others.</translation>
+        <translation>Elhelyezett képek: %1. Kihagyva: %2, mert néhányat nem sikerült radiometrikus képként beolvasni, a többinek pedig már nincs szabad hely infravörös képek számára a jelentésben.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
-        <translation>Pictures placed: %1. Left out: %2, because the report has no more free places for infrared pictures from the shown page on. Add pages to place them.</translation>
+        <translation>Elhelyezett képek: %1. Kihagyva: %2, mert a jelentésben a megjelenített oldaltól kezdve nincs már szabad hely infravörös képeknek. Adjon hozzá oldalakat az elhelyezésükhöz.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>Pictures placed: %1. Left out: %2, because they could not be read as radiometric pictures.</translation>
+        <translation>Elhelyezett képek: %1. Kihagyva: %2, mert nem sikerült őket radiometrikus képként beolvasni.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
@@ -2429,7 +2429,7 @@
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
-        <translation>A page holds at most 10 arrows. Delete an arrow to draw another one.</translation>
+        <translation>Egy oldalon legfeljebb 10 nyíl lehet. Töröljön egy nyilat, ha újat szeretne rajzolni.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2473,11 +2473,11 @@
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
-        <translation>The element cannot be placed here: it would reach past the page margins (the red part). Move it further into the page and click again.</translation>
+        <translation>Az elem nem helyezhető el itt: túlnyúlna az oldal margóin (a piros rész). Vigye beljebb az oldalon, és kattintson újra.</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
-        <translation>The element cannot be placed here: it would overlap another element (the red part). Move it to a free area of the page and click again.</translation>
+        <translation>Az elem nem helyezhető el itt: átfedné egy másik elemet (a piros rész). Vigye az oldal egy szabad területére, és kattintson újra.</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>

@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
-        <translation>Exported to %1</translation>
+        <translation>Esportato in %1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
@@ -2321,23 +2321,23 @@
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
-        <translation>Date</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>REPORT_COVER_DETAILS</source>
-        <translation>Inspection details</translation>
+        <translation>Dettagli dell'ispezione</translation>
     </message>
     <message>
         <source>REPORT_COVER_INSPECTOR</source>
-        <translation>Inspector</translation>
+        <translation>Operatore</translation>
     </message>
     <message>
         <source>REPORT_COVER_SITE</source>
-        <translation>Site</translation>
+        <translation>Luogo</translation>
     </message>
     <message>
         <source>REPORT_COVER_TITLE</source>
-        <translation>Infrared Inspection Report</translation>
+        <translation>Rapporto di ispezione a infrarossi</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
@@ -2405,15 +2405,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>Pictures placed: %1. Left out: %2, because some could not be read as radiometric pictures and the report has no more free places for infrared pictures for the others.</translation>
+        <translation>Immagini inserite: %1. Escluse: %2, perché alcune non sono leggibili come immagini radiometriche e il rapporto non ha più posti liberi per immagini infrarosse per le altre.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
-        <translation>Pictures placed: %1. Left out: %2, because the report has no more free places for infrared pictures from the shown page on. Add pages to place them.</translation>
+        <translation>Immagini inserite: %1. Escluse: %2, perché il rapporto non ha più posti liberi per immagini infrarosse a partire dalla pagina visualizzata. Aggiungere pagine per inserirle.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>Pictures placed: %1. Left out: %2, because they could not be read as radiometric pictures.</translation>
+        <translation>Immagini inserite: %1. Escluse: %2, perché non sono leggibili come immagini radiometriche.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
@@ -2429,7 +2429,7 @@
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
-        <translation>A page holds at most 10 arrows. Delete an arrow to draw another one.</translation>
+        <translation>Una pagina contiene al massimo 10 frecce. Eliminare una freccia per disegnarne un'altra.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2473,11 +2473,11 @@
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
-        <translation>The element cannot be placed here: it would reach past the page margins (the red part). Move it further into the page and click again.</translation>
+        <translation>Impossibile posizionare l'elemento qui: supererebbe i margini della pagina (la parte rossa). Spostarlo più all'interno della pagina e fare di nuovo clic.</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
-        <translation>The element cannot be placed here: it would overlap another element (the red part). Move it to a free area of the page and click again.</translation>
+        <translation>Impossibile posizionare l'elemento qui: si sovrapporrebbe a un altro elemento (la parte rossa). Spostarlo in un'area libera della pagina e fare di nuovo clic.</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>

@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
-        <translation>Exported to %1</translation>
+        <translation>Экспортировано в %1</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
@@ -2321,23 +2321,23 @@
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
-        <translation>Date</translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>REPORT_COVER_DETAILS</source>
-        <translation>Inspection details</translation>
+        <translation>Сведения об обследовании</translation>
     </message>
     <message>
         <source>REPORT_COVER_INSPECTOR</source>
-        <translation>Inspector</translation>
+        <translation>Исполнитель</translation>
     </message>
     <message>
         <source>REPORT_COVER_SITE</source>
-        <translation>Site</translation>
+        <translation>Объект</translation>
     </message>
     <message>
         <source>REPORT_COVER_TITLE</source>
-        <translation>Infrared Inspection Report</translation>
+        <translation>Отчет о тепловизионном обследовании</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
@@ -2405,15 +2405,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>Pictures placed: %1. Left out: %2, because some could not be read as radiometric pictures and the report has no more free places for infrared pictures for the others.</translation>
+        <translation>Размещено изображений: %1. Пропущено: %2, так как часть из них не удалось прочитать как радиометрические изображения, а для остальных в отчете больше нет свободных мест под инфракрасные изображения.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
-        <translation>Pictures placed: %1. Left out: %2, because the report has no more free places for infrared pictures from the shown page on. Add pages to place them.</translation>
+        <translation>Размещено изображений: %1. Пропущено: %2, так как начиная с показанной страницы в отчете больше нет свободных мест под инфракрасные изображения. Добавьте страницы, чтобы разместить их.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>Pictures placed: %1. Left out: %2, because they could not be read as radiometric pictures.</translation>
+        <translation>Размещено изображений: %1. Пропущено: %2, так как их не удалось прочитать как радиометрические изображения.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
@@ -2429,7 +2429,7 @@
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
-        <translation>A page holds at most 10 arrows. Delete an arrow to draw another one.</translation>
+        <translation>На странице может быть не более 10 стрелок. Удалите стрелку, чтобы нарисовать новую.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2473,11 +2473,11 @@
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
-        <translation>The element cannot be placed here: it would reach past the page margins (the red part). Move it further into the page and click again.</translation>
+        <translation>Элемент нельзя разместить здесь: он выйдет за поля страницы (красная часть). Сдвиньте его глубже внутрь страницы и щелкните снова.</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
-        <translation>The element cannot be placed here: it would overlap another element (the red part). Move it to a free area of the page and click again.</translation>
+        <translation>Элемент нельзя разместить здесь: он перекроет другой элемент (красная часть). Переместите его на свободное место страницы и щелкните снова.</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>

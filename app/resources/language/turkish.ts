@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DONE</source>
-        <translation>Exported to %1</translation>
+        <translation>%1 konumuna dışa aktarıldı</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
@@ -2321,23 +2321,23 @@
     </message>
     <message>
         <source>REPORT_COVER_DATE</source>
-        <translation>Date</translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>REPORT_COVER_DETAILS</source>
-        <translation>Inspection details</translation>
+        <translation>Denetim ayrıntıları</translation>
     </message>
     <message>
         <source>REPORT_COVER_INSPECTOR</source>
-        <translation>Inspector</translation>
+        <translation>Denetçi</translation>
     </message>
     <message>
         <source>REPORT_COVER_SITE</source>
-        <translation>Site</translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>REPORT_COVER_TITLE</source>
-        <translation>Infrared Inspection Report</translation>
+        <translation>Kızılötesi Denetim Raporu</translation>
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
@@ -2405,15 +2405,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>Pictures placed: %1. Left out: %2, because some could not be read as radiometric pictures and the report has no more free places for infrared pictures for the others.</translation>
+        <translation>Yerleştirilen görüntü: %1. Dışarıda bırakılan: %2; bazıları radyometrik görüntü olarak okunamadı, diğerleri için raporda kızılötesi görüntülere ayrılmış boş yer kalmadı.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
-        <translation>Pictures placed: %1. Left out: %2, because the report has no more free places for infrared pictures from the shown page on. Add pages to place them.</translation>
+        <translation>Yerleştirilen görüntü: %1. Dışarıda bırakılan: %2; raporda, gösterilen sayfadan itibaren kızılötesi görüntülere ayrılmış boş yer kalmadı. Bunları yerleştirmek için sayfa ekleyin.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>Pictures placed: %1. Left out: %2, because they could not be read as radiometric pictures.</translation>
+        <translation>Yerleştirilen görüntü: %1. Dışarıda bırakılan: %2; bunlar radyometrik görüntü olarak okunamadı.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
@@ -2429,7 +2429,7 @@
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
-        <translation>A page holds at most 10 arrows. Delete an arrow to draw another one.</translation>
+        <translation>Bir sayfada en fazla 10 ok bulunabilir. Yeni bir ok çizmek için bir oku silin.</translation>
     </message>
     <message>
         <source>REPORT_LOCAL_IMAGE</source>
@@ -2473,11 +2473,11 @@
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
-        <translation>The element cannot be placed here: it would reach past the page margins (the red part). Move it further into the page and click again.</translation>
+        <translation>Öğe buraya yerleştirilemez: sayfa kenar boşluklarının dışına taşar (kırmızı kısım). Öğeyi sayfanın daha içine taşıyıp yeniden tıklayın.</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
-        <translation>The element cannot be placed here: it would overlap another element (the red part). Move it to a free area of the page and click again.</translation>
+        <translation>Öğe buraya yerleştirilemez: başka bir öğeyle çakışır (kırmızı kısım). Öğeyi sayfanın boş bir alanına taşıyıp yeniden tıklayın.</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>

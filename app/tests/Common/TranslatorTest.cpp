@@ -53,8 +53,9 @@ TEST_F(TranslatorTest, EveryLanguageOfTheChooserHasItsOwnTexts)
         for (int i = 0; i < english.size(); ++i) {
             const QString text = translateKey(sample[i]);
             EXPECT_FALSE(text.isEmpty() || text == QLatin1String(sample[i])) << language.toStdString() << " " << sample[i];
-            if (language != QLatin1String("english"))
+            if (language != QLatin1String("english")) {
                 EXPECT_NE(text, english[i]) << language.toStdString() << " " << sample[i];
+            }
         }
         // Fixed texts: every language names itself the same way, the update dialog speaks one language.
         EXPECT_EQ(translateKey("SETTING_PAGE_LANGUAGE_GERMAN"), QStringLiteral("Deutsch")) << language.toStdString();
