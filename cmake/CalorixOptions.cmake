@@ -15,8 +15,10 @@ endif()
 
 find_program(CALORIX_CCACHE ccache)
 if(CALORIX_CCACHE)
-    set(CMAKE_C_COMPILER_LAUNCHER "${CALORIX_CCACHE}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${CALORIX_CCACHE}")
+    # Depend mode: a miss takes the included files from the compiler's dependency file rather than
+    # running the preprocessor once more, which a clean build pays on every unit.
+    set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_DEPEND=1 "${CALORIX_CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 "${CALORIX_CCACHE}")
 endif()
 
 set(CMAKE_UNITY_BUILD ${CALORIX_UNITY})
