@@ -1,4 +1,5 @@
 #include "ImageFixtures.h"
+#include "ImageRecord.h"
 #include "ParamForms.h"
 
 #include "calorix/common/ModelCatalogue.h"

@@ -1,6 +1,7 @@
 #include "GridJson.h"
 #include "IRImageGrid.h"
 #include "ImageFixtures.h"
+#include "ImageRecord.h"
 #include "JpegSegments.h"
 
 #include "calorix/common/ByteReader.h"
