@@ -208,25 +208,63 @@ function(calorix_check_exports target list_file)
 endfunction()
 
 # calorix_add_fuzz(<name> SOURCES ... [LIBRARIES ...] [CORPUS <dir>])
-# With CALORIX_FUZZ a libFuzzer target. Otherwise the same entry point is linked with a replay
-# driver that runs the corpus and a fixed set of pseudo-random inputs, registered as a unit test,
-# so the target keeps building and its parser is exercised in every run.
+# With CALORIX_FUZZ a libFuzzer target. Otherwise the same entry point, renamed, joins the replay
+# runner of its folder (fuzz_replay_<folder>), one program for all the folder's targets, which runs
+# the corpus and a fixed set of pseudo-random inputs; each target is a unit test of its own
+# (<name>_replay), so every target keeps building and its parser is exercised in every run.
 function(calorix_add_fuzz name)
     cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBRARIES" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
     if(CALORIX_FUZZ)
+        add_executable(${name} ${ARG_SOURCES})
+        target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    else()
-        target_sources(${name} PRIVATE "${CALORIX_FUZZ_DIR}/replay_main.cpp")
-        set(corpus_args)
-        if(ARG_CORPUS)
-            get_filename_component(ARG_CORPUS "${ARG_CORPUS}" ABSOLUTE)
-            set(corpus_args "${ARG_CORPUS}")
-        endif()
-        add_test(NAME ${name}_replay COMMAND ${name} ${corpus_args})
-        set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT 120)
+        return()
     endif()
+
+    # The target's own objects, compiled once; <name> stays a target for the folder's settings.
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    target_compile_definitions(${name} PRIVATE LLVMFuzzerTestOneInput=calorixFuzzReplay_${name})
+
+    if(NOT TARGET calorix_fuzz_replay_main)
+        add_library(calorix_fuzz_replay_main OBJECT "${CALORIX_FUZZ_DIR}/replay_main.cpp")
+        target_include_directories(calorix_fuzz_replay_main PUBLIC "${CALORIX_FUZZ_DIR}")
+    endif()
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    if(folder STREQUAL "fuzz")
+        set(folder common)
+    endif()
+    set(runner fuzz_replay_${folder})
+    if(NOT TARGET ${runner})
+        # The list of entry points is written once every target of the folder has joined.
+        set(entries_file "${CMAKE_CURRENT_BINARY_DIR}/${runner}_entries.cpp")
+        set(entries "$<JOIN:$<TARGET_PROPERTY:${runner},CALORIX_FUZZ_ENTRIES>,\n>")
+        file(GENERATE OUTPUT "${entries_file}" CONTENT
+"// The entry points of ${runner}, written by calorix_add_fuzz.
+#include \"FuzzReplay.h\"
+
+#define CALORIX_FUZZ_ENTRY(name) extern \"C\" int calorixFuzzReplay_##name(const uint8_t* data, size_t size);
+${entries}
+#undef CALORIX_FUZZ_ENTRY
+
+#define CALORIX_FUZZ_ENTRY(name) {#name, &calorixFuzzReplay_##name},
+const calorix::fuzzreplay::Entry calorix::fuzzreplay::entries[] = {
+${entries}
+    {nullptr, nullptr}};
+")
+        add_executable(${runner} "${entries_file}")
+        target_link_libraries(${runner} PRIVATE calorix_fuzz_replay_main)
+    endif()
+    set_property(TARGET ${runner} APPEND PROPERTY CALORIX_FUZZ_ENTRIES "CALORIX_FUZZ_ENTRY(${name})")
+    target_link_libraries(${runner} PRIVATE ${name} ${ARG_LIBRARIES})
+
+    set(corpus_args)
+    if(ARG_CORPUS)
+        get_filename_component(ARG_CORPUS "${ARG_CORPUS}" ABSOLUTE)
+        set(corpus_args "${ARG_CORPUS}")
+    endif()
+    add_test(NAME ${name}_replay COMMAND ${runner} ${name} ${corpus_args})
+    set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT 120)
 endfunction()
 
 # calorix_add_bench(<name> SOURCES ... [LIBRARIES ...]): a Google Benchmark target (CALORIX_BENCH).

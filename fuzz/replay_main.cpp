@@ -1,42 +1,62 @@
-// Runs a fuzz target's entry point without libFuzzer: over every file named on the command line
+// Runs one fuzz target's entry point without libFuzzer: over every file named on the command line
 // (folders are walked) and over a fixed series of pseudo-random inputs, so each target builds and
-// runs in every test run.
+// runs in every test run. The first argument names the target among those the runner holds.
+#include "FuzzReplay.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-
 namespace {
 
-void runFile(const std::filesystem::path& path)
+using TestOneInput = int (*)(const uint8_t* data, size_t size);
+
+void runFile(TestOneInput testOneInput, const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    testOneInput(bytes.data(), bytes.size());
+}
+
+TestOneInput findTarget(const char* name)
+{
+    for (const calorix::fuzzreplay::Entry* entry = calorix::fuzzreplay::entries; entry->name; ++entry) {
+        if (std::strcmp(entry->name, name) == 0)
+            return entry->testOneInput;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const TestOneInput testOneInput = argc > 1 ? findTarget(argv[1]) : nullptr;
+    if (!testOneInput) {
+        std::fprintf(stderr, "usage: %s <target> [corpus file or folder]...\ntargets:", argv[0]);
+        for (const calorix::fuzzreplay::Entry* entry = calorix::fuzzreplay::entries; entry->name; ++entry)
+            std::fprintf(stderr, " %s", entry->name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     size_t files = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
                 if (entry.is_regular_file()) {
-                    runFile(entry.path());
+                    runFile(testOneInput, entry.path());
                     ++files;
                 }
             }
         } else {
-            runFile(path);
+            runFile(testOneInput, path);
             ++files;
         }
     }
@@ -46,8 +66,8 @@ int main(int argc, char** argv)
         input.resize(generator() % 4096);
         for (uint8_t& byte : input)
             byte = static_cast<uint8_t>(generator());
-        LLVMFuzzerTestOneInput(input.data(), input.size());
+        testOneInput(input.data(), input.size());
     }
-    std::printf("replayed %zu files and 2000 generated inputs\n", files);
+    std::printf("%s: replayed %zu files and 2000 generated inputs\n", argv[1], files);
     return 0;
 }
