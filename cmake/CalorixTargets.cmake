@@ -148,6 +148,9 @@ function(calorix_add_test name)
     endif()
 
     add_executable(${name} ${ARG_SOURCES})
+    # A test's own code is glue around the libraries, which keep their optimisation: optimising it
+    # for debugging halves the compile time of the largest units of the build.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
     target_include_directories(${name} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} calorix_testsupport GTest::gmock)
     if(NOT ARG_NO_MAIN)
