@@ -2,6 +2,7 @@
 
 #include "Common/AppResources.h"
 #include "Common/CommonTables.h"
+#include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableTask.h"
@@ -146,12 +147,18 @@ TEST_F(InertFormsTest, TextsAreTheFormsOwnInEveryLanguage)
         [] { return new CheckUpdateDialog; },
         [] { return new TaskAccountPage; },
     };
+    // The download's cancel button is the one text of these forms that follows the language.
+    const auto fixedTextsOf = [](const QWidget* root) {
+        QMultiMap<QString, QString> texts = textsOf(root);
+        texts.remove(QStringLiteral("btnDownloadCancel"));
+        return texts;
+    };
     for (const auto& make : makers) {
         Translator::instance().loadLanguage(QStringLiteral("english"));
         std::unique_ptr<QWidget> english(make());
         Translator::instance().loadLanguage(QStringLiteral("german"));
         std::unique_ptr<QWidget> german(make());
-        EXPECT_EQ(textsOf(english.get()), textsOf(german.get())) << english->objectName().toStdString();
+        EXPECT_EQ(fixedTextsOf(english.get()), fixedTextsOf(german.get())) << english->objectName().toStdString();
     }
 
     Translator::instance().loadLanguage(QStringLiteral("german"));
@@ -162,6 +169,8 @@ TEST_F(InertFormsTest, TextsAreTheFormsOwnInEveryLanguage)
     EXPECT_EQ(texts.value(QStringLiteral("btnConfirmRetry")), QStringLiteral("确定"));
     EXPECT_EQ(texts.value(QStringLiteral("btnCancelCheck")), QStringLiteral("取消"));
     EXPECT_EQ(texts.value(QStringLiteral("labelNowVersion")), QStringLiteral("TextLabel"));
+    EXPECT_EQ(texts.value(QStringLiteral("btnDownloadCancel")), translateKey("PUBLIC_MODULE_APP_CANCEL"));
+    EXPECT_NE(texts.value(QStringLiteral("btnDownloadCancel")), QStringLiteral("Cancel"));
 
     TaskAccountPage page;
     const QMultiMap<QString, QString> pageTexts = textsOf(&page);

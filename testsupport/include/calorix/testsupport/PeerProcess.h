@@ -15,7 +15,9 @@ public:
         std::string script; // a file name under testsupport/peers, or an absolute path
         std::vector<std::string> arguments;
         int lifetimeSeconds = 120;
-        int readyTimeoutMs = 20000;
+        // The wait ends at the peer's READY line; the deadline only bounds a peer that never comes
+        // up. A Python peer starting its GStreamer pipeline under a full build's load took over 20 s.
+        int readyTimeoutMs = 90000;
     };
 
     explicit PeerProcess(const Options& options);
