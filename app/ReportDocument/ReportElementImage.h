@@ -13,8 +13,8 @@ class ReportElementTextSegment;
 // picture with its analysis objects (IrImage, the key element others follow), the visible picture
 // of the key's file (VlImage), the histogram of one object (Histogram), the profile along one line
 // (Diagram) and the document's logo (Logo). IrImage pictures and figures are snapshots taken when
-// the element is bound; followers refresh from the key's picture. Rendering is synchronous and
-// runs no event loop. GUI thread only (the off-screen view and the chart panels are widgets).
+// the element is bound; followers refresh from the key's picture. Pictures and charts are drawn
+// through the registered ReportPictureDrawer, synchronously. GUI thread only (the drawer's).
 class ReportElementImage : public ReportElementBase {
 public:
     ReportElementImage();

@@ -3,17 +3,19 @@
 #include "ReportDocument/ReportRecords.h"
 
 #include <QImage>
-#include <QRect>
+#include <QSize>
 #include <QString>
 
 class InfraredImage;
 
-// The pictures of report picture elements, drawn off screen without running the event loop. GUI
-// thread only (widgets).
+// The pictures of report picture elements: what each shows is taken from the open picture and the
+// settings, and drawn by the registered ReportPictureDrawer; without one every picture is null.
+// GUI thread only (the drawer's).
 namespace reportrendering {
 
-// The open picture rendered with its analysis objects and labels as the report settings ask;
-// *info receives the picture's main figures.
+// The open picture drawn with its analysis objects and labels as the report settings ask (the plain
+// rendered picture when the drawer draws nothing); *info receives the picture's main figures, with
+// or without a drawer.
 QImage renderInfraredPicture(InfraredImage& picture, ReportIrImageInfo* info);
 // The histogram panel of one object at size (the element's geometry in whole points); null when
 // the object cannot be measured or has no histogram.

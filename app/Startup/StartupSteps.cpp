@@ -14,6 +14,7 @@
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
 #include "Utils/Logger/OvMessageLogger.h"
 
@@ -124,7 +125,9 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     steps.initAllTables();
     steps.loadPageTemplates();
     steps.loadPalettes();
-    // Exported reports draw their pictures in the editor's frames.
+    // Report pictures and charts are drawn by the canvas and chart widgets; exported reports draw
+    // their pictures in the editor's frames.
+    registerReportWidgetDrawer();
     registerReportFrameRenderer();
     registerQuickReportWizard();
 

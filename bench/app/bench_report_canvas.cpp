@@ -11,6 +11,7 @@
 #include "ReportDocument/ReportPage.h"
 #include "UI/ReportEdit/ReportPageThumbWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
@@ -41,6 +42,7 @@ CanvasSetup& setup()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
+    registerReportWidgetDrawer();
     static CanvasSetup* made = [] {
         auto* result = new CanvasSetup;
         TableCommonSetting::loadDefaultRows();

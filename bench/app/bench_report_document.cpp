@@ -12,6 +12,7 @@
 #include "ReportDocument/ReportElementBase.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
@@ -46,6 +47,7 @@ void prepare()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder().filePath("data")));
     static QApplication application(argc, argv);
+    registerReportWidgetDrawer();
     static const bool ready = [] {
         TableCommonSetting::loadDefaultRows();
         TableReportSetting::loadDefaultRows();

@@ -15,6 +15,7 @@
 #include "ReportDocument/ReportElementTable.h"
 #include "ReportDocument/ReportElementText.h"
 #include "ReportDocument/ReportPage.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
@@ -43,6 +44,7 @@ QString picturePath()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
+    registerReportWidgetDrawer();
     static calorix::testsupport::TempDir folder;
     static const QString path = [] {
         TableCommonSetting::loadDefaultRows();

@@ -14,6 +14,7 @@
 #include "UI/ReportEdit/ReportPageManageWidget.h"
 #include "UI/ReportEdit/ReportPageThumbWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
@@ -125,6 +126,7 @@ PagesSetup& setup()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
+    registerReportWidgetDrawer();
     static PagesSetup* made = [] {
         auto* result = new PagesSetup;
         TableCommonSetting::loadDefaultRows();

@@ -16,6 +16,7 @@
 #include "UI/ReportEdit/MyObjectCheckBox.h"
 #include "UI/ReportEdit/ReportElementTableWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 #include "UI/ReportEdit/TableAttributesWidget.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
@@ -75,6 +76,7 @@ PanelSetup& setup()
     // Never destroyed, like the set-up below: a QApplication destroyed at exit would outlive the GL
     // context's thread storage the panel's widgets made after it, and crash after the results.
     static QApplication* application = new QApplication(argc, argv);
+    registerReportWidgetDrawer();
     (void)application;
     static PanelSetup* made = [] {
         auto* result = new PanelSetup;

@@ -16,6 +16,7 @@
 #include "UI/ImageAlgorithm/MyDragFileWidget.h"
 #include "UI/ReportEdit/ReportFileManager.h"
 #include "UI/ReportEdit/ReportImageWidgetBar.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
@@ -47,6 +48,7 @@ Surroundings& setup()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(argc, argv);
+    registerReportWidgetDrawer();
     static Surroundings* made = [] {
         auto* result = new Surroundings;
         TableCommonSetting::loadDefaultRows();

@@ -16,6 +16,7 @@
 #include "ReportDocument/ReportElementTextSegment.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportTableFields.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "ReportTestSupport.h"
 #include "ScreenshotSupport.h"
@@ -242,6 +243,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     setUpProgramLook();
+    registerReportWidgetDrawer();
     reporttest::prepareReportEnvironment();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     folder.mkpath(QStringLiteral("."));

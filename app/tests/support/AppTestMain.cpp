@@ -1,6 +1,8 @@
 #include "calorix/testsupport/TempDir.h"
 
 #ifdef CALORIX_APP_TEST_GUI
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -26,7 +28,8 @@ constexpr char kRunHomeVariable[] = "CALORIX_APP_TEST_HOME";
 } // namespace
 
 // The main of the program's tests: a core application (translations, application folder), or a
-// widget application for the gui tests, and a private home with its own runtime folder, so no test
+// widget application for the gui tests (with the report pictures drawn by the program's widgets,
+// as start-up registers them), and a private home with its own runtime folder, so no test
 // reads or writes the user's real files or leaves anything in the temporary folder.
 int main(int argc, char** argv)
 {
@@ -50,6 +53,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     TestApplication application(argc, argv);
+#ifdef CALORIX_APP_TEST_GUI
+    registerReportWidgetDrawer();
+#endif
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

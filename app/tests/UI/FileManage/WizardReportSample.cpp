@@ -17,6 +17,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "ScreenshotSupport.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     StartupSteps steps;
     steps.loadPageTemplates();
     steps.loadPalettes();
+    registerReportWidgetDrawer();
     registerReportFrameRenderer();
     TableReportSetting::setSettingValue(QStringLiteral("use_export_auto_save"), 0);
 

@@ -34,6 +34,7 @@
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportImageWidgetBar.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "AnalyseScenes.h"
 #include "ScreenshotSupport.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv)
     StartupSteps steps;
     steps.loadPageTemplates();
     steps.loadPalettes();
+    registerReportWidgetDrawer();
     registerReportFrameRenderer();
     registerQuickReportWizard();
     ConfigInfo::instance().setGeometry(QSize(1440, 860));

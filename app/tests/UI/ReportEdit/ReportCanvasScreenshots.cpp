@@ -15,6 +15,7 @@
 #include "UI/ReportEdit/ReportElementBaseWidget.h"
 #include "UI/ReportEdit/ReportPageManageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "../../ReportDocument/ReportTestSupport.h"
 #include "ScreenshotSupport.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(home.filePath("cache")));
     QApplication application(argc, argv);
     setUpProgramLook();
+    registerReportWidgetDrawer();
     reporttest::prepareReportEnvironment();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     folder.mkpath(QStringLiteral("."));

@@ -28,6 +28,7 @@
 #include "UI/ReportEdit/ReportPageManageWidget.h"
 #include "UI/ReportEdit/ReportPageThumbWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "ReportPanelScreenshots.h"
 #include "ReportTestSupport.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
     setUpProgramLook();
+    registerReportWidgetDrawer();
     if (!SettingsDatabase::openDatabase() || !SettingsDatabase::initAllTables())
         return 1;
     ReportPageTemplateManager::loadPageTemplates();

@@ -18,6 +18,7 @@
 #include "UI/ReportEdit/ReportHistoryManageWidget.h"
 #include "UI/ReportEdit/ReportImageSimpleWidgetBar.h"
 #include "UI/ReportEdit/ReportImageWidgetBar.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "ReportTestSupport.h"
 #include "ScreenshotSupport.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(home.filePath("cache")));
     QApplication application(argc, argv);
     setUpProgramLook();
+    registerReportWidgetDrawer();
     reporttest::prepareReportEnvironment();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     folder.mkpath(QStringLiteral("."));

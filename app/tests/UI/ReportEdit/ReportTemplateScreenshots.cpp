@@ -23,6 +23,7 @@
 #include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 #include "UI/ReportEdit/ReportTemplatePageItem.h"
+#include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "ReportTestSupport.h"
 #include "ScreenshotSupport.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
     setUpProgramLook();
+    registerReportWidgetDrawer();
     if (!SettingsDatabase::openDatabase() || !SettingsDatabase::initAllTables())
         return 1;
     ReportPageTemplateManager::loadPageTemplates();
