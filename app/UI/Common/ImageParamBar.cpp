@@ -12,7 +12,10 @@
 #include "ui_ImageParamBar.h"
 
 #include <QDateTime>
+#include <QLayout>
+#include <QResizeEvent>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace imageparambar {
@@ -55,20 +58,42 @@ void ImageParamBar::retranslateTexts()
         whole->setToolTip(text);
     }
     ui->ipb_btnMark->setAccessibleName(ui->ipb_labelMark->text());
+    fitTitles();
+}
+
+void ImageParamBar::fitTitles()
+{
+    // The form's title width; a title takes what its row's value leaves, elided only beyond that.
+    constexpr int kTitleWidth = 100;
+    constexpr int kValueGap = 6;
     const struct {
         QLabel* label;
         const char* key;
-    } titles[] = {{ui->ipb_labelDeviceType, "IMAGE_PARAM_DEVICE_TYPE"},
-                  {ui->ipb_labelDeviceSN, "IMAGE_PARAM_DEVICE_SN"},
-                  {ui->ipb_labelMeasureTemperRange, "IMAGE_PARAM_MEASURE_RANGE"},
-                  {ui->ipb_labelMeasureArea, "IMAGE_PARAM_MEASURE_AREA"},
-                  {ui->ipb_labelIRResolution, "IMAGE_PARAM_IR_RESOLUTION"},
-                  {ui->ipb_labelVLResolution, "IMAGE_PARAM_VL_RESOLUTION"},
-                  {ui->ipb_labelFileSize, "IMAGE_PARAM_FILE_SIZE"},
-                  {ui->ipb_labelShootTime, "IMAGE_PARAM_SHOOT_TIME"},
-                  {ui->ipb_labelModifyTime, "IMAGE_PARAM_MODIFY_TIME"}};
-    for (const auto& row : titles)
-        setElidedText(row.label, translateKey(row.key), row.label->maximumWidth());
+        QLabel* value;
+    } titles[] = {{ui->ipb_labelDeviceType, "IMAGE_PARAM_DEVICE_TYPE", ui->ipb_labelDeviceTypeValue},
+                  {ui->ipb_labelDeviceSN, "IMAGE_PARAM_DEVICE_SN", ui->ipb_labelDeviceSNNumber},
+                  {ui->ipb_labelMeasureTemperRange, "IMAGE_PARAM_MEASURE_RANGE", ui->ipb_labelMeasureTemperRangeValue},
+                  {ui->ipb_labelMeasureArea, "IMAGE_PARAM_MEASURE_AREA", ui->ipb_labelMeasureAreaValue},
+                  {ui->ipb_labelIRResolution, "IMAGE_PARAM_IR_RESOLUTION", ui->ipb_labelIRResolutionValue},
+                  {ui->ipb_labelVLResolution, "IMAGE_PARAM_VL_RESOLUTION", ui->ipb_labelVLResolutionValue},
+                  {ui->ipb_labelFileSize, "IMAGE_PARAM_FILE_SIZE", ui->ipb_labelFileSizeValue},
+                  {ui->ipb_labelShootTime, "IMAGE_PARAM_SHOOT_TIME", ui->ipb_labelShootTimeValue},
+                  {ui->ipb_labelModifyTime, "IMAGE_PARAM_MODIFY_TIME", ui->ipb_labelModifyTimeValue}};
+    for (const auto& row : titles) {
+        const QWidget* frame = row.label->parentWidget();
+        const QLayout* layout = frame->layout();
+        const QMargins margins = layout ? layout->contentsMargins() : QMargins();
+        const int value = row.value->text().isEmpty() ? 0 : row.value->sizeHint().width();
+        const int room = frame->width() - margins.left() - margins.right() - value - kValueGap;
+        fitText(row.label, translateKey(row.key), kTitleWidth, std::max(kTitleWidth, room));
+    }
+}
+
+void ImageParamBar::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitTitles();
 }
 
 void ImageParamBar::showDeviceType(const QString& modelString, DeviceTable table)
@@ -99,6 +124,7 @@ void ImageParamBar::setImageInfo(const IMAGE_PARAMETERS& params, const QString& 
     m_rangeHigh = base.rangeMaximum;
     m_hasRange = true;
     readUnitSettings();
+    fitTitles();
 }
 
 void ImageParamBar::setFileFacts(const QString& path)
@@ -106,6 +132,7 @@ void ImageParamBar::setFileFacts(const QString& path)
     ui->ipb_labelFileSizeValue->setText(QStringLiteral("%1KB").arg(getFileSize(path) / 1024));
     ui->ipb_labelModifyTimeValue->setText(
         getFileLastModified(path).toString(QLatin1String(imageparambar::kTimeFormat)));
+    fitTitles();
 }
 
 void ImageParamBar::clearImageInfo()
@@ -120,6 +147,7 @@ void ImageParamBar::clearImageInfo()
     setImportantLevel(false);
     // Forgotten, so a later unit change cannot show the cleared picture's range.
     m_hasRange = false;
+    fitTitles();
 }
 
 void ImageParamBar::setImportantLevel(bool marked)
@@ -149,6 +177,7 @@ void ImageParamBar::showVideoTexts(const QString& fileSize, const QString& shoot
     ui->ipb_labelShootTimeValue->setText(shootTime);
     ui->ipb_labelModifyTimeValue->setText(modifyTime);
     ui->ipb_labelIRResolutionValue->setText(irResolution);
+    fitTitles();
 }
 
 void ImageParamBar::setVideoInfoWithRange(const QString& deviceType, const QString& fileSize, const QString& shootTime,
@@ -205,6 +234,7 @@ void ImageParamBar::applyTemperatureUnit(int unit)
     ui->ipb_labelMeasureTemperRangeValue->setText(
         QStringLiteral("%1~%2%3").arg(formatTemperature(unit, m_precision, m_rangeLow),
                                       formatTemperature(unit, m_precision, m_rangeHigh), m_unitText));
+    fitTitles();
 }
 
 void ImageParamBar::onUpdateTemperUnit(int index)

@@ -52,10 +52,15 @@ public slots:
     // Stores the precision; the range row shows it at its next rewrite.
     void onUpdatePrecisionUnit(int index);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     enum class DeviceTable { WithEditionSixteen, WithoutEditionSixteen };
 
     void retranslateTexts();
+    // Sizes each title to its text within what its row's value leaves.
+    void fitTitles();
     void showDeviceType(const QString& modelString, DeviceTable table);
     void showVideoTexts(const QString& fileSize, const QString& shootTime, const QString& modifyTime,
                         const QString& irResolution);

@@ -11,7 +11,9 @@
 #include "ui_InfraredParamBar.h"
 
 #include <QIntValidator>
+#include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -49,6 +51,17 @@ bool readTenths(const QString& text, int* tenths)
 int unitIndex(int unit)
 {
     return unit == 1 || unit == 2 ? unit : 0;
+}
+
+// The form's 76 pixels hold the typed values; an empty field shows the whole range it accepts.
+void showWholePlaceholder(QLineEdit* edit, const QString& placeholder)
+{
+    constexpr int kFormWidth = 76;
+    edit->setPlaceholderText(placeholder);
+    edit->ensurePolished();
+    const QMargins margins = edit->textMargins();
+    const int needed = edit->fontMetrics().horizontalAdvance(placeholder) + margins.left() + margins.right() + 8;
+    edit->setFixedWidth(std::max(kFormWidth, needed));
 }
 
 } // namespace infraredparambar
@@ -439,14 +452,16 @@ void InfraredParamBar::setDistanceUnit(int unit)
     static const char* const units[] = {"m", "in", "yd"};
     static const char* const hints[] = {"0.0-100.0", "0.0-3937.1", "0.0-109.4"};
     ui->irpb_labelMeter->setText(QLatin1String(units[infraredparambar::unitIndex(unit)]));
-    ui->irpb_editFullImageDistance->setPlaceholderText(QLatin1String(hints[infraredparambar::unitIndex(unit)]));
+    infraredparambar::showWholePlaceholder(ui->irpb_editFullImageDistance,
+                                           QLatin1String(hints[infraredparambar::unitIndex(unit)]));
 }
 
 void InfraredParamBar::setTempUnit(int unit)
 {
     m_tempUnit = unit;
     static const char* const hints[] = {"-40.0-2000.0", "233.15-2273.2", "-40.0-3632.0"};
-    ui->irpb_editReflectTemper->setPlaceholderText(QLatin1String(hints[infraredparambar::unitIndex(unit)]));
+    infraredparambar::showWholePlaceholder(ui->irpb_editReflectTemper,
+                                           QLatin1String(hints[infraredparambar::unitIndex(unit)]));
     const QString text = temperatureUnitText(unit);
     ui->irpb_labelCentigrade2->setText(text);
     ui->irpb_labelCentigrade3->setText(text);

@@ -62,6 +62,8 @@ FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
     ImageListWidget* list = ui->FileListWidget;
     list->setViewMode(QListView::IconMode);
+    // Picture names of one camera differ only at their end: elide in the middle.
+    list->setTextElideMode(Qt::ElideMiddle);
     list->setIconSize(QSize(thumbnailmaker::kSide, thumbnailmaker::kSide));
     list->setSpacing(20);
     list->setResizeMode(QListView::Adjust);

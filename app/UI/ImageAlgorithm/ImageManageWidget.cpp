@@ -38,6 +38,8 @@ ImageManageWidget::ImageManageWidget(QWidget* parent) : QWidget(parent), ui(std:
     ui->btnThumbnail->setChecked(true);
     MyDragFileWidget* list = ui->fileListWidget;
     list->setViewMode(QListView::IconMode);
+    // Picture names of one camera differ only at their end: elide in the middle.
+    list->setTextElideMode(Qt::ElideMiddle);
     list->setIconSize(kThumbnailViewIconSize);
     list->setSpacing(kThumbnailSpacing);
     list->setResizeMode(QListView::Adjust);

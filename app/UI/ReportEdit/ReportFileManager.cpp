@@ -149,6 +149,8 @@ void ReportFileManager::updateWidgetsText()
 void ReportFileManager::setThumbnailView(int spacing)
 {
     ui->fileListWidget->setViewMode(QListView::IconMode);
+    // Picture names of one camera differ only at their end: elide in the middle.
+    ui->fileListWidget->setTextElideMode(Qt::ElideMiddle);
     ui->fileListWidget->setIconSize(QSize(120, 110));
     ui->fileListWidget->setSpacing(spacing);
 }

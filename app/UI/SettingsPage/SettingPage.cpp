@@ -93,6 +93,10 @@ void SettingPage::initWidgets()
     // Loaded and saved, but offered in no edition.
     ui->checkBObjAtmosphericTrans->hide();
     ui->checkBObjOpticalTrans->hide();
+    // The defaults box's lists take its right margin too: longer languages need the room.
+    QMargins defaultsMargins = ui->reportDefaultSettingWidget->layout()->contentsMargins();
+    defaultsMargins.setRight(defaultsMargins.left());
+    ui->reportDefaultSettingWidget->layout()->setContentsMargins(defaultsMargins);
     fillChoiceLists();
     // Edition 8 has no video analysis and no intelligent analysis.
     const bool isEditionEight = ConfigInfo::getVersionType() == kShortLanguageEdition;
@@ -123,6 +127,7 @@ void SettingPage::fillChoiceLists()
             const QString& item = list.items.at(index);
             combo->insertItem(index, QIcon(), list.isTranslated ? translateKey(item) : item, QVariant());
         }
+        fitComboToItems(combo);
     }
 }
 
@@ -291,6 +296,7 @@ void SettingPage::retranslateTexts()
         auto* combo = findChild<QComboBox*>(QString::fromLatin1(list.comboName));
         for (int index = 0; index < qMin(list.items.size(), combo->count()); ++index)
             combo->setItemText(index, translateKey(list.items.at(index)));
+        fitComboToItems(combo);
     }
     applyElidedTexts();
     applyAccessibleNames();
@@ -309,8 +315,7 @@ void SettingPage::applyElidedTexts()
             fitTextInBox(widget, text, row.fittedInBox);
             continue;
         }
-        widget->setToolTip(text);
-        setWidgetText(widget, getElidedText(widget->font(), text, elidedTextWidth(widget, row)));
+        applyElidedText(widget, text, row);
     }
 }
 

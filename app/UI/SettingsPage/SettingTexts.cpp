@@ -4,8 +4,12 @@
 #include "UI/Common/DisplayHelpers.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QVariant>
+#include <QVector>
 #include <QWidget>
 
 namespace {
@@ -24,6 +28,50 @@ SettingTextRow withToolTip(const char* objectName, const char* key)
 SettingTextRow elidedToMaximumWidth(const char* objectName, const char* key, int subtractedPixels = 0)
 {
     return {objectName, key, true, true, false, subtractedPixels};
+}
+
+// A label of the general page: its row has the height of a second line.
+SettingTextRow wrappedToTwoLines(const char* objectName, const char* key)
+{
+    SettingTextRow row = elidedToMaximumWidth(objectName, key);
+    row.wrapsToTwoLines = true;
+    return row;
+}
+
+// A button beside which its row has room to grow.
+SettingTextRow elidedBeyond(const char* objectName, const char* key, int roomWidth)
+{
+    SettingTextRow row = elidedToMaximumWidth(objectName, key);
+    row.fitsUpTo = roomWidth;
+    return row;
+}
+
+// The form's sizes, kept before the first text changes them, so that a shorter text of another
+// language shrinks the widget again: minimum width, minimum height, maximum height.
+QVector<int> formSizes(QWidget* widget)
+{
+    if (!widget->property("formSizes").isValid())
+        widget->setProperty("formSizes",
+                            QVariant::fromValue(QVector<int>{widget->minimumWidth(), widget->minimumHeight(),
+                                                             widget->maximumHeight()}));
+    return widget->property("formSizes").value<QVector<int>>();
+}
+
+void wrapToTwoLines(QLabel* label, const QString& text, int width)
+{
+    const QVector<int> form = formSizes(label);
+    const QFontMetrics metrics(label->font());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+    // Whole lines of the text's own height (a fallback font of wide characters is taller than the
+    // label's font); half a line more than two means a third line.
+    const int lineHeight = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).height();
+    const bool twoLines = wrapped.height() < lineHeight * 5 / 2;
+    const bool oneLine = metrics.horizontalAdvance(text) <= width;
+    const bool wraps = !oneLine && wrapped.width() <= width && twoLines;
+    label->setWordWrap(wraps);
+    label->setMinimumHeight(wraps ? qMax(form[1], wrapped.height()) : form[1]);
+    label->setMaximumHeight(wraps ? qMax(form[2], wrapped.height()) : form[2]);
+    label->setText(oneLine || wraps ? text : getElidedText(label->font(), text, width));
 }
 
 // Less the widget's height: a check box leaves room for its indicator, about as wide as it is high.
@@ -83,28 +131,28 @@ const QList<SettingTextRow>& settingTextRows()
         plainText("lbTitleSystemLanguage", "SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE"),
         plainText("lbLanguageSetting", "SETTING_PAGE_CUSTOM_LANGUAGE_SETTING"),
         plainText("lbTitleSystemUnit", "SETTING_PAGE_CUSTOM_SYSTEM_UNIT"),
-        elidedToMaximumWidth("lbTempUnit", "SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING"),
-        elidedToMaximumWidth("lbDistanceUnit", "SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING"),
-        elidedToMaximumWidth("lbPrecisionUnit", "SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING"),
+        wrappedToTwoLines("lbTempUnit", "SETTING_PAGE_CUSTOM_TEMP_UNIT_SETTING"),
+        wrappedToTwoLines("lbDistanceUnit", "SETTING_PAGE_CUSTOM_DISTANCE_UNIT_SETTING"),
+        wrappedToTwoLines("lbPrecisionUnit", "SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING"),
         plainText("lbTitleCursorInfo", "SETTING_PAGE_CUSTOM_CUROUS_INFO"),
-        elidedToMaximumWidth("lbGlobalCurousColor", "SETTING_PAGE_CUSTOM_GLOBAL_CUROUS"),
-        elidedToMaximumWidth("lbPaletteSaveShow", "SETTING_PAGE_PALETTE_SAVE"),
-        elidedToMaximumWidth("lbPicCurousColor", "SETTING_PAGE_CUSTOM_PIC_CUROUS"),
-        elidedToMaximumWidth("lbFontSize", "SETTING_PAGE_CUSTOM_FONT_SIZE"),
+        wrappedToTwoLines("lbGlobalCurousColor", "SETTING_PAGE_CUSTOM_GLOBAL_CUROUS"),
+        wrappedToTwoLines("lbPaletteSaveShow", "SETTING_PAGE_PALETTE_SAVE"),
+        wrappedToTwoLines("lbPicCurousColor", "SETTING_PAGE_CUSTOM_PIC_CUROUS"),
+        wrappedToTwoLines("lbFontSize", "SETTING_PAGE_CUSTOM_FONT_SIZE"),
         plainText("lbCurousColor", "SETTING_PAGE_CUSTOM_CUROUS_COLOR"),
-        elidedToMaximumWidth("lbFontColor", "SETTING_PAGE_CUSTOM_FONT_COLOR"),
-        elidedToMaximumWidth("lbMouseCurousShow", "SETTING_PAGE_MOUSE_CUROUS"),
-        elidedToMaximumWidth("lbAnalyzeObjPosShow", "SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW"),
-        elidedToMaximumWidth("lbAnalyzeObjCurous", "SETTING_PAGE_ANALYZE_LINE_CUROUS"),
-        elidedToMaximumWidth("lbAnalyzeObjDefaultPos", "SETTING_PAGE_ANALYZE_DEFAULT_POS"),
+        wrappedToTwoLines("lbFontColor", "SETTING_PAGE_CUSTOM_FONT_COLOR"),
+        wrappedToTwoLines("lbMouseCurousShow", "SETTING_PAGE_MOUSE_CUROUS"),
+        wrappedToTwoLines("lbAnalyzeObjPosShow", "SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW"),
+        wrappedToTwoLines("lbAnalyzeObjCurous", "SETTING_PAGE_ANALYZE_LINE_CUROUS"),
+        wrappedToTwoLines("lbAnalyzeObjDefaultPos", "SETTING_PAGE_ANALYZE_DEFAULT_POS"),
         plainText("lbTitleSystemParam", "SETTING_PAGE_CUSTOM_SYSTEM_PARAM"),
         plainText("lbRetractNum", "SETTING_PAGE_CUSTOM_HISTORY_RETRACT_NUM"),
         plainText("lbImportSpecialSetting", "SETTING_PAGE_CUSTOM_IMPAORT_SPECIAL_SETTING"),
-        elidedToMaximumWidth("btnImportSpecialSetting", "SETTING_PAGE_CUSTOM_CHOOSE_FILE"),
+        elidedBeyond("btnImportSpecialSetting", "SETTING_PAGE_CUSTOM_CHOOSE_FILE", 200),
         plainText("lbRecoverFactorySetting", "SETTING_PAGE_CUSTOM_RECOVER_FACTORY_SETTING"),
-        elidedToMaximumWidth("btnRecoverFactorySetting", "SETTING_PAGE_CUSTOM_ONEKEY_RECOVER"),
+        elidedBeyond("btnRecoverFactorySetting", "SETTING_PAGE_CUSTOM_ONEKEY_RECOVER", 200),
         plainText("lbExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING"),
-        elidedToMaximumWidth("btnExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_FILE"),
+        elidedBeyond("btnExportSpecialSetting", "SETTING_PAGE_CUSTOM_EXPORT_FILE", 200),
         plainText("checkBDeleteFileLinkLocal", "SETTING_PAGE_CUSTOM_DEFAULT_LINK_LOCAL_FILE"),
         // Report page: the report options.
         plainText("lbTitleReportSetting", "SETTING_PAGE_REPORT_SETTING"),
@@ -144,9 +192,9 @@ const QList<SettingTextRow>& settingTextRows()
         listText("checkBObjAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
         // Hotkey page: around the six tables.
         plainText("lbHkeyFuncModule", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME"),
-        elidedToMaximumWidth("btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 10),
-        elidedToMaximumWidth("btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", 10),
-        elidedToMaximumWidth("btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING"),
+        elidedBeyond("btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 130),
+        elidedBeyond("btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", 130),
+        elidedBeyond("btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING", 130),
         elidedLessHeight("checkBDeactiveHkey", "SETTING_PAGE_HOTKEY_DEACTIVE"),
         plainText("lbHkeyTips", "PUBLIC_MODULE_APP_TIPS"),
         plainText("lbHkeyTips1", "SETTING_PAGE_HOTKEY_OPERATE_TIPS1"),
@@ -228,6 +276,45 @@ void fitTextInBox(QWidget* widget, const QString& text, const char* boxName)
         if (holder->maximumWidth() < width)
             holder->setMaximumWidth(width);
     }
+}
+
+void applyElidedText(QWidget* widget, const QString& text, const SettingTextRow& row)
+{
+    widget->setToolTip(text);
+    auto* label = qobject_cast<QLabel*>(widget);
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (label && row.wrapsToTwoLines) {
+        wrapToTwoLines(label, text, elidedTextWidth(label, row));
+        return;
+    }
+    if (button && row.fitsUpTo > 0) {
+        fitText(button, text, formSizes(button)[0], row.fitsUpTo);
+        return;
+    }
+    const int width = elidedTextWidth(widget, row);
+    if (label)
+        label->setText(getElidedText(label->font(), text, width));
+    else if (button)
+        button->setText(getElidedText(button->font(), text, width));
+}
+
+void fitComboToItems(QComboBox* combo)
+{
+    // Room for the arrow and the frame beside the text.
+    constexpr int kArrowAndFrame = 32;
+    constexpr int kMostWidening = 40;
+    const QVector<int> form = formSizes(combo);
+    combo->ensurePolished();
+    int needed = 0;
+    for (int index = 0; index < combo->count(); ++index)
+        needed = qMax(needed, combo->fontMetrics().horizontalAdvance(combo->itemText(index)) + kArrowAndFrame);
+    if (form[0] <= 0 || needed <= form[0])
+        needed = form[0];
+    const int width = qMin(needed, form[0] + kMostWidening);
+    combo->setMinimumWidth(width);
+    if (combo->maximumWidth() < width || combo->maximumWidth() == combo->property("fittedWidth").toInt())
+        combo->setMaximumWidth(width);
+    combo->setProperty("fittedWidth", width);
 }
 
 const QList<SettingAccessibleName>& settingAccessibleNames()

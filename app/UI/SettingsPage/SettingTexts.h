@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QWidget;
 
 // The texts of the settings dialog: which widget shows which translation key, which of them carry
@@ -24,6 +25,10 @@ struct SettingTextRow {
     // Sized to the whole text instead (never cut in its box unless the text is wider than the box):
     // the object name of the box it stands in; null for the other rows.
     const char* fittedInBox = nullptr;
+    // An elided label that takes a second line before it cuts its text.
+    bool wrapsToTwoLines = false;
+    // An elided button that widens from its form width to its text up to this many pixels.
+    int fitsUpTo = 0;
 };
 
 // Every text-bearing widget, in the order the texts are applied.
@@ -36,6 +41,14 @@ int elidedTextWidth(const QWidget* widget, const SettingTextRow& row);
 // the text; only a text wider than the box's inner width is elided to that. The whole text is the
 // tool tip and the accessible name.
 void fitTextInBox(QWidget* widget, const QString& text, const char* boxName);
+
+// Shows an elided row's text: a wrapping label on one line, or on two where one is too narrow, cut
+// only where two are too few; a fitting button as wide as its text up to its room; any other cut to
+// elidedTextWidth. The whole text is the tool tip.
+void applyElidedText(QWidget* widget, const QString& text, const SettingTextRow& row);
+
+// A narrow list of the form widens, by at most 40 pixels, so that its longest entry shows whole.
+void fitComboToItems(QComboBox* combo);
 
 // Controls that show no text of their own (or a cut one) and the key of the name a screen reader
 // says for them. A colour row names each swatch by its row's label and its number.

@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>По имени файла</translation>
+        <translation>По имени</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Экспорт отчета</translation>
+        <translation>Создать отчет</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -877,7 +877,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Импорт изображения</translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
@@ -1171,7 +1171,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_SN</source>
-        <translation>Серийный номер</translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_DEVICE_TYPE</source>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Разрешение видимого канала</translation>
+        <translation>Разрешение вид. канала</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
@@ -1215,7 +1215,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation>Коэффициент излучения</translation>
+        <translation>Коэф. изл.</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
@@ -1231,11 +1231,11 @@
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
-        <translation>Отраженная температура</translation>
+        <translation>Отраж. температура</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_RELATIVE_HUMIDITY</source>
-        <translation>Относительная влажность</translation>
+        <translation>Отн. влажность</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_AVG_TEMPER</source>
@@ -1251,11 +1251,11 @@
     </message>
     <message>
         <source>MEASURE_PARAM_MAX_TEMPER</source>
-        <translation>Максимальная температура</translation>
+        <translation>Макс. температура</translation>
     </message>
     <message>
         <source>MEASURE_PARAM_MIN_TEMPER</source>
-        <translation>Минимальная температура</translation>
+        <translation>Мин. температура</translation>
     </message>
     <message>
         <source>GRAPHICS_TOOL_AREA_DIMMING</source>
@@ -2145,11 +2145,11 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Пользовательский</translation>
+        <translation>Ручной</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation>Стандартный</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
@@ -2177,15 +2177,15 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_CENTRE</source>
-        <translation>По центру</translation>
+        <translation>Центр</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_LEFT</source>
-        <translation>По левому краю</translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ALIGNMENT_RIGHT</source>
-        <translation>По правому краю</translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_ANALYZE_OBJECT</source>
@@ -2237,11 +2237,11 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Вставить логотип</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Логотип по умолчанию</translation>
+        <translation>Стандартный</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
@@ -2261,7 +2261,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_RELATED_IMAGE</source>
-        <translation>Изображение</translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_SELECT_LOGO_PATH</source>
@@ -2277,7 +2277,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_COLUMNS</source>
-        <translation>Столбцы</translation>
+        <translation>Столбцов</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_PARAMS</source>
@@ -2285,11 +2285,11 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_ROWS</source>
-        <translation>Строки</translation>
+        <translation>Строк</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE</source>
-        <translation>Тип таблицы</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
@@ -2453,7 +2453,7 @@
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation>Новая страница по умолчанию</translation>
+        <translation>Новая страница</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>
@@ -2625,7 +2625,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Положение подписи по умолчанию</translation>
+        <translation>Положение подписи</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
@@ -2633,7 +2633,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation>Показывать положение объекта</translation>
+        <translation>Позиция объекта</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
@@ -2929,7 +2929,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EMISS</source>
-        <translation>Коэффициент излучения</translation>
+        <translation>Коэф. излучения</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_EXPORT_AUTO_SAVE</source>
@@ -2949,7 +2949,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation>Имя файла изображения</translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>

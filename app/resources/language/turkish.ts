@@ -2453,7 +2453,7 @@
     </message>
     <message>
         <source>REPORT_PAGE_NEW_DEFAULT</source>
-        <translation>Yeni varsayılan sayfa</translation>
+        <translation>Yeni sayfa</translation>
     </message>
     <message>
         <source>REPORT_PAGE_NEW_LAST_TEMPLATE</source>

@@ -2,7 +2,6 @@
 
 #include "Common/AppResources.h"
 #include "Common/CommonTables.h"
-#include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableTask.h"
@@ -147,9 +146,8 @@ TEST_F(InertFormsTest, TextsAreTheFormsOwnInEveryLanguage)
         [] { return new CheckUpdateDialog; },
         [] { return new TaskAccountPage; },
     };
-    // The download's cancel button is the one text of these forms that follows the language.
-    const auto fixedTextsOf = [](const QWidget* root) {
-        QMultiMap<QString, QString> texts = textsOf(root);
+    // The download's cancel button says the program's own Cancel, in the chosen language.
+    const auto withoutCancel = [](QMultiMap<QString, QString> texts) {
         texts.remove(QStringLiteral("btnDownloadCancel"));
         return texts;
     };
@@ -158,7 +156,11 @@ TEST_F(InertFormsTest, TextsAreTheFormsOwnInEveryLanguage)
         std::unique_ptr<QWidget> english(make());
         Translator::instance().loadLanguage(QStringLiteral("german"));
         std::unique_ptr<QWidget> german(make());
-        EXPECT_EQ(fixedTextsOf(english.get()), fixedTextsOf(german.get())) << english->objectName().toStdString();
+        EXPECT_EQ(withoutCancel(textsOf(english.get())), withoutCancel(textsOf(german.get())))
+            << english->objectName().toStdString();
+        if (auto* cancel = german->findChild<QAbstractButton*>(QStringLiteral("btnDownloadCancel"))) {
+            EXPECT_EQ(cancel->text(), QStringLiteral("Abbrechen"));
+        }
     }
 
     Translator::instance().loadLanguage(QStringLiteral("german"));
@@ -169,8 +171,6 @@ TEST_F(InertFormsTest, TextsAreTheFormsOwnInEveryLanguage)
     EXPECT_EQ(texts.value(QStringLiteral("btnConfirmRetry")), QStringLiteral("确定"));
     EXPECT_EQ(texts.value(QStringLiteral("btnCancelCheck")), QStringLiteral("取消"));
     EXPECT_EQ(texts.value(QStringLiteral("labelNowVersion")), QStringLiteral("TextLabel"));
-    EXPECT_EQ(texts.value(QStringLiteral("btnDownloadCancel")), translateKey("PUBLIC_MODULE_APP_CANCEL"));
-    EXPECT_NE(texts.value(QStringLiteral("btnDownloadCancel")), QStringLiteral("Cancel"));
 
     TaskAccountPage page;
     const QMultiMap<QString, QString> pageTexts = textsOf(&page);

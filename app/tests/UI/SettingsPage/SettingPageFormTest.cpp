@@ -306,9 +306,16 @@ TEST_F(SettingPageTest, EveryTextFollowsTheLanguageAndSelectionsStay)
     for (const SettingTextRow& row : settingTextRows()) {
         const QWidget* widget = child<QWidget>(&dialog, row.objectName);
         const QString full = MarkingTranslator::marked(QLatin1String(row.key));
-        const QString expected =
-            row.isElided ? getElidedText(widget->font(), full, elidedTextWidth(widget, row)) : full;
-        EXPECT_EQ(shownText(widget), expected) << row.objectName;
+        if (row.wrapsToTwoLines || row.fitsUpTo > 0) {
+            // Whole, or cut at its end where two lines or the row's room are too few.
+            const QString shown = shownText(widget);
+            EXPECT_TRUE(shown == full || (shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1))))
+                << row.objectName << " " << shown.toStdString();
+        } else {
+            const QString expected =
+                row.isElided ? getElidedText(widget->font(), full, elidedTextWidth(widget, row)) : full;
+            EXPECT_EQ(shownText(widget), expected) << row.objectName;
+        }
         EXPECT_EQ(widget->toolTip(), row.hasToolTip ? full : QString()) << row.objectName;
         EXPECT_EQ(widget->accessibleName(), full) << row.objectName;
     }

@@ -2,6 +2,7 @@
 
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
+#include "Common/Translator.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/SettingsPage/SettingTexts.h"
@@ -9,10 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 using namespace calorix::apptest;
@@ -184,13 +185,12 @@ TEST_P(SettingPageReportEditions, ListsHiddenRowsAndCutTextsFollowTheEdition)
     EXPECT_TRUE(child<QWidget>(&dialog, "checkBObjOpticalTrans")->isHidden());
     EXPECT_FALSE(child<QCheckBox>(&dialog, "checkBDeactiveHkey")->isChecked());
 
-    // Cut on the real widgets: the long function names of the hotkey tables to 195 pixels, the
-    // hotkey page's clear button to 80.
+    // Cut on the real widgets: the long function names of the hotkey tables to 195 pixels.
     struct Cut {
         const char* name;
         int width;
     };
-    for (const Cut& cut : {Cut{"lbHkeyPaintPolygon", 195}, Cut{"lbHkeyVideoStart", 195}, Cut{"btnClearHkey", 80}}) {
+    for (const Cut& cut : {Cut{"lbHkeyPaintPolygon", 195}, Cut{"lbHkeyVideoStart", 195}}) {
         for (const SettingTextRow& row : settingTextRows()) {
             if (QLatin1String(row.objectName) == QLatin1String(cut.name)) {
                 EXPECT_EQ(elidedTextWidth(child<QWidget>(&dialog, cut.name), row), cut.width) << cut.name;
@@ -210,29 +210,41 @@ TEST_P(SettingPageReportEditions, ListsHiddenRowsAndCutTextsFollowTheEdition)
     EXPECT_TRUE(child<QLabel>(&dialog, "lbHkeyStrokeTool")->toolTip().isEmpty()) << "uncut names have no tip";
 }
 
-// In English with the program's look, every text of the report page shows whole and stays inside
-// its box.
+// With the program's look, every text of the report page shows whole and stays inside its box, in
+// English and in languages with long words or wide characters.
 TEST_F(SettingPageTest, ReportPageTextsShowWholeInsideTheirBoxes)
 {
     const ProgramLookInEnglish look;
-    SettingPage dialog;
-    dialog.show();
-    child<QPushButton>(&dialog, "btnReportSetting")->click();
-    QApplication::processEvents();
-    int checked = 0;
-    for (const char* boxName : {"reportSettingWidget", "reportDefaultSettingWidget"}) {
-        auto* box = child<QWidget>(&dialog, boxName);
-        const int inside = box->width() - box->layout()->contentsMargins().right();
-        for (QCheckBox* entry : box->findChildren<QCheckBox*>()) {
-            if (entry->isHidden())
-                continue;
-            ++checked;
-            EXPECT_EQ(entry->text(), entry->toolTip()) << entry->objectName().toStdString();
-            EXPECT_GE(entry->width(), entry->sizeHint().width()) << entry->objectName().toStdString();
-            EXPECT_LE(entry->mapTo(box, QPoint(entry->width(), 0)).x(), inside) << entry->objectName().toStdString();
+    for (const char* language : {"english", "german", "russian", "japanese", "schinese"}) {
+        Translator::instance().loadLanguage(QLatin1String(language));
+        SettingPage dialog;
+        dialog.show();
+        child<QPushButton>(&dialog, "btnReportSetting")->click();
+        QApplication::processEvents();
+        int checked = 0;
+        for (const char* boxName : {"reportSettingWidget", "reportDefaultSettingWidget"}) {
+            auto* box = child<QWidget>(&dialog, boxName);
+            const int inside = box->width() - box->layout()->contentsMargins().right();
+            for (QCheckBox* entry : box->findChildren<QCheckBox*>()) {
+                if (entry->isHidden())
+                    continue;
+                ++checked;
+                const std::string where = std::string(language) + " " + entry->objectName().toStdString();
+                EXPECT_EQ(entry->text(), entry->toolTip()) << where;
+                EXPECT_GE(entry->width(), entry->sizeHint().width()) << where;
+                EXPECT_LE(entry->mapTo(box, QPoint(entry->width(), 0)).x(), inside) << where;
+                // Entries of one row never overlap.
+                for (QCheckBox* other : box->findChildren<QCheckBox*>()) {
+                    if (other == entry || other->isHidden() || other->parentWidget() == entry->parentWidget())
+                        continue;
+                    const QRect a(entry->mapTo(box, QPoint()), entry->size());
+                    const QRect b(other->mapTo(box, QPoint()), other->size());
+                    EXPECT_FALSE(a.intersects(b)) << where << " and " << other->objectName().toStdString();
+                }
+            }
         }
+        EXPECT_EQ(checked, 25) << "two options, sixteen picture entries, seven object entries";
     }
-    EXPECT_EQ(checked, 25) << "two options, sixteen picture entries, seven object entries";
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingPageReportEditions, testing::Values(0, 8),
