@@ -1,7 +1,7 @@
 #include "IRVideoMP4.h"
 
 #include "FileIrFrame.h"
-#include "OrvelInfraredVideoDecoder.h"
+#include "InfraredVideoDecoderPrivate.h"
 #include "VideoFileKind.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/ModelCatalogue.h"
@@ -12,6 +12,9 @@
 namespace calorix::videoanalysis {
 
 namespace {
+
+// The model field callers get holds 49 characters and a NUL.
+constexpr size_t kLongestDeviceType = 49;
 
 IRVideoMP4* fileSourceOf(void* user)
 {
@@ -67,7 +70,7 @@ int32_t IRVideoMP4::open(const char* path)
     m_calibrations.clear();
     m_path = path;
     if (!m_decoder)
-        m_decoder = std::make_unique<OrvelInfraredVideoDecoder>();
+        m_decoder = std::make_unique<InfraredVideoDecoderPrivate>();
     m_decoder->setVideoFilePath(path);
     m_decoder->setDecoderCallbacks(fileSourceDecoderCallbacks(), this);
     OrvelVideoDecodeOptions options;
@@ -86,7 +89,10 @@ int32_t IRVideoMP4::open(const char* path)
         return VideoResultOpenFailed;
     }
     m_running = true;
-    const std::optional<std::string> model = readVideoDeviceType(path);
+    // The tag comes from the decoder's open: the file is not opened a second time for it.
+    std::optional<std::string> model = m_decoder->containerDeviceType();
+    if (model)
+        model = model->substr(0, kLongestDeviceType);
     if (!model || model->empty()) {
         settleOpening();
         releaseDecoder();

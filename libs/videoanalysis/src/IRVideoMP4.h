@@ -2,7 +2,8 @@
 
 // The file source: plays an infrared MP4 file through one OrvelInfraredVideoDecoder, forwards its
 // pictures and sound, turns each IR frame into the current frame's state and reads the
-// deviceParamHeader of files from earlier cameras.
+// deviceParamHeader of files from earlier cameras. The decoder is built in (not the shared one), so
+// its open also hands over the container's device tag.
 
 #include "DeviceParamHeader.h"
 #include "IRVideoBase.h"
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class OrvelInfraredVideoDecoder;
+class InfraredVideoDecoderPrivate;
 struct OrvelVideoFrameData;
 struct OrvelAudioFrameData;
 struct OrvelIrFrameData;
@@ -51,7 +52,7 @@ private:
     void settleOpening();
     void waitUntilOpened();
 
-    std::unique_ptr<OrvelInfraredVideoDecoder> m_decoder;
+    std::unique_ptr<InfraredVideoDecoderPrivate> m_decoder;
     bool m_running = false;
     std::string m_path;
     bool m_extendedRow = false;

@@ -8,11 +8,6 @@
 
 #include <unistd.h>
 
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-}
-
 namespace calorix::videoanalysis {
 
 VideoFileKind chooseVideoFileKind(const std::string& path)
@@ -35,20 +30,6 @@ VideoFileKind chooseVideoFileKind(const std::string& path)
         std::memcmp(magic, "OVIR", 4) == 0)
         return VideoFileKind::RawRecord;
     return VideoFileKind::OtherIrov;
-}
-
-std::optional<std::string> readVideoDeviceType(const char* path)
-{
-    if (!path || !isReadableRegularFile(path))
-        return std::nullopt;
-    AVFormatContext* input = nullptr;
-    if (avformat_open_input(&input, path, nullptr, nullptr) < 0)
-        return std::nullopt;
-    std::optional<std::string> value;
-    if (const AVDictionaryEntry* entry = av_dict_get(input->metadata, "Orvel Device Type", nullptr, 0))
-        value = std::string(entry->value ? entry->value : "").substr(0, 49);
-    avformat_close_input(&input);
-    return value;
 }
 
 } // namespace calorix::videoanalysis

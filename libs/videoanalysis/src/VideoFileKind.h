@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace calorix::videoanalysis {
@@ -14,9 +13,5 @@ enum class VideoFileKind {
 
 // By the text after the path's last "." (case ignored); ".irov" files by their first 4 bytes.
 VideoFileKind chooseVideoFileKind(const std::string& path);
-
-// The file's container-level "Orvel Device Type" value (key case ignored), at most 49
-// characters; none for a file FFmpeg cannot open or without the key.
-std::optional<std::string> readVideoDeviceType(const char* path);
 
 } // namespace calorix::videoanalysis

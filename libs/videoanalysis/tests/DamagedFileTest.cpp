@@ -5,9 +5,15 @@
 #include "OrvelVideoAnalysis.h"
 #include "VideoTestSupport.h"
 #include "calorix/testsupport/MediaFixtures.h"
+#include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include <sys/resource.h>
 
 namespace damaged_file_test {
 
@@ -50,6 +56,65 @@ TEST(DamagedFile, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
         CloseInfraredVideo(handle);
     }
     EXPECT_GT(opened, 0) << "some damage leaves a file that still opens";
+}
+
+// A damaged index that holds FFmpeg's MP4 reader for seconds and takes it gigabytes: the open
+// comes back within the decoder's deadline (4 s) and a margin, refused or with a file that plays
+// to its end, in bounded memory. In a child with a time limit, so a slow open cannot hold the suite.
+TEST(DamagedFile, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
+{
+    TempDir folder;
+    const std::string recorded = recordWithSound(folder, 12);
+    ASSERT_FALSE(recorded.empty());
+    const std::vector<irtesting::Mp4Damage> damaged =
+        irtesting::slowIndexDamages(calorix::testsupport::readFileBytes(recorded), 3);
+    ASSERT_EQ(damaged.size(), 9u);
+    constexpr int64_t kOpenLimitMs = 4000 + 3000;
+    for (const irtesting::Mp4Damage& damage : damaged) {
+        SCOPED_TRACE(damage.name);
+        const std::string path = folder.writeFile("damaged.mp4", damage.bytes);
+        const std::optional<int64_t> packed = calorix::testsupport::callInChild(
+            [&] {
+                CallbackLog log;
+                const VideoOpenCallbacks callbacks = log.callbacks();
+                const auto before = std::chrono::steady_clock::now();
+                const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+                const int64_t openMs =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+                        .count();
+                int64_t outcome = 0; // refused
+                if (handle != 0) {
+                    SetInfraredVideoSpeed(handle, 8.0);
+                    outcome = log.waitForEnd() ? 1 : 2;
+                    CloseInfraredVideo(handle);
+                }
+                rusage usage{};
+                ::getrusage(RUSAGE_SELF, &usage);
+                return outcome | std::min<int64_t>(openMs, 0xFFFFF) << 2 | int64_t(usage.ru_maxrss / 1024) << 22;
+            },
+            std::chrono::milliseconds(kOpenLimitMs) + std::chrono::seconds(20));
+        ASSERT_TRUE(packed.has_value()) << "the child did not come back";
+        EXPECT_NE(*packed & 3, 2) << "opened, and no end reported";
+        EXPECT_LE((*packed >> 2) & 0xFFFFF, kOpenLimitMs);
+        EXPECT_LT(*packed >> 22, 300) << "MB resident";
+    }
+}
+
+// The device tag comes from the decoder's open: one open of the file for one open call.
+TEST(DamagedFile, AnOpenOpensTheFileOnce)
+{
+    TempDir folder;
+    const std::string recorded = recordWithSound(folder, 12);
+    ASSERT_FALSE(recorded.empty());
+    calorix::testsupport::FfmpegOpenCounter counter(recorded);
+    CallbackLog log;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    const VideoHandle handle = OpenInfraredVideo(recorded.c_str(), 0, &callbacks);
+    ASSERT_NE(handle, 0u);
+    SetInfraredVideoSpeed(handle, 8.0);
+    EXPECT_TRUE(log.waitForEnd());
+    CloseInfraredVideo(handle);
+    EXPECT_EQ(counter.opens(), 1);
 }
 
 // A recording cut short (a full disk, a dying process) plays through the file source up to its last

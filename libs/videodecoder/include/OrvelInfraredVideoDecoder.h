@@ -100,7 +100,11 @@ public:
     // Opens the file (an MP4 with an H.264 video stream; sound and the IR stream are optional),
     // calls onDecodeState(1) and starts the decode thread. False while decoding runs, or when the
     // file cannot be opened (the decoder is then cleared and no callback is called). A local path
-    // that is no regular file (a FIFO, a folder, a device) is refused before FFmpeg sees it.
+    // that is no regular file (a FIFO, a folder, a device) is refused before FFmpeg sees it, and so
+    // is a local MP4 whose box structure is damaged. The open (the file's index and stream
+    // information) has 4 s: a file that needs longer is refused, as is one whose duration cannot
+    // be true (more pictures than the file has bytes, or longer than a week). The file is opened
+    // once; the decode thread goes on with that open.
     bool startVideoDecode();
     // Stops the decode thread and waits for it; a blocked read gives up at once. Always true.
     bool stopVideoDecode();

@@ -218,18 +218,12 @@ bool InfraredVideoDecoderPrivate::reopenInput()
 {
     // After the end of the file the demuxer is reopened rather than sought.
     m_input.reset();
-    // The file may have been replaced meanwhile by something FFmpeg's open would wait on.
-    const bool isRegular = isOpenableInput(m_path);
-    AVFormatContext* input = isRegular ? avformat_alloc_context() : nullptr;
-    int result = input ? 0 : AVERROR(isRegular ? ENOMEM : ENOENT);
-    if (input) {
-        input->interrupt_callback = {&InfraredVideoDecoderPrivate::interruptRequested, this};
-        result = avformat_open_input(&input, m_path.c_str(), nullptr, nullptr);
-        if (result >= 0) {
-            m_input.reset(input);
-            result = avformat_find_stream_info(input, nullptr);
-        }
-    }
+    // The file may have been replaced meanwhile by something FFmpeg's open would wait on, or by a
+    // damaged one.
+    int result = isOpenableInput(m_path)
+                     ? openBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this},
+                                        m_openDeadline, m_input)
+                     : AVERROR(ENOENT);
     if (result < 0) {
         debugOutput("seek frame failed." + ffmpegErrorText(result));
         m_seekRequested = false;

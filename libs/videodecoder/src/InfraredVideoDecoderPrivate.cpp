@@ -1,11 +1,10 @@
 #include "InfraredVideoDecoderPrivate.h"
 
+#include "BoundedInput.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/RegularFile.h"
 #include "calorix/irvideo/CodeTables.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 
 using namespace calorix::irvideo;
@@ -24,17 +23,10 @@ double streamFrameRate(AVRational average, AVRational base)
 
 bool isOpenableInput(const std::string& path)
 {
-    // Network addresses ("scheme://...") are FFmpeg's to open; its reads give up when decoding is
-    // stopped. Everything else is a local file, which FFmpeg's open would wait on for ever when
-    // it is a FIFO or a device.
-    if (path.compare(0, 5, "file:") == 0)
-        return calorix::isReadableRegularFile(path.substr(5));
-    const size_t scheme = path.find("://");
-    const bool isAddress = scheme != std::string::npos && scheme > 0 &&
-                           std::all_of(path.begin(), path.begin() + std::ptrdiff_t(scheme), [](char c) {
-                               return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-                           });
-    return isAddress || calorix::isReadableRegularFile(path);
+    // Network addresses are FFmpeg's to open; its reads give up when decoding is stopped. Anything
+    // else is a local file, which FFmpeg's open would wait on for ever when it is a FIFO or a device.
+    const std::optional<std::string> file = localFilePath(path);
+    return !file || calorix::isReadableRegularFile(*file);
 }
 
 } // namespace calorix::irvideo
@@ -144,7 +136,8 @@ void InfraredVideoDecoderPrivate::resetControlState()
 
 int InfraredVideoDecoderPrivate::interruptRequested(void* self)
 {
-    return static_cast<InfraredVideoDecoderPrivate*>(self)->m_stopRequested.load() ? 1 : 0;
+    auto* decoder = static_cast<InfraredVideoDecoderPrivate*>(self);
+    return decoder->m_stopRequested.load() || decoder->m_openDeadline.passed() ? 1 : 0;
 }
 
 bool InfraredVideoDecoderPrivate::openInput()
@@ -159,22 +152,17 @@ bool InfraredVideoDecoderPrivate::openInput()
         debugOutput("avformat_open_input error: not a readable regular file");
         return false;
     }
-    AVFormatContext* input = avformat_alloc_context();
-    if (!input)
-        return false;
-    // Blocking reads give up as soon as decoding is stopped.
-    input->interrupt_callback = {&InfraredVideoDecoderPrivate::interruptRequested, this};
-    const int opened = avformat_open_input(&input, m_path.c_str(), nullptr, nullptr);
+    // Blocking reads give up as soon as decoding is stopped, and the open at its deadline.
+    const int opened =
+        openBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this}, m_openDeadline, m_input);
     if (opened < 0) {
         debugOutput("avformat_open_input error: " + ffmpegErrorText(opened));
-        return false; // avformat_open_input freed the context
-    }
-    m_input.reset(input);
-    const int found = avformat_find_stream_info(input, nullptr);
-    if (found < 0) {
-        debugOutput("avformat_find_stream_info error: " + ffmpegErrorText(found));
         return false;
     }
+    AVFormatContext* input = m_input.get();
+    std::optional<std::string> deviceType;
+    if (const AVDictionaryEntry* entry = av_dict_get(input->metadata, "Orvel Device Type", nullptr, 0))
+        deviceType = std::string(entry->value ? entry->value : "");
     int videoStream = -1, audioStream = -1, irStream = -1;
     for (unsigned index = 0; index < input->nb_streams; ++index) {
         const AVMediaType type = input->streams[index]->codecpar->codec_type;
@@ -238,6 +226,7 @@ bool InfraredVideoDecoderPrivate::openInput()
     m_media.isOpen = true;
     m_media.videoTimeBase = video->time_base;
     m_media.videoStartTime = video->start_time == AV_NOPTS_VALUE ? 0 : video->start_time;
+    m_media.deviceType = std::move(deviceType);
     if (video->duration != AV_NOPTS_VALUE)
         m_media.videoDuration = video->duration;
     else if (input->duration != AV_NOPTS_VALUE)
@@ -392,6 +381,12 @@ bool InfraredVideoDecoderPrivate::hasAudioStream() const
 {
     std::lock_guard<std::mutex> lock(m_recordsMutex);
     return m_hasAudio;
+}
+
+std::optional<std::string> InfraredVideoDecoderPrivate::containerDeviceType() const
+{
+    std::lock_guard<std::mutex> lock(m_recordsMutex);
+    return m_media.isOpen ? m_media.deviceType : std::nullopt;
 }
 
 bool InfraredVideoDecoderPrivate::hasIrDataStream() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundedInput.h"
 #include "FrameQueue.h"
 #include "IrPacketHandler.h"
 #include "OrvelInfraredVideoDecoder.h"
@@ -37,6 +38,8 @@ struct OpenedMedia {
     AVRational videoTimeBase = {1, 90000};
     int64_t videoStartTime = 0;
     int64_t videoDuration = -1; // video time base; -1 unknown
+    // The container's "Orvel Device Type" tag, read by the same open.
+    std::optional<std::string> deviceType;
 };
 
 // Average frame rate if its denominator is positive, else the base frame rate if its
@@ -85,6 +88,10 @@ public:
     std::vector<AnalysisObjectInfo> getAnalysisObjects() const;
     bool hasAudioStream() const;
     bool hasIrDataStream() const;
+    // The container's "Orvel Device Type" tag (key case ignored) of the open file; none without
+    // an open file or without the tag. Not part of the exported interface: the video analysis
+    // library, which builds the decoder in, reads it so it need not open the file a second time.
+    std::optional<std::string> containerDeviceType() const;
 
     // Test seams: loop turns of the decode thread so far, and a wait until `done(turns, idle)`
     // holds, where idle means the thread waits for a control call with no time due.
@@ -224,6 +231,8 @@ private:
     static constexpr int64_t kClockUnset = INT64_MIN;
     std::atomic<int64_t> m_clockBase{kClockUnset};
     std::atomic<double> m_speedRate{1.0};
+    // Asked by the interrupt callback while an open runs on either thread.
+    calorix::irvideo::OpenDeadline m_openDeadline;
 
     // Wake-ups of the decode thread: every control call counts one.
     mutable std::mutex m_wakeMutex;

@@ -6,13 +6,17 @@
 #include "calorix/common/DebugOutput.h"
 #include "calorix/testsupport/LoopbackTcpServer.h"
 #include "calorix/testsupport/MediaFixtures.h"
+#include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
+
+#include <sys/resource.h>
 
 namespace calorix::irvideo::testing {
 namespace {
@@ -60,6 +64,64 @@ TEST(DamagedVideo, EveryDamagedFragmentBoxFailsToOpenOrReachesTheEnd)
         damagedBoxes(calorix::testsupport::readFileBytes(recorded), fragmentTypes(), 6);
     ASSERT_GE(damaged.size(), 50u);
     expectEachOpensAndEndsOrFails(dir, damaged);
+}
+
+// What a child that opened a file reports: how the open went, how long it took, the most memory
+// the child held.
+struct ChildOpen {
+    enum Outcome { Refused = 0, Ended = 1, NotEnded = 2 };
+    Outcome outcome = NotEnded;
+    int64_t openMs = 0;
+    int64_t residentMb = 0;
+};
+
+int64_t packChildOpen(ChildOpen::Outcome outcome, std::chrono::steady_clock::duration open)
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const int64_t openMs = std::chrono::duration_cast<std::chrono::milliseconds>(open).count();
+    return int64_t(outcome) | std::min<int64_t>(openMs, 0xFFFFF) << 2 | int64_t(usage.ru_maxrss / 1024) << 22;
+}
+
+ChildOpen unpackChildOpen(int64_t packed)
+{
+    return {ChildOpen::Outcome(packed & 3), (packed >> 2) & 0xFFFFF, packed >> 22};
+}
+
+// A damaged index that holds FFmpeg's MP4 reader for seconds and takes it gigabytes (a track
+// header that names no track of the fragments, a track header or a track run whose size cannot
+// be): the open comes back within its deadline, refused or with a file that plays to its end, in
+// bounded memory. In a child with a time limit, so a slow open cannot hold the suite.
+TEST(DamagedVideo, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
+{
+    TempDir dir;
+    const std::string recorded = dir.filePath("recorded.mp4");
+    ASSERT_TRUE(writeTestRecording(recorded, everyStreamRecipe(12)).ok);
+    const std::vector<Mp4Damage> damaged = slowIndexDamages(calorix::testsupport::readFileBytes(recorded), 3);
+    ASSERT_EQ(damaged.size(), 9u) << "three tracks: two kinds of header damage each, three runs";
+    const auto margin = std::chrono::seconds(3);
+    for (const Mp4Damage& damage : damaged) {
+        SCOPED_TRACE(damage.name);
+        const std::string path = dir.writeFile("damaged.mp4", damage.bytes);
+        const std::optional<int64_t> packed = calorix::testsupport::callInChild(
+            [&] {
+                Player player;
+                const auto before = std::chrono::steady_clock::now();
+                const bool started = player.start(path);
+                const auto open = std::chrono::steady_clock::now() - before;
+                if (!started)
+                    return packChildOpen(ChildOpen::Refused, open);
+                const bool ended = player.log.waitForState(3);
+                player.decoder.stopVideoDecode();
+                return packChildOpen(ended ? ChildOpen::Ended : ChildOpen::NotEnded, open);
+            },
+            kOpenDeadline + margin + std::chrono::seconds(20));
+        ASSERT_TRUE(packed.has_value()) << "the child did not come back";
+        const ChildOpen child = unpackChildOpen(*packed);
+        EXPECT_NE(child.outcome, ChildOpen::NotEnded);
+        EXPECT_LE(child.openMs, (kOpenDeadline + margin).count());
+        EXPECT_LT(child.residentMb, 300);
+    }
 }
 
 // A connection reset in the middle: every further read fails. Reading gives up after a bounded

@@ -90,6 +90,19 @@ TEST(DecoderOpen, RefusesWhatItCannotPlay)
     }
 }
 
+// The file is opened once for a start: what the open learned is what the decode thread uses.
+TEST(DecoderOpen, AStartOpensTheFileOnce)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, "a.mp4");
+    calorix::testsupport::FfmpegOpenCounter counter(path);
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    EXPECT_TRUE(player.log.waitForState(3));
+    player.decoder.stopVideoDecode();
+    EXPECT_EQ(counter.opens(), 1);
+}
+
 // Paths picked by accident are refused at once, before FFmpeg would wait on them; in a child, so
 // that a hang cannot block the suite.
 TEST(DecoderOpen, OddPathsAreRefusedAtOnce)

@@ -14,6 +14,12 @@ uint64_t bigEndian(const std::string& file, size_t offset, int bytes)
     return value;
 }
 
+void putBigEndian32(std::string& file, size_t offset, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        file[offset + size_t(i)] = char(uint8_t(value >> (8 * (3 - i))));
+}
+
 bool holdsBoxes(const std::string& type)
 {
     static const char* const kContainers[] = {"moov", "trak", "mdia", "minf", "stbl", "mvex", "moof", "traf", "udta"};
@@ -81,6 +87,21 @@ std::string withBoxCut(const std::string& file, const Mp4Box& box)
     return damaged;
 }
 
+std::string withBoxSize(const std::string& file, const Mp4Box& box, uint32_t size)
+{
+    std::string damaged = file;
+    putBigEndian32(damaged, box.offset, size);
+    return damaged;
+}
+
+std::string withBoxWord(const std::string& file, const Mp4Box& box, size_t payloadOffset, uint32_t value)
+{
+    std::string damaged = file;
+    if (box.headerSize + payloadOffset + 4 <= box.size)
+        putBigEndian32(damaged, box.offset + box.headerSize + payloadOffset, value);
+    return damaged;
+}
+
 int64_t samplesInWholeFragments(const std::string& file, uint32_t trackId)
 {
     // Top-level boxes are walked by their sizes alone, so the last one may run past the end.
@@ -126,6 +147,24 @@ std::vector<Mp4Damage> damagedBoxes(const std::string& file, const std::vector<s
             damaged.push_back({name + " cut", withBoxCut(file, boxes[index])});
         }
     }
+    return damaged;
+}
+
+std::vector<Mp4Damage> slowIndexDamages(const std::string& file, size_t boxesPerType)
+{
+    std::vector<Mp4Damage> damaged;
+    const std::vector<Mp4Box> headers = mp4BoxesOf(file, "tkhd");
+    for (size_t index = 0; index < headers.size() && index < boxesPerType; ++index) {
+        const Mp4Box& box = headers[index];
+        // version 0: flags, two 32-bit times, then the track_ID; version 1: 64-bit times.
+        const size_t trackIdOffset = uint8_t(file[box.offset + box.headerSize]) == 1 ? 20 : 12;
+        const std::string name = "tkhd " + std::to_string(index);
+        damaged.push_back({name + " track_ID 0xFFFFFFFF", withBoxWord(file, box, trackIdOffset, 0xFFFFFFFFu)});
+        damaged.push_back({name + " size 7", withBoxSize(file, box, 7)});
+    }
+    const std::vector<Mp4Box> runs = mp4BoxesOf(file, "trun");
+    for (size_t index = 0; index < runs.size() && index < boxesPerType; ++index)
+        damaged.push_back({"trun " + std::to_string(index) + " size 1", withBoxSize(file, runs[index], 1)});
     return damaged;
 }
 

@@ -27,6 +27,11 @@ std::string withBoxZeroed(const std::string& file, const Mp4Box& box);
 // the reader to take as whatever it looks like.
 std::string withBoxCut(const std::string& file, const Mp4Box& box);
 
+// The file with the box's 32-bit size field set to `size` (1 announces a 64-bit size in the next
+// eight bytes), or with the 32-bit word at `payloadOffset` bytes after the box's header replaced.
+std::string withBoxSize(const std::string& file, const Mp4Box& box, uint32_t size);
+std::string withBoxWord(const std::string& file, const Mp4Box& box, size_t payloadOffset, uint32_t value);
+
 // The samples of a track (its track_ID, 1 for the first) in the fragments a fragmented file holds
 // whole: a "moof" box followed by its whole "mdat".
 int64_t samplesInWholeFragments(const std::string& file, uint32_t trackId);
@@ -41,6 +46,11 @@ struct Mp4Damage {
 // The file once for each box of the given types (the first boxesPerType of each), zeroed and cut.
 std::vector<Mp4Damage> damagedBoxes(const std::string& file, const std::vector<std::string>& types,
                                     size_t boxesPerType = SIZE_MAX);
+
+// Damage that makes FFmpeg's MP4 reader slow and greedy on a recorder-made file: a track header's
+// track_ID of 0xFFFFFFFF, a track header of size 7, a track run of size 1; each for every box of
+// that type the file has, up to boxesPerType.
+std::vector<Mp4Damage> slowIndexDamages(const std::string& file, size_t boxesPerType = SIZE_MAX);
 
 // The sample tables of a whole (not fragmented) file, and the boxes that take their place in a
 // fragmented one.

@@ -1,0 +1,147 @@
+#include "BoundedInput.h"
+
+#include "InfraredVideoDecoderPrivate.h"
+#include "Mp4IndexCheck.h"
+#include "calorix/common/DebugOutput.h"
+#include "calorix/common/RegularFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace calorix::irvideo {
+
+namespace {
+
+// FFmpeg asks the interrupt callback before each read of a local file; reads of 4 KB let it ask
+// often, since a damaged index can cost FFmpeg a second of work for each block it reads.
+constexpr const char* kReadBlockBytes = "4096";
+// Stream information is read from at most this much of the file and this much of its time: our
+// recordings give every stream's parameters in their first fragment.
+constexpr int64_t kProbeBytes = int64_t(5) << 20;
+constexpr int64_t kProbeDurationUs = 5000000;
+
+int64_t steadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The index check of a local file; Sound for what it does not look at.
+int checkLocalIndex(const std::string& file, OpenDeadline& deadline)
+{
+    RegularFile opened;
+    if (opened.open(file) != RegularFileResult::Opened)
+        return AVERROR(ENOENT);
+    const Mp4IndexVerdict verdict =
+        checkMp4IndexOfFile(opened.descriptor(), opened.size(), [&deadline] { return deadline.passed(); });
+    if (verdict == Mp4IndexVerdict::Broken) {
+        debugOutput("avformat_open_input error: the file's index is damaged");
+        return AVERROR_INVALIDDATA;
+    }
+    if (verdict == Mp4IndexVerdict::TimedOut) {
+        debugOutput("avformat_open_input error: the file's index cannot be read in time");
+        return AVERROR(ETIMEDOUT);
+    }
+    return 0;
+}
+
+} // namespace
+
+void OpenDeadline::arm(std::chrono::milliseconds limit)
+{
+    m_passed.store(false);
+    m_deadlineNs.store(steadyNowNs() + std::chrono::duration_cast<std::chrono::nanoseconds>(limit).count());
+}
+
+bool OpenDeadline::passed()
+{
+    const int64_t deadline = m_deadlineNs.load();
+    if (deadline == 0 || steadyNowNs() < deadline)
+        return m_passed.load();
+    m_passed.store(true);
+    return true;
+}
+
+std::optional<std::string> localFilePath(const std::string& path)
+{
+    if (path.compare(0, 5, "file:") == 0)
+        return path.substr(5);
+    const size_t scheme = path.find("://");
+    const bool isAddress = scheme != std::string::npos && scheme > 0 &&
+                           std::all_of(path.begin(), path.begin() + std::ptrdiff_t(scheme), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+                           });
+    if (isAddress)
+        return std::nullopt;
+    return path;
+}
+
+bool isPlausibleDuration(int64_t durationUs, double frameRate, int64_t fileBytes)
+{
+    if (durationUs < 0)
+        return true; // unknown: nothing is reported
+    if (durationUs > kLongestPlausibleDurationUs)
+        return false;
+    if (fileBytes < 0 || !std::isfinite(frameRate) || frameRate <= 0)
+        return true;
+    const double pictures = double(durationUs) / 1e6 * frameRate;
+    return pictures <= double(fileBytes);
+}
+
+int64_t streamDurationUs(const AVFormatContext* input, const AVStream* stream)
+{
+    if (stream && stream->duration != AV_NOPTS_VALUE && stream->duration >= 0)
+        return av_rescale_q(stream->duration, stream->time_base, AV_TIME_BASE_Q);
+    if (input && input->duration != AV_NOPTS_VALUE && input->duration >= 0)
+        return input->duration;
+    return -1;
+}
+
+int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenDeadline& deadline,
+                     InputContextPtr& input)
+{
+    input.reset();
+    deadline.arm();
+    const std::optional<std::string> file = localFilePath(path);
+    int result = file ? checkLocalIndex(*file, deadline) : 0;
+    AVFormatContext* context = result == 0 ? avformat_alloc_context() : nullptr;
+    if (result == 0 && !context)
+        result = AVERROR(ENOMEM);
+    if (context) {
+        context->interrupt_callback = interrupt;
+        context->probesize = kProbeBytes;
+        context->max_analyze_duration = kProbeDurationUs;
+        AVDictionary* options = nullptr;
+        if (file)
+            av_dict_set(&options, "blocksize", kReadBlockBytes, 0);
+        result = avformat_open_input(&context, path.c_str(), nullptr, &options);
+        av_dict_free(&options);
+        if (result >= 0) {
+            input.reset(context); // avformat_open_input freed it on failure
+            result = avformat_find_stream_info(context, nullptr);
+        }
+    }
+    const bool late = deadline.hasPassed();
+    deadline.disarm();
+    if (result >= 0 && late) {
+        // FFmpeg's reader gives up quietly when interrupted and keeps what it had read.
+        debugOutput("avformat_open_input error: the file's index cannot be read in time");
+        result = AVERROR(ETIMEDOUT);
+    }
+    if (result >= 0) {
+        const int videoIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        const AVStream* video = videoIndex >= 0 ? input->streams[videoIndex] : nullptr;
+        const int64_t fileBytes = input->pb ? avio_size(input->pb) : -1;
+        const double frameRate = video ? streamFrameRate(video->avg_frame_rate, video->r_frame_rate) : 25.0;
+        if (!isPlausibleDuration(streamDurationUs(input.get(), video), frameRate, fileBytes)) {
+            debugOutput("avformat_open_input error: the duration cannot be true for the file");
+            result = AVERROR_INVALIDDATA;
+        }
+    }
+    if (result < 0)
+        input.reset();
+    return result < 0 ? result : 0;
+}
+
+} // namespace calorix::irvideo
