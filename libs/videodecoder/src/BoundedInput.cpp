@@ -124,8 +124,8 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
     }
     const bool late = deadline.hasPassed();
     deadline.disarm();
-    if (result >= 0 && late) {
-        // FFmpeg's reader gives up quietly when interrupted and keeps what it had read.
+    if (late && result != AVERROR(ETIMEDOUT)) {
+        // FFmpeg's reader may give up quietly when interrupted and keep what it had read.
         debugOutput("avformat_open_input error: the file's index cannot be read in time");
         result = AVERROR(ETIMEDOUT);
     }

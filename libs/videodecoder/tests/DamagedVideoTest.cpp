@@ -124,6 +124,59 @@ TEST(DamagedVideo, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
     }
 }
 
+// A video of fragments whose first picture is dated 2^32 ticks (13 hours) on: FFmpeg reports a
+// duration of more pictures than the file has bytes, which the open refuses rather than reports.
+TEST(DamagedVideo, ADurationTheFileCannotHoldIsRefused)
+{
+    TempDir dir;
+    const std::string recorded = dir.filePath("recorded.mp4");
+    ASSERT_TRUE(writeTestRecording(recorded, everyStreamRecipe(12)).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(recorded);
+    const std::vector<Mp4Box> times = mp4BoxesOf(bytes, "tfdt");
+    ASSERT_FALSE(times.empty());
+    ASSERT_EQ(bytes[times[0].offset + times[0].headerSize], 1) << "64-bit decode times";
+    const std::string path = dir.writeFile("long.mp4", withBoxWord(bytes, times[0], 4, 1));
+    Player player;
+    EXPECT_FALSE(player.start(path));
+    EXPECT_EQ(player.decoder.getVideoDuration(), -1);
+
+    const struct {
+        int64_t durationUs;
+        double frameRate;
+        int64_t fileBytes;
+        bool plausible;
+    } cases[] = {
+        {4800000, 25.0, 227000, true}, // a recording of 120 pictures
+        {4800000, 25.0, 119, false},   // 120 pictures cannot fit in 119 bytes
+        {4800000, 25.0, -1, true},     // a stream of unknown size
+        {-1, 25.0, 100, true},         // no duration: nothing reported
+        {kLongestPlausibleDurationUs, 1.0, int64_t(1) << 40, true},
+        {kLongestPlausibleDurationUs + 1, 1.0, int64_t(1) << 40, false},
+        {int64_t(15.5 * 86400e6), 25.0, 43000, false}, // the 15.5 days of a 43 KB file
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isPlausibleDuration(c.durationUs, c.frameRate, c.fileBytes), c.plausible) << c.durationUs;
+}
+
+// A source that stops sending in the middle of its index: the open gives up at its deadline.
+TEST(DamagedVideo, AnIndexThatStopsComingIsRefusedAtTheDeadline)
+{
+    TempDir dir;
+    const std::string recorded = dir.filePath("recorded.mp4");
+    ASSERT_TRUE(writeTestRecording(recorded, everyStreamRecipe(12)).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(recorded);
+    calorix::testsupport::LoopbackTcpServer server([&](int connection, calorix::testsupport::LoopbackTcpServer& self) {
+        calorix::testsupport::LoopbackTcpServer::sendAll(connection, bytes.substr(0, 200));
+        self.waitUntilStopped();
+    });
+    Player player;
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(player.start("tcp://" + server.address() + ":" + std::to_string(server.port())));
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(waited, kOpenDeadline);
+    EXPECT_LT(waited, kOpenDeadline + std::chrono::seconds(3));
+}
+
 // A connection reset in the middle: every further read fails. Reading gives up after a bounded
 // number of failures instead of trying each remaining packet, and the input ends like a file.
 TEST(DamagedVideo, ReadsThatKeepFailingEndTheInput)
