@@ -1,12 +1,12 @@
-// The decoder's check of an MP4 file's box structure, over the input taken as a whole file and
+// The check of an MP4 file's box structure (the decoder's and Decodrix's), over the input taken as a whole file and
 // as the payload of a movie index and of a fragment index after a valid file type box.
-#include "Mp4IndexCheck.h"
+#include "calorix/common/Mp4IndexCheck.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-using namespace calorix::irvideo;
+using namespace calorix;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "BoundedInput.h"
 
 #include "InfraredVideoDecoderPrivate.h"
-#include "Mp4IndexCheck.h"
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/Mp4IndexCheck.h"
 #include "calorix/common/RegularFile.h"
 
 #include <algorithm>

@@ -94,7 +94,8 @@ public:
 
     // Opens the source and its best video stream with the decoder named after its codec. False
     // (nothing kept open) for an unknown source type, an empty path, a path that is not a regular
-    // file, an unreadable or unknown container, one claiming more samples than it has bytes, no
+    // file, an unreadable or unknown container, one claiming more samples than it has bytes, an MP4
+    // whose box structure is damaged (calorix/common/Mp4IndexCheck.h), no
     // video stream, no decoder for it, pictures larger than the settings allow, or while the decode
     // thread runs. Replaces an earlier opened but not started source.
     bool initDecoder(DecoderSettingsBase& settings);

@@ -2,6 +2,7 @@
 
 #include "ByteSource.h"
 #include "SampleCountCheck.h"
+#include "calorix/common/Mp4IndexCheck.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -40,6 +41,25 @@ int readBytes(void* opaque, uint8_t* buffer, int size)
 int64_t seekBytes(void* opaque, int64_t offset, int whence)
 {
     return static_cast<ByteSource*>(opaque)->seek(offset, whence);
+}
+
+// The MP4 index check over the source; the source's position is left anywhere.
+bool hasDamagedIndex(ByteSource& bytes)
+{
+    const auto readAt = [&bytes](uint64_t offset, void* buffer, size_t length) {
+        if (bytes.seek(int64_t(offset), SEEK_SET) != int64_t(offset))
+            return false;
+        auto* target = static_cast<uint8_t*>(buffer);
+        while (length > 0) {
+            const int got = bytes.read(target, int(std::min<size_t>(length, 1 << 20)));
+            if (got <= 0)
+                return false;
+            target += got;
+            length -= size_t(got);
+        }
+        return true;
+    };
+    return calorix::checkMp4Index(readAt, uint64_t(bytes.size())) == calorix::Mp4IndexVerdict::Broken;
 }
 
 int interrupted(void* opaque)
@@ -107,6 +127,12 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
     if (claimedSampleCount(*m_bytes) > uint64_t(m_bytes->size())) {
         close();
         return "claims more samples than the file holds";
+    }
+    // Some damaged indexes hold FFmpeg's reader for minutes of CPU without a read it could
+    // interrupt: a track header that names no track of the fragments, say.
+    if (hasDamagedIndex(*m_bytes)) {
+        close();
+        return "damaged index";
     }
     m_bytes->seek(0, SEEK_SET);
 

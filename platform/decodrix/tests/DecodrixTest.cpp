@@ -2,9 +2,11 @@
 // steps, the end states and stopping.
 #include "Decodrix.h"
 #include "DecodrixFixtures.h"
+#include "Mp4Boxes.h"
 #include "TestRecording.h"
 
 #include "calorix/testsupport/MediaFixtures.h"
+#include "calorix/testsupport/OddPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+
+#include <sys/resource.h>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -254,6 +258,36 @@ TEST(DecodrixOpen, RefusesWhatItCannotPlay)
         // The same decoder opens a good file afterwards.
         EXPECT_TRUE(openAndStart(decoder, plain));
         EXPECT_EQ(takeAll(decoder).size(), 10u);
+    }
+}
+
+// A damaged index that holds FFmpeg's MP4 reader for minutes of CPU (a track header that names no
+// track of the fragments, a track header or a track run whose size cannot be) is refused at once;
+// in a child with a time limit and the memory it took, so a slow open cannot hold the suite.
+TEST(DecodrixOpen, ADamagedIndexIsRefusedAtOnceInBoundedMemory)
+{
+    TempDir dir;
+    const std::string recorded = dir.filePath("recorded.mp4");
+    ASSERT_TRUE(
+        calorix::irvideo::testing::writeTestRecording(recorded, calorix::irvideo::testing::everyStreamRecipe(12)).ok);
+    const auto damaged = calorix::irvideo::testing::slowIndexDamages(calorix::testsupport::readFileBytes(recorded), 3);
+    ASSERT_EQ(damaged.size(), 9u);
+    for (const auto& damage : damaged) {
+        SCOPED_TRACE(damage.name);
+        const std::string path = dir.writeFile("damaged.mp4", damage.bytes);
+        const std::optional<int64_t> packed = calorix::testsupport::callInChild(
+            [&] {
+                Decodrix decoder;
+                DecoderSettingsBase settings = fileSettings(path);
+                const bool opened = decoder.initDecoder(settings);
+                rusage usage{};
+                ::getrusage(RUSAGE_SELF, &usage);
+                return int64_t(opened) | int64_t(usage.ru_maxrss / 1024) << 1;
+            },
+            10s);
+        ASSERT_TRUE(packed.has_value()) << "the open did not come back within 10 s";
+        EXPECT_EQ(*packed & 1, 0) << "opened";
+        EXPECT_LT(*packed >> 1, 300) << "MB resident";
     }
 }
 

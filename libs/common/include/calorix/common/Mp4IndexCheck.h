@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace calorix::irvideo {
+namespace calorix {
 
 enum class Mp4IndexVerdict {
     Sound,    // the index boxes hold together (the last top-level box may be cut short)
@@ -32,4 +32,4 @@ Mp4IndexVerdict checkMp4Index(const Mp4ByteSource& source, uint64_t fileSize,
 // The same over an open file descriptor (read with pread).
 Mp4IndexVerdict checkMp4IndexOfFile(int descriptor, uint64_t fileSize, const std::function<bool()>& stopRequested);
 
-} // namespace calorix::irvideo
+} // namespace calorix

@@ -1,4 +1,4 @@
-#include "Mp4IndexCheck.h"
+#include "calorix/common/Mp4IndexCheck.h"
 
 #include "calorix/common/ByteReader.h"
 
@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-namespace calorix::irvideo {
+namespace calorix {
 
 namespace {
 
@@ -190,4 +190,4 @@ Mp4IndexVerdict checkMp4IndexOfFile(int descriptor, uint64_t fileSize, const std
     return checkMp4Index(readAt, fileSize, stopRequested);
 }
 
-} // namespace calorix::irvideo
+} // namespace calorix
