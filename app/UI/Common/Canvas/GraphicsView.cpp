@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QUndoStack>
@@ -83,6 +84,18 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
     QGraphicsView::drawBackground(painter, rect);
 }
 
+void GraphicsView::paintEvent(QPaintEvent* event)
+{
+    // The viewport paints all of itself; without a scene the base view paints nothing, which left
+    // the last frame of a closed video on screen.
+    if (scene() == nullptr) {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+        return;
+    }
+    QGraphicsView::paintEvent(event);
+}
+
 void GraphicsView::retranslate()
 {
     setAccessibleName(translateKey("GRAPHICS_TOOL_CANVAS"));
@@ -142,6 +155,7 @@ void GraphicsView::clearScene()
         setScene(nullptr);
         m_scene->deleteLater();
         m_scene = nullptr;
+        viewport()->update();
     }
     // Recorded steps belong to objects that are gone; replaying them could move the next
     // picture's objects.

@@ -301,3 +301,22 @@ TEST_F(GraphicsViewTest, APictureOfAnotherSizeGetsASceneOfItsOwn)
 }
 
 } // namespace
+
+TEST_F(GraphicsViewTest, AClearedCanvasShowsNoneOfItsLastPicture)
+{
+    GraphicsView view;
+    view.resize(320, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QImage red(160, 120, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    view.setImage(red);
+    const QPoint middle = view.viewport()->rect().center();
+    const auto shown = [&view, middle] {
+        QApplication::processEvents();
+        return view.viewport()->grab().toImage().pixelColor(middle);
+    };
+    ASSERT_EQ(shown(), QColor(Qt::red));
+    view.clearScene();
+    EXPECT_EQ(shown(), view.viewport()->palette().color(view.viewport()->backgroundRole()));
+}
