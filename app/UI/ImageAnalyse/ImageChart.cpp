@@ -283,10 +283,19 @@ void ImageChart::onCellEntered(int row, int column)
 
 void ImageChart::setCaption(QWidget* widget, const char* key)
 {
+    // Grows from the form's 47 pixels to the whole word and its colon; only a very long word is cut.
+    constexpr int kFormWidth = 47;
+    constexpr int kRoom = 130;
     auto* label = static_cast<QLabel*>(widget);
     const QString text = translateKey(key);
-    label->setText(getElidedText(label->font(), text, label->width()) + QLatin1Char(':'));
+    const QString caption = text + QLatin1Char(':');
+    const int width = fitText(label, caption, kFormWidth, kRoom);
+    if (label->text() != caption) {
+        const int colon = label->fontMetrics().horizontalAdvance(QLatin1Char(':'));
+        label->setText(getElidedText(label->font(), text, width - colon) + QLatin1Char(':'));
+    }
     label->setToolTip(text);
+    label->setAccessibleName(text);
 }
 
 void ImageChart::updateWidgetsText()

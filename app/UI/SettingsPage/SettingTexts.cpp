@@ -38,6 +38,9 @@ SettingTextRow wrappedToTwoLines(const char* objectName, const char* key)
     return row;
 }
 
+// The hotkey page's buttons stand between the table and the box's edge.
+constexpr int kHotkeyButtonRoom = 118;
+
 // A button beside which its row has room to grow.
 SettingTextRow elidedBeyond(const char* objectName, const char* key, int roomWidth)
 {
@@ -192,9 +195,9 @@ const QList<SettingTextRow>& settingTextRows()
         listText("checkBObjAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
         // Hotkey page: around the six tables.
         plainText("lbHkeyFuncModule", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME"),
-        elidedBeyond("btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", 130),
-        elidedBeyond("btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", 130),
-        elidedBeyond("btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING", 130),
+        elidedBeyond("btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", kHotkeyButtonRoom),
+        elidedBeyond("btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", kHotkeyButtonRoom),
+        elidedBeyond("btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING", kHotkeyButtonRoom),
         elidedLessHeight("checkBDeactiveHkey", "SETTING_PAGE_HOTKEY_DEACTIVE"),
         plainText("lbHkeyTips", "PUBLIC_MODULE_APP_TIPS"),
         plainText("lbHkeyTips1", "SETTING_PAGE_HOTKEY_OPERATE_TIPS1"),

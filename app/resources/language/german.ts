@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Automatisch zuschneiden</translation>
+        <translation>Auto-Zuschnitt</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation>Benachbarte Bilder sollten sich für ein optimales Panorama um mindestens 30 % überlappen.</translation>
+        <translation>Nachbarbilder sollten sich um mindestens 30 % überlappen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>

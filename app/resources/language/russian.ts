@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS</source>
-        <translation>Для лучшей панорамы соседние изображения должны перекрываться не менее чем на 30 %.</translation>
+        <translation>Соседние изображения должны перекрываться не менее чем на 30 %.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_LOAD_PROGRESS</source>
@@ -2809,7 +2809,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Восстановить по умолчанию</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

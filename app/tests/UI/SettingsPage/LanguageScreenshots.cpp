@@ -1,7 +1,8 @@
 // Takes screenshots of the main window in several languages, to look for clipped or overlapping
 // texts: the file manager with six pictures whose names differ only at their end, the image page
-// with a picture and a line profile, the video page, the report editor with its attribute panel
-// (page, picture and table selected), the algorithm page, and the settings dialog's three pages.
+// with a picture and a line, the video page, the report editor with its
+// attribute panel (page, picture and table selected), the algorithm page, and the settings
+// dialog's three pages.
 // The window starts in the first language; every further language is chosen at run time as the
 // settings dialog does, so a text that does not follow a language change shows in the pictures too.
 // It works on a settings database and pictures made in a temporary home. Run by hand under a display,
