@@ -36,7 +36,7 @@ void VideoAnalysePage::onUpdateVideoFrame(QImage image)
         return;
     GraphicsView* view = ui->graphicsView;
     const bool isNewSize = view->scene() == nullptr || view->scene()->sceneRect().size() != QSizeF(image.size());
-    view->setImage(image);
+    view->showFrame(image);
     // A new frame size starts fitted to the canvas, small videos enlarged; the user's own zoom then
     // holds until the size changes.
     if (isNewSize && view->isVisible()) {

@@ -109,6 +109,16 @@ void GraphicsScene::setGraphicsTool(int tool)
 
 void GraphicsScene::setImage(const QImage& image)
 {
+    setPicture(image, false);
+}
+
+void GraphicsScene::showFrame(const QImage& frame)
+{
+    setPicture(frame, true);
+}
+
+void GraphicsScene::setPicture(const QImage& image, bool mayShare)
+{
     if (image.isNull())
         return;
     if (sceneRect().isEmpty())
@@ -120,7 +130,7 @@ void GraphicsScene::setImage(const QImage& image)
     }
     // Kept in a format the painter draws without converting every pixel of every repaint.
     const QImage::Format drawn = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    QImage picture = image.format() == drawn ? image.copy() : image.convertToFormat(drawn);
+    QImage picture = image.format() != drawn ? image.convertToFormat(drawn) : mayShare ? image : image.copy();
     {
         QMutexLocker locker(&m_pictureLock);
         m_picture.swap(picture);
@@ -507,9 +517,16 @@ QString GraphicsScene::readoutText() const
 
 void GraphicsScene::updateReadoutBox()
 {
-    const QFontMetrics metrics(m_overlay.labelFont());
-    const int w = metrics.horizontalAdvance(readoutText());
-    const int h = metrics.height();
+    const QString text = readoutText();
+    const QFont font = m_overlay.labelFont();
+    if (text != m_measuredReadout || font != m_measuredReadoutFont || m_measuredReadoutSize.isEmpty()) {
+        const QFontMetrics metrics(font);
+        m_measuredReadoutSize = QSize(metrics.horizontalAdvance(text), metrics.height());
+        m_measuredReadout = text;
+        m_measuredReadoutFont = font;
+    }
+    const int w = m_measuredReadoutSize.width();
+    const int h = m_measuredReadoutSize.height();
     const QRectF bounds = sceneRect();
     const double px = m_pointerPosition.x();
     const double py = m_pointerPosition.y();

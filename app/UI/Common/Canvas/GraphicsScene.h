@@ -8,6 +8,7 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 
+#include <QFont>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMap>
@@ -47,6 +48,9 @@ public:
     // Replaces the picture (a deep copy); a null picture, or one of another size than the scene
     // rectangle, is ignored.
     void setImage(const QImage& image);
+    // The same for a video's frame, kept as a share when it is in the format drawn: for pictures that
+    // own their pixels and are never changed afterwards (frames handed over between threads are).
+    void showFrame(const QImage& frame);
     void resetScene();
     // The picture's measurable range; stored and handed on widened by 2 degrees or 2 percent.
     void setMeasureRange(float upper, float lower);
@@ -182,6 +186,7 @@ private:
     void registerItem(GraphicsItem* item, Registration registration);
     QString nextName(int kind);
     void updateReadoutBox();
+    void setPicture(const QImage& image, bool mayShare);
     // Repaints, in every view, what a new frame or new temperatures change: the picture with the
     // overlays drawn on it (pictureArea), where they are and where they were. A video does this
     // with every frame, so the rest of the view is not repainted each time.
@@ -206,6 +211,10 @@ private:
     float m_mouseTemperature;
     QPoint m_pointerPosition;
     QRectF m_readoutBox;
+    // The read-out's text size as last measured: a video sets the temperatures with every frame.
+    QString m_measuredReadout;
+    QFont m_measuredReadoutFont;
+    QSize m_measuredReadoutSize;
     QRectF m_lastPictureArea;
     bool m_pointerCross = true;
     bool m_pictureMarkers = false;

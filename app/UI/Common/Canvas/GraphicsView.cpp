@@ -137,14 +137,26 @@ void GraphicsView::createScene(const QImage& image)
 
 void GraphicsView::setImage(const QImage& image)
 {
+    if (prepareScene(image))
+        m_scene->setImage(image);
+}
+
+void GraphicsView::showFrame(const QImage& frame)
+{
+    if (prepareScene(frame))
+        m_scene->showFrame(frame);
+}
+
+bool GraphicsView::prepareScene(const QImage& image)
+{
     if (image.isNull())
-        return;
+        return false;
     // Scene coordinates are picture pixels: another size needs a scene of its own.
     if (m_scene != nullptr && QSizeF(image.size()) != m_scene->sceneRect().size())
         clearScene();
     if (m_scene == nullptr)
         createScene(image);
-    m_scene->setImage(image);
+    return true;
 }
 
 void GraphicsView::clearScene()

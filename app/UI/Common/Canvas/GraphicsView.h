@@ -33,6 +33,8 @@ public:
     ~GraphicsView() override;
 
     void setImage(const QImage& image);
+    // setImage for a video's frame, which the scene keeps as a share (GraphicsScene::showFrame).
+    void showFrame(const QImage& frame);
     // Deletes the objects and the scene, resets the zoom and empties the undo stack.
     void clearScene();
     void setGraphicsTool(int tool);
@@ -123,6 +125,8 @@ protected:
 
 private:
     void createScene(const QImage& image);
+    // A scene of the picture's size for a picture that is not null; false for a null one.
+    bool prepareScene(const QImage& image);
     void applyUndoLimit(int index);
     void zoomBy(float factor);
     // The zoom of a fitted picture for the viewport as it is now.
