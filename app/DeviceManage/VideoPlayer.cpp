@@ -141,7 +141,7 @@ void VideoPlayer::closeLocked()
         std::lock_guard<std::mutex> frameLock(m_frameMutex);
         m_width = 0;
         m_height = 0;
-        m_samples.clear();
+        m_samples.reset();
         m_isFrameComplete = false;
         m_frameInfo = FrameMeasureInfo{};
     }
@@ -160,7 +160,8 @@ bool VideoPlayer::waitUntilWorkerIdle(std::chrono::milliseconds timeout)
 
 bool VideoPlayer::updateFrameComplete()
 {
-    const bool isComplete = !m_samples.empty() && qint64(m_samples.size()) == qint64(m_width) * m_height;
+    const bool isComplete =
+        m_samples != nullptr && !m_samples->empty() && qint64(m_samples->size()) == qint64(m_width) * m_height;
     const bool wasComplete = m_isFrameComplete.exchange(isComplete);
     return isComplete && !wasComplete;
 }

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -206,7 +207,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     FrameMeasureInfo m_frameInfo{};
-    std::vector<int16_t> m_samples;
+    // Replaced whole with every frame, never changed in place: a pass keeps a share of the frame it
+    // measures instead of a copy.
+    std::shared_ptr<const std::vector<int16_t>> m_samples;
     // The samples hold a whole frame of the size above: a pass can take them. Written under the
     // frame mutex, read without it by the worker's test for work.
     std::atomic<bool> m_isFrameComplete{false};

@@ -164,6 +164,8 @@ void VideoPlayer::onInfraredFrame(const FrameMeasureInfo& info, const int16_t* y
     emit sglVideoTempRange(info.rangeMaximumTenths, info.rangeMinimumTenths);
     int emissivity = 0;
     int distance = 0;
+    // Copied before the lock, which the worker's passes take too.
+    auto samples = std::make_shared<const std::vector<int16_t>>(y16, y16 + count);
     {
         std::lock_guard<std::mutex> lock(m_frameMutex);
         m_highestTenths = info.rangeMaximumTenths;
@@ -175,7 +177,7 @@ void VideoPlayer::onInfraredFrame(const FrameMeasureInfo& info, const int16_t* y
             m_distance = info.distanceTenths;
         emissivity = m_emissivity;
         distance = m_distance;
-        m_samples.assign(y16, y16 + count);
+        m_samples = std::move(samples);
         updateFrameComplete();
         // With the samples, so a pass takes the frame and its mark together.
         m_pass.markChanged(VideoFramePass::InputFrame);
@@ -275,7 +277,7 @@ void VideoPlayer::workerLoop()
 void VideoPlayer::processIRVideo()
 {
     guardLibraryCall("processIRVideo failed", [this] {
-        std::vector<int16_t> samples;
+        std::shared_ptr<const std::vector<int16_t>> samples;
         int width = 0;
         int height = 0;
         int emissivity = 0;
@@ -286,7 +288,7 @@ void VideoPlayer::processIRVideo()
         {
             std::lock_guard<std::mutex> lock(m_frameMutex);
             // A size change in progress: the pass waits for the frame to match.
-            if (m_samples.empty() || qint64(m_samples.size()) != qint64(m_width) * m_height)
+            if (!m_isFrameComplete.load())
                 return;
             changes = m_pass.takeChanges();
             if (changes == 0)
@@ -316,12 +318,12 @@ void VideoPlayer::processIRVideo()
         const bool isRendered = display.isPaletteChanged || state == PlayStopped || state == PlayPaused ||
                                 display.isMappingChosen || display.useCustomPalette;
         if (isRendered && VideoFramePass::needsPicture(changes))
-            renderFrame(samples, width, height, display);
+            renderFrame(*samples, width, height, display);
 
         videoplayer_frames::PlayerThermometer thermometer(m_library, m_handle.load(), emissivity, distance, humidity,
                                                           reflected);
-        const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples.data()),
-                                                       qint64(samples.size()), width, height, changes, thermometer);
+        const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples->data()),
+                                                       qint64(samples->size()), width, height, changes, thermometer);
         emitFrameMeasurement(this, result);
     });
 }
