@@ -147,13 +147,14 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
         std::lock_guard<std::mutex> lock(m_settingsMutex);
         isShownAsDecoded = !m_isPaletteChanged && !m_isMappingChosen && !m_useCustomPalette;
     }
-    if (!isShownAsDecoded || m_playState.load() != PlayPlaying)
-        return;
-    // Packed rows of three bytes a pixel.
-    const QImage picture = packedToRgb32(rgb, width, height, qsizetype(width) * 3, PackedOrder::Rgb);
-    if (picture.isNull())
-        return;
-    emit sglRecordVideoFrame(picture);
+    if (isShownAsDecoded && m_playState.load() == PlayPlaying) {
+        // Packed rows of three bytes a pixel.
+        const QImage picture = packedToRgb32(rgb, width, height, qsizetype(width) * 3, PackedOrder::Rgb);
+        if (!picture.isNull())
+            emit sglRecordVideoFrame(picture);
+    }
+    // The position is the picture's, whoever colours its frame: a pass of the worker may colour the
+    // frame (paused, for one) before its picture comes and tells where it is.
     emit sglCurrentFrameID(int(m_progress.load()));
 }
 
@@ -343,5 +344,4 @@ void VideoPlayer::renderFrame(const std::vector<int16_t>& samples, int width, in
     if (picture.isNull())
         return;
     emit sglRecordVideoFrame(picture);
-    emit sglCurrentFrameID(int(m_progress.load()));
 }

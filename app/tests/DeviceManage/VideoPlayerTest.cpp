@@ -143,6 +143,9 @@ TEST_F(VideoPlayerTest, DecodedPicturesShowWhilePlayingWithTheVideosOwnLookAsDee
     m_library.sendPicture(rgb, 5, 3, 500000);
     EXPECT_EQ(pictures.count(), 0) << "not playing yet";
     EXPECT_EQ(m_player->progress(), 250);
+    // The position is told whoever colours the frame.
+    ASSERT_EQ(progress.count(), 1);
+    EXPECT_EQ(progress.takeFirst().at(0).toInt(), 250);
 
     m_library.sendState(2);
     m_library.sendPicture(rgb, 5, 3, 3000000);
@@ -155,8 +158,11 @@ TEST_F(VideoPlayerTest, DecodedPicturesShowWhilePlayingWithTheVideosOwnLookAsDee
 
     // A palette of the user's choice: the worker renders instead.
     m_player->setPaletteIndex(6);
+    progress.clear();
     m_library.sendPicture(rgb, 5, 3, 1000000);
     EXPECT_EQ(pictures.count(), 0);
+    ASSERT_EQ(progress.count(), 1);
+    EXPECT_EQ(progress.at(0).at(0).toInt(), 500) << "the picture tells its position all the same";
     m_player->setPaletteIndex(-1);
     m_library.sendDisplay(6, false, 400, 200);
     m_player->setPaletteIndex(6);
