@@ -1,11 +1,14 @@
 #include "Startup/StartupSteps.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/GlobalAttribute.h"
 #include "Common/ImageRecords.h"
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/SpotMarks.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/SettingsDatabase.h"
+#include "Database/TableCommonSetting.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/FontsAndStyle.h"
 #include "Startup/SingleApplication.h"
@@ -19,6 +22,22 @@
 #include "Utils/Logger/OvMessageLogger.h"
 
 #include <QCoreApplication>
+
+namespace startupsteps {
+
+// The picture model marks saved pictures as "global_thermo_scale" asks and takes the value from
+// here: the stored one now, every change the settings announce later (directly, on the thread
+// that announces it: the settings are saved on a worker).
+void followSpotMarkSetting()
+{
+    setSpotMarkMode(TableCommonSetting::getSettingValue(QStringLiteral("global_thermo_scale")).toInt());
+    static const QMetaObject::Connection following =
+        QObject::connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateGlobalCurousType,
+                         [](int mode) { setSpotMarkMode(mode); });
+    Q_UNUSED(following)
+}
+
+} // namespace startupsteps
 
 StartupSteps::~StartupSteps() = default;
 
@@ -73,6 +92,7 @@ void StartupSteps::showDatabaseOpenFailure()
 void StartupSteps::initAllTables()
 {
     SettingsDatabase::initAllTables();
+    startupsteps::followSpotMarkSetting();
 }
 
 void StartupSteps::loadPageTemplates()

@@ -27,6 +27,7 @@ public:
     virtual bool openDatabase();
     // The modal box that tells the user the settings database cannot be opened.
     virtual void showDatabaseOpenFailure();
+    // The tables, and the one setting the picture model takes from them (its spot marks).
     virtual void initAllTables();
     virtual void loadPageTemplates();
     // The picture records' meta types and the built-in palettes.

@@ -76,6 +76,6 @@ QImage InfraredImage::getMarkedIrImage(const QImage& picture) const
     const QImage::Format format = marked.format();
     if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB)
         marked = marked.convertToFormat(QImage::Format_ARGB32);
-    drawSpotMarks(&marked, readSpotMarkMode(), m_measureTempParam.maxPosition, m_measureTempParam.minPosition);
+    drawSpotMarks(&marked, spotMarkMode(), m_measureTempParam.maxPosition, m_measureTempParam.minPosition);
     return marked;
 }

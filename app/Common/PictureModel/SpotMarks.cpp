@@ -1,11 +1,13 @@
 #include "Common/PictureModel/SpotMarks.h"
 
-#include "Database/TableCommonSetting.h"
-
 #include <QPainter>
 #include <QPen>
 
+#include <atomic>
+
 namespace spotmarks {
+
+std::atomic<int> s_mode{SpotMarksBoth};
 
 void drawMark(QPainter& painter, const QPen& pen, const QPoint& at)
 {
@@ -26,9 +28,14 @@ QPen markPen(Qt::GlobalColor colour, int width)
 
 } // namespace spotmarks
 
-int readSpotMarkMode()
+void setSpotMarkMode(int mode)
 {
-    return TableCommonSetting::getSettingValue(QStringLiteral("global_thermo_scale")).toInt();
+    spotmarks::s_mode.store(mode, std::memory_order_relaxed);
+}
+
+int spotMarkMode()
+{
+    return spotmarks::s_mode.load(std::memory_order_relaxed);
 }
 
 void drawSpotMarks(QImage* picture, int mode, const QPoint& maximum, const QPoint& minimum)

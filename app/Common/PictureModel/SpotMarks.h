@@ -9,8 +9,11 @@
 // is missing), 1 maximum, 2 minimum, 3 and any other value none.
 enum SpotMarkMode { SpotMarksBoth = 0, SpotMarksMaximum = 1, SpotMarksMinimum = 2, SpotMarksHidden = 3 };
 
-// The setting, read anew at every call (any thread).
-int readSpotMarkMode();
+// The setting's value as the program hands it in: start-up passes the stored one and then every
+// change the settings announce, so the picture model never reads the settings store itself.
+// SpotMarksBoth until then. Any thread.
+void setSpotMarkMode(int mode);
+int spotMarkMode();
 
 // Draws the marks of mode onto picture at the given pixels (as they are, whatever the picture's
 // size): a mark is the point plus four arms from 3 to 7 pixels off it, first in a black pen of

@@ -1,7 +1,10 @@
 #include "Startup/StartupSteps.h"
 
 #include "Common/AppPaths.h"
+#include "Common/GlobalAttribute.h"
+#include "Common/PictureModel/SpotMarks.h"
 #include "Database/SettingsDatabase.h"
+#include "Database/TableCommonSetting.h"
 #include "Startup/WorkerRegistry.h"
 #include "UI/MainWindow/MainWindow.h"
 
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 using calorix::apptest::ScopedDataHome;
 using calorix::testsupport::DialogAnswerer;
@@ -148,6 +152,25 @@ TEST(StartupSequenceTest, TheFailureBoxSpeaksTheConfiguredLanguage)
               QStringLiteral("Open program database failed！"));
     EXPECT_FALSE(steps.record.contains(QStringLiteral("createMainWindow")));
     EXPECT_TRUE(QFileInfo(databasePath).isDir()) << "nothing was made in its place";
+}
+
+TEST(StartupSequenceTest, TheTablesHandTheSpotMarkSettingToThePictureModel)
+{
+    ScopedDataHome home;
+    StartupSteps steps;
+    ASSERT_TRUE(steps.openDatabase());
+    steps.initAllTables();
+    EXPECT_EQ(spotMarkMode(), SpotMarksBoth) << "the built-in row";
+    ASSERT_TRUE(TableCommonSetting::setSettingValue(QStringLiteral("global_thermo_scale"), int(SpotMarksMinimum)));
+    steps.initAllTables();
+    EXPECT_EQ(spotMarkMode(), SpotMarksMinimum) << "the stored value at start";
+
+    // A change the settings announce arrives at once, from the thread that announces it.
+    std::thread announcer([] { emit GlobalAttribute::instance()->sglUpdateGlobalCurousType(SpotMarksHidden); });
+    announcer.join();
+    EXPECT_EQ(spotMarkMode(), SpotMarksHidden);
+    steps.removeAllConnections();
+    setSpotMarkMode(SpotMarksBoth);
 }
 
 // The real sequence from end to end, quit by a timer, with a worker thread and pool work that only

@@ -95,7 +95,7 @@ TEST(SpotMarks, MarkedPictureUsesTheInfraredPositionsOnAnyPicture)
     Access::measureTempParam(image).minPosition = QPoint(25, 20);
     const QImage before = image.getIrImage();
 
-    // No settings row in this process: both marks.
+    // No mode handed in by the program: both marks.
     const QImage marked = image.getMarkedIrImage(QImage());
     EXPECT_EQ(marked.size(), QSize(40, 30));
     expectMark(marked, QPoint(10, 10), kRed, "maximum");
@@ -108,6 +108,13 @@ TEST(SpotMarks, MarkedPictureUsesTheInfraredPositionsOnAnyPicture)
     EXPECT_EQ(markedFused.size(), QSize(80, 60));
     expectMark(markedFused, QPoint(10, 10), kRed, "fused maximum");
     EXPECT_EQ(fused, greyPicture(80, 60)) << "the given picture is left alone";
+
+    // The mode the program hands in decides at the next call.
+    setSpotMarkMode(SpotMarksMinimum);
+    const QImage onlyMinimum = image.getMarkedIrImage(QImage());
+    setSpotMarkMode(SpotMarksBoth);
+    expectMark(onlyMinimum, QPoint(25, 20), kBlue, "minimum only");
+    EXPECT_EQ(pixelAt(onlyMinimum, 10, 10), pixelAt(before, 10, 10)) << "no maximum mark";
 }
 
 } // namespace
