@@ -1,6 +1,6 @@
 // The grid kind (a picture, the grid block with its JSON document and a trailer, GridPictureFile.h):
-// its readers. The writers are in InfraredImage_GridWriter.cpp.
-#include "Common/PictureModel/InfraredImage.h"
+// its readers. The writers are in GridPictureKindWriter.cpp.
+#include "Common/PictureModel/GridPictureKind.h"
 
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Palette/LoadPaletteData.h"
@@ -53,8 +53,8 @@ QJsonDocument parseDocument(const GridBlock& block)
 
 } // namespace gridreader
 
-bool InfraredImage::readGridPicture(const QString& path,
-                                    const std::function<bool(const QByteArray& file, const GridBlock& block)>& rest)
+bool GridPictureKind::readGridPicture(const QString& path,
+                                      const std::function<bool(const QByteArray& file, const GridBlock& block)>& rest)
 {
     try {
         QByteArray file;
@@ -64,7 +64,7 @@ bool InfraredImage::readGridPicture(const QString& path,
         GridBlock block;
         if (!parseGridBlock(file, &block))
             return refuseRead(QStringLiteral("the grid block is damaged or has no picture size"));
-        m_fileKind = PictureFileKindGrid;
+        recogniseFile();
         gridreader::applyBlock(block, &m_parameters);
         return rest(file, block);
     } catch (const std::exception& error) {
@@ -73,7 +73,7 @@ bool InfraredImage::readGridPicture(const QString& path,
     }
 }
 
-bool InfraredImage::openPictureWithEletric(const QString& path)
+bool GridPictureKind::open(const QString& path)
 {
     return readGridPicture(path, [&](const QByteArray& file, const GridBlock& block) {
         GridDocumentContent content;
@@ -107,11 +107,16 @@ bool InfraredImage::openPictureWithEletric(const QString& path)
     });
 }
 
-bool InfraredImage::openPictureWithEletricStaticParam(const QString& path)
+bool GridPictureKind::openStaticParam(const QString& path)
 {
     return readGridPicture(path, [&](const QByteArray&, const GridBlock& block) {
         m_parameters.measure.emissivityType = 0;
         readGridDocumentDistance(gridreader::parseDocument(block).object(), &m_parameters.measure.distanceDecimetres);
         return true;
     });
+}
+
+void GridPictureKind::releaseKindData()
+{
+    m_fileTemperatures.release();
 }

@@ -1,15 +1,36 @@
 // The grid kind's computations: the working temperatures recalculated from the file's under the
 // secondary measurement parameters, the correction of object temperatures and the 8-bit mapping,
-// shared by its readers, the setters and the measures.
-#include "Common/PictureModel/InfraredImage.h"
+// shared by its readers, the setters and the measures, and its part of those: the statistics, a
+// pixel, a shape and its pixels on the file's temperatures, and the buffers a transform moves.
+#include "Common/PictureModel/GridPictureKind.h"
 
+#include "Common/Measure/PictureStatistics.h"
+#include "Common/Measure/ShapeStatistics.h"
+#include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/FloatConversionCache.h"
+#include "Common/PictureModel/PictureTransformBuffers.h"
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-ModuleCorrectionParams InfraredImage::gridCorrectionParams() const
+bool GridPictureKind::gridNeedsCorrection(const MeasureValues& values) const
+{
+    const MeasureValues picture = pictureMeasureValues();
+    return m_parameters.secondary.state != 0 &&
+           (values.emissivityHundredths != picture.emissivityHundredths ||
+            values.distanceTenths != picture.distanceTenths || values.reflectedTenths != picture.reflectedTenths ||
+            values.humidityPercent != picture.humidityPercent);
+}
+
+float GridPictureKind::gridTemperature(float fileTemperature, const MeasureValues& values) const
+{
+    if (std::isnan(fileTemperature) || !gridNeedsCorrection(values))
+        return fileTemperature;
+    return gridCorrection(values)(fileTemperature);
+}
+
+ModuleCorrectionParams GridPictureKind::gridCorrectionParams() const
 {
     const IMAGE_MEASURE_PARAM& measure = m_parameters.measure;
     ModuleCorrectionParams params{};
@@ -29,7 +50,7 @@ ModuleCorrectionParams InfraredImage::gridCorrectionParams() const
     return params;
 }
 
-std::function<float(float)> InfraredImage::gridCorrection(const MeasureValues& values) const
+std::function<float(float)> GridPictureKind::gridCorrection(const MeasureValues& values) const
 {
     const MeasureValues picture = pictureMeasureValues();
     const QByteArray model = m_parameters.base.deviceTypeName.toUtf8();
@@ -51,7 +72,7 @@ std::function<float(float)> InfraredImage::gridCorrection(const MeasureValues& v
     };
 }
 
-void InfraredImage::recalcTemperatureMatrix()
+void GridPictureKind::recalcTemperatureMatrix()
 {
     const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
     if (pixelCount <= 0 || m_fileTemperatures.count() < pixelCount || m_temperatures.count() < pixelCount)
@@ -74,7 +95,7 @@ void InfraredImage::recalcTemperatureMatrix()
         working[index] = correct(file[index]);
 }
 
-bool InfraredImage::mapGridY8()
+bool GridPictureKind::mapGridY8()
 {
     const int width = m_parameters.base.width;
     const int height = m_parameters.base.height;
@@ -91,5 +112,100 @@ bool InfraredImage::mapGridY8()
                      height, &upper, &lower, true);
     mapping.upperTemperature = upper;
     mapping.lowerTemperature = lower;
+    return true;
+}
+
+bool GridPictureKind::mapY8()
+{
+    return mapGridY8();
+}
+
+bool GridPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
+{
+    SECONDARY_MEASURE_PARAM& secondary = m_parameters.secondary;
+    if (secondary.state == 0) {
+        m_parameters.measure = measure;
+        return true;
+    }
+    secondary.emissivityPercent = measure.emissivityPercent;
+    secondary.emissivityType = measure.emissivityType;
+    secondary.distanceDecimetres = measure.distanceDecimetres;
+    secondary.humidityPercent = measure.humidityPercent;
+    secondary.reflectedTenths = measure.reflectedTenths;
+    const IMAGE_MEASURE_PARAM& primary = m_parameters.measure;
+    const bool isEqual = measure.emissivityPercent == primary.emissivityPercent &&
+                         measure.distanceDecimetres == primary.distanceDecimetres &&
+                         measure.reflectedTenths == primary.reflectedTenths &&
+                         measure.humidityPercent == primary.humidityPercent;
+    secondary.state = isEqual ? 1 : 2;
+    recalcTemperatureMatrix();
+    return true;
+}
+
+void GridPictureKind::calcStatistics(int border)
+{
+    const int width = m_parameters.base.width;
+    const int height = m_parameters.base.height;
+    if (width <= 0 || height <= 0 || m_temperatures.count() < qint64(width) * height)
+        return;
+    m_measureTempParam =
+        scanTemperatureStatistics(m_temperatures.data(), width, height, statisticsScanArea(width, height, border, 0));
+}
+
+bool GridPictureKind::measuresWithSecondaryParameters() const
+{
+    return true;
+}
+
+float GridPictureKind::pointTemperature(qint64 index, const Analyser_T& analyser) const
+{
+    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
+    if (m_fileTemperatures.count() < pixelCount)
+        return std::numeric_limits<float>::quiet_NaN();
+    return gridTemperature(m_fileTemperatures.data()[index], objectMeasureValues(analyser));
+}
+
+bool GridPictureKind::measureShape(const AnalyseParam& shape, const MeasureValues& values,
+                                   IMAGE_MEASURE_TEMP_PARAM* measured) const
+{
+    const uint frameWidth = uint(m_parameters.base.width);
+    const uint frameHeight = uint(m_parameters.base.height);
+    ShapeTempStats stats = seededStatistics<ShapeTempStats>(*measured);
+    if (m_fileTemperatures.count() < qint64(frameWidth) * frameHeight ||
+        !calcShapeTemperatureStats(m_fileTemperatures.data(), &frameWidth, &frameHeight, &shape, &stats))
+        return false;
+    if (gridNeedsCorrection(values))
+        takeStatistics(stats, gridCorrection(values), measured);
+    else
+        takeStatistics(
+            stats, [](float temperature) { return temperature; }, measured);
+    return true;
+}
+
+bool GridPictureKind::visitSpans(const std::vector<PixelSpan>& spans, const MeasureValues& values,
+                                 const PixelVisitor& visit) const
+{
+    // The pixels of the working matrix, with the temperatures of the file's.
+    const int width = m_parameters.base.width;
+    const qint64 pixelCount = qint64(width) * m_parameters.base.height;
+    if (m_temperatures.count() < pixelCount)
+        return false;
+    const float* file = m_fileTemperatures.count() >= pixelCount ? m_fileTemperatures.data() : nullptr;
+    if (!file) {
+        visitEachPixel(spans, width, visit, [](qint64) { return std::numeric_limits<float>::quiet_NaN(); });
+    } else if (!gridNeedsCorrection(values)) {
+        visitEachPixel(spans, width, visit, [file](qint64 index) { return file[index]; });
+    } else {
+        const std::function<float(float)> correction = gridCorrection(values);
+        FloatConversionCache correct(correction);
+        visitEachPixel(spans, width, visit, [&](qint64 index) { return correct(file[index]); });
+    }
+    return true;
+}
+
+bool GridPictureKind::addTransformBuffers(PictureTransformBuffers& buffers)
+{
+    buffers.add(m_fileTemperatures);
+    buffers.add(m_temperatures);
     return true;
 }

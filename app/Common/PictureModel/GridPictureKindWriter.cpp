@@ -2,7 +2,7 @@
 // picture, and with a fused picture. The new file is built whole in memory from the picture's
 // source file (what the program never edits) and its state, and replaces the target as a whole
 // (the picture's file writer), so a failed save leaves the old file as it was.
-#include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/GridPictureKind.h"
 
 #include "Common/PictureFiles/GridPictureFile.h"
 #include "Common/PictureFiles/GridPictureJson.h"
@@ -77,8 +77,8 @@ bool fitsBlock(int width, int height)
 
 } // namespace gridwriter
 
-bool InfraredImage::savePictureWithEletric(bool asNewFile, const QString& path, const float* temperatures, int width,
-                                           int height, bool withData, const QImage& picture)
+bool GridPictureKind::savePictureWithEletric(bool asNewFile, const QString& path, const float* temperatures, int width,
+                                             int height, bool withData, const QImage& picture)
 {
     if (!withData)
         return writeGridPicture(asNewFile ? path : m_filePath, GridSave::Picture, nullptr, 0, 0, QImage());
@@ -87,15 +87,15 @@ bool InfraredImage::savePictureWithEletric(bool asNewFile, const QString& path, 
     return writeGridPicture(path, GridSave::WithData, temperatures, width, height, picture);
 }
 
-bool InfraredImage::saveFusionPictureWithEletric(bool asNewFile, const QString& path, const QImage& picture)
+bool GridPictureKind::saveFusionPictureWithEletric(bool asNewFile, const QString& path, const QImage& picture)
 {
     if (path.isEmpty() || picture.isNull())
         return false;
     return writeGridPicture(asNewFile ? path : m_filePath, GridSave::Fused, nullptr, 0, 0, picture);
 }
 
-bool InfraredImage::writeGridPicture(const QString& target, GridSave save, const float* temperatures, int width,
-                                     int height, const QImage& picture)
+bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, const float* temperatures, int width,
+                                       int height, const QImage& picture)
 {
     try {
         gridwriter::Source source;
@@ -147,4 +147,15 @@ bool InfraredImage::writeGridPicture(const QString& target, GridSave save, const
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool GridPictureKind::save(const SaveRequest& request)
+{
+    return savePictureWithEletric(request.asNewFile, request.path, request.temperatures, request.width, request.height,
+                                  request.withData, request.picture);
+}
+
+bool GridPictureKind::saveFusion(const QString& path, const QImage& fused)
+{
+    return saveFusionPictureWithEletric(true, path, fused);
 }

@@ -3,27 +3,25 @@
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "Common/PictureFiles/PictureFileKind.h"
-#include "Common/PictureModel/StillFileGuard.h"
+#include "Common/PictureModel/PictureKind.h"
 #include "Common/PictureModel/VisiblePicture.h"
-
-#include "OvFileAnalysis.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
 #include <QtDebug>
 
-#include <climits>
 #include <cstring>
 
-InfraredImage::InfraredImage(QObject* parent) : QObject(parent), m_imageId(QUuid::createUuid().toString()) {}
+InfraredImage::InfraredImage(QObject* parent) : QObject(parent), m_imageId(QUuid::createUuid().toString())
+{
+    m_kind = pictureKindFor(-1, false, nullptr, *this);
+}
 
 InfraredImage::~InfraredImage()
 {
-    // On whichever thread the picture dies: the library's file goes with it only when it is this
-    // picture's.
-    if (m_fileKind == PictureFileKindRadiometricJpeg)
-        StillFileScope(m_imageId).releaseHold(false);
+    // On whichever thread the picture dies: what the kind holds outside the object goes with it.
+    m_kind->abandon();
 }
 
 bool InfraredImage::setFilePath(const QString& path)
@@ -54,22 +52,8 @@ bool InfraredImage::openImage()
     if (!detectPictureFileKind(m_filePath, &kind))
         return refuseRead(QStringLiteral("the file cannot be read or is shorter than 16 bytes"));
     m_transformedSinceRead = false;
-    bool isRead = false;
-    switch (kind) {
-    case PictureFileKindProtobuf:
-        isRead = openPictureWithOrvel(m_filePath);
-        break;
-    case PictureFileKindGrid:
-        isRead = openPictureWithEletric(m_filePath);
-        break;
-    case PictureFileKindRadiometricJpegGrid:
-        m_hasAppendedBlock = true;
-        isRead = openPictureWithExif(m_filePath);
-        break;
-    default:
-        isRead = openPictureWithExif(m_filePath);
-        break;
-    }
+    m_kind = pictureKindFor(kind, true, std::move(m_kind), *this);
+    const bool isRead = m_kind->open(m_filePath);
     if (isRead)
         m_openFailure.clear();
     else
@@ -101,52 +85,33 @@ bool InfraredImage::openImageStaticParam()
     int kind = 0;
     if (m_filePath.isEmpty() || !detectPictureFileKind(m_filePath, &kind))
         return false;
-    switch (kind) {
-    case PictureFileKindProtobuf:
-        return openPictureWithOrvelStaticParam(m_filePath);
-    case PictureFileKindGrid:
-        return openPictureWithEletricStaticParam(m_filePath);
-    default:
-        return openPictureWithExifStaticParam(m_filePath);
-    }
+    m_kind = pictureKindFor(kind, false, std::move(m_kind), *this);
+    return m_kind->openStaticParam(m_filePath);
 }
 
 void InfraredImage::releaseData()
 {
     m_y16.release();
-    m_storedSizeY16.release();
     m_temperatures.release();
-    m_fileTemperatures.release();
     m_y8.release();
     m_display.release();
     m_audio.release();
-    m_moduleState.curves.release();
+    m_kind->releaseKindData();
     std::lock_guard<std::mutex> lock(m_measureMutex);
     m_analysers.clear();
 }
 
 void InfraredImage::closeImage()
 {
-    if (m_openState != kNotOpen) {
+    const bool wasOpen = m_openState != kNotOpen;
+    if (wasOpen) {
         releaseData();
         m_visibleByteCount = 0;
         m_visibleImage = QImage();
         m_fusionImage = QImage();
-        m_moduleState.enlarged = false;
         m_openState = kNotOpen;
     }
-    if (m_fileKind == PictureFileKindRadiometricJpeg) {
-        StillFileScope(m_imageId).releaseHold(true);
-        m_heldFileParamInfo.reset();
-    }
-    m_hasAppendedBlock = false;
-    m_appendedBlock.release();
-}
-
-bool InfraredImage::useStillFile(StillFileScope& scope) const
-{
-    return m_heldFileParamInfo && m_y16.count() <= INT_MAX &&
-           scope.useFile(m_filePath, *m_heldFileParamInfo, m_y16.data(), int(m_y16.count()));
+    m_kind->close(wasOpen);
 }
 
 bool InfraredImage::loadVisibleCompanion(const QString& path)
@@ -197,16 +162,7 @@ bool InfraredImage::saveWithKindWriter(bool asNewFile, const QString& path, cons
 {
     if (m_openState != kOpen)
         return false;
-    switch (m_fileKind) {
-    case PictureFileKindProtobuf:
-        return savePictureWithOrvel(asNewFile, path, y16, width, height, withData, picture);
-    case PictureFileKindGrid:
-        return savePictureWithEletric(asNewFile, path, temperatures, width, height, withData, picture);
-    case PictureFileKindRadiometricJpeg:
-        return savePictureWithExif(asNewFile, path, y16, width, height, withData, picture);
-    default:
-        return false;
-    }
+    return m_kind->save({asNewFile, path, y16, temperatures, width, height, withData, picture});
 }
 
 bool InfraredImage::saveImage()
@@ -229,12 +185,5 @@ bool InfraredImage::saveFusionImage(const QImage& picture, const QString& path)
 {
     if (m_openState != kOpen)
         return false;
-    switch (m_fileKind) {
-    case PictureFileKindGrid:
-        return saveFusionPictureWithEletric(true, path, picture);
-    case PictureFileKindRadiometricJpeg:
-        return saveFusionPictureWithExif(path, picture);
-    default:
-        return false;
-    }
+    return m_kind->saveFusion(path, picture);
 }

@@ -6,8 +6,6 @@
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/MeasureValues.h"
 
-#include "OvModuleMeasure.h"
-
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -19,57 +17,12 @@
 #include <memory>
 #include <mutex>
 
-struct FileParamInfo;
-struct GridBlock;
-class StillFileScope;
+class PictureKind;
 
-namespace OrvelProto {
-class OrvelIrImageBaseInfo;
-class OrvelIrImageData;
-class OrvelIrMeasureData;
-} // namespace OrvelProto
-
-// The protobuf kind's module state: what the module measurement library needs of a picture with
-// every call (OvModuleMeasure.h). Its reader fills it; closing clears the enlargement flag, and the
-// calibration distances stay for a file that stores none.
-struct PictureModuleState {
-    // The frame of a small module was enlarged threefold when read.
-    bool enlarged = false;
-    // The module's state and calibration block, from the file's module JSON; ucFocusGear is kept
-    // within calibrationCount.
-    ModuleEnvParams environment{};
-    // The other JSON values: the temperature of every curve's entry 0, the curves' upper end, and
-    // the module's emissivity (fraction), reflected temperature and transmittance.
-    float tableStartTemperature = 0.0f;
-    float upperTemperature = 0.0f;
-    float emissivity = 0.0f;
-    float reflectedTemperature = 0.0f;
-    float transmittance = 0.0f;
-    // The calibrated focus temperatures (at most 10) and how many the configuration takes (never
-    // more than are kept).
-    float calibrationTemperatures[10] = {};
-    quint8 calibrationCount = 0;
-    // The largest and smallest calibration distance, metres.
-    float farDistance = 0.0f;
-    float nearDistance = 0.0f;
-    // The calibration curves, segmentLength entries each, at least four (zeros beyond the stored
-    // ones); curveCount is the file's count's low byte.
-    PictureBuffer<quint16> curves;
-    qint32 segmentLength = 0;
-    quint8 curveCount = 0;
-    // The low byte of the file's range: non-zero measures with the high-range functions.
-    quint8 highRange = 0;
-    // 0..3, from the device name (moduleFamilyOfDevice).
-    qint32 family = 1;
-    // Handed to the 8-bit mapping as stored.
-    qint32 contrast = 0;
-    qint32 brightness = 0;
-};
-
-// One radiometric still picture: recognises the file's kind, reads it through the reader of that
-// kind, keeps its raw frame, temperatures, 8-bit and rendered frames, visible-light companion,
-// voice note, parameters and analysis objects, answers the pages' questions and writes it back
-// through the writer of its kind.
+// One radiometric still picture: recognises the file's kind, reads it through the kind object of
+// that kind (PictureKind.h), keeps its raw frame, temperatures, 8-bit and rendered frames,
+// visible-light companion, voice note, parameters and analysis objects, answers the pages'
+// questions and writes it back through the writer of its kind.
 //
 // Life cycle: created not open (open state 0); openImage reads everything and moves to open (2);
 // closeImage releases the loaded data and moves back to 0, keeping parameters, kind, path, isotherm
@@ -298,6 +251,7 @@ public:
 
 private:
     friend class InfraredImageTestAccess;
+    friend class PictureKind;
 
     // The open states.
     static constexpr int kNotOpen = 0;
@@ -319,12 +273,6 @@ private:
     // nothing changes. True when a companion file exists.
     bool loadVisibleCompanion(const QString& path);
 
-    // Inside a still-file scope: makes the measurement file library hold this picture's file with
-    // the state the picture last handed to it (its held FileParamInfo and raw frame), reopening the
-    // file when another picture or a static read took the slot meanwhile. False when the picture
-    // holds no state (it was never read) or the file cannot be reopened; the operation then fails.
-    bool useStillFile(StillFileScope& scope) const;
-
     // Measurement parameters in the picture's units (hundredths, tenths of a metre, percent,
     // tenths of a degree), with their conversions.
     using MeasureValues = calorix::MeasureValues;
@@ -341,70 +289,14 @@ private:
     // radiometric JPEG). False, use not run, when the picture has no raw conversion now.
     bool withRawConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
 
-    // --- The kinds' shared computations, which their readers, the setters and the measures call ---
+    // --- What the kinds share, which their readers, writers and measures call ---
 
-    // Kind 0 (InfraredImage_ProtobufMeasure.cpp). The configuration SetParaConfig_dll makes of the
-    // module state with this emissivity (fraction) and reflected temperature (degrees).
-    ModuleParamConfig moduleConfig(float emissivity, float reflectedTemperature) const;
-    // Whether the module state can serve the module library (curves of four segments).
-    bool hasModuleCurves() const;
-    // The module library's conversion under object's values (null: the module state's own: its
-    // emissivity, reflected temperature and distance). Works on copies: the state is left alone.
-    bool withModuleConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
-    // The 8-bit frame from the raw frame: manual mapping by mapManualY8, automatic mapping writing
-    // the temperatures of the raw limits it used back into the record (a limit without a value
-    // leaves its temperature). False, nothing changed, without curves or frames of the picture's
-    // size.
-    bool mapModuleY8();
-    // The working temperatures (allocated when missing) from the raw frame under the module state.
-    // False, matrix untouched, without curves, raw frame or memory.
-    bool computeModuleTemperatures();
-    // Kind 2 (InfraredImage_RadiometricJpegMeasure.cpp): the file library's conversion; the library must hold
-    // this picture's file.
-    float fileRawTemperature(qint16 raw, const MeasureValues& values) const;
-    // Kind 2, the library holding this picture's file and measuring it: reads the working
-    // temperatures, the library's "no value" as NaN. False, matrix untouched, when it cannot.
-    bool readFileTemperatures();
-    // Kind 2, the library holding this picture's file and measuring it: the 8-bit frame, manual by
-    // mapManualY8, automatic through the library's mapping writing the temperatures of the limits it
-    // used back. False, record untouched, when it cannot map.
-    bool mapFileY8();
-    // Kind 2, inside scope: hands the measure part to the held record and the library and restarts
-    // the measurement. False when the library cannot measure the picture's file.
-    bool restartFileMeasure(StillFileScope& scope);
-
-    // Kind 1 (InfraredImage_GridMeasure.cpp). Whether an object with these values measures other
-    // temperatures than the file's (secondary parameters exist and emissivity, distance, reflected
-    // temperature or humidity differ from the picture's), and one file temperature under them.
-    bool gridNeedsCorrection(const MeasureValues& values) const;
-    float gridTemperature(float fileTemperature, const MeasureValues& values) const;
-    // The correction of file temperatures from the picture's primary values to values
-    // (getNewTemperature_dll for the device; humidity plays no part), prepared once for a batch;
-    // NaN stays NaN.
-    std::function<float(float)> gridCorrection(const MeasureValues& values) const;
-    // The record the correction takes, from the measurement parameters.
-    ModuleCorrectionParams gridCorrectionParams() const;
-    // Rebuilds the working temperatures from the file's: a copy, or with secondary state 2 each
-    // corrected to the secondary values. Nothing happens unless both matrices hold the picture's
-    // pixels. The grid reader and setMeasureParam call it.
-    void recalcTemperatureMatrix();
-    // The 8-bit frame from the working temperatures: manual by mapManualY8, automatic through
-    // imageMapping_dll for the device, writing the limits used back. False, nothing changed,
-    // without frames of the picture's size.
-    bool mapGridY8();
     // Manual mapping for every kind, from the working temperatures: at or below the record's lower
     // limit 0 (the palette's first colour), at or above its upper limit 255 (the last), linear
     // between, so each colour means the temperature the colour bar gives it. The libraries' own
     // manual curves centre the frame's mean instead. A pixel without a value maps to 0. False,
     // nothing changed, without a temperature matrix and an 8-bit frame of the picture's size.
     bool mapManualY8();
-
-    // The kinds' whole-picture statistics with the given border.
-    void calcStatisticsFromMatrix(int border);
-    void calcStatisticsByModule(int border);
-    void calcStatisticsByFile(int border);
-    // The raw kinds' scan, with trim more pixels left out at the bottom and right.
-    void calcRawStatistics(int border, int trim);
 
     // A copy of the object with id, or a default object (type 0, no shape) when there is none.
     Analyser_T analyserCopy(qint64 id) const;
@@ -429,67 +321,6 @@ private:
     // that the readers return refuseRead(...).
     bool refuseRead(const QString& reason);
 
-    // The kind readers and writers. Each kind's file holds them; a kind whose reader and writer are
-    // not built yet reports false. "Orvel" names the protobuf kind (InfraredImage_Protobuf*.cpp),
-    // "Eletric" the grid kind (InfraredImage_Grid*.cpp) and "Exif" the radiometric JPEG kind
-    // (InfraredImage_RadiometricJpeg*.cpp).
-    bool openPictureWithOrvel(const QString& path);
-    bool openPictureWithOrvelStaticParam(const QString& path);
-    bool savePictureWithOrvel(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
-                              bool withData, const QImage& picture);
-    bool openPictureWithEletric(const QString& path);
-    bool openPictureWithEletricStaticParam(const QString& path);
-    bool savePictureWithEletric(bool asNewFile, const QString& path, const float* temperatures, int width, int height,
-                                bool withData, const QImage& picture);
-    bool saveFusionPictureWithEletric(bool asNewFile, const QString& path, const QImage& picture);
-    bool openPictureWithExif(const QString& path);
-    bool openPictureWithExifStaticParam(const QString& path);
-    bool savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
-                             bool withData, const QImage& picture);
-    bool saveFusionPictureWithExif(const QString& path, const QImage& picture);
-    // The protobuf kind's steps (InfraredImage_Protobuf.cpp). readOrvelFile reads the file whole, sets
-    // the kind to 0 once it holds a trailer's bytes and parses the message. fillOrvelParameters
-    // stores what both readers take from the base part, the small-module rule included.
-    // readOrvelPicture is the full reader after the release, up to the statistics.
-    bool readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message);
-    void fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base);
-    bool readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message);
-    // The module state of the message (InfraredImage_ProtobufModule.cpp): curves, calibration values,
-    // module JSON, family, range, contrast and brightness, and the 8-bit frame's buffer. False when
-    // the curves cannot serve the module library or a buffer cannot be had.
-    bool readOrvelModuleState(const OrvelProto::OrvelIrImageData& message);
-    // The radiometric JPEG reader's steps inside the still-file scope; the picture holds the
-    // library's file and is open when it returns true.
-    bool readRadiometricJpeg(const QString& path);
-    // The grid readers' common start: reads the file at path, releases the data, locates and checks
-    // the block (GridPictureFile.h) and takes its values; then rest finishes. False when a step
-    // fails; an exception of the standard library is logged and gives false.
-    bool readGridPicture(const QString& path,
-                         const std::function<bool(const QByteArray& file, const GridBlock& block)>& rest);
-    // The grid writers' one body: the file at target made of what the picture's own file carries
-    // over and the picture's state. Picture: the objects and the stored front picture (the
-    // annotated one when set, the rendering with spot marks after a transform); WithData: the given
-    // temperatures (width x height) and picture, no objects; Fused: the fused picture, fusion type
-    // 9, isotherm off, no objects.
-    enum class GridSave { Picture, WithData, Fused };
-    bool writeGridPicture(const QString& target, GridSave save, const float* temperatures, int width, int height,
-                          const QImage& picture);
-    // A radiometric JPEG with a grid block: keeps the block and its trailer, the bytes from the
-    // trailer's offset to the end of the file at path, when the offset lies in the file; otherwise
-    // keeps nothing.
-    void readAppendedBlock(const QString& path);
-    // Appends the kept block to the file at path with the trailer's offset set to the file's size
-    // before. True when nothing is kept; false when the file cannot be appended to.
-    bool writeAppendedBlock(const QString& path) const;
-    // The radiometric JPEG writers' steps: the picture data of the picture's own file (without its
-    // APP segments and, for kind 3, its grid block), empty when it cannot be read; and the new file
-    // at target made from the plain JPEG front by the library, with the grid block when asked,
-    // replacing target only when every step succeeded.
-    QByteArray storedFrontPicture() const;
-    bool writeRadiometricJpeg(const QString& target, const QByteArray& front, bool appendBlock);
-    // The library's step that gives a plain JPEG the open file's data; tests replace it to make it
-    // fail.
-    static int (*s_saveToAnotherFile)(const char* destPath);
     // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
     bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,
                             int width, int height, bool withData, const QImage& picture);
@@ -497,18 +328,20 @@ private:
     const QString m_imageId;
     QString m_filePath;
     QString m_openFailure;
+    // What getFileType reports: the kind of the file a reader last recognised (PictureFileKind).
     int m_fileKind = -1;
+    // The kind object every step that depends on the file's kind goes to (PictureKind.h); the kind
+    // of no file until a read picks one.
+    std::unique_ptr<PictureKind> m_kind;
     IMAGE_PARAMETERS m_parameters;
     float m_isoAvgValue1 = 0.0f;
     float m_isoAvgValue2 = 0.0f;
     int m_openState = kNotOpen;
     int m_paletteType = -1;
-    // The raw frame, and for an enlarged small module its frame before enlargement.
+    // The raw frame (the raw kinds).
     PictureBuffer<qint16> m_y16;
-    PictureBuffer<qint16> m_storedSizeY16;
-    // The temperatures every measurement reads, and (grid kind) those stored in the file.
+    // The temperatures every measurement reads.
     PictureBuffer<float> m_temperatures;
-    PictureBuffer<float> m_fileTemperatures;
     PictureBuffer<uchar> m_y8;
     // The rendered picture, 4 bytes a pixel: blue, green, red, alpha.
     PictureBuffer<uchar> m_display;
@@ -518,7 +351,6 @@ private:
     QMap<qint64, Analyser_T> m_analysers;
     IMAGE_MEASURE_TEMP_PARAM m_measureTempParam;
     IMAGE_FAULT_ANALYSIS_PARAM m_faultAnalysis;
-    PictureModuleState m_moduleState;
     // The analysis view with its objects drawn, stored with the objects by the writers.
     QImage m_fusionImage;
     // A transform moved the data since the file was read, so the file's own picture no longer
@@ -527,14 +359,6 @@ private:
     QList<AnalysePointTemp> m_diagramPoints;
     // Guards m_analysers and m_diagramPoints, which measures on worker threads write.
     mutable std::mutex m_measureMutex;
-    // Radiometric JPEG kind: the parameter record last handed to the measurement file library
-    // (read from the file, then every setFileParamInfo), reinstalled with the raw frame whenever the
-    // picture takes the library's still file back. Null before a read.
-    std::unique_ptr<FileParamInfo> m_heldFileParamInfo;
-    // A radiometric JPEG with a grid block: the block and its trailer as read, written back after
-    // every save.
-    bool m_hasAppendedBlock = false;
-    PictureBuffer<uchar> m_appendedBlock;
     // Replaces the files the writers write as a whole or not at all; tests replace its steps.
     calorix::AtomicFileWriter m_fileWriter;
 };

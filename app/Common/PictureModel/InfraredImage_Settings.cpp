@@ -3,8 +3,7 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/Palette/PictureIsotherm.h"
-#include "Common/PictureFiles/PictureFileKind.h"
-#include "Common/PictureModel/StillFileGuard.h"
+#include "Common/PictureModel/PictureKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,50 +32,8 @@ uchar manualGray(float temperature, double lower, double upper)
 
 bool InfraredImage::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
 {
-    if (!isOpened())
+    if (!isOpened() || !m_kind->setMeasureParam(measure))
         return false;
-    switch (m_fileKind) {
-    case PictureFileKindProtobuf: {
-        m_parameters.measure = measure;
-        PictureModuleState& state = m_moduleState;
-        state.environment.fRealDistance = calorix::fromTenths(measure.distanceDecimetres);
-        state.emissivity = calorix::fromHundredths(measure.emissivityPercent);
-        state.reflectedTemperature = calorix::fromTenths(measure.reflectedTenths);
-        if (!m_temperatures.isEmpty())
-            computeModuleTemperatures();
-        break;
-    }
-    case PictureFileKindGrid: {
-        SECONDARY_MEASURE_PARAM& secondary = m_parameters.secondary;
-        if (secondary.state == 0) {
-            m_parameters.measure = measure;
-            break;
-        }
-        secondary.emissivityPercent = measure.emissivityPercent;
-        secondary.emissivityType = measure.emissivityType;
-        secondary.distanceDecimetres = measure.distanceDecimetres;
-        secondary.humidityPercent = measure.humidityPercent;
-        secondary.reflectedTenths = measure.reflectedTenths;
-        const IMAGE_MEASURE_PARAM& primary = m_parameters.measure;
-        const bool isEqual = measure.emissivityPercent == primary.emissivityPercent &&
-                             measure.distanceDecimetres == primary.distanceDecimetres &&
-                             measure.reflectedTenths == primary.reflectedTenths &&
-                             measure.humidityPercent == primary.humidityPercent;
-        secondary.state = isEqual ? 1 : 2;
-        recalcTemperatureMatrix();
-        break;
-    }
-    case PictureFileKindRadiometricJpeg: {
-        m_parameters.measure = measure;
-        // A library that cannot measure leaves the temperatures as they were.
-        StillFileScope scope(m_imageId);
-        if (restartFileMeasure(scope))
-            readFileTemperatures();
-        break;
-    }
-    default:
-        return false;
-    }
     calcTemperatureStatistics();
     return true;
 }
@@ -86,23 +43,7 @@ void InfraredImage::setMappingParam(const IMAGE_MAPPING_PARAM& mapping)
     if (!isOpened())
         return;
     m_parameters.mapping = mapping;
-    bool isMapped = false;
-    switch (m_fileKind) {
-    case PictureFileKindProtobuf:
-        isMapped = mapModuleY8();
-        break;
-    case PictureFileKindGrid:
-        isMapped = mapGridY8();
-        break;
-    case PictureFileKindRadiometricJpeg: {
-        StillFileScope scope(m_imageId);
-        isMapped = restartFileMeasure(scope) && mapFileY8();
-        break;
-    }
-    default:
-        break;
-    }
-    if (isMapped)
+    if (m_kind->mapY8())
         renderY8(displayForRendering(), m_parameters.mark.paletteIndex, nullptr);
 }
 

@@ -2,27 +2,15 @@
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "Common/Measure/PictureTransform.h"
-#include "Common/PictureFiles/PictureFileKind.h"
-#include "Common/PictureModel/StillFileGuard.h"
-
-#include "OvFileAnalysis.h"
+#include "Common/PictureModel/PictureKind.h"
+#include "Common/PictureModel/PictureTransformBuffers.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <vector>
 
 namespace infraredimagetransform {
 
-// One buffer a transform moves: rows x columns elements of elementSize bytes.
-struct Target {
-    void* data = nullptr;
-    size_t elementSize = 0;
-    int rows = 0;
-    int columns = 0;
-
-    size_t byteCount() const { return size_t(rows) * size_t(columns) * elementSize; }
-};
+using Target = PictureTransformBuffers::Target;
 
 // Transforms target through scratch (room for its bytes) and copies the result back.
 void transformThrough(const Target& target, uchar* scratch, int type)
@@ -70,37 +58,10 @@ bool InfraredImage::transformImage(int type)
 
     // The buffers of the kind; one that exists but does not match its size refuses the whole
     // transform before anything moves.
-    std::vector<Target> targets;
-    bool isConsistent = true;
-    auto add = [&](auto& buffer, int rows, int columns) {
-        if (buffer.isEmpty())
-            return;
-        if (buffer.count() != qint64(rows) * columns) {
-            isConsistent = false;
-            return;
-        }
-        targets.push_back({buffer.data(), sizeof(*buffer.data()), rows, columns});
-    };
-    switch (m_fileKind) {
-    case PictureFileKindProtobuf:
-        add(m_y16, height, width);
-        if (m_moduleState.enlarged)
-            add(m_storedSizeY16, height / 3, width / 3);
-        add(m_temperatures, height, width);
-        break;
-    case PictureFileKindGrid:
-        add(m_fileTemperatures, height, width);
-        add(m_temperatures, height, width);
-        break;
-    case PictureFileKindRadiometricJpeg:
-        add(m_y16, height, width);
-        add(m_temperatures, height, width);
-        break;
-    default:
+    PictureTransformBuffers buffers(height, width);
+    if (!m_kind->addTransformBuffers(buffers) || !buffers.isConsistent())
         return false;
-    }
-    if (!isConsistent)
-        return false;
+    const std::vector<Target>& targets = buffers.targets();
     size_t scratchBytes = 0;
     for (const Target& target : targets)
         scratchBytes = std::max(scratchBytes, target.byteCount());
@@ -122,16 +83,6 @@ bool InfraredImage::transformImage(int type)
     if (transformSwapsSize(type))
         std::swap(m_parameters.base.width, m_parameters.base.height);
     m_transformedSinceRead = true;
-
-    if (m_fileKind == PictureFileKindRadiometricJpeg && m_heldFileParamInfo) {
-        // The held record first, so that a reopened file gets the new size too.
-        m_heldFileParamInfo->width = m_parameters.base.width;
-        m_heldFileParamInfo->height = m_parameters.base.height;
-        StillFileScope scope(m_imageId);
-        if (useStillFile(scope) && m_y16.count() <= INT_MAX) {
-            setFileY16Info(m_y16.data(), int(m_y16.count()));
-            setFileParamInfo(m_heldFileParamInfo.get());
-        }
-    }
+    m_kind->transformed();
     return true;
 }

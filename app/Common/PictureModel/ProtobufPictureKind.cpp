@@ -1,6 +1,6 @@
 // The protobuf kind (a JPEG, one protobuf message and a 21-byte trailer): its full and
-// parameter-only readers. The writer is InfraredImage_ProtobufWriter.cpp.
-#include "Common/PictureModel/InfraredImage.h"
+// parameter-only readers. The writer is ProtobufPictureKindWriter.cpp.
+#include "Common/PictureModel/ProtobufPictureKind.h"
 
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Palette/LoadPaletteData.h"
@@ -89,18 +89,18 @@ QByteArray fromBase64(const std::string& text)
 
 } // namespace orvelreader
 
-bool InfraredImage::readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message)
+bool ProtobufPictureKind::readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message)
 {
     QByteArray bytes;
     if (!readWholePictureFile(path, &bytes) || bytes.size() < kProtobufTrailerSize)
         return refuseRead(QStringLiteral("the file cannot be read or is shorter than the protobuf trailer"));
-    m_fileKind = PictureFileKindProtobuf;
+    recogniseFile();
     if (!parseProtobufPictureFile(bytes, message))
         return refuseRead(QStringLiteral("the protobuf message cannot be located or does not parse"));
     return true;
 }
 
-void InfraredImage::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base)
+void ProtobufPictureKind::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base)
 {
     // Units as the image records keep them: single-precision products truncated toward zero, but
     // for the emissivity, rounded half away from zero: writers store float(e / 100), which lies
@@ -140,7 +140,7 @@ void InfraredImage::fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& 
     mark.textNotes = QString::fromStdString(base.textnotes());
 }
 
-bool InfraredImage::openPictureWithOrvelStaticParam(const QString& path)
+bool ProtobufPictureKind::openStaticParam(const QString& path)
 {
     try {
         OrvelProto::OrvelIrImageData message;
@@ -160,7 +160,7 @@ bool InfraredImage::openPictureWithOrvelStaticParam(const QString& path)
     }
 }
 
-bool InfraredImage::openPictureWithOrvel(const QString& path)
+bool ProtobufPictureKind::open(const QString& path)
 {
     bool released = false;
     try {
@@ -191,7 +191,7 @@ bool InfraredImage::openPictureWithOrvel(const QString& path)
     return false;
 }
 
-bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message)
+bool ProtobufPictureKind::readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message)
 {
     const auto& base = message.imagebaseinfo();
     const auto& measure = message.imagemeasuredata();
@@ -279,4 +279,16 @@ bool InfraredImage::readOrvelPicture(const QString& path, const OrvelProto::Orve
     if (!computeModuleTemperatures() || !mapModuleY8())
         return refuseRead(QStringLiteral("the module measurement cannot measure the frame"));
     return true;
+}
+
+void ProtobufPictureKind::releaseKindData()
+{
+    m_storedSizeY16.release();
+    m_moduleState.curves.release();
+}
+
+void ProtobufPictureKind::close(bool wasOpen)
+{
+    if (wasOpen)
+        m_moduleState.enlarged = false;
 }

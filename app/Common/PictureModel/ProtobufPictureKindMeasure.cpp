@@ -1,8 +1,9 @@
 // The protobuf kind's computations through the module measurement library, shared by its reader,
 // the setters and the measures: the module configuration, raw conversions, the 8-bit mapping and
 // the temperature matrix.
-#include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/ProtobufPictureKind.h"
 
+#include "Common/PictureModel/PictureTransformBuffers.h"
 #include "Common/PictureModel/RawTemperatureTable.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ constexpr qint64 kCurveSegments = 4;
 
 } // namespace infraredimagemodulemeasure
 
-ModuleParamConfig InfraredImage::moduleConfig(float emissivity, float reflectedTemperature) const
+ModuleParamConfig ProtobufPictureKind::moduleConfig(float emissivity, float reflectedTemperature) const
 {
     const PictureModuleState& state = m_moduleState;
     ModuleParamConfig config{};
@@ -24,15 +25,15 @@ ModuleParamConfig InfraredImage::moduleConfig(float emissivity, float reflectedT
     return config;
 }
 
-bool InfraredImage::hasModuleCurves() const
+bool ProtobufPictureKind::hasModuleCurves() const
 {
     const PictureModuleState& state = m_moduleState;
     return state.segmentLength > 0 &&
            state.curves.count() >= infraredimagemodulemeasure::kCurveSegments * state.segmentLength;
 }
 
-bool InfraredImage::withModuleConversion(const MeasureValues* object,
-                                         const std::function<void(const RawConversion&)>& use) const
+bool ProtobufPictureKind::withModuleConversion(const MeasureValues* object,
+                                               const std::function<void(const RawConversion&)>& use) const
 {
     if (!hasModuleCurves())
         return false;
@@ -55,7 +56,7 @@ bool InfraredImage::withModuleConversion(const MeasureValues* object,
     return true;
 }
 
-bool InfraredImage::mapModuleY8()
+bool ProtobufPictureKind::mapModuleY8()
 {
     const int width = m_parameters.base.width;
     const int height = m_parameters.base.height;
@@ -80,7 +81,7 @@ bool InfraredImage::mapModuleY8()
     return true;
 }
 
-bool InfraredImage::computeModuleTemperatures()
+bool ProtobufPictureKind::computeModuleTemperatures()
 {
     const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
     if (pixelCount <= 0 || m_y16.count() < pixelCount || !hasModuleCurves())
@@ -95,4 +96,41 @@ bool InfraredImage::computeModuleTemperatures()
         for (qint64 index = 0; index < pixelCount; ++index)
             temperatures[index] = table(raw[index]);
     });
+}
+
+bool ProtobufPictureKind::withRawConversion(const MeasureValues* object,
+                                            const std::function<void(const RawConversion&)>& use) const
+{
+    return withModuleConversion(object, use);
+}
+
+bool ProtobufPictureKind::mapY8()
+{
+    return mapModuleY8();
+}
+
+bool ProtobufPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
+{
+    m_parameters.measure = measure;
+    PictureModuleState& state = m_moduleState;
+    state.environment.fRealDistance = calorix::fromTenths(measure.distanceDecimetres);
+    state.emissivity = calorix::fromHundredths(measure.emissivityPercent);
+    state.reflectedTemperature = calorix::fromTenths(measure.reflectedTenths);
+    if (!m_temperatures.isEmpty())
+        computeModuleTemperatures();
+    return true;
+}
+
+void ProtobufPictureKind::calcStatistics(int border)
+{
+    calcRawStatistics(border, 0);
+}
+
+bool ProtobufPictureKind::addTransformBuffers(PictureTransformBuffers& buffers)
+{
+    buffers.add(m_y16);
+    if (m_moduleState.enlarged)
+        buffers.add(m_storedSizeY16, m_parameters.base.height / 3, m_parameters.base.width / 3);
+    buffers.add(m_temperatures);
+    return true;
 }

@@ -1,6 +1,6 @@
 // The protobuf kind's module state: the calibration curves and values, the module parameters of
 // the file's JSON and the module family, as the module measurement library takes them.
-#include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/ProtobufPictureKind.h"
 
 #include "Common/PictureFiles/ProtobufPictureFile.h"
 
@@ -97,7 +97,7 @@ void readEnvironment(const QJsonObject& json, ModuleEnvParams* environment)
 
 } // namespace orvelmodule
 
-bool InfraredImage::readOrvelModuleState(const OrvelProto::OrvelIrImageData& message)
+bool ProtobufPictureKind::readOrvelModuleState(const OrvelProto::OrvelIrImageData& message)
 {
     const auto& base = message.imagebaseinfo();
     const auto& measure = message.imagemeasuredata();

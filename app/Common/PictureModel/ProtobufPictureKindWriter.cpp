@@ -1,7 +1,7 @@
 // The protobuf kind's writer: the message stored in the picture's own file, with the fields the
 // program edits replaced, behind a front picture and the trailer. The picture object is not
 // changed.
-#include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/ProtobufPictureKind.h"
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/PictureFileKind.h"
@@ -140,8 +140,8 @@ void storeAnalyser(const Analyser_T& analyser, bool enlarged, OrvelProto::OrvelI
 
 } // namespace orvelwriter
 
-bool InfraredImage::savePictureWithOrvel(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
-                                         bool withData, const QImage& picture)
+bool ProtobufPictureKind::savePictureWithOrvel(bool asNewFile, const QString& path, const qint16* y16, int width,
+                                               int height, bool withData, const QImage& picture)
 {
     try {
         if (withData && (!y16 || width < 1 || height < 1 || picture.isNull()))
@@ -208,4 +208,10 @@ bool InfraredImage::savePictureWithOrvel(bool asNewFile, const QString& path, co
         qDebug() << "OpenPictureWithOrvel" << error.what();
         return false;
     }
+}
+
+bool ProtobufPictureKind::save(const SaveRequest& request)
+{
+    return savePictureWithOrvel(request.asNewFile, request.path, request.y16, request.width, request.height,
+                                request.withData, request.picture);
 }

@@ -1,6 +1,7 @@
 // The radiometric JPEG kind, read through the measurement file library inside the still-file guard:
-// its readers and the appended grid block of kind 3. The writers are in InfraredImage_RadiometricJpegWriter.cpp.
-#include "Common/PictureModel/InfraredImage.h"
+// its readers and the appended grid block of kind 3. The writers are in
+// RadiometricJpegPictureKindWriter.cpp.
+#include "Common/PictureModel/RadiometricJpegPictureKind.h"
 
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Palette/LoadPaletteData.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -201,7 +203,7 @@ struct CloseUnlessHeld {
 
 } // namespace exifreader
 
-bool InfraredImage::openPictureWithExif(const QString& path)
+bool RadiometricJpegPictureKind::open(const QString& path)
 {
     if (m_hasAppendedBlock)
         readAppendedBlock(path);
@@ -212,14 +214,14 @@ bool InfraredImage::openPictureWithExif(const QString& path)
     return true;
 }
 
-bool InfraredImage::readRadiometricJpeg(const QString& path)
+bool RadiometricJpegPictureKind::readRadiometricJpeg(const QString& path)
 {
     StillFileScope scope(m_imageId);
     const int opened = scope.openFile(path);
     if (opened != FileOpenRadiometric)
         return refuseRead(exifreader::openFileFailure(opened));
     exifreader::CloseUnlessHeld closer{scope};
-    m_fileKind = PictureFileKindRadiometricJpeg;
+    recogniseFile();
     auto info = std::make_unique<FileParamInfo>();
     if (getFileParamInfo(info.get()) != FileResultOk || info->width <= 0 || info->height <= 0)
         return refuseRead(QStringLiteral("no parameter record with a picture size"));
@@ -273,12 +275,12 @@ bool InfraredImage::readRadiometricJpeg(const QString& path)
     return true;
 }
 
-bool InfraredImage::openPictureWithExifStaticParam(const QString& path)
+bool RadiometricJpegPictureKind::openStaticParam(const QString& path)
 {
     StillFileScope scope(m_imageId);
     if (scope.openFile(path) != FileOpenRadiometric)
         return false;
-    m_fileKind = PictureFileKindRadiometricJpeg;
+    recogniseFile();
     FileParamInfo info{};
     getFileParamInfo(&info);
     exifreader::applyParameters(info, exifreader::ReadDepth::ParametersOnly, &m_parameters);
@@ -288,7 +290,7 @@ bool InfraredImage::openPictureWithExifStaticParam(const QString& path)
     return y16Count == qint64(info.width) * info.height;
 }
 
-void InfraredImage::readAppendedBlock(const QString& path)
+void RadiometricJpegPictureKind::readAppendedBlock(const QString& path)
 {
     m_appendedBlock.release();
     QByteArray bytes;
@@ -303,7 +305,7 @@ void InfraredImage::readAppendedBlock(const QString& path)
         m_appendedBlock.assign(reinterpret_cast<const uchar*>(bytes.constData()) + start, qint64(length) - start);
 }
 
-bool InfraredImage::writeAppendedBlock(const QString& path) const
+bool RadiometricJpegPictureKind::writeAppendedBlock(const QString& path) const
 {
     if (!m_hasAppendedBlock || m_appendedBlock.isEmpty())
         return true;
@@ -316,4 +318,27 @@ bool InfraredImage::writeAppendedBlock(const QString& path) const
     QByteArray block(reinterpret_cast<const char*>(m_appendedBlock.data()), int(m_appendedBlock.count()));
     qToLittleEndian<qint32>(qint32(start), block.data() + block.size() - kGridTrailerSize);
     return file.write(block) == block.size() && file.flush();
+}
+
+RadiometricJpegPictureKind::RadiometricJpegPictureKind(InfraredImage& picture) : RawFramePictureKind(picture) {}
+
+RadiometricJpegPictureKind::~RadiometricJpegPictureKind() = default;
+
+void RadiometricJpegPictureKind::close(bool)
+{
+    StillFileScope(m_imageId).releaseHold(true);
+    m_heldFileParamInfo.reset();
+    m_hasAppendedBlock = false;
+    m_appendedBlock.release();
+}
+
+void RadiometricJpegPictureKind::abandon()
+{
+    StillFileScope(m_imageId).releaseHold(false);
+}
+
+bool RadiometricJpegPictureKind::useStillFile(StillFileScope& scope) const
+{
+    return m_heldFileParamInfo && m_y16.count() <= INT_MAX &&
+           scope.useFile(m_filePath, *m_heldFileParamInfo, m_y16.data(), int(m_y16.count()));
 }

@@ -1,14 +1,21 @@
 // The radiometric JPEG kind's computations through the measurement file library, shared by its
-// readers, the setters and the measures. Callers hold the still-file scope.
-#include "Common/PictureModel/InfraredImage.h"
+// readers, the setters and the measures, and its part of those. The helpers run inside their
+// caller's still-file scope; the kind's steps open their own.
+#include "Common/PictureModel/RadiometricJpegPictureKind.h"
 
+#include "Common/PictureModel/PictureTransformBuffers.h"
 #include "Common/PictureModel/StillFileGuard.h"
 
 #include "OvFileAnalysis.h"
 
+#include <climits>
 #include <limits>
 
 namespace infraredimagefilemeasure {
+
+// Radiometric JPEG pictures leave this many more pixels out of their statistics at the bottom and
+// the right.
+constexpr int kFileKindTrim = 10;
 
 // What the library answers for a value it cannot measure. Inside a scope a file is always open,
 // so its other answer, -1.0, is a real temperature.
@@ -21,13 +28,13 @@ float toTemperature(float libraryValue)
 
 } // namespace infraredimagefilemeasure
 
-float InfraredImage::fileRawTemperature(qint16 raw, const MeasureValues& values) const
+float RadiometricJpegPictureKind::fileRawTemperature(qint16 raw, const MeasureValues& values) const
 {
     return infraredimagefilemeasure::toTemperature(getAdvancedTemperatureWithY16(
         raw, values.emissivity(), values.distanceMetres(), values.humidity(), values.reflectedDegrees()));
 }
 
-bool InfraredImage::readFileTemperatures()
+bool RadiometricJpegPictureKind::readFileTemperatures()
 {
     const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
     if (pixelCount <= 0 || m_temperatures.count() < pixelCount)
@@ -44,7 +51,7 @@ bool InfraredImage::readFileTemperatures()
     return true;
 }
 
-bool InfraredImage::mapFileY8()
+bool RadiometricJpegPictureKind::mapFileY8()
 {
     const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
     if (pixelCount <= 0 || m_y8.count() < pixelCount)
@@ -61,7 +68,7 @@ bool InfraredImage::mapFileY8()
     return true;
 }
 
-bool InfraredImage::restartFileMeasure(StillFileScope& scope)
+bool RadiometricJpegPictureKind::restartFileMeasure(StillFileScope& scope)
 {
     if (!m_heldFileParamInfo)
         return false;
@@ -74,4 +81,57 @@ bool InfraredImage::restartFileMeasure(StillFileScope& scope)
     held.humidity = measure.humidityPercent;
     held.reflectedTemperature = measure.reflectedTenths;
     return useStillFile(scope) && setFileParamInfo(&held) == FileResultOk && startMeasure() == FileResultOk;
+}
+
+bool RadiometricJpegPictureKind::withRawConversion(const MeasureValues* object,
+                                                   const std::function<void(const RawConversion&)>& use) const
+{
+    StillFileScope scope(m_imageId);
+    if (!useStillFile(scope))
+        return false;
+    const MeasureValues values = object ? *object : pictureMeasureValues();
+    use([this, &values](qint16 raw) { return fileRawTemperature(raw, values); });
+    return true;
+}
+
+bool RadiometricJpegPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
+{
+    m_parameters.measure = measure;
+    // A library that cannot measure leaves the temperatures as they were.
+    StillFileScope scope(m_imageId);
+    if (restartFileMeasure(scope))
+        readFileTemperatures();
+    return true;
+}
+
+bool RadiometricJpegPictureKind::mapY8()
+{
+    StillFileScope scope(m_imageId);
+    return restartFileMeasure(scope) && mapFileY8();
+}
+
+void RadiometricJpegPictureKind::calcStatistics(int border)
+{
+    calcRawStatistics(border, infraredimagefilemeasure::kFileKindTrim);
+}
+
+bool RadiometricJpegPictureKind::addTransformBuffers(PictureTransformBuffers& buffers)
+{
+    buffers.add(m_y16);
+    buffers.add(m_temperatures);
+    return true;
+}
+
+void RadiometricJpegPictureKind::transformed()
+{
+    if (!m_heldFileParamInfo)
+        return;
+    // The held record first, so that a reopened file gets the new size too.
+    m_heldFileParamInfo->width = m_parameters.base.width;
+    m_heldFileParamInfo->height = m_parameters.base.height;
+    StillFileScope scope(m_imageId);
+    if (useStillFile(scope) && m_y16.count() <= INT_MAX) {
+        setFileY16Info(m_y16.data(), int(m_y16.count()));
+        setFileParamInfo(m_heldFileParamInfo.get());
+    }
 }

@@ -2,7 +2,7 @@
 // guard. The library gives a plain JPEG the open file's data (saveToAnotherFile); the writers stage
 // that JPEG beside the target (FileReplacement), let the library rewrite it, append the kind-3 grid
 // block and only then replace the target, so a failed save never costs the old file.
-#include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/RadiometricJpegPictureKind.h"
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/AnalyserRecord.h"
@@ -22,7 +22,7 @@
 #include <limits>
 #include <vector>
 
-int (*InfraredImage::s_saveToAnotherFile)(const char* destPath) = ::saveToAnotherFile;
+int (*RadiometricJpegPictureKind::s_saveToAnotherFile)(const char* destPath) = ::saveToAnotherFile;
 
 namespace exifwriter {
 
@@ -110,7 +110,7 @@ QByteArray withoutApplicationSegments(const QByteArray& file)
 
 } // namespace exifwriter
 
-QByteArray InfraredImage::storedFrontPicture() const
+QByteArray RadiometricJpegPictureKind::storedFrontPicture() const
 {
     QByteArray bytes;
     if (!readWholePictureFile(m_filePath, &bytes))
@@ -120,7 +120,7 @@ QByteArray InfraredImage::storedFrontPicture() const
     return exifwriter::withoutApplicationSegments(bytes);
 }
 
-bool InfraredImage::writeRadiometricJpeg(const QString& target, const QByteArray& front, bool appendBlock)
+bool RadiometricJpegPictureKind::writeRadiometricJpeg(const QString& target, const QByteArray& front, bool appendBlock)
 {
     FileReplacement replacement(target);
     return !front.isEmpty() && replacement.stage(front) &&
@@ -128,8 +128,8 @@ bool InfraredImage::writeRadiometricJpeg(const QString& target, const QByteArray
            (!appendBlock || writeAppendedBlock(replacement.stagedPath())) && replacement.commit(m_fileWriter);
 }
 
-bool InfraredImage::savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width, int height,
-                                        bool withData, const QImage& picture)
+bool RadiometricJpegPictureKind::savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width,
+                                                     int height, bool withData, const QImage& picture)
 {
     if (withData && (!y16 || width < 1 || height < 1 || picture.isNull() ||
                      qint64(width) * height > std::numeric_limits<int>::max()))
@@ -175,7 +175,7 @@ bool InfraredImage::savePictureWithExif(bool asNewFile, const QString& path, con
     return isSaved;
 }
 
-bool InfraredImage::saveFusionPictureWithExif(const QString& path, const QImage& picture)
+bool RadiometricJpegPictureKind::saveFusionPictureWithExif(const QString& path, const QImage& picture)
 {
     if (path.isEmpty() || picture.isNull() || !exifwriter::hasJpgSuffix(path))
         return false;
@@ -196,4 +196,15 @@ bool InfraredImage::saveFusionPictureWithExif(const QString& path, const QImage&
     // The library now holds the fused picture's data, never the original's.
     scope.closeFile();
     return isSaved;
+}
+
+bool RadiometricJpegPictureKind::save(const SaveRequest& request)
+{
+    return savePictureWithExif(request.asNewFile, request.path, request.y16, request.width, request.height,
+                               request.withData, request.picture);
+}
+
+bool RadiometricJpegPictureKind::saveFusion(const QString& path, const QImage& fused)
+{
+    return saveFusionPictureWithExif(path, fused);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Common/PictureModel/GridPictureKind.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/ProtobufPictureKind.h"
+#include "Common/PictureModel/RadiometricJpegPictureKind.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,17 +13,20 @@
 // not at hand (or to set up cases no file produces). Test code only.
 class InfraredImageTestAccess {
 public:
-    // Makes image an open picture of kind (PictureFileKind) and width x height: the parameters'
-    // size, open state 2, and zeroed raw frame, temperature matrix, 8-bit frame and display
-    // buffer. Everything else stays as it was.
+    // Makes image an open picture of kind (PictureFileKind) and width x height: the kind object of
+    // that kind, the parameters' size, open state 2, and zeroed raw frame, temperature matrix,
+    // 8-bit frame and display buffer. Everything else stays as it was.
     static void open(InfraredImage& image, int kind, int width, int height);
 
-    static void setFileKind(InfraredImage& image, int kind) { image.m_fileKind = kind; }
+    // The kind getFileType reports and the kind object of that kind.
+    static void setFileKind(InfraredImage& image, int kind);
     static void setOpenState(InfraredImage& image, int state) { image.m_openState = state; }
     static void setPaletteType(InfraredImage& image, int type) { image.m_paletteType = type; }
     static IMAGE_PARAMETERS& parameters(InfraredImage& image) { return image.m_parameters; }
     static IMAGE_MEASURE_TEMP_PARAM& measureTempParam(InfraredImage& image) { return image.m_measureTempParam; }
-    static PictureModuleState& moduleState(InfraredImage& image) { return image.m_moduleState; }
+    // The protobuf kind's module state; a picture of another kind has none, and gets a default
+    // state at every call.
+    static PictureModuleState& moduleState(InfraredImage& image);
     static QMap<qint64, Analyser_T>& analysers(InfraredImage& image) { return image.m_analysers; }
     static QList<AnalysePointTemp>& diagramPoints(InfraredImage& image) { return image.m_diagramPoints; }
     static void setIsoAverages(InfraredImage& image, float first, float second)
@@ -31,9 +37,11 @@ public:
 
     // The buffers, to fill or inspect in place.
     static PictureBuffer<qint16>& y16(InfraredImage& image) { return image.m_y16; }
-    static PictureBuffer<qint16>& storedSizeY16(InfraredImage& image) { return image.m_storedSizeY16; }
+    // The kinds' own buffers; a picture of another kind has none, and gets an empty buffer at
+    // every call.
+    static PictureBuffer<qint16>& storedSizeY16(InfraredImage& image);
     static PictureBuffer<float>& temperatures(InfraredImage& image) { return image.m_temperatures; }
-    static PictureBuffer<float>& fileTemperatures(InfraredImage& image) { return image.m_fileTemperatures; }
+    static PictureBuffer<float>& fileTemperatures(InfraredImage& image);
     static PictureBuffer<uchar>& y8(InfraredImage& image) { return image.m_y8; }
     static PictureBuffer<uchar>& display(InfraredImage& image) { return image.m_display; }
     static PictureBuffer<char>& audio(InfraredImage& image) { return image.m_audio; }
@@ -50,34 +58,29 @@ public:
     static void setAppendedBlock(InfraredImage& image, const QByteArray& block);
     // The parameter record the picture last handed to the measurement file library; null before.
     static void setHeldFileParamInfo(InfraredImage& image, const FileParamInfo& info);
-    static FileParamInfo* heldFileParamInfo(InfraredImage& image) { return image.m_heldFileParamInfo.get(); }
+    static FileParamInfo* heldFileParamInfo(InfraredImage& image);
     // The still-file guard's entry for the picture's own operations.
-    static bool useStillFile(InfraredImage& image, StillFileScope& scope) { return image.useStillFile(scope); }
-    static bool hasAppendedBlock(const InfraredImage& image) { return image.m_hasAppendedBlock; }
+    static bool useStillFile(InfraredImage& image, StillFileScope& scope);
+    static bool hasAppendedBlock(const InfraredImage& image);
     // The protobuf kind's module state step of the full reader, on a parsed message; the 8-bit
     // frame takes the size the parameters hold.
-    static bool readOrvelModuleState(InfraredImage& image, const OrvelProto::OrvelIrImageData& message)
-    {
-        return image.readOrvelModuleState(message);
-    }
+    static bool readOrvelModuleState(InfraredImage& image, const OrvelProto::OrvelIrImageData& message);
     // The writer through which the kinds' writers replace files.
     static calorix::AtomicFileWriter& fileWriter(InfraredImage& image) { return image.m_fileWriter; }
     // Replaces the library step of the radiometric JPEG writers; null restores the library's own.
     static void setSaveToAnotherFile(int (*step)(const char* destPath));
-    static qint64 appendedBlockSize(const InfraredImage& image) { return image.m_appendedBlock.count(); }
-    // The grid kind's readers and the appended-block reader on any file, whatever its trailer.
-    static bool openPictureWithEletric(InfraredImage& image, const QString& path)
-    {
-        return image.openPictureWithEletric(path);
-    }
-    static bool openPictureWithEletricStaticParam(InfraredImage& image, const QString& path)
-    {
-        return image.openPictureWithEletricStaticParam(path);
-    }
-    static void readAppendedBlock(InfraredImage& image, const QString& path) { image.readAppendedBlock(path); }
-    static QByteArray appendedBlock(const InfraredImage& image)
-    {
-        return QByteArray(reinterpret_cast<const char*>(image.m_appendedBlock.data()),
-                          int(image.m_appendedBlock.count()));
-    }
+    static qint64 appendedBlockSize(const InfraredImage& image);
+    // The grid kind's readers and the appended-block reader on any file, whatever its trailer; the
+    // picture takes the reader's kind object.
+    static bool openPictureWithEletric(InfraredImage& image, const QString& path);
+    static bool openPictureWithEletricStaticParam(InfraredImage& image, const QString& path);
+    static void readAppendedBlock(InfraredImage& image, const QString& path);
+    static QByteArray appendedBlock(const InfraredImage& image);
+
+private:
+    // The picture's kind object when it is a Kind; for a picture that holds the kind of no file, a
+    // new Kind put in its place (getFileType's answer stays); else null.
+    template <typename Kind> static Kind* kindOf(const InfraredImage& image);
+    // The picture's kind object, made a Kind whatever it was.
+    template <typename Kind> static Kind& makeKind(InfraredImage& image, int fileKind);
 };

@@ -1,0 +1,221 @@
+#pragma once
+
+#include "Common/Measure/ShapeMaskCache.h"
+#include "Common/PictureModel/InfraredImage.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class PictureTransformBuffers;
+
+// One file kind of a picture: its readers and writers, and what of the measures, the 8-bit frame,
+// the settings and the transforms its data decide. A picture (InfraredImage) holds one kind object
+// and hands every step that depends on the kind to it; the state all kinds share (raw frame,
+// temperatures, 8-bit and display frames, parameters, objects) stays in the picture, where the
+// kind reaches it by the picture's own names, and the state of one kind lives in its object.
+//
+// pictureKindFor picks the object for a file's kind when a read starts; a new picture holds the
+// kind of no file, which reads nothing and refuses the rest. A kind object is replaced only while
+// its picture is not open, and lives no longer than its picture. Its steps run on the threads the
+// picture's own operations run on (InfraredImage.h): the const ones, the measures, may run on
+// several worker threads at once.
+//
+// A new kind is one class derived from this one (or from RawFramePictureKind when it measures a
+// raw frame through a conversion), whose readers call recogniseFile once the file is surely of
+// its kind, and one case in pictureKindFor.
+class PictureKind {
+public:
+    using MeasureValues = calorix::MeasureValues;
+    using RawConversion = InfraredImage::RawConversion;
+    using PixelVisitor = std::function<void(const QPoint& pixel, float temperature)>;
+
+    // What a save writes: the picture in place (asNewFile false: its own file) or at path; with
+    // withData the given frame of width x height (y16 for the raw kinds, temperatures for the grid
+    // kind) and picture as the file's front picture, without the objects.
+    struct SaveRequest {
+        bool asNewFile = false;
+        QString path;
+        const qint16* y16 = nullptr;
+        const float* temperatures = nullptr;
+        int width = 0;
+        int height = 0;
+        bool withData = false;
+        QImage picture;
+    };
+
+    explicit PictureKind(InfraredImage& picture);
+    virtual ~PictureKind();
+    PictureKind(const PictureKind&) = delete;
+    PictureKind& operator=(const PictureKind&) = delete;
+
+    // What getFileType reports once a reader recognised a file of this kind (PictureFileKind);
+    // -1 for the kind of no file.
+    virtual int fileType() const = 0;
+
+    // --- Reading and closing ---
+
+    // The full reader: releases the picture's data, fills every member it knows, computes the
+    // statistics, sets the palette type, renders the display and opens the picture. False with
+    // the reason noted (refuseRead) when it cannot.
+    virtual bool open(const QString& path) = 0;
+    // The parameter-only reader; leaves the open state alone.
+    virtual bool openStaticParam(const QString& path) = 0;
+    // Frees the kind's own buffers; the picture's release of its data calls it.
+    virtual void releaseKindData() {}
+    // closeImage, in every state, after the picture released its data when it was open (wasOpen):
+    // releases what the kind holds outside the object and what it kept for the open picture.
+    virtual void close(bool wasOpen);
+    // The picture dies: lets go of what the kind holds outside the object, without close's
+    // orderly stops.
+    virtual void abandon() {}
+
+    // --- Writing. The picture is open. ---
+
+    virtual bool save(const SaveRequest& request) = 0;
+    // A new file at path with the fused picture in front; false for a kind that stores none.
+    virtual bool saveFusion(const QString& path, const QImage& fused);
+
+    // --- Settings and the 8-bit frame. The picture is open. ---
+
+    // Takes the measurement parameters and recomputes the working temperatures under them (the
+    // statistics follow in the picture); false for a kind that has no temperatures to recompute.
+    virtual bool setMeasureParam(const IMAGE_MEASURE_PARAM& measure) = 0;
+    // The 8-bit frame under the picture's mapping record, automatic mapping writing the limits it
+    // used back into the record; false, nothing mapped, when the kind's buffers are missing.
+    virtual bool mapY8() = 0;
+
+    // --- Measures ---
+
+    // The whole-picture statistics with border pixels left out at every edge.
+    virtual void calcStatistics(int border) = 0;
+    // Whether objects measure with the picture's secondary parameters (those the user gave a
+    // picture whose file stores temperatures) when it has them.
+    virtual bool measuresWithSecondaryParameters() const { return false; }
+    // Runs use with the kind's conversion of raw values under object's values (null: the
+    // picture's own); false, use not run, for a kind without one or when it cannot convert now.
+    virtual bool withRawConversion(const MeasureValues* object,
+                                   const std::function<void(const RawConversion&)>& use) const;
+    // The open picture's pixel at index (within its size) under the object's parameters; NaN
+    // when the kind's buffer is missing.
+    virtual float pointTemperature(qint64 index, const Analyser_T& analyser) const = 0;
+    // Maximum and minimum with their pixels, and the average, of shape's pixels under values into
+    // measured, whose positions stay until a pixel replaces them. False when the kind's buffer is
+    // missing, no pixel has a value or the values cannot be converted.
+    virtual bool measureShape(const AnalyseParam& shape, const MeasureValues& values,
+                              IMAGE_MEASURE_TEMP_PARAM* measured) const = 0;
+    // Calls visit for every pixel of spans in raster order with its temperature under values (NaN
+    // where there is none). False, nothing visited, when the kind's buffer is missing.
+    virtual bool visitSpans(const std::vector<PixelSpan>& spans, const MeasureValues& values,
+                            const PixelVisitor& visit) const = 0;
+
+    // --- Transforms. The picture is open. ---
+
+    // Adds the buffers the kind's data live in; false when the kind cannot be transformed.
+    virtual bool addTransformBuffers(PictureTransformBuffers& buffers) = 0;
+    // After the picture moved its data, objects and size: hands them to whatever holds them
+    // outside the object.
+    virtual void transformed() {}
+
+protected:
+    static constexpr int kNotOpen = InfraredImage::kNotOpen;
+    static constexpr int kOpen = InfraredImage::kOpen;
+
+    InfraredImage& picture() const { return m_picture; }
+
+    // The reader is sure the file is of this kind: getFileType reports it from now on, also when
+    // the read fails later.
+    void recogniseFile() const;
+
+    // The picture's shared steps (InfraredImage.h).
+    bool refuseRead(const QString& reason) const { return m_picture.refuseRead(reason); }
+    void releaseData() const { m_picture.releaseData(); }
+    bool loadVisibleCompanion(const QString& path) const { return m_picture.loadVisibleCompanion(path); }
+    bool renderDisplayBuffer(const QByteArray& fusedMark) const { return m_picture.renderDisplayBuffer(fusedMark); }
+    bool renderY8(uchar* target, int paletteIndex, const PaletteInfo* customPalette) const
+    {
+        return m_picture.renderY8(target, paletteIndex, customPalette);
+    }
+    bool mapManualY8() const { return m_picture.mapManualY8(); }
+    void calcTemperatureStatistics() const { m_picture.calcTemperatureStatistics(); }
+    MeasureValues pictureMeasureValues() const { return m_picture.pictureMeasureValues(); }
+    MeasureValues objectMeasureValues(const Analyser_T& analyser) const
+    {
+        return m_picture.objectMeasureValues(analyser);
+    }
+    // The picture's raw conversion: the kind's, for an open picture only.
+    bool pictureRawConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const
+    {
+        return m_picture.withRawConversion(object, use);
+    }
+    QMap<qint64, Analyser_T> getAnalysers() const { return m_picture.getAnalysers(); }
+    QImage getIrImage() const { return m_picture.getIrImage(); }
+    QImage getMarkedIrImage(const QImage& picture) const { return m_picture.getMarkedIrImage(picture); }
+
+    // A shape scan's statistics seeded with measured's positions, and its results taken into
+    // measured through convert (raw values or file temperatures to degrees).
+    template <typename Statistics> static Statistics seededStatistics(const IMAGE_MEASURE_TEMP_PARAM& measured)
+    {
+        Statistics statistics;
+        statistics.maxPos = measured.maxPosition;
+        statistics.minPos = measured.minPosition;
+        return statistics;
+    }
+    template <typename Statistics, typename Convert>
+    static void takeStatistics(const Statistics& statistics, const Convert& convert, IMAGE_MEASURE_TEMP_PARAM* measured)
+    {
+        measured->maxPosition = statistics.maxPos;
+        measured->minPosition = statistics.minPos;
+        measured->maxTemperature = convert(statistics.max);
+        measured->minTemperature = convert(statistics.min);
+        measured->avgTemperature = convert(statistics.avg);
+    }
+    // Calls visit for every pixel of spans in a frame width pixels wide, with temperatureAt of its
+    // index.
+    template <typename TemperatureAt>
+    static void visitEachPixel(const std::vector<PixelSpan>& spans, int width, const PixelVisitor& visit,
+                               TemperatureAt temperatureAt)
+    {
+        for (const PixelSpan& span : spans) {
+            const qint64 rowStart = qint64(span.y) * width;
+            for (int x = span.firstX; x <= span.lastX; ++x)
+                visit(QPoint(x, span.y), temperatureAt(rowStart + x));
+        }
+    }
+
+private:
+    InfraredImage& m_picture;
+
+protected:
+    // The picture's state the kinds read and fill, by the picture's own names (InfraredImage.h).
+    // The object map is unguarded here: readers fill it while no other thread uses the picture,
+    // and the rest copy it through getAnalysers.
+    const QString& m_imageId;
+    const QString& m_filePath;
+    IMAGE_PARAMETERS& m_parameters;
+    int& m_openState;
+    int& m_paletteType;
+    PictureBuffer<qint16>& m_y16;
+    PictureBuffer<float>& m_temperatures;
+    PictureBuffer<uchar>& m_y8;
+    PictureBuffer<uchar>& m_display;
+    PictureBuffer<char>& m_audio;
+    int& m_visibleByteCount;
+    QImage& m_visibleImage;
+    QMap<qint64, Analyser_T>& m_analysers;
+    IMAGE_MEASURE_TEMP_PARAM& m_measureTempParam;
+    const QImage& m_fusionImage;
+    const bool& m_transformedSinceRead;
+    calorix::AtomicFileWriter& m_fileWriter;
+};
+
+// The kind object that reads a file of fileKind (PictureFileKind, as detectPictureFileKind gives
+// it) for picture: current when it is of that kind's class already, so that what it kept of an
+// earlier read stays, else a new one; the kind of no file for any other value. A full read
+// (fullRead) of a radiometric JPEG with a grid block keeps the block. The one place that picks a
+// kind.
+std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::unique_ptr<PictureKind> current,
+                                            InfraredImage& picture);
