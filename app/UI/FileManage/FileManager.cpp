@@ -14,22 +14,19 @@
 #include "UI/FileManage/ImageListSearch.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ThumbnailMaker.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "ui_FileManager.h"
 
 #include <QFileInfo>
 #include <algorithm>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QTimer>
-#include <QtConcurrent>
 
 namespace filemanager {
 
 const QSize kThumbnailRowSize(120, 150);
 const int kEditionWithOwnPictures = 8;
-
-using ThumbnailWatcher = QFutureWatcher<QVector<QImage>>;
 
 bool isInfraredName(const QString& name)
 {
@@ -87,6 +84,7 @@ FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique
     ui->listButton->setChecked(false);
 
     m_search = new ImageListSearch(this);
+    m_workers = new ImageAnalyseWorkers(this);
     m_loadBox = new CustomLoadBox(this);
     m_isDeleteFileLinkLocal =
         TableCommonSetting::getSettingData(QStringLiteral("file_delete_link")).setting_value.toBool();
@@ -119,12 +117,8 @@ FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 FileManager::~FileManager()
 {
-    // No thumbnail worker outlives the list; their pages are dropped with the watchers.
-    const QList<ThumbnailWatcher*> watchers = findChildren<ThumbnailWatcher*>();
-    for (ThumbnailWatcher* watcher : watchers) {
-        watcher->disconnect(this);
-        watcher->waitForFinished();
-    }
+    // No thumbnail worker outlives the list; their pages are dropped with the runner.
+    m_workers->waitForAll();
     if (m_playback)
         m_playback->stop();
 }
@@ -284,13 +278,11 @@ void FileManager::fillImageList()
     setReachedBottomConnected(false);
     const quint64 generation = ++m_fillGeneration;
     if (isThumbnailMode()) {
-        auto* watcher = new ThumbnailWatcher(this);
         const int num = kFirstThumbnailPage;
-        connect(watcher, &ThumbnailWatcher::finished, this, [this, watcher, num, generation]() {
-            watcher->deleteLater();
-            emit sigSendItem(QVariant::fromValue(watcher->result()), 0, num, generation);
-        });
-        watcher->setFuture(QtConcurrent::run(&thumbnailmaker::makeThumbnails, m_fileList, 0, num));
+        m_workers->run([files = m_fileList, num] { return thumbnailmaker::makeThumbnails(files, 0, num); },
+                       [this, num, generation](const QVector<QImage>& thumbnails) {
+                           emit sigSendItem(QVariant::fromValue(thumbnails), 0, num, generation);
+                       });
         return;
     }
     ui->FileListWidget->clear();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CustomLoadBox;
+class ImageAnalyseWorkers;
 class ImageListSearch;
 class ImageListWidget;
 class QListWidgetItem;
@@ -124,6 +125,7 @@ private:
     QTimer* m_clickTimer = nullptr;
     int m_sortType = 0;
     ImageListSearch* m_search = nullptr;
+    ImageAnalyseWorkers* m_workers = nullptr;
     bool m_scanning = false;
     bool m_reachedBottomConnected = false;
     quint64 m_fillGeneration = 0;

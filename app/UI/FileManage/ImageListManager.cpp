@@ -1,14 +1,13 @@
 #include "UI/FileManage/ImageListManager.h"
 
 #include "Common/PictureModel/VisiblePicture.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QSet>
 #include <QThread>
-#include <QtConcurrent>
 
 #include <atomic>
 #include <memory>
@@ -54,7 +53,7 @@ bool FileSort::isFilled() const
     return deviceName != kUnfilledDeviceName;
 }
 
-ImageListManager::ImageListManager() = default;
+ImageListManager::ImageListManager() : m_workers(new ImageAnalyseWorkers(this)) {}
 
 ImageListManager::~ImageListManager() = default;
 
@@ -72,7 +71,7 @@ ImageListManager* ImageListManager::instance()
     manager = imagelistmanager::g_instance.load(std::memory_order_relaxed);
     if (manager == nullptr) {
         owner.reset(new ImageListManager);
-        // Its scan watchers must live where the lists are read, whoever asked first.
+        // Its scans' results must come back where the lists are read, whoever asked first.
         if (QCoreApplication::instance() != nullptr)
             owner->moveToThread(QCoreApplication::instance()->thread());
         manager = owner.get();
@@ -95,25 +94,24 @@ void ImageListManager::setFolderPath(const QString& folder)
         const std::lock_guard<std::mutex> lock(imagelistmanager::g_hookMutex);
         hook = imagelistmanager::g_workerHook;
     }
-    auto* watcher = new QFutureWatcher<QList<FileSort>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request, folder]() {
-        watcher->deleteLater();
-        if (request < m_heldRequest)
-            return;
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_fileList = watcher->result();
-            m_folderPath = folder;
-        }
-        m_heldRequest = request;
-        emit sigFinished();
-    });
-    watcher->setFuture(QtConcurrent::run([folder, hook]() {
-        QList<FileSort> files = scanFolder(folder);
-        if (hook)
-            hook(folder);
-        return files;
-    }));
+    m_workers->run(
+        [folder, hook]() {
+            QList<FileSort> files = scanFolder(folder);
+            if (hook)
+                hook(folder);
+            return files;
+        },
+        [this, request, folder](const QList<FileSort>& files) {
+            if (request < m_heldRequest)
+                return;
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_fileList = files;
+                m_folderPath = folder;
+            }
+            m_heldRequest = request;
+            emit sigFinished();
+        });
 }
 
 QList<FileSort> ImageListManager::getFileList() const

@@ -10,6 +10,8 @@
 #include <functional>
 #include <mutex>
 
+class ImageAnalyseWorkers;
+
 // The program's one image-list scanner, shared by the file manager, the report editor and the
 // image page. A scan lists the JPEG pictures of a folder and its subfolders on a worker and folds
 // each infrared picture's visible partner into its record; the list then holds the result of the
@@ -52,6 +54,7 @@ signals:
 private:
     ImageListManager();
 
+    ImageAnalyseWorkers* m_workers = nullptr;
     mutable std::mutex m_mutex;
     QList<FileSort> m_fileList;
     QString m_folderPath;

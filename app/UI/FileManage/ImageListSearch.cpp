@@ -2,11 +2,12 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/FileManage/ImageListManager.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QCollator>
-#include <QFutureWatcher>
+#include <QCoreApplication>
 #include <QLocale>
-#include <QtConcurrent>
+#include <QPointer>
 
 #include <algorithm>
 #include <vector>
@@ -47,6 +48,16 @@ template <typename Key, typename Before> void sortByKey(QList<FileSort>& files, 
     files = sorted;
 }
 
+// The searches of every list run here rather than on a runner of the search object, so a list that
+// goes away while its search runs does not wait for it. Lives as long as the application.
+ImageAnalyseWorkers* searchWorkers()
+{
+    static QPointer<ImageAnalyseWorkers> workers;
+    if (!workers)
+        workers = new ImageAnalyseWorkers(QCoreApplication::instance());
+    return workers;
+}
+
 } // namespace imagelistsearch
 
 ImageListSearch::ImageListSearch(QObject* parent) : QObject(parent) {}
@@ -67,25 +78,24 @@ void ImageListSearch::startSearch(int sortType, const QString& keyword)
         const std::lock_guard<std::mutex> lock(imagelistsearch::g_hookMutex);
         hook = imagelistsearch::g_workerHook;
     }
-    // A child: when the search object goes, the watcher goes with it and the result is dropped.
-    auto* watcher = new QFutureWatcher<QList<FileSort>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, request]() {
-        watcher->deleteLater();
-        if (request < m_heldRequest)
-            return;
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_fileList = watcher->result();
-        }
-        m_heldRequest = request;
-        emit sigSearchFinished();
-    });
-    watcher->setFuture(QtConcurrent::run([sortType, keyword, hook]() {
-        QList<FileSort> files = searchList(ImageListManager::instance()->getFileList(), sortType, keyword);
-        if (hook)
-            hook(sortType, keyword);
-        return files;
-    }));
+    imagelistsearch::searchWorkers()->run(
+        [sortType, keyword, hook]() {
+            QList<FileSort> files = searchList(ImageListManager::instance()->getFileList(), sortType, keyword);
+            if (hook)
+                hook(sortType, keyword);
+            return files;
+        },
+        // When the search object is gone, the result is dropped.
+        [self = QPointer<ImageListSearch>(this), request](const QList<FileSort>& files) {
+            if (!self || request < self->m_heldRequest)
+                return;
+            {
+                const std::lock_guard<std::mutex> lock(self->m_mutex);
+                self->m_fileList = files;
+            }
+            self->m_heldRequest = request;
+            emit self->sigSearchFinished();
+        });
 }
 
 QList<FileSort> ImageListSearch::getFileList() const

@@ -1,14 +1,15 @@
 #include "UI/ImageAlgorithm/AlgorithmPictureScan.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QFileInfo>
-#include <QtConcurrent>
 
 AlgorithmPictureScan::AlgorithmPictureScan(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<ScannedPicture>("ScannedPicture");
     qRegisterMetaType<QList<ScannedPicture>>("QList<ScannedPicture>");
+    m_workers = new ImageAnalyseWorkers(this);
 }
 
 AlgorithmPictureScan::~AlgorithmPictureScan()
@@ -18,14 +19,10 @@ AlgorithmPictureScan::~AlgorithmPictureScan()
 
 void AlgorithmPictureScan::stopRunning()
 {
-    if (!m_watcher)
-        return;
     if (m_cancelFlag)
         m_cancelFlag->store(true);
-    m_watcher->disconnect(this);
-    m_watcher->waitForFinished();
-    delete m_watcher;
-    m_watcher = nullptr;
+    // Its finish, still on its way, belongs to an older generation and is dropped.
+    m_workers->waitForAll();
 }
 
 void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBounds)
@@ -33,11 +30,10 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
     stopRunning();
     const int generation = ++m_generation;
     m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
-    m_watcher = new QFutureWatcher<Result>(this);
-    connect(m_watcher, &QFutureWatcher<Result>::finished, this, [this, generation] { onWorkerFinished(generation); });
     const std::shared_ptr<std::atomic<bool>> cancelFlag = m_cancelFlag;
-    m_watcher->setFuture(QtConcurrent::run(
-        [this, paths, iconBounds, cancelFlag, generation] { return run(paths, iconBounds, cancelFlag, generation); }));
+    m_workers->run(
+        [this, paths, iconBounds, cancelFlag, generation] { return run(paths, iconBounds, cancelFlag, generation); },
+        [this, generation](const Result& result) { onWorkerFinished(generation, result); });
 }
 
 void AlgorithmPictureScan::cancel()
@@ -48,13 +44,12 @@ void AlgorithmPictureScan::cancel()
 
 bool AlgorithmPictureScan::isRunning() const
 {
-    return m_watcher && !m_watcher->isFinished();
+    return m_workers->isRunning();
 }
 
 void AlgorithmPictureScan::waitForFinished()
 {
-    if (m_watcher)
-        m_watcher->waitForFinished();
+    m_workers->waitForAll();
 }
 
 AlgorithmPictureScan::Result AlgorithmPictureScan::run(const QStringList& paths, const QSize& iconBounds,
@@ -76,22 +71,18 @@ AlgorithmPictureScan::Result AlgorithmPictureScan::run(const QStringList& paths,
                 result.pictures.append(picture);
         }
         // The destructor waits for this worker, so the scan object outlives the posted call.
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, done = index + 1, total] {
-                if (generation == m_generation)
-                    emit sigProgress(done, total);
-            },
-            Qt::QueuedConnection);
+        m_workers->post([this, generation, done = index + 1, total] {
+            if (generation == m_generation)
+                emit sigProgress(done, total);
+        });
     }
     return result;
 }
 
-void AlgorithmPictureScan::onWorkerFinished(int generation)
+void AlgorithmPictureScan::onWorkerFinished(int generation, const Result& result)
 {
-    if (generation != m_generation || !m_watcher)
+    if (generation != m_generation)
         return;
-    const Result result = m_watcher->result();
     emit sigFinished(result.pictures, result.cancelled);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -10,6 +9,8 @@
 
 #include <atomic>
 #include <memory>
+
+class ImageAnalyseWorkers;
 
 // One picture a scan rendered: its full rendering and the icon fitted to the view's bounds. Plain
 // images, so they may cross threads; the GUI thread makes the pixmaps.
@@ -61,10 +62,10 @@ private:
 
     Result run(const QStringList& paths, const QSize& iconBounds, std::shared_ptr<std::atomic<bool>> cancelFlag,
                int generation);
-    void onWorkerFinished(int generation);
+    void onWorkerFinished(int generation, const Result& result);
     void stopRunning();
 
-    QFutureWatcher<Result>* m_watcher = nullptr;
+    ImageAnalyseWorkers* m_workers = nullptr;
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
     int m_generation = 0;
 };

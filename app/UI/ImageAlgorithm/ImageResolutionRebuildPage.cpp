@@ -12,6 +12,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "ui_ImageResolutionRebuildPage.h"
 
 #include "Scalvo.h"
@@ -19,7 +20,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
-#include <QtConcurrent>
+
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,7 @@ ImageResolutionRebuildPage::ImageResolutionRebuildPage(QWidget* parent)
     ui->btnRebuild->show();
     ui->btnReturn->hide();
     ui->rebuildStackedWidget->setCurrentIndex(0);
+    m_workers = new ImageAnalyseWorkers(this);
     m_warningBox = new CustomWarningBox(this);
     m_messageBox = new CustomMessageBox(this);
     m_modelPath = rebuildModelPath();
@@ -68,10 +71,8 @@ ImageResolutionRebuildPage::ImageResolutionRebuildPage(QWidget* parent)
 
 ImageResolutionRebuildPage::~ImageResolutionRebuildPage()
 {
-    if (m_watcher) {
-        m_watcher->disconnect(this);
-        m_watcher->waitForFinished();
-    }
+    // Its result goes with the runner.
+    m_workers->waitForAll();
     if (m_loadBox) {
         m_loadBox->onCloseTimeOut();
         m_loadBox->deleteLater();
@@ -85,7 +86,7 @@ MyDragFrame* ImageResolutionRebuildPage::tile() const
 
 bool ImageResolutionRebuildPage::isRebuilding() const
 {
-    return m_watcher && !m_watcher->isFinished();
+    return m_workers->isRunning();
 }
 
 void ImageResolutionRebuildPage::onLanguageChanged()
@@ -212,13 +213,12 @@ void ImageResolutionRebuildPage::onImageRebuild()
     connect(m_loadBox.data(), &CustomLoadBox::sglCancelRequested, this, [flag = m_cancelled] { flag->store(true); });
     m_loadBox->startLoading();
 
-    delete m_watcher;
-    m_watcher = new QFutureWatcher<Outcome>(this);
-    connect(m_watcher, &QFutureWatcher<Outcome>::finished, this, &ImageResolutionRebuildPage::sigRebuildFinished);
     ++m_rebuildRuns;
-    m_watcher->setFuture(QtConcurrent::run([source = std::move(source), modelPath = m_modelPath] {
-        return runRebuild(source, modelPath);
-    }));
+    m_workers->run([source = std::move(source), modelPath = m_modelPath] { return runRebuild(source, modelPath); },
+                   [this](const Outcome& outcome) {
+                       m_outcome = outcome;
+                       emit sigRebuildFinished();
+                   });
 }
 
 ImageResolutionRebuildPage::Outcome ImageResolutionRebuildPage::runRebuild(const Source& source,
@@ -259,9 +259,7 @@ void ImageResolutionRebuildPage::onRebuildFinished()
         m_loadBox->deleteLater();
         m_loadBox = nullptr;
     }
-    if (!m_watcher)
-        return;
-    const Outcome outcome = m_watcher->result();
+    const Outcome outcome = std::exchange(m_outcome, Outcome());
     if (m_cancelled && m_cancelled->load()) {
         // A cancelled run shows nothing; the next press computes again.
         m_lastRebuildPath.clear();

@@ -2,7 +2,6 @@
 
 #include "UI/ImageAlgorithm/AlgorithmResultFile.h"
 
-#include <QFutureWatcher>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -19,6 +18,7 @@
 class CustomLoadBox;
 class CustomMessageBox;
 class CustomWarningBox;
+class ImageAnalyseWorkers;
 class MyDragFrame;
 class imageAlogorithmPaintWidget;
 
@@ -103,7 +103,9 @@ private:
     CustomWarningBox* m_warningBox = nullptr;
     CustomMessageBox* m_messageBox = nullptr;
     QPointer<CustomLoadBox> m_loadBox;
-    QFutureWatcher<Outcome>* m_watcher = nullptr;
+    ImageAnalyseWorkers* m_workers = nullptr;
+    // The finished worker's outcome, for onRebuildFinished.
+    Outcome m_outcome;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
 
     QString m_modelPath;

@@ -9,6 +9,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "ui_ImageSplicePage.h"
 
 #include "Seamora.h"
@@ -16,7 +17,8 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QStandardPaths>
-#include <QtConcurrent>
+
+#include <utility>
 
 namespace imagesplicepage {
 
@@ -47,6 +49,7 @@ ImageSplicePage::ImageSplicePage(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ImageSplicePage>()), m_calls(splicework::libraryCalls())
 {
     ui->setupUi(this);
+    m_workers = new ImageAnalyseWorkers(this);
     // The centring margins grow with the page and would count in its minimum size, so the page
     // could never shrink again.
     setMinimumSize(1, 1);
@@ -78,12 +81,10 @@ ImageSplicePage::ImageSplicePage(QWidget* parent)
 
 ImageSplicePage::~ImageSplicePage()
 {
-    if (m_watcher) {
-        if (m_cancelled)
-            m_cancelled->store(true);
-        m_watcher->disconnect(this);
-        m_watcher->waitForFinished();
-    }
+    // Its result and progress go with the runner.
+    if (m_cancelled)
+        m_cancelled->store(true);
+    m_workers->waitForAll();
     if (m_loadBox) {
         m_loadBox->onCloseTimeOut();
         delete m_loadBox.data();
@@ -108,7 +109,7 @@ CustomLoadBox* ImageSplicePage::loadBox() const
 
 bool ImageSplicePage::isSplicing() const
 {
-    return m_watcher && !m_watcher->isFinished();
+    return m_workers->isRunning();
 }
 
 void ImageSplicePage::onLanguageChanged()
@@ -234,26 +235,28 @@ void ImageSplicePage::onImageSplice()
     job.autoCut = m_autoCut;
     job.calls = m_calls;
     job.cancelled = m_cancelled;
-    // Posted to the page: the destructor waits for the worker, and events still queued for the
-    // page go with it.
-    job.progress = [this](int done, int total) {
-        QMetaObject::invokeMethod(this, [this, done, total] { onProgress(done, total); }, Qt::QueuedConnection);
+    // Posted to the page: the destructor waits for the worker, and calls still queued for the
+    // page go with the runner.
+    ImageAnalyseWorkers* workers = m_workers;
+    job.progress = [this, workers](int done, int total) {
+        workers->post([this, done, total] { onProgress(done, total); });
     };
 
-    delete m_watcher;
-    m_watcher = new QFutureWatcher<splicework::SpliceOutcome>(this);
-    connect(m_watcher, &QFutureWatcher<splicework::SpliceOutcome>::finished, this,
-            &ImageSplicePage::sigImageSpliceFinished);
-    m_watcher->setFuture(QtConcurrent::run([job = std::move(job)] {
-        try {
-            return splicework::runSplice(job);
-        } catch (const std::exception&) {
-            // Out of memory while reading or copying: the run fails like the library would.
-            splicework::SpliceOutcome failed;
-            failed.spliceCode = SEAMORA_ERROR_INTERNAL;
-            return failed;
-        }
-    }));
+    m_workers->run(
+        [job = std::move(job)] {
+            try {
+                return splicework::runSplice(job);
+            } catch (const std::exception&) {
+                // Out of memory while reading or copying: the run fails like the library would.
+                splicework::SpliceOutcome failed;
+                failed.spliceCode = SEAMORA_ERROR_INTERNAL;
+                return failed;
+            }
+        },
+        [this](const splicework::SpliceOutcome& outcome) {
+            m_outcome = outcome;
+            emit sigImageSpliceFinished();
+        });
 }
 
 void ImageSplicePage::onProgress(int done, int total)
@@ -273,9 +276,7 @@ void ImageSplicePage::onImageSpliceFinished()
         m_loadBox->deleteLater();
         m_loadBox = nullptr;
     }
-    if (!m_watcher)
-        return;
-    const splicework::SpliceOutcome outcome = m_watcher->result();
+    const splicework::SpliceOutcome outcome = std::exchange(m_outcome, splicework::SpliceOutcome());
     const bool tilesChanged = tilePaths() != m_runPaths;
     m_runPaths.clear();
     // A cancelled run, or one whose pictures are no longer those on the tiles, shows nothing.

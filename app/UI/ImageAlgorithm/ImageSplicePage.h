@@ -3,7 +3,6 @@
 #include "UI/ImageAlgorithm/AlgorithmResultFile.h"
 #include "UI/ImageAlgorithm/SpliceWork.h"
 
-#include <QFutureWatcher>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -17,6 +16,7 @@
 #include <memory>
 
 class CustomLoadBox;
+class ImageAnalyseWorkers;
 class CustomMessageBox;
 class CustomWarningBox;
 class MyDragFrame;
@@ -90,7 +90,9 @@ private:
     CustomWarningBox* m_warningBox = nullptr;
     CustomMessageBox* m_messageBox = nullptr;
     QPointer<CustomLoadBox> m_loadBox;
-    QFutureWatcher<splicework::SpliceOutcome>* m_watcher = nullptr;
+    ImageAnalyseWorkers* m_workers = nullptr;
+    // The finished worker's outcome, for onImageSpliceFinished.
+    splicework::SpliceOutcome m_outcome;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     splicework::SpliceCalls m_calls;
     // The tiles' paths the running worker was given.

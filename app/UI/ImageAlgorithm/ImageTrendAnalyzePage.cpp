@@ -353,8 +353,7 @@ void ImageTrendAnalyzePage::onGenerateTrend()
             const auto report = [this, progress](int done) {
                 progress->store(done);
                 // Posted to the page, which waits for this job before it goes.
-                QMetaObject::invokeMethod(
-                    this, [this] { showProgress(); }, Qt::QueuedConnection);
+                m_workers->post([this] { showProgress(); });
             };
             return trendcomputation::generate(jobs, *cancel, report, contour);
         },

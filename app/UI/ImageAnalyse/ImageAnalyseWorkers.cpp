@@ -78,11 +78,20 @@ void ImageAnalyseWorkers::start(const std::shared_ptr<Job>& job, std::function<v
     QThreadPool::globalInstance()->start(new imageanalyseworkers::JobRunnable(std::move(run)));
 }
 
+void ImageAnalyseWorkers::post(std::function<void()> call)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_endedMutex);
+        m_deliveries.append(std::move(call));
+    }
+    emit sglJobEnded();
+}
+
 void ImageAnalyseWorkers::endJob(const std::shared_ptr<Job>& job)
 {
     {
         const std::lock_guard<std::mutex> lock(m_endedMutex);
-        m_ended.append(job);
+        m_deliveries.append([job] { job->deliver(); });
     }
     // Sent while the runner surely lives: its destructor waits for the flag set below.
     emit sglJobEnded();
@@ -95,13 +104,13 @@ void ImageAnalyseWorkers::endJob(const std::shared_ptr<Job>& job)
 
 void ImageAnalyseWorkers::deliverEnded()
 {
-    QList<std::shared_ptr<Job>> ended;
+    QList<std::function<void()>> deliveries;
     {
         const std::lock_guard<std::mutex> lock(m_endedMutex);
-        ended.swap(m_ended);
+        deliveries.swap(m_deliveries);
     }
-    for (const std::shared_ptr<Job>& job : qAsConst(ended))
-        job->deliver();
+    for (const std::function<void()>& deliver : qAsConst(deliveries))
+        deliver();
 }
 
 bool ImageAnalyseWorkers::isRunning() const

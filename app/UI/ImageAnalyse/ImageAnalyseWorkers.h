@@ -11,18 +11,21 @@
 #include <type_traits>
 #include <utility>
 
-// The one-shot work of an image analysis widget (charts, exports, contours): each job runs on the
-// global thread pool, which shutdown waits for, and its result comes back on the GUI thread to the
-// done callback, in the order the jobs finish. Jobs work on data copied on the GUI thread or on the
+// The one-shot work of a page (charts, exports and contours of an image analysis widget, the trend,
+// stitching and enlargement, picture scans and thumbnails, folder scans): each job runs on the global
+// thread pool, which shutdown waits for, and its result comes back on the GUI thread to the done
+// callback, in the order the jobs finish. Jobs work on data copied on the GUI thread or on the
 // picture's worker-safe measures while the widget keeps the picture unchanged; the widget calls
 // waitForAll before it closes, releases, reopens, transforms or replaces its picture. Destroying the
 // runner waits for its jobs and drops their results (done is never called after that).
 //
-// Every hand-over between the threads (the job to the pool, its end and result back) passes through
-// a mutex or an annotation of the runner's own rather than only through Qt's internal locks, so
-// ThreadSanitizer sees the order too. A job's captures are destroyed before it counts as finished.
+// Every hand-over between the threads (the job to the pool, a posted call, its end and result back)
+// passes through a mutex or an annotation of the runner's own rather than only through Qt's internal
+// locks, so ThreadSanitizer sees the order too: what the GUI thread wrote before run() is seen by
+// the job, what the job wrote is seen by done. A job's captures are destroyed before it counts as
+// finished.
 //
-// GUI thread only; done runs on it, work never touches widgets.
+// GUI thread only, but for post; done runs on it, work never touches widgets.
 class ImageAnalyseWorkers : public QObject {
     Q_OBJECT
 
@@ -34,6 +37,11 @@ public:
     // the GUI thread when it has finished, unless the runner is gone by then.
     template <typename Work, typename Done> void run(Work work, Done done);
 
+    // Any thread (a job's work, typically): runs call on the GUI thread in the order of posting,
+    // before the done callback of a job that ends after posting; dropped when the runner is gone by
+    // then. For progress: what call carries is handed over under the runner's lock.
+    void post(std::function<void()> call);
+
     // Jobs started and not finished yet.
     bool isRunning() const;
     // Blocks until every started job has finished; their done callbacks still follow through the
@@ -44,7 +52,7 @@ public:
     static void setBeforeWaitHookForTesting(std::function<void()> hook);
 
 signals:
-    // A job finished; sent from its pool thread, received queued on the GUI thread.
+    // A job finished or a call was posted; sent from any thread, received queued on the GUI thread.
     void sglJobEnded();
 
 private:
@@ -61,12 +69,13 @@ private:
     void start(const std::shared_ptr<Job>& job, std::function<void()> body);
     // Pool thread: the job's end, announced to the GUI thread.
     void endJob(const std::shared_ptr<Job>& job);
-    // GUI thread: runs done for every job that ended since the last time.
+    // GUI thread: runs the posted calls and the done callbacks of the jobs that ended since the
+    // last time, in their order.
     void deliverEnded();
 
     QList<std::shared_ptr<Job>> m_jobs;
     std::mutex m_endedMutex;
-    QList<std::shared_ptr<Job>> m_ended;
+    QList<std::function<void()>> m_deliveries;
 };
 
 template <typename Work, typename Done> void ImageAnalyseWorkers::run(Work work, Done done)

@@ -6,17 +6,16 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/ImageAnalyse/AutoContourTemperatures.h"
 #include "UI/ImageAnalyse/FaultJudgement.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "ui_IntelligentAnalysisBar.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
-#include <QtConcurrent>
 
 namespace {
 
@@ -171,14 +170,16 @@ void IntelligentAnalysisBar::calculateAutoTemperatures()
     std::optional<TemperatureFrame> frame = copyTemperatureFrame(ImageManagement::instance()->getImage(m_path));
     if (!frame)
         return;
-    QFutureWatcher<FaultTemperatures> watcher;
+    FaultTemperatures temperatures;
+    ImageAnalyseWorkers workers;
     QEventLoop loop;
-    connect(&watcher, &QFutureWatcherBase::finished, this, &IntelligentAnalysisBar::sigGetAnalysisTempFinished);
     connect(this, &IntelligentAnalysisBar::sigGetAnalysisTempFinished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([copy = std::move(*frame)]() { return computeAutoContourTemperatures(copy); }));
+    workers.run([copy = std::move(*frame)]() { return computeAutoContourTemperatures(copy); },
+                [this, &temperatures](const FaultTemperatures& result) {
+                    temperatures = result;
+                    emit sigGetAnalysisTempFinished();
+                });
     loop.exec();
-    watcher.waitForFinished();
-    const FaultTemperatures temperatures = watcher.result();
     m_t0 = temperatures.t0;
     m_t1 = temperatures.t1;
     m_t2 = temperatures.t2;

@@ -4,8 +4,9 @@
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/Import/CentredCheckDelegate.h"
 #include "UI/Common/DialogTitleBar.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/Import/CentredCheckDelegate.h"
 #include "UI/Import/ImportSupport.h"
 #include "ui_CloudImportDlg.h"
 
@@ -14,7 +15,6 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QSet>
-#include <QtConcurrent>
 
 namespace cloudimport {
 
@@ -37,6 +37,7 @@ CloudImportDlg::CloudImportDlg(std::string token, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::CloudImportDlg>()), m_token(std::move(token))
 {
     ui->setupUi(this);
+    m_downloads = new ImageAnalyseWorkers(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     new DialogTitleBar(this, ui->HeadWidget, [this]() { return m_isDownloading; });
     ui->WorkStackedWidget->setCurrentIndex(cloudimport::kDevicePage);
@@ -86,7 +87,7 @@ CloudImportDlg::~CloudImportDlg()
 {
     // The worker uses the cloud client: it ends before the storage goes off and the client goes.
     m_cancelDownload = true;
-    m_downloadFuture.waitForFinished();
+    m_downloads->waitForAll();
     m_pOss->UnInitOss();
 }
 
@@ -223,7 +224,7 @@ void CloudImportDlg::onDownLoadButtonClicked()
     m_pLoadBox->setProgress(QStringLiteral("FILE_MANAGER_DOWNLOAD_PROGRESS"), 1, selected.size());
     m_pLoadBox->startLoading();
     const std::string folder = m_downloadFolder.toStdString();
-    m_downloadFuture = QtConcurrent::run([this, folder, selected]() { runDownload(folder, selected); });
+    m_downloads->run([this, folder, selected]() { runDownload(folder, selected); }, [] {});
 }
 
 void CloudImportDlg::runDownload(std::string folder, QVector<ANALYSE_INFO> selected)
@@ -254,7 +255,7 @@ void CloudImportDlg::onDownLoadProgress(int done, int total)
 
 void CloudImportDlg::onDownLoadFinished(int download, int success)
 {
-    m_downloadFuture.waitForFinished();
+    m_downloads->waitForAll();
     m_isDownloading = false;
     m_pLoadBox->onCloseTimeOut();
     showDownloadFinished(this, download, success);

@@ -4,7 +4,6 @@
 #include "OrvelOssRecords.h"
 
 #include <QDialog>
-#include <QFuture>
 #include <QString>
 #include <QVector>
 
@@ -13,6 +12,7 @@
 #include <string>
 
 class CustomLoadBox;
+class ImageAnalyseWorkers;
 class OrvelOss;
 
 namespace Ui {
@@ -75,7 +75,7 @@ private:
     CustomLoadBox* m_pLoadBox = nullptr;
     std::unique_ptr<OrvelOss> m_pOss;
     QString m_downloadFolder;
-    QFuture<void> m_downloadFuture;
+    ImageAnalyseWorkers* m_downloads = nullptr;
     std::atomic<bool> m_cancelDownload{false};
     bool m_isDownloading = false;
 };

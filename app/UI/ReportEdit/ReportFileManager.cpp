@@ -8,6 +8,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/FileManage/ImageListManager.h"
 #include "UI/FileManage/ImageListSearch.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QHBoxLayout>
 #include <QImageIOHandler>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTransform>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace reportfilemanager {
 
@@ -93,6 +93,7 @@ ReportFileManager::ReportFileManager(QWidget* parent)
 
     ui->rightShowWidget->setVisible(true);
     m_loadBox = new CustomLoadBox(this);
+    m_workers = new ImageAnalyseWorkers(this);
     ui->lbFolderIcon->hide();
     updateWidgetsText();
 
@@ -106,7 +107,6 @@ ReportFileManager::ReportFileManager(QWidget* parent)
     connect(ImageListManager::instance(), &ImageListManager::sigFinished, this, &ReportFileManager::onUpdateImageItem);
     connect(m_search.get(), &ImageListSearch::sigSearchFinished, this, &ReportFileManager::onSearchFinished);
     connect(this, &ReportFileManager::sigSendItem, this, &ReportFileManager::onSendItem);
-    connect(&m_thumbnails, &QFutureWatcher<Batch>::finished, this, &ReportFileManager::onBatchFinished);
 }
 
 ReportFileManager::~ReportFileManager()
@@ -124,14 +124,8 @@ void ReportFileManager::stopWorkers(bool waitForThem)
 {
     if (m_stopFlag)
         m_stopFlag->store(true);
-    m_workers.erase(std::remove_if(m_workers.begin(), m_workers.end(),
-                                   [](const QFuture<Batch>& worker) { return worker.isFinished(); }),
-                    m_workers.end());
-    if (!waitForThem)
-        return;
-    for (QFuture<Batch>& worker : m_workers)
-        worker.waitForFinished();
-    m_workers.clear();
+    if (waitForThem)
+        m_workers->waitForAll();
 }
 
 void ReportFileManager::updateWidgetsText()
@@ -218,22 +212,19 @@ void ReportFileManager::updateFileList()
         // The worker gets copies only: it never touches the browser.
         const QList<FileSort> files = m_fileList.mid(0, kMaxThumbnails);
         const int generation = m_generation;
-        const QFuture<Batch> worker = QtConcurrent::run([files, stop, generation] {
-            return Batch{generation, loadThumbnails(files, 0, kMaxThumbnails, stop.get())};
-        });
-        m_workers.append(worker);
-        m_thumbnails.setFuture(worker);
+        m_workers->run(
+            [files, stop, generation] {
+                return Batch{generation, loadThumbnails(files, 0, kMaxThumbnails, stop.get())};
+            },
+            [this](const Batch& batch) { onBatchFinished(batch); });
         m_isBatchPending = true;
     }
     m_loadBox->onCloseTimeOut();
 }
 
-void ReportFileManager::onBatchFinished()
+void ReportFileManager::onBatchFinished(const Batch& batch)
 {
     // A finish of a replaced worker may still be on its way: only the current one's result counts.
-    if (!m_thumbnails.future().isFinished() || m_thumbnails.future().resultCount() == 0)
-        return;
-    const Batch batch = m_thumbnails.result();
     if (batch.generation != m_generation)
         return;
     emit sigSendItem(QVariant::fromValue(batch.thumbnails), 0, kMaxThumbnails);

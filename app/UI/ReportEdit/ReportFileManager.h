@@ -2,8 +2,6 @@
 
 #include "UI/FileManage/FileSort.h"
 
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QImage>
 #include <QList>
 #include <QVariant>
@@ -13,6 +11,7 @@
 #include <memory>
 
 class CustomLoadBox;
+class ImageAnalyseWorkers;
 class ImageListSearch;
 class MyDragFileWidget;
 class QPushButton;
@@ -82,7 +81,7 @@ private:
     };
 
     void setThumbnailView(int spacing);
-    void onBatchFinished();
+    void onBatchFinished(const Batch& batch);
     // Asks every running worker to stop; waitForThem also awaits them.
     void stopWorkers(bool waitForThem);
 
@@ -93,9 +92,8 @@ private:
     QString m_folderPath;
     QList<FileSort> m_fileList;
     int m_sortType = 0;
-    QFutureWatcher<Batch> m_thumbnails;
-    // Workers of earlier refills still running; each stops at its flag.
-    QList<QFuture<Batch>> m_workers;
+    // The thumbnail workers; those of earlier refills stop at their flags.
+    ImageAnalyseWorkers* m_workers = nullptr;
     std::shared_ptr<std::atomic_bool> m_stopFlag;
     int m_generation = 0;
     bool m_isBatchPending = false;

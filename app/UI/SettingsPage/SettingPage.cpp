@@ -10,6 +10,7 @@
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingTexts.h"
@@ -17,11 +18,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFutureWatcher>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QtConcurrent>
 #include <QtDebug>
 
 #include <mutex>
@@ -72,7 +71,7 @@ SettingPage::~SettingPage()
     for (HotKeyLineEdit* cell : findChildren<HotKeyLineEdit*>())
         cell->disconnect(this);
     // The save uses its job, which this dialog owns.
-    m_saveWatcher->waitForFinished();
+    m_saveWorkers->waitForAll();
     {
         std::lock_guard<std::mutex> lock(saveJobMutex());
         m_saveJob.reset();
@@ -112,7 +111,7 @@ void SettingPage::initWidgets()
     // The palette bar's choice is loaded and saved but not offered.
     ui->lbPaletteSaveShow->hide();
     ui->cbPaletteSaveShow->hide();
-    m_saveWatcher = new QFutureWatcher<void>(this);
+    m_saveWorkers = new ImageAnalyseWorkers(this);
     initPreferenceWidgets();
 }
 
@@ -186,8 +185,6 @@ void SettingPage::initConnections()
 
     connect(m_saveTipsBox, &CustomTipsBox::sglSelectConfirm, this, &SettingPage::onConfirm);
     connect(m_saveTipsBox, &CustomTipsBox::sglSelectCancel, this, &SettingPage::onCancel);
-    // Queued behind every hub signal the save sent.
-    connect(m_saveWatcher, &QFutureWatcherBase::finished, this, &SettingPage::sglConfirmFinished);
     connect(this, &SettingPage::sglConfirmFinished, this, &SettingPage::onConfirmFinished);
     initPreferenceConnections();
 }
@@ -359,7 +356,8 @@ void SettingPage::onConfirm()
         m_saveJob = std::make_unique<SaveJob>();
         m_saveJob->snapshot = takeSnapshot();
     }
-    m_saveWatcher->setFuture(QtConcurrent::run(&SettingPage::runSave, m_saveJob.get()));
+    // Finished queued behind every hub signal the save sent.
+    m_saveWorkers->run([job = m_saveJob.get()] { runSave(job); }, [this] { emit sglConfirmFinished(); });
 }
 
 void SettingPage::runSave(SaveJob* job)

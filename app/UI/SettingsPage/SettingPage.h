@@ -15,8 +15,8 @@ class CustomMessageBox;
 class CustomTipsBox;
 class CustomWarningBox;
 class HotKeyLineEdit;
+class ImageAnalyseWorkers;
 class QLineEdit;
-template <typename T> class QFutureWatcher;
 
 namespace Ui {
 class SettingPage;
@@ -131,7 +131,7 @@ private:
     QPointer<CustomLoadBox> m_loadBox;
     // The running save, from Confirm to the end of the save (or the destructor).
     std::unique_ptr<SaveJob> m_saveJob;
-    QFutureWatcher<void>* m_saveWatcher = nullptr;
+    ImageAnalyseWorkers* m_saveWorkers = nullptr;
     // The key cell last double-clicked, which clear and restore act on; null when none.
     QPointer<HotKeyLineEdit> m_currentHotkeyEdit;
     QString m_currentHotkeyName;

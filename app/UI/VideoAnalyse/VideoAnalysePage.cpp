@@ -12,6 +12,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/ImageAnalyse/CustomRibbonSet.h"
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 #include "UI/VideoAnalyse/SelectConnectType.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
@@ -19,7 +20,6 @@
 #include "UI/VideoAnalyse/VideoPaletteList.h"
 
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace videopage {
 
@@ -49,7 +49,7 @@ VideoAnalysePage::VideoAnalysePage(VideoSources sources, QWidget* parent)
 VideoAnalysePage::~VideoAnalysePage()
 {
     // A task still closing or opening a source must end before the sources go.
-    m_taskWatcher->waitForFinished();
+    m_tasks->waitForAll();
     m_autoCaptureTimer->stop();
     m_frameCaptureTimer->stop();
     m_captureWatchTimer->stop();
@@ -73,7 +73,7 @@ void VideoAnalysePage::setCameraProbe(CameraProbe probe)
 
 bool VideoAnalysePage::isTaskRunning() const
 {
-    return m_taskWatcher->isRunning();
+    return m_tasks->isRunning();
 }
 
 void VideoAnalysePage::initialize()
@@ -117,7 +117,7 @@ void VideoAnalysePage::initialize()
     m_warningBox = new CustomWarningBox(this);
     m_loadBox = new CustomLoadBox(this);
     m_loadBox->setTimeOut(kBusyTimeOutMs);
-    m_taskWatcher = new QFutureWatcher<void>(this);
+    m_tasks = new ImageAnalyseWorkers(this);
     connect(m_automaticScreenshot, &AutomaticScreenshot::sglAutomaticScreenshotChanged, this,
             &VideoAnalysePage::onAutomaticScreenshotChanged);
 
@@ -175,7 +175,6 @@ void VideoAnalysePage::initConnections()
     connect(this, &VideoAnalysePage::sglRealtimeVideoOpenState, this, &VideoAnalysePage::onRealtimeVideoOpenState);
     connect(this, &VideoAnalysePage::sglCapturePicFinished, this, &VideoAnalysePage::onCapturePicFinished);
     connect(this, &VideoAnalysePage::sglDeviceNotAnswered, this, &VideoAnalysePage::onDeviceNotAnswered);
-    connect(m_taskWatcher, &QFutureWatcher<void>::finished, this, &VideoAnalysePage::sglTaskFinished);
 
     PlayerControlWidget* bar = ui->playerControl;
     connect(bar, &PlayerControlWidget::sglStartRecording, this, &VideoAnalysePage::onStartRecording);
@@ -294,12 +293,12 @@ void VideoAnalysePage::resetVideoView(int playerMode)
 
 void VideoAnalysePage::startTask(std::function<void()> work)
 {
-    // A previous task has already reported; let it return before its watcher moves on.
-    m_taskWatcher->waitForFinished();
+    // A previous task has already reported; let it return before the next one starts.
+    m_tasks->waitForAll();
     ui->btnConnectDevice->setEnabled(false);
     ui->btnOpenRecord->setEnabled(false);
     ui->playerControl->setPlaybackControlsEnabled(false);
-    m_taskWatcher->setFuture(QtConcurrent::run(std::move(work)));
+    m_tasks->run(std::move(work), [this] { emit sglTaskFinished(); });
     if (m_loadBox->isHidden())
         m_loadBox->startLoading();
 }

@@ -3,7 +3,6 @@
 #include "UI/VideoAnalyse/VideoCaptureRules.h"
 
 #include <QDateTime>
-#include <QFutureWatcher>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -18,6 +17,7 @@ class AutomaticScreenshot;
 class CustomLoadBox;
 class CustomRibbonSet;
 class CustomWarningBox;
+class ImageAnalyseWorkers;
 class QTimer;
 class RealTimeVideo;
 class RecordVideo;
@@ -44,7 +44,7 @@ struct VideoSources {
 // Page mode: 0 nothing open, 1 live camera, 2 radiometric video (".irov"), 3 any other video. The
 // mode is set before a source opens and falls back to 0 only when a connection or an open fails.
 //
-// Connecting and opening run as tasks off the GUI thread (QtConcurrent, watched by the page); they
+// Connecting and opening run as tasks off the GUI thread (on the page's runner of pool jobs); they
 // close the sources and open the new one there and report only through the page's own signals.
 // While a task runs the two top buttons and the player bar's playback controls are disabled. The
 // destructor waits for a running task, then stops a recording and closes every source. The work
@@ -240,5 +240,5 @@ private:
     CustomRibbonSet* m_ribbonSet = nullptr;
     CustomWarningBox* m_warningBox = nullptr;
     CustomLoadBox* m_loadBox = nullptr;
-    QFutureWatcher<void>* m_taskWatcher = nullptr;
+    ImageAnalyseWorkers* m_tasks = nullptr;
 };

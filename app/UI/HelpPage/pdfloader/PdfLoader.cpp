@@ -1,10 +1,10 @@
 #include "UI/HelpPage/pdfloader/PdfLoader.h"
 
+#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+
 #include <poppler-qt5.h>
 
 #include <QMutexLocker>
-#include <QThreadPool>
-#include <QtConcurrent>
 #include <QtDebug>
 
 #include <algorithm>
@@ -16,7 +16,7 @@ constexpr double kPointsPerInch = 72.0;
 
 } // namespace
 
-PdfLoader::PdfLoader(QObject* parent) : QObject(parent) {}
+PdfLoader::PdfLoader(QObject* parent) : QObject(parent), m_workers(new ImageAnalyseWorkers(this)) {}
 
 PdfLoader::~PdfLoader()
 {
@@ -87,7 +87,7 @@ void PdfLoader::startLoadPdf()
         m_isTakingPages = true;
     }
     m_isLoading.exchange(true);
-    m_run = QtConcurrent::run(QThreadPool::globalInstance(), [this] { loadPdfThreadFun(); });
+    m_workers->run([this] { loadPdfThreadFun(); }, [] {});
 }
 
 void PdfLoader::stopLoadPdf()
@@ -95,7 +95,7 @@ void PdfLoader::stopLoadPdf()
     m_isLoading.exchange(false);
     if (m_stopRequestedHook)
         m_stopRequestedHook();
-    m_run.waitForFinished();
+    m_workers->waitForAll();
 }
 
 bool PdfLoader::isLoading() const
@@ -172,7 +172,7 @@ void PdfLoader::renderAgain(const QSize& size, qreal ratio, const QList<int>& pa
         }
     }
     // The run took its last page already and is only ending: a new one follows it.
-    m_run.waitForFinished();
+    m_workers->waitForAll();
     setRenderSize(size);
     setDevicePixelRatio(ratio);
     prioritisePages(pagesFirst);

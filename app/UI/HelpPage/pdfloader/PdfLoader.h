@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QMutex>
@@ -11,6 +10,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+
+class ImageAnalyseWorkers;
 
 namespace Poppler {
 class Document;
@@ -104,7 +105,7 @@ private:
     QString m_filePath;
     int m_pageCount = 0;
     QSize m_firstPageSize;
-    QFuture<void> m_run;
+    ImageAnalyseWorkers* m_workers = nullptr;
     std::unique_ptr<Poppler::Document> m_document;
     std::atomic<bool> m_isLoading{false};
 

@@ -245,6 +245,37 @@ TEST_F(AnalyseWidgetMeasureTest, WorkerResultsComeBackOnTheGuiThreadInOrderOfFin
     EXPECT_TRUE(laterDone);
 }
 
+TEST_F(AnalyseWidgetMeasureTest, CallsAJobPostsRunOnTheGuiThreadInOrderBeforeItsResult)
+{
+    QThread* guiThread = QThread::currentThread();
+    QStringList seen;
+    bool onGuiThread = true;
+    {
+        ImageAnalyseWorkers workers;
+        workers.run(
+            [&workers, &seen, &onGuiThread, guiThread] {
+                for (int step = 1; step <= 3; ++step) {
+                    workers.post([&seen, &onGuiThread, guiThread, step] {
+                        seen << QStringLiteral("step %1").arg(step);
+                        onGuiThread = onGuiThread && QThread::currentThread() == guiThread;
+                    });
+                }
+                return 7;
+            },
+            [&seen](int result) { seen << QStringLiteral("done %1").arg(result); });
+        workers.waitForAll();
+        EXPECT_TRUE(seen.isEmpty()) << "posted calls follow through the event loop";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(seen, QStringList({"step 1", "step 2", "step 3", "done 7"}));
+        EXPECT_TRUE(onGuiThread);
+
+        workers.run([&workers, &seen] { workers.post([&seen] { seen << QStringLiteral("late"); }); }, [] {});
+        workers.waitForAll();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.size(), 4) << "a call posted to a runner that is gone before it runs is dropped";
+}
+
 TEST_F(AnalyseWidgetMeasureTest, DestroyingTheWidgetWaitsForItsWorker)
 {
     std::atomic<bool> released{false};
