@@ -4,12 +4,15 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QThread>
 #include <QXmlStreamWriter>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
+#include <thread>
+#include <vector>
 
 namespace calorix::wordexport::detail {
 namespace {
@@ -350,6 +353,27 @@ QByteArray encodePng(const QImage& picture)
     return png;
 }
 
+// Encodes the pictures side by side on threads of its own, in their order. The threads are joined
+// before the results are read: a hand-over every thread checker sees, unlike the locks inside Qt's
+// thread pool.
+std::vector<QByteArray> encodePngs(const QVector<QImage>& pictures)
+{
+    std::vector<QByteArray> encoded(static_cast<size_t>(pictures.size()));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int index = next++; index < pictures.size(); index = next++)
+            encoded[static_cast<size_t>(index)] = encodePng(pictures.at(index));
+    };
+    const int threadCount = std::min<int>(std::max(1, QThread::idealThreadCount()), pictures.size());
+    std::vector<std::thread> threads;
+    for (int i = 1; i < threadCount; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    return encoded;
+}
+
 } // namespace
 
 void DocxMedia::prepare(const QVector<QImage>& pictures)
@@ -364,7 +388,7 @@ void DocxMedia::prepare(const QVector<QImage>& pictures)
             continue;
         pending.append(picture);
     }
-    const QVector<QByteArray> encoded = QtConcurrent::blockingMapped<QVector<QByteArray>>(pending, encodePng);
+    const std::vector<QByteArray> encoded = encodePngs(pending);
     for (int index = 0; index < pending.size(); ++index)
         m_prepared.insert(pending.at(index).cacheKey(), encoded.at(index));
 }
