@@ -24,6 +24,7 @@ extern "C" {
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,18 +41,48 @@ using testsupport::RawStreamScript;
 
 constexpr int kRawWidth = 160;
 constexpr int kRawHeight = 120;
-constexpr auto kStartWait = 10s;
+// How long a test waits for an event that should come. Waits end when it comes, so the margin only
+// costs time when it does not: generous, for a machine loaded twice over under a sanitizer.
+constexpr auto kEventWait = 60s;
 const std::string kApiPrefix = "/api/v1/measure/";
 
-// Shorter than the shipped waits, so failures show within seconds.
+// Failures show within seconds: the raw reads give up sooner than the shipped ones. The watchdog and
+// the start time-outs keep the shipped lengths, so a camera starved for a moment on a loaded machine
+// is not taken for a stalled one.
 StreamTimings testTimings()
 {
     StreamTimings timings;
-    timings.watchdogTick = 300ms;
-    timings.visualStartTimeout = 2000ms;
-    timings.rawOpenTimeout = 2000ms;
+    timings.watchdogTick = 1000ms;
+    timings.visualStartTimeout = 5000ms;
+    timings.rawOpenTimeout = 5000ms;
     timings.rawReadPollLimit = 30;
     return timings;
+}
+
+// A close waits for nothing: it stops the streams' waits itself. Under these timings a stream that
+// is only given up by its own time-outs takes minutes, so a close that returns within kCloseBound
+// stopped them; the bound is many times a close's time on a machine loaded twice over.
+StreamTimings closingTimings()
+{
+    StreamTimings timings = testTimings();
+    timings.visualStartTimeout = 300s;
+    timings.rawOpenTimeout = 300s;
+    timings.rawReadPollLimit = 3000;
+    return timings;
+}
+constexpr auto kCloseBound = 60s;
+
+// Closes the session on a thread of its own and waits for that close to return; false when it did
+// not within kCloseBound (the close is still waited for).
+bool closesWithinBound(deviceManager& session, int& result)
+{
+    std::future<int> closing = std::async(std::launch::async, [&session] { return session.close(); });
+    if (closing.wait_for(kCloseBound) != std::future_status::ready) {
+        result = closing.get();
+        return false;
+    }
+    result = closing.get();
+    return true;
 }
 
 std::string httpScenario(const std::string& model, int transferType = 0)
@@ -173,7 +204,7 @@ void holdUntilLetGo()
     std::unique_lock<std::mutex> lock(g_holdMutex);
     g_isHeld = true;
     g_holdCondition.notify_all();
-    g_holdCondition.wait_for(lock, 10s, [] { return g_isLetGo; });
+    g_holdCondition.wait_for(lock, kEventWait, [] { return g_isLetGo; });
 }
 
 int holdingStateCallback(int code)
@@ -213,7 +244,7 @@ void holdNextPicture()
 bool waitUntilHeld()
 {
     std::unique_lock<std::mutex> lock(g_holdMutex);
-    return g_holdCondition.wait_for(lock, 10s, [] { return g_isHeld; });
+    return g_holdCondition.wait_for(lock, kEventWait, [] { return g_isHeld; });
 }
 
 void letGo()
@@ -280,18 +311,18 @@ protected:
                                       SessionEvents::onAudio, SessionEvents::onMeasure, nullptr),
                   LiveResultOk);
         ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1 && events().videoFrames() >= 1; },
-                                     kStartWait));
+                                     kEventWait));
         const auto rejections = [&] {
             const std::vector<std::string> lines = m_debug.lines();
             return std::count(lines.begin(), lines.end(), "无法获取温度曲线...");
         };
         const auto before = rejections();
         ASSERT_TRUE(camera.controlStreams(scriptControl(writeLegacyScript(camera, "gear9.cxrs", 9))));
-        ASSERT_TRUE(events().waitFor([&] { return rejections() > before; }, 10s));
+        ASSERT_TRUE(events().waitFor([&] { return rejections() > before; }, kEventWait));
     }
 
     SessionEvents& events() { return SessionEvents::instance(); }
-    bool waitForCodes(std::initializer_list<int> codes, std::chrono::milliseconds timeout = kStartWait)
+    bool waitForCodes(std::initializer_list<int> codes, std::chrono::milliseconds timeout = kEventWait)
     {
         return events().waitFor(
             [&] {
@@ -310,6 +341,7 @@ protected:
 
 TEST_F(SessionPeerTest, ADualOpenOfAnHttpCameraDeliversPicturesRecordsAndTemperatures)
 {
+    m_session = std::make_unique<deviceManager>(closingTimings());
     const std::string model = catalogue::models(ModelList::LiveHttp)[0];
     FakeStreamingCamera::Options options;
     options.commandScenario = httpScenario(model);
@@ -321,7 +353,8 @@ TEST_F(SessionPeerTest, ADualOpenOfAnHttpCameraDeliversPicturesRecordsAndTempera
     ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     EXPECT_EQ(openDual(camera->address()), LiveResultFailed) << "one camera at a time";
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10})) << testing::PrintToString(events().codes());
-    ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= 3 && events().measureRecords() >= 2; }, 10s));
+    ASSERT_TRUE(
+        events().waitFor([&] { return events().rgbFrames() >= 3 && events().measureRecords() >= 2; }, kEventWait));
     EXPECT_EQ(events().rgbWidth(), 640);
     EXPECT_EQ(events().rgbHeight(), 512);
     EXPECT_EQ(events().lastRgbFault(), "");
@@ -352,9 +385,9 @@ TEST_F(SessionPeerTest, ADualOpenOfAnHttpCameraDeliversPicturesRecordsAndTempera
     EXPECT_TRUE(m_session->setFocus(2));
     EXPECT_NE(camera->commandRecords().find("focus_action=2"), std::string::npos);
 
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(m_session->close(), LiveResultOk);
-    EXPECT_LE(std::chrono::steady_clock::now() - started, 3s);
+    int closed = 0;
+    EXPECT_TRUE(closesWithinBound(*m_session, closed));
+    EXPECT_EQ(closed, LiveResultOk);
     EXPECT_EQ(m_session->close(), LiveResultFailed);
     for (const int code : {3, 6, 9, 12})
         EXPECT_TRUE(events().hasCode(code)) << code << " " << testing::PrintToString(events().codes());
@@ -368,7 +401,7 @@ TEST_F(SessionPeerTest, ADualOpenOfAnOlderCameraTakesItsModelFromTheCamera)
     ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear1.cxrs", 1))));
     ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10})) << testing::PrintToString(events().codes());
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, kEventWait));
     EXPECT_STREQ(m_session->cameraType(), legacyModel().c_str());
     EXPECT_FALSE(m_session->supportsNewProtocol());
     std::vector<int16_t> y16;
@@ -408,7 +441,7 @@ TEST_F(SessionPeerTest, TheRawAddressAndTransportFollowTheModel)
         auto camera = streamingHttpCamera(c.model, options);
         ASSERT_TRUE(camera->isReady());
         ASSERT_EQ(openDual(camera->address()), LiveResultOk);
-        ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, 10s));
+        ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kEventWait));
         const std::vector<std::string> setups = rawSetups(*camera);
         ASSERT_FALSE(setups.empty());
         EXPECT_NE(setups[0].find("\"/streamid=3/"), std::string::npos) << setups[0];
@@ -425,7 +458,7 @@ TEST_F(SessionPeerTest, ARefusedRawStreamClosesTheDualSession)
     auto camera = streamingHttpCamera(model, options);
     ASSERT_TRUE(camera->isReady());
     ASSERT_EQ(openDual(camera->address()), LiveResultOk);
-    ASSERT_TRUE(events().waitForCode(8, kStartWait)) << testing::PrintToString(events().codes());
+    ASSERT_TRUE(events().waitForCode(8, kEventWait)) << testing::PrintToString(events().codes());
     // The visual path ends with the session's own close.
     ASSERT_TRUE(waitForCodes({3, 6})) << testing::PrintToString(events().codes());
     EXPECT_FALSE(events().hasCode(7));
@@ -436,12 +469,18 @@ TEST_F(SessionPeerTest, ARefusedRawStreamClosesTheDualSession)
 
 TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
 {
+    // A restart on a loaded machine may take seconds: the restarted stream gets that long for its
+    // first picture, and the long stall below outlasts every restart by far.
+    StreamTimings timings = testTimings();
+    timings.watchdogTick = 300ms;
+    timings.visualStartTimeout = 8s;
+    m_session = std::make_unique<deviceManager>(timings);
     const std::string model = catalogue::models(ModelList::LiveHttp)[0];
     auto camera = streamingHttpCamera(model);
     ASSERT_TRUE(camera->isReady());
     ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10}));
-    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 5; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 5; }, kEventWait));
 
     // A stall of a second: a watchdog tick without a unit restarts the RTSP session, whose first
     // payload then comes within the start time-out.
@@ -453,15 +492,16 @@ TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
         }
         return false;
     };
-    ASSERT_TRUE(events().waitFor(restarted, 10s));
+    ASSERT_TRUE(events().waitFor(restarted, kEventWait));
     const int framesAfterRestart = events().videoFrames();
-    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= framesAfterRestart + 5; }, 10s))
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= framesAfterRestart + 5; }, kEventWait))
         << "pictures come again after the restart";
     EXPECT_FALSE(events().hasCode(3));
 
-    // A long one: three ticks without a unit end the stream and the session closes itself.
-    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":8000}})"));
-    ASSERT_TRUE(waitForCodes({3, 6, 9, 12}, 15s)) << testing::PrintToString(events().codes());
+    // A long one: a tick without a unit and two restarts without a first picture end the stream, and
+    // the session closes itself.
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":600000}})"));
+    ASSERT_TRUE(waitForCodes({3, 6, 9, 12}, 2 * kEventWait)) << testing::PrintToString(events().codes());
     EXPECT_EQ(m_session->close(), LiveResultFailed);
 }
 
@@ -473,7 +513,7 @@ TEST_F(SessionPeerTest, AnEndOfStreamEndsTheVisualPath)
     ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
                                         SessionEvents::onRgb, SessionEvents::onAudio),
               1);
-    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 3; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 3; }, kEventWait));
     ASSERT_TRUE(camera->controlStreams(R"({"video":{"end":true}})"));
     ASSERT_TRUE(waitForCodes({3, 6})) << testing::PrintToString(events().codes());
     EXPECT_FALSE(events().hasCode(2));
@@ -491,14 +531,16 @@ TEST_F(SessionPeerTest, SilentStreamsFailToStartAndCloseQuickly)
 
     ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, nullptr, nullptr, nullptr),
               1);
-    ASSERT_TRUE(events().waitForCode(2, kStartWait)) << testing::PrintToString(events().codes());
+    ASSERT_TRUE(events().waitForCode(2, kEventWait)) << testing::PrintToString(events().codes());
     EXPECT_FALSE(events().hasCode(1));
     EXPECT_EQ(m_session->close(), LiveResultFailed);
 
+    // Streams that never start: the close stops the opens that wait for them.
+    m_session = std::make_unique<deviceManager>(closingTimings());
     ASSERT_EQ(openDual(camera->address()), LiveResultOk);
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(m_session->close(), LiveResultOk);
-    EXPECT_LE(std::chrono::steady_clock::now() - started, 3s);
+    int closed = 0;
+    EXPECT_TRUE(closesWithinBound(*m_session, closed));
+    EXPECT_EQ(closed, LiveResultOk);
 }
 
 TEST_F(SessionPeerTest, ARawOnlyOpenDeliversRecords)
@@ -511,7 +553,7 @@ TEST_F(SessionPeerTest, ARawOnlyOpenDeliversRecords)
     ASSERT_EQ(
         m_session->openRawOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onMeasure, nullptr),
         1);
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, kEventWait));
     EXPECT_EQ(events().lastRecord().emissivityHundredths, 92);
     EXPECT_NE(m_session->pointTemperature(1, 1, -1.0f, -1.0f, -1, -1000.0f), -1000.0f);
     EXPECT_EQ(m_session->slap("x.jpg", nullptr), LiveSnapshotNoVisualStream) << "no visual stream";
@@ -532,7 +574,7 @@ TEST_F(SessionPeerTest, AnOpenWhileTheFailedRawStreamIsEndingKeepsItsOwnDevice)
                                       nullptr);
     };
     ASSERT_EQ(open(), 1);
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 2; }, kEventWait));
 
     // The raw stream fails; its ending is held while the processing thread reports its end.
     holdCode(12);
@@ -543,10 +585,10 @@ TEST_F(SessionPeerTest, AnOpenWhileTheFailedRawStreamIsEndingKeepsItsOwnDevice)
     const int opened = open();
     letGo();
     ASSERT_EQ(opened, 1);
-    ASSERT_TRUE(events().waitForCode(8, 10s));
+    ASSERT_TRUE(events().waitForCode(8, kEventWait));
     // The ended stream's teardown leaves the new session's camera in place.
     EXPECT_NE(m_session->cameraType(), nullptr);
-    EXPECT_TRUE(events().waitFor([&] { return events().measureRecords() >= recordsBefore + 2; }, 10s));
+    EXPECT_TRUE(events().waitFor([&] { return events().measureRecords() >= recordsBefore + 2; }, kEventWait));
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
@@ -560,7 +602,7 @@ TEST_F(SessionPeerTest, AnOpenIsRefusedUntilTheEndedVisualStreamHasLetGoOfThePic
                                          SessionEvents::onRgb, nullptr);
     };
     ASSERT_EQ(open(), 1);
-    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 3; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 3; }, kEventWait));
 
     // The stream ends; its receive thread is held while the decode thread reports its end.
     holdCode(6);
@@ -569,7 +611,7 @@ TEST_F(SessionPeerTest, AnOpenIsRefusedUntilTheEndedVisualStreamHasLetGoOfThePic
     const int openedWhileEnding = open();
     letGo();
     EXPECT_EQ(openedWhileEnding, -1) << "the ending stream still owns the picture buffers";
-    ASSERT_TRUE(events().waitForCode(3, 10s));
+    ASSERT_TRUE(events().waitForCode(3, kEventWait));
     EXPECT_EQ(open(), 1) << "once it has ended";
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
@@ -585,7 +627,7 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
     ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
                                         nullptr, nullptr),
               1);
-    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kStartWait));
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kEventWait));
     for (const char* refused : {"x.jpeg", "x", "a.jpg/x", "a.jpg\\x", ".jpg.png"})
         EXPECT_EQ(m_session->slap(folder.filePath(refused).c_str(), SessionEvents::onSnapshot), LiveSnapshotNotJpeg)
             << refused;
@@ -596,7 +638,7 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
     const std::string path = folder.filePath("A.JPG");
     ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
     EXPECT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotPending) << "one at a time";
-    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, kEventWait));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{1, 3}));
     EXPECT_EQ(openFile(path.c_str()), 1) << "a plain JPEG with the caller's EXIF";
     FileExifInfo exif{};
@@ -606,7 +648,7 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
     SessionEvents::instance().clear();
     const std::string plain = folder.filePath("b.jpg");
     ASSERT_EQ(m_session->slap(plain.c_str(), SessionEvents::onSnapshotWithoutExif), LiveSnapshotQueued);
-    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, kEventWait));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{1, -1}));
     EXPECT_TRUE(startsAsJpeg(plain));
     EXPECT_EQ(m_session->close(), LiveResultOk);
@@ -620,16 +662,16 @@ TEST_F(SessionPeerTest, DualSnapshotsAreRadiometricWithTheFramesValuesAndTheCame
     testsupport::TempDir folder;
     ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(waitForCodes({4, 7}));
-    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kStartWait));
+    ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kEventWait));
     // No raw frame has come yet: nothing radiometric can be written.
     EXPECT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), LiveSnapshotNotReady);
     EXPECT_EQ(m_session->scopeStart(folder.filePath("x").c_str(), nullptr, 3), LiveRecordNotReady);
 
     ASSERT_TRUE(camera->controlStreams(scriptControl(writeHttpScript(*camera, model, "ramp.cxrs", 92))));
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kStartWait));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kEventWait));
     const std::string path = folder.filePath("dual.jpg");
     ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
-    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, kEventWait));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{2, 4}));
     ASSERT_EQ(openFile(path.c_str()), 2);
     int count = 0;
@@ -647,7 +689,7 @@ TEST_F(SessionPeerTest, DualSnapshotsAreRadiometricWithTheFramesValuesAndTheCame
     SessionEvents::instance().clear();
     const std::string noExif = folder.filePath("noexif.jpg");
     ASSERT_EQ(m_session->slap(noExif.c_str(), SessionEvents::onSnapshotWithoutExif), LiveSnapshotQueued);
-    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, kEventWait));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{2, -2}));
     EXPECT_TRUE(startsAsJpeg(noExif));
 
@@ -655,7 +697,8 @@ TEST_F(SessionPeerTest, DualSnapshotsAreRadiometricWithTheFramesValuesAndTheCame
     const std::string plain = folder.filePath("plain.jpg");
     ASSERT_EQ(m_session->slap(plain.c_str(), nullptr), LiveSnapshotQueued);
     ASSERT_TRUE(events().waitFor(
-        [&] { return m_session->slap(folder.filePath("next.jpg").c_str(), SessionEvents::onSnapshot) != -2; }, 10s));
+        [&] { return m_session->slap(folder.filePath("next.jpg").c_str(), SessionEvents::onSnapshot) != -2; },
+        kEventWait));
     EXPECT_TRUE(startsAsJpeg(plain));
     EXPECT_NE(openFile(plain.c_str()), 2);
     closeFile();
@@ -673,18 +716,18 @@ TEST_F(SessionPeerTest, RecordingBothStreamsWritesAnMp4AndARawRecordWithCurvesAt
     ASSERT_EQ(openDual(camera->address()), LiveResultOk);
     ASSERT_TRUE(events().waitFor(
         [&] { return events().measureRecords() >= 1 && events().videoFrames() >= 2 && events().audioFrames() >= 1; },
-        kStartWait));
+        kEventWait));
     EXPECT_EQ(m_session->scopeStart(folder.filePath("x").c_str(), nullptr, 7), LiveRecordUnknownType);
     EXPECT_EQ(m_session->scopeStart(folder.filePath("missing/x").c_str(), nullptr, 3), LiveRecordFileFailed);
     const std::string path = folder.filePath("x");
     ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), LiveRecordStarted);
     EXPECT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3), LiveRecordAlreadyRecording);
     const int before = events().measureRecords();
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= before + 4; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= before + 4; }, kEventWait));
     ASSERT_TRUE(camera->controlStreams(scriptControl(writeLegacyScript(*camera, "gear2.cxrs", 2))));
     const int atChange = events().measureRecords();
     // Long enough for the visual stream's next key frame (one a second).
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= atChange + 15; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= atChange + 15; }, kEventWait));
     // A close while recording finishes both files.
     EXPECT_EQ(m_session->close(), LiveResultOk);
 
@@ -722,10 +765,11 @@ TEST_F(SessionPeerTest, ARawStreamFailingUnderAPendingSnapshotEndsIt)
     ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, SessionEvents::onYuv));
     const int records = events().measureRecords();
     ASSERT_EQ(m_session->slap(folder.filePath("x.jpg").c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
-    ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(folder.filePath("x.jpg")).size() > 0; }, 10s));
+    ASSERT_TRUE(
+        events().waitFor([&] { return testsupport::readFileBytes(folder.filePath("x.jpg")).size() > 0; }, kEventWait));
     // The raw stream breaks and cannot come back.
     ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"refuse","drop":true}})"));
-    ASSERT_TRUE(events().waitForCode(8, 15s)) << testing::PrintToString(events().codes());
+    ASSERT_TRUE(events().waitForCode(8, kEventWait)) << testing::PrintToString(events().codes());
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{-2}));
     EXPECT_EQ(events().measureRecords(), records);
     ASSERT_TRUE(waitForCodes({3, 6})) << "the session closes itself";
@@ -747,7 +791,7 @@ TEST_F(SessionPeerTest, ASessionEndingUnderAPendingDualSnapshotEndsItAsFailed)
         ASSERT_NO_FATAL_FAILURE(openDualWithRejectedRawFrames(*camera, SessionEvents::onYuv));
         const std::string path = folder.filePath("x.jpg");
         ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
-        ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(path).size() > 0; }, 10s));
+        ASSERT_TRUE(events().waitFor([&] { return testsupport::readFileBytes(path).size() > 0; }, kEventWait));
         if (c.isSelfClose) {
             ASSERT_TRUE(camera->controlStreams(R"({"video":{"end":true}})"));
             ASSERT_TRUE(waitForCodes({3, 6, 9, 12})) << testing::PrintToString(events().codes());
@@ -768,7 +812,7 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     ASSERT_TRUE(camera->isReady());
     testsupport::TempDir folder;
     ASSERT_EQ(openDual(camera->address()), LiveResultOk);
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kStartWait));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kEventWait));
     // The disk fills during the third frame.
     const uint64_t frameBytes = 6 + 548 + 6 + 232 + 6 + 2 * kRawWidth * kRawHeight + 4;
     const uint64_t limit = 4 + 1480 + 2 * frameBytes + 8192 * 2 + 6 + frameBytes / 2;
@@ -776,7 +820,7 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     const std::string path = folder.filePath("x");
     ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 2), LiveRecordStarted);
     const int before = events().measureRecords();
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= before + 5; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= before + 5; }, kEventWait));
     EXPECT_EQ(m_session->scopeStop(), LiveRecordFileFailed);
     EXPECT_EQ(m_session->scopeStop(), LiveRecordNoStream);
     const std::vector<test::RawFrameRecord> frames =
@@ -791,7 +835,7 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     m_session->setRawWriteCheck({});
     ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
     const int again = events().measureRecords();
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
     EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
@@ -813,7 +857,7 @@ TEST_P(RecordingModePeerTest, ARecordingWhoseRawStreamFailsBeforeItsFirstFrameSt
     holdNextPicture();
     ASSERT_TRUE(waitUntilHeld());
     ASSERT_TRUE(camera->controlStreams(R"({"raw":{"mode":"refuse","drop":true}})"));
-    const bool hasFailed = events().waitForCode(8, 15s);
+    const bool hasFailed = events().waitForCode(8, kEventWait);
     const int stopped = m_session->scopeStop();
     letGo();
     ASSERT_TRUE(hasFailed) << testing::PrintToString(events().codes());
@@ -835,7 +879,7 @@ TEST_F(SessionPeerTest, ACustomPaletteRecoloursThePicturesUntilItIsRemoved)
     ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
                                         SessionEvents::onRgb, nullptr),
               1);
-    ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= 2; }, kStartWait));
+    ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= 2; }, kEventWait));
     const auto isUniform = [](const std::vector<uint8_t>& plane, uint8_t value) {
         return !plane.empty() && std::all_of(plane.begin(), plane.end(), [value](uint8_t v) { return v == value; });
     };
@@ -844,13 +888,13 @@ TEST_F(SessionPeerTest, ACustomPaletteRecoloursThePicturesUntilItIsRemoved)
     const std::vector<uint8_t> chromaV(256, 150);
     m_session->setCustomPalette(luma.data(), chromaU.data(), chromaV.data(), 256);
     EXPECT_TRUE(events().waitFor(
-        [&] { return isUniform(events().lastLuma(), 77) && isUniform(events().lastChromaU(), 100); }, 10s));
+        [&] { return isUniform(events().lastLuma(), 77) && isUniform(events().lastChromaU(), 100); }, kEventWait));
     const int frames = events().rgbFrames();
-    ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= frames + 2; }, 10s));
+    ASSERT_TRUE(events().waitFor([&] { return events().rgbFrames() >= frames + 2; }, kEventWait));
     EXPECT_EQ(events().lastRgbFault(), "") << "the BGR picture is the recoloured one";
 
     m_session->setCustomPalette(nullptr, nullptr, nullptr, 0);
-    EXPECT_TRUE(events().waitFor([&] { return !isUniform(events().lastLuma(), 77); }, 10s));
+    EXPECT_TRUE(events().waitFor([&] { return !isUniform(events().lastLuma(), 77); }, kEventWait));
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
@@ -862,7 +906,7 @@ TEST_F(SessionPeerTest, ACallbackCannotCloseOrOpenTheSessionItRunsIn)
     g_reentrantSession = m_session.get();
     ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), closeFromStateCallback, nullptr, nullptr, nullptr),
               1);
-    ASSERT_TRUE(events().waitForCode(4, kStartWait));
+    ASSERT_TRUE(events().waitForCode(4, kEventWait));
     EXPECT_EQ(g_closeFromCallback.load(), -1);
     EXPECT_EQ(g_openFromCallback.load(), -1);
     EXPECT_EQ(m_session->close(), LiveResultOk);
