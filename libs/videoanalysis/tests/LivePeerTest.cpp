@@ -44,6 +44,13 @@ NewestLineRowWords rowOf(int gear)
     return {{4, 1}, {10, 0x2315}, {21, int16_t(gear)}, {131, 93}, {132, 55}, {133, 25}, {134, 215}, {140, 400}};
 }
 
+// Closes a source when its scope ends, also when a check returns early: declared after the log the
+// source writes to, so the source's threads never outlive it. A second close of a handle does nothing.
+struct ClosesAtEnd {
+    VideoHandle handle;
+    ~ClosesAtEnd() { CloseInfraredVideo(handle); }
+};
+
 struct LiveCamera {
     TempDir folder;
     std::unique_ptr<FakeStreamingCamera> camera;
@@ -97,6 +104,7 @@ TEST(LivePeer, OpensOnlyCamerasOfTheNewestLineAndSendsSignedCommands)
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(newest.camera->address().c_str(), 1, &callbacks);
+    const ClosesAtEnd closing{handle};
     ASSERT_NE(handle, 0u);
     EXPECT_EQ(GetInfraredStreamFormat(handle), VideoStreamKindLiveCamera);
     double rate = 3.0;
@@ -143,6 +151,7 @@ TEST(LivePeer, ARefusedPictureStreamIsTriedThreeTimesWhileRadiometricFramesArriv
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(live.camera->address().c_str(), 1, &callbacks);
+    const ClosesAtEnd closing{handle};
     ASSERT_NE(handle, 0u);
     // 75 frames at 25 a second outlast the three tries half a second apart.
     ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return seen.frames.size() >= 75; }));
@@ -178,6 +187,7 @@ TEST(LivePeer, FetchesTheCalibrationOncePerGearUnlessNoSetMatches)
         CallbackLog log;
         const VideoOpenCallbacks callbacks = log.callbacks();
         const VideoHandle handle = OpenInfraredVideo(live.camera->address().c_str(), 1, &callbacks);
+        const ClosesAtEnd closing{handle};
         ASSERT_NE(handle, 0u);
         ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return seen.frames.size() >= 5; }));
         CloseInfraredVideo(handle);
@@ -274,6 +284,7 @@ TEST(LivePeer, ARecordingPlaysBackWithTheLiveFramesSoundAndWords)
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(live.camera->address().c_str(), 1, &callbacks);
+    const ClosesAtEnd closing{handle};
     ASSERT_NE(handle, 0u);
     ASSERT_TRUE(log.waitFor(
         [](const CallbackLog& seen) { return seen.frames.size() >= 2 && seen.pictures >= 2 && seen.audioBytes > 0; }));

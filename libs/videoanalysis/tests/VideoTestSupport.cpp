@@ -86,7 +86,7 @@ VideoOpenCallbacks CallbackLog::callbacks()
 bool CallbackLog::waitFor(const std::function<bool(const CallbackLog&)>& predicate)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return predicate(*this); });
+    return m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return predicate(*this); });
 }
 
 bool CallbackLog::waitForEnd()

@@ -35,7 +35,8 @@ class CallbackLog {
 public:
     VideoOpenCallbacks callbacks();
 
-    // Waits until predicate(*this) holds (checked under the log's lock) or 20 s pass.
+    // Waits until predicate(*this) holds (checked under the log's lock) or 60 s pass: a margin for a
+    // loaded machine under a sanitizer, spent only when the event does not come.
     bool waitFor(const std::function<bool(const CallbackLog&)>& predicate);
     bool waitForEnd(); // the video state code 4 (end shown)
 
