@@ -469,11 +469,11 @@ TEST_F(SessionPeerTest, ARefusedRawStreamClosesTheDualSession)
 
 TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
 {
-    // A restart on a loaded machine may take seconds: the restarted stream gets that long for its
-    // first picture, and the long stall below outlasts every restart by far.
+    // The shipped watchdog tick: a camera starved for a moment on a loaded machine is no stall. A
+    // restart there may take seconds: the restarted stream gets that long for its first picture, and
+    // the long stall below outlasts every restart by far.
     StreamTimings timings = testTimings();
-    timings.watchdogTick = 300ms;
-    timings.visualStartTimeout = 8s;
+    timings.visualStartTimeout = 10s;
     m_session = std::make_unique<deviceManager>(timings);
     const std::string model = catalogue::models(ModelList::LiveHttp)[0];
     auto camera = streamingHttpCamera(model);
@@ -482,9 +482,9 @@ TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10}));
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 5; }, kEventWait));
 
-    // A stall of a second: a watchdog tick without a unit restarts the RTSP session, whose first
+    // A stall of three seconds: a watchdog tick without a unit restarts the RTSP session, whose first
     // payload then comes within the start time-out.
-    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":1000}})"));
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":3000}})"));
     const auto restarted = [&] {
         for (const std::string& line : m_debug.lines()) {
             if (line == "Y8 reconnect\n")
