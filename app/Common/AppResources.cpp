@@ -11,6 +11,7 @@
 static void registerAppResources()
 {
     Q_INIT_RESOURCE(app_resources);
+    Q_INIT_RESOURCE(edition);
     Q_INIT_RESOURCE(language);
     Q_INIT_RESOURCE(palette);
 }

@@ -1,6 +1,7 @@
 #include "UI/FileManage/FileManagerPage.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/EditionFeatures.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/GeocoderLink.h"
@@ -11,21 +12,6 @@ namespace filemanagerpage {
 
 const char* const kSortKeys[] = {"FILE_MANAGER_SORT_NAME",  "FILE_MANAGER_SORT_SIZE",   "FILE_MANAGER_SORT_CTIME",
                                  "FILE_MANAGER_SORT_PTIME", "FILE_MANAGER_SORT_DEVICE", "FILE_MANAGER_SORT_COLLECT"};
-
-bool showsTasks(int edition)
-{
-    return edition == 3 || edition == 4 || edition == 5 || edition == 7 || edition == 11;
-}
-
-bool hidesCloudImport(int edition)
-{
-    return edition == 8 || edition == 10 || edition == 14 || edition == 15 || edition == 16;
-}
-
-bool hidesSmartAnalysis(int edition)
-{
-    return edition == 8 || edition == 14 || edition == 15;
-}
 
 } // namespace filemanagerpage
 
@@ -72,9 +58,9 @@ void FileManagerPage::initWidgets()
     ui->btnPosNotes->setEnabled(false);
 
     const int edition = ConfigInfo::getVersionType();
-    ui->taskWidget->setVisible(showsTasks(edition));
-    ui->btnCloudInput->setVisible(!hidesCloudImport(edition));
-    ui->btnSmartAnalyse->setVisible(!hidesSmartAnalysis(edition));
+    ui->taskWidget->setVisible(editionfeatures::showsTasks(edition));
+    ui->btnCloudInput->setVisible(editionfeatures::showsCloudImport(edition));
+    ui->btnSmartAnalyse->setVisible(editionfeatures::showsSmartAnalysis(edition));
 
     const bool setUp = ConfigInfo::instance().getFirstSetup() != 0;
     ui->fileManagement->setVisible(setUp);

@@ -3,6 +3,7 @@
 #include "Common/AppPaths.h"
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
+#include "Common/EditionFeatures.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomMessageBox.h"
@@ -54,8 +55,7 @@ HelpPage::~HelpPage() = default;
 
 bool HelpPage::editionOffersManual(int edition)
 {
-    const bool isWithoutManual = edition == 2 || (edition >= 5 && edition <= 8) || (edition >= 10 && edition <= 17);
-    return !isWithoutManual;
+    return editionfeatures::showsManual(edition);
 }
 
 QString HelpPage::resolutionText(const QSize& size)

@@ -1,6 +1,7 @@
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/EditionFeatures.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/FileDialogs.h"
@@ -11,9 +12,6 @@
 #include "ui_ImageAlgorithmPage.h"
 
 namespace {
-
-// The edition without the stitching tool.
-constexpr int kEditionWithoutStitching = 15;
 
 // An auto-exclusive button refuses to be unchecked while it is the checked one of its group; each
 // tool button is alone in its group, so the flag is lifted for the change.
@@ -52,7 +50,7 @@ ImageAlgorithmPage::ImageAlgorithmPage(QWidget* parent)
 
     ui->leftShowFrame->hide();
     ui->fileInfoWidget->show();
-    if (ConfigInfo::getVersionType() == kEditionWithoutStitching) {
+    if (!editionfeatures::showsStitching(ConfigInfo::getVersionType())) {
         ui->imageSplicingWidget->hide();
         ui->btnSuperRebuild->setChecked(true);
         ui->algorithmWorkStackedWidget->setCurrentIndex(RebuildTool);

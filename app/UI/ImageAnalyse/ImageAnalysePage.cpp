@@ -3,6 +3,7 @@
 #include "ui_ImageAnalysePage.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/TranslateKey.h"
@@ -29,11 +30,6 @@ constexpr const char* kShowScaleKeys[] = {"IMAGE_ANALYSE_NAME_HIGH",    "IMAGE_A
                                           "IMAGE_ANALYSE_NAME_AVERAGE", "IMAGE_ANALYSE_SHOW_HIGH",
                                           "IMAGE_ANALYSE_SHOW_LOW",     "IMAGE_ANALYSE_SHOW_AVERAGE",
                                           "IMAGE_ANALYSE_SHOW_NAME",    "IMAGE_ANALYSE_SCALE_HIDE"};
-
-bool hidesSmartAnalysis(int edition)
-{
-    return edition == 8 || edition == 14 || edition == 15;
-}
 
 // The chooser's tiles travel in signals under their own names. The lists and records of the
 // picture widget's signals are registered by the widget, which the form makes first.
@@ -107,7 +103,7 @@ void ImageAnalysePage::initPage()
     ui->boxFakeColor->hide();
 
     buildPalettePopup();
-    if (imageanalysepage::hidesSmartAnalysis(ConfigInfo::getVersionType()))
+    if (!editionfeatures::showsSmartAnalysis(ConfigInfo::getVersionType()))
         ui->smartAnalyseWidget->hide();
     ui->graphicsTool->setToolsEnabled(false);
     setFunctionButtonsEnabled(false);

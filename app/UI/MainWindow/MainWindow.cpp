@@ -2,6 +2,7 @@
 
 #include "Common/ConfigInfo.h"
 #include "Common/EditionBranding.h"
+#include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
 #include "Startup/FontsAndStyle.h"
 #include "UI/Common/CustomMessageBox.h"
@@ -226,7 +227,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     const QMimeData* data = event->mimeData();
     if (data->hasUrls() && data->urls().size() == 1) {
         const QString path = data->urls().first().toLocalFile();
-        const bool videoEdition = ConfigInfo::getVersionType() != 8;
+        const bool videoEdition = editionfeatures::showsVideoAnalysis(ConfigInfo::getVersionType());
         switch (mainwindow::dropKind(path)) {
         case mainwindow::DropKind::Picture:
             emit GlobalAttribute::instance()->sglDragJPGFileInApp(path);

@@ -3,6 +3,7 @@
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
 #include "Common/EditionBranding.h"
+#include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/TranslateKey.h"
@@ -36,7 +37,7 @@ QString loginPictureStyle(bool signedIn)
 
 bool showsLogin(int edition)
 {
-    return edition != 8 && edition != 10 && edition != 14 && edition != 15 && edition != 16;
+    return editionfeatures::showsLogin(edition);
 }
 
 QString toolTipFor(const char* key, const QString& shortcut)
@@ -53,7 +54,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     const int edition = ConfigInfo::getVersionType();
     if (editionTitleKey(edition) == nullptr)
         ui->labelAppTitle->hide();
-    if (edition == 8)
+    if (!editionfeatures::showsVideoAnalysis(edition))
         ui->btnVideoAnalyse->hide();
     if (!menuwindow::showsLogin(edition)) {
         ui->labelLogin->hide();

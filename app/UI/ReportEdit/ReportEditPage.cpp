@@ -1,6 +1,7 @@
 #include "UI/ReportEdit/ReportEditPage.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/TranslateKey.h"
@@ -56,8 +57,7 @@ ReportEditPage::ReportEditPage(QWidget* parent) : QWidget(parent), ui(std::make_
     ui->btnInsertLogo->hide();
     ui->btnInsertNotes->hide();
     m_progressBox = new ProgressBox(this);
-    const int edition = ConfigInfo::getVersionType();
-    if (edition == 8 || edition == 14 || edition == 15)
+    if (!editionfeatures::showsSmartAnalysis(ConfigInfo::getVersionType()))
         ui->smartAnalyseWidget->hide();
 
     ReportDocumentsWidget* documents = ui->reportDocumentsWidget;

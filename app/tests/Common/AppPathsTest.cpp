@@ -76,7 +76,7 @@ TEST_F(AppPathsTest, EditionFileWithByteOrderMarkAndCrLfReadsItsNumber)
 
     EXPECT_EQ(ConfigInfo::getVersionType(), 0) << "0 until the edition is loaded";
     ConfigInfo::loadVersionType();
-    EXPECT_EQ(ConfigInfo::getVersionType(), 15) << "the compiled-in edition file";
+    EXPECT_EQ(ConfigInfo::getVersionType(), CALORIX_CONFIGURED_EDITION) << "the edition this build was configured with";
 }
 
 TEST_F(AppPathsTest, FileVersionIsTheDottedBuildVersion)

@@ -1,0 +1,189 @@
+#include "Common/AppPaths.h"
+#include "Common/EditionFeatures.h"
+
+#include "AppTestSupport.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using calorix::apptest::readFile;
+
+namespace {
+
+// A feature some editions leave out, and the words that name it in the texts a user reads.
+struct OptionalFeature {
+    const char* name;
+    bool (*shows)(int edition);
+    QRegularExpression words;
+};
+
+QList<OptionalFeature> optionalFeatures()
+{
+    using namespace editionfeatures;
+    const auto words = [](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::CaseInsensitiveOption);
+    };
+    return {
+        {"login", &showsLogin, words("\\blog(ged)?[ -]?in\\b|\\bsign(ed)?[ -]in\\b")},
+        {"cloud import", &showsCloudImport, words("\\bcloud\\b")},
+        {"task ledger", &showsTasks, words("\\bledger\\b|\\binspection tasks?\\b")},
+        {"smart analysis", &showsSmartAnalysis, words("\\bsmart\\b|\\bfault analysis\\b")},
+        {"stitching", &showsStitching, words("\\bstitch")},
+        {"manual", &showsManual, words("\\bmanual\\b")},
+        {"video analysis", &showsVideoAnalysis, words("\\blive camera\\b|\\bvideo playback\\b")},
+    };
+}
+
+// The notes the build writes for edition, from the template in the source tree.
+QString notesOfEdition(int edition)
+{
+    QTemporaryDir folder;
+    QProcess writer;
+    writer.start(QStringLiteral(CALORIX_NOTES_WRITER),
+                 {QStringLiteral(CALORIX_NOTES_TEMPLATE), QStringLiteral("9.8.7"), QString::number(edition),
+                  folder.path(), QStringLiteral("english")});
+    if (!writer.waitForFinished(30000) || writer.exitCode() != 0) {
+        ADD_FAILURE() << "the notes writer failed: " << writer.readAllStandardError().toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(readFile(folder.path() + QStringLiteral("/english.txt")));
+}
+
+// What the README says, in units that must name their editions themselves: each table row, and each
+// sentence (or part of one after ";") of a paragraph, list item or heading.
+QStringList readmeUnits(const QString& text)
+{
+    QStringList blocks;
+    bool continues = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const bool starts = line.startsWith(QLatin1String("- ")) || line.startsWith(QLatin1Char('|')) ||
+                            line.startsWith(QLatin1Char('#'));
+        if (line.trimmed().isEmpty()) {
+            continues = false;
+        } else if (continues && !starts && !blocks.last().startsWith(QLatin1Char('|'))) {
+            blocks.last() += QLatin1Char(' ') + line.trimmed();
+        } else {
+            blocks << line;
+            continues = true;
+        }
+    }
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.;])\\s+"));
+    QStringList units;
+    for (const QString& block : qAsConst(blocks))
+        units << (block.startsWith(QLatin1Char('|')) ? QStringList{block} : block.split(sentenceEnd));
+    return units;
+}
+
+// The part of the README under the heading "## Editions", and the rest.
+QPair<QString, QString> readmeEditionSection()
+{
+    const QString readme = QString::fromUtf8(readFile(QStringLiteral(CALORIX_README)));
+    const int start = readme.indexOf(QLatin1String("\n## Editions\n"));
+    if (start < 0)
+        return {QString(), readme};
+    const int end = readme.indexOf(QLatin1String("\n## "), start + 1);
+    const QString section = readme.mid(start, end < 0 ? -1 : end - start);
+    return {section, readme.left(start) + (end < 0 ? QString() : readme.mid(end))};
+}
+
+TEST(EditionTextsTest, TheNotesOfAnEditionNameJustWhatItShows)
+{
+    // The delivered edition, the one that shows everything, the one without video, and one with tasks
+    // but without the manual.
+    for (const int edition : {15, 3, 8, 5}) {
+        const QString notes = notesOfEdition(edition);
+        ASSERT_TRUE(notes.startsWith(QLatin1String("Calorix 9.8.7\n"))) << notes.toStdString();
+        for (const OptionalFeature& feature : optionalFeatures()) {
+            const QRegularExpressionMatch named = feature.words.match(notes);
+            EXPECT_EQ(named.hasMatch(), feature.shows(edition))
+                << "edition " << edition << ", " << feature.name << ": " << named.captured().toStdString();
+        }
+    }
+}
+
+TEST(EditionTextsTest, TheBuiltNotesAreThoseOfTheConfiguredEdition)
+{
+    const QString built =
+        QString::fromUtf8(readFile(QCoreApplication::applicationDirPath() + QStringLiteral("/readme/english.txt")));
+    QString expected = notesOfEdition(CALORIX_CONFIGURED_EDITION);
+    expected.replace(QLatin1String("Calorix 9.8.7\n"),
+                     QStringLiteral("Calorix ") + getAppFileVersion() + QLatin1Char('\n'));
+    EXPECT_EQ(built, expected);
+}
+
+// Outside its section on editions the README names what the delivered edition leaves out only where
+// it says which editions have it.
+TEST(EditionTextsTest, TheReadmePromisesTheDeliveredEditionNothingItHides)
+{
+    const auto [section, rest] = readmeEditionSection();
+    ASSERT_FALSE(section.isEmpty()) << "the README has a section \"## Editions\"";
+    for (const QString& unit : readmeUnits(rest)) {
+        for (const OptionalFeature& feature : optionalFeatures()) {
+            if (feature.shows(15) || !feature.words.match(unit).hasMatch())
+                continue;
+            EXPECT_TRUE(unit.contains(QLatin1String("edition"), Qt::CaseInsensitive))
+                << feature.name << " named without its editions: " << unit.toStdString();
+        }
+    }
+}
+
+TEST(EditionTextsTest, TheReadmeTableOfEditionsFollowsTheRules)
+{
+    using namespace editionfeatures;
+    const QMap<QString, QList<bool (*)(int)>> columns = {
+        {QStringLiteral("login and cloud import"), {&showsLogin, &showsCloudImport}},
+        {QStringLiteral("task ledger and upload"), {&showsTasks}},
+        {QStringLiteral("smart analysis"), {&showsSmartAnalysis}},
+        {QStringLiteral("stitching"), {&showsStitching}},
+        {QStringLiteral("manual in Help"), {&showsManual}},
+        {QStringLiteral("video analysis"), {&showsVideoAnalysis}},
+    };
+    QStringList header;
+    QMap<int, int> rowsOfEdition;
+    int rows = 0;
+    for (const QString& line : readmeEditionSection().first.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char('|')) || line.startsWith(QLatin1String("|---")))
+            continue;
+        QStringList cells = line.split(QLatin1Char('|'));
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString& cell : cells)
+            cell = cell.trimmed();
+        if (header.isEmpty()) {
+            header = cells;
+            ASSERT_EQ(header.value(0), QStringLiteral("edition"));
+            for (int column = 1; column < header.size(); ++column)
+                ASSERT_TRUE(columns.contains(header.at(column))) << header.at(column).toStdString();
+            ASSERT_EQ(header.size(), columns.size() + 1);
+            continue;
+        }
+        ++rows;
+        ASSERT_EQ(cells.size(), header.size()) << line.toStdString();
+        QList<int> editions;
+        QRegularExpressionMatchIterator numbers = QRegularExpression(QStringLiteral("-?\\d+")).globalMatch(cells.at(0));
+        while (numbers.hasNext())
+            editions << numbers.next().captured().toInt();
+        // "every other number": a few of them stand for the rest.
+        if (cells.at(0).contains(QLatin1String("every other")))
+            editions << 18 << 40 << -1;
+        for (const int edition : qAsConst(editions)) {
+            ++rowsOfEdition[edition];
+            for (int column = 1; column < header.size(); ++column) {
+                for (bool (*shows)(int) : columns.value(header.at(column)))
+                    EXPECT_EQ(cells.at(column), shows(edition) ? QStringLiteral("yes") : QStringLiteral("no"))
+                        << "edition " << edition << ", " << header.at(column).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(rows, 0) << "the table of editions";
+    for (int edition = 0; edition <= 17; ++edition)
+        EXPECT_EQ(rowsOfEdition.value(edition), 1) << "edition " << edition << " in exactly one row";
+}
+
+} // namespace
