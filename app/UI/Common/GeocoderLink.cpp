@@ -1,9 +1,14 @@
 #include "UI/Common/GeocoderLink.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/UrlOpener.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QUrlQuery>
+#include <QtDebug>
 
 namespace geocoderlink {
 
@@ -41,6 +46,42 @@ QUrl positionUrl(const QString& host, double latitude, double longitude)
 QUrl positionUrl(double latitude, double longitude)
 {
     return positionUrl(ConfigInfo::instance().getGeocoderHost(), latitude, longitude);
+}
+
+bool hasConfiguredHost()
+{
+    return isValidHost(ConfigInfo::instance().getGeocoderHost());
+}
+
+QString missingHostText()
+{
+    const QString file = ConfigInfo::filePath();
+    const QString text = translateKey("IMAGE_ANALYSE_POS_NOTES_NO_MAP");
+    // A translation without the place of the file still names the setting.
+    if (!text.contains(QLatin1String("%1")))
+        return text;
+    return text.arg(file.isEmpty() ? QStringLiteral("configinfo.ini") : QDir::toNativeSeparators(file));
+}
+
+QString positionButtonToolTip()
+{
+    const QString name = translateKey("IMAGE_ANALYSE_POS_NOTES");
+    return hasConfiguredHost() ? name : name + QLatin1Char('\n') + missingHostText();
+}
+
+void openPosition(QWidget* parent, double latitude, double longitude)
+{
+    const QUrl url = positionUrl(latitude, longitude);
+    if (url.isValid()) {
+        UrlOpener::openUrl(url);
+        return;
+    }
+    qWarning() << "no web map: configinfo.ini names no usable geocoder host (WebMap/geocoder_host)";
+    auto* box = new CustomWarningBox(parent);
+    box->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box->setText(missingHostText());
+    box->exec();
+    box->deleteLater();
 }
 
 } // namespace geocoderlink

@@ -18,25 +18,38 @@ bool VoiceNotePlayback::isWaveData(const QByteArray& bytes)
     return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
 }
 
-bool VoiceNotePlayback::start(const QByteArray& bytes)
+const char* VoiceNotePlayback::failureKey(StartResult result)
+{
+    switch (result) {
+    case StartResult::NotWave:
+        return "IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE";
+    case StartResult::NotWritten:
+        return "IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN";
+    case StartResult::Started:
+        break;
+    }
+    return nullptr;
+}
+
+VoiceNotePlayback::StartResult VoiceNotePlayback::start(const QByteArray& bytes)
 {
     stop();
     if (!isWaveData(bytes)) {
         qWarning() << "voice note not played: not WAVE data";
-        return false;
+        return StartResult::NotWave;
     }
     // QTemporaryFile makes a new name each time and opens it readable by the user only.
     auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/calorix-voice-XXXXXX.wav"));
     if (!file->open() || file->write(bytes) != bytes.size() || !file->flush()) {
         qWarning() << "voice note not played: its temporary file cannot be written";
-        return false;
+        return StartResult::NotWritten;
     }
     file->close();
     m_file = std::move(file);
     if (!m_player)
         m_player = MediaPlayer::create();
     m_player->play(m_file->fileName());
-    return true;
+    return StartResult::Started;
 }
 
 void VoiceNotePlayback::stop()

@@ -18,12 +18,17 @@ public:
     VoiceNotePlayback();
     ~VoiceNotePlayback();
 
+    enum class StartResult { Started, NotWave, NotWritten };
+
     // Whether bytes begin like a WAVE file.
     static bool isWaveData(const QByteArray& bytes);
+    // The translation key of the message that tells the user why a note did not play; nullptr for
+    // Started.
+    static const char* failureKey(StartResult result);
 
-    // Writes bytes into a new temporary file and plays it. False, nothing played, for data that is
-    // not WAVE or a file that cannot be written.
-    bool start(const QByteArray& bytes);
+    // Writes bytes into a new temporary file and plays it. Nothing is played for data that is not
+    // WAVE or a file that cannot be written.
+    StartResult start(const QByteArray& bytes);
     // Stops the player and removes the file.
     void stop();
     // True while a playback started and has not been stopped or found ended.

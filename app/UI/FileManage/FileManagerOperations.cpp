@@ -102,18 +102,25 @@ void FileManager::onVoiceNotesButtonCliked()
         return;
     }
     bool started = false;
+    const char* failure = nullptr;
     const QString path = currentPath();
     InfraredImage* image = path.isEmpty() ? nullptr : ImageManagement::instance()->getImage(path);
     if (image && image->openImage()) {
         QByteArray bytes(qMax(0, image->getAudioLength()), Qt::Uninitialized);
         const bool read = !bytes.isEmpty() && image->getAudioData(bytes.data());
         image->closeImage();
-        // Nothing plays when the note could not be read or written.
-        started = read && m_playback->start(bytes);
+        // A note that cannot be read plays nothing; one that is no sound we play says so.
+        if (read) {
+            const VoiceNotePlayback::StartResult result = m_playback->start(bytes);
+            started = result == VoiceNotePlayback::StartResult::Started;
+            failure = VoiceNotePlayback::failureKey(result);
+        }
     }
     if (started)
         m_voicePollTimer->start();
     emit sigVoiceNotesButtonChecked(started);
+    if (failure)
+        showWarning(QString::fromLatin1(failure));
 }
 
 void FileManager::onVoicePollTimeout()

@@ -5,7 +5,6 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/GeocoderLink.h"
-#include "UI/Common/UrlOpener.h"
 #include "ui_FileManagerPage.h"
 
 namespace filemanagerpage {
@@ -94,6 +93,8 @@ void FileManagerPage::retranslate()
         entry.button->setToolTip(text);
         entry.button->setAccessibleName(text);
     }
+    // Without a web map the position button says what it needs.
+    ui->btnPosNotes->setToolTip(geocoderlink::positionButtonToolTip());
     for (int index = 0; index < int(std::size(kSortKeys)); ++index)
         ui->boxFileSort->setItemText(index, translateKey(kSortKeys[index]));
     ui->boxFileSort->setToolTip(ui->boxFileSort->currentText());
@@ -187,10 +188,7 @@ void FileManagerPage::onSendPos(double longitude, double latitude, double altitu
 
 void FileManagerPage::onPosNotesButtonClicked()
 {
-    // An unset or unusable map host gives no address, and nothing opens.
-    const QUrl url = geocoderlink::positionUrl(m_latitude, m_longitude);
-    if (url.isValid())
-        UrlOpener::openUrl(url);
+    geocoderlink::openPosition(this, m_latitude, m_longitude);
 }
 
 void FileManagerPage::onImportFolder()

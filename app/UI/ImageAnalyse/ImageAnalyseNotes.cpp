@@ -2,14 +2,12 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/GeocoderLink.h"
-#include "UI/Common/UrlOpener.h"
 #include "UI/Common/VoiceNotePlayback.h"
 #include "UI/FileManage/AnnotationDlg.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <QByteArray>
 #include <QTimer>
-#include <QtDebug>
 
 ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget) : m_widget(widget) {}
 
@@ -54,9 +52,18 @@ void ImageAnalyseNotes::toggleVoiceNote()
         endPlayback();
         return;
     }
+    // The page's button checked itself on the click: a note that does not play unchecks it again.
     QByteArray bytes(length, Qt::Uninitialized);
-    if (!picture->getAudioData(bytes.data()) || !m_playback->start(bytes))
+    if (!picture->getAudioData(bytes.data())) {
+        emit m_widget.sglUpdateBtnVoiceNotes(false);
         return;
+    }
+    const VoiceNotePlayback::StartResult started = m_playback->start(bytes);
+    if (const char* failure = VoiceNotePlayback::failureKey(started)) {
+        emit m_widget.sglUpdateBtnVoiceNotes(false);
+        m_widget.warn(failure);
+        return;
+    }
     emit m_widget.sglUpdateBtnVoiceNotes(true);
     m_widget.soundTimer()->start();
 }
@@ -89,10 +96,5 @@ void ImageAnalyseNotes::showPosition()
     // Without a position there is nothing to show (the page's button is off then).
     if (!base.gpsPresent)
         return;
-    const QUrl url = geocoderlink::positionUrl(base.latitude, base.longitude);
-    if (url.isEmpty()) {
-        qWarning() << "no web map: configinfo.ini names no valid geocoder host (WebMap/geocoder_host)";
-        return;
-    }
-    UrlOpener::openUrl(url);
+    geocoderlink::openPosition(&m_widget, base.latitude, base.longitude);
 }

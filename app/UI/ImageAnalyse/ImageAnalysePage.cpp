@@ -9,6 +9,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "UI/Common/GeocoderLink.h"
 #include "UI/ImageAnalyse/ImageAnalysePageFlows.h"
 #include "UI/ImageAnalyse/ImageAnalysePalettePanel.h"
 #include "UI/ImageAnalyse/PalettePreviewWidget.h"
@@ -400,6 +401,8 @@ void ImageAnalysePage::retranslate()
         entry.first->setToolTip(translateKey(entry.second));
         entry.first->setAccessibleName(translateKey(entry.second));
     }
+    // Without a web map the position button says what it needs.
+    ui->btnPosNotes->setToolTip(geocoderlink::positionButtonToolTip());
     // Icon-only controls the table gives no text: their accessible names.
     ui->btnSavePic->setAccessibleName(translateKey("IMAGE_ANALYSE_IMAGE_SAVE"));
     ui->btnLeftShow->setAccessibleName(translateKey("PUBLIC_MODULE_APP_SHOW"));

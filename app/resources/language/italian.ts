@@ -712,6 +712,14 @@
         <translation>Nota vocale</translation>
     </message>
     <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE</source>
+        <translation>This voice note cannot be played: it is not WAVE sound.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
+        <translation>The voice note cannot be played: no temporary file could be written for it.</translation>
+    </message>
+    <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
         <translation>Nero caldo</translation>
     </message>
@@ -990,6 +998,10 @@
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES</source>
         <translation>Nota di posizione</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_POS_NOTES_NO_MAP</source>
+        <translation>No web map is set up to show the position. Name the map's host as geocoder_host in group WebMap of %1 (while Calorix is closed).</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>

@@ -314,6 +314,25 @@ TEST_F(FileManagerOperationsTest, AVoiceNotePlaysFromItsOwnFileUntilStopped)
     MediaPlayer::setFactoryForTesting({});
 }
 
+TEST_F(FileManagerOperationsTest, AVoiceNoteThatIsNotWaveSoundSaysSoAndPlaysNothing)
+{
+    QStringList played;
+    MediaPlayer::setFactoryForTesting([&] { return std::make_unique<FakePlayer>(played); });
+    writePictureWithVoice("mp3/IRI_1.jpg", QByteArray("ID3 an MP3 note, not WAVE"));
+    showFolder("mp3");
+    QSignalSpy checked(m_list.get(), &FileManager::sigVoiceNotesButtonChecked);
+    selectNames({"IRI_1.jpg"});
+    DialogAnswerer answerer;
+    answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    m_list->onVoiceNotesButtonCliked();
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
+              "This voice note cannot be played: it is not WAVE sound.");
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_EQ(checked, (QList<QList<QVariant>>{{false}}));
+    MediaPlayer::setFactoryForTesting({});
+}
+
 } // namespace
 
 } // namespace calorix::apptest

@@ -22,7 +22,10 @@
 
 #include "FileManagerTestSupport.h"
 
+#include "calorix/testsupport/DialogAnswerer.h"
+
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -32,6 +35,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QUrlQuery>
+
+using calorix::testsupport::DialogAnswerer;
 
 namespace calorix::apptest {
 
@@ -107,11 +112,26 @@ TEST_F(FileManagerPageTest, NoteButtonsFollowTheSelectionAndThePositionOpensTheM
     list->onListWidgetItemSignalClicked();
     EXPECT_EQ(buttonsOn(), (QList<bool>{false, false, false}));
 
-    // The map opens only with a host configured; the numbers carry 6 significant digits.
+    // Without a map host the button says in its tip and on a click which setting it needs.
+    view->clearSelection();
+    view->setCurrentRow(0);
+    list->onListWidgetItemSignalClicked();
+    ASSERT_TRUE(child("btnPosNotes")->isEnabled());
     page.onSendPos(114.057865, 22.543096, 12.0);
     UrlOpenerRecorder opened;
-    QTest::mouseClick(child("btnPosNotes"), Qt::LeftButton);
-    page.onPosNotesButtonClicked();
+    const QString needs = "No web map is set up to show the position. Name the map's host as geocoder_host in group "
+                          "WebMap of " +
+                          QDir::toNativeSeparators(ConfigInfo::filePath()) + " (while Calorix is closed).";
+    EXPECT_EQ(child("btnPosNotes")->toolTip(), "Location note\n" + needs);
+    EXPECT_EQ(child("btnPosNotes")->accessibleName(), "Location note");
+    {
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        QTest::mouseClick(child("btnPosNotes"), Qt::LeftButton);
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBTitle")), "Tip");
+        EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")), needs);
+    }
     EXPECT_TRUE(opened.urls().isEmpty());
     {
         QSettings file(ConfigInfo::filePath(), QSettings::IniFormat);
@@ -126,6 +146,8 @@ TEST_F(FileManagerPageTest, NoteButtonsFollowTheSelectionAndThePositionOpensTheM
     EXPECT_EQ(QUrlQuery(url).queryItemValue("location"), "22.5431,114.058");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("coord_type"), "wgs84");
     EXPECT_EQ(QUrlQuery(url).queryItemValue("output"), "html");
+    makePage();
+    EXPECT_EQ(child("btnPosNotes")->toolTip(), "Location note") << "with a host the tip is the name alone";
 }
 
 TEST_F(FileManagerPageTest, EditionsChooseTheTaskCloudAndSmartButtons)

@@ -76,11 +76,30 @@ QString FileManagerTest::makeFolders(const QStringList& relativePaths) const
     return relativePaths.isEmpty() ? QString() : folderPath(relativePaths.first());
 }
 
+namespace {
+
+QString writeRecipe(const testsupport::TempDir& dir, const QString& root, const QString& path,
+                    const testsupport::RadiometricJpegRecipe& recipe)
+{
+    const QFileInfo target(path);
+    EXPECT_TRUE(QDir().mkpath(target.path()));
+    const std::string relative = QDir(root).relativeFilePath(target.filePath()).toStdString();
+    return testsupport::writeRadiometricJpeg(dir, relative, recipe);
+}
+
+} // namespace
+
+QString FileManagerTest::writePictureWithVoice(const QString& relativePath, const QByteArray& voice) const
+{
+    testsupport::RadiometricJpegRecipe recipe = testsupport::radiometricJpegRecipe(8, 6);
+    recipe.frontJpeg = testsupport::makeBaselineJpeg(160, 120);
+    recipe.audio.assign(voice.begin(), voice.end());
+    return writeRecipe(m_folders, folderPath(QString()), folderPath(relativePath), recipe);
+}
+
 QString FileManagerTest::writePicture(const QString& relativePath, int viewWidth, int viewHeight, bool voice,
                                       bool position) const
 {
-    const QFileInfo target(folderPath(relativePath));
-    EXPECT_TRUE(QDir().mkpath(target.path()));
     testsupport::RadiometricJpegRecipe recipe = testsupport::radiometricJpegRecipe(8, 6);
     recipe.frontJpeg = testsupport::makeBaselineJpeg(viewWidth, viewHeight);
     if (position)
@@ -89,9 +108,7 @@ QString FileManagerTest::writePicture(const QString& relativePath, int viewWidth
         const QByteArray wave("RIFF\x24\0\0\0WAVEfmt ", 16);
         recipe.audio.assign(wave.begin(), wave.end());
     }
-    const testsupport::TempDir& dir = m_folders;
-    const std::string relative = QDir(folderPath(QString())).relativeFilePath(target.filePath()).toStdString();
-    return testsupport::writeRadiometricJpeg(dir, relative, recipe);
+    return writeRecipe(m_folders, folderPath(QString()), folderPath(relativePath), recipe);
 }
 
 QString FileManagerTest::writeVisible(const QString& relativePath, int width, int height, QColor colour,

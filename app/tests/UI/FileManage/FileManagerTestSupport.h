@@ -36,6 +36,8 @@ protected:
     // picture) at relativePath; optionally with a voice note and a position.
     QString writePicture(const QString& relativePath, int viewWidth = 160, int viewHeight = 120, bool voice = false,
                          bool position = false) const;
+    // The same with a voice note of these bytes (one that is no WAVE sound, say).
+    QString writePictureWithVoice(const QString& relativePath, const QByteArray& voice) const;
     // A plain JPEG (a visible partner) of width x height in one colour, optionally with an Exif
     // orientation.
     QString writeVisible(const QString& relativePath, int width, int height, QColor colour, int orientation = 0) const;

@@ -2,9 +2,11 @@
 
 #include "AppTestSupport.h"
 #include "Common/ConfigInfo.h"
+#include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/GeocoderLink.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
@@ -128,6 +130,9 @@ TEST_F(AnalysePageFrameTest, ItStartsWithOnlyTheImportButtonUsable)
           "btnIsothermSet"})
         EXPECT_FALSE(child<QWidget>(name)->isEnabled()) << name;
     EXPECT_FALSE(child<QWidget>("btnToolSelect")->isEnabled()) << "the drawing tools wait for a picture";
+    // No web map is configured here: the position button's tip says what it needs.
+    EXPECT_EQ(child<QPushButton>("btnPosNotes")->toolTip(),
+              translateKey("IMAGE_ANALYSE_POS_NOTES") + '\n' + geocoderlink::missingHostText());
     for (const char* name : {"imageChart", "leftShowWidget", "rightShowWidget", "boxFakeColor"})
         EXPECT_TRUE(child<QWidget>(name)->isHidden()) << name;
     EXPECT_TRUE(child<QToolButton>("toolFakeColor")->text().isEmpty());

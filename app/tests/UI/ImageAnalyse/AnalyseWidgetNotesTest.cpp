@@ -1,6 +1,9 @@
 #include "AnalyseToolsTestSupport.h"
 
+#include "Common/ConfigInfo.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
 #include "UI/Common/GeocoderLink.h"
 #include "UI/Common/MediaPlayer.h"
 #include "UI/Common/UrlOpener.h"
@@ -9,6 +12,7 @@
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -108,18 +112,31 @@ TEST(GeocoderLinkTest, PositionPagesOfTheConfiguredHost)
     }
 }
 
-TEST_F(AnalyseWidgetNotesTest, ThePositionOpensNothingWithoutAHostOrAPosition)
+TEST_F(AnalyseWidgetNotesTest, WithoutAHostThePositionSaysWhatItNeedsAndWithoutAPositionNothingHappens)
 {
     UrlOpenerRecorder browser;
     ImageAnalyseWidget widget;
     // The test's configuration file names no geocoder host.
     openGrid(widget, "IRI_20240820_000000.jpg", GridSetup());
-    widget.onPosNotes();
+    {
+        Translator::instance().loadLanguage(QStringLiteral("english"));
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        widget.onPosNotes();
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
+                  "No web map is set up to show the position. Name the map's host as geocoder_host in group WebMap "
+                  "of " +
+                      QDir::toNativeSeparators(ConfigInfo::filePath()) + " (while Calorix is closed).");
+        Translator::instance().loadLanguage(QStringLiteral("none"));
+    }
     GridSetup nowhere;
     nowhere.latitude = 0.0;
     nowhere.longitude = 0.0;
     openGrid(widget, "IRI_20240820_000001.jpg", nowhere);
+    DialogAnswerer none;
     widget.onPosNotes();
+    EXPECT_TRUE(none.seen().isEmpty());
     EXPECT_TRUE(browser.urls().isEmpty());
 }
 
@@ -177,9 +194,14 @@ TEST_F(AnalyseWidgetNotesTest, AVoiceNoteThatIsNotWaveIsNotPlayed)
         ImageAnalyseWidget widget;
         openGrid(widget, "IRI_20240820_000003.jpg", setup);
         QSignalSpy button(&widget, &ImageAnalyseWidget::sglUpdateBtnVoiceNotes);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCWBConfirm"));
         widget.onVoiceNotes();
         EXPECT_TRUE(m_log.played.isEmpty());
-        EXPECT_EQ(button.count(), 0);
+        EXPECT_EQ(button, (QList<QList<QVariant>>{{false}})) << "the page's button does not stay checked";
+        ASSERT_EQ(answerer.seen().size(), 1) << "the click says why nothing plays";
+        EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
+                  translateKey("IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE"));
 
         // The destroyed widget leaves no file behind.
         GridSetup wave;
