@@ -145,8 +145,10 @@ QString FileManager::headerText() const
 
 void FileManager::updateCountText()
 {
-    ui->label->setText(translateKey("FILE_MANAGER_LABEL")
-                           .arg(m_fileList.size())
+    const int count = m_fileList.size();
+    // One picture reads "1 item"; the catalogue has the two forms.
+    ui->label->setText(translateKey(count == 1 ? "FILE_MANAGER_LABEL_ONE" : "FILE_MANAGER_LABEL")
+                           .arg(count)
                            .arg(ui->FileListWidget->selectedItems().size()));
 }
 

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 void FileManager::onKeyBoardDelete()
 {
     if (ui->FileListWidget->selectedItems().isEmpty()) {
@@ -50,8 +52,14 @@ void FileManager::deleteSelectedItems()
                 continue;
             }
         }
+        // The list goes with the view, so the count and the later pages follow what is shown.
+        const QString path = item->toolTip();
+        m_fileList.erase(std::remove_if(m_fileList.begin(), m_fileList.end(),
+                                        [&path](const FileSort& entry) { return entry.filePath == path; }),
+                         m_fileList.end());
         delete item;
     }
+    updateCountText();
     if (failed.isEmpty())
         return;
     QStringList shown;

@@ -179,10 +179,10 @@ QTreeWidgetItem* FolderManager::makeItem(const QString& path, const QString& tex
     return item;
 }
 
-void FolderManager::addFolderItems(const QString& path, QTreeWidgetItem* parent)
+QTreeWidgetItem* FolderManager::addFolderItems(const QString& path, QTreeWidgetItem* parent)
 {
     if (m_folderItemCount >= kItemsPerRoot)
-        return;
+        return nullptr;
     // The item's signals would reach onItemChanged; it acts only while an edit is open.
     QTreeWidgetItem* item = makeItem(path, itemText(path), false);
     if (parent)
@@ -199,6 +199,7 @@ void FolderManager::addFolderItems(const QString& path, QTreeWidgetItem* parent)
             break;
         addFolderItems(folderdisk::joinPath(path, child), item);
     }
+    return item;
 }
 
 void FolderManager::refreshFolderTree()
@@ -218,7 +219,14 @@ void FolderManager::refreshFolderTree()
 
 void FolderManager::importFolder(const QString& path)
 {
-    if (path.isEmpty() || m_folderPathList.size() > kImportedRootLimit || m_folderPathList.contains(path))
+    if (path.isEmpty())
+        return;
+    // A folder imported again is shown again.
+    if (m_folderPathList.contains(path)) {
+        selectFolder(rootItem(path));
+        return;
+    }
+    if (m_folderPathList.size() > kImportedRootLimit)
         return;
     m_folderPathList << path;
     tablefolderpath::addFolderPath(path);
@@ -229,8 +237,28 @@ void FolderManager::importFolder(const QString& path)
         emit sigFirstSetup();
     }
     m_folderItemCount = 0;
-    addFolderItems(path, nullptr);
+    QTreeWidgetItem* item = addFolderItems(path, nullptr);
     ui->FolderTreeWidget->expandAll();
+    // The user sees what came in: the new root becomes the chosen folder and its pictures list.
+    selectFolder(item);
+}
+
+QTreeWidgetItem* FolderManager::rootItem(const QString& path) const
+{
+    for (int index = 0; index < ui->FolderTreeWidget->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* item = ui->FolderTreeWidget->topLevelItem(index);
+        if (itemPath(item) == path)
+            return item;
+    }
+    return nullptr;
+}
+
+void FolderManager::selectFolder(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    ui->FolderTreeWidget->setCurrentItem(item);
+    onItemClicked(item, 0);
 }
 
 void FolderManager::onInputDirButtonClicked()
@@ -245,10 +273,16 @@ void FolderManager::onSpaceInputButtonClicked()
     const std::optional<QString> address = m_roads.chooseConnection(this);
     if (!address)
         return;
-    const QString current = itemPath(ui->FolderTreeWidget->currentItem());
+    QTreeWidgetItem* currentItem = ui->FolderTreeWidget->currentItem();
+    const QString current = itemPath(currentItem);
     const QString downloaded = m_roads.runFtpImport(*address, current, this);
-    if (current.isEmpty() && !downloaded.isEmpty())
+    if (downloaded.isEmpty())
+        return;
+    // Into the chosen folder, whose list then shows what came; else into a new root.
+    if (current.isEmpty())
         importFolder(downloaded);
+    else
+        selectFolder(currentItem);
 }
 
 void FolderManager::onCloudImport()
@@ -258,10 +292,15 @@ void FolderManager::onCloudImport()
         emit UserManagement::instance()->sigShowLoginDialog();
         return;
     }
-    const QString current = itemPath(ui->FolderTreeWidget->currentItem());
+    QTreeWidgetItem* currentItem = ui->FolderTreeWidget->currentItem();
+    const QString current = itemPath(currentItem);
     const QString downloaded = m_roads.runCloudImport(user.token.toStdString(), current, this);
-    if (current.isEmpty() && !downloaded.isEmpty())
+    if (downloaded.isEmpty())
+        return;
+    if (current.isEmpty())
         importFolder(downloaded);
+    else
+        selectFolder(currentItem);
 }
 
 void FolderManager::onUpdateDeleteFileLinkLocal(bool isLinked)

@@ -57,7 +57,9 @@ public:
     static QString itemTableName(const QTreeWidgetItem* item);
     bool isEditing() const { return m_isEditing; }
 
-    // Takes a folder in as a new root (folder picker, drop, and the imports without a chosen folder).
+    // Takes a folder in as a new root (folder picker, drop, and the imports without a chosen folder)
+    // and makes it the chosen folder, whose pictures the list then shows; a folder that is a root
+    // already is chosen again.
     void importFolder(const QString& path);
 
 signals:
@@ -87,7 +89,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void addFolderItems(const QString& path, QTreeWidgetItem* parent);
+    // The item made for path (nullptr past the item limit), with its sub-folders below it.
+    QTreeWidgetItem* addFolderItems(const QString& path, QTreeWidgetItem* parent);
+    QTreeWidgetItem* rootItem(const QString& path) const;
+    // Makes item the current folder and lists its pictures, as a click on it does.
+    void selectFolder(QTreeWidgetItem* item);
     void refreshFolderTree();
     void deleteCurrentFolder();
     void retranslate();

@@ -292,6 +292,10 @@
         <translation>%1 éléments (%2 sélectionnés)</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_LABEL_ONE</source>
+        <translation>%1 item (select %2)</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_NAME</source>
         <translation>Nom</translation>
     </message>

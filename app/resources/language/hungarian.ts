@@ -292,6 +292,10 @@
         <translation>%1 elem (%2 kijelölve)</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_LABEL_ONE</source>
+        <translation>%1 item (select %2)</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_NAME</source>
         <translation>Név</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>%1 項目（%2 項目を選択中）</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_LABEL_ONE</source>
+        <translation>%1 item (select %2)</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_NAME</source>
         <translation>名前</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>항목 %1개(%2개 선택됨)</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_LABEL_ONE</source>
+        <translation>%1 item (select %2)</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_NAME</source>
         <translation>이름</translation>
     </message>

@@ -292,6 +292,10 @@
         <translation>共 %1 項（已選 %2 項）</translation>
     </message>
     <message>
+        <source>FILE_MANAGER_LABEL_ONE</source>
+        <translation>%1 item (select %2)</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_NAME</source>
         <translation>名稱</translation>
     </message>

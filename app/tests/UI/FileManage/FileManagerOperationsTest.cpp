@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 
 using calorix::testsupport::DialogAnswerer;
@@ -86,14 +87,21 @@ TEST_F(FileManagerOperationsTest, DeletesTouchOnlyTheChosenPicturesAndTheirPartn
         const char* answer; // the question's button; empty: no question
         QStringList filesLeft;
         QStringList rowsLeft;
+        const char* count;
     } cases[] = {
-        {"link off", false, "", files, {"IRI_4.jpg", "other.jpg"}},
+        {"link off", false, "", files, {"IRI_4.jpg", "other.jpg"}, "2 items (select 0)"},
         {"link on, cancelled",
          true,
          "btnCTBCancel",
          files,
-         {"IRI_1.jpg", "IRI_4.jpg", "PIR_3.jpg", "SRIR_2.jpg", "lone.jpg", "other.jpg"}},
-        {"link on, confirmed", true, "btnCTBConfirm", {"IRI_4.jpg", "VIS_4.jpg", "other.jpg"}, {"IRI_4.jpg", "other.jpg"}},
+         {"IRI_1.jpg", "IRI_4.jpg", "PIR_3.jpg", "SRIR_2.jpg", "lone.jpg", "other.jpg"},
+         "6 items (select 4)"},
+        {"link on, confirmed",
+         true,
+         "btnCTBConfirm",
+         {"IRI_4.jpg", "VIS_4.jpg", "other.jpg"},
+         {"IRI_4.jpg", "other.jpg"},
+         "2 items (select 0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,8 +120,41 @@ TEST_F(FileManagerOperationsTest, DeletesTouchOnlyTheChosenPicturesAndTheirPartn
         QStringList rows = rowTexts(view());
         rows.sort();
         EXPECT_EQ(rows, c.rowsLeft);
-        EXPECT_EQ(m_list->fileList().size(), 6);
+        // The list and its count follow the rows.
+        EXPECT_EQ(m_list->fileList().size(), c.rowsLeft.size());
+        EXPECT_EQ(m_list->countText(), c.count);
     }
+}
+
+TEST_F(FileManagerOperationsTest, TheCountSpeaksOfOneItemAndFollowsTheLastDelete)
+{
+    writePicture("single/IRI_1.jpg");
+    showFolder("single");
+    m_list->onUpdateDeleteFileLinkLocal(false);
+    EXPECT_EQ(m_list->countText(), "1 item (select 0)");
+    selectNames({"IRI_1.jpg"});
+    EXPECT_EQ(m_list->countText(), "1 item (select 1)");
+    QTest::keyClick(view(), Qt::Key_Delete);
+    EXPECT_TRUE(rowTexts(view()).isEmpty());
+    EXPECT_EQ(m_list->countText(), "0 items (select 0)");
+    EXPECT_TRUE(QFileInfo::exists(folderPath("single/IRI_1.jpg"))) << "the delete setting is off";
+}
+
+TEST_F(FileManagerOperationsTest, AfterADeleteTheNextPageGoesOnWhereTheListStopped)
+{
+    makeFolders({"many"});
+    for (int i = 0; i < FileManager::kFirstListPage + 10; ++i)
+        writeFile(folderPath(QStringLiteral("many/IRI_%1.jpg").arg(i, 3, 10, QLatin1Char('0'))), "x");
+    showFolder("many");
+    ASSERT_EQ(view()->count(), FileManager::kFirstListPage);
+    m_list->onUpdateDeleteFileLinkLocal(false);
+    selectNames({"IRI_000.jpg", "IRI_001.jpg"});
+    m_list->onKeyBoardDelete();
+    m_list->onReachedBottom();
+    QStringList rows = rowTexts(view());
+    EXPECT_EQ(rows.size(), FileManager::kFirstListPage + 8);
+    EXPECT_EQ(rows.removeDuplicates(), 0) << "no row shown twice";
+    EXPECT_EQ(rows.last(), "IRI_109.jpg");
 }
 
 TEST_F(FileManagerOperationsTest, RowsWhoseFilesStayAreKeptAndListedInOneMessage)

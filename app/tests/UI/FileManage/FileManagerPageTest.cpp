@@ -205,15 +205,18 @@ TEST_F(FileManagerPageTest, InTheMainWindowAnImportedFolderShowsThumbnailsAndADo
     auto* page = window->findChild<FileManagerPage*>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(window->coreWindow()->currentIndex(), 0);
-    {
+    // The imported folder becomes the chosen one and lists its pictures without another click.
+    ASSERT_TRUE(fillAfter(*page->fileManager(), [&] {
         FileDialogAnswers answers;
         answers.answer(folderPath("site"));
         QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnInputDir")), Qt::LeftButton);
-    }
+    }));
+    ASSERT_NE(page->folderManager()->tree()->currentItem(), nullptr);
+    EXPECT_EQ(FolderManager::itemPath(page->folderManager()->tree()->currentItem()), folderPath("site"));
+    EXPECT_EQ(page->fileManager()->countText(), "2 items (select 0)");
     FolderManager* folders = page->folderManager();
     ASSERT_EQ(folders->rootPaths(), QStringList{folderPath("site")});
     FileManager* list = page->fileManager();
-    ASSERT_TRUE(fillAfter(*list, [&] { folders->onItemClicked(folders->tree()->topLevelItem(0), 0); }));
     ImageListWidget* view = list->listWidget();
     ASSERT_EQ(rowTexts(view), (QStringList{"IRI_20240305_060708.jpg", "IRI_20240305_060709.jpg"}));
     EXPECT_FALSE(view->item(0)->icon().isNull());

@@ -373,6 +373,11 @@ TEST_F(FolderManagerTest, ImportRoadsEndInTheTree)
     roads.runLedger = [&](const QString& address, QWidget*) { calls.log << "ledger " + address; };
     folders.setImportRoads(roads);
 
+    // Every road ends with its folder chosen and listed (the list's request is the tree's click).
+    QSignalSpy shown(&folders, &FolderManager::sigItemClicked);
+    const auto lastShown = [&]() { return shown.isEmpty() ? QString() : shown.last().at(0).toString(); };
+    const auto current = [&]() { return FolderManager::itemPath(tree()->currentItem()); };
+
     // The picker.
     {
         FileDialogAnswers answers;
@@ -382,22 +387,39 @@ TEST_F(FolderManagerTest, ImportRoadsEndInTheTree)
         EXPECT_EQ(answers.requests().at(0).kind, FileDialogKind::Folder);
         EXPECT_EQ(answers.requests().at(0).caption, "Open");
     }
+    EXPECT_EQ(current(), folderPath("chosen"));
+    EXPECT_EQ(lastShown(), folderPath("chosen"));
     // The camera without a chosen folder: what it downloaded into becomes a root.
+    tree()->setCurrentItem(nullptr);
     folders.onSpaceInputButtonClicked();
+    EXPECT_EQ(current(), folderPath("downloaded"));
+    EXPECT_EQ(lastShown(), folderPath("downloaded"));
     // The cloud needs a signed-in account with a token.
     QSignalSpy login(UserManagement::instance(), &UserManagement::sigShowLoginDialog);
     UserManagement::instance()->setUserInfo({QStringLiteral("me"), QString(), QString(), true});
     folders.onCloudImport();
     EXPECT_EQ(login.count(), 1);
     UserManagement::instance()->setUserInfo({QStringLiteral("me"), QString(), QStringLiteral("tok"), true});
+    tree()->setCurrentItem(nullptr);
     folders.onCloudImport();
+    EXPECT_EQ(current(), folderPath("fromcloud"));
+    // Into the chosen folder: it is listed again, with what came.
     select(folderPath("chosen"));
+    shown.clear();
     folders.onCloudImport();
+    EXPECT_EQ(lastShown(), folderPath("chosen"));
+    shown.clear();
     folders.onSpaceInputButtonClicked();
+    EXPECT_EQ(lastShown(), folderPath("chosen"));
     folders.onTaskButtonClicked();
     UserManagement::instance()->setUserInfo(CurrentUserInfo());
     EXPECT_EQ(calls.log, (QStringList{"ftp 127.0.0.9 ", "cloud tok ", "cloud tok " + folderPath("chosen"),
                                       "ftp 127.0.0.9 " + folderPath("chosen"), "ledger 127.0.0.9"}));
+    // A folder imported again is chosen again, and stays one root.
+    shown.clear();
+    folders.importFolder(folderPath("downloaded"));
+    EXPECT_EQ(current(), folderPath("downloaded"));
+    EXPECT_EQ(lastShown(), folderPath("downloaded"));
 
     // A drop takes its first address, and only a folder.
     dropUrls(&folders, {QUrl::fromLocalFile(folderPath("dropped/file.jpg")), QUrl::fromLocalFile(folderPath("fromcloud"))});
