@@ -9,6 +9,7 @@ CheckUpdateDialog::CheckUpdateDialog(QWidget* parent) : QDialog(parent), ui(std:
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
     ui->labelUpdateTitle->setText(translateKey("HELP_PAGE_UPDATE_CHECK"));
+    setAccessibleName(ui->labelUpdateTitle->text());
     ui->labelCheckTip->setText(translateKey("HELP_PAGE_CHECK_TIP"));
     ui->labelVersion->setText(translateKey("HELP_PAGE_NOW_VERSION"));
     ui->checkBoxStart->setText(translateKey("HELP_PAGE_START_CHECK"));

@@ -134,6 +134,7 @@ void LedgerDlg::retranslate()
     const QString title = translateKey("LEDGER_TITLE");
     setWindowTitle(title);
     ui->lbTitle->setText(title);
+    setAccessibleName(ui->lbTitle->text());
     ui->check_Task->setText(translateKey("LEDGER_WAIT_SYNC_TASK"));
     ui->lab_Name->setText(translateKey("LEDGER_TASK_NAME"));
     ui->lab_Time->setText(translateKey("LEDGER_TASK_TIME"));

@@ -62,6 +62,7 @@ void LoginDialog::setTexts()
     ui->lp_CheckBoxAutoLogin->setAccessibleName(ui->lp_CheckBoxAutoLogin->text());
     ui->lp_BtnLogin->setAccessibleName(ui->lp_BtnLogin->text());
     ui->btnLoginClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    setAccessibleName(translateKey("MENU_WINDOW_APP_LOGIN"));
 }
 
 void LoginDialog::fillRememberedLogin()

@@ -91,6 +91,8 @@ void CustomCloseBox::updateTexts()
 {
     ui->labelCTBTitle->setText(dialogtexts::translationOr(m_title, "PUBLIC_MODULE_MESSAGE_TIPS"));
     dialogtexts::showTranslation(ui->labelCTBText, m_text);
+    setAccessibleName(ui->labelCTBTitle->text());
+    setAccessibleDescription(ui->labelCTBText->text());
     ui->btnCTBSave->setText(dialogtexts::translationOr(m_saveText, "PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnCTBCancel->setText(dialogtexts::translationOr(m_cancelText, "PUBLIC_MODULE_APP_CANCEL"));
     // The don't-save button is left alone: it keeps the form's text or the last setUnSaveText.

@@ -31,6 +31,7 @@ CustomLoadBox::CustomLoadBox(QWidget* parent) : QDialog(parent), ui(std::make_un
     ui->labelCLBProgress->hide();
     ui->btnCLBCancel->hide();
     ui->btnCLBCancel->setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(translateKey("PUBLIC_MODULE_LOADING"));
     connect(ui->btnCLBCancel, &QPushButton::clicked, this, &CustomLoadBox::onCancelClicked);
 
     m_showTimer = new QTimer(this);

@@ -40,4 +40,6 @@ void CustomMessageBox::updateTexts()
 {
     ui->labelCTBTitle->setText(translateKey("PUBLIC_MODULE_MESSAGE_TIPS"));
     dialogtexts::showTranslation(ui->labelCMBText, m_text);
+    setAccessibleName(ui->labelCTBTitle->text());
+    setAccessibleDescription(ui->labelCMBText->text());
 }

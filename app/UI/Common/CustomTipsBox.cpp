@@ -79,6 +79,8 @@ void CustomTipsBox::updateTexts()
 {
     ui->labelCTBTitle->setText(dialogtexts::translationOr(m_title, "PUBLIC_MODULE_MESSAGE_TIPS"));
     dialogtexts::showTranslation(ui->labelCTBText, m_text);
+    setAccessibleName(ui->labelCTBTitle->text());
+    setAccessibleDescription(ui->labelCTBText->text());
     ui->btnCTBConfirm->setText(dialogtexts::translationOr(m_confirmText, "PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnCTBCancel->setText(dialogtexts::translationOr(m_cancelText, "PUBLIC_MODULE_APP_CANCEL"));
 }

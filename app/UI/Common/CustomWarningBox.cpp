@@ -55,9 +55,11 @@ void CustomWarningBox::updateTexts()
 {
     ui->btnCWBConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->labelCWBTitle->setText(dialogtexts::translationOr(m_title, "PUBLIC_MODULE_MESSAGE_WARN"));
+    setAccessibleName(ui->labelCWBTitle->text());
     if (m_text.isEmpty())
         return;
     ui->labelCWBText->setText(m_isArgumentMode ? argumentText() : translateKey(m_text));
+    setAccessibleDescription(ui->labelCWBText->text());
 }
 
 QString CustomWarningBox::argumentText() const

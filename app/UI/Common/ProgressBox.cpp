@@ -47,6 +47,7 @@ void ProgressBox::start(const QString& title, int stepCount)
     m_isCancelRequested = false;
     m_title->setText(title);
     m_title->setToolTip(title);
+    setAccessibleName(title);
     m_bar->setRange(0, qMax(1, stepCount));
     m_bar->setValue(0);
     m_cancel->setEnabled(true);

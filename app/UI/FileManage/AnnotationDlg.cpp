@@ -14,6 +14,7 @@ AnnotationDlg::AnnotationDlg(QWidget* parent) : QDialog(parent), ui(std::make_un
 
     ui->Text->setAcceptRichText(false);
     ui->lbTitle->setText(translateKey("IMAGE_ANALYSE_TEXT_NOTES"));
+    setAccessibleName(ui->lbTitle->text());
     ui->Text->setAccessibleName(translateKey("IMAGE_ANALYSE_TEXT_NOTES"));
     for (QPushButton* button : {ui->btnConfirm, ui->btnCancel}) {
         const QString key = button == ui->btnConfirm ? QStringLiteral("PUBLIC_MODULE_APP_CONFIRM")

@@ -21,6 +21,7 @@ FileRenameDlg::FileRenameDlg(QWidget* parent) : QDialog(parent), ui(std::make_un
         QRegularExpression(QStringLiteral("[^/\\\\\\x{0}-\\x{1f}\\x{7f}]*")), ui->lineEdit));
 
     ui->lbTitle->setText(translateKey("FILE_MANAGER_FILE_RENAME"));
+    setAccessibleName(ui->lbTitle->text());
     ui->lab_Rename->setText(translateKey("FILE_RENAME"));
     ui->lab_Tips->setText(translateKey("FILE_RENAME_TIPS"));
     ui->lineEdit->setAccessibleName(ui->lab_Rename->text());

@@ -148,6 +148,7 @@ void ReportWizardDlg::buildTemplateRow(const QList<OrvelReportPageTemplate*>& te
 void ReportWizardDlg::setTexts()
 {
     ui->lbTitle->setText(translateKey("FILE_MANAGER_QUICK_REPORT"));
+    setAccessibleName(ui->lbTitle->text());
     ui->lab_CoverPage->setText(translateKey("REPORT_WIZARD_COVER_PAGE"));
     ui->lab_ContentPage->setText(translateKey("REPORT_WIZARD_CONTENT_PAGE"));
     ui->lab_SelectImage->setText(translateKey("REPORT_WIZARD_CONTENT_IMAGE"));

@@ -184,6 +184,7 @@ void HelpPage::updateTexts()
     m_currentLanguage = ConfigInfo::instance().getLanguage();
 
     ui->hp_labelHelpPageTitle->setText(translateKey("MENU_WINDOW_APP_HELP"));
+    setAccessibleName(ui->hp_labelHelpPageTitle->text());
     setButtonText(ui->hp_btnUserManual, translateKey("HELP_PAGE_USER_MANUAL"));
     setButtonText(ui->hp_btnIterationInstruction, translateKey("HELP_PAGE_ITREATION_INSTRUCTION"));
     setButtonText(ui->hp_btnVersionUpdate, translateKey("HELP_PAGE_VERSION_UPDATE"));

@@ -44,6 +44,7 @@ void CustomAnalyserBox::setCurrentPage(int index)
 void CustomAnalyserBox::retranslate()
 {
     ui->labelCWBTitle->setText(dialogtexts::translationOr(m_titleKey, "PUBLIC_MODULE_MESSAGE_WARN"));
+    setAccessibleName(ui->labelCWBTitle->text());
     ui->btnCWBConfirm->setText(dialogtexts::translationOr(m_buttonKey, "PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnCWBClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
 }

@@ -46,6 +46,7 @@ CustomRibbonSet::~CustomRibbonSet() = default;
 void CustomRibbonSet::updateTexts()
 {
     ui->labelCRSTitle->setText(translateKey("IMAGE_ANALYSE_DEFINE_TYPE"));
+    setAccessibleName(ui->labelCRSTitle->text());
     ui->labelHueKey->setText(translateKey("VIDEO_ANALYSE_PALETTE_HUE"));
     ui->labelSaturationKey->setText(translateKey("VIDEO_ANALYSE_PALETTE_SATURATION"));
     ui->labelBrightnessKey->setText(translateKey("VIDEO_ANALYSE_PALETTE_LIGHT"));

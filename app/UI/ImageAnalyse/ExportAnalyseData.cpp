@@ -59,6 +59,7 @@ ExportAnalyseData::ExportAnalyseData(QWidget* parent) : QDialog(parent), ui(std:
     ui->boxEADType->addItem(kPngItem);
 
     ui->labelEADTitle->setText(translateKey("IMAGE_ANALYSE_EXPORT_DATA"));
+    setAccessibleName(ui->labelEADTitle->text());
     ui->labelEADFunction->setText(translateKey("VIDEO_ANALYSE_DATA_FUNCTION"));
     ui->labelEADSelect->setText(translateKey("VIDEO_ANALYSE_DATA_OBJECT_SELECT"));
     ui->boxEADSelectAll->setText(translateKey("VIDEO_ANALYSE_SELECT_ALL_OBJECT"));

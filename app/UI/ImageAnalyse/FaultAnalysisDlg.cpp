@@ -41,6 +41,7 @@ void FaultAnalysisDlg::initAnalysisDlg()
 void FaultAnalysisDlg::initTexts()
 {
     ui->lbTitle->setText(translateKey("FILE_MANAGER_SMART_ANALYSE"));
+    setAccessibleName(ui->lbTitle->text());
     ui->btnConfirm->setText(translateKey("PUBLIC_MODULE_APP_SAVE"));
     ui->btnConfirm->setToolTip(translateKey("PUBLIC_MODULE_APP_SAVE"));
     ui->btnClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));

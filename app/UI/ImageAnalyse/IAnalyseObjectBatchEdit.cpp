@@ -22,6 +22,7 @@ IAnalyseObjectBatchEdit::IAnalyseObjectBatchEdit(QWidget* parent)
 
     createRows(AnalyserParameterWidgets::of(ui.get()));
     ui->labelAOETitle->setText(translateKey("IMAGE_ANALYSE_ANALYSE_BATCH"));
+    setAccessibleName(ui->labelAOETitle->text());
     ui->labelEADSelect->setText(translateKey("VIDEO_ANALYSE_DATA_OBJECT_SELECT"));
     ui->boxEADSelectAll->setText(translateKey("VIDEO_ANALYSE_SELECT_ALL_OBJECT"));
     rows().setTexts();

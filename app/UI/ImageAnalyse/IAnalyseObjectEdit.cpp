@@ -12,6 +12,7 @@ IAnalyseObjectEdit::IAnalyseObjectEdit(QWidget* parent)
 
     createRows(AnalyserParameterWidgets::of(ui.get()));
     ui->labelAOETitle->setText(translateKey("IMAGE_ANALYSE_ANALYSE_OBJECT"));
+    setAccessibleName(ui->labelAOETitle->text());
     ui->labelAOEName->setText(translateKey("VIDEO_ANALYSE_OBJECT_NAME"));
     ui->editAOEName->setAccessibleName(translateKey("VIDEO_ANALYSE_OBJECT_NAME"));
     rows().setTexts();

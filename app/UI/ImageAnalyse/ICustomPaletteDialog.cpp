@@ -64,6 +64,7 @@ ICustomPaletteDialog::ICustomPaletteDialog(QWidget* parent)
     updatePaletteButtons();
     ui->labelAOETitle->setText(translateKey("IMAGE_ANALYSE_DEFINE_TYPE"));
     ui->labelTitle->setText(translateKey("IMAGE_ANALYSE_CUSTOM_PALETTE_TITLE"));
+    setAccessibleName(ui->labelTitle->text());
     ui->btnConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnCancel->setText(translateKey("PUBLIC_MODULE_APP_CANCEL"));
     ui->btnAOEClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));

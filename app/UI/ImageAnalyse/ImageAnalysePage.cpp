@@ -405,6 +405,11 @@ void ImageAnalysePage::retranslate()
     ui->btnPosNotes->setToolTip(geocoderlink::positionButtonToolTip());
     // Icon-only controls the table gives no text: their accessible names.
     ui->btnSavePic->setAccessibleName(translateKey("IMAGE_ANALYSE_IMAGE_SAVE"));
+    // The palette button names its palette once a picture is open; until then, what it is for.
+    if (ui->toolFakeColor->text().isEmpty()) {
+        ui->toolFakeColor->setAccessibleName(translateKey("IMAGE_ANALYSE_SELECT_PALETTE"));
+        ui->toolFakeColor->setToolTip(ui->toolFakeColor->accessibleName());
+    }
     ui->btnLeftShow->setAccessibleName(translateKey("PUBLIC_MODULE_APP_SHOW"));
     ui->btnRightShow->setAccessibleName(translateKey("PUBLIC_MODULE_APP_SHOW"));
 }

@@ -326,6 +326,7 @@ void ImageFusion::onPositionChanged(QPoint delta)
 void ImageFusion::updateWidgetsText()
 {
     ui->labelImageFusionTitle->setText(translateKey("IMAGE_FUSION_ITEM_GUIDE"));
+    setAccessibleName(ui->labelImageFusionTitle->text());
     ui->textBrowserTip->setPlainText(translateKey("IMAGE_FUSION_ITEM_TIP"));
     ui->labelDescription->setText(translateKey("IMAGE_ANALYSE_POINT_DESCRIPTION"));
     ui->btnPoint1->setText(translateKey("IMAGE_FUSION_POINT_ONE"));

@@ -94,6 +94,7 @@ IsoThermEdit::IsoThermEdit(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->labelAOETitle->setText(translateKey("IMAGE_ANALYSE_TEMPER_LINE"));
+    setAccessibleName(ui->labelAOETitle->text());
     ui->labelType->setText(translateKey("VIDEO_ANALYSE_OBJECT_TYPE"));
     ui->labelHighTemp->setText(translateKey("VIDEO_ANALYSE_HIGH_TEMPER"));
     ui->labelLowTemp->setText(translateKey("VIDEO_ANALYSE_LOW_TEMPER"));

@@ -106,6 +106,7 @@ void CloudImportDlg::setTexts()
     const QString title = translateKey("CLOUD_IMPORT_FILE");
     setWindowTitle(title);
     ui->lbTitle->setText(title);
+    setAccessibleName(ui->lbTitle->text());
     ui->timelabel->setText(translateKey("CLOUD_IMPORT_SELECT_TIME"));
     setButtonTexts({{ui->LastDeviceButton, "CLOUD_IMPORT_SELECT_LAST_DEVICE"},
                     {ui->btnConfirm, "PUBLIC_MODULE_APP_CONFIRM"},

@@ -101,6 +101,7 @@ void FtpImportDlg::setTexts()
     const QString title = translateKey("FILE_MANAGER_SPACE_INPUT");
     setWindowTitle(title);
     ui->lbTitle->setText(title);
+    setAccessibleName(ui->lbTitle->text());
     setButtonTexts({{ui->btnRefresh, "PUBLIC_MODULE_APP_REFRESH"},
                     {ui->btnAllSelect, "PUBLIC_MODULE_SELECTED_ALL"},
                     {ui->btnReSelect, "PUBLIC_MODULE_RE_SELECTED"},

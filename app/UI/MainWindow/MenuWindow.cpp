@@ -91,6 +91,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
         connect(pages[index], &QPushButton::clicked, this, [this, index] { emit sglCurrentIndexChanged(index); });
     connect(ui->btnMin, &QPushButton::clicked, this, &MenuWindow::sglShowMinMainWindow);
     connect(ui->btnMax, &QPushButton::clicked, this, &MenuWindow::sglShowMaxMainWindow);
+    connect(ui->btnMax, &QPushButton::toggled, this, &MenuWindow::updateMaxButtonName);
     connect(ui->btnExit, &QPushButton::clicked, this, &MenuWindow::sglCloseMainWindow);
     connect(ui->btnHelp, &QPushButton::clicked, this, &MenuWindow::sglDoShowHelpPage);
     connect(ui->btnLogin, &QPushButton::clicked, this, &MenuWindow::sglDoShowLoginDialog);
@@ -156,6 +157,24 @@ void MenuWindow::updateTexts()
         const QString shortcut = TableShortcutsSetting::getSettingValue(QLatin1String(entry.settingName)).toString();
         entry.button->setToolTip(menuwindow::toolTipFor(entry.textKey, shortcut));
     }
+    // The picture-only buttons: help, settings and the window's own.
+    ui->btnHelp->setAccessibleName(translateKey("MENU_WINDOW_APP_HELP"));
+    ui->btnSettings->setAccessibleName(translateKey("MENU_WINDOW_APP_SETTING"));
+    setNamed(ui->btnMin, "MENU_WINDOW_MINIMIZE");
+    setNamed(ui->btnExit, "PUBLIC_MODULE_APP_CLOSE");
+    updateMaxButtonName();
+}
+
+void MenuWindow::setNamed(QPushButton* button, const char* key)
+{
+    button->setAccessibleName(translateKey(key));
+    button->setToolTip(button->accessibleName());
+}
+
+void MenuWindow::updateMaxButtonName()
+{
+    // Checked while the window is maximised: the button then restores it.
+    setNamed(ui->btnMax, ui->btnMax->isChecked() ? "MENU_WINDOW_RESTORE" : "MENU_WINDOW_MAXIMIZE");
 }
 
 void MenuWindow::setShortcutsEnabled(bool enabled)

@@ -78,6 +78,10 @@ private:
     QList<ShortcutButton> shortcutButtons() const;
     void setShortcut(int which, const QString& shortcut);
     void showLoggedOut();
+    // A picture-only button's accessible name and tool tip, from key.
+    static void setNamed(QPushButton* button, const char* key);
+    // Maximise, or restore while the window is maximised.
+    void updateMaxButtonName();
 
     std::unique_ptr<Ui::MenuWindow> ui;
     OrvelOss* m_oss = nullptr;

@@ -51,6 +51,8 @@ DiagramAttributesWidget::~DiagramAttributesWidget()
 void DiagramAttributesWidget::onLanguageChanged()
 {
     ui->label_title->setText(translateKey("REPORT_ATTRIBUTES_CHART_PARAMS"));
+    // The fold button shows a picture only: it goes by the bar's title.
+    ui->btnFold->setAccessibleName(ui->label_title->text());
     fitTexts();
 }
 

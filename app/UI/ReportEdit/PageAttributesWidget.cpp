@@ -76,6 +76,8 @@ PageAttributesWidget::~PageAttributesWidget() = default;
 void PageAttributesWidget::updateWidgetsText()
 {
     ui->label_title->setText(translateKey("REPORT_ATTRIBUTES_PAGE_PARAMS"));
+    // The fold button shows a picture only: it goes by the bar's title.
+    ui->btnFold->setAccessibleName(ui->label_title->text());
     ui->label_page_margin->setText(translateKey("REPORT_ATTRIBUTES_PAGE_MARGIN"));
     ui->label_page_header->setText(translateKey("REPORT_ATTRIBUTES_ADD_PAGE_HEADER"));
     ui->label_page_footer->setText(translateKey("REPORT_ATTRIBUTES_ADD_PAGE_FOOTER"));

@@ -141,8 +141,11 @@ ReportDocumentWidget* ReportDocumentsWidget::createDocumentWidget(OrvelReportDoc
         tabs->insertTab(index, widget, QString());
     }
     retitle(widget);
-    if (QWidget* closeButton = tabs->tabBar()->tabButton(index, QTabBar::RightSide))
+    if (QWidget* closeButton = tabs->tabBar()->tabButton(index, QTabBar::RightSide)) {
         closeButton->setToolTip(QString());
+        // No tool tip, but screen readers still say what it does.
+        closeButton->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    }
     widget->setReportDocument(document);
     return widget;
 }
@@ -160,9 +163,13 @@ void ReportDocumentsWidget::retitle(ReportDocumentWidget* document)
 
 void ReportDocumentsWidget::retranslateTitles()
 {
-    for (ReportDocumentWidget* document : qAsConst(m_documents)) {
+    QTabBar* bar = ui->ReportDocumentsTabWidget->tabBar();
+    for (int index = 0; index < int(m_documents.size()); ++index) {
+        ReportDocumentWidget* document = m_documents.at(index);
         if (document->getReportFileName().isEmpty())
             retitle(document);
+        if (QWidget* closeButton = bar->tabButton(index, QTabBar::RightSide))
+            closeButton->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
     }
 }
 

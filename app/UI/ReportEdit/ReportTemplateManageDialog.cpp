@@ -115,6 +115,7 @@ void ReportTemplateManageDialog::updateWidgetsText()
 {
     ui->lbTitleTemplateManage->setText(translateKey(m_mode == kSelectMode ? "REPORT_TEMPLATE_SELECT"
                                                                           : "REPORT_TEMPLATE_MANAGE"));
+    setAccessibleName(ui->lbTitleTemplateManage->text());
     setWindowTitle(ui->lbTitleTemplateManage->text());
     ui->label_cover_page->setText(translateKey("REPORT_TEMPLATE_COVER_PAGE"));
     ui->label_content_page->setText(translateKey("REPORT_TEMPLATE_CONTENT_PAGE"));

@@ -297,6 +297,7 @@ void SettingPage::retranslateTexts()
     }
     applyElidedTexts();
     applyAccessibleNames();
+    setAccessibleName(translateKey("MENU_WINDOW_APP_SETTING"));
 }
 
 void SettingPage::applyElidedTexts()

@@ -114,6 +114,7 @@ void AutomaticScreenshot::onPositionChanged(QPoint delta)
 void AutomaticScreenshot::updateLanguage()
 {
     ui->labelASTitle->setText(translateKey("VIDEO_ANALYSE_AUTO_SCREENSHOT"));
+    setAccessibleName(ui->labelASTitle->text());
     automaticscreenshot::setElided(ui->btnASAutoType, "VIDEO_ANALYSE_AUTO_TYPE",
                                    automaticscreenshot::kRadioIndicatorRoom);
     automaticscreenshot::setElided(ui->labelASSpaceTime, "VIDEO_ANALYSE_SPACE_TIME");

@@ -49,6 +49,7 @@ void SelectConnectType::updateTexts()
     const QString title = translateKey("VIDEO_ANALYSE_CONNECT_TYPE");
     setWindowTitle(title);
     ui->labelSCTTitle->setText(title);
+    setAccessibleName(ui->labelSCTTitle->text());
     ui->btnSCTConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     const QString close = translateKey("PUBLIC_MODULE_APP_CANCEL");
     ui->btnSCTClose->setToolTip(close);

@@ -393,6 +393,7 @@ void VAnalyseObjectCurve::onUpdatePrecisionUnit(int index)
 void VAnalyseObjectCurve::updateLanguage()
 {
     ui->labelVOCTitle->setText(translateKey("VIDEO_ANALYSE_OBJECT_CURVE"));
+    setAccessibleName(ui->labelVOCTitle->text());
     ui->boxCheckAll->setText(translateKey("PUBLIC_MODULE_SELECTED_ALL"));
     ui->boxVOCHigh->setText(translateKey("IMAGE_ANALYSE_SHOW_HIGH"));
     ui->boxVOCLow->setText(translateKey("IMAGE_ANALYSE_SHOW_LOW"));

@@ -106,6 +106,7 @@ void VAnalyseObjectEdit::setTemperUnit(int unit)
 void VAnalyseObjectEdit::updateLanguage()
 {
     ui->labelAOETitle->setText(translateKey("IMAGE_ANALYSE_ANALYSE_OBJECT"));
+    setAccessibleName(ui->labelAOETitle->text());
     ui->btnAOEConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnAOECancel->setText(translateKey("PUBLIC_MODULE_APP_CANCEL"));
     ui->btnAOEClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));

@@ -104,6 +104,10 @@
         <translation>Data di creazione</translation>
     </message>
     <message>
+        <source>PUBLIC_MODULE_LOADING</source>
+        <translation>Working, please wait</translation>
+    </message>
+    <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
         <translation>Informazione</translation>
     </message>
@@ -228,8 +232,20 @@
         <translation>Immagine</translation>
     </message>
     <message>
+        <source>MENU_WINDOW_MAXIMIZE</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>MENU_WINDOW_MINIMIZE</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
         <translation>Rapporto</translation>
+    </message>
+    <message>
+        <source>MENU_WINDOW_RESTORE</source>
+        <translation>Restore down</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
