@@ -1,6 +1,7 @@
 // The image analysis widget on camera-sized grid pictures: a re-colouring step (manual mapping,
-// palette, a both-ends isotherm, the picture shown), a palette change, a full opening with five custom palettes (31
-// previews) up to its last signal, and the temperature under the mouse with 30 objects.
+// palette, a both-ends isotherm, the picture shown), a palette change, a full opening with five custom palettes up
+// to its last signal followed by the palette chooser's 31 previews at its tile size, and the temperature under the
+// mouse with 30 objects.
 
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
@@ -135,10 +136,11 @@ void BM_OpenWithCustomPalettes(benchmark::State& state)
     widget.resize(895, 693);
     widget.show();
     int previews = 0;
-    QObject::connect(&widget, &ImageAnalyseWidget::sglCreatePaletteWidget,
-                     [&previews](PaletteType, QList<QImage> images, int) { previews = images.size(); });
-    for (auto _ : state)
+    for (auto _ : state) {
         widget.openImage(path);
+        // What the chooser asks for when it is opened on the new picture.
+        previews = widget.palettePreviews(QSize(80, 60)).size();
+    }
     state.counters["previews"] = previews;
     widget.closeWithoutSave();
     storeCustomPalettes(0);

@@ -225,14 +225,14 @@ void ImageAnalyseColouring::applyCustomPaletteChoice(int index)
         else if (index >= 0)
             m_customPaletteIndex = index;
     }
-    const QList<QImage> previews = ImageAnalyseOpening::palettePreviews(*picture, stored);
     if (m_isCustomPalette)
         paletteChanged(true, m_customPaletteIndex);
     else
         paletteChanged(false, picture->getPaletteIndex());
     // paletteChanged clears the flag when the index has no stored palette.
     const int selected = m_isCustomPalette ? builtIn + m_customPaletteIndex : picture->getPaletteIndex();
-    emit m_widget.sglCreatePaletteWidget(imageanalysecolouring::paletteTypeOf(*picture), previews, selected);
+    // The chooser asks for the previews of the new list when it opens.
+    emit m_widget.sglCreatePaletteWidget(imageanalysecolouring::paletteTypeOf(*picture), QList<QImage>(), selected);
 }
 
 void ImageAnalyseColouring::measureParamChanged(const QVariant& param)

@@ -56,19 +56,6 @@ void ImageAnalyseOpening::logScale(const GraphicsView* view, const char* what)
     qDebug() << what << "picture scale" << view->transform().m11();
 }
 
-QList<QImage> ImageAnalyseOpening::palettePreviews(const InfraredImage& picture,
-                                                  const QList<PaletteInfo>& customPalettes)
-{
-    QList<QImage> previews;
-    const int builtIn = paletteFamilySize(picture.getPaletteType());
-    previews.reserve(builtIn + customPalettes.size());
-    for (int index = 0; index < builtIn; ++index)
-        previews.append(picture.getIrImageWithPalette(index));
-    for (const PaletteInfo& palette : customPalettes)
-        previews.append(picture.getIrImageWithCustomPalette(palette));
-    return previews;
-}
-
 ImageAnalyseOpening::FrontPicture ImageAnalyseOpening::probeFrontPicture(const QString& path)
 {
     QImageReader reader(path);
@@ -182,8 +169,9 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
 
     const auto paletteType = static_cast<PaletteType>(picture->getPaletteType());
     const int paletteIndex = picture->getPaletteIndex();
-    emit m_widget.sglCreatePaletteWidget(
-        paletteType, palettePreviews(*picture, LoadPaletteData::instance()->getCustomPalettes()), paletteIndex);
+    // The tiles without their previews: the chooser asks for those when it opens (palettePreviews),
+    // so the picture is painted first.
+    emit m_widget.sglCreatePaletteWidget(paletteType, QList<QImage>(), paletteIndex);
     emit m_widget.sglUpdatePaletteColor(paletteType, paletteIndex);
 
     const QPair<float, float> isoRange = ImageAnalyseColouring::isothermSliderRange(temperatures);

@@ -35,9 +35,6 @@ public:
     void loadImage();
     void swapThumbnail();
 
-    // One preview of the open picture per built-in palette of its family (paletteFamilySize), then
-    // one per custom palette in stored order.
-    static QList<QImage> palettePreviews(const InfraredImage& picture, const QList<PaletteInfo>& customPalettes);
     static FrontPicture probeFrontPicture(const QString& path);
     // A visible picture at least one pixel wide, a grid or radiometric JPEG kind and a fusion type
     // other than 2 and 9.

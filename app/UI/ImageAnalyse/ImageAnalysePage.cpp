@@ -141,6 +141,8 @@ void ImageAnalysePage::buildPalettePopup()
     m_paletteMenu->setLayout(layout);
     m_paletteMenu->setStyleSheet(QStringLiteral("QMenu {background: rgba(83,83,83,1); }"));
     m_paletteMenu->setMouseTracking(true);
+    // The previews are made when the chooser opens, not with every picture.
+    connect(m_paletteMenu, &QMenu::aboutToShow, this, &ImageAnalysePage::fillPalettePreviews);
     // A click on a tile picks a palette: the popup goes with it.
     connect(m_palettePreview, &PalettePreviewWidget::sigPaletteChange, m_paletteMenu, &QMenu::close);
 
@@ -149,6 +151,14 @@ void ImageAnalysePage::buildPalettePopup()
     ui->toolFakeColor->setLayoutDirection(Qt::LeftToRight);
     ui->toolFakeColor->setArrowType(Qt::NoArrow);
     ui->toolFakeColor->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void ImageAnalysePage::fillPalettePreviews()
+{
+    ImageAnalyseWidget* target = m_boundToSingle ? ui->imageAnalyseWidget : ui->imageAnalyseView->currentTile();
+    if (target == nullptr)
+        return;
+    m_palettePreview->slotUpdateImages(target->palettePreviews(m_palettePreview->previewSize()));
 }
 
 void ImageAnalysePage::initConnections()

@@ -135,6 +135,8 @@ private:
     void initConnections();
     void buildSaveMenu();
     void buildPalettePopup();
+    // Gives the chooser's tiles the previews of the picture the controls are bound to.
+    void fillPalettePreviews();
     // Moves the function controls to the single widget (true) or the grid (false); a repeat for
     // the bound target does nothing.
     void bindControls(bool toSingleWidget);

@@ -27,6 +27,7 @@
 #include "UI/ImageAnalyse/ImageAnalyseToolActions.h"
 #include "UI/ImageAnalyse/ImageAnalyseViewDialogs.h"
 #include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/ImageAnalyse/PalettePreviews.h"
 
 #include <QAction>
 #include <QEvent>
@@ -65,6 +66,7 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
       m_workers(std::make_unique<ImageAnalyseWorkers>()),
       m_opening(std::make_unique<ImageAnalyseOpening>(*this)),
       m_colouring(std::make_unique<ImageAnalyseColouring>(*this)),
+      m_palettePreviews(std::make_unique<PalettePreviews>()),
       m_saving(std::make_unique<ImageAnalyseSaving>(*this)),
       m_mouseReadout(std::make_unique<ImageAnalyseMouseReadout>(*this)),
       m_objects(std::make_unique<ImageAnalyseObjects>(*this)),
@@ -175,6 +177,15 @@ void ImageAnalyseWidget::retranslate()
 bool ImageAnalyseWidget::isPictureOpen() const
 {
     return m_picture != nullptr && m_picture->isOpened();
+}
+
+QList<QImage> ImageAnalyseWidget::palettePreviews(const QSize& size)
+{
+    if (!isPictureOpen()) {
+        m_palettePreviews->clear();
+        return QList<QImage>();
+    }
+    return m_palettePreviews->previews(*picture(), LoadPaletteData::instance()->getCustomPalettes(), size);
 }
 
 bool ImageAnalyseWidget::isCustomPalette() const

@@ -35,6 +35,7 @@ class ImageAnalyseToolActions;
 class ImageAnalyseViewDialogs;
 class ImageAnalyseWorkers;
 class InfraredImage;
+class PalettePreviews;
 class QAction;
 class QTimer;
 
@@ -120,6 +121,10 @@ public:
     void measureMouseTemperature(const QPoint& pos);
     void applyMapping(const IMAGE_MAPPING_PARAM& mapping);
     void applyCustomPaletteChoice(int index);
+    // The palette chooser's previews of the open picture at size (device pixels), built-in first;
+    // made on the first call and kept until the picture, its mapping or the palettes change. Empty
+    // when no picture is open.
+    QList<QImage> palettePreviews(const QSize& size);
 
     // --- State the concerns and the page read ---
 
@@ -341,6 +346,7 @@ private:
     std::unique_ptr<ImageAnalyseWorkers> m_workers;
     std::unique_ptr<ImageAnalyseOpening> m_opening;
     std::unique_ptr<ImageAnalyseColouring> m_colouring;
+    std::unique_ptr<PalettePreviews> m_palettePreviews;
     std::unique_ptr<ImageAnalyseSaving> m_saving;
     std::unique_ptr<ImageAnalyseMouseReadout> m_mouseReadout;
     std::unique_ptr<ImageAnalyseObjects> m_objects;

@@ -52,6 +52,11 @@ void PaletteCheckWidget::setIndex(int index)
     m_index = index;
 }
 
+QSize PaletteCheckWidget::imageSize()
+{
+    return palettecheckwidget::kImageArea.size();
+}
+
 void PaletteCheckWidget::setImage(const QImage& image)
 {
     // Shared until either side changes: the previews are large and the chooser gets many.

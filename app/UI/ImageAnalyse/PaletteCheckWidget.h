@@ -32,6 +32,8 @@ public:
     bool isChecked() const { return m_selected; }
     bool isHovered() const { return m_hovered; }
     QImage image() const { return m_image; }
+    // The area the preview is drawn into, in logical pixels.
+    static QSize imageSize();
     // The style sheet now on the frame.
     QString frameStyle() const;
 

@@ -23,6 +23,13 @@ PalettePreviewWidget::PalettePreviewWidget(QWidget* parent)
 
 PalettePreviewWidget::~PalettePreviewWidget() = default;
 
+QSize PalettePreviewWidget::previewSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize area = PaletteCheckWidget::imageSize();
+    return QSize(qRound(area.width() * ratio), qRound(area.height() * ratio));
+}
+
 void PalettePreviewWidget::updateWidgetsText()
 {
     ui->labelTitle->setText(translateKey("IMAGE_ANALYSE_SELECT_PALETTE"));

@@ -25,6 +25,8 @@ public:
     explicit PalettePreviewWidget(QWidget* parent = nullptr);
     ~PalettePreviewWidget() override;
 
+    // The size a tile's preview is drawn at on this screen, in device pixels.
+    QSize previewSize() const;
     // The tiles in the order of the last list received.
     QList<PaletteCheckWidget*> tiles() const { return m_tiles; }
 

@@ -1,9 +1,11 @@
 #include "AnalysePageTestSupport.h"
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/ImageManagement.h"
 #include "Common/TranslateKey.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalysePalettePanel.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/IsoDoubleSlider.h"
 #include "UI/ImageAnalyse/PaletteCheckWidget.h"
 #include "UI/ImageAnalyse/PalettePreviewWidget.h"
@@ -225,4 +227,19 @@ TEST_F(AnalysePagePaletteTest, CustomPalettesNeverTouchTheStoresCurrentPalette)
     current = store->getCurrentPaletteBar(&width, &height);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(current), 3 * width * height), before);
     EXPECT_EQ(child<QStackedWidget>("sliderStackedWidget")->currentIndex(), 1);
+}
+
+TEST_F(AnalysePagePaletteTest, TheChooserGetsThePicturesPreviewsWhenItOpens)
+{
+    ImageAnalysePage& page = this->page();
+    emit ImageManagement::instance()->sigImageSingleAnalysis(gridPicture("IRI_20240701_000000.jpg"), false);
+    const QList<PaletteCheckWidget*> tiles = page.palettePreview()->tiles();
+    ASSERT_GT(tiles.size(), 2);
+    EXPECT_TRUE(tiles.at(2)->image().isNull()) << "no preview before the chooser opens";
+
+    emit page.paletteMenu()->aboutToShow();
+    const QSize size = page.palettePreview()->previewSize();
+    EXPECT_EQ(size, PaletteCheckWidget::imageSize()) << "one device pixel a pixel here";
+    EXPECT_EQ(tiles.at(2)->image().size(), size);
+    EXPECT_EQ(tiles.at(2)->image(), page.singleWidget()->palettePreviews(size).at(2));
 }

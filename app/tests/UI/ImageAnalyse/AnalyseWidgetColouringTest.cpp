@@ -211,7 +211,9 @@ TEST_F(AnalyseWidgetColouringTest, EditedCustomPalettesRebuildThePreviews)
 
         EXPECT_EQ(widget.isCustomPalette(), c.customAfter);
         const QVariantList previews = recorder.only("sglCreatePaletteWidget");
-        EXPECT_EQ(previews.at(1).value<QList<QImage>>().size(), 26 + c.storedAfter);
+        // A new list of tiles; the chooser asks for their previews when it opens.
+        EXPECT_TRUE(previews.at(1).value<QList<QImage>>().isEmpty());
+        EXPECT_EQ(widget.palettePreviews(QSize(8, 6)).size(), 26 + c.storedAfter);
         EXPECT_EQ(previews.at(2).toInt(), c.selectedPreview);
         EXPECT_EQ(recorder.names().last(), "sglCreatePaletteWidget");
     }

@@ -107,7 +107,9 @@ TEST_F(AnalyseWidgetOpeningTest, GridPictureWithVisibleCompanionSendsEveryPanelS
 
     const QVariantList previews = recorder.only("sglCreatePaletteWidget");
     EXPECT_EQ(previews.at(0).value<PaletteType>(), PaletteType(11));
-    EXPECT_EQ(previews.at(1).value<QList<QImage>>().size(), 26);
+    // The tiles come without previews: those are made when the chooser opens.
+    EXPECT_TRUE(previews.at(1).value<QList<QImage>>().isEmpty());
+    EXPECT_EQ(widget.palettePreviews(QSize(80, 60)).size(), 26);
     EXPECT_EQ(previews.at(2).toInt(), 4);
     EXPECT_EQ(recorder.only("sglUpdatePaletteColor"), (QVariantList{QVariant::fromValue(PaletteType(11)), 4}));
 
@@ -209,17 +211,58 @@ TEST_F(AnalyseWidgetOpeningTest, CustomPalettesFollowTheFamilysOwnPreviews)
     storeCustomPalettes(2);
     const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240503_000000.jpg");
     ImageAnalyseWidget widget;
-    SignalRecorder recorder(&widget);
     widget.openImageByPath(path);
 
+    // At the picture's own size a preview is the picture rendered through the palette.
     InfraredImage* picture = widget.picture();
-    const QList<QImage> previews = recorder.only("sglCreatePaletteWidget").at(1).value<QList<QImage>>();
+    const QList<QImage> previews = widget.palettePreviews(QSize(picture->getWidth(), picture->getHeight()));
     ASSERT_EQ(previews.size(), 28);
-    EXPECT_EQ(previews.at(3), picture->getIrImageWithPalette(3));
+    const auto rendered = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); };
+    EXPECT_EQ(previews.at(3), rendered(picture->getIrImageWithPalette(3)));
     const QList<PaletteInfo> custom = LoadPaletteData::instance()->getCustomPalettes();
-    EXPECT_EQ(previews.at(26), picture->getIrImageWithCustomPalette(custom.at(0)));
-    EXPECT_EQ(previews.at(27), picture->getIrImageWithCustomPalette(custom.at(1)));
+    EXPECT_EQ(previews.at(26), rendered(picture->getIrImageWithCustomPalette(custom.at(0))));
+    EXPECT_EQ(previews.at(27), rendered(picture->getIrImageWithCustomPalette(custom.at(1))));
     EXPECT_NE(previews.at(26), previews.at(27));
+}
+
+TEST_F(AnalyseWidgetOpeningTest, PreviewsAtTileSizeSampleThePictureAndAreKeptUntilItsMappingChanges)
+{
+    const QString path = analysewidgettest::writeGrid(m_dir, "IRI_20240503_000001.jpg");
+    ImageAnalyseWidget widget;
+    EXPECT_TRUE(widget.palettePreviews(QSize(8, 6)).isEmpty()) << "no picture";
+    widget.openImageByPath(path);
+    InfraredImage* picture = widget.picture();
+    const int width = picture->getWidth();
+    const int height = picture->getHeight();
+
+    // Every preview pixel is the full rendering's pixel under the sample's centre.
+    const QSize tile(10, 7);
+    const QList<QImage> previews = widget.palettePreviews(tile);
+    ASSERT_EQ(previews.size(), 26);
+    const QImage full = picture->getIrImageWithPalette(5);
+    ASSERT_EQ(previews.at(5).size(), tile);
+    for (int y = 0; y < tile.height(); ++y) {
+        for (int x = 0; x < tile.width(); ++x) {
+            const int column = (2 * x + 1) * width / (2 * tile.width());
+            const int row = (2 * y + 1) * height / (2 * tile.height());
+            ASSERT_EQ(previews.at(5).pixel(x, y), full.pixel(column, row)) << x << "," << y;
+        }
+    }
+
+    // Asked again with nothing changed: the same images, not made again.
+    EXPECT_EQ(widget.palettePreviews(tile).at(5).cacheKey(), previews.at(5).cacheKey());
+    // A new mapping changes the grey levels: made again, from the new rendering.
+    const IMAGE_MEASURE_TEMP_PARAM whole = picture->getMeasureTempParam();
+    widget.onManualMapping(whole.minTemperature, (whole.minTemperature + whole.maxTemperature) / 2);
+    const QList<QImage> remapped = widget.palettePreviews(tile);
+    EXPECT_NE(remapped.at(5).cacheKey(), previews.at(5).cacheKey());
+    EXPECT_NE(remapped.at(5), previews.at(5));
+    EXPECT_EQ(remapped.at(5).pixel(9, 6),
+              picture->getIrImageWithPalette(5).pixel((19 * width) / 20, (13 * height) / 14));
+    // So do another size and a new custom palette.
+    EXPECT_EQ(widget.palettePreviews(QSize(4, 3)).at(0).size(), QSize(4, 3));
+    storeCustomPalettes(1);
+    EXPECT_EQ(widget.palettePreviews(QSize(4, 3)).size(), 27);
 }
 
 TEST_F(AnalyseWidgetOpeningTest, PaletteFamilySizesFollowTheTable)
@@ -260,7 +303,7 @@ TEST_F(AnalyseWidgetOpeningTest, RadiometricJpegAndProtobufPicturesOpenAlike)
         ASSERT_TRUE(widget.isPictureOpen());
         InfraredImage* picture = widget.picture();
         const QVariantList previews = recorder.only("sglCreatePaletteWidget");
-        EXPECT_EQ(previews.at(1).value<QList<QImage>>().size(), paletteFamilySize(picture->getPaletteType()));
+        EXPECT_EQ(widget.palettePreviews(QSize(8, 6)).size(), paletteFamilySize(picture->getPaletteType()));
         EXPECT_EQ(previews.at(2).toInt(), picture->getPaletteIndex());
         // Neither kind carries a visible picture here.
         EXPECT_EQ(recorder.only("sglImageOpenSuccess").at(2).toBool(), false);
