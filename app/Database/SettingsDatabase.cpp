@@ -170,6 +170,10 @@ bool SettingsDatabase::openDatabase()
 
 bool SettingsDatabase::initAllTables()
 {
+    // One transaction: a new database gets its tables and default rows in one write to disk rather
+    // than one synchronised write per row.
+    QSqlDatabase connection = getConnection();
+    const bool inTransaction = connection.isValid() && connection.transaction();
     bool result = TableCtrlMenu::initTable();
     result = TableCtrlEditBar::initTable();
     result = TableCommonSetting::initTable();
@@ -179,6 +183,11 @@ bool SettingsDatabase::initAllTables()
     result = tablefolderpath::initTable();
     result = TableUserInfo::initTable();
     result = TableTask::initTable();
+    if (inTransaction && !connection.commit()) {
+        logSqlFailure(connection.lastError());
+        connection.rollback();
+        return false;
+    }
     return result;
 }
 

@@ -30,6 +30,9 @@ bool isPrivateFolder(const QString& path)
 SingleApplication::SingleApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setAttribute(Qt::AA_NativeWindows, false);
+    // Plain raster windows: a window that could host GL child widgets makes the platform load the
+    // whole GL stack when it is first shown. Only the 3D view needs GL; it gets it when it opens.
+    setAttribute(Qt::AA_ForceRasterWidgets);
 
     const QString serverName = serverNameFor(applicationName());
     if (serverName.isEmpty()) {

@@ -14,6 +14,7 @@
 #include "Startup/SingleApplication.h"
 #include "Startup/WorkerRegistry.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/MainWindow/CoreWindow.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
@@ -111,7 +112,11 @@ void StartupSteps::loadPalettes()
 
 std::unique_ptr<QWidget> StartupSteps::createMainWindow()
 {
-    return std::make_unique<MainWindow>();
+    // The shell and the first page now; the other pages once the window is up.
+    CoreWindow::setPagesOnDemand(true);
+    auto window = std::make_unique<MainWindow>();
+    CoreWindow::setPagesOnDemand(false);
+    return window;
 }
 
 int StartupSteps::runEventLoop()

@@ -6,9 +6,11 @@
 #include "UI/MainWindow/MenuWindow.h"
 #include "ui_CoreWindow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace corewindow {
 
@@ -35,32 +37,80 @@ void callIfSet(const std::function<void()>& action)
         action();
 }
 
+bool& pagesOnDemandSetting()
+{
+    static bool onDemand = false;
+    return onDemand;
+}
+
+// The page shown when the window opens.
+constexpr int kFirstPage = 0;
+// Built in this order (the order of a window built at once).
+constexpr CoreWindowParts::Overlay kOverlayOrder[] = {CoreWindowParts::Help, CoreWindowParts::Login,
+                                                      CoreWindowParts::Setting, CoreWindowParts::CheckUpdate};
+
+// Events through which the user can ask something of a page.
+bool isUserRequest(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace corewindow
 
-CoreWindow::CoreWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::CoreWindow>())
+void CoreWindow::setPagesOnDemand(bool onDemand)
+{
+    corewindow::pagesOnDemandSetting() = onDemand;
+}
+
+bool CoreWindow::pagesOnDemand()
+{
+    return corewindow::pagesOnDemandSetting();
+}
+
+CoreWindow::CoreWindow(QWidget* parent)
+    : QWidget(parent), m_parts(CoreWindowParts::current()), ui(std::make_unique<Ui::CoreWindow>())
 {
     // The menu bar is built first: its handlers of the shared signals run before the pages'.
     ui->setupUi(this);
-    const std::shared_ptr<CoreWindowParts> parts = CoreWindowParts::current();
+    const bool onDemand = pagesOnDemand();
     for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
-        m_pages[index] = parts->createPage(index);
+        if (!onDemand || index == corewindow::kFirstPage) {
+            m_pages[index] = m_parts->createPage(index);
+            m_pageBuilt[index] = true;
+        } else {
+            // Holds the page's place in the stack until the page is built.
+            m_pages[index].widget = new QWidget;
+        }
         ui->workWindow->addWidget(m_pages[index].widget);
     }
 
     setAttribute(Qt::WA_StyledBackground);
-    m_overlays[CoreWindowParts::Help] = parts->createOverlay(CoreWindowParts::Help, this);
-    m_overlays[CoreWindowParts::Login] = parts->createOverlay(CoreWindowParts::Login, this);
-    m_overlays[CoreWindowParts::Setting] = parts->createOverlay(CoreWindowParts::Setting, this);
-    m_overlays[CoreWindowParts::CheckUpdate] = parts->createOverlay(CoreWindowParts::CheckUpdate, this);
-    for (QDialog* dialog : m_overlays) {
-        if (dialog)
-            dialog->setAttribute(Qt::WA_StyledBackground);
+    if (!onDemand) {
+        for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder)
+            ensureOverlay(which);
     }
     ui->workWindow->setCurrentIndex(0);
     m_currentIndex = 0;
     m_pressPos = m_movePos = QPoint();
     m_dragging = false;
     connectParts();
+    if (onDemand)
+        qApp->installEventFilter(this);
+    else
+        noteWhetherEverythingBuilt();
 }
 
 CoreWindow::~CoreWindow() = default;
@@ -68,35 +118,152 @@ CoreWindow::~CoreWindow() = default;
 void CoreWindow::connectParts()
 {
     MenuWindow* menu = ui->menuWindow;
-    QDialog* help = m_overlays[CoreWindowParts::Help];
-    QDialog* login = m_overlays[CoreWindowParts::Login];
-    QDialog* setting = m_overlays[CoreWindowParts::Setting];
-    QDialog* update = m_overlays[CoreWindowParts::CheckUpdate];
-
     connect(menu, &MenuWindow::sglCurrentIndexChanged, this, &CoreWindow::onCurrentIndexChanged);
     connect(menu, &MenuWindow::sglShowMinMainWindow, this, &CoreWindow::sglShowMinMainWindow);
     connect(menu, &MenuWindow::sglShowMaxMainWindow, this, &CoreWindow::sglShowMaxMainWindow);
     connect(menu, &MenuWindow::sglCloseMainWindow, this, &CoreWindow::requestClose);
-    corewindow::connectIfPresent(login, SIGNAL(sglLoginSuccess(QString)), menu, SLOT(onLoginSuccess(QString)));
     connect(menu, &MenuWindow::sglDoShowHelpPage, this, [this] { showHelpPage(true); });
-    corewindow::connectIfPresent(help, SIGNAL(sglDoHideHelpPage()), this, SLOT(onHideHelpPage()));
-    corewindow::connectIfPresent(help, SIGNAL(sglShowCheckUpdateDlg()), this, SLOT(onHelpAsksUpdateCheck()));
-    corewindow::connectIfPresent(update, SIGNAL(sglDoHideCheckUpdateDlg()), this, SLOT(onHideCheckUpdateDialog()));
     connect(menu, &MenuWindow::sglDoShowLoginDialog, this, &CoreWindow::showLoginDialog);
-    corewindow::connectIfPresent(login, SIGNAL(sglDoHideLoginDialog()), this, SLOT(onHideLoginDialog()));
     connect(menu, &MenuWindow::sglDoShowSettingDialog, this, [this] { showSettingPage(true); });
-    corewindow::connectIfPresent(setting, SIGNAL(sglDoHideSettingPage()), this, SLOT(onHideSettingPage()));
     connect(UserManagement::instance(), &UserManagement::sigShowLoginDialog, this, &CoreWindow::showLoginDialog);
+}
+
+void CoreWindow::connectOverlay(CoreWindowParts::Overlay which)
+{
+    QDialog* dialog = m_overlays[which];
+    switch (which) {
+    case CoreWindowParts::Login:
+        corewindow::connectIfPresent(dialog, SIGNAL(sglLoginSuccess(QString)), ui->menuWindow,
+                                     SLOT(onLoginSuccess(QString)));
+        corewindow::connectIfPresent(dialog, SIGNAL(sglDoHideLoginDialog()), this, SLOT(onHideLoginDialog()));
+        break;
+    case CoreWindowParts::Help:
+        corewindow::connectIfPresent(dialog, SIGNAL(sglDoHideHelpPage()), this, SLOT(onHideHelpPage()));
+        corewindow::connectIfPresent(dialog, SIGNAL(sglShowCheckUpdateDlg()), this, SLOT(onHelpAsksUpdateCheck()));
+        break;
+    case CoreWindowParts::CheckUpdate:
+        corewindow::connectIfPresent(dialog, SIGNAL(sglDoHideCheckUpdateDlg()), this, SLOT(onHideCheckUpdateDialog()));
+        break;
+    case CoreWindowParts::Setting:
+        corewindow::connectIfPresent(dialog, SIGNAL(sglDoHideSettingPage()), this, SLOT(onHideSettingPage()));
+        break;
+    }
+}
+
+void CoreWindow::connectSharedRequests()
+{
     connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
             &CoreWindow::onToImageAnalyse);
     connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this,
             &CoreWindow::onToImageAnalyse);
 }
 
+bool CoreWindow::isPageBuilt(int index) const
+{
+    return index >= 0 && index < CoreWindowParts::kPageCount && m_pageBuilt[index];
+}
+
+void CoreWindow::ensurePage(int index)
+{
+    if (index < 0 || index >= CoreWindowParts::kPageCount || m_pageBuilt[index])
+        return;
+    m_pageBuilt[index] = true;
+    CoreWindowPage built = m_parts->createPage(index);
+    QStackedWidget* stack = ui->workWindow;
+    QWidget* standIn = m_pages[index].widget;
+    const bool standInShown = stack->currentWidget() == standIn;
+    stack->insertWidget(index, built.widget);
+    stack->removeWidget(standIn);
+    delete standIn;
+    m_pages[index] = std::move(built);
+    if (standInShown)
+        stack->setCurrentIndex(index);
+    noteWhetherEverythingBuilt();
+}
+
+void CoreWindow::ensureOverlay(CoreWindowParts::Overlay which)
+{
+    if (m_overlayBuilt[which])
+        return;
+    m_overlayBuilt[which] = true;
+    m_overlays[which] = m_parts->createOverlay(which, this);
+    if (m_overlays[which])
+        m_overlays[which]->setAttribute(Qt::WA_StyledBackground);
+    connectOverlay(which);
+    noteWhetherEverythingBuilt();
+}
+
+void CoreWindow::noteWhetherEverythingBuilt()
+{
+    if (m_allBuilt)
+        return;
+    for (bool built : m_pageBuilt) {
+        if (!built)
+            return;
+    }
+    for (bool built : m_overlayBuilt) {
+        if (!built)
+            return;
+    }
+    m_allBuilt = true;
+    // After every page: the pages handle a shared request before the stack switches to theirs.
+    connectSharedRequests();
+    qApp->removeEventFilter(this);
+}
+
+void CoreWindow::buildEverything()
+{
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index)
+        ensurePage(index);
+    for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder)
+        ensureOverlay(which);
+}
+
+void CoreWindow::buildNextWhenIdle()
+{
+    if (m_allBuilt)
+        return;
+    bool builtOne = false;
+    for (int index = 0; index < CoreWindowParts::kPageCount && !builtOne; ++index) {
+        if (!m_pageBuilt[index]) {
+            ensurePage(index);
+            builtOne = true;
+        }
+    }
+    for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder) {
+        if (builtOne)
+            break;
+        if (!m_overlayBuilt[which]) {
+            ensureOverlay(which);
+            builtOne = true;
+        }
+    }
+    if (!m_allBuilt)
+        QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+}
+
+bool CoreWindow::event(QEvent* event)
+{
+    // The rest is built once the window has painted, so it comes up first.
+    if (event->type() == QEvent::Paint && !m_allBuilt && !m_idleBuildStarted) {
+        m_idleBuildStarted = true;
+        QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+    }
+    return QWidget::event(event);
+}
+
+bool CoreWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_allBuilt && corewindow::isUserRequest(event->type()))
+        buildEverything();
+    return QWidget::eventFilter(watched, event);
+}
+
 void CoreWindow::onCurrentIndexChanged(int index)
 {
     if (index < 0 || index >= CoreWindowParts::kPageCount)
         return;
+    ensurePage(index);
     if (m_currentIndex == 1 && index != 1 && !corewindow::askOrYes(m_pages[1].leavePage)) {
         ui->menuWindow->setImageAnalyseChecked();
         return;
@@ -109,6 +276,7 @@ void CoreWindow::onCurrentIndexChanged(int index)
 
 void CoreWindow::onToImageAnalyse()
 {
+    ensurePage(1);
     m_currentIndex = 1;
     ui->menuWindow->setImageAnalyseChecked();
     ui->workWindow->setCurrentIndex(1);
@@ -134,6 +302,7 @@ void CoreWindow::requestClose()
 
 void CoreWindow::runOverlay(CoreWindowParts::Overlay which, const char* name)
 {
+    ensureOverlay(which);
     QDialog* dialog = m_overlays[which];
     if (dialog == nullptr) {
         qInfo("the %s is not in this build", name);
@@ -177,6 +346,7 @@ void CoreWindow::showCheckUpdateDialog(bool show)
 
 void CoreWindow::showLoginDialog()
 {
+    ensureOverlay(CoreWindowParts::Login);
     QDialog* login = m_overlays[CoreWindowParts::Login];
     if (login == nullptr) {
         qInfo("the login dialog is not in this build");
@@ -229,11 +399,14 @@ QStackedWidget* CoreWindow::workWindow() const
 
 QWidget* CoreWindow::page(int index) const
 {
+    // Building on demand does not change what the window shows.
+    const_cast<CoreWindow*>(this)->ensurePage(index);
     return index >= 0 && index < CoreWindowParts::kPageCount ? m_pages[index].widget : nullptr;
 }
 
 QDialog* CoreWindow::overlay(CoreWindowParts::Overlay which) const
 {
+    const_cast<CoreWindow*>(this)->ensureOverlay(which);
     return m_overlays[which];
 }
 

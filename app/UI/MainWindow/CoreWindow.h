@@ -20,12 +20,22 @@ class CoreWindow;
 // to be left, and it and the report editor are asked before the program closes. Frame requests
 // (minimise, maximise, close, move, cursor reset) go up to the main window as signals. GUI thread
 // only.
+//
+// Built with pages on demand (the program's start-up), it makes the menu bar and the first page at
+// once; every other page and overlay is built when it is first shown or asked for, one at a time in
+// idle time after the window has first painted, and all of them before the first input reaches
+// the program, so no request of the user finds a page missing. A window built otherwise makes
+// everything at once.
 class CoreWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Builds from CoreWindowParts::current().
     explicit CoreWindow(QWidget* parent = nullptr);
+    // Whether the windows made from now on build their pages on demand (false, the default: all at
+    // once). Start-up sets it before it makes the main window.
+    static void setPagesOnDemand(bool onDemand);
+    static bool pagesOnDemand();
     ~CoreWindow() override;
 
     // The close protocol without closing: false when the image page (only while shown) or the
@@ -43,9 +53,15 @@ public:
     int currentIndex() const { return m_currentIndex; }
     MenuWindow* menuWindow() const;
     QStackedWidget* workWindow() const;
+    // The page, built first when it was not yet.
     QWidget* page(int index) const;
-    // Null when the overlay is not in this build.
+    // Null when the overlay is not in this build; built first when it was not yet.
     QDialog* overlay(CoreWindowParts::Overlay which) const;
+    // Whether page index, or every page and overlay, has been built (no building).
+    bool isPageBuilt(int index) const;
+    bool isEverythingBuilt() const { return m_allBuilt; }
+    // Builds every page and overlay not built yet.
+    void buildEverything();
 
 signals:
     void sglShowMinMainWindow();
@@ -65,6 +81,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onHideHelpPage();
@@ -79,13 +97,27 @@ private:
     void runOverlay(CoreWindowParts::Overlay which, const char* name);
     void hideOverlay(CoreWindowParts::Overlay which);
     void connectParts();
+    void connectOverlay(CoreWindowParts::Overlay which);
+    // The handlers of the shared analysis requests; connected after the pages, which handle them first.
+    void connectSharedRequests();
+    void ensurePage(int index);
+    void ensureOverlay(CoreWindowParts::Overlay which);
+    // One page or overlay not built yet, then again when the program is idle.
+    void buildNextWhenIdle();
+    // Once every page and overlay is built: the shared requests connected, the input watch gone.
+    void noteWhetherEverythingBuilt();
     bool onMenuBar(const QPoint& pos) const;
 
     QPoint m_pressPos;
     QPoint m_movePos;
     bool m_dragging = false;
     QDialog* m_overlays[4] = {nullptr, nullptr, nullptr, nullptr};
+    bool m_overlayBuilt[4] = {false, false, false, false};
     CoreWindowPage m_pages[CoreWindowParts::kPageCount];
+    bool m_pageBuilt[CoreWindowParts::kPageCount] = {};
+    std::shared_ptr<CoreWindowParts> m_parts;
+    bool m_allBuilt = false;
+    bool m_idleBuildStarted = false;
     int m_currentIndex = 0;
     std::unique_ptr<Ui::CoreWindow> ui;
 };

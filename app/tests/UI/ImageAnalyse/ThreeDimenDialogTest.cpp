@@ -254,6 +254,31 @@ TEST_F(ThreeDimenDialogTest, SavingWritesAPngAndReportsItsFolder)
     EXPECT_EQ(after.readAll(), before);
 }
 
+// The program makes plain raster windows (no GL until the 3D view opens): the view still renders.
+TEST_F(ThreeDimenDialogTest, TheViewRendersInAProgramOfRasterWindows)
+{
+    const bool wasRaster = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    {
+        const std::vector<float> matrix{1.0f, 2.0f, 3.0f, 4.0f};
+        auto dialog = shownDialog(matrix, 2, 2, 4.0f, 1.0f);
+        dialog->show();
+        dialog->setSaveDirectory(folder());
+        FileDialogAnswers answers;
+        answers.answer(inDir("raster"));
+        dialog->onSave3DImage();
+        const QImage written(inDir("raster.png"));
+        ASSERT_EQ(written.size(), ThreeDimenDialog::kSavedViewSize);
+        bool varies = false;
+        for (int y = 0; y < written.height() && !varies; y += 7) {
+            for (int x = 0; x < written.width() && !varies; x += 7)
+                varies = written.pixel(x, y) != written.pixel(0, 0);
+        }
+        EXPECT_TRUE(varies) << "a rendered graph, not an empty picture";
+    }
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, wasRaster);
+}
+
 TEST_F(ThreeDimenDialogTest, CloseAsksToHideAndTheTitleBarMovesTheDialog)
 {
     ThreeDimenDialog dialog;

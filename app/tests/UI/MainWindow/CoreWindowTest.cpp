@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace calorix::apptest {
 namespace {
@@ -183,6 +184,97 @@ TEST_F(CoreWindowTest, TheMenuBarsFreePartsDragAndDoubleClickTheWindow)
 
     sendMouse(&core(), QEvent::MouseButtonDblClick, onBar);
     EXPECT_EQ(doubleClicks.count(), 1);
+}
+
+// Recording parts that also note which page and overlay they built, in order.
+class BuildLoggingParts : public RecordingParts {
+public:
+    CoreWindowPage createPage(int index) override
+    {
+        built << QStringLiteral("page %1").arg(index);
+        return RecordingParts::createPage(index);
+    }
+    QDialog* createOverlay(Overlay overlay, QWidget* parent) override
+    {
+        built << QStringLiteral("overlay %1").arg(int(overlay));
+        return RecordingParts::createOverlay(overlay, parent);
+    }
+    QStringList built;
+};
+
+class CoreWindowOnDemandTest : public MainWindowTest {
+protected:
+    CoreWindowOnDemandTest() { CoreWindowParts::install(m_logging); }
+    ~CoreWindowOnDemandTest() override { CoreWindow::setPagesOnDemand(false); }
+
+    void makeOnDemandWindow()
+    {
+        CoreWindow::setPagesOnDemand(true);
+        makeWindow();
+        CoreWindow::setPagesOnDemand(false);
+    }
+    // Each page in its place of the stack, under its own name.
+    void expectPagesInPlace()
+    {
+        for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
+            EXPECT_EQ(core().workWindow()->widget(index)->objectName(), CoreWindowParts::pageObjectName(index))
+                << index;
+        }
+        EXPECT_EQ(core().workWindow()->count(), CoreWindowParts::kPageCount);
+    }
+
+    std::shared_ptr<BuildLoggingParts> m_logging = std::make_shared<BuildLoggingParts>();
+};
+
+TEST_F(CoreWindowOnDemandTest, TheFirstPageComesAtOnceThePageAskedForWhenAskedTheRestWhenIdle)
+{
+    makeOnDemandWindow();
+    EXPECT_EQ(m_logging->built, QStringList{"page 0"});
+    EXPECT_EQ(core().workWindow()->currentIndex(), 0);
+    EXPECT_EQ(core().workWindow()->count(), CoreWindowParts::kPageCount);
+
+    // Switching to a page builds it and shows it in its place.
+    core().onCurrentIndexChanged(4);
+    EXPECT_EQ(m_logging->built, (QStringList{"page 0", "page 4"}));
+    EXPECT_EQ(core().workWindow()->currentWidget()->objectName(), CoreWindowParts::pageObjectName(4));
+    core().onCurrentIndexChanged(0);
+
+    // Once the window has painted, the rest follows in idle time, in the order of a window built at once.
+    window().show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return core().isEverythingBuilt(); }, 10000));
+    EXPECT_EQ(m_logging->built, (QStringList{"page 0", "page 4", "page 1", "page 2", "page 3", "page 5", "overlay 0",
+                                             "overlay 1", "overlay 2", "overlay 3"}));
+    expectPagesInPlace();
+    EXPECT_EQ(core().workWindow()->currentIndex(), 0);
+
+    // The shared requests reach the image page before the stack switches to it, as in a window built at once.
+    emit ImageManagement::instance()->sigImageSingleAnalysis(QStringLiteral("a"));
+    EXPECT_EQ(m_logging->log, (QStringList{"enterPage", "sglSingleAnalysis"}));
+    EXPECT_EQ(core().currentIndex(), 1);
+}
+
+TEST_F(CoreWindowOnDemandTest, TheFirstInputBuildsEverythingBeforeItIsHandled)
+{
+    makeOnDemandWindow();
+    // A press anywhere in the program, before the idle building ran.
+    sendMouse(button("btnReportEdit"), QEvent::MouseButtonPress, QPoint(2, 2));
+    EXPECT_TRUE(core().isEverythingBuilt());
+    expectPagesInPlace();
+    sendMouse(button("btnReportEdit"), QEvent::MouseButtonRelease, QPoint(2, 2));
+    EXPECT_EQ(core().currentIndex(), 3);
+
+    // An overlay asked for is the one built.
+    ASSERT_NE(core().overlay(CoreWindowParts::Login), nullptr);
+    EXPECT_EQ(core().overlay(CoreWindowParts::Login), m_logging->overlays[CoreWindowParts::Login]);
+}
+
+TEST_F(CoreWindowOnDemandTest, AWindowBuiltAtOnceHasEverythingFromTheStart)
+{
+    makeWindow();
+    EXPECT_TRUE(core().isEverythingBuilt());
+    EXPECT_EQ(m_logging->built, (QStringList{"page 0", "page 1", "page 2", "page 3", "page 4", "page 5", "overlay 0",
+                                             "overlay 1", "overlay 2", "overlay 3"}));
+    expectPagesInPlace();
 }
 
 } // namespace
