@@ -2,6 +2,7 @@
 // readers and writers.
 #include "Common/PictureModel/InfraredImage.h"
 
+#include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/PictureKind.h"
 #include "Common/PictureModel/VisiblePicture.h"
@@ -135,7 +136,8 @@ bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
     const int width = m_parameters.base.width;
     const int height = m_parameters.base.height;
     const qint64 pixelCount = qint64(width) * height;
-    if (!m_display.allocate(pixelCount * 4))
+    // Every byte is written below, so the buffer is neither zeroed nor made anew for the same size.
+    if (!m_display.allocateForOverwrite(pixelCount * 4))
         return false;
     const int fusionType = m_parameters.mark.fusionType;
     if ((fusionType == 2 || fusionType == 9) && !fusedMark.isEmpty()) {
@@ -152,7 +154,11 @@ bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
             return true;
         }
     }
-    renderY8(m_display.data(), m_parameters.mark.paletteIndex, nullptr);
+    const int paletteIndex = m_parameters.mark.paletteIndex;
+    // Without its palette or its grey levels the picture stays clear, as in a zeroed buffer.
+    if (LoadPaletteData::instance()->findPalette(PaletteType(m_paletteType), paletteIndex) == nullptr ||
+        !renderY8(m_display.data(), paletteIndex, nullptr))
+        std::memset(m_display.data(), 0, size_t(m_display.byteCount()));
     return true;
 }
 

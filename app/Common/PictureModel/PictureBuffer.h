@@ -28,10 +28,25 @@ public:
         m_count = count;
         return true;
     }
-    // A copy of count elements of source; false (and empty) as allocate, or for a null source.
+    // count elements the caller writes in full before reading any: the block held is kept when it
+    // has that count already, and a new one is not zeroed. False (and empty) as allocate.
+    bool allocateForOverwrite(qint64 count)
+    {
+        if (count > 0 && count == m_count)
+            return true;
+        release();
+        if (count <= 0 || quint64(count) > quint64(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(T))
+            return false;
+        m_data.reset(new (std::nothrow) T[size_t(count)]);
+        if (!m_data)
+            return false;
+        m_count = count;
+        return true;
+    }
+    // A copy of count elements of source; false (and empty) as allocate; false for a null source.
     bool assign(const T* source, qint64 count)
     {
-        if (!source || !allocate(count))
+        if (!source || !allocateForOverwrite(count))
             return false;
         std::memcpy(m_data.get(), source, size_t(count) * sizeof(T));
         return true;

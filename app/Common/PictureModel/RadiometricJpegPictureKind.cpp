@@ -258,7 +258,9 @@ bool RadiometricJpegPictureKind::readRadiometricJpeg(const QString& path)
                               .arg(y16 ? y16Count : 0)
                               .arg(base.width)
                               .arg(base.height));
-    if (!m_y16.assign(y16, y16Count) || !m_y8.allocate(pixelCount) || !m_temperatures.allocate(pixelCount))
+    // The library writes every grey level and temperature: no zeroing first.
+    if (!m_y16.assign(y16, y16Count) || !m_y8.allocateForOverwrite(pixelCount) ||
+        !m_temperatures.allocateForOverwrite(pixelCount))
         return refuseRead(QStringLiteral("no memory for the frames"));
     if (startMeasure() != FileResultOk || !readFileTemperatures() || !mapFileY8())
         return refuseRead(QStringLiteral("the measurement file library cannot measure the frame"));
@@ -292,17 +294,24 @@ bool RadiometricJpegPictureKind::openStaticParam(const QString& path)
 
 void RadiometricJpegPictureKind::readAppendedBlock(const QString& path)
 {
-    m_appendedBlock.release();
-    QByteArray bytes;
-    if (!readWholePictureFile(path, &bytes))
+    // Only the trailer and the block are read: the picture in front of them is the library's.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() >= INT_MAX || file.size() < kGridTrailerSize) {
+        m_appendedBlock.release();
         return;
-    const quint64 length = quint64(bytes.size());
-    calorix::ByteReader reader(bytes.constData(), length);
-    if (length < quint64(kGridTrailerSize) || !reader.seek(length - kGridTrailerSize))
+    }
+    const qint64 length = file.size();
+    char trailer[kGridTrailerSize];
+    if (!file.seek(length - kGridTrailerSize) || file.read(trailer, kGridTrailerSize) != kGridTrailerSize) {
+        m_appendedBlock.release();
         return;
+    }
+    calorix::ByteReader reader(trailer, quint64(kGridTrailerSize));
     const qint32 start = reader.i32();
-    if (start >= 0 && quint64(start) <= length - kGridTrailerSize)
-        m_appendedBlock.assign(reinterpret_cast<const uchar*>(bytes.constData()) + start, qint64(length) - start);
+    if (start < 0 || quint64(start) > quint64(length - kGridTrailerSize) ||
+        !m_appendedBlock.allocateForOverwrite(length - start) || !file.seek(start) ||
+        file.read(reinterpret_cast<char*>(m_appendedBlock.data()), length - start) != length - start)
+        m_appendedBlock.release();
 }
 
 bool RadiometricJpegPictureKind::writeAppendedBlock(const QString& path) const

@@ -9,6 +9,30 @@
 
 namespace calorix::irvideo {
 
+std::vector<int16_t> IrValuePool::take(size_t count)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (count != m_count) {
+            m_count = count;
+            m_kept.clear();
+        }
+        if (!m_kept.empty()) {
+            std::vector<int16_t> values = std::move(m_kept.back());
+            m_kept.pop_back();
+            return values;
+        }
+    }
+    return std::vector<int16_t>(count);
+}
+
+void IrValuePool::give(std::vector<int16_t>&& values)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (values.size() == m_count && m_count > 0 && m_kept.size() < kMaxKept)
+        m_kept.push_back(std::move(values));
+}
+
 int IrPacketHandler::handlePacket(const uint8_t* data, uint64_t size, int64_t timestamp, Events& events)
 {
     IrPacketHeader header;
@@ -31,7 +55,8 @@ int IrPacketHandler::handlePacket(const uint8_t* data, uint64_t size, int64_t ti
         if (hasJsonTail(header, size))
             entry.analysisJson.assign(reinterpret_cast<const char*>(payload) + header.storedLength,
                                       size_t(header.jsonLength));
-        entry.values.assign(size_t(header.rawLength / 2), 0);
+        entry.values = m_valuePool->take(size_t(header.rawLength / 2));
+        entry.pool = m_valuePool;
         if (!decodePayload(params.stream_param.compress_format, payload, header.storedLength, entry)) {
             // A frame that does not decode whole is dropped; the previous one stays current.
             debugOutput("decode ir frame error");

@@ -13,12 +13,41 @@
 
 namespace calorix::irvideo {
 
-// One decoded IR frame waiting in the decoder's queue.
+// Value buffers of dropped IR frames, kept for the next frames of the same size, so a frame needs
+// neither a fresh allocation nor a zeroed one. Any thread.
+class IrValuePool {
+public:
+    // count values; a buffer given back is reused as it is, since every value gets written.
+    std::vector<int16_t> take(size_t count);
+    // Keeps values when it has the size last taken and the pool is not full.
+    void give(std::vector<int16_t>&& values);
+
+private:
+    static constexpr size_t kMaxKept = 80; // the read-ahead and the shown frames kept for stepping back
+    std::mutex m_mutex;
+    size_t m_count = 0;
+    std::vector<std::vector<int16_t>> m_kept;
+};
+
+// One decoded IR frame waiting in the decoder's queue. Its values go back to the pool they came
+// from when the entry is dropped.
 struct IrFrameEntry {
+    IrFrameEntry() = default;
+    IrFrameEntry(const IrFrameEntry&) = default;
+    IrFrameEntry(IrFrameEntry&&) = default;
+    IrFrameEntry& operator=(const IrFrameEntry&) = default;
+    IrFrameEntry& operator=(IrFrameEntry&&) = default;
+    ~IrFrameEntry()
+    {
+        if (pool)
+            pool->give(std::move(values));
+    }
+
     int64_t timestamp = 0; // IR stream time base (the video stream's, so compared unscaled)
     std::string analysisJson;
     std::vector<int16_t> values;
     bool delivered = false;
+    std::shared_ptr<IrValuePool> pool;
 };
 
 // Turns the packets of the IR data stream into the decoder's records and IR frames. It keeps the
@@ -64,6 +93,7 @@ private:
     // Every curve handed out stays valid until clear().
     std::deque<std::vector<int16_t>> m_curves;
 
+    std::shared_ptr<IrValuePool> m_valuePool = std::make_shared<IrValuePool>();
     std::unique_ptr<IrDeltaBlockDecoder> m_deltaDecoder;
     std::unique_ptr<IrOffsetBlockDecoder> m_offsetDecoder;
 };

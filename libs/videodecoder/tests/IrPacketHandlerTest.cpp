@@ -209,5 +209,40 @@ TEST(IrPackets, CompressedFramesFollowTheStreamParameters)
     }
 }
 
+
+TEST(IrPackets, ADroppedFramesValuesServeTheNextFrameOfItsSize)
+{
+    IrPacketHandler handler;
+    handler.setStreamParams(frameParams(8, 4, 1)); // 8 x 5 values
+    CollectedEvents events;
+    std::vector<int16_t> first(40), second(40), other(24);
+    for (size_t i = 0; i < first.size(); ++i) {
+        first[i] = int16_t(i);
+        second[i] = int16_t(1000 - i);
+    }
+    ASSERT_EQ(handle(handler, framePacket(first), events), IrPacketFrame);
+    ASSERT_EQ(events.frames.size(), 1u);
+    const int16_t* storage = events.frames[0].values.data();
+    events.frames.clear(); // dropped: its buffer goes back
+
+    ASSERT_EQ(handle(handler, framePacket(second), events), IrPacketFrame);
+    ASSERT_EQ(events.frames.size(), 1u);
+    EXPECT_EQ(events.frames[0].values.data(), storage) << "the same buffer, not a new one";
+    EXPECT_EQ(events.frames[0].values, second) << "every value written anew";
+
+    // A frame of another size gets a buffer of its own size.
+    events.frames.clear();
+    ASSERT_EQ(handle(handler, framePacket(other), events), IrPacketFrame);
+    ASSERT_EQ(events.frames.size(), 1u);
+    EXPECT_EQ(events.frames[0].values, other);
+    // A frame refused half way gives its buffer back too; the next whole one decodes right.
+    events.frames.clear();
+    ASSERT_EQ(handle(handler, framePacket(std::vector<int16_t>(10, 7), 48), events), IrPacketFrame);
+    EXPECT_TRUE(events.frames.empty());
+    ASSERT_EQ(handle(handler, framePacket(other), events), IrPacketFrame);
+    ASSERT_EQ(events.frames.size(), 1u);
+    EXPECT_EQ(events.frames[0].values, other);
+}
+
 } // namespace
 } // namespace calorix::irvideo

@@ -1,5 +1,6 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/PictureBuffer.h"
 
 #include "AppTestSupport.h"
 #include "InfraredImageTestAccess.h"
@@ -184,6 +185,28 @@ TEST_F(InfraredImageTest, OpenPictureGettersAndSetters)
     image.setFusionImage(annotated);
     annotated.fill(Qt::blue);
     EXPECT_EQ(Access::fusionImage(image).pixelColor(0, 0), QColor(Qt::red)) << "a deep copy";
+}
+
+TEST(PictureBufferTest, ABufferToBeOverwrittenKeepsItsBlockForTheSameCount)
+{
+    PictureBuffer<quint32> buffer;
+    EXPECT_FALSE(buffer.allocateForOverwrite(0));
+    EXPECT_FALSE(buffer.allocateForOverwrite(-4));
+    ASSERT_TRUE(buffer.allocateForOverwrite(12));
+    const quint32* block = buffer.data();
+    ASSERT_TRUE(buffer.allocateForOverwrite(12));
+    EXPECT_EQ(buffer.data(), block) << "the same count keeps the block";
+    const quint32 values[3] = {7, 8, 9};
+    ASSERT_TRUE(buffer.assign(values, 3));
+    EXPECT_EQ(buffer.count(), 3);
+    EXPECT_EQ(buffer.data()[2], 9u);
+    EXPECT_FALSE(buffer.assign(nullptr, 3));
+    EXPECT_FALSE(buffer.allocateForOverwrite(-1));
+    EXPECT_TRUE(buffer.isEmpty()) << "a refused count leaves it empty, as allocate does";
+    // allocate still zeroes.
+    ASSERT_TRUE(buffer.allocate(5));
+    for (qint64 i = 0; i < buffer.count(); ++i)
+        EXPECT_EQ(buffer.data()[i], 0u);
 }
 
 TEST_F(InfraredImageTest, RenderedPictureIsATrueColourCopy)

@@ -339,6 +339,7 @@ TEST_F(RadiometricJpegReaderTest, KeepsTheAppendedGridBlockOfKindThree)
     EXPECT_EQ(image->getFileType(), PictureFileKindRadiometricJpeg);
     EXPECT_TRUE(Access::hasAppendedBlock(*image));
     EXPECT_EQ(Access::appendedBlockSize(*image), appended.size());
+    EXPECT_EQ(Access::appendedBlock(*image), appended);
     EXPECT_EQ(image->getImageParameters().base.width, 4) << "read from the JPEG's own data";
     EXPECT_EQ(QFileInfo(path).size(), jpegLength + appended.size());
 
