@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_LOADING</source>
-        <translation>Working, please wait</translation>
+        <translation>Elaborazione in corso, attendere</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>MENU_WINDOW_MAXIMIZE</source>
-        <translation>Maximize</translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>MENU_WINDOW_MINIMIZE</source>
-        <translation>Minimize</translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>MENU_WINDOW_RESTORE</source>
-        <translation>Restore down</translation>
+        <translation>Ripristina giù</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_LABEL_ONE</source>
-        <translation>%1 item (select %2)</translation>
+        <translation>%1 elemento (%2 selezionati)</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE</source>
-        <translation>This voice note cannot be played: it is not WAVE sound.</translation>
+        <translation>Impossibile riprodurre questa nota vocale: non è audio WAVE.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
-        <translation>The voice note cannot be played: no temporary file could be written for it.</translation>
+        <translation>Impossibile riprodurre la nota vocale: non è stato possibile scrivere un file temporaneo.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES_NO_MAP</source>
-        <translation>No web map is set up to show the position. Name the map's host as geocoder_host in group WebMap of %1 (while Calorix is closed).</translation>
+        <translation>Nessuna mappa web è configurata per mostrare la posizione. Indicare l'host della mappa come geocoder_host nel gruppo WebMap di %1 (a Calorix chiuso).</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>

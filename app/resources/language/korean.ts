@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_LOADING</source>
-        <translation>Working, please wait</translation>
+        <translation>처리 중입니다. 잠시 기다려 주십시오</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>MENU_WINDOW_MAXIMIZE</source>
-        <translation>Maximize</translation>
+        <translation>최대화</translation>
     </message>
     <message>
         <source>MENU_WINDOW_MINIMIZE</source>
-        <translation>Minimize</translation>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>MENU_WINDOW_RESTORE</source>
-        <translation>Restore down</translation>
+        <translation>이전 크기로 복원</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_LABEL_ONE</source>
-        <translation>%1 item (select %2)</translation>
+        <translation>%1개 항목(%2개 선택됨)</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE</source>
-        <translation>This voice note cannot be played: it is not WAVE sound.</translation>
+        <translation>이 음성 메모를 재생할 수 없습니다. WAVE 오디오가 아닙니다.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
-        <translation>The voice note cannot be played: no temporary file could be written for it.</translation>
+        <translation>음성 메모를 재생할 수 없습니다. 임시 파일을 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES_NO_MAP</source>
-        <translation>No web map is set up to show the position. Name the map's host as geocoder_host in group WebMap of %1 (while Calorix is closed).</translation>
+        <translation>위치를 표시할 웹 지도가 설정되지 않았습니다. %1의 WebMap 그룹에 지도 호스트를 geocoder_host로 입력하십시오(Calorix를 닫은 상태에서).</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_LOADING</source>
-        <translation>Working, please wait</translation>
+        <translation>A processar, aguarde</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>MENU_WINDOW_MAXIMIZE</source>
-        <translation>Maximize</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>MENU_WINDOW_MINIMIZE</source>
-        <translation>Minimize</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>MENU_WINDOW_RESTORE</source>
-        <translation>Restore down</translation>
+        <translation>Restaurar para baixo</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_LABEL_ONE</source>
-        <translation>%1 item (select %2)</translation>
+        <translation>%1 item (%2 selecionados)</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE</source>
-        <translation>This voice note cannot be played: it is not WAVE sound.</translation>
+        <translation>Não é possível reproduzir esta nota de voz: não é som WAVE.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
-        <translation>The voice note cannot be played: no temporary file could be written for it.</translation>
+        <translation>Não é possível reproduzir a nota de voz: não foi possível escrever um ficheiro temporário.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES_NO_MAP</source>
-        <translation>No web map is set up to show the position. Name the map's host as geocoder_host in group WebMap of %1 (while Calorix is closed).</translation>
+        <translation>Não está configurado nenhum mapa web para mostrar a posição. Indique o anfitrião do mapa como geocoder_host no grupo WebMap de %1 (com o Calorix fechado).</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_LOADING</source>
-        <translation>Working, please wait</translation>
+        <translation>正在处理，请稍候</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>MENU_WINDOW_MAXIMIZE</source>
-        <translation>Maximize</translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>MENU_WINDOW_MINIMIZE</source>
-        <translation>Minimize</translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>MENU_WINDOW_RESTORE</source>
-        <translation>Restore down</translation>
+        <translation>向下还原</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_LABEL_ONE</source>
-        <translation>%1 item (select %2)</translation>
+        <translation>%1 项（已选 %2 项）</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE</source>
-        <translation>This voice note cannot be played: it is not WAVE sound.</translation>
+        <translation>无法播放此语音备注：它不是 WAVE 音频。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
-        <translation>The voice note cannot be played: no temporary file could be written for it.</translation>
+        <translation>无法播放语音备注：无法为其写入临时文件。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES_NO_MAP</source>
-        <translation>No web map is set up to show the position. Name the map's host as geocoder_host in group WebMap of %1 (while Calorix is closed).</translation>
+        <translation>未设置用于显示位置的网络地图。请在 %1 的 WebMap 组中将地图主机填写为 geocoder_host（在 Calorix 关闭时修改）。</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_LOADING</source>
-        <translation>Working, please wait</translation>
+        <translation>İşleniyor, lütfen bekleyin</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>MENU_WINDOW_MAXIMIZE</source>
-        <translation>Maximize</translation>
+        <translation>Ekranı kapla</translation>
     </message>
     <message>
         <source>MENU_WINDOW_MINIMIZE</source>
-        <translation>Minimize</translation>
+        <translation>Simge durumuna küçült</translation>
     </message>
     <message>
         <source>MENU_WINDOW_REPORT_EDIT</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>MENU_WINDOW_RESTORE</source>
-        <translation>Restore down</translation>
+        <translation>Önceki boyut</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_LABEL_ONE</source>
-        <translation>%1 item (select %2)</translation>
+        <translation>%1 öğe (%2 seçili)</translation>
     </message>
     <message>
         <source>FILE_MANAGER_NAME</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE</source>
-        <translation>This voice note cannot be played: it is not WAVE sound.</translation>
+        <translation>Bu sesli not oynatılamıyor: WAVE sesi değil.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
-        <translation>The voice note cannot be played: no temporary file could be written for it.</translation>
+        <translation>Sesli not oynatılamıyor: geçici dosya yazılamadı.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES_NO_MAP</source>
-        <translation>No web map is set up to show the position. Name the map's host as geocoder_host in group WebMap of %1 (while Calorix is closed).</translation>
+        <translation>Konumu göstermek için bir web haritası ayarlanmamış. Haritanın sunucusunu %1 dosyasındaki WebMap grubuna geocoder_host olarak yazın (Calorix kapalıyken).</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
