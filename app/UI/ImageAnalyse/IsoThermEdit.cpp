@@ -138,7 +138,12 @@ IsoThermEdit::IsoThermEdit(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     connectSignals();
 }
 
-IsoThermEdit::~IsoThermEdit() = default;
+IsoThermEdit::~IsoThermEdit()
+{
+    // A field losing its focus while the widgets go reports its edit: not to this half-destroyed editor.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 void IsoThermEdit::setAccessibleNames()
 {

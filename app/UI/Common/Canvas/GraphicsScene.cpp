@@ -30,7 +30,12 @@ GraphicsScene::GraphicsScene(QObject* parent)
     connectSignals();
 }
 
-GraphicsScene::~GraphicsScene() = default;
+GraphicsScene::~GraphicsScene()
+{
+    // The base destructor removes the items, which reports selection changes: by then this is no
+    // longer a GraphicsScene, so nothing may reach its slots.
+    blockSignals(true);
+}
 
 void GraphicsScene::loadSettings()
 {
