@@ -116,7 +116,7 @@ TEST_F(LiveCameraPeerTest, ALiveCameraStreamsMeasuresCapturesRecordsReconnectsAn
     EXPECT_EQ(stored[1].emissivity, 95) << "stamped with the camera's emissivity";
     FileExifInfo exif{};
     ASSERT_EQ(getFileExifInfo(&exif), 1);
-    ASSERT_NE(exif.dateTime, nullptr);
+    ASSERT_NE(static_cast<const char*>(exif.dateTime), nullptr);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
                     .match(QString::fromUtf8(exif.dateTime))
                     .hasMatch())

@@ -80,10 +80,10 @@ TEST_F(LiveScreenshotTest, TheFillStepHandsOverTheHeaderAndOneRecordPerObject)
         EXPECT_EQ(handover.header.yResolution, 72);
         EXPECT_EQ(handover.header.resolutionUnit, 2);
         EXPECT_EQ(handover.header.orientation, 0);
-        EXPECT_EQ(handover.header.description, nullptr);
-        EXPECT_EQ(handover.header.make, nullptr);
-        EXPECT_EQ(handover.header.model, nullptr);
-        EXPECT_EQ(handover.header.software, nullptr);
+        EXPECT_EQ(static_cast<const char*>(handover.header.description), nullptr);
+        EXPECT_EQ(static_cast<const char*>(handover.header.make), nullptr);
+        EXPECT_EQ(static_cast<const char*>(handover.header.model), nullptr);
+        EXPECT_EQ(static_cast<const char*>(handover.header.software), nullptr);
         EXPECT_EQ(handover.header.hasGps, 0);
 
         ASSERT_EQ(handover.count, static_cast<int>(objects.size()));

@@ -70,6 +70,10 @@ protected:
         environment.insert(QStringLiteral("HOME"), m_home.path());
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Under the sanitizers the child's deliberate faults must reach the program's own handler.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           QStringLiteral("handle_segv=0:handle_abort=0:handle_sigfpe=0:handle_sigill=0"));
+        environment.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("halt_on_error=0"));
         m_process.setProcessEnvironment(environment);
         m_process.start(program, {mode});
         ASSERT_TRUE(m_process.waitForFinished(60000)) << "the child did not end";

@@ -172,9 +172,9 @@ TEST_F(Records, APositionIsStoredInDegreesAndKeptByFramesWithoutOne)
     EXPECT_EQ(lastBlock.substr(0, 6), std::string("\xe8\xff\x3c\x00\x00\x00", 6));
     RecordFrameGpsBlock stored{};
     std::memcpy(&stored, lastBlock.data() + 6, sizeof stored);
-    EXPECT_EQ(stored.latitude_s, 12.345);
-    EXPECT_EQ(stored.longitude_s, -0.007);
-    EXPECT_EQ(stored.altitude, 408.25);
+    EXPECT_EQ(double(stored.latitude_s), 12.345);
+    EXPECT_EQ(double(stored.longitude_s), -0.007);
+    EXPECT_EQ(double(stored.altitude), 408.25);
 
     ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
     ASSERT_EQ(api::setRecordIndex(1), FileResultOk);

@@ -133,7 +133,7 @@ TEST(ExifKind, FilesOfTheMeasurementLibraryOpenInEveryForm)
         EXPECT_EQ(measure.rangeMaximumTenths, 500);
         EXPECT_NEAR(gps.latitude, -(31 + 30 / 60.0 + 45.8 / 3600.0), 1e-6) << "seconds keep their fraction";
         EXPECT_NEAR(gps.longitude, 8 + 32 / 60.0 + 0.5 / 3600.0, 1e-6);
-        EXPECT_EQ(gps.altitude, -408.0);
+        EXPECT_EQ(double(gps.altitude), -408.0);
         int count = 0;
         const int16_t* y16 = GetImageY16Data(image.get(), &count);
         ASSERT_EQ(count, 12);

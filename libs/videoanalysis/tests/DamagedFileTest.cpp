@@ -15,6 +15,13 @@
 
 #include <sys/resource.h>
 
+// A damaged index once took gigabytes; AddressSanitizer's shadow and quarantine add a few hundred MB.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kResidentLimitMb = 900;
+#else
+constexpr int64_t kResidentLimitMb = 300;
+#endif
+
 namespace damaged_file_test {
 
 using calorix::testsupport::TempDir;
@@ -96,7 +103,7 @@ TEST(DamagedFile, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
         ASSERT_TRUE(packed.has_value()) << "the child did not come back";
         EXPECT_NE(*packed & 3, 2) << "opened, and no end reported";
         EXPECT_LE((*packed >> 2) & 0xFFFFF, kOpenLimitMs);
-        EXPECT_LT(*packed >> 22, 300) << "MB resident";
+        EXPECT_LT(*packed >> 22, kResidentLimitMb) << "MB resident";
     }
 }
 

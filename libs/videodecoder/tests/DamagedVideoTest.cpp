@@ -18,6 +18,13 @@
 
 #include <sys/resource.h>
 
+// A damaged index once took gigabytes; AddressSanitizer's shadow and quarantine add a few hundred MB.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kResidentLimitMb = 900;
+#else
+constexpr int64_t kResidentLimitMb = 300;
+#endif
+
 namespace calorix::irvideo::testing {
 namespace {
 
@@ -120,7 +127,7 @@ TEST(DamagedVideo, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
         const ChildOpen child = unpackChildOpen(*packed);
         EXPECT_NE(child.outcome, ChildOpen::NotEnded);
         EXPECT_LE(child.openMs, (kOpenDeadline + margin).count());
-        EXPECT_LT(child.residentMb, 300);
+        EXPECT_LT(child.residentMb, kResidentLimitMb);
     }
 }
 
