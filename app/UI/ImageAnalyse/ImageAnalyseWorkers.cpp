@@ -3,6 +3,8 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <algorithm>
+
 #if defined(__SANITIZE_THREAD__)
 // ThreadSanitizer's annotations (in its runtime): Qt's thread pool hands a job over through its own
 // futex-based lock, which the sanitizer does not see.
@@ -91,7 +93,10 @@ void ImageAnalyseWorkers::endJob(const std::shared_ptr<Job>& job)
 {
     {
         const std::lock_guard<std::mutex> lock(m_endedMutex);
-        m_deliveries.append([job] { job->deliver(); });
+        m_deliveries.append([job] {
+            job->isDelivered = true;
+            job->deliver();
+        });
     }
     // Sent while the runner surely lives: its destructor waits for the flag set below.
     emit sglJobEnded();
@@ -116,8 +121,7 @@ void ImageAnalyseWorkers::deliverEnded()
 bool ImageAnalyseWorkers::isRunning() const
 {
     for (const std::shared_ptr<Job>& job : m_jobs) {
-        const std::lock_guard<std::mutex> lock(job->mutex);
-        if (!job->isFinished)
+        if (!job->isDelivered)
             return true;
     }
     return false;
@@ -125,7 +129,11 @@ bool ImageAnalyseWorkers::isRunning() const
 
 void ImageAnalyseWorkers::waitForAll()
 {
-    if (isRunning() && imageanalyseworkers::beforeWaitHook())
+    const bool wouldWait = std::any_of(m_jobs.cbegin(), m_jobs.cend(), [](const std::shared_ptr<Job>& job) {
+        const std::lock_guard<std::mutex> lock(job->mutex);
+        return !job->isFinished;
+    });
+    if (wouldWait && imageanalyseworkers::beforeWaitHook())
         imageanalyseworkers::beforeWaitHook()();
     for (const std::shared_ptr<Job>& job : qAsConst(m_jobs)) {
         std::unique_lock<std::mutex> lock(job->mutex);

@@ -42,7 +42,9 @@ public:
     // then. For progress: what call carries is handed over under the runner's lock.
     void post(std::function<void()> call);
 
-    // Jobs started and not finished yet.
+    // Jobs started since the last waitForAll whose done callback has not run yet: a job that has
+    // finished on its thread still counts until its result has reached the GUI thread, so a caller
+    // never sees a gap between the end of the work and its result.
     bool isRunning() const;
     // Blocks until every started job has finished; their done callbacks still follow through the
     // event loop.
@@ -63,6 +65,8 @@ private:
         std::mutex mutex;
         std::condition_variable finished;
         bool isFinished = false;
+        // GUI thread only: set just before done runs.
+        bool isDelivered = false;
     };
 
     // Hands body to the global pool; the pool thread then runs it and ends the job.

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -243,6 +245,32 @@ TEST_F(AnalyseWidgetMeasureTest, WorkerResultsComeBackOnTheGuiThreadInOrderOfFin
     workers.waitForAll();
     QCoreApplication::processEvents();
     EXPECT_TRUE(laterDone);
+}
+
+TEST_F(AnalyseWidgetMeasureTest, AJobRunsUntilItsResultHasArrivedAndNoLonger)
+{
+    // A job whose work has ended but whose result is still on its way counts as running (a caller
+    // waiting for the result must not stop early), and once done has run it no longer does, however
+    // late its pool thread marks it finished (a click right after a result must not be ignored).
+    ImageAnalyseWorkers workers;
+    std::promise<void> workEnded;
+    std::future<void> ended = workEnded.get_future();
+    bool delivered = false;
+    bool runningInDone = true;
+    workers.run(
+        [&workEnded] {
+            workEnded.set_value();
+            return 1;
+        },
+        [&](int) {
+            delivered = true;
+            runningInDone = workers.isRunning();
+        });
+    ended.wait();
+    EXPECT_TRUE(workers.isRunning()) << "work ended, result not delivered yet";
+    QTRY_VERIFY_WITH_TIMEOUT(delivered, 60000);
+    EXPECT_FALSE(runningInDone);
+    EXPECT_FALSE(workers.isRunning());
 }
 
 TEST_F(AnalyseWidgetMeasureTest, CallsAJobPostsRunOnTheGuiThreadInOrderBeforeItsResult)
