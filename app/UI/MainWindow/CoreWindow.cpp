@@ -88,7 +88,7 @@ CoreWindow::CoreWindow(QWidget* parent)
     const bool onDemand = pagesOnDemand();
     for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
         if (!onDemand || index == corewindow::kFirstPage) {
-            m_pages[index] = m_parts->createPage(index);
+            m_pages[index] = m_parts->createPageIn(index, ui->workWindow);
             m_pageBuilt[index] = true;
         } else {
             // Holds the page's place in the stack until the page is built.
@@ -152,10 +152,8 @@ void CoreWindow::connectOverlay(CoreWindowParts::Overlay which)
 
 void CoreWindow::connectSharedRequests()
 {
-    connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
-            &CoreWindow::onToImageAnalyse);
-    connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this,
-            &CoreWindow::onToImageAnalyse);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this, &CoreWindow::onToImageAnalyse);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this, &CoreWindow::onToImageAnalyse);
 }
 
 bool CoreWindow::isPageBuilt(int index) const
@@ -168,7 +166,7 @@ void CoreWindow::ensurePage(int index)
     if (index < 0 || index >= CoreWindowParts::kPageCount || m_pageBuilt[index])
         return;
     m_pageBuilt[index] = true;
-    CoreWindowPage built = m_parts->createPage(index);
+    CoreWindowPage built = m_parts->createPageIn(index, ui->workWindow);
     QStackedWidget* stack = ui->workWindow;
     QWidget* standIn = m_pages[index].widget;
     const bool standInShown = stack->currentWidget() == standIn;

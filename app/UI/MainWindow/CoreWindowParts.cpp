@@ -1,9 +1,9 @@
 #include "UI/MainWindow/CoreWindowParts.h"
 
 #include "UI/Account/CheckUpdateDialog.h"
-#include "UI/FileManage/FileManagerPage.h"
 #include "UI/Account/LoginDialog.h"
 #include "UI/Account/TaskAccountPage.h"
+#include "UI/FileManage/FileManagerPage.h"
 #include "UI/HelpPage/HelpPage.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
@@ -25,20 +25,30 @@ CoreWindowParts::~CoreWindowParts() = default;
 
 QString CoreWindowParts::pageObjectName(int index)
 {
-    static const char* const names[kPageCount] = {"fileManagerPage",  "imageAnalysePage",   "videoAnalysePage",
-                                                  "reportEditPage", "imageAlgorithmPage", "taskAccountPage"};
+    static const char* const names[kPageCount] = {"fileManagerPage", "imageAnalysePage",   "videoAnalysePage",
+                                                  "reportEditPage",  "imageAlgorithmPage", "taskAccountPage"};
     return index >= 0 && index < kPageCount ? QString::fromLatin1(names[index]) : QString();
+}
+
+CoreWindowPage CoreWindowParts::createPageIn(int index, QWidget* stack)
+{
+    QWidget* const outer = m_pageParent;
+    m_pageParent = stack;
+    CoreWindowPage page = createPage(index);
+    m_pageParent = outer;
+    return page;
 }
 
 CoreWindowPage CoreWindowParts::createPage(int index)
 {
+    QWidget* parent = pageParent();
     CoreWindowPage page;
     switch (index) {
     case 0:
-        page.widget = new FileManagerPage;
+        page.widget = new FileManagerPage(parent);
         break;
     case 1: {
-        auto* imagePage = new ImageAnalysePage;
+        auto* imagePage = new ImageAnalysePage(parent);
         page.widget = imagePage;
         page.leavePage = [imagePage] { return imagePage->leavePage(); };
         page.enterPage = [imagePage] { imagePage->enterPage(); };
@@ -47,24 +57,24 @@ CoreWindowPage CoreWindowParts::createPage(int index)
         break;
     }
     case 2:
-        page.widget = new VideoAnalysePage;
+        page.widget = new VideoAnalysePage(parent);
         break;
     case 3: {
-        auto* reportPage = new ReportEditPage;
+        auto* reportPage = new ReportEditPage(parent);
         page.widget = reportPage;
         page.hasUnsavedDocument = [reportPage] { return reportPage->hasUnsavedDocument(); };
         page.saveDocumentsBeforeClose = [reportPage] { return reportPage->saveDocumentsBeforeClose(); };
         break;
     }
     case 4:
-        page.widget = new ImageAlgorithmPage;
+        page.widget = new ImageAlgorithmPage(parent);
         break;
     case 5:
-        page.widget = new TaskAccountPage;
+        page.widget = new TaskAccountPage(parent);
         break;
     default:
         // Not in this build yet: an empty page keeps the indexes.
-        page.widget = new QWidget;
+        page.widget = new QWidget(parent);
         break;
     }
     page.widget->setObjectName(pageObjectName(index));

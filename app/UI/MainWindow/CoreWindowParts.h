@@ -31,8 +31,12 @@ public:
 
     virtual ~CoreWindowParts();
 
-    // index 0 to 5; the widget has no parent yet.
+    // index 0 to 5. The program's pages are made with pageParent() as their parent (none outside
+    // createPageIn); a page without parent is taken too.
     virtual CoreWindowPage createPage(int index);
+    // createPage with stack as pageParent(): a page made elsewhere and then moved into the stack has
+    // every widget of it styled a second time.
+    CoreWindowPage createPageIn(int index, QWidget* stack);
     // A modal dialog with parent, or null when the overlay is not in this build.
     virtual QDialog* createOverlay(Overlay overlay, QWidget* parent);
 
@@ -43,4 +47,10 @@ public:
 
     // The object name of page index.
     static QString pageObjectName(int index);
+
+protected:
+    QWidget* pageParent() const { return m_pageParent; }
+
+private:
+    QWidget* m_pageParent = nullptr;
 };

@@ -41,9 +41,11 @@ DropKind dropKind(const QString& fileName)
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
 {
+    // Before the children exist: a change of window flags re-parents the window, which styles every
+    // widget in it again.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setWindowTitle(editionFolderName(ConfigInfo::getVersionType()));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setMinimumSize(mainwindowgeometry::kMinimumWidth, mainwindowgeometry::kMinimumHeight);
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
