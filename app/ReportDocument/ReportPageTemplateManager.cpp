@@ -45,6 +45,12 @@ bool liesIn(const QString& path, const QString& folder)
            QFileInfo(file.canonicalFilePath()).absolutePath() == canonicalFolder;
 }
 
+bool& loadPending()
+{
+    static bool pending = false;
+    return pending;
+}
+
 constexpr quint64 kExportMagicNumber = 0xFEE1900DULL;
 
 } // namespace reporttemplatemanager
@@ -67,7 +73,14 @@ ReportPageTemplateManager::~ReportPageTemplateManager()
 ReportPageTemplateManager* ReportPageTemplateManager::instance()
 {
     static ReportPageTemplateManager manager;
+    if (reporttemplatemanager::loadPending())
+        loadPageTemplates();
     return &manager;
+}
+
+void ReportPageTemplateManager::loadPageTemplatesOnFirstUse()
+{
+    reporttemplatemanager::loadPending() = true;
 }
 
 QString ReportPageTemplateManager::builtInTemplateDir()
@@ -101,8 +114,8 @@ QList<OrvelReportPageTemplate*> ReportPageTemplateManager::loadFolder(const QStr
     if (folder.isEmpty())
         return loaded;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*%1").arg(templateSuffix())}, QDir::Files,
-                                            QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*%1").arg(templateSuffix())}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {
         if (OrvelReportPageTemplate* pageTemplate = OrvelReportPageTemplate::loadPageTemplate(dir.filePath(name)))
             loaded.append(pageTemplate);
@@ -112,6 +125,7 @@ QList<OrvelReportPageTemplate*> ReportPageTemplateManager::loadFolder(const QStr
 
 bool ReportPageTemplateManager::loadPageTemplates()
 {
+    reporttemplatemanager::loadPending() = false;
     ReportPageTemplateManager* manager = instance();
     manager->clear();
     int covers = 0;
@@ -257,8 +271,7 @@ bool ReportPageTemplateManager::saveUserTemplate(OrvelReportPageTemplate* pageTe
     const QString folder = reporttemplatemanager::userFolder();
     if (folder.isEmpty())
         return false;
-    return pageTemplate->savePageTemplate(folder + QLatin1Char('/') + pageTemplate->getTemplateId() +
-                                          templateSuffix());
+    return pageTemplate->savePageTemplate(folder + QLatin1Char('/') + pageTemplate->getTemplateId() + templateSuffix());
 }
 
 QByteArray ReportPageTemplateManager::exportData(const QByteArray& templateData, const QImage& thumbnail)
@@ -286,14 +299,12 @@ int ReportPageTemplateManager::exportPageTemplate(const QString& id, const QStri
     const QFileInfo target(path);
     if (path.isEmpty() || (target.exists() && !target.isFile()))
         return -2;
-    if (!ReportFileWriter::write(path, exportData(pageTemplate->getTemplateData(),
-                                                  pageTemplate->getThumbnailImage())))
+    if (!ReportFileWriter::write(path, exportData(pageTemplate->getTemplateData(), pageTemplate->getThumbnailImage())))
         return -3;
     return 0;
 }
 
-int ReportPageTemplateManager::readExportData(const QByteArray& bytes,
-                                              std::unique_ptr<OrvelReportPageTemplate>* result)
+int ReportPageTemplateManager::readExportData(const QByteArray& bytes, std::unique_ptr<OrvelReportPageTemplate>* result)
 {
     result->reset();
     // A short file reads as if the missing bytes were 0.

@@ -25,7 +25,8 @@ public:
     // The first 8 bytes of an export file, 0xFEE1900D as a little-endian 64-bit number.
     static QByteArray exportMagic();
 
-    // The store, created on first use; it lives until exit.
+    // The store, created on first use (and loaded then when start-up asked for that); it lives until
+    // exit.
     static ReportPageTemplateManager* instance();
 
     // Deletes every template and loads the built-in ones (from "template" beside the program, else
@@ -34,6 +35,9 @@ public:
     // built-in's id replaces it in the map, both stay listed), and takes the default and last-used ids
     // from the configuration file. Always true.
     static bool loadPageTemplates();
+    // Start-up's load: it happens on the store's first use (instance()) rather than now, so the
+    // main window does not wait for the templates' files.
+    static void loadPageTemplatesOnFirstUse();
 
     // The folder the built-in templates are read from: the override when one is set, else "template"
     // beside the program when it exists, else the installed one. Never created or written.

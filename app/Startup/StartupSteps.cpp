@@ -14,9 +14,9 @@
 #include "Startup/SingleApplication.h"
 #include "Startup/WorkerRegistry.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/MainWindow/CoreWindow.h"
 #include "UI/MainWindow/MainWindow.h"
-#include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
 #include "UI/ReportEdit/ReportWidgetDrawer.h"
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
@@ -98,7 +98,8 @@ void StartupSteps::initAllTables()
 
 void StartupSteps::loadPageTemplates()
 {
-    ReportPageTemplateManager::loadPageTemplates();
+    // Only the report pages and the wizards use them; none is built before the window is up.
+    ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
 }
 
 void StartupSteps::loadPalettes()

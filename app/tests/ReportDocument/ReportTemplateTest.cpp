@@ -114,8 +114,8 @@ TEST_F(ReportTemplateTest, TemplateFilesRoundTripUnderTheirNames)
     EXPECT_EQ(id.size(), 36);
     EXPECT_FALSE(id.contains('{') || id.contains('}'));
     EXPECT_TRUE(isCanonicalTemplateId(id));
-    for (const char* bad : {"", "../../x", "{00000000-0000-0000-0000-000000000000}", "00000000-0000-0000-0000-000000000000",
-                            "0123456789abcdef0123456789abcdef0123"})
+    for (const char* bad : {"", "../../x", "{00000000-0000-0000-0000-000000000000}",
+                            "00000000-0000-0000-0000-000000000000", "0123456789abcdef0123456789abcdef0123"})
         EXPECT_FALSE(isCanonicalTemplateId(bad)) << bad;
 
     const struct {
@@ -198,6 +198,26 @@ TEST_F(ReportTemplateTest, LoadingNamesBuiltInsAndKeepsUserTemplates)
     manager->deletePageTemplate(sharedId);
     EXPECT_EQ(manager->getPageTemplate(sharedId), nullptr);
     EXPECT_EQ(manager->getContentTemplates().size(), 2);
+}
+
+TEST_F(ReportTemplateTest, AStartUpLoadHappensOnTheStoresFirstUseAndOnlyOnce)
+{
+    const QString coverId = createTemplateId();
+    addBuiltIn("a_cover.ovt", ReportPageType::FrontCover, coverId);
+    ReportPageTemplateManager::instance()->clear();
+
+    ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+    // Files added before the first use are found by it: nothing was read when the load was asked for.
+    const QString contentId = createTemplateId();
+    addBuiltIn("b_content.ovt", ReportPageType::ContentPage, contentId);
+    ReportPageTemplateManager* manager = ReportPageTemplateManager::instance();
+    ASSERT_NE(manager->getPageTemplate(coverId), nullptr);
+    ASSERT_NE(manager->getPageTemplate(contentId), nullptr);
+    EXPECT_EQ(manager->getDefaultCoverTemplate(), manager->getPageTemplate(coverId));
+
+    // Later uses keep what the store holds: a template added since is not dropped by a second load.
+    manager->addPageTemplate(makeTemplate(ReportPageType::ContentPage, createTemplateId(), "added").release());
+    EXPECT_EQ(ReportPageTemplateManager::instance()->getContentTemplates().size(), 2);
 }
 
 TEST_F(ReportTemplateTest, DefaultsFallBackAndSurviveAReload)
@@ -349,7 +369,8 @@ TEST(ReportBuiltInTemplateTest, LoadMeetTheirInvariantsAndReserialiseEqual)
     const QRectF content = ReportPage().contentRect();
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
-        std::unique_ptr<OrvelReportPageTemplate> loaded(OrvelReportPageTemplate::loadPageTemplate(folder.filePath(name)));
+        std::unique_ptr<OrvelReportPageTemplate> loaded(
+            OrvelReportPageTemplate::loadPageTemplate(folder.filePath(name)));
         ASSERT_NE(loaded, nullptr);
         EXPECT_FALSE(loaded->getThumbnailImage().isNull());
         EXPECT_TRUE(isCanonicalTemplateId(loaded->getTemplateId()));
