@@ -3,6 +3,7 @@
 #include "Common/AppPaths.h"
 #include "Common/AppResources.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QtDebug>
 
@@ -155,6 +156,10 @@ void ConfigInfo::setGeometry(const QSize& size)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // Every start sets the size it opened with: a file that already holds it is not written (and
+        // synced to disk) again.
+        if (m_width == size.width() && m_height == size.height() && QFileInfo::exists(configInfoFilePath()))
+            return;
         m_width = size.width();
         m_height = size.height();
     }
