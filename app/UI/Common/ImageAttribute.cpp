@@ -3,6 +3,10 @@
 #include "Common/ImageRecords.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "UI/Common/ImageParamBar.h"
+#include "UI/Common/InfraredParamBar.h"
+#include "UI/Common/MeasureParamBar.h"
+#include "UI/Common/ThumbnailBar.h"
 #include "ui_ImageAttribute.h"
 
 #include <QDebug>
@@ -29,11 +33,34 @@ ImageAttribute::ImageAttribute(QWidget* parent) : QWidget(parent), ui(std::make_
 {
     registerImageRecordMetaTypes();
     ui->setupUi(this);
+    buildBars();
     retranslateTexts();
     initConnections();
 }
 
 ImageAttribute::~ImageAttribute() = default;
+
+void ImageAttribute::buildBars()
+{
+    // Made here, inside the scroll area: the form would fill the area's page before putting it into
+    // the area, and that move styles every widget of the page a second time (the emissivity lists
+    // laid out again among them).
+    QWidget* page = ui->attributeWidget;
+    m_thumbnailBar = new ThumbnailBar(page);
+    m_thumbnailBar->setObjectName(QStringLiteral("thumbnailBar"));
+    m_infraredParamBar = new InfraredParamBar(page);
+    m_infraredParamBar->setObjectName(QStringLiteral("infraredParamBar"));
+    m_measureParamBar = new MeasureParamBar(page);
+    m_measureParamBar->setObjectName(QStringLiteral("measureParamBar"));
+    m_imageParamBar = new ImageParamBar(page);
+    m_imageParamBar->setObjectName(QStringLiteral("imageParamBar"));
+    m_imageParamBar->setFrameShape(QFrame::StyledPanel);
+    m_imageParamBar->setFrameShadow(QFrame::Raised);
+    for (QWidget* bar : {static_cast<QWidget*>(m_thumbnailBar), static_cast<QWidget*>(m_infraredParamBar),
+                         static_cast<QWidget*>(m_measureParamBar), static_cast<QWidget*>(m_imageParamBar)})
+        ui->verticalLayout->addWidget(bar);
+    ui->verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
 
 void ImageAttribute::retranslateTexts()
 {
@@ -45,9 +72,8 @@ void ImageAttribute::initConnections()
 {
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ImageAttribute::retranslateTexts);
     connect(ui->btnRightHide, &QPushButton::clicked, this, &ImageAttribute::sglClickHideButton);
-    connect(ui->thumbnailBar, &ThumbnailBar::sigImageClicked, this, &ImageAttribute::onImageClicked);
-    connect(ui->infraredParamBar, &InfraredParamBar::sglMeasureParamChange, this,
-            &ImageAttribute::sglMeasureParamChange);
+    connect(m_thumbnailBar, &ThumbnailBar::sigImageClicked, this, &ImageAttribute::onImageClicked);
+    connect(m_infraredParamBar, &InfraredParamBar::sglMeasureParamChange, this, &ImageAttribute::sglMeasureParamChange);
 }
 
 bool ImageAttribute::fill(const QVariant& param, const QVariant& temp, const QString& path, const QImage* irImage)
@@ -59,16 +85,16 @@ bool ImageAttribute::fill(const QVariant& param, const QVariant& temp, const QSt
         onClearImageInfo();
         return false;
     }
-    ui->thumbnailBar->setImagePath(path);
+    m_thumbnailBar->setImagePath(path);
     if (irImage)
-        ui->thumbnailBar->setThumbnailImage(*irImage);
-    ui->imageParamBar->setImageInfo(parameters, path);
+        m_thumbnailBar->setThumbnailImage(*irImage);
+    m_imageParamBar->setImageInfo(parameters, path);
     if (parameters.secondary.state == 2)
-        ui->infraredParamBar->setMeasureParamWithOverride(parameters.measure, parameters.secondary);
+        m_infraredParamBar->setMeasureParamWithOverride(parameters.measure, parameters.secondary);
     else
-        ui->infraredParamBar->setMeasureParam(parameters.measure);
-    ui->measureParamBar->setMeasureRange(parameters.base.rangeMaximum, parameters.base.rangeMinimum);
-    ui->measureParamBar->setTemperature(temperatures);
+        m_infraredParamBar->setMeasureParam(parameters.measure);
+    m_measureParamBar->setMeasureRange(parameters.base.rangeMaximum, parameters.base.rangeMinimum);
+    m_measureParamBar->setTemperature(temperatures);
     return true;
 }
 
@@ -84,15 +110,15 @@ void ImageAttribute::onImageItemClickedWithIRImage(QVariant param, QVariant temp
 
 void ImageAttribute::onClearImageInfo()
 {
-    ui->thumbnailBar->clearThumbnail();
-    ui->imageParamBar->clearImageInfo();
-    ui->infraredParamBar->clearParam();
-    ui->measureParamBar->clearTemperature();
+    m_thumbnailBar->clearThumbnail();
+    m_imageParamBar->clearImageInfo();
+    m_infraredParamBar->clearParam();
+    m_measureParamBar->clearTemperature();
 }
 
 void ImageAttribute::onSendImage(QString path)
 {
-    ui->thumbnailBar->setImagePath(path);
+    m_thumbnailBar->setImagePath(path);
 }
 
 void ImageAttribute::onImageClicked()
@@ -102,17 +128,17 @@ void ImageAttribute::onImageClicked()
 
 void ImageAttribute::setMeasureParamEditable(bool editable, bool transmissivityEditable)
 {
-    ui->infraredParamBar->setParamEditable(editable, transmissivityEditable);
+    m_infraredParamBar->setParamEditable(editable, transmissivityEditable);
 }
 
 void ImageAttribute::setThumbnailIrImage(const QImage& image)
 {
-    ui->thumbnailBar->setThumbnailImage(image);
+    m_thumbnailBar->setThumbnailImage(image);
 }
 
 void ImageAttribute::setThumbnailVlImage(const QImage& image)
 {
-    ui->thumbnailBar->setThumbnailImage(image);
+    m_thumbnailBar->setThumbnailImage(image);
 }
 
 void ImageAttribute::updateMeasureTemp(const QVariant& temp)
@@ -120,19 +146,19 @@ void ImageAttribute::updateMeasureTemp(const QVariant& temp)
     IMAGE_MEASURE_TEMP_PARAM temperatures;
     if (!imageattribute::takeRecord(temp, &temperatures)) {
         qWarning() << "temperatures of the wrong type:" << temp.typeName();
-        ui->measureParamBar->clearTemperature();
+        m_measureParamBar->clearTemperature();
         return;
     }
-    ui->measureParamBar->setTemperature(temperatures);
+    m_measureParamBar->setTemperature(temperatures);
 }
 
 void ImageAttribute::setFileFacts(const QString& path)
 {
-    ui->thumbnailBar->setImageName(path);
-    ui->imageParamBar->setFileFacts(path);
+    m_thumbnailBar->setImageName(path);
+    m_imageParamBar->setFileFacts(path);
 }
 
 void ImageAttribute::setImportantLevel(bool marked)
 {
-    ui->imageParamBar->setImportantLevel(marked);
+    m_imageParamBar->setImportantLevel(marked);
 }

@@ -7,6 +7,11 @@
 
 #include <memory>
 
+class ImageParamBar;
+class InfraredParamBar;
+class MeasureParamBar;
+class ThumbnailBar;
+
 namespace Ui {
 class ImageAttribute;
 }
@@ -50,9 +55,14 @@ public slots:
     void onImageClicked();
 
 private:
+    void buildBars();
     void initConnections();
     void retranslateTexts();
     bool fill(const QVariant& param, const QVariant& temp, const QString& path, const QImage* irImage);
 
     std::unique_ptr<Ui::ImageAttribute> ui;
+    ThumbnailBar* m_thumbnailBar = nullptr;
+    InfraredParamBar* m_infraredParamBar = nullptr;
+    MeasureParamBar* m_measureParamBar = nullptr;
+    ImageParamBar* m_imageParamBar = nullptr;
 };
