@@ -71,7 +71,10 @@ bool isReadableRegularFile(const std::string& path)
     return file.open(path) == RegularFileResult::Opened;
 }
 
-RegularFileResult readRegularFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes)
+namespace {
+
+template <typename Bytes>
+RegularFileResult readWholeRegularFile(const std::string& path, uint64_t maxBytes, Bytes& bytes)
 {
     bytes.clear();
     RegularFile file;
@@ -95,6 +98,18 @@ RegularFileResult readRegularFile(const std::string& path, uint64_t maxBytes, st
         return RegularFileResult::ReadFailed;
     }
     return RegularFileResult::Opened;
+}
+
+} // namespace
+
+RegularFileResult readRegularFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes)
+{
+    return readWholeRegularFile(path, maxBytes, bytes);
+}
+
+RegularFileResult readRegularFile(const std::string& path, uint64_t maxBytes, FileBytes& bytes)
+{
+    return readWholeRegularFile(path, maxBytes, bytes);
 }
 
 } // namespace calorix

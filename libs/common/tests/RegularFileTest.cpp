@@ -33,6 +33,21 @@ TEST(RegularFile, ReadsARegularFileWithinItsLimit)
     EXPECT_TRUE(moved.isOpen());
 }
 
+TEST(RegularFile, ReadsIntoUnclearedBytesAsIntoAVector)
+{
+    TempDir dir;
+    const std::string path = dir.writeFile("picture.jpg", "abcdef");
+    FileBytes bytes(10, uint8_t('x')); // nothing of an earlier content stays
+    EXPECT_EQ(readRegularFile(path, 6, bytes), RegularFileResult::Opened);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abcdef");
+    EXPECT_EQ(readRegularFile(path, 5, bytes), RegularFileResult::TooLarge);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(readRegularFile(dir.writeFile("empty.jpg", ""), 5, bytes), RegularFileResult::Opened);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(readRegularFile(dir.filePath("missing.jpg"), 5, bytes), RegularFileResult::CannotOpen);
+    EXPECT_TRUE(bytes.empty());
+}
+
 TEST(RegularFile, RefusesWhatIsNoRegularFileWithoutWaiting)
 {
     TempDir dir;

@@ -71,8 +71,9 @@ int closeFileAndSaveExifInfo(const ExifSaveInfo* exif)
         int result = -1;
         try {
             const std::optional<std::vector<uint8_t>> exifSegment = buildExifSegment(*exif);
-            if (exifSegment && save_api::writeFile(state, state.stillFile->path(),
-                                                   replaceAppSegments(state.stillFile->bytes(), *exifSegment)))
+            if (exifSegment &&
+                save_api::writeFile(state, state.stillFile->path(),
+                                    replaceAppSegments(state.stillFile->data(), state.stillFile->size(), *exifSegment)))
                 result = 1;
         } catch (const std::exception&) {
             result = -1;

@@ -6,7 +6,9 @@
 
 namespace calorix::fileanalysis {
 
-int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
+namespace {
+
+template <typename Bytes> int readWholeFileInto(const std::string& path, Bytes& bytes, uint64_t maxBytes)
 {
     switch (readRegularFile(path, maxBytes, bytes)) {
     case RegularFileResult::Opened:
@@ -19,30 +21,46 @@ int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t
     return FileOpenUnreadable;
 }
 
+} // namespace
+
+int readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
+{
+    return readWholeFileInto(path, bytes, maxBytes);
+}
+
 int StillFile::open(const std::string& path, std::unique_ptr<StillFile>& opened)
 {
     opened.reset();
-    std::vector<uint8_t> bytes;
-    const int read = readWholeFile(path, bytes, kLargestStillBytes);
+    // Read straight into the file's own bytes, which the read overwrites in full: never cleared.
+    std::unique_ptr<StillFile> file(new StillFile());
+    const int read = readWholeFileInto(path, file->m_readBytes, kLargestStillBytes);
     if (read != FileResultOk)
         return read;
-    return parse(std::move(bytes), path, opened);
+    return parseHeld(std::move(file), path, opened);
 }
 
 int StillFile::parse(std::vector<uint8_t> bytes, std::string path, std::unique_ptr<StillFile>& opened)
 {
-    opened.reset();
-    if (bytes.empty())
-        return FileOpenEmpty;
-    if (!startsWithImageMarker(bytes.data(), bytes.size()))
-        return FileOpenNotJpeg;
     std::unique_ptr<StillFile> file(new StillFile());
-    if (!readExifBlock(bytes.data(), bytes.size(), file->m_exif))
+    file->m_bytes = std::move(bytes);
+    return parseHeld(std::move(file), std::move(path), opened);
+}
+
+int StillFile::parseHeld(std::unique_ptr<StillFile> file, std::string path, std::unique_ptr<StillFile>& opened)
+{
+    opened.reset();
+    const uint8_t* bytes = file->data();
+    const uint64_t size = file->size();
+    if (size == 0)
+        return FileOpenEmpty;
+    if (!startsWithImageMarker(bytes, size))
+        return FileOpenNotJpeg;
+    if (!readExifBlock(bytes, size, file->m_exif))
         return FileOpenNoExifBlock;
     if (!file->m_exif.hasFormatMarker)
         return FileOpenNoMarker;
 
-    const std::vector<SegmentRun> runs = readSegmentRuns(bytes.data(), bytes.size(), file->m_exif.segmentEnd);
+    const std::vector<SegmentRun> runs = readSegmentRuns(bytes, size, file->m_exif.segmentEnd);
     bool isRadiometric = false;
     for (const SegmentRun& run : runs)
         isRadiometric = isRadiometric || run.marker == JpegMarker::Parameters;
@@ -60,14 +78,13 @@ int StillFile::parse(std::vector<uint8_t> bytes, std::string path, std::unique_p
     }
     file->m_kind = isRadiometric ? FileOpenRadiometric : FileOpenPlain;
     file->m_path = std::move(path);
-    file->m_bytes = std::move(bytes);
     opened = std::move(file);
     return opened->m_kind;
 }
 
 std::vector<uint8_t> StillFile::originalExifSegment() const
 {
-    return std::vector<uint8_t>(m_bytes.begin() + 2, m_bytes.begin() + static_cast<std::ptrdiff_t>(m_exif.segmentEnd));
+    return std::vector<uint8_t>(data() + 2, data() + m_exif.segmentEnd);
 }
 
 void StillFile::fillExifInfo(FileExifInfo& out)

@@ -5,6 +5,7 @@
 
 #include "OpenFileRecord.h"
 
+#include "calorix/common/RegularFile.h"
 #include "calorix/fileanalysis/ExifBlock.h"
 
 #include <cstdint>
@@ -29,7 +30,9 @@ public:
     int kind() const { return m_kind; }
     bool isRadiometric() const { return m_kind == FileOpenRadiometric; }
     const std::string& path() const { return m_path; }
-    const std::vector<uint8_t>& bytes() const { return m_bytes; }
+    // The whole file as read or given.
+    const uint8_t* data() const { return m_readBytes.empty() ? m_bytes.data() : m_readBytes.data(); }
+    uint64_t size() const { return m_readBytes.empty() ? m_bytes.size() : m_readBytes.size(); }
     const std::vector<ExifEntry>& exifEntries() const { return m_exif.entries; }
     // The EXIF segment exactly as the file has it (marker and length included).
     std::vector<uint8_t> originalExifSegment() const;
@@ -42,10 +45,14 @@ public:
 
 private:
     StillFile() = default;
+    // Parses the bytes file holds; on Plain or Radiometric `opened` takes the file.
+    static int parseHeld(std::unique_ptr<StillFile> file, std::string path, std::unique_ptr<StillFile>& opened);
 
     int m_kind = 0;
     std::string m_path;
+    // One of the two holds the file: the bytes given to parse, or those open read.
     std::vector<uint8_t> m_bytes;
+    FileBytes m_readBytes;
     ExifBlock m_exif;
     GpsVersionText m_gpsVersion = {};
     OpenFileRecord m_record;

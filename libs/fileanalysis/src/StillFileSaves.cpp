@@ -6,10 +6,11 @@ namespace calorix::fileanalysis {
 
 std::vector<uint8_t> segmentSaveBytes(const StillFile& file, const std::vector<uint8_t>& exifSegment)
 {
-    const std::vector<uint8_t>& old = file.bytes();
-    const uint64_t pictureStart = pictureDataStart(old.data(), old.size());
+    const uint8_t* old = file.data();
+    const uint64_t oldSize = file.size();
+    const uint64_t pictureStart = pictureDataStart(old, oldSize);
     const auto payloads = file.record().segmentPayloads();
-    uint64_t size = 2 + exifSegment.size() + (old.size() - pictureStart);
+    uint64_t size = 2 + exifSegment.size() + (oldSize - pictureStart);
     for (const auto& [marker, payload] : payloads)
         size += payload.size() + 4 * (payload.size() / 65532 + 1);
     std::vector<uint8_t> out;
@@ -19,7 +20,7 @@ std::vector<uint8_t> segmentSaveBytes(const StillFile& file, const std::vector<u
     out.insert(out.end(), exifSegment.begin(), exifSegment.end());
     for (const auto& [marker, payload] : payloads)
         appendTypedSegments(out, marker, payload);
-    out.insert(out.end(), old.begin() + static_cast<std::ptrdiff_t>(pictureStart), old.end());
+    out.insert(out.end(), old + pictureStart, old + oldSize);
     return out;
 }
 

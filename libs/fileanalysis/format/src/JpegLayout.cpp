@@ -27,14 +27,30 @@ uint64_t appSegmentSize(const ByteReader& file, uint64_t position)
 std::vector<SegmentRun> readSegmentRuns(const uint8_t* file, uint64_t size, uint64_t start)
 {
     const ByteReader reader(file, size);
+    // The runs' lengths first, so that each payload is allocated once and copied once: a frame
+    // comes in ten segments or more.
     std::vector<SegmentRun> runs;
+    std::vector<uint64_t> lengths;
     uint64_t position = start;
     while (const uint64_t segmentSize = jpeg_layout::appSegmentSize(reader, position)) {
         const uint16_t marker = static_cast<uint16_t>(file[position] << 8 | file[position + 1]);
-        if (runs.empty() || runs.back().marker != marker)
+        if (runs.empty() || runs.back().marker != marker) {
             runs.push_back({marker, {}});
-        std::vector<uint8_t>& payload = runs.back().payload;
-        payload.insert(payload.end(), file + position + 4, file + position + segmentSize);
+            lengths.push_back(0);
+        }
+        lengths.back() += segmentSize - 4;
+        position += segmentSize;
+    }
+    for (size_t run = 0; run < runs.size(); ++run)
+        runs[run].payload.reserve(static_cast<size_t>(lengths[run]));
+    // Neighbouring runs differ in their marker, so a change of marker is the next run.
+    size_t run = 0;
+    position = start;
+    while (const uint64_t segmentSize = jpeg_layout::appSegmentSize(reader, position)) {
+        const uint16_t marker = static_cast<uint16_t>(file[position] << 8 | file[position + 1]);
+        if (runs[run].marker != marker)
+            ++run;
+        runs[run].payload.insert(runs[run].payload.end(), file + position + 4, file + position + segmentSize);
         position += segmentSize;
     }
     return runs;
@@ -74,16 +90,21 @@ void appendTypedSegments(std::vector<uint8_t>& out, uint16_t marker, const std::
     }
 }
 
-std::vector<uint8_t> replaceAppSegments(const std::vector<uint8_t>& file, const std::vector<uint8_t>& exifSegment)
+std::vector<uint8_t> replaceAppSegments(const uint8_t* file, uint64_t size, const std::vector<uint8_t>& exifSegment)
 {
-    const uint64_t pictureStart = pictureDataStart(file.data(), file.size());
+    const uint64_t pictureStart = pictureDataStart(file, size);
     std::vector<uint8_t> out;
-    out.reserve(2 + exifSegment.size() + (file.size() - pictureStart));
+    out.reserve(2 + exifSegment.size() + (size - pictureStart));
     out.push_back(0xff);
     out.push_back(0xd8);
     out.insert(out.end(), exifSegment.begin(), exifSegment.end());
-    out.insert(out.end(), file.begin() + static_cast<std::ptrdiff_t>(pictureStart), file.end());
+    out.insert(out.end(), file + pictureStart, file + size);
     return out;
+}
+
+std::vector<uint8_t> replaceAppSegments(const std::vector<uint8_t>& file, const std::vector<uint8_t>& exifSegment)
+{
+    return replaceAppSegments(file.data(), file.size(), exifSegment);
 }
 
 } // namespace calorix::fileanalysis

@@ -5,7 +5,11 @@
 // blocking and anything but a regular file is refused before a byte is read.
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace calorix {
@@ -50,5 +54,30 @@ constexpr uint64_t kLargestStillBytes = uint64_t(256) << 20;
 
 // Reads a whole regular file of at most maxBytes bytes. An empty file gives Opened with no bytes.
 RegularFileResult readRegularFile(const std::string& path, uint64_t maxBytes, std::vector<uint8_t>& bytes);
+
+// The standard allocator, except that an element made without a value is left uninitialised: a
+// vector of it grows without clearing memory the caller overwrites next.
+template <typename T> struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U> struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <typename U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+
+    template <typename U> void construct(U* place) noexcept(std::is_nothrow_default_constructible<U>::value)
+    {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <typename U, typename... Arguments> void construct(U* place, Arguments&&... arguments)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+// A whole file's bytes, read without clearing the memory first.
+using FileBytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
+
+// As above, into bytes that are not cleared before the read (a file of a few MB is read often).
+RegularFileResult readRegularFile(const std::string& path, uint64_t maxBytes, FileBytes& bytes);
 
 } // namespace calorix

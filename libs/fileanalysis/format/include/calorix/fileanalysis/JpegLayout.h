@@ -54,5 +54,6 @@ void appendTypedSegments(std::vector<uint8_t>& out, uint16_t marker, const std::
 
 // The file with every APP segment replaced by `exifSegment`.
 std::vector<uint8_t> replaceAppSegments(const std::vector<uint8_t>& file, const std::vector<uint8_t>& exifSegment);
+std::vector<uint8_t> replaceAppSegments(const uint8_t* file, uint64_t size, const std::vector<uint8_t>& exifSegment);
 
 } // namespace calorix::fileanalysis
