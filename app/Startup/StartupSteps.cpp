@@ -5,6 +5,7 @@
 #include "Common/ImageRecords.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/SpotMarks.h"
+#include "Common/ProcessMemory.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/SettingsDatabase.h"
@@ -169,6 +170,7 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
 
 int calorixMain(int argc, char** argv, StartupSteps& steps)
 {
+    keepFreedMemoryForReuse();
     SingleApplication application(argc, argv);
     if (application.isRunning())
         return 0;

@@ -7,6 +7,7 @@
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/ProcessMemory.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 
@@ -37,6 +38,8 @@ void ensureApplication()
     if (ready)
         return;
     ready = true;
+    // The allocator as the program sets it at start.
+    keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and the picture registry's files go to a private folder, never the user's.

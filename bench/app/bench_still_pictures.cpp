@@ -4,6 +4,7 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/ProcessMemory.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
@@ -25,6 +26,9 @@ enum PictureKind { Grid, RadiometricJpeg, RadiometricJpegWithGrid };
 // One picture of each kind in a folder that lives as long as the process.
 QString picturePath(PictureKind kind)
 {
+    // The allocator as the program sets it at start.
+    static const bool memory = (keepFreedMemoryForReuse(), true);
+    (void)memory;
     static int argc = 1;
     static char name[] = "bench_still_pictures";
     static char* argv[] = {name, nullptr};
