@@ -135,22 +135,20 @@ bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
 {
     const int width = m_parameters.base.width;
     const int height = m_parameters.base.height;
-    const qint64 pixelCount = qint64(width) * height;
-    // Every byte is written below, so the buffer is neither zeroed nor made anew for the same size.
-    if (!m_display.allocateForOverwrite(pixelCount * 4))
+    // Every byte is written below, so the picture is neither cleared nor made anew for the same size.
+    if (!m_display.allocateForOverwrite(width, height))
         return false;
     const int fusionType = m_parameters.mark.fusionType;
     if ((fusionType == 2 || fusionType == 9) && !fusedMark.isEmpty()) {
         const QImage decoded = decodeEmbeddedPicture(fusedMark);
-        // Red and blue swapped: the buffer's byte order is blue, green, red, alpha.
         const QImage fused = decoded.isNull()
                                  ? QImage()
                                  : decoded.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                       .convertToFormat(QImage::Format_RGBA8888)
-                                       .rgbSwapped();
+                                       .convertToFormat(QImage::Format_ARGB32);
         if (fused.width() == width && fused.height() == height) {
+            uchar* display = m_display.data();
             for (int row = 0; row < height; ++row)
-                std::memcpy(m_display.data() + qint64(row) * width * 4, fused.constScanLine(row), size_t(width) * 4);
+                std::memcpy(display + qint64(row) * width * 4, fused.constScanLine(row), size_t(width) * 4);
             return true;
         }
     }
@@ -158,7 +156,7 @@ bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
     // Without its palette or its grey levels the picture stays clear, as in a zeroed buffer.
     if (LoadPaletteData::instance()->findPalette(PaletteType(m_paletteType), paletteIndex) == nullptr ||
         !renderY8(m_display.data(), paletteIndex, nullptr))
-        std::memset(m_display.data(), 0, size_t(m_display.byteCount()));
+        std::memset(m_display.data(), 0, size_t(m_display.count()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/ImageRecords.h"
 #include "Common/PictureModel/PictureBuffer.h"
+#include "Common/PictureModel/PictureDisplay.h"
 
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/MeasureValues.h"
@@ -133,7 +134,8 @@ public:
     // The working temperature at pixel index x + y * width; NaN unless open with a temperature
     // matrix and 0 <= index < its count.
     float getPointTemperature(int index) const;
-    // The rendered picture in true colours (RGBA 8888, a deep copy); null when nothing is rendered.
+    // The rendered picture in true colours (ARGB32, shared with the picture until either changes);
+    // null when nothing is rendered.
     QImage getIrImage() const;
     // The samples of the last line profile; false (list untouched) when there are none.
     bool getDiagramPointTemps(QList<AnalysePointTemp>& list) const;
@@ -305,9 +307,6 @@ private:
     // a type without a shape, a missing buffer or a shape without pixels.
     bool forEachObjectPixel(const Analyser_T& analyser,
                             const std::function<void(const QPoint& pixel, float temperature)>& visit) const;
-    // 4-byte blue-green-red-alpha pixels of the picture's size as a true-colour deep copy; null for
-    // a null buffer or no size.
-    QImage displayBytesToImage(const uchar* bytes) const;
     // Renders the 8-bit frame into display (width x height pixels of 4 bytes) with the custom
     // palette, or when that is null with built-in palette paletteIndex of the picture's family. False,
     // nothing written, without an 8-bit frame of the picture's size.
@@ -344,7 +343,7 @@ private:
     PictureBuffer<float> m_temperatures;
     PictureBuffer<uchar> m_y8;
     // The rendered picture, 4 bytes a pixel: blue, green, red, alpha.
-    PictureBuffer<uchar> m_display;
+    PictureDisplay m_display;
     int m_visibleByteCount = 0;
     QImage m_visibleImage;
     PictureBuffer<char> m_audio;

@@ -147,21 +147,9 @@ QImage InfraredImage::getIrImage() const
 {
     const int width = m_parameters.base.width;
     const int height = m_parameters.base.height;
-    if (!isOpened() || width <= 0 || height <= 0 || m_display.byteCount() != qint64(width) * height * 4)
+    if (!isOpened() || width <= 0 || height <= 0 || m_display.image().size() != QSize(width, height))
         return QImage();
-    return displayBytesToImage(m_display.data());
-}
-
-QImage InfraredImage::displayBytesToImage(const uchar* bytes) const
-{
-    const int width = m_parameters.base.width;
-    const int height = m_parameters.base.height;
-    if (!bytes || width <= 0 || height <= 0)
-        return QImage();
-    // Blue-green-red-alpha bytes read as RGBA 8888 with red and blue swapped; the swap makes the
-    // deep copy.
-    const QImage view(bytes, width, height, width * 4, QImage::Format_RGBA8888);
-    return view.rgbSwapped();
+    return m_display.image();
 }
 
 bool InfraredImage::getDiagramPointTemps(QList<AnalysePointTemp>& list) const

@@ -96,13 +96,11 @@ bool InfraredImage::renderY8(uchar* display, int paletteIndex, const PaletteInfo
 
 QImage InfraredImage::renderPreview(int paletteIndex, const PaletteInfo* customPalette) const
 {
-    PictureBuffer<quint32> preview;
-    if (!isOpened() || !preview.allocate(qint64(m_parameters.base.width) * m_parameters.base.height))
+    PictureDisplay preview;
+    if (!isOpened() || !preview.allocate(m_parameters.base.width, m_parameters.base.height) ||
+        !renderY8(preview.data(), paletteIndex, customPalette))
         return QImage();
-    uchar* bytes = reinterpret_cast<uchar*>(preview.data());
-    if (!renderY8(bytes, paletteIndex, customPalette))
-        return QImage();
-    return displayBytesToImage(bytes);
+    return preview.image();
 }
 
 uchar* InfraredImage::displayForRendering()

@@ -80,8 +80,11 @@ bool InfraredImage::transformImage(int type)
         }
         m_analysers = transformed;
     }
-    if (transformSwapsSize(type))
+    if (transformSwapsSize(type)) {
         std::swap(m_parameters.base.width, m_parameters.base.height);
+        // The rendering is made anew after a transform; until then its bytes keep the new shape.
+        m_display.reshape(m_parameters.base.width, m_parameters.base.height);
+    }
     m_transformedSinceRead = true;
     m_kind->transformed();
     return true;

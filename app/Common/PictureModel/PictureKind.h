@@ -201,7 +201,7 @@ protected:
     PictureBuffer<qint16>& m_y16;
     PictureBuffer<float>& m_temperatures;
     PictureBuffer<uchar>& m_y8;
-    PictureBuffer<uchar>& m_display;
+    PictureDisplay& m_display;
     PictureBuffer<char>& m_audio;
     int& m_visibleByteCount;
     QImage& m_visibleImage;

@@ -175,7 +175,7 @@ bool ProtobufPictureKind::open(const QString& path)
             m_openState = kOpen;
             calcTemperatureStatistics();
             m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
-            if (m_display.allocate(m_y8.count() * 4) &&
+            if (m_display.allocate(m_parameters.base.width, m_parameters.base.height) &&
                 renderY8(m_display.data(), m_parameters.mark.paletteIndex, nullptr))
                 return true;
             refuseRead(QStringLiteral("no memory for the display"));

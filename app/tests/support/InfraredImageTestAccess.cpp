@@ -41,7 +41,7 @@ void InfraredImageTestAccess::open(InfraredImage& image, int kind, int width, in
     image.m_y16.allocate(count);
     image.m_temperatures.allocate(count);
     image.m_y8.allocate(count);
-    image.m_display.allocate(count * 4);
+    image.m_display.allocate(width, height);
 }
 
 void InfraredImageTestAccess::setFileKind(InfraredImage& image, int kind)

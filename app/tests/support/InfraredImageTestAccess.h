@@ -43,7 +43,7 @@ public:
     static PictureBuffer<float>& temperatures(InfraredImage& image) { return image.m_temperatures; }
     static PictureBuffer<float>& fileTemperatures(InfraredImage& image);
     static PictureBuffer<uchar>& y8(InfraredImage& image) { return image.m_y8; }
-    static PictureBuffer<uchar>& display(InfraredImage& image) { return image.m_display; }
+    static PictureDisplay& display(InfraredImage& image) { return image.m_display; }
     static PictureBuffer<char>& audio(InfraredImage& image) { return image.m_audio; }
 
     // The visible picture with its byte count, as the companion loader sets them.

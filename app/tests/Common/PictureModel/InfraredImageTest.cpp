@@ -222,10 +222,13 @@ TEST_F(InfraredImageTest, RenderedPictureIsATrueColourCopy)
     }
     const QImage picture = image.getIrImage();
     ASSERT_EQ(picture.size(), QSize(4, 3));
-    EXPECT_EQ(picture.format(), QImage::Format_RGBA8888);
+    EXPECT_EQ(picture.format(), QImage::Format_ARGB32);
     EXPECT_EQ(picture.pixelColor(3, 2), QColor(200, 20, 10));
+    // A write through the display after the picture was taken does not reach the picture.
+    display = Access::display(image).data();
     display[0] = 99;
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(200, 20, 10)) << "not a view on the buffer";
+    EXPECT_EQ(image.getIrImage().pixelColor(0, 0), QColor(200, 20, 99));
 
     uchar copy[48] = {};
     ASSERT_TRUE(image.getIrImageData(copy));
