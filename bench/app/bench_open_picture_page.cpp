@@ -113,6 +113,11 @@ void BM_OpenToPaintedPage(benchmark::State& state)
         page.onImageSingleAnalysisWithPath(paths[turn++ % 2]);
         // Painted now, as the first frame after the open would paint it.
         page.repaint();
+        // What the open let go with deleteLater (the previous picture's scene) goes when the
+        // program's event loop runs next; without it, every opening's scene would pile up here.
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
     page.checkSaveBeforeClose();
 }
