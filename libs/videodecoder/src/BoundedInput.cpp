@@ -5,6 +5,10 @@
 #include "calorix/common/Mp4IndexCheck.h"
 #include "calorix/common/RegularFile.h"
 
+extern "C" {
+#include <libavutil/opt.h>
+}
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -14,8 +18,11 @@ namespace calorix::irvideo {
 namespace {
 
 // FFmpeg asks the interrupt callback before each read of a local file; reads of 4 KB let it ask
-// often, since a damaged index can cost FFmpeg a second of work for each block it reads.
+// often while opening, since a damaged index can cost FFmpeg a second of work for each block it
+// reads. Once open, packets are read in larger blocks: a read costs a system call, and a 640 x 512
+// IR frame in 4 KB reads takes a hundred of them.
 constexpr const char* kReadBlockBytes = "4096";
+constexpr int64_t kPlaybackReadBlockBytes = int64_t(1) << 20;
 // Stream information is read from at most this much of the file and this much of its time: our
 // recordings give every stream's parameters in their first fragment.
 constexpr int64_t kProbeBytes = int64_t(5) << 20;
@@ -139,9 +146,14 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
             result = AVERROR_INVALIDDATA;
         }
     }
-    if (result < 0)
+    if (result < 0) {
         input.reset();
-    return result < 0 ? result : 0;
+        return result;
+    }
+    // The file protocol's own option, reached through the input's I/O context.
+    if (file && input->pb)
+        av_opt_set_int(input->pb, "blocksize", kPlaybackReadBlockBytes, AV_OPT_SEARCH_CHILDREN);
+    return 0;
 }
 
 } // namespace calorix::irvideo

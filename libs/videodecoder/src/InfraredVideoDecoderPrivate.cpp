@@ -5,6 +5,10 @@
 #include "calorix/common/RegularFile.h"
 #include "calorix/irvideo/CodeTables.h"
 
+extern "C" {
+#include <libavutil/cpu.h>
+}
+
 #include <cstring>
 
 using namespace calorix::irvideo;
@@ -251,8 +255,11 @@ bool InfraredVideoDecoderPrivate::openDecoder(AVStream* stream, CodecContextPtr&
         return false;
     decoder->pkt_timebase = stream->time_base;
     if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
-        decoder->thread_count = 5;
+        // Frame threads pay only with a second core to run on: on one they add a context per
+        // thread and a hand-over per picture.
+        decoder->thread_count = av_cpu_count() > 1 ? 5 : 1;
         decoder->thread_type = FF_THREAD_FRAME;
+        m_pictureBuffers.install(decoder.get());
     }
     const int opened = avcodec_open2(decoder.get(), codec, nullptr);
     if (opened < 0) {
@@ -266,6 +273,7 @@ void InfraredVideoDecoderPrivate::clearDecoder()
 {
     emptyQueues();
     m_videoDecoder.reset();
+    m_pictureBuffers.release();
     m_audioDecoder.reset();
     sws_freeContext(m_pictureConverter);
     m_pictureConverter = nullptr;

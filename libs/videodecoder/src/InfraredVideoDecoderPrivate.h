@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoundedInput.h"
+#include "FrameMemory.h"
 #include "FrameQueue.h"
 #include "IrPacketHandler.h"
 #include "OrvelInfraredVideoDecoder.h"
@@ -174,6 +175,8 @@ private:
     // FFmpeg state: the caller's thread before the decode thread starts and after it ended, the
     // decode thread in between.
     calorix::irvideo::InputContextPtr m_input;
+    // The video decoder's picture buffers; outlives the decoder, whose frame threads ask it.
+    calorix::irvideo::PictureBufferPool m_pictureBuffers;
     calorix::irvideo::CodecContextPtr m_videoDecoder;
     calorix::irvideo::CodecContextPtr m_audioDecoder;
     SwsContext* m_pictureConverter = nullptr; // sws_getCachedContext keeps it
@@ -186,7 +189,8 @@ private:
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedPicture> m_videoQueue;
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedAudio> m_audioQueue;
     calorix::irvideo::FrameQueue<IrFrameEntry> m_irQueue;
-    // The converter's own output frame; the delivered picture is copied from it into m_videoBuffer.
+    // The converter's own output frame; the delivered picture is its bytes when they have the
+    // delivered layout, else a copy of them in m_videoBuffer.
     calorix::irvideo::FramePtr m_convertedPicture;
     std::vector<uint8_t> m_videoBuffer;
     std::vector<uint8_t> m_audioBuffer;

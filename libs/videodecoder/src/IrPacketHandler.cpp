@@ -9,7 +9,7 @@
 
 namespace calorix::irvideo {
 
-std::vector<int16_t> IrValuePool::take(size_t count)
+IrValues IrValuePool::take(size_t count)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -18,15 +18,15 @@ std::vector<int16_t> IrValuePool::take(size_t count)
             m_kept.clear();
         }
         if (!m_kept.empty()) {
-            std::vector<int16_t> values = std::move(m_kept.back());
+            IrValues values = std::move(m_kept.back());
             m_kept.pop_back();
             return values;
         }
     }
-    return std::vector<int16_t>(count);
+    return IrValues(count, FrameAllocator<int16_t>(m_memory));
 }
 
-void IrValuePool::give(std::vector<int16_t>&& values)
+void IrValuePool::give(IrValues&& values)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (values.size() == m_count && m_count > 0 && m_kept.size() < kMaxKept)
@@ -174,6 +174,8 @@ void IrPacketHandler::clear()
     m_curves.clear();
     m_deltaDecoder.reset();
     m_offsetDecoder.reset();
+    // Frames still queued keep the old pool and its memory until they go.
+    m_valuePool = std::make_shared<IrValuePool>();
 }
 
 } // namespace calorix::irvideo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameMemory.h"
 #include "OrvelInfraredVideoRecords.h"
 #include "calorix/irvideo/IrDeltaBlockCodec.h"
 #include "calorix/irvideo/IrOffsetBlockCodec.h"
@@ -13,20 +14,25 @@
 
 namespace calorix::irvideo {
 
+// An IR frame's values; made without a value they are left unset, for the payload decoder to write.
+using IrValues = std::vector<int16_t, FrameAllocator<int16_t>>;
+
 // Value buffers of dropped IR frames, kept for the next frames of the same size, so a frame needs
-// neither a fresh allocation nor a zeroed one. Any thread.
+// neither a fresh allocation nor a zeroed one; fresh ones come from the pool's FrameMemory. Any
+// thread.
 class IrValuePool {
 public:
     // count values; a buffer given back is reused as it is, since every value gets written.
-    std::vector<int16_t> take(size_t count);
+    IrValues take(size_t count);
     // Keeps values when it has the size last taken and the pool is not full.
-    void give(std::vector<int16_t>&& values);
+    void give(IrValues&& values);
 
 private:
     static constexpr size_t kMaxKept = 80; // the read-ahead and the shown frames kept for stepping back
     std::mutex m_mutex;
     size_t m_count = 0;
-    std::vector<std::vector<int16_t>> m_kept;
+    std::vector<IrValues> m_kept;
+    std::shared_ptr<FrameMemory> m_memory = std::make_shared<FrameMemory>();
 };
 
 // One decoded IR frame waiting in the decoder's queue. Its values go back to the pool they came
@@ -45,7 +51,7 @@ struct IrFrameEntry {
 
     int64_t timestamp = 0; // IR stream time base (the video stream's, so compared unscaled)
     std::string analysisJson;
-    std::vector<int16_t> values;
+    IrValues values;
     bool delivered = false;
     std::shared_ptr<IrValuePool> pool;
 };
@@ -78,8 +84,8 @@ public:
     OrvelIrStreamAllParams streamParams() const;
     void setStreamParams(const OrvelIrStreamAllParams& params);
 
-    // Frees the curve values and the payload decoders; keeps the device information and the
-    // parameters (without their curve values).
+    // Frees the curve values, the payload decoders and the kept value buffers; keeps the device
+    // information and the parameters (without their curve values).
     void clear();
 
 private:

@@ -191,14 +191,20 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture()
 {
     if (!m_videoQueue.hasCurrent())
         return;
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    // Nobody takes pictures: none is converted.
+    if (!calls.onDecodedVideo)
+        return;
     const AVFrame* frame = m_videoQueue.current().frame.get();
     m_videoRecord = OrvelVideoFrameData();
     const AVPixelFormat output = m_outputPixelFormat;
     m_pictureConverter =
         sws_getCachedContext(m_pictureConverter, frame->width, frame->height, normalisedPixelFormat(frame->format),
                              frame->width, frame->height, output, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    const uint8_t* data = nullptr;
     const int size =
-        convertToBuffer(m_pictureConverter, *frame, output, kPictureAlignment, m_convertedPicture, m_videoBuffer);
+        convertToPacked(m_pictureConverter, *frame, output, kPictureAlignment, m_convertedPicture, m_videoBuffer, data);
     if (size > 0) {
         m_videoRecord.format = m_options.videoFormat;
         m_videoRecord.timestamp =
@@ -207,12 +213,9 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture()
         m_videoRecord.width = frame->width;
         m_videoRecord.height = frame->height;
         m_videoRecord.length = size;
-        m_videoRecord.data = m_videoBuffer.data();
+        m_videoRecord.data = data;
     }
-    void* user = nullptr;
-    const OrvelDecoderCallbacks calls = callbacks(user);
-    if (calls.onDecodedVideo)
-        calls.onDecodedVideo(&m_videoRecord, user);
+    calls.onDecodedVideo(&m_videoRecord, user);
 }
 
 void InfraredVideoDecoderPrivate::deliverIr(IrFrameEntry& entry)
@@ -245,6 +248,11 @@ void InfraredVideoDecoderPrivate::deliverIr(IrFrameEntry& entry)
 void InfraredVideoDecoderPrivate::deliverAudio(DecodedAudio& audio)
 {
     audio.delivered = true;
+    void* user = nullptr;
+    const OrvelDecoderCallbacks calls = callbacks(user);
+    // Nobody takes sound: none is converted.
+    if (!calls.onDecodedAudio)
+        return;
     const AVFrame* frame = audio.frame.get();
     m_audioRecord = OrvelAudioFrameData();
     const AVSampleFormat output = sampleFormatForCode(m_options.audioSampleFormat);
@@ -296,8 +304,5 @@ void InfraredVideoDecoderPrivate::deliverAudio(DecodedAudio& audio)
     }
     if (!converted)
         m_audioRecord = OrvelAudioFrameData();
-    void* user = nullptr;
-    const OrvelDecoderCallbacks calls = callbacks(user);
-    if (calls.onDecodedAudio)
-        calls.onDecodedAudio(&m_audioRecord, user);
+    calls.onDecodedAudio(&m_audioRecord, user);
 }

@@ -28,6 +28,11 @@ struct CollectedEvents : IrPacketHandler::Events {
 
 using Bytes = std::vector<uint8_t>;
 
+std::vector<int16_t> valuesOf(const IrFrameEntry& entry)
+{
+    return {entry.values.begin(), entry.values.end()};
+}
+
 Bytes packet(IrPacketType type, const std::string& payload, int32_t rawLength = -1, const std::string& json = "")
 {
     return makeIrPacket(type, 0, rawLength < 0 ? int32_t(payload.size()) : rawLength, payload.data(), payload.size(),
@@ -169,7 +174,7 @@ TEST(IrPackets, FrameCarriesItsTailOnlyAtTheExactLength)
     ASSERT_EQ(events.frames.size(), 2u);
     EXPECT_EQ(events.frames[0].analysisJson, json);
     EXPECT_EQ(events.frames[0].timestamp, 3600);
-    EXPECT_EQ(events.frames[0].values, values);
+    EXPECT_EQ(valuesOf(events.frames[0]), values);
     EXPECT_TRUE(events.frames[1].analysisJson.empty());
     handle(handler, packet(IrPacketAnalysisObjects, json), events);
     EXPECT_EQ(events.analysisTexts, std::vector<std::string>({json}));
@@ -194,7 +199,7 @@ TEST(IrPackets, CompressedFramesFollowTheStreamParameters)
         CollectedEvents events;
         handle(handler, makeIrPacket(IrPacketFrame, 2, int32_t(values.size() * 2), output, uint64_t(length)), events);
         ASSERT_EQ(events.frames.size(), 1u) << compressFormat;
-        EXPECT_EQ(events.frames[0].values, values) << compressFormat;
+        EXPECT_EQ(valuesOf(events.frames[0]), values) << compressFormat;
 
         // A frame of another width decodes to nothing and is dropped.
         std::vector<int16_t> wider(24 * 9, 1);
@@ -208,7 +213,6 @@ TEST(IrPackets, CompressedFramesFollowTheStreamParameters)
         EXPECT_EQ(events.frames.size(), 1u) << compressFormat;
     }
 }
-
 
 TEST(IrPackets, ADroppedFramesValuesServeTheNextFrameOfItsSize)
 {
@@ -228,20 +232,20 @@ TEST(IrPackets, ADroppedFramesValuesServeTheNextFrameOfItsSize)
     ASSERT_EQ(handle(handler, framePacket(second), events), IrPacketFrame);
     ASSERT_EQ(events.frames.size(), 1u);
     EXPECT_EQ(events.frames[0].values.data(), storage) << "the same buffer, not a new one";
-    EXPECT_EQ(events.frames[0].values, second) << "every value written anew";
+    EXPECT_EQ(valuesOf(events.frames[0]), second) << "every value written anew";
 
     // A frame of another size gets a buffer of its own size.
     events.frames.clear();
     ASSERT_EQ(handle(handler, framePacket(other), events), IrPacketFrame);
     ASSERT_EQ(events.frames.size(), 1u);
-    EXPECT_EQ(events.frames[0].values, other);
+    EXPECT_EQ(valuesOf(events.frames[0]), other);
     // A frame refused half way gives its buffer back too; the next whole one decodes right.
     events.frames.clear();
     ASSERT_EQ(handle(handler, framePacket(std::vector<int16_t>(10, 7), 48), events), IrPacketFrame);
     EXPECT_TRUE(events.frames.empty());
     ASSERT_EQ(handle(handler, framePacket(other), events), IrPacketFrame);
     ASSERT_EQ(events.frames.size(), 1u);
-    EXPECT_EQ(events.frames[0].values, other);
+    EXPECT_EQ(valuesOf(events.frames[0]), other);
 }
 
 } // namespace

@@ -221,7 +221,7 @@ int64_t IrOffsetBlockDecoder::decode(const uint8_t* data, uint64_t length, int16
     if (!reader.subReader(blockBytes, blockData) || !reader.subReader(rowsLast ? 2 * rowValues : 0, trailingRows))
         return -1;
 
-    std::fill_n(output, frameValues, int16_t(0));
+    // No fill first: with produced == frameValues the blocks and the stored rows write every value.
     int16_t* picture = output;
     if (rowsFirst) {
         leadingRows.readBytes(output, 2 * rowValues);

@@ -2,7 +2,10 @@
 
 extern "C" {
 #include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 }
+
+#include <cstring>
 
 namespace calorix::irvideo {
 
@@ -26,9 +29,10 @@ bool ensurePictureFrame(FramePtr& frame, AVPixelFormat format, int width, int he
     return true;
 }
 
-int convertToBuffer(SwsContext* context, const AVFrame& source, AVPixelFormat output, int alignment, FramePtr& scratch,
-                    std::vector<uint8_t>& packed)
+int convertToPacked(SwsContext* context, const AVFrame& source, AVPixelFormat output, int alignment, FramePtr& scratch,
+                    std::vector<uint8_t>& packed, const uint8_t*& data)
 {
+    data = nullptr;
     if (!context || !ensurePictureFrame(scratch, output, source.width, source.height))
         return 0;
     const int size = av_image_get_buffer_size(output, source.width, source.height, alignment);
@@ -37,11 +41,36 @@ int convertToBuffer(SwsContext* context, const AVFrame& source, AVPixelFormat ou
     if (sws_scale(context, source.data, source.linesize, 0, source.height, scratch->data, scratch->linesize) !=
         source.height)
         return 0;
+    // One plane whose rows are exactly a row of the packed layout: the frame's bytes are that layout.
+    const int rowBytes = av_image_get_linesize(output, source.width, 0);
+    if (av_pix_fmt_count_planes(output) == 1 && rowBytes > 0 && scratch->linesize[0] == rowBytes &&
+        int64_t(rowBytes) * source.height == size) {
+        data = scratch->data[0];
+        return size;
+    }
     if (packed.size() != size_t(size))
         packed.resize(size_t(size));
     const int copied = av_image_copy_to_buffer(packed.data(), size, scratch->data, scratch->linesize, output,
                                                source.width, source.height, alignment);
-    return copied == size ? size : 0;
+    if (copied != size)
+        return 0;
+    data = packed.data();
+    return size;
+}
+
+int convertToBuffer(SwsContext* context, const AVFrame& source, AVPixelFormat output, int alignment, FramePtr& scratch,
+                    std::vector<uint8_t>& packed)
+{
+    const uint8_t* data = nullptr;
+    const int size = convertToPacked(context, source, output, alignment, scratch, packed, data);
+    if (size <= 0)
+        return 0;
+    if (data != packed.data()) {
+        if (packed.size() != size_t(size))
+            packed.resize(size_t(size));
+        std::memcpy(packed.data(), data, size_t(size));
+    }
+    return size;
 }
 
 bool convertFromBuffer(SwsContext* context, const uint8_t* data, int64_t length, AVPixelFormat format, int width,

@@ -40,9 +40,10 @@ int64_t decodeDelta(IrDeltaBlockDecoder& decoder, const Bytes& payload, size_t v
     return decoder.decode(exact.data(), exact.size(), out.data(), out.size());
 }
 
+// The buffer holds a marker first: the decoder writes every value, and one it missed shows.
 int64_t decodeOffset(IrOffsetBlockDecoder& decoder, const Bytes& payload, size_t values, Frame& out)
 {
-    out.assign(values, 0);
+    out.assign(values, int16_t(0x5a5a));
     const Bytes exact(payload);
     const int64_t dataLength = decoder.initialise(exact.data(), exact.size());
     if (dataLength < 0)

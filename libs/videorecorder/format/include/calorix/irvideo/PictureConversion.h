@@ -29,6 +29,13 @@ bool ensurePictureFrame(FramePtr& frame, AVPixelFormat format, int width, int he
 int convertToBuffer(SwsContext* context, const AVFrame& source, AVPixelFormat output, int alignment, FramePtr& scratch,
                     std::vector<uint8_t>& packed);
 
+// As convertToBuffer, but copies only when it must: when scratch's bytes already have the packed
+// layout (one plane, rows exactly as long as the picture's), data points at them and packed is
+// left alone; else packed gets the copy and data points at it. data stays valid until scratch or
+// packed changes; null when 0 is returned.
+int convertToPacked(SwsContext* context, const AVFrame& source, AVPixelFormat output, int alignment, FramePtr& scratch,
+                    std::vector<uint8_t>& packed, const uint8_t*& data);
+
 // Converts a caller's packed picture (format, width, height, rows padded to alignment bytes,
 // length bytes) with context into target, a frame of its own size and format. scratch holds the
 // copied input between calls. False when length is too short for the layout or a step failed.

@@ -1,0 +1,132 @@
+#pragma once
+
+// Memory for the decoder's large frame buffers (IR values, decoded pictures). A page touched for
+// the first time costs a fault, and on a virtual machine more than that: a decoder that fills its
+// queues with fresh 4 KB pages spends more time there than decoding. Blocks are therefore carved
+// from 2 MB-aligned regions the kernel is asked to back with huge pages, and a freed block waits
+// for the next block of its size; the regions go when the last holder of their FrameMemory does.
+#include "calorix/irvideo/FfmpegHandles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace calorix::irvideo {
+
+class FrameMemory {
+public:
+    // Smaller blocks come from the heap.
+    static constexpr size_t kMinBlockBytes = 64 * 1024;
+
+    FrameMemory() = default;
+    ~FrameMemory();
+    FrameMemory(const FrameMemory&) = delete;
+    FrameMemory& operator=(const FrameMemory&) = delete;
+
+    // A block of at least `bytes`, 64-byte aligned; never null (throws std::bad_alloc). Fresh
+    // blocks are zero; a reused one is zeroed only when asked.
+    void* allocate(size_t bytes, bool zeroed);
+    void release(void* block, size_t bytes) noexcept;
+
+private:
+    struct FreeBlocks {
+        size_t bytes = 0;
+        std::vector<void*> blocks;
+    };
+    struct Region {
+        void* base = nullptr;
+        size_t bytes = 0;
+    };
+
+    std::mutex m_mutex;
+    std::vector<Region> m_regions;
+    std::vector<FreeBlocks> m_free; // one entry per block size; a decoder uses few
+    uint8_t* m_next = nullptr;      // the unused rest of the newest region
+    size_t m_left = 0;
+};
+
+// A vector allocator over a FrameMemory (the heap without one) that leaves elements uninitialised
+// when made without a value: for buffers whose every element is written before it is read.
+template <class T> class FrameAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    FrameAllocator() = default;
+    explicit FrameAllocator(std::shared_ptr<FrameMemory> memory) : m_memory(std::move(memory)) {}
+    template <class U> FrameAllocator(const FrameAllocator<U>& other) noexcept : m_memory(other.memory()) {}
+
+    T* allocate(size_t count)
+    {
+        if (count > size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        const size_t bytes = count * sizeof(T);
+        if (m_memory && bytes >= FrameMemory::kMinBlockBytes)
+            return static_cast<T*>(m_memory->allocate(bytes, false));
+        return static_cast<T*>(::operator new(bytes));
+    }
+    void deallocate(T* block, size_t count) noexcept
+    {
+        const size_t bytes = count * sizeof(T);
+        if (m_memory && bytes >= FrameMemory::kMinBlockBytes)
+            m_memory->release(block, bytes);
+        else
+            ::operator delete(block);
+    }
+
+    template <class U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
+    template <class U, class... Args> void construct(U* place, Args&&... args)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+
+    const std::shared_ptr<FrameMemory>& memory() const noexcept { return m_memory; }
+    template <class U> bool operator==(const FrameAllocator<U>& other) const noexcept
+    {
+        return m_memory == other.memory();
+    }
+    template <class U> bool operator!=(const FrameAllocator<U>& other) const noexcept
+    {
+        return m_memory != other.memory();
+    }
+
+private:
+    std::shared_ptr<FrameMemory> m_memory;
+};
+
+// Decoded pictures in buffers from a FrameMemory, laid out as FFmpeg's own picture buffers and
+// pooled the same way. Install on a video decoder before it opens; the pool must outlive the
+// decoder, whose frame threads ask it for buffers (pictures still held keep theirs after it is
+// gone). Any thread.
+class PictureBufferPool {
+public:
+    PictureBufferPool() = default;
+    ~PictureBufferPool();
+    PictureBufferPool(const PictureBufferPool&) = delete;
+    PictureBufferPool& operator=(const PictureBufferPool&) = delete;
+
+    void install(AVCodecContext* decoder);
+    // Lets the pooled buffers go; their memory goes with the last picture that holds one.
+    void release();
+
+private:
+    static int getBuffer(AVCodecContext* decoder, AVFrame* frame, int flags);
+    int fillFrame(AVCodecContext* decoder, AVFrame* frame);
+    int remake(AVCodecContext* decoder, const AVFrame* frame);
+    void releaseLocked();
+
+    std::mutex m_mutex;
+    std::shared_ptr<FrameMemory> m_memory;
+    int m_format = -1;
+    int m_width = 0;
+    int m_height = 0;
+    int m_linesizes[4] = {};
+    AVBufferPool* m_pools[4] = {};
+};
+
+} // namespace calorix::irvideo
