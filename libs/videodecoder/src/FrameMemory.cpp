@@ -57,6 +57,11 @@ FrameMemory::~FrameMemory()
 void* FrameMemory::allocate(size_t bytes, bool zeroed)
 {
     const size_t size = roundedUp(std::max<size_t>(bytes, 1), kBlockAlignment);
+    if (!kReusesBlocks) {
+        void* block = ::operator new(size, std::align_val_t(kBlockAlignment));
+        std::memset(block, 0, size);
+        return block;
+    }
     std::unique_lock<std::mutex> lock(m_mutex);
     for (FreeBlocks& free : m_free) {
         if (free.bytes != size || free.blocks.empty())
@@ -87,6 +92,10 @@ void FrameMemory::release(void* block, size_t bytes) noexcept
 {
     if (!block)
         return;
+    if (!kReusesBlocks) {
+        ::operator delete(block, std::align_val_t(kBlockAlignment));
+        return;
+    }
     // The size allocate() rounded to; it could round it, so this does not overflow.
     const size_t size = (std::max<size_t>(bytes, 1) + kBlockAlignment - 1) / kBlockAlignment * kBlockAlignment;
     std::lock_guard<std::mutex> lock(m_mutex);

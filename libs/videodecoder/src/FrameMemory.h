@@ -17,10 +17,25 @@
 
 namespace calorix::irvideo {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CALORIX_FRAME_MEMORY_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CALORIX_FRAME_MEMORY_ON_HEAP 1
+#endif
+#endif
+
 class FrameMemory {
 public:
     // Smaller blocks come from the heap.
     static constexpr size_t kMinBlockBytes = 64 * 1024;
+#ifdef CALORIX_FRAME_MEMORY_ON_HEAP
+    // Under AddressSanitizer every block is a zeroed heap block of its own, so a write past one is
+    // reported.
+    static constexpr bool kReusesBlocks = false;
+#else
+    static constexpr bool kReusesBlocks = true;
+#endif
 
     FrameMemory() = default;
     ~FrameMemory();

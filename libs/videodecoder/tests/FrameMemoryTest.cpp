@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace calorix::irvideo {
 namespace {
@@ -32,11 +35,18 @@ TEST(FrameMemory, BlocksAreDistinctAlignedAndReusedBySize)
 
     memory.release(blocks[1].first, blocks[1].second);
     memory.release(blocks[2].first, blocks[2].second);
-    EXPECT_EQ(memory.allocate(339968, false), blocks[1].first) << "a freed block serves its size again";
+    auto* again = memory.allocate(339968, false);
     auto* zeroed = static_cast<uint8_t*>(memory.allocate(85056, true));
-    EXPECT_EQ(zeroed, blocks[2].first);
+    if (FrameMemory::kReusesBlocks) {
+        EXPECT_EQ(again, blocks[1].first) << "a freed block serves its size again";
+        EXPECT_EQ(zeroed, blocks[2].first);
+    }
     EXPECT_EQ(zeroed[0], 0) << "asked for zeros";
     EXPECT_EQ(zeroed[85055], 0) << "asked for zeros";
+    memory.release(again, 339968);
+    memory.release(zeroed, 85056);
+    for (size_t i : {0, 3, 4, 5})
+        memory.release(blocks[i].first, blocks[i].second);
 }
 
 TEST(FrameMemory, IrValuesComeFromThePoolsMemoryAndOutliveIt)
