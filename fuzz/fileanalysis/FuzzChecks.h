@@ -26,11 +26,16 @@ inline void require(bool condition)
         __builtin_trap();
 }
 
+// Reads length bytes at data; a null pointer handed out with bytes to read fails the run.
 inline uint64_t touch(const void* data, int64_t length)
 {
+    require(data != nullptr || length <= 0);
     uint64_t sum = 0;
     for (int64_t i = 0; i < length; ++i)
         sum += static_cast<const uint8_t*>(data)[i];
+    // Stored where the optimiser cannot drop it, so the loads stay and the sanitizer checks each.
+    static volatile uint64_t sink;
+    sink = sum;
     return sum;
 }
 

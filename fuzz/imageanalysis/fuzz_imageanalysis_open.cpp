@@ -44,9 +44,12 @@ void query(uint64_t handle, int32_t kind, const InfraredImageParam& record)
     // Only a grid image or a raw frame with a value for every pixel gives temperatures.
     const bool isMeasured = kind == 2 || (record.measureData.y16 != nullptr && record.attribute.width > 0 &&
                                           record.attribute.height > 0 && record.measureData.y16Count >= pixels);
+    // Each getter runs before its count is read: arguments of one call have no order.
     int count = 0;
-    touch(GetImageY16Data(handle, &count), int64_t{count} * 2);
-    touch(GetImageAudioNote(handle, &count), count);
+    const int16_t* y16 = GetImageY16Data(handle, &count);
+    touch(y16, int64_t{count} * 2);
+    const uint8_t* audio = GetImageAudioNote(handle, &count);
+    touch(audio, count);
     char* note = GetImageTextNote(handle, &count);
     touch(note, count);
     ReleaseImageBuffer(note);
