@@ -128,6 +128,22 @@ function(calorix_add_executable target)
     endif()
 endfunction()
 
+# The environment of every test that runs a program of this build under CALORIX_SANITIZE: the
+# suppressions, and undefined behaviour failing the test instead of only printing.
+function(_calorix_sanitizer_environment out)
+    set(environment)
+    if(CALORIX_SANITIZE STREQUAL "thread")
+        list(APPEND environment "TSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/tsan_suppressions.txt")
+    endif()
+    if(CALORIX_SANITIZE MATCHES "address")
+        list(APPEND environment "LSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/lsan_suppressions.txt")
+    endif()
+    if(CALORIX_SANITIZE MATCHES "undefined")
+        list(APPEND environment "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    endif()
+    set(${out} "${environment}" PARENT_SCOPE)
+endfunction()
+
 # calorix_add_test(<name> SOURCES ... LABELS <unit|gui|peer|xvfb>... [LIBRARIES ...]
 #     [TIMEOUT <seconds>] [ENVIRONMENT ...] [QT] [NO_MAIN])
 # One GoogleTest executable registered as one CTest test. Tests labelled gui or xvfb get the
@@ -178,16 +194,8 @@ function(calorix_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    if(CALORIX_SANITIZE STREQUAL "thread")
-        list(APPEND ARG_ENVIRONMENT "TSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/tsan_suppressions.txt")
-    endif()
-    if(CALORIX_SANITIZE MATCHES "address")
-        list(APPEND ARG_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/lsan_suppressions.txt")
-    endif()
-    if(CALORIX_SANITIZE MATCHES "undefined")
-        # Undefined behaviour only prints by default: make it fail the test, with where it happened.
-        list(APPEND ARG_ENVIRONMENT "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
-    endif()
+    _calorix_sanitizer_environment(sanitizer_environment)
+    list(APPEND ARG_ENVIRONMENT ${sanitizer_environment})
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABELS}"
         TIMEOUT ${ARG_TIMEOUT}
@@ -267,7 +275,8 @@ ${entries}
         set(corpus_args "${ARG_CORPUS}")
     endif()
     add_test(NAME ${name}_replay COMMAND ${runner} ${name} ${corpus_args})
-    set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT 120)
+    _calorix_sanitizer_environment(sanitizer_environment)
+    set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT 120 ENVIRONMENT "${sanitizer_environment}")
 endfunction()
 
 # calorix_add_bench(<name> SOURCES ... [LIBRARIES ...]): a Google Benchmark target (CALORIX_BENCH).
