@@ -59,19 +59,20 @@ void ImageAnalyseViewDialogs::openThreeDimen()
         return;
     InfraredImage* picture = m_widget.picture();
     discardThreeDimen();
+    // The temperatures first: a graph is an OpenGL window, and the software driver keeps the
+    // buffers of one that is destroyed without ever being shown.
+    const int width = picture->getWidth();
+    const int height = picture->getHeight();
+    std::vector<float> matrix(size_t(std::max(0, width)) * size_t(std::max(0, height)));
+    if (matrix.empty() || !picture->getTemperatureMatrix(matrix.data())) {
+        m_widget.warn("THREE_DIMEN_FAIL_TIP");
+        return;
+    }
     auto* dialog = new ThreeDimenDialog(nullptr);
     m_threeDimen = dialog;
     QObject::connect(dialog, &ThreeDimenDialog::sglDoHide3D, &m_widget, &ImageAnalyseWidget::threeDimenHide);
     QObject::connect(dialog, &ThreeDimenDialog::sglFileSavePath, &m_widget, &ImageAnalyseWidget::onFileSavePath);
     if (!dialog->createSurface()) {
-        discardThreeDimen();
-        m_widget.warn("THREE_DIMEN_FAIL_TIP");
-        return;
-    }
-    const int width = picture->getWidth();
-    const int height = picture->getHeight();
-    std::vector<float> matrix(size_t(std::max(0, width)) * size_t(std::max(0, height)));
-    if (matrix.empty() || !picture->getTemperatureMatrix(matrix.data())) {
         discardThreeDimen();
         m_widget.warn("THREE_DIMEN_FAIL_TIP");
         return;
@@ -89,8 +90,7 @@ void ImageAnalyseViewDialogs::openThreeDimen()
     dialog->setPalette(customPalette ? customPalette.get()
                                      : palettes->findPalette(static_cast<PaletteType>(picture->getPaletteType()),
                                                              picture->getPaletteIndex()));
-    dialog->setTemperatureData(matrix.data(), width, height, temperatures.maxTemperature,
-                               temperatures.minTemperature);
+    dialog->setTemperatureData(matrix.data(), width, height, temperatures.maxTemperature, temperatures.minTemperature);
     dialog->setSaveDirectory(m_threeDimenFolder.isEmpty() ? QFileInfo(picture->getFilePath()).absolutePath()
                                                           : m_threeDimenFolder);
     {

@@ -58,7 +58,9 @@ protected:
     QString folder() const { return QString::fromStdString(m_dir.path()); }
     QString inDir(const char* name) const { return QString::fromStdString(m_dir.filePath(name)); }
 
-    // A dialog with a graph showing matrix.
+    // A dialog with a graph showing matrix, on screen as the program shows it: the software OpenGL
+    // driver frees the buffers Qt's context creation left it only once the graph's window is drawn,
+    // so a graph destroyed unseen would leave them to the end of the run.
     static std::unique_ptr<ThreeDimenDialog> shownDialog(const std::vector<float>& matrix, int width, int height,
                                                          float maximum, float minimum, const uchar* palette = nullptr)
     {
@@ -67,6 +69,8 @@ protected:
         dialog->setPalette(palette);
         dialog->setTemperatureData(matrix.data(), width, height, maximum, minimum);
         dialog->showSurface();
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog->graph()));
         return dialog;
     }
 
@@ -200,7 +204,6 @@ TEST_F(ThreeDimenDialogTest, SavingWritesAPngAndReportsItsFolder)
 {
     const std::vector<float> matrix{1.0f, 2.0f, 3.0f, 4.0f};
     auto dialog = shownDialog(matrix, 2, 2, 4.0f, 1.0f);
-    dialog->show();
     QSignalSpy saved(dialog.get(), &ThreeDimenDialog::sglFileSavePath);
     const QString dir = folder();
     dialog->setSaveDirectory(dir);
@@ -262,7 +265,6 @@ TEST_F(ThreeDimenDialogTest, TheViewRendersInAProgramOfRasterWindows)
     {
         const std::vector<float> matrix{1.0f, 2.0f, 3.0f, 4.0f};
         auto dialog = shownDialog(matrix, 2, 2, 4.0f, 1.0f);
-        dialog->show();
         dialog->setSaveDirectory(folder());
         FileDialogAnswers answers;
         answers.answer(inDir("raster"));
