@@ -9,6 +9,8 @@
 #include "UI/ImageAnalyse/ThreeDimenSurfaceData.h"
 #include "ui_ThreeDimenDialog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -157,10 +159,9 @@ void ThreeDimenDialog::buildSurface()
     m_axisY->setLabelFormat(axis.labelFormat);
     m_axisY->setTitleVisible(true);
 
-    QSurfaceDataArray* array =
-        m_matrix != nullptr ? ThreeDimenSurfaceData::buildArray(m_matrix, m_width, m_height, m_temperatureUnit,
-                                                                axis.minimum)
-                            : new QSurfaceDataArray;
+    QSurfaceDataArray* array = m_matrix != nullptr ? ThreeDimenSurfaceData::buildArray(m_matrix, m_width, m_height,
+                                                                                       m_temperatureUnit, axis.minimum)
+                                                   : new QSurfaceDataArray;
     if (m_series == nullptr) {
         auto* proxy = new QHeightMapSurfaceDataProxy;
         m_series = new QSurface3DSeries(proxy);
@@ -207,13 +208,18 @@ void ThreeDimenDialog::onSave3DImage()
     if (m_graph == nullptr)
         return;
     const QString startFolder = m_saveDirectory.isEmpty() ? defaultPicturesFolder() : m_saveDirectory;
-    const QString chosen = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), startFolder,
-                                                        tr("(*.png)"));
+    const QString chosen =
+        FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), startFolder, tr("(*.png)"));
     if (chosen.isEmpty())
         return;
     const QString path = withFileSuffix(chosen, QStringLiteral(".png"));
     // Rendered, not grabbed from the screen: other windows over the dialog would be caught too.
     const QImage view = m_graph->renderToImage(0, kSavedViewSize);
+    // Drawn on screen again at once: the software OpenGL driver lets go of the buffers of the
+    // offscreen drawing only when the context next draws into the window, and a dialog closed
+    // before that would leave them for the rest of the run.
+    QEvent drawAgain(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(m_graph, &drawAgain);
     if (view.isNull() || !writeView(view, path)) {
         m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
         m_warningBox->setText(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));

@@ -26,10 +26,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace QtDataVisualization;
@@ -40,6 +44,23 @@ using calorix::testsupport::DialogAnswerer;
 
 namespace {
 
+// Mesa unloads its OpenGL driver when Qt closes the display, before the leak check at exit: what the
+// driver still holds then looks leaked, reported under whichever library lies below its old address.
+// Marked never to be unloaded, the driver keeps that memory reachable; what our code leaks is still
+// reported.
+void keepOpenGlDriverLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            const std::string suffix = "_dri.so";
+            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 class ThreeDimenDialogTest : public AnalyseWidgetTest {
 protected:
     void SetUp() override
@@ -49,6 +70,7 @@ protected:
     }
     void TearDown() override
     {
+        keepOpenGlDriverLoaded();
         ThreeDimenDialog::setSurfaceCreator({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         useTemperatureSettings(0, 1);
