@@ -6,6 +6,7 @@
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest/QTest>
@@ -302,6 +303,35 @@ TEST_F(AnalyseWidgetMeasureTest, CallsAJobPostsRunOnTheGuiThreadInOrderBeforeIts
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(seen.size(), 4) << "a call posted to a runner that is gone before it runs is dropped";
+}
+
+TEST_F(AnalyseWidgetMeasureTest, AJobCountsAsFinishedWhenItsResultArrives)
+{
+    // The signal of a posted call still queued can carry the job's result to the GUI thread while
+    // the pool thread has not yet marked the job finished: done must see it finished all the same,
+    // or a caller waiting for "not running" after the result waits for a signal that never comes.
+    ImageAnalyseWorkers workers;
+    int delivered = 0;
+    int runningAtDone = 0;
+    for (int round = 0; round < 200; ++round) {
+        bool done = false;
+        workers.run(
+            [&workers] {
+                for (int step = 0; step < 20; ++step)
+                    workers.post([] {});
+            },
+            [&] {
+                ++delivered;
+                runningAtDone += workers.isRunning() ? 1 : 0;
+                done = true;
+            });
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    EXPECT_EQ(delivered, 200);
+    EXPECT_EQ(runningAtDone, 0);
 }
 
 TEST_F(AnalyseWidgetMeasureTest, DestroyingTheWidgetWaitsForItsWorker)
