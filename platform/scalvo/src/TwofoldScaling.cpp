@@ -1,5 +1,7 @@
 #include "TwofoldScaling.h"
 
+#include "calorix/common/ParallelFor.h"
+
 #include <opencv2/core.hpp>
 #include <opencv2/core/hal/intrin.hpp>
 
@@ -121,7 +123,7 @@ template <typename Value> void scaleTwofold(const Value* in, Value* out, int wid
     // Bands of source rows run in OpenCV's thread pool, as its own resize does; each band reads the
     // rows around it, so bands are independent and the result does not depend on the split.
     const double pixels = 4.0 * width * height;
-    cv::parallel_for_(
+    calorix::parallelFor(
         cv::Range(0, height), [&](const cv::Range& rows) { scaleRows(in, out, width, height, rows.start, rows.end); },
         pixels / (1 << 16));
 }

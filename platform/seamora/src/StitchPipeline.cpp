@@ -3,6 +3,8 @@
 #include "FrameMatching.h"
 #include "ValueStretch.h"
 
+#include "calorix/common/ParallelFor.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -35,7 +37,7 @@ bool placeFrames(const std::vector<PreparedFrame>& frames, std::vector<cv::Matx3
     for (size_t i = 0; i < count; ++i)
         for (size_t j = i + 1; j < count; ++j)
             pairs.emplace_back(i, j);
-    cv::parallel_for_(cv::Range(0, static_cast<int>(pairs.size())), [&](const cv::Range& range) {
+    calorix::parallelFor(cv::Range(0, static_cast<int>(pairs.size())), [&](const cv::Range& range) {
         for (int k = range.start; k < range.end; ++k) {
             const auto [i, j] = pairs[static_cast<size_t>(k)];
             matches[i * count + j] = matchFrames(frames[i], frames[j]);
@@ -220,7 +222,7 @@ StitchStatus stitchFrames(const std::vector<const int16_t*>& frames, int height,
         cv::Mat window;
         if (width >= kMinimumMatchSide && height >= kMinimumMatchSide)
             cv::createHanningWindow(window, cv::Size(width, height), CV_32F);
-        cv::parallel_for_(cv::Range(0, static_cast<int>(frames.size())), [&](const cv::Range& range) {
+        calorix::parallelFor(cv::Range(0, static_cast<int>(frames.size())), [&](const cv::Range& range) {
             for (int i = range.start; i < range.end; ++i)
                 prepared[static_cast<size_t>(i)] =
                     prepareFrame(frames[static_cast<size_t>(i)], height, width, stretch, window);
