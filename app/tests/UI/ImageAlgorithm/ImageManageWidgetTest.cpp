@@ -54,13 +54,19 @@ protected:
     {
         QSignalSpy finished(&m_browser, &ImageManageWidget::sigUpdateFileThreadFinished);
         action();
-        while (m_browser.isScanning()) {
-            if (!finished.wait(60000))
-                break;
+        for (;;) {
+            while (m_browser.isScanning()) {
+                if (!finished.wait(60000)) {
+                    ADD_FAILURE() << "a scan did not end";
+                    return finished.size();
+                }
+            }
+            // A scan may end before the first look: its result, which may start the next scan,
+            // comes through the event loop.
+            QCoreApplication::processEvents();
+            if (!m_browser.isScanning())
+                return finished.size();
         }
-        EXPECT_FALSE(m_browser.isScanning());
-        QCoreApplication::processEvents();
-        return finished.size();
     }
 
     // The warnings the answerer confirmed, by their text's key.

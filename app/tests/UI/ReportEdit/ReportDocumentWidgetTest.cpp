@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -160,6 +161,9 @@ TEST_F(ReportDocumentWidgetTest, ReplacingTheCoverAsksFirst)
     m_widget->addTemplatePage(m_coverTemplate);
     ASSERT_EQ(m_widget->currentPageIndex(), 0);
     ReportPage* firstCover = pageAt(0);
+    // The replaced cover's page is deleted at once and a new one may take its address; its canvas
+    // goes later, so the canvas tells the pages apart.
+    const QPointer<ReportPageCanvas> firstCoverCanvas = m_widget->pageCanvases().at(0);
     EXPECT_EQ(m_document->getCoverPage(), firstCover);
 
     DialogAnswerer answerer;
@@ -171,7 +175,7 @@ TEST_F(ReportDocumentWidgetTest, ReplacingTheCoverAsksFirst)
     ASSERT_EQ(answerer.seen().size(), 2);
     EXPECT_EQ(answerer.seen().at(1).text("labelCTBText"), translateKey("REPORT_DELETE_PAGE_TIP3"));
     EXPECT_EQ(m_widget->pageCanvases().size(), 2);
-    EXPECT_NE(pageAt(0), firstCover);
+    EXPECT_NE(m_widget->pageCanvases().at(0), firstCoverCanvas.data());
     EXPECT_EQ(m_document->getCoverPage(), pageAt(0));
     EXPECT_EQ(m_widget->currentPageIndex(), 0);
 }

@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -207,7 +208,8 @@ TEST_P(ReportCloseQuestionTest, ClosingOneModifiedTab)
     const CloseCase& row = GetParam();
     auto documents = makeDocuments();
     documents->createNewReportDocument(pictureIds(1), m_contentTemplate);
-    ReportDocumentWidget* report = documents->currentDocument();
+    // The fresh report that follows the last close may take the closed one's address.
+    const QPointer<ReportDocumentWidget> report = documents->currentDocument();
     const QString target = pdfPath("tab");
     FileDialogAnswers files;
     DialogAnswerer answerer;
@@ -217,7 +219,7 @@ TEST_P(ReportCloseQuestionTest, ClosingOneModifiedTab)
     ASSERT_FALSE(answerer.seen().isEmpty());
     EXPECT_EQ(answerer.seen().at(0).text("labelCTBText"),
               translateKey("REPORT_SAVE_DOCUMENT_TIP").arg(newReportTitle(1)));
-    EXPECT_EQ(documents->documents().contains(report), row.tabOpen);
+    EXPECT_EQ(report && documents->documents().contains(report.data()), row.tabOpen);
     EXPECT_EQ(QFileInfo::exists(target), row.written);
     if (row.tabOpen) {
         EXPECT_EQ(report->isModified(), row.modified);
