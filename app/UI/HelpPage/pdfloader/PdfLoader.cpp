@@ -4,10 +4,10 @@
 
 #include <poppler-qt5.h>
 
-#include <QMutexLocker>
 #include <QtDebug>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -60,7 +60,7 @@ bool PdfLoader::setPdfFile(const QString& path)
     }
     m_firstPageSize = firstPageSize;
     {
-        QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         m_renderSize = firstPageSize;
     }
     m_document = std::move(document);
@@ -81,7 +81,7 @@ void PdfLoader::startLoadPdf()
         }
     }
     {
-        QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         m_pendingPages = pageOrder(m_firstPages);
         m_firstPages.clear();
         m_isTakingPages = true;
@@ -115,13 +115,13 @@ QSize PdfLoader::getPageSize() const
 
 QSize PdfLoader::getRenderSize() const
 {
-    QMutexLocker locker(&m_queueMutex);
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
     return m_renderSize;
 }
 
 qreal PdfLoader::getDevicePixelRatio() const
 {
-    QMutexLocker locker(&m_queueMutex);
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
     return m_devicePixelRatio;
 }
 
@@ -134,19 +134,19 @@ QSize PdfLoader::boundedRenderSize(const QSize& size) const
 
 void PdfLoader::setRenderSize(const QSize& size)
 {
-    QMutexLocker locker(&m_queueMutex);
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
     m_renderSize = boundedRenderSize(size);
 }
 
 void PdfLoader::setDevicePixelRatio(qreal ratio)
 {
-    QMutexLocker locker(&m_queueMutex);
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
     m_devicePixelRatio = ratio > 0 ? ratio : 1.0;
 }
 
 void PdfLoader::prioritisePages(const QList<int>& pageIndexes)
 {
-    QMutexLocker locker(&m_queueMutex);
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
     if (!m_isTakingPages) {
         m_firstPages = pageIndexes;
         return;
@@ -162,7 +162,7 @@ void PdfLoader::prioritisePages(const QList<int>& pageIndexes)
 void PdfLoader::renderAgain(const QSize& size, qreal ratio, const QList<int>& pagesFirst)
 {
     if (m_isLoading.load()) {
-        QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         if (m_isTakingPages) {
             m_renderSize = boundedRenderSize(size);
             m_devicePixelRatio = ratio > 0 ? ratio : 1.0;
@@ -186,6 +186,8 @@ bool PdfLoader::hasDocument() const
 
 void PdfLoader::setTestHooks(std::function<void(int)> beforePage, std::function<void()> stopRequested)
 {
+    // Under the queue's lock: a run may be reading them.
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
     m_beforePageHook = std::move(beforePage);
     m_stopRequestedHook = std::move(stopRequested);
 }
@@ -210,7 +212,7 @@ QList<int> PdfLoader::pageOrder(const QList<int>& pagesFirst) const
 
 bool PdfLoader::takeNextPage(int* pageIndex, QSize* size, qreal* ratio)
 {
-    QMutexLocker locker(&m_queueMutex);
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
     if (m_pendingPages.isEmpty()) {
         // Decided under the lock, so a renderAgain either finds its pages taken or starts a new run.
         m_isTakingPages = false;
@@ -242,7 +244,7 @@ void PdfLoader::loadPdfThreadFun()
 {
     if (!m_document) {
         {
-            QMutexLocker locker(&m_queueMutex);
+            const std::lock_guard<std::mutex> locker(m_queueMutex);
             m_isTakingPages = false;
         }
         m_isLoading.exchange(false);
@@ -252,8 +254,13 @@ void PdfLoader::loadPdfThreadFun()
     QSize size;
     qreal ratio = 1.0;
     while (m_isLoading.load() && takeNextPage(&pageIndex, &size, &ratio)) {
-        if (m_beforePageHook)
-            m_beforePageHook(pageIndex);
+        std::function<void(int)> beforePage;
+        {
+            const std::lock_guard<std::mutex> locker(m_queueMutex);
+            beforePage = m_beforePageHook;
+        }
+        if (beforePage)
+            beforePage(pageIndex);
         const std::unique_ptr<Poppler::Page> page(m_document->page(pageIndex));
         if (!page) {
             qWarning() << "load pdf failed";
@@ -262,7 +269,7 @@ void PdfLoader::loadPdfThreadFun()
         emit sigPageLoaded(pageIndex, renderPage(*page, size, ratio));
     }
     {
-        QMutexLocker locker(&m_queueMutex);
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
         m_isTakingPages = false;
         m_pendingPages.clear();
     }

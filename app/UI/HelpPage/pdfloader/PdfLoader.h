@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -10,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class ImageAnalyseWorkers;
 
@@ -109,8 +109,9 @@ private:
     std::unique_ptr<Poppler::Document> m_document;
     std::atomic<bool> m_isLoading{false};
 
-    // Shared with the run.
-    mutable QMutex m_queueMutex;
+    // Shared with the run. A standard mutex, whose locking ThreadSanitizer sees (QMutex locks out of
+    // its sight).
+    mutable std::mutex m_queueMutex;
     QSize m_renderSize;
     qreal m_devicePixelRatio = 1.0;
     QList<int> m_pendingPages;
@@ -120,6 +121,7 @@ private:
     // The pages the next run starts with.
     QList<int> m_firstPages;
 
+    // Tests' hooks, set and read under m_queueMutex.
     std::function<void(int)> m_beforePageHook;
     std::function<void()> m_stopRequestedHook;
 };
