@@ -6,30 +6,13 @@
 // before every part of the body, and every part before the loop returns; parts running side by
 // side stay unordered, so a race between them is still reported. Only for code that uses OpenCV.
 
-#include <opencv2/core/utility.hpp>
+#include "calorix/common/HappensBefore.h"
 
-#if defined(__SANITIZE_THREAD__)
-extern "C" void AnnotateHappensBefore(const char* file, int line, const volatile void* address);
-extern "C" void AnnotateHappensAfter(const char* file, int line, const volatile void* address);
-#endif
+#include <opencv2/core/utility.hpp>
 
 namespace calorix {
 
 namespace parallelfor {
-
-inline void happensBefore([[maybe_unused]] const volatile void* address)
-{
-#if defined(__SANITIZE_THREAD__)
-    AnnotateHappensBefore(__FILE__, __LINE__, address);
-#endif
-}
-
-inline void happensAfter([[maybe_unused]] const volatile void* address)
-{
-#if defined(__SANITIZE_THREAD__)
-    AnnotateHappensAfter(__FILE__, __LINE__, address);
-#endif
-}
 
 // The body as OpenCV's loop object, built before the start is announced (the lambda overload of
 // cv::parallel_for_ copies the body into a wrapper of its own after any announcement of ours).
@@ -57,9 +40,9 @@ private:
 template <typename Body> void parallelFor(const cv::Range& range, const Body& body, double stripes = -1.0)
 {
     const parallelfor::Loop<Body> loop(body);
-    parallelfor::happensBefore(&loop);
+    happensBefore(&loop);
     cv::parallel_for_(range, loop, stripes);
-    parallelfor::happensAfter(loop.ended());
+    happensAfter(loop.ended());
 }
 
 } // namespace calorix
