@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -252,15 +255,21 @@ TEST_F(HttpInterfaceTest, ACameraExpectingAnotherIdRefusesTheSignature)
 
 TEST_F(HttpInterfaceTest, WorksOnAWorkerThread)
 {
-    int result = 1;
-    QString deviceType;
+    // The answer comes back through a promise: the end of a QThread is signalled inside Qt, where
+    // ThreadSanitizer does not see it.
+    std::promise<std::pair<int, QString>> answer;
+    std::future<std::pair<int, QString>> answered = answer.get_future();
     const std::string address = m_lease.address();
-    std::unique_ptr<QThread> worker(QThread::create([&] {
+    std::unique_ptr<QThread> worker(QThread::create([&answer, address] {
         HttpInterface http(QString::fromStdString(address), QStringLiteral("23021"));
-        result = http.getDeviceInfo(deviceType);
+        QString deviceType;
+        const int result = http.getDeviceInfo(deviceType);
+        answer.set_value({result, deviceType});
     }));
     worker->start();
-    ASSERT_TRUE(worker->wait(10000));
+    ASSERT_EQ(answered.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    ASSERT_TRUE(worker->wait(60000));
+    const auto [result, deviceType] = answered.get();
     EXPECT_EQ(result, 0);
     EXPECT_EQ(deviceType, QStringLiteral("XMP-T100"));
 }
