@@ -2,8 +2,6 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 
-#include <QMutexLocker>
-
 int VideoFramePass::measureParts(int changes)
 {
     int parts = 0;
@@ -17,7 +15,7 @@ int VideoFramePass::measureParts(int changes)
 void VideoFramePass::setMousePosition(QPoint position)
 {
     {
-        QMutexLocker locker(&m_areaMutex);
+        const std::lock_guard<std::mutex> locker(m_areaMutex);
         m_mousePosition = position;
     }
     markChanged(InputMouse);
@@ -29,7 +27,7 @@ void VideoFramePass::setAreas(const QMap<qint64, QVariant>& areas)
     for (auto item = areas.cbegin(); item != areas.cend(); ++item)
         converted.insert(item.key(), item.value().value<AnalyseParam>());
     {
-        QMutexLocker locker(&m_areaMutex);
+        const std::lock_guard<std::mutex> locker(m_areaMutex);
         m_areas.swap(converted);
     }
     markChanged(InputMeasure);
@@ -44,7 +42,7 @@ FrameMeasurement VideoFramePass::measure(const quint16* values, qint64 count, in
     QMap<qint64, AnalyseParam> areas;
     QPoint mouse;
     {
-        QMutexLocker locker(&m_areaMutex);
+        const std::lock_guard<std::mutex> locker(m_areaMutex);
         areas = m_areas;
         mouse = m_mousePosition;
     }

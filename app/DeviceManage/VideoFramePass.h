@@ -6,12 +6,12 @@
 #include <QDateTime>
 #include <QImage>
 #include <QMap>
-#include <QMutex>
 #include <QPoint>
 #include <QVariant>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 // How a mapped (8-bit) frame is coloured: with the palette store's current palette, or with
 // palette paletteIndex of the family paletteType.
@@ -74,7 +74,8 @@ public:
 private:
     std::atomic<int> m_changes{InputAll};
     std::function<void()> m_onChange;
-    QMutex m_areaMutex;
+    // A standard mutex, whose locking ThreadSanitizer sees (QMutex locks out of its sight).
+    std::mutex m_areaMutex;
     QPoint m_mousePosition;
     QMap<qint64, AnalyseParam> m_areas;
 };
