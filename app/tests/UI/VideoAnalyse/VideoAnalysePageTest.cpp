@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -370,11 +371,21 @@ TEST_F(VideoAnalysePageTest, ARecorderMadeVideoPlaysInTheInfraredPlayer)
 {
     const QString clip = QString::fromStdString(writeInfraredMp4(m_dir, "IRV_1.irov", 20));
     m_page = std::make_unique<VideoAnalysePage>(); // the sources on the real libraries
-    QSignalSpy frames(m_page->videoPlayer(), &VideoPlayer::sglCurrentFrameID);
+    // The decoder's thread sends the frame numbers: they are counted on this thread, as a signal
+    // spy (which counts on the sending thread) could not do safely.
+    QObject receiver;
+    int frames = 0;
+    QObject::connect(
+        m_page->videoPlayer(), &VideoPlayer::sglCurrentFrameID, &receiver, [&frames](int) { ++frames; },
+        Qt::QueuedConnection);
     drop(clip);
     EXPECT_EQ(m_page->videoMode(), 2);
     EXPECT_TRUE(m_page->isUsingVideoPlayer());
-    ASSERT_TRUE(frames.count() > 0 || frames.wait(kTaskWaitMs)) << "it plays";
+    QElapsedTimer waited;
+    waited.start();
+    while (frames == 0 && waited.elapsed() < kTaskWaitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    ASSERT_GT(frames, 0) << "it plays";
     m_page.reset();
 }
 
