@@ -358,17 +358,20 @@ void SettingPage::onConfirm()
         m_saveJob->snapshot = takeSnapshot();
     }
     // Finished queued behind every hub signal the save sent.
-    m_saveWorkers->run([job = m_saveJob.get()] { runSave(job); }, [this] { emit sglConfirmFinished(); });
+    m_saveWorkers->run([job = m_saveJob.get(), workers = m_saveWorkers] { runSave(job, workers); },
+                       [this] { emit sglConfirmFinished(); });
 }
 
-void SettingPage::runSave(SaveJob* job)
+void SettingPage::runSave(SaveJob* job, ImageAnalyseWorkers* workers)
 {
     SettingsSnapshot snapshot;
     {
         std::lock_guard<std::mutex> lock(saveJobMutex());
         snapshot = std::move(job->snapshot);
     }
-    SettingsSaveResult result = saveSettings(snapshot, SettingTableAccess(), *GlobalAttribute::instance());
+    // The announcements reach the hub on the GUI thread, each in turn, before the save's end.
+    SettingsSaveResult result = saveSettings(snapshot, SettingTableAccess(), *GlobalAttribute::instance(),
+                                             [workers](std::function<void()> call) { workers->post(std::move(call)); });
     std::lock_guard<std::mutex> lock(saveJobMutex());
     job->result = std::move(result);
 }

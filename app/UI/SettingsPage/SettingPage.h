@@ -121,7 +121,7 @@ private:
     void applyElidedTexts();
     void applyAccessibleNames();
     // The body of the save's worker.
-    static void runSave(SaveJob* job);
+    static void runSave(SaveJob* job, ImageAnalyseWorkers* workers);
 
     std::unique_ptr<Ui::SettingPage> ui;
     SettingTableAccess m_settingTables;

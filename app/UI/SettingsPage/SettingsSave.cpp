@@ -62,8 +62,14 @@ QVariant SettingsSnapshot::value(SettingTable table, const QString& name) const
 }
 
 SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingTableAccess& tables,
-                                GlobalAttribute& hub)
+                                GlobalAttribute& hub, const std::function<void(std::function<void()>)>& announceOn)
 {
+    const auto announce = [&announceOn](std::function<void()> call) {
+        if (announceOn)
+            announceOn(std::move(call));
+        else
+            call();
+    };
     SettingsSaveResult result;
     SettingRowGroup group = SettingRowGroup::None;
     QMap<QString, bool> groupChanges;
@@ -71,7 +77,7 @@ SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingT
         if (next == group)
             return;
         if (!groupChanges.isEmpty())
-            announceGroup(hub, group, groupChanges);
+            announce([&hub, group = group, changes = groupChanges] { announceGroup(hub, group, changes); });
         groupChanges.clear();
         group = next;
     };
@@ -94,9 +100,9 @@ SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingT
         if (row.group != SettingRowGroup::None)
             groupChanges.insert(name, value.toInt() != 0);
         else
-            row.announce(hub, value);
+            announce([&hub, announceRow = row.announce, value] { announceRow(hub, value); });
     }
     finishGroup(SettingRowGroup::None);
-    emit hub.sglUpdateShortcutEnable(snapshot.areHotkeysEnabled());
+    announce([&hub, enabled = snapshot.areHotkeysEnabled()] { emit hub.sglUpdateShortcutEnable(enabled); });
     return result;
 }

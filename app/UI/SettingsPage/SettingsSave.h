@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 
 class GlobalAttribute;
 
@@ -52,7 +53,9 @@ struct SettingsSaveResult {
 // of a group go into the group's map, sent once after its last row when not empty). A row whose
 // write fails is not announced nor put into a map (the program keeps working with the stored
 // value) and is listed in the result. After the last row, whatever changed, the hotkey switch is
-// sent (sglUpdateShortcutEnable). Runs on any thread; the hub's receivers get the signals queued
-// when it is not theirs.
+// sent (sglUpdateShortcutEnable). Runs on any thread. With announceOn every announcement is handed
+// to it as a call, in order (a worker posts them to the GUI thread, so the hub's signals and what
+// they carry are made there); without it the signals are sent at once.
 SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingTableAccess& tables,
-                                GlobalAttribute& hub);
+                                GlobalAttribute& hub,
+                                const std::function<void(std::function<void()>)>& announceOn = {});
