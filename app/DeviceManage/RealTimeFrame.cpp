@@ -1,8 +1,9 @@
 #include "DeviceManage/RealTimeFrame.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
+
+#include <mutex>
 
 RealTimeFrame* RealTimeFrame::instance()
 {
@@ -19,7 +20,7 @@ RealTimeFrame* RealTimeFrame::instance()
 void RealTimeFrame::setInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical)
 {
     {
-        QMutexLocker locker(&m_mutex);
+        const std::lock_guard<std::mutex> locker(m_mutex);
         m_params.distance = distance;
         m_params.emissivity = emiss;
         m_params.humidity = humidity;
@@ -32,13 +33,13 @@ void RealTimeFrame::setInfraredParam(int distance, int emiss, int humidity, int 
 
 RealTimeFrame::InfraredParams RealTimeFrame::infraredParams() const
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     return m_params;
 }
 
 void RealTimeFrame::setAnalysers(const QVector<Analyser_T>& analysers)
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     m_analysers = analysers;
     for (Analyser_T& analyser : m_analysers) {
         analyser.emissivityPercent = m_params.emissivity;
@@ -51,6 +52,6 @@ void RealTimeFrame::setAnalysers(const QVector<Analyser_T>& analysers)
 
 QVector<Analyser_T> RealTimeFrame::getAnalysers() const
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::mutex> locker(m_mutex);
     return m_analysers;
 }

@@ -3,11 +3,12 @@
 #include "Common/ImageRecords.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <mutex>
 
 // The program's receiver of the camera stream library's callbacks (RealTimeCallbacks.h). The
 // callbacks run on the library's threads and only turn its records into Qt values and emit these
@@ -53,7 +54,8 @@ signals:
 private:
     RealTimeFrame() = default;
 
-    mutable QMutex m_mutex;
+    // A standard mutex, whose locking ThreadSanitizer sees (QMutex locks out of its sight).
+    mutable std::mutex m_mutex;
     InfraredParams m_params;
     QVector<Analyser_T> m_analysers;
 };
