@@ -305,7 +305,14 @@ TEST(LivePeer, ARecordingPlaysBackWithTheLiveFramesSoundAndWords)
     });
     ASSERT_TRUE(log.waitFor([&](const CallbackLog& logged) { return logged.frames.size() >= seen + 12; }));
     EXPECT_EQ(InfraredRecordStop(handle), 0);
-    const FrameMeasureInfo liveInfo = log.infos.back();
+    // Read under the log's lock: the live frames still come.
+    FrameMeasureInfo liveInfo{};
+    ASSERT_TRUE(log.waitFor([&](const CallbackLog& logged) {
+        if (logged.infos.empty())
+            return false;
+        liveInfo = logged.infos.back();
+        return true;
+    }));
     CloseInfraredVideo(handle);
     struct stat status {};
     EXPECT_NE(stat(second.c_str(), &status), 0);
