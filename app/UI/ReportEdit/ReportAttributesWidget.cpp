@@ -23,6 +23,8 @@ ReportAttributesWidget::ReportAttributesWidget(QWidget* parent)
 {
     ui->setupUi(this);
     onLanguageChanged();
+    // The form shows every element panel; without a document none of them has anything to edit.
+    updateAttributeWidgets();
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ReportAttributesWidget::onLanguageChanged);
     connect(ui->btnRightHide, &QPushButton::clicked, this, &ReportAttributesWidget::sigWidgetHide);
 }
