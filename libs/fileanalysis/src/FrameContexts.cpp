@@ -6,6 +6,8 @@
 #include "calorix/thermo/NumericGuards.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace calorix::fileanalysis {
 
@@ -84,9 +86,36 @@ void RecordFrameContext::readCurve(const uint8_t* payload, uint64_t length)
     followParts();
 }
 
+void RecordFrameContext::beginFrame()
+{
+    m_y16.clear();
+}
+
+bool RecordFrameContext::fitsFrame(uint64_t count)
+{
+    const int64_t headerCells = MeasuredFrame{nullptr, 0, 0, m_headerWidth, m_headerHeight}.cellCount();
+    const int64_t blockCells =
+        m_block ? MeasuredFrame{nullptr, 0, 0, m_block->words[BlockWord::Width], m_block->words[BlockWord::Height]}
+                      .cellCount()
+                : 0;
+    if (headerCells > 0 || blockCells > 0)
+        return count == static_cast<uint64_t>(headerCells) || count == static_cast<uint64_t>(blockCells);
+    // Neither the header nor a block gives the frame's size: the first run fixes the count.
+    if (!m_fixedY16Count)
+        m_fixedY16Count = count;
+    return count == *m_fixedY16Count;
+}
+
 void RecordFrameContext::readY16(const uint8_t* payload, uint64_t length)
 {
-    acceptStoredValues(m_y16, payload, length);
+    // Values that do not fit the frame are no frame's values, and an earlier frame's are not this
+    // one's: the frame is left without values.
+    m_y16.clear();
+    const uint64_t count = length / 2;
+    if (count == 0 || count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || !fitsFrame(count))
+        return;
+    m_y16.resize(static_cast<size_t>(count));
+    std::memcpy(m_y16.data(), payload, static_cast<size_t>(count) * 2);
 }
 
 bool RecordFrameContext::readAnalysers(const uint8_t* payload, uint64_t length)
@@ -143,11 +172,14 @@ float RecordFrameContext::pointTemperature(int column, int row, float emissivity
 
 int RecordFrameContext::frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected)
 {
-    if (m_block == nullptr || out == nullptr)
+    if (m_block == nullptr || out == nullptr || m_family == nullptr)
         return FileResultFailed;
     const MeasuredFrame frame = blockFrame();
     const MeasuredFrame points = headerFrame();
-    if (m_family != nullptr && frame.width == points.width && frame.height == points.height) {
+    // A matrix of nothing but the no-value answer would pass for a measurement: refuse it instead.
+    if (!frame.isComplete() || !points.isComplete())
+        return FileResultFailed;
+    if (frame.width == points.width && frame.height == points.height) {
         measureFrame(*m_family, frame, substitutedParams(*m_block, emissivity, distance, humidity, reflected), out);
         return FileResultOk;
     }

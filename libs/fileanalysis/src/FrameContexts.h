@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,13 @@ public:
     void setBlock(const thermo::MeasureParamBlock& block);
     void setCurve(const int16_t* values, int count);
     void setY16(const int16_t* values, int count);
-    // A stored curve or Y16 payload: the first one fixes the count for the record (a later one of
-    // another count is ignored).
+    // Before a frame's blocks are read: the frame has no Y16 values until it gives its own.
+    void beginFrame();
+    // A stored curve payload: the first one fixes the count for the record (a later one of another
+    // count is ignored, the curve read before stays).
     void readCurve(const uint8_t* payload, uint64_t length);
+    // A stored Y16 payload: the frame's values when their count is the header's width x height or
+    // the frame block's (the first count when neither gives a size); else the frame has none.
     void readY16(const uint8_t* payload, uint64_t length);
     const std::vector<int16_t>& curve() const { return m_curve; }
     const std::vector<int16_t>& y16() const { return m_y16; }
@@ -58,7 +63,9 @@ public:
     // The temperature of a raw value (no invalid-pixel test); kNotMeasurable without a block or curve.
     float rawTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected);
     float pointTemperature(int column, int row, float emissivity, float distance, int humidity, float reflected);
-    // -1 without a block; else width x height values (block words 0 and 1) into out and 1.
+    // -1 without a family or block, without a curve, or when the Y16 frame does not cover the
+    // block's or the header's width x height (out untouched); else width x height values (block
+    // words 0 and 1) into out and 1.
     int frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected);
     // -1 without family, block, curve or a Y16 frame of width x height values; else 1.
     int mapToGray(uint8_t* out, float* maxTemp, float* minTemp, bool autoRange);
@@ -67,6 +74,7 @@ public:
 
 private:
     void followParts();
+    bool fitsFrame(uint64_t count);
     MeasuredFrame headerFrame() const;
     MeasuredFrame blockFrame() const;
 
@@ -76,6 +84,8 @@ private:
     std::unique_ptr<thermo::MeasureParamBlock> m_block;
     std::vector<int16_t> m_curve;
     std::vector<int16_t> m_y16;
+    // The Y16 count of a record whose frames give no size: the first run's.
+    std::optional<uint64_t> m_fixedY16Count;
     SideList<FileAnalyserInfo> m_analysers;
     std::unique_ptr<thermo::baseMeasure> m_family;
     std::unique_ptr<thermo::MappingWorkArea> m_mappingWorkArea;
