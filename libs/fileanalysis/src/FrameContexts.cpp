@@ -53,6 +53,7 @@ void RecordFrameContext::readBlock(const uint8_t* payload, uint64_t length)
     if (!m_block)
         m_block = std::make_unique<thermo::MeasureParamBlock>(frameBlockForReading());
     decodeFrameBlock(payload, length, m_model, *m_block);
+    m_frameHasBlock = true;
     followParts();
 }
 
@@ -89,33 +90,32 @@ void RecordFrameContext::readCurve(const uint8_t* payload, uint64_t length)
 void RecordFrameContext::beginFrame()
 {
     m_y16.clear();
-}
-
-bool RecordFrameContext::fitsFrame(uint64_t count)
-{
-    const int64_t headerCells = MeasuredFrame{nullptr, 0, 0, m_headerWidth, m_headerHeight}.cellCount();
-    const int64_t blockCells =
-        m_block ? MeasuredFrame{nullptr, 0, 0, m_block->words[BlockWord::Width], m_block->words[BlockWord::Height]}
-                      .cellCount()
-                : 0;
-    if (headerCells > 0 || blockCells > 0)
-        return count == static_cast<uint64_t>(headerCells) || count == static_cast<uint64_t>(blockCells);
-    // Neither the header nor a block gives the frame's size: the first run fixes the count.
-    if (!m_fixedY16Count)
-        m_fixedY16Count = count;
-    return count == *m_fixedY16Count;
+    m_frameHasBlock = false;
 }
 
 void RecordFrameContext::readY16(const uint8_t* payload, uint64_t length)
 {
-    // Values that do not fit the frame are no frame's values, and an earlier frame's are not this
-    // one's: the frame is left without values.
     m_y16.clear();
     const uint64_t count = length / 2;
-    if (count == 0 || count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) || !fitsFrame(count))
+    if (count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
         return;
     m_y16.resize(static_cast<size_t>(count));
-    std::memcpy(m_y16.data(), payload, static_cast<size_t>(count) * 2);
+    if (count > 0)
+        std::memcpy(m_y16.data(), payload, static_cast<size_t>(count) * 2);
+}
+
+void RecordFrameContext::endFrame()
+{
+    // Values that do not fit the frame are no frame's values: the frame is left without values.
+    // Only the header and the frame's own block say what fits, never a frame read before.
+    const int64_t headerCells = MeasuredFrame{nullptr, 0, 0, m_headerWidth, m_headerHeight}.cellCount();
+    const int64_t blockCells = m_frameHasBlock ? MeasuredFrame{nullptr, 0, 0, m_block->words[BlockWord::Width],
+                                                               m_block->words[BlockWord::Height]}
+                                                     .cellCount()
+                                               : 0;
+    const auto count = static_cast<int64_t>(m_y16.size());
+    if ((headerCells > 0 || blockCells > 0) && count != headerCells && count != blockCells)
+        m_y16.clear();
 }
 
 bool RecordFrameContext::readAnalysers(const uint8_t* payload, uint64_t length)

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,13 +41,15 @@ public:
     void setBlock(const thermo::MeasureParamBlock& block);
     void setCurve(const int16_t* values, int count);
     void setY16(const int16_t* values, int count);
-    // Before a frame's blocks are read: the frame has no Y16 values until it gives its own.
+    // Around the reading of a frame's blocks: the frame has no Y16 values until it gives its own,
+    // and keeps them only when their count is the header's or the frame's own block's width x
+    // height (any count when neither gives a size).
     void beginFrame();
+    void endFrame();
     // A stored curve payload: the first one fixes the count for the record (a later one of another
     // count is ignored, the curve read before stays).
     void readCurve(const uint8_t* payload, uint64_t length);
-    // A stored Y16 payload: the frame's values when their count is the header's width x height or
-    // the frame block's (the first count when neither gives a size); else the frame has none.
+    // A stored Y16 payload: the frame's values, to be checked by endFrame.
     void readY16(const uint8_t* payload, uint64_t length);
     const std::vector<int16_t>& curve() const { return m_curve; }
     const std::vector<int16_t>& y16() const { return m_y16; }
@@ -74,7 +75,6 @@ public:
 
 private:
     void followParts();
-    bool fitsFrame(uint64_t count);
     MeasuredFrame headerFrame() const;
     MeasuredFrame blockFrame() const;
 
@@ -84,8 +84,7 @@ private:
     std::unique_ptr<thermo::MeasureParamBlock> m_block;
     std::vector<int16_t> m_curve;
     std::vector<int16_t> m_y16;
-    // The Y16 count of a record whose frames give no size: the first run's.
-    std::optional<uint64_t> m_fixedY16Count;
+    bool m_frameHasBlock = false; // the frame being read carried a measure block
     SideList<FileAnalyserInfo> m_analysers;
     std::unique_ptr<thermo::baseMeasure> m_family;
     std::unique_ptr<thermo::MappingWorkArea> m_mappingWorkArea;

@@ -106,6 +106,7 @@ int RecordReader::loadFrame(int index)
         blocks.skip(length);
         applyBlock(code, lengthField, payload, length);
     }
+    m_frame.endFrame();
     m_frame.refresh();
     m_currentIndex = index;
     return FileResultOk;
