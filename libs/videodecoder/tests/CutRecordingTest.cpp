@@ -112,6 +112,16 @@ TEST(CutRecording, AFileCutInsideAFragmentIndexPlaysTheFragmentsBeforeIt)
             expectPlaysItsWholeFragments(path, int64_t(last) - 1);
         }
     }
+    // Once ended, a seek to the start plays the same pictures again.
+    const std::string path = dir.writeFile("cut.mp4", bytes.substr(0, fragments.back().offset + 44));
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(3));
+    const size_t pictures = player.log.count('V');
+    player.log.clearEvents();
+    ASSERT_TRUE(player.decoder.seek(0));
+    ASSERT_TRUE(player.log.waitForState(3));
+    EXPECT_EQ(player.log.count('V'), pictures);
 }
 
 // A stream that never gets data (a camera with sound announced and never sent) does not hold the
