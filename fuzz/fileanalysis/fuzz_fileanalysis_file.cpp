@@ -33,12 +33,14 @@ void measure(OpenFileRecord& record)
     const ParamBlock& block = *record.block();
     const int width = block.word(calorix::BlockWord::Width);
     const int height = block.word(calorix::BlockWord::Height);
-    // A frame short of width x height values, or one without a curve, gives no temperature at all.
+    // A frame short of width x height values, or one without a curve, gives no temperature of its
+    // own; a given raw value needs the curve only.
     const int64_t pixels = width > 0 && height > 0 ? int64_t{width} * height : 0;
     const bool isComplete = !record.curve().empty() && static_cast<int64_t>(record.y16().size()) >= pixels;
     const float value = context.valueTemperature(600, -1.0f, -1.0f, -1, -1000.0f);
     const float point = context.pointTemperature(0, 0, -1.0f, -1.0f, -1, -1000.0f);
-    require(isComplete || (value == -1000.0f && point == -1000.0f));
+    require(isComplete || point == -1000.0f);
+    require(!record.curve().empty() || value == -1000.0f);
     context.pointTemperature(width - 1, height - 1, 0.5f, 3.0f, 40, 30.0f);
     context.pointTemperature(width, 0, -1.0f, -1.0f, -1, -1000.0f);
     if (width > 0 && height > 0 && int64_t{width} * height <= (1 << 16)) {

@@ -1,6 +1,8 @@
 // Opens fuzz input as a raw record in memory, steps through every indexed frame reading all it
 // carries, measures and maps the first frames and exports the last one as a picture: nothing may
-// read outside the data, and an indexed frame always loads.
+// read outside the data, and an indexed frame always loads. A frame's Y16 values are its own: none,
+// or a count that fits its frame, the same whichever frame was loaded before it; a whole-frame
+// temperature query that refuses leaves its output as it was.
 
 #include "FuzzChecks.h"
 #include "FuzzRecords.h"
@@ -30,6 +32,25 @@ void readFrame(RecordReader& reader)
     gpsDataOf(reader.gps());
 }
 
+int64_t cellsOf(int64_t width, int64_t height)
+{
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// The frame's values are none, or as many as its header's or its block's width x height (the
+// frame's own block: any count when neither gives a size).
+void requireFittingValues(RecordReader& reader)
+{
+    RecordFrameContext& frame = reader.frame();
+    const int64_t headerCells = cellsOf(frame.headerWidth(), frame.headerHeight());
+    const calorix::thermo::MeasureParamBlock* block = frame.block();
+    const int64_t blockCells =
+        block ? cellsOf(block->words[calorix::BlockWord::Width], block->words[calorix::BlockWord::Height]) : 0;
+    const auto count = static_cast<int64_t>(frame.y16().size());
+    if (headerCells > 0)
+        require(count == 0 || count == headerCells || count == blockCells);
+}
+
 void measureFrame(RecordReader& reader)
 {
     RecordFrameContext& frame = reader.frame();
@@ -52,8 +73,11 @@ void measureFrame(RecordReader& reader)
     minTemp = -20.0f;
     frame.mapToGray(gray.data(), &maxTemp, &minTemp, false);
     if (width == frame.headerWidth() && height == frame.headerHeight()) {
-        std::vector<float> temperatures(cells);
-        frame.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -2000.0f);
+        std::vector<float> temperatures(cells, 12345.0f);
+        if (frame.frameTemperatures(temperatures.data(), -1.0f, -1.0f, -1, -2000.0f) == 1)
+            require(!frame.curve().empty() && frame.y16().size() >= cells);
+        else
+            require(temperatures == std::vector<float>(cells, 12345.0f));
     }
 }
 
@@ -85,11 +109,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int frames = reader->frameCount();
     require(reader->header().frameCount == frames);
+    std::vector<std::vector<int16_t>> values;
     for (int index = 0; index < frames; ++index) {
         require(reader->loadFrame(index) == FileResultOk);
         readFrame(*reader);
+        requireFittingValues(*reader);
+        if (index < 64)
+            values.push_back(reader->frame().y16());
         if (index < 8 || index == frames - 1)
             measureFrame(*reader);
+    }
+    // Backwards, each frame after its successor: the same values as after its predecessor.
+    for (int index = static_cast<int>(values.size()) - 1; index >= 0; --index) {
+        require(reader->loadFrame(index) == FileResultOk);
+        require(reader->frame().y16() == values[static_cast<size_t>(index)]);
     }
     require(reader->loadFrame(frames) == RecordIndexOutside);
     if (frames > 0)

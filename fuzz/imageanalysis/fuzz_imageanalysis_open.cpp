@@ -41,9 +41,11 @@ std::vector<uint8_t> wrapped(int32_t kind, const uint8_t* data, size_t size)
 void query(uint64_t handle, int32_t kind, const InfraredImageParam& record)
 {
     const int64_t pixels = int64_t{record.attribute.width} * record.attribute.height;
-    // Only a grid image or a raw frame with a value for every pixel gives temperatures.
+    // Only a grid image or a raw frame with a value for every pixel gives temperatures of its own; a
+    // given raw value needs a curve only.
     const bool isMeasured = kind == 2 || (record.measureData.y16 != nullptr && record.attribute.width > 0 &&
                                           record.attribute.height > 0 && record.measureData.y16Count >= pixels);
+    const bool converts = kind == 2 || (record.measureData.curve != nullptr && record.measureData.curveCount > 0);
     // Each getter runs before its count is read: arguments of one call have no order.
     int count = 0;
     const int16_t* y16 = GetImageY16Data(handle, &count);
@@ -64,8 +66,10 @@ void query(uint64_t handle, int32_t kind, const InfraredImageParam& record)
         GetAdvancedTemperatureWithY16(handle, 600, 0.9f, 1.0f, 50, 20.0f),
         GetAdvancedPointTemperature(handle, 1, 1, 0.9f, 1.0f, 50, 20.0f),
     };
-    for (const float answer : answers)
+    for (const float answer : {answers[1], answers[2], answers[4]})
         require(isMeasured || answer == kImageNoTemperature);
+    for (const float answer : {answers[0], answers[3]})
+        require(converts || answer == kImageNoTemperature);
     // Frames the engine would map are kept small so that a run stays fast.
     if (pixels > 0 && pixels <= 1 << 16) {
         std::vector<uint8_t> gray(static_cast<size_t>(pixels));

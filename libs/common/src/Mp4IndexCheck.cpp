@@ -125,12 +125,17 @@ bool checkIndexBox(const std::string& type, const std::vector<uint8_t>& payload,
 } // namespace
 
 Mp4IndexVerdict checkMp4Index(const Mp4ByteSource& source, uint64_t fileSize,
-                              const std::function<bool()>& stopRequested)
+                              const std::function<bool()>& stopRequested, uint64_t* playableEnd)
 {
     IndexState state;
     uint64_t offset = 0;
+    // Where the bytes a reader is shown end; moved before a cut-short index box.
+    uint64_t end = fileSize;
+    const auto stopped = [&stopRequested] { return stopRequested && stopRequested(); };
+    if (playableEnd)
+        *playableEnd = fileSize;
     while (fileSize >= 8 && offset <= fileSize - 8) {
-        if (stopRequested && stopRequested())
+        if (stopped())
             return Mp4IndexVerdict::TimedOut;
         uint8_t head[16] = {};
         const size_t headLength = size_t(std::min<uint64_t>(16, fileSize - offset));
@@ -146,20 +151,29 @@ Mp4IndexVerdict checkMp4Index(const Mp4ByteSource& source, uint64_t fileSize,
             reader.skip(4);
             size = reader.u64(Endian::Big);
             header = 16;
-            if (!reader.ok())
-                break; // cut inside the header of the last box
+            if (!reader.ok()) {
+                end = offset; // cut inside the header of the last box
+                break;
+            }
         } else if (size == 0) {
             size = fileSize - offset;
         }
         if (size < header)
             return Mp4IndexVerdict::Broken;
-        // A file cut short ends in a partial box; FFmpeg plays what comes before it.
-        if (size > fileSize - offset)
+        // A file cut short ends in a partial box. FFmpeg plays the samples of a partial "mdat" up
+        // to the cut, but refuses the whole file for a partial index box: that one is left out.
+        if (size > fileSize - offset) {
+            if (type != "mdat")
+                end = offset;
             break;
+        }
         if (type == "moov" || type == "moof") {
             const uint64_t largest = type == "moov" ? kLargestMovieIndexBytes : kLargestFragmentIndexBytes;
             if (size > largest)
                 return Mp4IndexVerdict::Broken;
+            // The payload read may be long on a slow disk: the deadline is asked before it too.
+            if (stopped())
+                return Mp4IndexVerdict::TimedOut;
             std::vector<uint8_t> payload(size_t(size - header));
             if (!payload.empty() && !source(offset + header, payload.data(), payload.size()))
                 return Mp4IndexVerdict::Broken;
@@ -168,10 +182,16 @@ Mp4IndexVerdict checkMp4Index(const Mp4ByteSource& source, uint64_t fileSize,
         }
         offset += size;
     }
+    // Fewer bytes than a box header after the last box: the header of a box cut short.
+    if (offset < end && fileSize - offset < 8)
+        end = offset;
+    if (playableEnd)
+        *playableEnd = end;
     return Mp4IndexVerdict::Sound;
 }
 
-Mp4IndexVerdict checkMp4IndexOfFile(int descriptor, uint64_t fileSize, const std::function<bool()>& stopRequested)
+Mp4IndexVerdict checkMp4IndexOfFile(int descriptor, uint64_t fileSize, const std::function<bool()>& stopRequested,
+                                    uint64_t* playableEnd)
 {
     const auto readAt = [descriptor](uint64_t offset, void* buffer, size_t length) {
         auto* bytes = static_cast<uint8_t*>(buffer);
@@ -187,7 +207,7 @@ Mp4IndexVerdict checkMp4IndexOfFile(int descriptor, uint64_t fileSize, const std
         }
         return true;
     };
-    return checkMp4Index(readAt, fileSize, stopRequested);
+    return checkMp4Index(readAt, fileSize, stopRequested, playableEnd);
 }
 
 } // namespace calorix

@@ -293,8 +293,9 @@ enum RecordResult {
 /* Opens a picture whose extension (text after the last ".", ASCII case ignored) is "jpg".
  * 1 plain JPEG with the EXIF marker (no parameter segment), 2 radiometric JPEG; the file stays
  * open only for these. 0 when a file is open already or the extension is not "jpg"; -1 cannot be
- * read (also, without reading it, anything but a regular file and a file over 256 MiB); -2 empty; -3 not a JPEG; -4 the first segment is no readable big-endian EXIF block whose
- * first directory is at offset 8; -5 no rights holder "****" or "OVIR". */
+ * read (also, without reading it, anything but a regular file and a file over 256 MiB); -2 empty; -3 not a JPEG; -4 the
+ * first segment is no readable big-endian EXIF block whose first directory is at offset 8; -5 no rights holder "****"
+ * or "OVIR". */
 OV_FILE_ANALYSIS_EXPORT int openFile(const char* path);
 
 /* Releases the open file (measurement included): 1; 0 when no file is open. */
@@ -357,12 +358,12 @@ OV_FILE_ANALYSIS_EXPORT int stopMeasure(void);
 
 /* A radiometric file whose Y16 frame holds fewer values than its block's width x height (a file cut
  * short, or a block whose size does not fit its frame) opens, its items read and startMeasure
- * starts, but it is not measured: every temperature function below answers its failure value,
- * -1000.0 or -1, and imageMapping -1. */
+ * starts, but its frame is not measured: every temperature function below that reads the frame
+ * answers its failure value, -1000.0 or -1, and imageMapping -1. The conversions of a given raw
+ * value (the WithY16 functions) need no frame and answer. */
 
 /* Temperature of a raw value with the file's parameters, or with the given ones. -1.0 without a
- * file; -1000.0 when not measuring, the curve is empty or the Y16 frame is shorter than width x
- * height. */
+ * file; -1000.0 when not measuring or the curve is empty. */
 OV_FILE_ANALYSIS_EXPORT float getTemperatureWithY16(int16_t y16);
 OV_FILE_ANALYSIS_EXPORT float getAdvancedTemperatureWithY16(int16_t y16, float emissivity, float distance, int humidity,
                                                             float reflected);
@@ -671,7 +672,9 @@ OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameOtherParamData(RecordFrameOtherPar
 
 /* The current frame's curve, Y16 frame and analysis objects with their count (null with count 0
  * when the item is empty or no record is being read; null with the count untouched when there is
- * no record at all). */
+ * no record at all). A frame's Y16 frame is its own: empty when the frame stores none, or one whose
+ * count is not the header's (or the frame's measure block's) width x height; never an earlier
+ * frame's. A frame without a curve keeps the curve read before. */
 OV_FILE_ANALYSIS_EXPORT const int16_t* getRecordCurrFrameCurveData(int* outCount);
 OV_FILE_ANALYSIS_EXPORT const int16_t* getRecordCurrFrameY16Data(int* outCount);
 OV_FILE_ANALYSIS_EXPORT const FileAnalyserInfo* getRecordCurrFrameAnalysersData(int* outCount);
@@ -694,8 +697,9 @@ OV_FILE_ANALYSIS_EXPORT float getAdvancedRecordCurrFramePointTemperature(int x, 
                                                                          int humidity, float reflected);
 
 /* Writes header width x height temperatures into out, row by row, each as the point functions give
- * it: 1; -1 when no record is being read, the frame has no measure block, its block's width or
- * height differs from the header's, or out is null. */
+ * it: 1; -1 when no record is being read, the frame has no measure block or curve, its block's width
+ * or height differs from the header's, its Y16 frame is missing or holds fewer values than width x
+ * height, or out is null (out is then left as it was). */
 OV_FILE_ANALYSIS_EXPORT int getRecordCurrFrameImageTemperature(float* out);
 OV_FILE_ANALYSIS_EXPORT int getAdvancedRecordCurrFrameImageTemperature(float* out, float emissivity, float distance,
                                                                        int humidity, float reflected);

@@ -6,6 +6,8 @@
 #include "calorix/thermo/NumericGuards.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace calorix::fileanalysis {
 
@@ -51,6 +53,7 @@ void RecordFrameContext::readBlock(const uint8_t* payload, uint64_t length)
     if (!m_block)
         m_block = std::make_unique<thermo::MeasureParamBlock>(frameBlockForReading());
     decodeFrameBlock(payload, length, m_model, *m_block);
+    m_frameHasBlock = true;
     followParts();
 }
 
@@ -84,9 +87,35 @@ void RecordFrameContext::readCurve(const uint8_t* payload, uint64_t length)
     followParts();
 }
 
+void RecordFrameContext::beginFrame()
+{
+    m_y16.clear();
+    m_frameHasBlock = false;
+}
+
 void RecordFrameContext::readY16(const uint8_t* payload, uint64_t length)
 {
-    acceptStoredValues(m_y16, payload, length);
+    m_y16.clear();
+    const uint64_t count = length / 2;
+    if (count > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return;
+    m_y16.resize(static_cast<size_t>(count));
+    if (count > 0)
+        std::memcpy(m_y16.data(), payload, static_cast<size_t>(count) * 2);
+}
+
+void RecordFrameContext::endFrame()
+{
+    // Values that do not fit the frame are no frame's values: the frame is left without values.
+    // Only the header and the frame's own block say what fits, never a frame read before.
+    const int64_t headerCells = MeasuredFrame{nullptr, 0, 0, m_headerWidth, m_headerHeight}.cellCount();
+    const int64_t blockCells = m_frameHasBlock ? MeasuredFrame{nullptr, 0, 0, m_block->words[BlockWord::Width],
+                                                               m_block->words[BlockWord::Height]}
+                                                     .cellCount()
+                                               : 0;
+    const auto count = static_cast<int64_t>(m_y16.size());
+    if ((headerCells > 0 || blockCells > 0) && count != headerCells && count != blockCells)
+        m_y16.clear();
 }
 
 bool RecordFrameContext::readAnalysers(const uint8_t* payload, uint64_t length)
@@ -143,11 +172,14 @@ float RecordFrameContext::pointTemperature(int column, int row, float emissivity
 
 int RecordFrameContext::frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected)
 {
-    if (m_block == nullptr || out == nullptr)
+    if (m_block == nullptr || out == nullptr || m_family == nullptr)
         return FileResultFailed;
     const MeasuredFrame frame = blockFrame();
     const MeasuredFrame points = headerFrame();
-    if (m_family != nullptr && frame.width == points.width && frame.height == points.height) {
+    // A matrix of nothing but the no-value answer would pass for a measurement: refuse it instead.
+    if (!frame.isComplete() || !points.isComplete())
+        return FileResultFailed;
+    if (frame.width == points.width && frame.height == points.height) {
         measureFrame(*m_family, frame, substitutedParams(*m_block, emissivity, distance, humidity, reflected), out);
         return FileResultOk;
     }

@@ -41,9 +41,15 @@ public:
     void setBlock(const thermo::MeasureParamBlock& block);
     void setCurve(const int16_t* values, int count);
     void setY16(const int16_t* values, int count);
-    // A stored curve or Y16 payload: the first one fixes the count for the record (a later one of
-    // another count is ignored).
+    // Around the reading of a frame's blocks: the frame has no Y16 values until it gives its own,
+    // and keeps them only when their count is the header's or the frame's own block's width x
+    // height (any count when neither gives a size).
+    void beginFrame();
+    void endFrame();
+    // A stored curve payload: the first one fixes the count for the record (a later one of another
+    // count is ignored, the curve read before stays).
     void readCurve(const uint8_t* payload, uint64_t length);
+    // A stored Y16 payload: the frame's values, to be checked by endFrame.
     void readY16(const uint8_t* payload, uint64_t length);
     const std::vector<int16_t>& curve() const { return m_curve; }
     const std::vector<int16_t>& y16() const { return m_y16; }
@@ -58,7 +64,9 @@ public:
     // The temperature of a raw value (no invalid-pixel test); kNotMeasurable without a block or curve.
     float rawTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected);
     float pointTemperature(int column, int row, float emissivity, float distance, int humidity, float reflected);
-    // -1 without a block; else width x height values (block words 0 and 1) into out and 1.
+    // -1 without a family or block, without a curve, or when the Y16 frame does not cover the
+    // block's or the header's width x height (out untouched); else width x height values (block
+    // words 0 and 1) into out and 1.
     int frameTemperatures(float* out, float emissivity, float distance, int humidity, float reflected);
     // -1 without family, block, curve or a Y16 frame of width x height values; else 1.
     int mapToGray(uint8_t* out, float* maxTemp, float* minTemp, bool autoRange);
@@ -76,6 +84,7 @@ private:
     std::unique_ptr<thermo::MeasureParamBlock> m_block;
     std::vector<int16_t> m_curve;
     std::vector<int16_t> m_y16;
+    bool m_frameHasBlock = false; // the frame being read carried a measure block
     SideList<FileAnalyserInfo> m_analysers;
     std::unique_ptr<thermo::baseMeasure> m_family;
     std::unique_ptr<thermo::MappingWorkArea> m_mappingWorkArea;

@@ -70,8 +70,8 @@ void FileMeasureContext::followRecord()
 
 float FileMeasureContext::valueTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected)
 {
-    // A still whose frame lacks values is not measured at all, not even a raw value of it.
-    if (!isMeasuring() || !open_file_record::frameOf(m_record).isComplete())
+    // The caller's value needs the curve and parameters only, not the frame's values.
+    if (!isMeasuring() || m_record.curve().empty())
         return kNotMeasurable;
     const thermo::ConversionParams params =
         substitutedParams(m_record.block()->measure, emissivity, distance, humidity, reflected);

@@ -39,7 +39,7 @@ public:
     void followRecord();
 
     // The temperature of a raw value with substituted parameters (no invalid-pixel test);
-    // kNotMeasurable without a curve or on a Y16 frame shorter than width x height.
+    // kNotMeasurable while not measuring or without a curve (a short Y16 frame does not matter).
     float valueTemperature(int16_t raw, float emissivity, float distance, int humidity, float reflected);
     float pointTemperature(int column, int row, float emissivity, float distance, int humidity, float reflected);
     // 0 while not measuring; -1 without a curve or on a Y16 frame shorter than width x height (out

@@ -91,6 +91,7 @@ int RecordReader::loadFrame(int index)
     if (!m_source->readAt(entry.offset, m_frameBytes.data(), entry.size))
         return RecordUnreadable;
 
+    m_frame.beginFrame();
     ByteReader blocks(m_frameBytes.data(), m_frameBytes.size());
     blocks.skip(4); // the size word
     while (!blocks.atEnd()) {
@@ -105,6 +106,7 @@ int RecordReader::loadFrame(int index)
         blocks.skip(length);
         applyBlock(code, lengthField, payload, length);
     }
+    m_frame.endFrame();
     m_frame.refresh();
     m_currentIndex = index;
     return FileResultOk;

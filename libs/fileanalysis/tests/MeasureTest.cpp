@@ -145,13 +145,15 @@ TEST_F(Measure, FramesMeasureEachPixelLikeThePointFunction)
 TEST_F(Measure, AShortFrameOrAnEmptyCurveCannotBeMeasured)
 {
     openMeasured("QXd-02");
+    const float converted = api::getTemperatureWithY16(600);
+    ASSERT_GT(converted, -100.0f);
     std::vector<int16_t> shorter(parts.y16.begin(), parts.y16.end() - 1);
     ASSERT_EQ(api::setFileY16Info(shorter.data(), static_cast<int>(shorter.size())), FileResultOk);
     std::vector<float> frame(12, 0.0f);
     EXPECT_EQ(api::getImageTemperature(frame.data()), FileResultFailed);
     EXPECT_EQ(frame, std::vector<float>(12, 0.0f)) << "a refused frame writes nothing";
     EXPECT_EQ(api::getPointTemperature(0, 0), -1000.0f);
-    EXPECT_EQ(api::getTemperatureWithY16(600), -1000.0f);
+    EXPECT_EQ(api::getTemperatureWithY16(600), converted) << "a given raw value needs no frame";
 
     ASSERT_EQ(api::setFileY16Info(parts.y16.data(), 12), FileResultOk);
     EXPECT_NE(api::getPointTemperature(0, 0), -1000.0f);
@@ -204,8 +206,9 @@ void cutRawFrameByOneByte(std::vector<uint8_t>& file)
 }
 
 // A radiometric still whose raw frame holds fewer values than its block's width x height opens and
-// reads, but nothing of it is measured: each temperature function answers its failure value, never
-// a success of no-value cells. The mutants are edited byte by byte from a written picture.
+// reads, but its frame is not measured: each function that reads the frame answers its failure
+// value, never a success of no-value cells, while a raw value the caller gives converts as on the
+// whole file. The mutants are edited byte by byte from a written picture.
 TEST_F(Measure, AStillWithAShortRawFrameOpensButMeasuresNothing)
 {
     struct Case {
@@ -222,6 +225,7 @@ TEST_F(Measure, AStillWithAShortRawFrameOpensButMeasuresNothing)
     const std::vector<uint8_t> written =
         testing::vectorOf(testsupport::readFileBytes(testing::writePicture(dir, "still.jpg", parts)));
     const int16_t raw = parts.y16[5];
+    float wholeConversions[2] = {};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> file = written;
@@ -256,6 +260,8 @@ TEST_F(Measure, AStillWithAShortRawFrameOpensButMeasuresNothing)
             EXPECT_GT(temperatures[0], -100.0f);
             EXPECT_TRUE(sameTemperature(temperatures[0], temperatures[2]));
             EXPECT_TRUE(sameTemperature(temperatures[1], temperatures[3]));
+            wholeConversions[0] = temperatures[0];
+            wholeConversions[1] = temperatures[1];
             for (int y = 0; y < view.height; ++y) {
                 for (int x = 0; x < view.width; ++x) {
                     const size_t cell = size_t(y) * size_t(view.width) + size_t(x);
@@ -270,8 +276,10 @@ TEST_F(Measure, AStillWithAShortRawFrameOpensButMeasuresNothing)
             EXPECT_EQ(frame, std::vector<float>(cells, 12345.0f)) << "nothing written";
             EXPECT_EQ(advancedFrame, std::vector<float>(cells, 12345.0f));
             EXPECT_EQ(mappingResult, FileResultFailed);
-            for (const float temperature : temperatures)
-                EXPECT_EQ(temperature, -1000.0f);
+            EXPECT_TRUE(sameTemperature(temperatures[0], wholeConversions[0])) << temperatures[0];
+            EXPECT_TRUE(sameTemperature(temperatures[1], wholeConversions[1])) << temperatures[1];
+            EXPECT_EQ(temperatures[2], -1000.0f);
+            EXPECT_EQ(temperatures[3], -1000.0f);
         }
         api::closeFile();
     }

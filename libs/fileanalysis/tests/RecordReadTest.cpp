@@ -1,4 +1,5 @@
 #include "FileAnalysisApi.h"
+#include "FileFixtures.h"
 #include "RecordFixtures.h"
 
 #include "calorix/common/DebugOutput.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -231,10 +233,10 @@ std::vector<BuiltRecord> builtRecords()
              EXPECT_NE(api::getRecordCurrFrameCurveData(&count), nullptr);
              EXPECT_EQ(count, 12000);
          }},
-        {"a length field below 4 ends the frame", secondFrame(recordBlockWithLength(0xffea, 2, "") + y16Block(600)), 2,
-         lastFrameIs(1, 500)},
-        {"a Y16 block of another count is ignored", secondFrame(recordBlock(RecordBlock::Y16, valuesOf({1, 2, 3}))), 2,
-         lastFrameIs(1, 500)},
+        {"a length field below 4 ends the frame before its values",
+         secondFrame(recordBlockWithLength(0xffea, 2, "") + y16Block(600)), 2, lastFrameIs(1, 0)},
+        {"a Y16 block of another count leaves the frame without values",
+         secondFrame(recordBlock(RecordBlock::Y16, valuesOf({1, 2, 3}))), 2, lastFrameIs(1, 0)},
         {"548 bytes of a K camera", cameraRecord("QXk-03", "QXk-03"), 1, transmittancesKept},
         {"652 bytes of this library under a K model", cameraRecord("QXk-03", "QXl-01"), 1, transmittancesKept},
         {"548 bytes under a plain model", cameraRecord("QXa-01", "QXk-03"), 1, transmittancesKept},
@@ -266,6 +268,130 @@ TEST_F(RecordReading, AFrameThatCannotBeReadAnyMoreKeepsTheCurrentOne)
     EXPECT_EQ(api::setRecordIndex(1), RecordUnreadable);
     EXPECT_EQ(firstRawValue(), 500);
     EXPECT_EQ(api::setRecordIndex(0), FileResultOk);
+}
+
+// The file with frame `frame`'s Y16 block `delta` values longer (or shorter, when negative): its
+// length field and the frame's size word follow, so the file stays a well-formed record.
+std::string withY16BlockResized(std::string file, int frame, int delta)
+{
+    size_t offset = record_format::kMarkerSize + record_format::kHeaderSize;
+    for (int f = 0; f < frame; ++f) {
+        int32_t size = 0;
+        std::memcpy(&size, file.data() + offset, 4);
+        offset += static_cast<size_t>(size);
+    }
+    int32_t frameSize = 0;
+    std::memcpy(&frameSize, file.data() + offset, 4);
+    for (size_t position = offset + 4; position + 6 <= offset + static_cast<size_t>(frameSize);) {
+        uint16_t code = 0;
+        int32_t lengthField = 0;
+        std::memcpy(&code, file.data() + position, 2);
+        std::memcpy(&lengthField, file.data() + position + 2, 4);
+        if (code == RecordBlock::Y16) {
+            const size_t payloadEnd = position + 2 + static_cast<size_t>(lengthField);
+            if (delta < 0)
+                file.erase(payloadEnd - static_cast<size_t>(-delta) * 2, static_cast<size_t>(-delta) * 2);
+            else
+                file.insert(payloadEnd, valuesOf(std::vector<int16_t>(static_cast<size_t>(delta), 4321)));
+            lengthField += 2 * delta;
+            frameSize += 2 * delta;
+            std::memcpy(&file[position + 2], &lengthField, 4);
+            std::memcpy(&file[offset], &frameSize, 4);
+            return file;
+        }
+        position += 2 + static_cast<size_t>(lengthField);
+    }
+    ADD_FAILURE() << "frame " << frame << " has no Y16 block";
+    return file;
+}
+
+// A record frame whose Y16 block does not fit its frame (one value short or long) is a frame
+// without values: its values and temperatures are never another frame's, whichever frame came
+// before, and its queries answer their failure values with the output left as it was. Every other
+// frame gives exactly the values the writer was given, whichever way it is reached.
+TEST_F(RecordReading, AFrameWhoseValuesDoNotFitHasNoneAndNeverItsNeighbours)
+{
+    constexpr int kWidth = 16;
+    constexpr int kHeight = 12;
+    constexpr int kFrames = 3;
+    constexpr size_t kCells = size_t(kWidth) * kHeight;
+    const RecordHeaderInfo header = recordHeader("QXa-01", kWidth, kHeight);
+    const std::string writtenPath = dir.filePath("written.irov");
+    ASSERT_EQ(api::startRecord(writtenPath.c_str(), &header), FileResultOk);
+    std::vector<std::vector<int16_t>> written;
+    for (int f = 0; f < kFrames; ++f) {
+        const testing::RecordedFrame frame = recordedFrame(kWidth, kHeight, 11 * (f + 1));
+        ASSERT_GT(frame.write(), 0);
+        written.push_back(frame.y16);
+    }
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
+    const std::string whole = testsupport::readFileBytes(writtenPath);
+
+    // What each frame measures in the file as written: the reference for the damaged ones.
+    ASSERT_EQ(api::openRecord(writtenPath.c_str()), FileResultOk);
+    std::vector<std::vector<float>> wholeTemperatures;
+    for (int f = 0; f < kFrames; ++f) {
+        ASSERT_EQ(api::setRecordIndex(f), FileResultOk);
+        std::vector<float> cells(kCells);
+        ASSERT_EQ(api::getRecordCurrFrameImageTemperature(cells.data()), FileResultOk);
+        EXPECT_GT(cells[5 * kWidth + 5], -100.0f);
+        wholeTemperatures.push_back(cells);
+    }
+    ASSERT_EQ(api::closeRecord(), FileResultOk);
+    ASSERT_NE(wholeTemperatures[0], wholeTemperatures[1]) << "the frames tell apart";
+
+    const auto expectFrame = [&](int f, int damaged) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        ASSERT_EQ(api::setRecordIndex(f), FileResultOk);
+        const std::vector<int16_t> values = testing::fetched(api::getRecordCurrFrameY16Data);
+        std::vector<float> cells(kCells, 12345.0f);
+        std::vector<float> advancedCells(kCells, 12345.0f);
+        const int result = api::getRecordCurrFrameImageTemperature(cells.data());
+        const int advancedResult =
+            api::getAdvancedRecordCurrFrameImageTemperature(advancedCells.data(), 0.9f, 2.0f, 50, 25.0f);
+        std::vector<uint8_t> gray(kCells, 7);
+        float maxTemp = 80.0f;
+        float minTemp = 10.0f;
+        const int mapped = api::getRecordCurrFrameY8Data(gray.data(), int(kCells), &maxTemp, &minTemp, 1);
+        if (f != damaged) {
+            EXPECT_EQ(values, written[size_t(f)]);
+            EXPECT_EQ(result, FileResultOk);
+            EXPECT_EQ(cells, wholeTemperatures[size_t(f)]);
+            EXPECT_EQ(advancedResult, FileResultOk);
+            EXPECT_EQ(mapped, FileResultOk);
+            EXPECT_EQ(api::getRecordCurrFramePointTemperature(5, 5), cells[5 * kWidth + 5]);
+            return;
+        }
+        EXPECT_TRUE(values.empty()) << "no values, least of all another frame's";
+        EXPECT_EQ(result, FileResultFailed);
+        EXPECT_EQ(cells, std::vector<float>(kCells, 12345.0f)) << "out left as it was";
+        EXPECT_EQ(advancedResult, FileResultFailed);
+        EXPECT_EQ(advancedCells, std::vector<float>(kCells, 12345.0f));
+        EXPECT_EQ(mapped, FileResultFailed);
+        EXPECT_EQ(gray, std::vector<uint8_t>(kCells, 7));
+        EXPECT_EQ(api::getRecordCurrFramePointTemperature(5, 5), -1000.0f);
+        EXPECT_EQ(api::getRecordCurrFramePointTemperature(0, 0), -1000.0f);
+        // A given raw value still converts: the frame's block and curve are whole.
+        EXPECT_GT(api::getRecordCurrFrameTemperatureWithY16(written[0][0]), -100.0f);
+    };
+
+    for (const int damaged : {0, 1, kFrames - 1}) {
+        for (const int delta : {-1, 1}) {
+            SCOPED_TRACE("frame " + std::to_string(damaged) + (delta < 0 ? " one value short" : " one value long"));
+            const std::string path = dir.writeFile("damaged.irov", withY16BlockResized(whole, damaged, delta));
+            // Straight to each frame after opening (frame 0 is loaded by the open itself).
+            for (int f = 0; f < kFrames; ++f) {
+                ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
+                expectFrame(f, damaged);
+                ASSERT_EQ(api::closeRecord(), FileResultOk);
+            }
+            // Forwards, backwards, and from the damaged frame to each of the others.
+            ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
+            for (const int f : {0, 1, 2, 1, 0, 2, damaged, 0, damaged, 1, damaged, 2})
+                expectFrame(f, damaged);
+            ASSERT_EQ(api::closeRecord(), FileResultOk);
+        }
+    }
 }
 
 } // namespace

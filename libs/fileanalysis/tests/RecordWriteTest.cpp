@@ -225,7 +225,8 @@ TEST_F(Records, RefusedFramesWriteNothingAndAreNotCounted)
     EXPECT_EQ(readHeader.frameCount, 2);
     EXPECT_EQ(int32At(testsupport::readFileBytes(path), 20), 2);
     ASSERT_EQ(api::setRecordIndex(1), FileResultOk);
-    EXPECT_EQ(fetched(api::getRecordCurrFrameY16Data), frame.y16) << "an empty Y16 block keeps the frame before";
+    EXPECT_EQ(fetched(api::getRecordCurrFrameY16Data), std::vector<int16_t>())
+        << "an empty Y16 block is a frame without values, not the frame before";
 }
 
 TEST_F(Records, AFrameThatCannotBeWrittenIsCutOffAndNotCounted)

@@ -172,9 +172,11 @@ CALORIX_IMAGEANALYSIS_EXPORT int ConvertGrayToBGRAStatic(uint32_t* bgraOut, cons
 
 // An image of a kind other than grid whose raw frame holds fewer than width x height values (a file
 // cut short, a frame that does not fit the block's size, or none at all) opens, and its gray picture
-// shows what the frame holds, but it is not measured: every temperature function answers its
-// failure value, kImageNoTemperature from those that answer a temperature (raw value, point and
-// secondary alike) and -1 from the image functions. A refused Advanced call stores nothing.
+// shows what the frame holds, but it is not measured: every temperature function that reads the
+// frame answers its failure value, kImageNoTemperature from those that answer a temperature (point
+// and secondary alike) and -1 from the image functions. A refused Advanced call stores nothing.
+// The WithY16 functions convert the caller's raw value and need no frame: they answer wherever the
+// image's curve was read (kImageNoTemperature without one).
 
 CALORIX_IMAGEANALYSIS_EXPORT float GetTemperatureWithY16(uint64_t handle, int y16);
 CALORIX_IMAGEANALYSIS_EXPORT float GetAdvancedTemperatureWithY16(uint64_t handle, int y16, float emissivity,

@@ -45,6 +45,14 @@ bool isMeasurable(const IRImageBase& image)
     return data.y16 != nullptr && pixels > 0 && data.y16Count >= pixels;
 }
 
+bool canConvertValues(const IRImageBase& image)
+{
+    if (image.kind() == ImageFormatGrid)
+        return true;
+    const ImageMeasureData& data = image.record().measureData;
+    return data.curve != nullptr && data.curveCount > 0;
+}
+
 void refresh(const IRImageBase& image)
 {
     const SetThermometryInfoFunction seam = g_setThermometryInfo.load();

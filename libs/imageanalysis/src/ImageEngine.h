@@ -14,6 +14,9 @@ using SetThermometryInfoFunction = void (*)(uint64_t handle, const InfraredImage
 // temperatures, always are). A cut frame is no measurement: every temperature query refuses such an
 // image, while its gray picture still shows what the frame holds.
 bool isMeasurable(const IRImageBase& image);
+// Whether a raw value the caller gives can be converted: the image has a curve (grid images always
+// can). The frame's own values do not matter.
+bool canConvertValues(const IRImageBase& image);
 
 // Loads the image's record into its thermometry object. A cut raw frame is handed over padded with
 // its smallest value, so that the engine maps the part that is there; the temperature queries

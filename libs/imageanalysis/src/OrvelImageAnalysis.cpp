@@ -412,8 +412,9 @@ int ConvertGrayToBGRAStatic(uint32_t* bgraOut, const uint8_t* gray, int width, i
 float GetTemperatureWithY16(uint64_t handle, int y16)
 {
     return temperatureOf(handle, [&](IRImageBase& image) {
-        return isMeasurable(image) ? GetTemperatureWithY16Value(image.thermometryHandle(), static_cast<int16_t>(y16))
-                                   : kImageNoTemperature;
+        return canConvertValues(image)
+                   ? GetTemperatureWithY16Value(image.thermometryHandle(), static_cast<int16_t>(y16))
+                   : kImageNoTemperature;
     });
 }
 
@@ -421,7 +422,7 @@ float GetAdvancedTemperatureWithY16(uint64_t handle, int y16, float emissivity, 
                                     float reflectedTemp)
 {
     return temperatureOf(handle, [&](IRImageBase& image) {
-        if (!isMeasurable(image))
+        if (!canConvertValues(image))
             return kImageNoTemperature;
         storeAndReload(image, emissivity, distance, humidity, reflectedTemp);
         return GetAdvancedTemperatureWithY16Value(image.thermometryHandle(), static_cast<int16_t>(y16), emissivity,

@@ -433,10 +433,19 @@ void cutRawFrameByOneByte(std::vector<uint8_t>& file)
     file[frame.payloadOffset - 1] = static_cast<uint8_t>(file[frame.payloadOffset - 1] - 1);
 }
 
-// A still whose raw frame is shorter than its width x height, edited byte by byte from a written
-// picture: it opens and its gray picture shows, but every temperature query answers its failure
-// value and stores nothing. The file as written measures.
-TEST(ExifKind, AShortRawFrameFailsEveryTemperatureQuery)
+void dropRawFrame(std::vector<uint8_t>& file)
+{
+    const JpegSegment frame = firstSegmentOf(file, 0xFFE4);
+    // The marker and length field go with the payload.
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(frame.payloadOffset - 4),
+               file.begin() + static_cast<std::ptrdiff_t>(frame.payloadOffset + frame.payloadLength));
+}
+
+// A still whose raw frame is shorter than its width x height, or missing, edited byte by byte from
+// a written picture: it opens and its gray picture shows, but every query that reads the frame
+// answers its failure value and stores nothing. A raw value the caller gives converts as on the
+// file as written, which measures.
+TEST(ExifKind, AShortRawFrameFailsEveryQueryThatReadsIt)
 {
     struct Case {
         const char* name;
@@ -448,10 +457,12 @@ TEST(ExifKind, AShortRawFrameFailsEveryTemperatureQuery)
         {"as written", nullptr, 4, 12},
         {"width raised to 64", &raiseWidthTo64, 64, 12},
         {"raw-frame segment cut by one byte", &cutRawFrameByOneByte, 4, 11},
+        {"raw-frame segment dropped", &dropRawFrame, 4, 0},
     };
     testsupport::TempDir dir;
     const WrittenPicture written = writeFilePicture(dir, "whole.jpg", "QX-1");
     const int raw = written.y16[5];
+    float wholeConversions[2] = {};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> file = fixtures::bytesOfFile(written.path);
@@ -464,13 +475,15 @@ TEST(ExifKind, AShortRawFrameFailsEveryTemperatureQuery)
         ASSERT_EQ(GetImageAttributeParam(image.get(), &attribute), ImageResultOk);
         ASSERT_EQ(attribute.width, c.width);
         int count = 0;
-        EXPECT_NE(GetImageY16Data(image.get(), &count), nullptr);
+        EXPECT_EQ(GetImageY16Data(image.get(), &count) != nullptr, c.y16Count > 0);
         EXPECT_EQ(count, c.y16Count);
         const size_t cells = size_t(attribute.width) * size_t(attribute.height);
         std::vector<uint8_t> gray(cells);
         float maxTemp = 0;
         float minTemp = 0;
-        EXPECT_EQ(GetImageGrayData(image.get(), gray.data(), &maxTemp, &minTemp, 0), ImageResultOk);
+        // The gray picture shows what the frame holds; without a frame there is none.
+        EXPECT_EQ(GetImageGrayData(image.get(), gray.data(), &maxTemp, &minTemp, 0),
+                  c.y16Count > 0 ? ImageResultOk : ImageResultFailed);
 
         // The stored parameters' answers first: the Advanced ones store theirs.
         std::vector<float> matrix(cells, 12345.0f);
@@ -498,12 +511,17 @@ TEST(ExifKind, AShortRawFrameFailsEveryTemperatureQuery)
             EXPECT_EQ(temperatures[3], temperatures[4]);
             EXPECT_EQ(advancedMatrix[5], temperatures[4]);
             EXPECT_EQ(measure.emissivityHundredths, 90) << "the Advanced queries stored their values";
+            wholeConversions[0] = temperatures[0];
+            wholeConversions[1] = temperatures[3];
         } else {
             EXPECT_EQ(matrixResult, ImageResultFailed);
             EXPECT_EQ(advancedMatrixResult, ImageResultFailed);
-            for (const float temperature : temperatures)
-                EXPECT_EQ(temperature, kImageNoTemperature);
-            EXPECT_EQ(measure.emissivityHundredths, 95) << "a refused query stores nothing";
+            EXPECT_EQ(temperatures[1], kImageNoTemperature);
+            EXPECT_EQ(temperatures[2], kImageNoTemperature);
+            EXPECT_EQ(temperatures[4], kImageNoTemperature);
+            EXPECT_EQ(temperatures[0], wholeConversions[0]) << "a given raw value needs no frame";
+            EXPECT_EQ(temperatures[3], wholeConversions[1]);
+            EXPECT_EQ(measure.emissivityHundredths, 90) << "only the conversion that answered stored its values";
         }
     }
 }

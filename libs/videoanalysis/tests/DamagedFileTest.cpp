@@ -147,4 +147,58 @@ TEST(DamagedFile, ACutRecordingPlaysUpToTheCutAndEnds)
     EXPECT_GE(int64_t(log.frames.size()), whole - 1);
 }
 
+// Power fails while the recorder writes a fragment's index: the file ends inside a "moof" box. The
+// file source opens it and plays every whole fragment before the cut, measured frames included.
+TEST(DamagedFile, ARecordingCutInsideAFragmentIndexPlaysEveryWholeFragment)
+{
+    TempDir folder;
+    const std::string recorded = recordWithSound(folder, 14);
+    ASSERT_FALSE(recorded.empty());
+    const std::string bytes = calorix::testsupport::readFileBytes(recorded);
+    const std::vector<irtesting::Mp4Box> fragments = irtesting::mp4BoxesOf(bytes, "moof");
+    ASSERT_GE(fragments.size(), 3u);
+    for (size_t last = fragments.size() - 3; last < fragments.size(); ++last) {
+        for (const size_t into : {20, 44, 60, 100}) {
+            SCOPED_TRACE("fragment " + std::to_string(last + 1) + ", " + std::to_string(into) + " bytes in");
+            ASSERT_LT(into, fragments[last].size);
+            const std::string cut = bytes.substr(0, fragments[last].offset + into);
+            const int64_t whole = irtesting::samplesInWholeFragments(cut, 1);
+            ASSERT_GE(whole, int64_t(last) - 1);
+            const std::string path = folder.writeFile("cut.mp4", cut);
+            CallbackLog log;
+            const VideoOpenCallbacks callbacks = log.callbacks();
+            const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+            ASSERT_NE(handle, 0u);
+            SetInfraredVideoSpeed(handle, 8.0);
+            EXPECT_TRUE(log.waitForEnd());
+            CloseInfraredVideo(handle);
+            EXPECT_GE(log.pictures, whole);
+            EXPECT_GE(int64_t(log.frames.size()), whole - 1);
+        }
+    }
+}
+
+// A sound track whose time scale is damaged (0xFFFFFFFF, which FFmpeg reads as 1) stamps its
+// frames 1,024 s apart; the end is reported right after the last picture all the same.
+TEST(DamagedFile, ASoundTimeScaleOfDaysDoesNotHoldTheEndBack)
+{
+    TempDir folder;
+    const std::string recorded = recordWithSound(folder, 12);
+    ASSERT_FALSE(recorded.empty());
+    const std::string bytes = calorix::testsupport::readFileBytes(recorded);
+    const std::string damaged = irtesting::withSoundTimeScale(bytes, 0xFFFFFFFF);
+    ASSERT_NE(damaged, bytes);
+    const std::string path = folder.writeFile("timescale.mp4", damaged);
+    CallbackLog log;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+    ASSERT_NE(handle, 0u);
+    ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return seen.pictures >= 12; }));
+    const auto lastPicture = std::chrono::steady_clock::now();
+    EXPECT_TRUE(log.waitForEnd());
+    EXPECT_LT(std::chrono::steady_clock::now() - lastPicture, std::chrono::seconds(1));
+    CloseInfraredVideo(handle);
+    EXPECT_EQ(log.pictures, 12);
+}
+
 } // namespace damaged_file_test

@@ -34,14 +34,16 @@ int64_t steadyNowNs()
         .count();
 }
 
-// The index check of a local file; Sound for what it does not look at.
-int checkLocalIndex(const std::string& file, OpenDeadline& deadline)
+// The index check of a local file; Sound for what it does not look at. playableEnd gets the length
+// of the file FFmpeg is to be shown (Mp4IndexCheck.h), the file's size when nothing is left out.
+int checkLocalIndex(const std::string& file, OpenDeadline& deadline, uint64_t& playableEnd, uint64_t& fileSize)
 {
     RegularFile opened;
     if (opened.open(file) != RegularFileResult::Opened)
         return AVERROR(ENOENT);
-    const Mp4IndexVerdict verdict =
-        checkMp4IndexOfFile(opened.descriptor(), opened.size(), [&deadline] { return deadline.passed(); });
+    fileSize = opened.size();
+    const Mp4IndexVerdict verdict = checkMp4IndexOfFile(
+        opened.descriptor(), fileSize, [&deadline] { return deadline.passed(); }, &playableEnd);
     if (verdict == Mp4IndexVerdict::Broken) {
         debugOutput("avformat_open_input error: the file's index is damaged");
         return AVERROR_INVALIDDATA;
@@ -54,6 +56,44 @@ int checkLocalIndex(const std::string& file, OpenDeadline& deadline)
 }
 
 } // namespace
+
+int64_t plausibleEndUs(const AVFormatContext* input, int64_t fileBytes)
+{
+    if (!input)
+        return -1;
+    const int videoIndex =
+        av_find_best_stream(const_cast<AVFormatContext*>(input), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVStream* video = videoIndex >= 0 ? input->streams[videoIndex] : nullptr;
+    const double pictureRate = video ? streamFrameRate(video->avg_frame_rate, video->r_frame_rate) : 25.0;
+    int64_t latest = -1;
+    for (unsigned index = 0; index < input->nb_streams; ++index) {
+        const AVStream* stream = input->streams[index];
+        if (stream->duration == AV_NOPTS_VALUE || stream->duration < 0 || stream->time_base.num <= 0 ||
+            stream->time_base.den <= 0)
+            continue;
+        const int64_t durationUs = av_rescale_q(stream->duration, stream->time_base, AV_TIME_BASE_Q);
+        double rate = pictureRate;
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+            const int perPacket = stream->codecpar->frame_size > 0 ? stream->codecpar->frame_size : 1024;
+            rate = stream->codecpar->sample_rate > 0 ? double(stream->codecpar->sample_rate) / perPacket : 0.0;
+        }
+        if (!isPlausibleDuration(durationUs, rate, fileBytes))
+            continue;
+        const int64_t startUs = stream->start_time == AV_NOPTS_VALUE
+                                    ? 0
+                                    : av_rescale_q(stream->start_time, stream->time_base, AV_TIME_BASE_Q);
+        if (startUs < 0 || startUs > INT64_MAX - durationUs)
+            continue;
+        latest = std::max(latest, startUs + durationUs);
+    }
+    return latest;
+}
+
+std::string fileViewAddress(const std::string& file, uint64_t end)
+{
+    // FFmpeg's own protocol for a part of a file; its reads ask the input's interrupt callback.
+    return "subfile,,start,0,end," + std::to_string(end) + ",,:file:" + file;
+}
 
 void OpenDeadline::arm(std::chrono::milliseconds limit)
 {
@@ -111,7 +151,15 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
     input.reset();
     deadline.arm();
     const std::optional<std::string> file = localFilePath(path);
-    int result = file ? checkLocalIndex(*file, deadline) : 0;
+    uint64_t playableEnd = 0;
+    uint64_t fileSize = 0;
+    int result = file ? checkLocalIndex(*file, deadline, playableEnd, fileSize) : 0;
+    // A recording cut inside its last fragment's index: FFmpeg is shown the whole fragments only.
+    const bool isCut = file && result == 0 && playableEnd > 0 && playableEnd < fileSize;
+    if (isCut)
+        debugOutput("the file ends in a cut-short index box: playing the " + std::to_string(playableEnd) +
+                    " bytes before it");
+    const std::string address = isCut ? fileViewAddress(*file, playableEnd) : path;
     AVFormatContext* context = result == 0 ? avformat_alloc_context() : nullptr;
     if (result == 0 && !context)
         result = AVERROR(ENOMEM);
@@ -122,7 +170,7 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
         AVDictionary* options = nullptr;
         if (file)
             av_dict_set(&options, "blocksize", kReadBlockBytes, 0);
-        result = avformat_open_input(&context, path.c_str(), nullptr, &options);
+        result = avformat_open_input(&context, address.c_str(), nullptr, &options);
         av_dict_free(&options);
         if (result >= 0) {
             input.reset(context); // avformat_open_input freed it on failure

@@ -46,7 +46,18 @@ bool isPlausibleDuration(int64_t durationUs, double frameRate, int64_t fileBytes
 // neither is known.
 int64_t streamDurationUs(const AVFormatContext* input, const AVStream* stream);
 
-// Opens path (a local file or a network address) and reads its stream information. The interrupt
+// The latest time (microseconds, on the streams' common time line) up to which some stream of the
+// input can deliver anything: the end of the stream whose duration is the longest of those that are
+// plausible for the file (isPlausibleDuration with the stream's own packet rate: the video's frame
+// rate for pictures and data, sample rate / frame size for sound). -1 when no stream has a
+// plausible duration. A damaged time scale stretches a stream to days; it is not waited for.
+int64_t plausibleEndUs(const AVFormatContext* input, int64_t fileBytes);
+
+// FFmpeg's address of the first `end` bytes of a local file.
+std::string fileViewAddress(const std::string& file, uint64_t end);
+
+// Opens path (a local file or a network address) and reads its stream information. A local file
+// whose last box is a cut-short index box is opened without it, so its whole fragments play. The interrupt
 // callback is the caller's; it must answer 1 once deadline.passed(), which this arms for the open
 // and disarms after it. 0 with the input set, else a negative FFmpeg code: AVERROR(ETIMEDOUT) when
 // the deadline passed, AVERROR_INVALIDDATA for a damaged index or an impossible duration.

@@ -194,6 +194,7 @@ bool InfraredVideoDecoderPrivate::openInput()
     m_videoStream = videoStream;
     m_audioStream = audioStream;
     m_irStream = irStream;
+    m_plausibleEndUs = plausibleEndUs(input, input->pb ? avio_size(input->pb) : -1);
 
     AVStream* video = input->streams[videoStream];
     if (!openDecoder(video, m_videoDecoder, "can not find video decoder"))

@@ -158,6 +158,11 @@ private:
     void deliverAudio(calorix::irvideo::DecodedAudio& audio);
     int64_t videoUs(int64_t timestamp) const;
     int64_t audioUs(int64_t timestamp) const;
+    // How long a decoded sound frame plays, by its samples and the decoder's sample rate.
+    int64_t audioFrameUs(const calorix::irvideo::DecodedAudio& audio) const;
+    // When the sound frame after the current one begins past the plausible end: marks it and every
+    // later one as delivered without delivering them, makes the last current and answers true.
+    bool skipImplausibleAudio();
 
     // IrPacketHandler::Events, on the decode thread.
     void irFrameDecoded(IrFrameEntry entry) override;
@@ -184,6 +189,8 @@ private:
     int m_videoStream = -1;
     int m_audioStream = -1;
     int m_irStream = -1;
+    // Nothing stamped later than this is waited for at the end (BoundedInput.h); -1 unknown.
+    int64_t m_plausibleEndUs = -1;
     calorix::irvideo::IrPacketHandler m_irPackets;
 
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedPicture> m_videoQueue;

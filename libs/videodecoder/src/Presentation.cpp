@@ -73,13 +73,13 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
     if (!m_videoQueue.hasCurrent())
         return false;
     if (m_videoQueue.currentIsLast()) {
-        // The last picture is up: the sound runs on alone, each frame after the one before it.
+        // The last picture is up: the sound runs on alone, each frame after the one before it, up
+        // to the file's plausible end.
         bool delivered = false;
         while (m_audioQueue.hasCurrent() && !m_audioQueue.currentIsLast()) {
-            const DecodedAudio& current = m_audioQueue.current();
-            const int64_t durationUs =
-                av_rescale_q(current.frame->nb_samples, m_input->streams[m_audioStream]->time_base, kMicroseconds);
-            const int64_t due = m_clockBase.load() + durationUs;
+            if (skipImplausibleAudio())
+                break;
+            const int64_t due = m_clockBase.load() + audioFrameUs(m_audioQueue.current());
             if (now < due) {
                 nextDueUs = due;
                 break;
@@ -118,6 +118,29 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
         catchUpIr();
     if (m_audioStream >= 0)
         deliverAudioUpTo(nextUs, isDue);
+    return true;
+}
+
+int64_t InfraredVideoDecoderPrivate::audioFrameUs(const DecodedAudio& audio) const
+{
+    const int sampleRate = m_audioDecoder ? m_audioDecoder->sample_rate : 0;
+    // The stream's time base comes from the file and may be damaged; the sample rate paces the sound.
+    if (sampleRate > 0)
+        return av_rescale(audio.frame->nb_samples, 1000000, sampleRate);
+    return av_rescale_q(audio.frame->nb_samples, m_input->streams[m_audioStream]->time_base, kMicroseconds);
+}
+
+bool InfraredVideoDecoderPrivate::skipImplausibleAudio()
+{
+    const size_t next = m_audioQueue.currentIndex() + 1;
+    if (m_plausibleEndUs < 0 || next >= m_audioQueue.size() ||
+        audioUs(m_audioQueue.at(next).timestamp) <= m_plausibleEndUs)
+        return false;
+    // Sound stamped past every plausible end (a damaged time scale) would be waited for for days;
+    // the frames come in time order, so the rest lies past it too.
+    for (size_t index = next; index < m_audioQueue.size(); ++index)
+        m_audioQueue.at(index).delivered = true;
+    m_audioQueue.setCurrent(m_audioQueue.size() - 1);
     return true;
 }
 

@@ -92,6 +92,38 @@ TEST(CutRecording, AFileCutAnywherePlaysItsWholeFragments)
     }
 }
 
+// Power fails while the recorder writes a fragment's index: the file ends inside a "moof" box (in a
+// track fragment header's flags or track id, a track run's data offset or its sample entries).
+// Every whole fragment before it still plays, and the file ends like any other.
+TEST(CutRecording, AFileCutInsideAFragmentIndexPlaysTheFragmentsBeforeIt)
+{
+    TempDir dir;
+    const std::string whole = dir.filePath("whole.mp4");
+    ASSERT_TRUE(writeTestRecording(whole, everyStreamRecipe(14)).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(whole);
+    const std::vector<Mp4Box> fragments = mp4BoxesOf(bytes, "moof");
+    ASSERT_GE(fragments.size(), 3u);
+    for (size_t last = fragments.size() - 3; last < fragments.size(); ++last) {
+        for (const size_t into : {20, 44, 60, 100}) {
+            SCOPED_TRACE("fragment " + std::to_string(last + 1) + ", " + std::to_string(into) + " bytes in");
+            ASSERT_LT(into, fragments[last].size) << "the cut lies inside the fragment's index";
+            const std::string path = dir.writeFile("cut.mp4", bytes.substr(0, fragments[last].offset + into));
+            ASSERT_EQ(fragmentCount(calorix::testsupport::readFileBytes(path)), int64_t(last));
+            expectPlaysItsWholeFragments(path, int64_t(last) - 1);
+        }
+    }
+    // Once ended, a seek to the start plays the same pictures again.
+    const std::string path = dir.writeFile("cut.mp4", bytes.substr(0, fragments.back().offset + 44));
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(3));
+    const size_t pictures = player.log.count('V');
+    player.log.clearEvents();
+    ASSERT_TRUE(player.decoder.seek(0));
+    ASSERT_TRUE(player.log.waitForState(3));
+    EXPECT_EQ(player.log.count('V'), pictures);
+}
+
 // A stream that never gets data (a camera with sound announced and never sent) does not hold the
 // index back for the whole recording: a file cut late plays nearly all of it.
 TEST(CutRecording, ASilentStreamDoesNotHoldTheIndexBack)

@@ -186,6 +186,37 @@ TEST(DamagedVideo, AnIndexThatStopsComingIsRefusedAtTheDeadline)
 
 // A connection reset in the middle: every further read fails. Reading gives up after a bounded
 // number of failures instead of trying each remaining packet, and the input ends like a file.
+// A sound track whose time scale is damaged (0xFFFFFFFF, which FFmpeg reads as 1) stamps its
+// frames 1,024 s apart: none of them is waited for past the pictures' end, so the end comes right
+// after the last picture. Each picture is shown, and the file as written keeps its sound.
+TEST(DamagedVideo, ASoundTimeScaleOfDaysDoesNotHoldTheEndBack)
+{
+    TempDir dir;
+    const std::string whole = dir.filePath("whole.mp4");
+    ASSERT_TRUE(writeTestRecording(whole, everyStreamRecipe(12)).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(whole);
+    const std::string damaged = withSoundTimeScale(bytes, 0xFFFFFFFF);
+    ASSERT_NE(damaged, bytes);
+    for (const auto& [name, file] : {std::pair{"as written", bytes}, std::pair{"time scale 0xFFFFFFFF", damaged}}) {
+        SCOPED_TRACE(name);
+        Player player;
+        ASSERT_TRUE(player.start(dir.writeFile("played.mp4", file)));
+        ASSERT_TRUE(player.log.waitForState(3));
+        const std::vector<PlaybackEvent> pictures = player.log.eventsOf('V');
+        ASSERT_EQ(pictures.size(), 12u);
+        const std::vector<PlaybackEvent> states = player.log.eventsOf('D');
+        const auto end =
+            std::find_if(states.begin(), states.end(), [](const PlaybackEvent& e) { return e.value == 3; });
+        ASSERT_NE(end, states.end());
+        EXPECT_LE(end->clockUs - pictures.back().clockUs, 1000000) << "on the playback clock";
+        EXPECT_GE(player.log.count('A'), 1u);
+        if (file == bytes) {
+            EXPECT_GE(player.log.count('A'), 12u) << "every sound frame of a whole file is played";
+        }
+        player.decoder.stopVideoDecode();
+    }
+}
+
 TEST(DamagedVideo, ReadsThatKeepFailingEndTheInput)
 {
     TempDir dir;

@@ -37,6 +37,14 @@ int64_t ByteSource::seek(int64_t offset, int whence)
     return m_position;
 }
 
+void ByteSource::endAt(int64_t end)
+{
+    if (end >= 0 && end < m_size) {
+        m_size = end;
+        m_isEnded = true;
+    }
+}
+
 namespace {
 
 class FileSource final : public ByteSource {
@@ -48,8 +56,12 @@ public:
     {
         if (size <= 0)
             return 0;
+        // A whole file is read as the system gives it; a file shown in part stops at its end.
+        if (m_isEnded && m_position >= m_size)
+            return AVERROR_EOF;
+        const auto wanted = size_t(m_isEnded ? std::min<int64_t>(size, m_size - m_position) : size);
         for (;;) {
-            const ssize_t got = ::read(m_descriptor, buffer, size_t(size));
+            const ssize_t got = ::read(m_descriptor, buffer, wanted);
             if (got > 0) {
                 m_position += got;
                 return int(got);

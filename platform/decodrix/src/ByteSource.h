@@ -19,11 +19,14 @@ public:
     // AVIO seek with whence SEEK_SET, SEEK_CUR, SEEK_END or AVSEEK_SIZE.
     int64_t seek(int64_t offset, int whence);
     int64_t size() const { return m_size; }
+    // Shows only the bytes before end (no more than there are): reads and seeks stop there.
+    void endAt(int64_t end);
 
 protected:
     virtual bool moveTo(int64_t position) = 0;
     int64_t m_size = 0;
     int64_t m_position = 0;
+    bool m_isEnded = false; // endAt took bytes off
 };
 
 // Null with a reason when the path is not a readable regular file (a pipe or a device could block

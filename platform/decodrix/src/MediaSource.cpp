@@ -43,7 +43,8 @@ int64_t seekBytes(void* opaque, int64_t offset, int whence)
     return static_cast<ByteSource*>(opaque)->seek(offset, whence);
 }
 
-// The MP4 index check over the source; the source's position is left anywhere.
+// The MP4 index check over the source; the source's position is left anywhere. A source whose last
+// box is a cut-short index box ends before it (Mp4IndexCheck.h), so its whole fragments play.
 bool hasDamagedIndex(ByteSource& bytes)
 {
     const auto readAt = [&bytes](uint64_t offset, void* buffer, size_t length) {
@@ -59,7 +60,11 @@ bool hasDamagedIndex(ByteSource& bytes)
         }
         return true;
     };
-    return calorix::checkMp4Index(readAt, uint64_t(bytes.size())) == calorix::Mp4IndexVerdict::Broken;
+    uint64_t playableEnd = uint64_t(bytes.size());
+    const calorix::Mp4IndexVerdict verdict = calorix::checkMp4Index(readAt, uint64_t(bytes.size()), {}, &playableEnd);
+    if (verdict == calorix::Mp4IndexVerdict::Sound && playableEnd > 0)
+        bytes.endAt(int64_t(playableEnd));
+    return verdict == calorix::Mp4IndexVerdict::Broken;
 }
 
 int interrupted(void* opaque)

@@ -511,6 +511,47 @@ TEST(DecodrixEnd, ATruncatedFileEndsInErrorAWholeOneInEnded)
     }
 }
 
+// Power fails while the recorder writes a fragment's index: the file ends inside a "moof" box.
+// The fragments before it are whole and all of their pictures play, from a file and from memory.
+TEST(DecodrixEnd, ARecordingCutInsideAFragmentIndexPlaysEveryWholeFragment)
+{
+    TempDir dir;
+    const std::string recorded = dir.filePath("recorded.mp4");
+    ASSERT_TRUE(
+        calorix::irvideo::testing::writeTestRecording(recorded, calorix::irvideo::testing::everyStreamRecipe(14)).ok);
+    const std::vector<uint8_t> whole = fileBytes(recorded);
+    const std::string wholeText(whole.begin(), whole.end());
+    const std::vector<calorix::irvideo::testing::Mp4Box> fragments =
+        calorix::irvideo::testing::mp4BoxesOf(wholeText, "moof");
+    ASSERT_GE(fragments.size(), 3u);
+    for (size_t last = fragments.size() - 3; last < fragments.size(); ++last) {
+        for (const size_t into : {20, 44, 60, 100}) {
+            ASSERT_LT(into, fragments[last].size);
+            const size_t length = fragments[last].offset + into;
+            const int64_t wholePictures =
+                calorix::irvideo::testing::samplesInWholeFragments(wholeText.substr(0, length), 1);
+            ASSERT_GE(wholePictures, int64_t(last) - 1);
+            for (const bool inMemory : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "fragment " << last + 1 << ", " << into << " bytes in"
+                                                  << (inMemory ? ", in memory" : ", in a file"));
+                const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + long(length));
+                DecoderSettingsBase settings = fileSettings(dir.writeFile("cut.mp4", wholeText.substr(0, length)));
+                if (inMemory) {
+                    settings.sourceType = "memory";
+                    settings.memoryData = bytes.data();
+                    settings.memorySize = bytes.size();
+                }
+                Decodrix decoder;
+                ASSERT_TRUE(decoder.initDecoder(settings));
+                ASSERT_TRUE(decoder.start());
+                const std::vector<int64_t> indices = takeAll(decoder);
+                EXPECT_EQ(indices, range(0, wholePictures - 1));
+                EXPECT_NE(decoder.state(), DecodeState::Error);
+            }
+        }
+    }
+}
+
 TEST(DecodrixLifecycle, StopJoinsAndDestructionIsSafeInEveryState)
 {
     TempDir dir;

@@ -102,6 +102,25 @@ std::string withBoxWord(const std::string& file, const Mp4Box& box, size_t paylo
     return damaged;
 }
 
+std::string withSoundTimeScale(const std::string& file, uint32_t timeScale)
+{
+    std::string damaged = file;
+    const Mp4Box* mediaHeader = nullptr;
+    const std::vector<Mp4Box> boxes = mp4Boxes(file);
+    for (const Mp4Box& box : boxes) {
+        if (box.type == "mdhd") {
+            mediaHeader = &box;
+        } else if (box.type == "hdlr" && mediaHeader != nullptr &&
+                   file.compare(box.offset + box.headerSize + 8, 4, "soun") == 0) {
+            // Version 1 has 64-bit creation and modification times before the time scale.
+            const size_t scaleOffset = file[mediaHeader->offset + mediaHeader->headerSize] == 1 ? 20 : 12;
+            damaged = withBoxWord(damaged, *mediaHeader, scaleOffset, timeScale);
+            mediaHeader = nullptr;
+        }
+    }
+    return damaged;
+}
+
 int64_t samplesInWholeFragments(const std::string& file, uint32_t trackId)
 {
     // Top-level boxes are walked by their sizes alone, so the last one may run past the end.

@@ -32,6 +32,9 @@ std::string withBoxCut(const std::string& file, const Mp4Box& box);
 std::string withBoxSize(const std::string& file, const Mp4Box& box, uint32_t size);
 std::string withBoxWord(const std::string& file, const Mp4Box& box, size_t payloadOffset, uint32_t value);
 
+// The file with the time scale of every sound track's media header ("mdhd") set to timeScale.
+std::string withSoundTimeScale(const std::string& file, uint32_t timeScale);
+
 // The samples of a track (its track_ID, 1 for the first) in the fragments a fragmented file holds
 // whole: a "moof" box followed by its whole "mdat".
 int64_t samplesInWholeFragments(const std::string& file, uint32_t trackId);

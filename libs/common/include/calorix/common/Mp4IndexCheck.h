@@ -25,11 +25,17 @@ enum class Mp4IndexVerdict {
 using Mp4ByteSource = std::function<bool(uint64_t offset, void* buffer, size_t length)>;
 
 // Walks the top-level boxes of a file of fileSize bytes and checks "moov" and every "moof".
-// stopRequested is asked before each top-level box.
+// stopRequested is asked before each top-level box and again between a box's header and its payload
+// reads, so a check ends within its deadline and one read. With playableEnd, a Sound verdict also
+// gives the length of the file a reader should be shown: the whole file, or, when the last box is
+// an index box cut short (a recording stopped by a power cut or a full disk), the bytes before it.
+// FFmpeg refuses a file whose last fragment's index is partial, but plays every whole fragment of
+// the file without it. A cut-short media box ("mdat") stays in: its samples up to the cut play.
 Mp4IndexVerdict checkMp4Index(const Mp4ByteSource& source, uint64_t fileSize,
-                              const std::function<bool()>& stopRequested = {});
+                              const std::function<bool()>& stopRequested = {}, uint64_t* playableEnd = nullptr);
 
 // The same over an open file descriptor (read with pread).
-Mp4IndexVerdict checkMp4IndexOfFile(int descriptor, uint64_t fileSize, const std::function<bool()>& stopRequested);
+Mp4IndexVerdict checkMp4IndexOfFile(int descriptor, uint64_t fileSize, const std::function<bool()>& stopRequested,
+                                    uint64_t* playableEnd = nullptr);
 
 } // namespace calorix
