@@ -3049,7 +3049,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Некоторые значения из этого файла вне допустимого диапазона или повторяют уже назначенное сочетание клавиш и не были применены.</translation>
+        <translation>Некоторые значения из этого файла вне допустимого диапазона или повторяют уже назначенную горячую клавишу и не были применены.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

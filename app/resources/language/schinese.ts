@@ -3025,15 +3025,15 @@
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation>摄氏度 (℃)</translation>
+        <translation>摄氏度（℃）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation>华氏度 (℉)</translation>
+        <translation>华氏度（℉）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation>开尔文 (K)</translation>
+        <translation>开尔文（K）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>

@@ -3025,15 +3025,15 @@
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation>攝氏 (℃)</translation>
+        <translation>攝氏（℃）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation>華氏 (℉)</translation>
+        <translation>華氏（℉）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation>克氏 (K)</translation>
+        <translation>克氏（K）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>
