@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QMap>
 #include <QTranslator>
+#include <QtDebug>
 
 namespace translator {
 
@@ -84,6 +85,8 @@ void Translator::loadQtTranslator(const QString& localeName)
     const QString directory = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     auto* qtTranslator = new QTranslator;
     if (!qtTranslator->load(QStringLiteral("qt_") + localeName, directory) || qtTranslator->isEmpty()) {
+        qWarning().noquote() << "Qt's own translation" << localeName << "not found in" << directory
+                             << "- Qt's dialogs stay English";
         delete qtTranslator;
         return;
     }

@@ -20,6 +20,8 @@
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportElementTableWidget.h"
+#include "UI/ReportEdit/ReportPageManageWidget.h"
+#include "UI/ReportEdit/ReportPageThumbWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "AppTestSupport.h"
@@ -407,9 +409,14 @@ TEST_F(ReportDocumentsTest, ProgramWrittenCaptionsFollowALanguageSwitchAndTypedO
     emit titleLine->editingFinished();
     ASSERT_EQ(parameters->getCell(1, 0)->getCellText(), QStringLiteral("Mein Feld"));
     report->setModified(false);
+    settle();
+    const ReportPageThumbWidget* thumb = documents->currentDocument()->pageColumn()->getPageThumbs().value(0);
+    ASSERT_NE(thumb, nullptr);
+    const int grabsBefore = thumb->grabCount();
 
     Translator::instance().changeLanguage(QStringLiteral("english"));
     settle();
+    EXPECT_GT(thumb->grabCount(), grabsBefore) << "the page's thumbnail is drawn again";
 
     const int thirdField = parameters->getCell(2, 0)->getField();
     EXPECT_EQ(parameters->getCell(0, 0)->getCellText(), reportFieldLabel(parameters->getCell(0, 0)->getField()));
