@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES_NO_MAP</source>
-        <translation>Não está configurado nenhum mapa web para mostrar a posição. Indique o anfitrião do mapa como geocoder_host no grupo WebMap de %1 (com o Calorix fechado).</translation>
+        <translation>Nenhum mapa web está configurado para mostrar a posição. Informe o host do mapa como geocoder_host no grupo WebMap de %1 (com o Calorix fechado).</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
