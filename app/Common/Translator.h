@@ -7,9 +7,17 @@
 
 class QTranslator;
 
+namespace translator {
+// Qt's locale name of a language of languageTable ("german" -> "de"); empty for English and
+// unknown names, which use Qt's own English texts.
+QString qtLocaleName(const QString& language);
+} // namespace translator
+
 // Installs the translation file of the chosen language (one of the names of languageTable) from the
-// compiled-in resources and tells the widgets when the language changed. At most one translation
-// of this class is installed at any time. Used from the GUI thread (start-up and settings dialog).
+// compiled-in resources, with Qt's own translation of the same language (its dialogs and standard
+// buttons) from Qt's translations folder, and tells the widgets when the language changed. At most
+// one program and one Qt translation of this class are installed at any time. Used from the GUI
+// thread (start-up and settings dialog).
 class Translator : public QObject {
     Q_OBJECT
 
@@ -19,20 +27,29 @@ public:
 
     // Installs the language's translation, without a signal (start-up).
     void loadLanguage(const QString& language);
-    // Installs the language's translation and then emits sglLanguageChanged, also when the language
-    // has no translation file (the widgets then show the bare keys).
+    // Emits sglLanguageAboutToChange, installs the language's translation and then emits sglLanguageChanged, also when
+    // the language has no translation file (the widgets then show the bare keys).
     void changeLanguage(const QString& language);
     // Removes and deletes the translation loaded before (installed or not), then loads fileName
     // from ":/language/" and installs it only when it loaded.
     void loadTranslator(const QString& fileName);
+    // Replaces Qt's translation by the one of localeName ("de", "pt_BR"; none when empty) from
+    // QLibraryInfo::TranslationsPath, installed only when it loaded.
+    void loadQtTranslator(const QString& localeName);
+    // The path of Qt's installed translation file; empty when none is installed.
+    QString qtTranslationFile() const;
 
 signals:
+    // Emitted by changeLanguage while the old language is still installed, before sglLanguageChanged.
+    void sglLanguageAboutToChange();
     void sglLanguageChanged();
 
 private:
     Translator() = default;
     ~Translator() override;
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     QTranslator* m_translator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;
+    QString m_qtFile;
 };

@@ -155,8 +155,8 @@ void HelpPage::onDownloadPdf()
         showWarning("HELP_PAGE_MANUAL_MISSING");
         return;
     }
-    QString target =
-        FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), QString(), tr("Text files (*.pdf)"));
+    QString target = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), QString(),
+                                                  translateKey("HELP_PAGE_FILTER_PDF"));
     if (target.isEmpty())
         return;
     if (!target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -53,8 +53,11 @@ ReportDocumentsWidget::ReportDocumentsWidget(QWidget* parent)
 
     QTimer::singleShot(reportdocuments::kFirstEmptyReportDelayMs, this,
                        &ReportDocumentsWidget::createEmptyReportDocument);
+    connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ReportDocumentsWidget::retranslateTitles);
+    connect(&Translator::instance(), &Translator::sglLanguageAboutToChange, this,
+            &ReportDocumentsWidget::captureProgramTexts);
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this,
-            &ReportDocumentsWidget::retranslateTitles);
+            &ReportDocumentsWidget::rewriteProgramTexts);
     connect(tabs, &QTabWidget::tabCloseRequested, this, &ReportDocumentsWidget::closeReportDocument,
             Qt::QueuedConnection);
     connect(tabs, &QTabWidget::currentChanged, this, &ReportDocumentsWidget::onCurrentTabChanged);
@@ -110,7 +113,8 @@ ReportDocumentWidget* ReportDocumentsWidget::createDocumentWidget(OrvelReportDoc
     if (!document)
         return nullptr;
     auto* widget = new ReportDocumentWidget;
-    connect(widget, &ReportDocumentWidget::sigSelectedPageChanged, this, &ReportDocumentsWidget::sigSelectedPageChanged);
+    connect(widget, &ReportDocumentWidget::sigSelectedPageChanged, this,
+            &ReportDocumentsWidget::sigSelectedPageChanged);
     connect(widget, &ReportDocumentWidget::sigSelectedPageItemChanged, this,
             &ReportDocumentsWidget::sigSelectedPageItemChanged);
     connect(widget, &ReportDocumentWidget::sigAddReportElement, this, &ReportDocumentsWidget::sigAddReportElement);
@@ -170,6 +174,36 @@ void ReportDocumentsWidget::retranslateTitles()
             retitle(document);
         if (QWidget* closeButton = bar->tabButton(index, QTabBar::RightSide))
             closeButton->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    }
+}
+
+void ReportDocumentsWidget::captureProgramTexts()
+{
+    m_programTexts.clear();
+    for (ReportDocumentWidget* document : qAsConst(m_documents)) {
+        if (document->reportDocument() != nullptr)
+            m_programTexts.append({document, ReportProgramTexts::capture(document->reportDocument()->getPages())});
+    }
+}
+
+void ReportDocumentsWidget::rewriteProgramTexts()
+{
+    const auto captured = std::move(m_programTexts);
+    m_programTexts.clear();
+    for (const auto& [document, texts] : captured) {
+        // A document closed or replaced since the capture is not touched.
+        if (document.isNull() || !m_documents.contains(document.data()))
+            continue;
+        // Not a change of the user's: the report stays as modified as it was.
+        texts.rewrite();
+    }
+    // Every page is drawn again (a table without its own title shows the default of the new
+    // language), and its thumbnail with it.
+    for (ReportDocumentWidget* document : qAsConst(m_documents)) {
+        for (ReportPageCanvas* canvas : document->pageCanvases()) {
+            canvas->updateReportElements();
+            emit canvas->sigRefreshPageContents();
+        }
     }
 }
 

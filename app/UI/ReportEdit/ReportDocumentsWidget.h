@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportDocument/ReportProgramTexts.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 
 #include <QList>
@@ -92,6 +93,10 @@ private:
     void onCurrentTabChanged(int index);
     void retitle(ReportDocumentWidget* document);
     void retranslateTitles();
+    // Before and after a language switch: the texts the program wrote into the open reports (table
+    // titles, labels, template texts) follow the new language; what the user typed stays.
+    void captureProgramTexts();
+    void rewriteProgramTexts();
     void onIrImageDoubleClicked(QWidget* elementWidget);
     void showWarning(const char* title, const char* text);
     // The save question about document: true when it may go (saved, or "don't save").
@@ -109,4 +114,5 @@ private:
     // The picture element sent to analysis; it reloads its picture when this widget shows again.
     QPointer<QWidget> m_analysedElement;
     QList<std::function<void()>> m_idleWork;
+    QList<std::pair<QPointer<ReportDocumentWidget>, ReportProgramTexts>> m_programTexts;
 };

@@ -48,7 +48,9 @@ void ReportPageManageWidget::retranslateTexts()
     const QString pickTemplate = translateKey("REPORT_PAGE_NEW_TEMPLATE");
     m_templateAction->setText(pickTemplate);
     m_templateAction->setToolTip(pickTemplate);
-    ui->btnDeleteReportPage->setAccessibleName(QStringLiteral("delete"));
+    const QString deletePage = translateKey("REPORT_PAGE_DELETE");
+    ui->btnDeleteReportPage->setAccessibleName(deletePage);
+    ui->btnDeleteReportPage->setToolTip(deletePage);
 }
 
 void ReportPageManageWidget::appendPageThumb(ReportPageWidget* page_widget)

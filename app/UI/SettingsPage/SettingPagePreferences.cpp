@@ -96,7 +96,7 @@ void SettingPage::applyIntegerRow(const SettingRow& row, int value)
 void SettingPage::onExportSpecialSetting()
 {
     const QString target = FileDialogs::getSaveFileName(this, translateKey(QStringLiteral("PUBLIC_MODULE_APP_OPEN")),
-                                                        QString(), tr("DB File(*.db)"));
+                                                        QString(), translateKey("SETTING_PAGE_FILTER_DB"));
     if (target.isEmpty())
         return;
     // The chooser asked about the name as typed; the ".db" the export adds can lead to another,
@@ -121,7 +121,7 @@ void SettingPage::onExportSpecialSetting()
 void SettingPage::onImportSpecialSetting()
 {
     const QString path = FileDialogs::getOpenFileName(this, translateKey(QStringLiteral("PUBLIC_MODULE_APP_OPEN")),
-                                                      QString(), tr("DB File(*.db)"));
+                                                      QString(), translateKey("SETTING_PAGE_FILTER_DB"));
     if (path.isEmpty())
         return;
     const std::optional<std::array<PreferenceTableRows, 3>> tables = PreferenceReader::read(path);

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Enregistrement réussi !</translation>
+        <translation>Enregistrement réussi.</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Impossible d'ouvrir la base de données du programme !</translation>
+        <translation>Impossible d'ouvrir la base de données du programme.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Fichier non valide. Veuillez faire glisser une image ou une vidéo infrarouge !</translation>
+        <translation>Fichier non valide. Veuillez faire glisser une image ou une vidéo infrarouge.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Veuillez d'abord sélectionner un fichier !</translation>
+        <translation>Veuillez d'abord sélectionner un fichier.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Veuillez d'abord sélectionner un dossier !</translation>
+        <translation>Veuillez d'abord sélectionner un dossier.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Nom d'utilisateur ou mot de passe incorrect !</translation>
+        <translation>Nom d'utilisateur ou mot de passe incorrect.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>Impossible de se connecter au serveur !</translation>
+        <translation>Impossible de se connecter au serveur.</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Veuillez sélectionner une tâche avant l'envoi !</translation>
+        <translation>Veuillez sélectionner une tâche avant l'envoi.</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Ce nom de tâche existe déjà, veuillez le modifier !</translation>
+        <translation>Ce nom de tâche existe déjà, veuillez le modifier.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Échec de l'envoi, veuillez réessayer !</translation>
+        <translation>Échec de l'envoi, veuillez réessayer.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Envoi réussi !</translation>
+        <translation>Envoi réussi.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>Vous pouvez importer au maximum 100 fichiers à la fois !</translation>
+        <translation>Vous pouvez importer au maximum 100 fichiers à la fois.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>Ce dossier contient déjà 600 images, impossible d'en ajouter d'autres !</translation>
+        <translation>Ce dossier contient déjà 600 images, impossible d'en ajouter d'autres.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
@@ -625,39 +625,39 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>Aucune image n'a pu être chargée !</translation>
+        <translation>Aucune image n'a pu être chargée.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>L'image n'a pas pu être ouverte !</translation>
+        <translation>L'image n'a pas pu être ouverte.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>Il n'y a aucun résultat à enregistrer !</translation>
+        <translation>Il n'y a aucun résultat à enregistrer.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>Les images ne sont pas du même type !</translation>
+        <translation>Les images ne sont pas du même type.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>Les images n'ont pas la même taille !</translation>
+        <translation>Les images n'ont pas la même taille.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>Les données de température d'une image n'ont pas pu être lues !</translation>
+        <translation>Les données de température d'une image n'ont pas pu être lues.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>Les données brutes d'une image n'ont pas pu être lues !</translation>
+        <translation>Les données brutes d'une image n'ont pas pu être lues.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Les images assemblées ou fusionnées ne peuvent pas être assemblées à nouveau !</translation>
+        <translation>Les images assemblées ou fusionnées ne peuvent pas être assemblées à nouveau.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Échec de l'assemblage !</translation>
+        <translation>Échec de l'assemblage.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>Il n'y a aucun résultat d'assemblage à enregistrer !</translation>
+        <translation>Il n'y a aucun résultat d'assemblage à enregistrer.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Veuillez sélectionner au moins une courbe à exporter !</translation>
+        <translation>Veuillez sélectionner au moins une courbe à exporter.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>Cette cellule ne contient aucune image !</translation>
+        <translation>Cette cellule ne contient aucune image.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Veuillez ajouter au moins deux images !</translation>
+        <translation>Veuillez ajouter au moins deux images.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE</source>
-        <translation>Impossible de lire cette note vocale : ce n'est pas un son WAVE.</translation>
+        <translation>Impossible de lire cette note vocale : ce n'est pas un son WAVE.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
-        <translation>Impossible de lire la note vocale : aucun fichier temporaire n'a pu être écrit.</translation>
+        <translation>Impossible de lire la note vocale : aucun fichier temporaire n'a pu être écrit.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>Le profil de température n'a pas pu être créé !</translation>
+        <translation>Le profil de température n'a pas pu être créé.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>L'histogramme n'a pas pu être créé !</translation>
+        <translation>L'histogramme n'a pas pu être créé.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>Cette image figure déjà dans la liste !</translation>
+        <translation>Cette image figure déjà dans la liste.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>Il n'y a aucun objet d'analyse !</translation>
+        <translation>Il n'y a aucun objet d'analyse.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Image non valide !</translation>
+        <translation>Image non valide.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
@@ -1141,11 +1141,11 @@
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>Le fichier est introuvable !</translation>
+        <translation>Le fichier est introuvable.</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>Le fichier à enregistrer est introuvable !</translation>
+        <translation>Le fichier à enregistrer est introuvable.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>Cette image ne contient pas d'image visible à fusionner !</translation>
+        <translation>Cette image ne contient pas d'image visible à fusionner.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Veuillez sélectionner le bon emplacement du point !</translation>
+        <translation>Veuillez sélectionner le bon emplacement du point.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
@@ -1183,11 +1183,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Les images ne peuvent pas être écrasées !</translation>
+        <translation>Les images ne peuvent pas être écrasées.</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>Cet objet d'analyse n'a pas de graphique !</translation>
+        <translation>Cet objet d'analyse n'a pas de graphique.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>La vue 3D n'a pas pu être créée !</translation>
+        <translation>La vue 3D n'a pas pu être créée.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>La connexion a été interrompue !</translation>
+        <translation>La connexion a été interrompue.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>La connexion a échoué !</translation>
+        <translation>La connexion a échoué.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Veuillez d'abord créer un objet d'analyse !</translation>
+        <translation>Veuillez d'abord créer un objet d'analyse.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
@@ -1961,11 +1961,11 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Adresse non valide !</translation>
+        <translation>Adresse non valide.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>Le fichier vidéo est introuvable !</translation>
+        <translation>Le fichier vidéo est introuvable.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>Impossible d'ajouter d'autres objets !</translation>
+        <translation>Impossible d'ajouter d'autres objets.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>La vidéo n'a pas pu être ouverte !</translation>
+        <translation>La vidéo n'a pas pu être ouverte.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>La capture a échoué !</translation>
+        <translation>La capture a échoué.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Veuillez sélectionner un objet !</translation>
+        <translation>Veuillez sélectionner un objet.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>Le rapport n'a pas pu être créé !</translation>
+        <translation>Le rapport n'a pas pu être créé.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Un rapport doit comporter au moins une page !</translation>
+        <translation>Un rapport doit comporter au moins une page.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
@@ -2433,31 +2433,31 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>Le rapport n'a pas pu être ouvert !</translation>
+        <translation>Le rapport n'a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>Images placées : %1. Non placées : %2, car certaines n'ont pas pu être lues comme images radiométriques et le rapport n'a plus de place libre pour les autres images infrarouges.</translation>
+        <translation>Images placées : %1. Non placées : %2, car certaines n'ont pas pu être lues comme images radiométriques et le rapport n'a plus de place libre pour les autres images infrarouges.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
-        <translation>Images placées : %1. Non placées : %2, car le rapport n'a plus de place libre pour des images infrarouges à partir de la page affichée. Ajoutez des pages pour les placer.</translation>
+        <translation>Images placées : %1. Non placées : %2, car le rapport n'a plus de place libre pour des images infrarouges à partir de la page affichée. Ajoutez des pages pour les placer.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>Images placées : %1. Non placées : %2, car elles n'ont pas pu être lues comme images radiométriques.</translation>
+        <translation>Images placées : %1. Non placées : %2, car elles n'ont pas pu être lues comme images radiométriques.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>Aucune des images choisies n'est utilisable !</translation>
+        <translation>Aucune des images choisies n'est utilisable.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>La page n'a plus de place libre pour une image !</translation>
+        <translation>La page n'a plus de place libre pour une image.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Le fichier image est introuvable !</translation>
+        <translation>Le fichier image est introuvable.</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2496,6 +2496,10 @@
         <translation>Nouvelle page à partir d'un modèle</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Supprimer la page</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Résultat de l'analyse IA</translation>
     </message>
@@ -2505,11 +2509,11 @@
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
-        <translation>L'élément ne peut pas être placé ici : il dépasserait les marges de la page (la partie rouge). Déplacez-le vers l'intérieur de la page et cliquez de nouveau.</translation>
+        <translation>L'élément ne peut pas être placé ici : il dépasserait les marges de la page (la partie rouge). Déplacez-le vers l'intérieur de la page et cliquez de nouveau.</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
-        <translation>L'élément ne peut pas être placé ici : il chevaucherait un autre élément (la partie rouge). Déplacez-le vers une zone libre de la page et cliquez de nouveau.</translation>
+        <translation>L'élément ne peut pas être placé ici : il chevaucherait un autre élément (la partie rouge). Déplacez-le vers une zone libre de la page et cliquez de nouveau.</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
@@ -2529,7 +2533,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>Le rapport n'a pas pu être enregistré !</translation>
+        <translation>Le rapport n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
@@ -2581,7 +2585,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>Le modèle n'a pas pu être exporté !</translation>
+        <translation>Le modèle n'a pas pu être exporté.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
@@ -2589,11 +2593,11 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>Le modèle n'a pas pu être enregistré dans le dossier des modèles !</translation>
+        <translation>Le modèle n'a pas pu être enregistré dans le dossier des modèles.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Veuillez choisir un modèle créé avec ce programme !</translation>
+        <translation>Veuillez choisir un modèle créé avec ce programme.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
@@ -2613,15 +2617,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Une page contenant des images infrarouges ne peut pas être une page de couverture !</translation>
+        <translation>Une page contenant des images infrarouges ne peut pas être une page de couverture.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Une page sans image infrarouge ne peut pas être une page de contenu !</translation>
+        <translation>Une page sans image infrarouge ne peut pas être une page de contenu.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Les modèles intégrés ne peuvent pas être supprimés !</translation>
+        <translation>Les modèles intégrés ne peuvent pas être supprimés.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
@@ -2649,11 +2653,11 @@
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Veuillez choisir un modèle de page de contenu !</translation>
+        <translation>Veuillez choisir un modèle de page de contenu.</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Veuillez ajouter des images pour les pages de contenu !</translation>
+        <translation>Veuillez ajouter des images pour les pages de contenu.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Certaines valeurs de ce fichier étaient hors limites ou répétaient une clé ; elles n'ont pas été appliquées.</translation>
+        <translation>Certaines valeurs de ce fichier étaient hors limites ou reprenaient un raccourci clavier déjà attribué ; elles n'ont pas été appliquées.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>Fichiers de base de données (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

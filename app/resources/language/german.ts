@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Erfolgreich gespeichert!</translation>
+        <translation>Erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Die Programmdatenbank konnte nicht geöffnet werden!</translation>
+        <translation>Die Programmdatenbank konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Ungültige Datei. Bitte ziehen Sie ein Infrarotbild oder eine Infrarotvideodatei hierher!</translation>
+        <translation>Ungültige Datei. Bitte ziehen Sie ein Infrarotbild oder eine Infrarotvideodatei hierher.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Bitte wählen Sie zuerst eine Datei aus!</translation>
+        <translation>Bitte wählen Sie zuerst eine Datei aus.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Bitte wählen Sie zuerst einen Ordner aus!</translation>
+        <translation>Bitte wählen Sie zuerst einen Ordner aus.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Benutzername oder Passwort ist falsch!</translation>
+        <translation>Benutzername oder Passwort ist falsch.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>Keine Verbindung zum Server!</translation>
+        <translation>Keine Verbindung zum Server.</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Bitte wählen Sie vor dem Hochladen einen Auftrag aus!</translation>
+        <translation>Bitte wählen Sie vor dem Hochladen einen Auftrag aus.</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Dieser Auftragsname ist bereits vorhanden. Bitte ändern Sie den Namen!</translation>
+        <translation>Dieser Auftragsname ist bereits vorhanden. Bitte ändern Sie den Namen.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Hochladen fehlgeschlagen. Bitte versuchen Sie es erneut!</translation>
+        <translation>Hochladen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Erfolgreich hochgeladen!</translation>
+        <translation>Erfolgreich hochgeladen.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>Es können höchstens 100 Dateien auf einmal importiert werden!</translation>
+        <translation>Es können höchstens 100 Dateien auf einmal importiert werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>Dieser Ordner enthält bereits 600 Bilder, es können keine weiteren hinzugefügt werden!</translation>
+        <translation>Dieser Ordner enthält bereits 600 Bilder, es können keine weiteren hinzugefügt werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
@@ -625,39 +625,39 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>Es konnte kein Bild geladen werden!</translation>
+        <translation>Es konnte kein Bild geladen werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>Das Bild konnte nicht geöffnet werden!</translation>
+        <translation>Das Bild konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>Es gibt kein Ergebnis zum Speichern!</translation>
+        <translation>Es gibt kein Ergebnis zum Speichern.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>Die Bilder sind nicht vom gleichen Typ!</translation>
+        <translation>Die Bilder sind nicht vom gleichen Typ.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>Die Bilder haben nicht die gleiche Größe!</translation>
+        <translation>Die Bilder haben nicht die gleiche Größe.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>Die Temperaturdaten eines Bildes konnten nicht gelesen werden!</translation>
+        <translation>Die Temperaturdaten eines Bildes konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>Die Rohdaten eines Bildes konnten nicht gelesen werden!</translation>
+        <translation>Die Rohdaten eines Bildes konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Zusammengefügte oder fusionierte Bilder können nicht erneut zusammengefügt werden!</translation>
+        <translation>Zusammengefügte oder fusionierte Bilder können nicht erneut zusammengefügt werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Zusammenfügen fehlgeschlagen!</translation>
+        <translation>Zusammenfügen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>Es gibt kein zusammengefügtes Bild zum Speichern!</translation>
+        <translation>Es gibt kein zusammengefügtes Bild zum Speichern.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Bitte wählen Sie mindestens eine Kurve für den Export aus!</translation>
+        <translation>Bitte wählen Sie mindestens eine Kurve für den Export aus.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>Diese Zelle enthält kein Bild!</translation>
+        <translation>Diese Zelle enthält kein Bild.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Bitte fügen Sie mindestens zwei Bilder hinzu!</translation>
+        <translation>Bitte fügen Sie mindestens zwei Bilder hinzu.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>Das Temperaturprofil konnte nicht erstellt werden!</translation>
+        <translation>Das Temperaturprofil konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>Das Histogramm konnte nicht erstellt werden!</translation>
+        <translation>Das Histogramm konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>Dieses Bild ist bereits in der Liste!</translation>
+        <translation>Dieses Bild ist bereits in der Liste.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>Es sind keine Analyseobjekte vorhanden!</translation>
+        <translation>Es sind keine Analyseobjekte vorhanden.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Ungültiges Bild!</translation>
+        <translation>Ungültiges Bild.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
@@ -1141,11 +1141,11 @@
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>Die Datei wurde nicht gefunden!</translation>
+        <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>Die zu speichernde Datei wurde nicht gefunden!</translation>
+        <translation>Die zu speichernde Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>Dieses Bild enthält kein Realbild für die Fusion!</translation>
+        <translation>Dieses Bild enthält kein Realbild für die Fusion.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Bitte wählen Sie die richtige Position des Punkts!</translation>
+        <translation>Bitte wählen Sie die richtige Position des Punkts.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
@@ -1183,11 +1183,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Bilder können nicht überschrieben werden!</translation>
+        <translation>Bilder können nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>Für dieses Analyseobjekt gibt es kein Diagramm!</translation>
+        <translation>Für dieses Analyseobjekt gibt es kein Diagramm.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>Die 3D-Ansicht konnte nicht erstellt werden!</translation>
+        <translation>Die 3D-Ansicht konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>Die Verbindung wurde getrennt!</translation>
+        <translation>Die Verbindung wurde getrennt.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>Die Verbindung ist fehlgeschlagen!</translation>
+        <translation>Die Verbindung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Bitte erstellen Sie zuerst ein Analyseobjekt!</translation>
+        <translation>Bitte erstellen Sie zuerst ein Analyseobjekt.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
@@ -1961,11 +1961,11 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Ungültige Adresse!</translation>
+        <translation>Ungültige Adresse.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>Die Videodatei wurde nicht gefunden!</translation>
+        <translation>Die Videodatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>Es können keine weiteren Objekte hinzugefügt werden!</translation>
+        <translation>Es können keine weiteren Objekte hinzugefügt werden.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>Das Video konnte nicht geöffnet werden!</translation>
+        <translation>Das Video konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>Der Screenshot ist fehlgeschlagen!</translation>
+        <translation>Der Screenshot ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Bitte wählen Sie ein Objekt aus!</translation>
+        <translation>Bitte wählen Sie ein Objekt aus.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>Der Bericht konnte nicht erstellt werden!</translation>
+        <translation>Der Bericht konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Ein Bericht benötigt mindestens eine Seite!</translation>
+        <translation>Ein Bericht benötigt mindestens eine Seite.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
@@ -2433,7 +2433,7 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>Der Bericht konnte nicht geöffnet werden!</translation>
+        <translation>Der Bericht konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2449,15 +2449,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>Keines der gewählten Bilder kann verwendet werden!</translation>
+        <translation>Keines der gewählten Bilder kann verwendet werden.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Auf der Seite ist kein freier Platz für ein Bild!</translation>
+        <translation>Auf der Seite ist kein freier Platz für ein Bild.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Die Bilddatei wurde nicht gefunden!</translation>
+        <translation>Die Bilddatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2496,6 +2496,10 @@
         <translation>Neue Seite aus Vorlage</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Seite löschen</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Ergebnis der KI-Analyse</translation>
     </message>
@@ -2529,7 +2533,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>Der Bericht konnte nicht gespeichert werden!</translation>
+        <translation>Der Bericht konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
@@ -2581,7 +2585,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>Die Vorlage konnte nicht exportiert werden!</translation>
+        <translation>Die Vorlage konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
@@ -2589,11 +2593,11 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>Die Vorlage konnte nicht im Vorlagenordner gespeichert werden!</translation>
+        <translation>Die Vorlage konnte nicht im Vorlagenordner gespeichert werden.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Bitte wählen Sie eine mit diesem Programm erstellte Vorlage!</translation>
+        <translation>Bitte wählen Sie eine mit diesem Programm erstellte Vorlage.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
@@ -2613,15 +2617,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Eine Seite mit Infrarotbildern kann kein Deckblatt sein!</translation>
+        <translation>Eine Seite mit Infrarotbildern kann kein Deckblatt sein.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Eine Seite ohne Infrarotbilder kann keine Inhaltsseite sein!</translation>
+        <translation>Eine Seite ohne Infrarotbilder kann keine Inhaltsseite sein.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Die integrierten Vorlagen können nicht gelöscht werden!</translation>
+        <translation>Die integrierten Vorlagen können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
@@ -2649,11 +2653,11 @@
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Bitte wählen Sie eine Vorlage für die Inhaltsseite!</translation>
+        <translation>Bitte wählen Sie eine Vorlage für die Inhaltsseite.</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Bitte fügen Sie Bilder für die Inhaltsseiten hinzu!</translation>
+        <translation>Bitte fügen Sie Bilder für die Inhaltsseiten hinzu.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Einige Werte dieser Datei lagen außerhalb des zulässigen Bereichs oder wiederholten einen Schlüssel und wurden nicht übernommen.</translation>
+        <translation>Einige Werte dieser Datei lagen außerhalb des zulässigen Bereichs oder wiederholten ein bereits vergebenes Tastenkürzel und wurden nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>Datenbankdateien (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Salvataggio riuscito!</translation>
+        <translation>Salvataggio riuscito.</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Impossibile aprire il database del programma!</translation>
+        <translation>Impossibile aprire il database del programma.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>File non valido. Trascinare un'immagine o un video a infrarossi!</translation>
+        <translation>File non valido. Trascinare un'immagine o un video a infrarossi.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Selezionare prima un file!</translation>
+        <translation>Selezionare prima un file.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Selezionare prima una cartella!</translation>
+        <translation>Selezionare prima una cartella.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Nome utente o password errati!</translation>
+        <translation>Nome utente o password errati.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>Impossibile connettersi al server!</translation>
+        <translation>Impossibile connettersi al server.</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Selezionare un'attività prima del caricamento!</translation>
+        <translation>Selezionare un'attività prima del caricamento.</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Nome attività già esistente, modificarlo!</translation>
+        <translation>Nome attività già esistente, modificarlo.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Caricamento non riuscito, riprovare!</translation>
+        <translation>Caricamento non riuscito, riprovare.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Caricamento riuscito!</translation>
+        <translation>Caricamento riuscito.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>È possibile importare al massimo 100 file alla volta!</translation>
+        <translation>È possibile importare al massimo 100 file alla volta.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>Questa cartella contiene già 600 immagini, non è possibile aggiungerne altre!</translation>
+        <translation>Questa cartella contiene già 600 immagini, non è possibile aggiungerne altre.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
@@ -625,39 +625,39 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>Impossibile caricare le immagini!</translation>
+        <translation>Impossibile caricare le immagini.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>Impossibile aprire l'immagine!</translation>
+        <translation>Impossibile aprire l'immagine.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>Non c'è alcun risultato da salvare!</translation>
+        <translation>Non c'è alcun risultato da salvare.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>Le immagini non sono dello stesso tipo!</translation>
+        <translation>Le immagini non sono dello stesso tipo.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>Le immagini non hanno le stesse dimensioni!</translation>
+        <translation>Le immagini non hanno le stesse dimensioni.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>Impossibile leggere i dati di temperatura di un'immagine!</translation>
+        <translation>Impossibile leggere i dati di temperatura di un'immagine.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>Impossibile leggere i dati grezzi di un'immagine!</translation>
+        <translation>Impossibile leggere i dati grezzi di un'immagine.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Le immagini unite o fuse non possono essere unite di nuovo!</translation>
+        <translation>Le immagini unite o fuse non possono essere unite di nuovo.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Unione non riuscita!</translation>
+        <translation>Unione non riuscita.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>Non c'è alcun risultato dell'unione da salvare!</translation>
+        <translation>Non c'è alcun risultato dell'unione da salvare.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Selezionare almeno una curva da esportare!</translation>
+        <translation>Selezionare almeno una curva da esportare.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>Questa cella non contiene immagini!</translation>
+        <translation>Questa cella non contiene immagini.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Aggiungere almeno due immagini!</translation>
+        <translation>Aggiungere almeno due immagini.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>Impossibile creare il profilo di temperatura!</translation>
+        <translation>Impossibile creare il profilo di temperatura.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>Impossibile creare l'istogramma!</translation>
+        <translation>Impossibile creare l'istogramma.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>Questa immagine è già nell'elenco!</translation>
+        <translation>Questa immagine è già nell'elenco.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>Non ci sono oggetti di analisi!</translation>
+        <translation>Non ci sono oggetti di analisi.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Immagine non valida!</translation>
+        <translation>Immagine non valida.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
@@ -1141,11 +1141,11 @@
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>File non trovato!</translation>
+        <translation>File non trovato.</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>Il file da salvare non è stato trovato!</translation>
+        <translation>Il file da salvare non è stato trovato.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>Questa immagine non contiene un'immagine visibile da fondere!</translation>
+        <translation>Questa immagine non contiene un'immagine visibile da fondere.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Selezionare la posizione corretta del punto!</translation>
+        <translation>Selezionare la posizione corretta del punto.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
@@ -1183,11 +1183,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Le immagini non possono essere sovrascritte!</translation>
+        <translation>Le immagini non possono essere sovrascritte.</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>Questo oggetto di analisi non ha un grafico!</translation>
+        <translation>Questo oggetto di analisi non ha un grafico.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>Impossibile creare la vista 3D!</translation>
+        <translation>Impossibile creare la vista 3D.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>La connessione si è interrotta!</translation>
+        <translation>La connessione si è interrotta.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>Connessione non riuscita!</translation>
+        <translation>Connessione non riuscita.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Creare prima un oggetto di analisi!</translation>
+        <translation>Creare prima un oggetto di analisi.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
@@ -1961,11 +1961,11 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Indirizzo non valido!</translation>
+        <translation>Indirizzo non valido.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>File video non trovato!</translation>
+        <translation>File video non trovato.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>Non è possibile aggiungere altri oggetti!</translation>
+        <translation>Non è possibile aggiungere altri oggetti.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>Impossibile aprire il video!</translation>
+        <translation>Impossibile aprire il video.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>Acquisizione non riuscita!</translation>
+        <translation>Acquisizione non riuscita.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Selezionare un oggetto!</translation>
+        <translation>Selezionare un oggetto.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>Impossibile creare il rapporto!</translation>
+        <translation>Impossibile creare il rapporto.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Un rapporto deve avere almeno una pagina!</translation>
+        <translation>Un rapporto deve avere almeno una pagina.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
@@ -2433,7 +2433,7 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>Impossibile aprire il rapporto!</translation>
+        <translation>Impossibile aprire il rapporto.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2449,15 +2449,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>Nessuna delle immagini scelte è utilizzabile!</translation>
+        <translation>Nessuna delle immagini scelte è utilizzabile.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>La pagina non ha spazio libero per un'immagine!</translation>
+        <translation>La pagina non ha spazio libero per un'immagine.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>File immagine non trovato!</translation>
+        <translation>File immagine non trovato.</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2496,6 +2496,10 @@
         <translation>Nuova pagina da modello</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Elimina pagina</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Risultato dell'analisi IA</translation>
     </message>
@@ -2529,7 +2533,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>Impossibile salvare il rapporto!</translation>
+        <translation>Impossibile salvare il rapporto.</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
@@ -2581,7 +2585,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>Impossibile esportare il modello!</translation>
+        <translation>Impossibile esportare il modello.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
@@ -2589,11 +2593,11 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>Impossibile salvare il modello nella cartella dei modelli!</translation>
+        <translation>Impossibile salvare il modello nella cartella dei modelli.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Scegliere un modello creato con questo programma!</translation>
+        <translation>Scegliere un modello creato con questo programma.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
@@ -2613,15 +2617,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Una pagina con immagini infrarosse non può essere una copertina!</translation>
+        <translation>Una pagina con immagini infrarosse non può essere una copertina.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Una pagina senza immagini infrarosse non può essere una pagina di contenuto!</translation>
+        <translation>Una pagina senza immagini infrarosse non può essere una pagina di contenuto.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>I modelli integrati non possono essere eliminati!</translation>
+        <translation>I modelli integrati non possono essere eliminati.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
@@ -2649,11 +2653,11 @@
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Selezionare un modello per la pagina di contenuto!</translation>
+        <translation>Selezionare un modello per la pagina di contenuto.</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Aggiungere le immagini delle pagine di contenuto!</translation>
+        <translation>Aggiungere le immagini delle pagine di contenuto.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Alcuni valori di questo file erano fuori intervallo o ripetevano una chiave e non sono stati applicati.</translation>
+        <translation>Alcuni valori di questo file erano fuori intervallo o ripetevano una scorciatoia da tastiera già assegnata e non sono stati applicati.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>File di database (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>MENU_WINDOW_RESTORE</source>
-        <translation>元に戻す (縮小)</translation>
+        <translation>元に戻す（縮小）</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>オブジェクトを選択</translation>
+        <translation>オブジェクトを選択してください。</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2437,15 +2437,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>配置した画像: %1。除外した画像: %2。一部はラジオメトリック画像として読み込めず、残りの画像はレポートに赤外線画像を配置できる空きがありません。</translation>
+        <translation>配置した画像：%1。除外した画像：%2。一部はラジオメトリック画像として読み込めず、残りの画像はレポートに赤外線画像を配置できる空きがありません。</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
-        <translation>配置した画像: %1。除外した画像: %2。表示中のページ以降、レポートに赤外線画像を配置できる空きがありません。配置するにはページを追加してください。</translation>
+        <translation>配置した画像：%1。除外した画像：%2。表示中のページ以降、レポートに赤外線画像を配置できる空きがありません。配置するにはページを追加してください。</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>配置した画像: %1。除外した画像: %2。ラジオメトリック画像として読み込めませんでした。</translation>
+        <translation>配置した画像：%1。除外した画像：%2。ラジオメトリック画像として読み込めませんでした。</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
@@ -2496,6 +2496,10 @@
         <translation>テンプレートからページを新規作成</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>ページを削除</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>AI 解析結果</translation>
     </message>
@@ -2505,11 +2509,11 @@
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OUTSIDE</source>
-        <translation>ここには要素を配置できません。ページの余白からはみ出します (赤い部分)。ページの内側へ移動してから、もう一度クリックしてください。</translation>
+        <translation>ここには要素を配置できません。ページの余白からはみ出します（赤い部分）。ページの内側へ移動してから、もう一度クリックしてください。</translation>
     </message>
     <message>
         <source>REPORT_PLACE_ELEMENT_OVERLAP</source>
-        <translation>ここには要素を配置できません。他の要素と重なります (赤い部分)。ページの空いている場所へ移動してから、もう一度クリックしてください。</translation>
+        <translation>ここには要素を配置できません。他の要素と重なります（赤い部分）。ページの空いている場所へ移動してから、もう一度クリックしてください。</translation>
     </message>
     <message>
         <source>REPORT_RECENT_SAVE_REPORT</source>
@@ -3021,15 +3025,15 @@
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_CELSIUS</source>
-        <translation>摂氏 (℃)</translation>
+        <translation>摂氏（℃）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_FAHRENHEIT</source>
-        <translation>華氏 (℉)</translation>
+        <translation>華氏（℉）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TEMP_UNIT_KELVIN</source>
-        <translation>ケルビン (K)</translation>
+        <translation>ケルビン（K）</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_EXPORT_FAIL</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>このファイルの一部の値は、範囲外かキーが重複していたため適用されませんでした。</translation>
+        <translation>このファイルの一部の値は、範囲外か、割り当て済みのショートカットキーと重複していたため適用されませんでした。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>データベース ファイル (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

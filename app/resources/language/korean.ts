@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>연결이 끊어졌습니다</translation>
+        <translation>연결이 끊어졌습니다.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>객체 생성</translation>
+        <translation>먼저 분석 객체를 생성하십시오.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>객체 선택</translation>
+        <translation>객체를 선택하십시오.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2496,6 +2496,10 @@
         <translation>템플릿으로 새 페이지</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>페이지 삭제</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>AI 분석 결과</translation>
     </message>
@@ -2725,7 +2729,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>이미지 마커</translation>
+        <translation>객체 마커</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>이 파일의 일부 값은 범위를 벗어났거나 키가 중복되어 적용되지 않았습니다.</translation>
+        <translation>이 파일의 일부 값은 범위를 벗어났거나 이미 할당된 단축키와 중복되어 적용되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>데이터베이스 파일 (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>PDF 파일 (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

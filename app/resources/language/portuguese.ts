@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_LOADING</source>
-        <translation>A processar, aguarde</translation>
+        <translation>Processando, aguarde</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Salvo com sucesso!</translation>
+        <translation>Salvo com sucesso.</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Não foi possível abrir o banco de dados do programa!</translation>
+        <translation>Não foi possível abrir o banco de dados do programa.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Arquivo inválido. Arraste uma imagem ou um vídeo infravermelho!</translation>
+        <translation>Arquivo inválido. Arraste uma imagem ou um vídeo infravermelho.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>MENU_WINDOW_RESTORE</source>
-        <translation>Restaurar para baixo</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>MENU_WINDOW_VIDEO_ANALYSE</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Selecione um arquivo primeiro!</translation>
+        <translation>Selecione um arquivo primeiro.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Selecione uma pasta primeiro!</translation>
+        <translation>Selecione uma pasta primeiro.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Usuário ou senha incorretos!</translation>
+        <translation>Usuário ou senha incorretos.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>Não foi possível conectar ao servidor!</translation>
+        <translation>Não foi possível conectar ao servidor.</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Selecione uma tarefa antes de enviar!</translation>
+        <translation>Selecione uma tarefa antes de enviar.</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Já existe uma tarefa com este nome. Altere o nome!</translation>
+        <translation>Já existe uma tarefa com este nome. Altere o nome.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Falha no envio. Tente novamente!</translation>
+        <translation>Falha no envio. Tente novamente.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Enviado com sucesso!</translation>
+        <translation>Enviado com sucesso.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>É possível importar no máximo 100 arquivos de cada vez!</translation>
+        <translation>É possível importar no máximo 100 arquivos de cada vez.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>Esta pasta já contém 600 imagens; não é possível adicionar mais!</translation>
+        <translation>Esta pasta já contém 600 imagens; não é possível adicionar mais.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
@@ -625,39 +625,39 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>Não foi possível carregar nenhuma imagem!</translation>
+        <translation>Não foi possível carregar nenhuma imagem.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>Não foi possível abrir a imagem!</translation>
+        <translation>Não foi possível abrir a imagem.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>Não há nenhum resultado para salvar!</translation>
+        <translation>Não há nenhum resultado para salvar.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>As imagens não são do mesmo tipo!</translation>
+        <translation>As imagens não são do mesmo tipo.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>As imagens não têm o mesmo tamanho!</translation>
+        <translation>As imagens não têm o mesmo tamanho.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>Não foi possível ler os dados de temperatura de uma imagem!</translation>
+        <translation>Não foi possível ler os dados de temperatura de uma imagem.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>Não foi possível ler os dados brutos de uma imagem!</translation>
+        <translation>Não foi possível ler os dados brutos de uma imagem.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Imagens unidas ou fundidas não podem ser unidas novamente!</translation>
+        <translation>Imagens unidas ou fundidas não podem ser unidas novamente.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Falha na união das imagens!</translation>
+        <translation>Falha na união das imagens.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>Não há nenhum resultado de união para salvar!</translation>
+        <translation>Não há nenhum resultado de união para salvar.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Selecione pelo menos uma curva para exportar!</translation>
+        <translation>Selecione pelo menos uma curva para exportar.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>Não há nenhuma imagem nesta célula!</translation>
+        <translation>Não há nenhuma imagem nesta célula.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Adicione pelo menos duas imagens!</translation>
+        <translation>Adicione pelo menos duas imagens.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
-        <translation>Não é possível reproduzir a nota de voz: não foi possível escrever um ficheiro temporário.</translation>
+        <translation>Não é possível reproduzir a nota de voz: não foi possível gravar um arquivo temporário.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>Não foi possível criar o perfil de temperatura!</translation>
+        <translation>Não foi possível criar o perfil de temperatura.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>Não foi possível criar o histograma!</translation>
+        <translation>Não foi possível criar o histograma.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>Esta imagem já está na lista!</translation>
+        <translation>Esta imagem já está na lista.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>Não há objetos de análise!</translation>
+        <translation>Não há objetos de análise.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Imagem inválida!</translation>
+        <translation>Imagem inválida.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_POS_NOTES_NO_MAP</source>
-        <translation>Não está configurado nenhum mapa web para mostrar a posição. Indique o anfitrião do mapa como geocoder_host no grupo WebMap de %1 (com o Calorix fechado).</translation>
+        <translation>Nenhum mapa web está configurado para mostrar a posição. Informe o host do mapa como geocoder_host no grupo WebMap de %1 (com o Calorix fechado).</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_RAINBOW_CONTRAST</source>
@@ -1141,11 +1141,11 @@
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>Arquivo não encontrado!</translation>
+        <translation>Arquivo não encontrado.</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>O arquivo a salvar não foi encontrado!</translation>
+        <translation>O arquivo a salvar não foi encontrado.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>Esta imagem não tem imagem visível para fundir!</translation>
+        <translation>Esta imagem não tem imagem visível para fundir.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Selecione a posição correta do ponto!</translation>
+        <translation>Selecione a posição correta do ponto.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
@@ -1183,11 +1183,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>As imagens não podem ser sobrescritas!</translation>
+        <translation>As imagens não podem ser sobrescritas.</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>Este objeto de análise não tem gráfico!</translation>
+        <translation>Este objeto de análise não tem gráfico.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>Não foi possível criar a visualização 3D!</translation>
+        <translation>Não foi possível criar a visualização 3D.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>A conexão foi perdida!</translation>
+        <translation>A conexão foi perdida.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>Falha na conexão!</translation>
+        <translation>Falha na conexão.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Crie primeiro um objeto de análise!</translation>
+        <translation>Crie primeiro um objeto de análise.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
@@ -1961,11 +1961,11 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Endereço inválido!</translation>
+        <translation>Endereço inválido.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>Arquivo de vídeo não encontrado!</translation>
+        <translation>Arquivo de vídeo não encontrado.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>Não é possível adicionar mais objetos!</translation>
+        <translation>Não é possível adicionar mais objetos.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>Não foi possível abrir o vídeo!</translation>
+        <translation>Não foi possível abrir o vídeo.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>Falha na captura!</translation>
+        <translation>Falha na captura.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Selecione um objeto!</translation>
+        <translation>Selecione um objeto.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>Não foi possível criar o relatório!</translation>
+        <translation>Não foi possível criar o relatório.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Um relatório precisa ter pelo menos uma página!</translation>
+        <translation>Um relatório precisa ter pelo menos uma página.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
@@ -2433,7 +2433,7 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>Não foi possível abrir o relatório!</translation>
+        <translation>Não foi possível abrir o relatório.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2449,15 +2449,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>Nenhuma das imagens escolhidas pode ser usada!</translation>
+        <translation>Nenhuma das imagens escolhidas pode ser usada.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>A página não tem espaço livre para uma imagem!</translation>
+        <translation>A página não tem espaço livre para uma imagem.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Arquivo de imagem não encontrado!</translation>
+        <translation>Arquivo de imagem não encontrado.</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2496,6 +2496,10 @@
         <translation>Nova página a partir de um modelo</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Excluir página</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Resultado da análise por IA</translation>
     </message>
@@ -2529,7 +2533,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>Não foi possível salvar o relatório!</translation>
+        <translation>Não foi possível salvar o relatório.</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
@@ -2581,7 +2585,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>Não foi possível exportar o modelo!</translation>
+        <translation>Não foi possível exportar o modelo.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
@@ -2589,11 +2593,11 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>Não foi possível salvar o modelo na pasta de modelos!</translation>
+        <translation>Não foi possível salvar o modelo na pasta de modelos.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Escolha um modelo criado com este programa!</translation>
+        <translation>Escolha um modelo criado com este programa.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
@@ -2613,15 +2617,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Uma página com imagens infravermelhas não pode ser uma capa!</translation>
+        <translation>Uma página com imagens infravermelhas não pode ser uma capa.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Uma página sem imagens infravermelhas não pode ser uma página de conteúdo!</translation>
+        <translation>Uma página sem imagens infravermelhas não pode ser uma página de conteúdo.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Os modelos integrados não podem ser excluídos!</translation>
+        <translation>Os modelos integrados não podem ser excluídos.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
@@ -2649,11 +2653,11 @@
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Selecione um modelo de página de conteúdo!</translation>
+        <translation>Selecione um modelo de página de conteúdo.</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Adicione imagens para as páginas de conteúdo!</translation>
+        <translation>Adicione imagens para as páginas de conteúdo.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Alguns valores deste arquivo estavam fora do intervalo ou repetiam uma chave e não foram aplicados.</translation>
+        <translation>Alguns valores deste arquivo estavam fora do intervalo ou repetiam um atalho de teclado já atribuído e não foram aplicados.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>Arquivos de banco de dados (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_TIPS</source>
-        <translation>Подсказка</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_MESSAGE_WARN</source>
@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE</source>
-        <translation>Не удаётся воспроизвести эту голосовую заметку: это не звук WAVE.</translation>
+        <translation>Не удается воспроизвести эту голосовую заметку: это не звук WAVE.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN</source>
-        <translation>Не удаётся воспроизвести голосовую заметку: не удалось записать временный файл.</translation>
+        <translation>Не удается воспроизвести голосовую заметку: не удалось записать временный файл.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_BLACK_HOT</source>
@@ -1247,7 +1247,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
-        <translation>Коэф. изл.</translation>
+        <translation>Коэф. излучения</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_TITLE</source>
@@ -1869,11 +1869,11 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECTED_TIME</source>
-        <translation>Подключено</translation>
+        <translation>Время подключения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>Соединение потеряно</translation>
+        <translation>Соединение потеряно.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Создать объект</translation>
+        <translation>Сначала создайте объект анализа.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
@@ -2021,7 +2021,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_EMISSIVITY</source>
-        <translation>Коэффициент излучения</translation>
+        <translation>Коэф. излучения</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJ_HUMIDITY</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Выбрать объект</translation>
+        <translation>Выберите объект.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2496,6 +2496,10 @@
         <translation>Новая страница по шаблону</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Удалить страницу</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Результат ИИ-анализа</translation>
     </message>
@@ -2553,7 +2557,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_CONTENT</source>
-        <translation>Добавить страницу содержания</translation>
+        <translation>Добавить основную страницу</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_ADD_COVER</source>
@@ -2561,7 +2565,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_CONTENT_PAGE</source>
-        <translation>Страница содержания</translation>
+        <translation>Основная страница</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_COVER_PAGE</source>
@@ -2617,7 +2621,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Страница без инфракрасных изображений не может быть страницей содержания.</translation>
+        <translation>Страница без инфракрасных изображений не может быть основной страницей.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
@@ -2625,11 +2629,11 @@
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
-        <translation>Изображения для содержания</translation>
+        <translation>Изображения для основных страниц</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_PAGE</source>
-        <translation>Страница содержания</translation>
+        <translation>Основная страница</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_COVER_PAGE</source>
@@ -2649,11 +2653,11 @@
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Выберите шаблон страницы содержания.</translation>
+        <translation>Выберите шаблон основной страницы.</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Добавьте изображения для содержания.</translation>
+        <translation>Добавьте изображения для основных страниц.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
@@ -2725,7 +2729,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PIC_CUROUS</source>
-        <translation>Маркер изображения</translation>
+        <translation>Маркеры объектов</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_PRECISE_UNIT_SETTING</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Некоторые значения из этого файла вне допустимого диапазона или повторяют клавишу и не были применены.</translation>
+        <translation>Некоторые значения из этого файла вне допустимого диапазона или повторяют уже назначенную горячую клавишу и не были применены.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>Файлы базы данных (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

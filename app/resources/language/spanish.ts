@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>¡Guardado correctamente!</translation>
+        <translation>Guardado correctamente.</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>¡No se pudo abrir la base de datos del programa!</translation>
+        <translation>No se pudo abrir la base de datos del programa.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Archivo no válido. ¡Arrastre una imagen o un vídeo infrarrojo!</translation>
+        <translation>Archivo no válido. Arrastre una imagen o un vídeo infrarrojo.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>¡Seleccione primero un archivo!</translation>
+        <translation>Seleccione primero un archivo.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>¡Seleccione primero una carpeta!</translation>
+        <translation>Seleccione primero una carpeta.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>¡Usuario o contraseña incorrectos!</translation>
+        <translation>Usuario o contraseña incorrectos.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>¡No se puede conectar con el servidor!</translation>
+        <translation>No se puede conectar con el servidor.</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>¡Seleccione una tarea antes de subirla!</translation>
+        <translation>Seleccione una tarea antes de subirla.</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>El nombre de la tarea ya existe. ¡Modifíquelo!</translation>
+        <translation>El nombre de la tarea ya existe. Modifíquelo.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Error al subir. ¡Inténtelo de nuevo!</translation>
+        <translation>Error al subir. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>¡Subida correcta!</translation>
+        <translation>Subida correcta.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>¡Se pueden importar como máximo 100 archivos a la vez!</translation>
+        <translation>Se pueden importar como máximo 100 archivos a la vez.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>Esta carpeta ya contiene 600 imágenes, ¡no se pueden añadir más!</translation>
+        <translation>Esta carpeta ya contiene 600 imágenes, no se pueden añadir más.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
@@ -625,39 +625,39 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>¡No se pudo cargar ninguna imagen!</translation>
+        <translation>No se pudo cargar ninguna imagen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>¡No se pudo abrir la imagen!</translation>
+        <translation>No se pudo abrir la imagen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>¡No hay ningún resultado que guardar!</translation>
+        <translation>No hay ningún resultado que guardar.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>¡Las imágenes no son del mismo tipo!</translation>
+        <translation>Las imágenes no son del mismo tipo.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>¡Las imágenes no tienen el mismo tamaño!</translation>
+        <translation>Las imágenes no tienen el mismo tamaño.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>¡No se pudieron leer los datos de temperatura de una imagen!</translation>
+        <translation>No se pudieron leer los datos de temperatura de una imagen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>¡No se pudieron leer los datos sin procesar de una imagen!</translation>
+        <translation>No se pudieron leer los datos sin procesar de una imagen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>¡Las imágenes unidas o fusionadas no se pueden volver a unir!</translation>
+        <translation>Las imágenes unidas o fusionadas no se pueden volver a unir.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>¡Error al unir las imágenes!</translation>
+        <translation>Error al unir las imágenes.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>¡No hay ningún resultado de unión que guardar!</translation>
+        <translation>No hay ningún resultado de unión que guardar.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>¡Seleccione al menos una curva para exportar!</translation>
+        <translation>Seleccione al menos una curva para exportar.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>¡No hay ninguna imagen en esta celda!</translation>
+        <translation>No hay ninguna imagen en esta celda.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>¡Añada al menos dos imágenes!</translation>
+        <translation>Añada al menos dos imágenes.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>¡No se pudo crear el perfil de temperatura!</translation>
+        <translation>No se pudo crear el perfil de temperatura.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>¡No se pudo crear el histograma!</translation>
+        <translation>No se pudo crear el histograma.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>¡Esta imagen ya está en la lista!</translation>
+        <translation>Esta imagen ya está en la lista.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>¡No hay objetos de análisis!</translation>
+        <translation>No hay objetos de análisis.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>¡Imagen no válida!</translation>
+        <translation>Imagen no válida.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
@@ -1141,11 +1141,11 @@
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>¡No se encontró el archivo!</translation>
+        <translation>No se encontró el archivo.</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>¡No se encontró el archivo que se va a guardar!</translation>
+        <translation>No se encontró el archivo que se va a guardar.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>¡Esta imagen no tiene ninguna imagen visible para fusionar!</translation>
+        <translation>Esta imagen no tiene ninguna imagen visible para fusionar.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>¡Seleccione la posición correcta del punto!</translation>
+        <translation>Seleccione la posición correcta del punto.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
@@ -1183,11 +1183,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>¡Las imágenes no se pueden sobrescribir!</translation>
+        <translation>Las imágenes no se pueden sobrescribir.</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>¡Este objeto de análisis no tiene gráfico!</translation>
+        <translation>Este objeto de análisis no tiene gráfico.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>¡No se pudo crear la vista 3D!</translation>
+        <translation>No se pudo crear la vista 3D.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>¡Se ha perdido la conexión!</translation>
+        <translation>Se ha perdido la conexión.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>¡Error de conexión!</translation>
+        <translation>Error de conexión.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>¡Cree primero un objeto de análisis!</translation>
+        <translation>Cree primero un objeto de análisis.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
@@ -1961,11 +1961,11 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>¡Dirección no válida!</translation>
+        <translation>Dirección no válida.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>¡No se encontró el archivo de vídeo!</translation>
+        <translation>No se encontró el archivo de vídeo.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>¡No se pueden añadir más objetos!</translation>
+        <translation>No se pueden añadir más objetos.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>¡No se pudo abrir el vídeo!</translation>
+        <translation>No se pudo abrir el vídeo.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>¡Error en la captura!</translation>
+        <translation>Error en la captura.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>¡Seleccione un objeto!</translation>
+        <translation>Seleccione un objeto.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>¡No se pudo crear el informe!</translation>
+        <translation>No se pudo crear el informe.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>¡Un informe necesita al menos una página!</translation>
+        <translation>Un informe necesita al menos una página.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
@@ -2433,7 +2433,7 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>¡No se pudo abrir el informe!</translation>
+        <translation>No se pudo abrir el informe.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2449,15 +2449,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>¡No se puede usar ninguna de las imágenes elegidas!</translation>
+        <translation>No se puede usar ninguna de las imágenes elegidas.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>¡La página no tiene espacio libre para una imagen!</translation>
+        <translation>La página no tiene espacio libre para una imagen.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>¡No se encontró el archivo de imagen!</translation>
+        <translation>No se encontró el archivo de imagen.</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2496,6 +2496,10 @@
         <translation>Nueva página a partir de una plantilla</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Resultado del análisis con IA</translation>
     </message>
@@ -2529,7 +2533,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>¡No se pudo guardar el informe!</translation>
+        <translation>No se pudo guardar el informe.</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
@@ -2581,7 +2585,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>¡No se pudo exportar la plantilla!</translation>
+        <translation>No se pudo exportar la plantilla.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
@@ -2589,11 +2593,11 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>¡No se pudo guardar la plantilla en la carpeta de plantillas!</translation>
+        <translation>No se pudo guardar la plantilla en la carpeta de plantillas.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>¡Elija una plantilla creada con este programa!</translation>
+        <translation>Elija una plantilla creada con este programa.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
@@ -2613,15 +2617,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>¡Una página con imágenes infrarrojas no puede ser una portada!</translation>
+        <translation>Una página con imágenes infrarrojas no puede ser una portada.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>¡Una página sin imágenes infrarrojas no puede ser una página de contenido!</translation>
+        <translation>Una página sin imágenes infrarrojas no puede ser una página de contenido.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>¡Las plantillas integradas no se pueden eliminar!</translation>
+        <translation>Las plantillas integradas no se pueden eliminar.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
@@ -2649,11 +2653,11 @@
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>¡Seleccione una plantilla de página de contenido!</translation>
+        <translation>Seleccione una plantilla de página de contenido.</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>¡Añada imágenes para las páginas de contenido!</translation>
+        <translation>Añada imágenes para las páginas de contenido.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Algunos valores de este archivo estaban fuera de rango o repetían una clave y no se han aplicado.</translation>
+        <translation>Algunos valores de este archivo estaban fuera de rango o repetían un atajo de teclado ya asignado y no se han aplicado.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>Archivos de base de datos (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>PUBLIC_SAVE_SUCCESS</source>
-        <translation>Başarıyla kaydedildi!</translation>
+        <translation>Başarıyla kaydedildi.</translation>
     </message>
     <message>
         <source>PUBLIC_TEMP_UNIT_CELSIUS</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>SYSTEM_MESSAGE_DATABASE_OPEN_FAIL</source>
-        <translation>Program veritabanı açılamadı!</translation>
+        <translation>Program veritabanı açılamadı.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_INVALID_FILE</source>
-        <translation>Geçersiz dosya. Lütfen bir kızılötesi görüntü veya video dosyası sürükleyin!</translation>
+        <translation>Geçersiz dosya. Lütfen bir kızılötesi görüntü veya video dosyası sürükleyin.</translation>
     </message>
     <message>
         <source>SYSTEM_MESSAGE_MORE_FILES</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SELECT_TIPS</source>
-        <translation>Lütfen önce bir dosya seçin!</translation>
+        <translation>Lütfen önce bir dosya seçin.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SHOW_LIST</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>FOLDER_MANAGER_TIPS</source>
-        <translation>Lütfen önce bir klasör seçin!</translation>
+        <translation>Lütfen önce bir klasör seçin.</translation>
     </message>
     <message>
         <source>THUMBNAIL_BAR_TITLE_TEXT</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_ACCOUNT_PASSWORD_ERROR</source>
-        <translation>Kullanıcı adı veya parola yanlış!</translation>
+        <translation>Kullanıcı adı veya parola yanlış.</translation>
     </message>
     <message>
         <source>LOGIN_DIALOG_AUTO_LOGIN</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>LOGIN_DIALOG_TIME_OUT</source>
-        <translation>Sunucuya bağlanılamıyor!</translation>
+        <translation>Sunucuya bağlanılamıyor.</translation>
     </message>
     <message>
         <source>LOGOUT_DIALOG_TIPS</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>LEDGER_PLEASE_SELECT_TASK_TIPS</source>
-        <translation>Lütfen yüklemeden önce bir görev seçin!</translation>
+        <translation>Lütfen yüklemeden önce bir görev seçin.</translation>
     </message>
     <message>
         <source>LEDGER_SAVE_AND_CONTINUE</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>LEDGER_TASK_NAME_REPEAT_TIPS</source>
-        <translation>Bu görev adı zaten var, lütfen adı değiştirin!</translation>
+        <translation>Bu görev adı zaten var, lütfen adı değiştirin.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_SAVE_FAIL</source>
@@ -545,11 +545,11 @@
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_FAIL_TIPS</source>
-        <translation>Yükleme başarısız, lütfen tekrar deneyin!</translation>
+        <translation>Yükleme başarısız, lütfen tekrar deneyin.</translation>
     </message>
     <message>
         <source>LEDGER_TASK_UPLOAD_SUCCESS_TIPS</source>
-        <translation>Yükleme başarılı!</translation>
+        <translation>Yükleme başarılı.</translation>
     </message>
     <message>
         <source>LEDGER_TITLE</source>
@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
-        <translation>Bir seferde en fazla 100 dosya içe aktarılabilir!</translation>
+        <translation>Bir seferde en fazla 100 dosya içe aktarılabilir.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR2</source>
-        <translation>Bu klasörde zaten 600 görüntü var, daha fazla eklenemez!</translation>
+        <translation>Bu klasörde zaten 600 görüntü var, daha fazla eklenemez.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_GENERATE_IMAGE_TREND</source>
@@ -625,39 +625,39 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR</source>
-        <translation>Hiçbir görüntü yüklenemedi!</translation>
+        <translation>Hiçbir görüntü yüklenemedi.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
-        <translation>Görüntü açılamadı!</translation>
+        <translation>Görüntü açılamadı.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_SAVE_ERROR</source>
-        <translation>Kaydedilecek bir sonuç yok!</translation>
+        <translation>Kaydedilecek bir sonuç yok.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1</source>
-        <translation>Görüntüler aynı türde değil!</translation>
+        <translation>Görüntüler aynı türde değil.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2</source>
-        <translation>Görüntüler aynı boyutta değil!</translation>
+        <translation>Görüntüler aynı boyutta değil.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3</source>
-        <translation>Bir görüntünün sıcaklık verileri okunamadı!</translation>
+        <translation>Bir görüntünün sıcaklık verileri okunamadı.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4</source>
-        <translation>Bir görüntünün ham verileri okunamadı!</translation>
+        <translation>Bir görüntünün ham verileri okunamadı.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Birleştirilmiş veya füzyonlu görüntüler yeniden birleştirilemez!</translation>
+        <translation>Birleştirilmiş veya füzyonlu görüntüler yeniden birleştirilemez.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
-        <translation>Birleştirme başarısız!</translation>
+        <translation>Birleştirme başarısız.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_SAVE_ERROR</source>
-        <translation>Kaydedilecek bir birleştirme sonucu yok!</translation>
+        <translation>Kaydedilecek bir birleştirme sonucu yok.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_ERROR</source>
-        <translation>Lütfen dışa aktarmak için en az bir eğri seçin!</translation>
+        <translation>Lütfen dışa aktarmak için en az bir eğri seçin.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR1</source>
-        <translation>Bu hücrede görüntü yok!</translation>
+        <translation>Bu hücrede görüntü yok.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR2</source>
-        <translation>Lütfen en az iki görüntü ekleyin!</translation>
+        <translation>Lütfen en az iki görüntü ekleyin.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_TREND_GENERATE_ERROR4</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_DIAGRAM_ERROR</source>
-        <translation>Sıcaklık profili oluşturulamadı!</translation>
+        <translation>Sıcaklık profili oluşturulamadı.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_HISTOGRAM_ERROR</source>
-        <translation>Histogram oluşturulamadı!</translation>
+        <translation>Histogram oluşturulamadı.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_HOT_IRON</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IN_LIST</source>
-        <translation>Bu görüntü zaten listede!</translation>
+        <translation>Bu görüntü zaten listede.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IRON_RED</source>
@@ -1001,7 +1001,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_NO_OBJECT</source>
-        <translation>Hiç analiz nesnesi yok!</translation>
+        <translation>Hiç analiz nesnesi yok.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_OBJECT_DATA</source>
@@ -1009,7 +1009,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_OPEN_FAIL</source>
-        <translation>Geçersiz görüntü!</translation>
+        <translation>Geçersiz görüntü.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_POINT_DESCRIPTION</source>
@@ -1141,11 +1141,11 @@
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_FILE</source>
-        <translation>Dosya bulunamadı!</translation>
+        <translation>Dosya bulunamadı.</translation>
     </message>
     <message>
         <source>IMAGE_CANNOT_FIND_SAVE_FILE</source>
-        <translation>Kaydedilecek dosya bulunamadı!</translation>
+        <translation>Kaydedilecek dosya bulunamadı.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_IMAGE_TIP</source>
-        <translation>Bu görüntüde füzyon için görünür ışık görüntüsü yok!</translation>
+        <translation>Bu görüntüde füzyon için görünür ışık görüntüsü yok.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_ITEM_GUIDE</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TIP</source>
-        <translation>Lütfen noktanın doğru konumunu seçin!</translation>
+        <translation>Lütfen noktanın doğru konumunu seçin.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_TWO</source>
@@ -1183,11 +1183,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_WARDNING_TIP</source>
-        <translation>Görüntülerin üzerine yazılamaz!</translation>
+        <translation>Görüntülerin üzerine yazılamaz.</translation>
     </message>
     <message>
         <source>IMAGE_HISTOGRAM_OBJECT_INVALID</source>
-        <translation>Bu analiz nesnesinin grafiği yok!</translation>
+        <translation>Bu analiz nesnesinin grafiği yok.</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_BAR_LENS</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>THREE_DIMEN_FAIL_TIP</source>
-        <translation>3D görünüm oluşturulamadı!</translation>
+        <translation>3D görünüm oluşturulamadı.</translation>
     </message>
     <message>
         <source>THREE_DIMEN_RESER_PERSPECTIVE</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_BREAK</source>
-        <translation>Bağlantı kesildi!</translation>
+        <translation>Bağlantı kesildi.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_DEVICE</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_FAILED</source>
-        <translation>Bağlantı başarısız!</translation>
+        <translation>Bağlantı başarısız.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CONNECT_NAME</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_CREATE_OBJECT</source>
-        <translation>Lütfen önce bir analiz nesnesi oluşturun!</translation>
+        <translation>Lütfen önce bir analiz nesnesi oluşturun.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_DATA_FUNCTION</source>
@@ -1961,11 +1961,11 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_ADDRESS</source>
-        <translation>Geçersiz adres!</translation>
+        <translation>Geçersiz adres.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_INVALID_VIDEO</source>
-        <translation>Video dosyası bulunamadı!</translation>
+        <translation>Video dosyası bulunamadı.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_LOW_ALARM</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_FULL</source>
-        <translation>Daha fazla nesne eklenemez!</translation>
+        <translation>Daha fazla nesne eklenemez.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_OBJECT_NAME</source>
@@ -2053,7 +2053,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_OPEN_VIDEO_FAILED</source>
-        <translation>Video açılamadı!</translation>
+        <translation>Video açılamadı.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_PALETTE_HUE</source>
@@ -2101,7 +2101,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_FAILED</source>
-        <translation>Yakalama başarısız!</translation>
+        <translation>Yakalama başarısız.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SCREENSHOT_PATH</source>
@@ -2117,7 +2117,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_SELECT_OBJECT</source>
-        <translation>Lütfen bir nesne seçin!</translation>
+        <translation>Lütfen bir nesne seçin.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_SHOW_POSITION</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>REPORT_CREATE_REPORT_WARNING</source>
-        <translation>Rapor oluşturulamadı!</translation>
+        <translation>Rapor oluşturulamadı.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP</source>
-        <translation>Bir raporda en az bir sayfa olmalıdır!</translation>
+        <translation>Bir raporda en az bir sayfa olmalıdır.</translation>
     </message>
     <message>
         <source>REPORT_DELETE_PAGE_TIP2</source>
@@ -2433,7 +2433,7 @@
     </message>
     <message>
         <source>REPORT_IMPORT_HISTORY_WARNING</source>
-        <translation>Rapor açılamadı!</translation>
+        <translation>Rapor açılamadı.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
@@ -2449,15 +2449,15 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>
-        <translation>Seçilen görüntülerin hiçbiri kullanılamıyor!</translation>
+        <translation>Seçilen görüntülerin hiçbiri kullanılamıyor.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING2</source>
-        <translation>Sayfada görüntü için boş yer yok!</translation>
+        <translation>Sayfada görüntü için boş yer yok.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING3</source>
-        <translation>Görüntü dosyası bulunamadı!</translation>
+        <translation>Görüntü dosyası bulunamadı.</translation>
     </message>
     <message>
         <source>REPORT_INSERT_ARROW_LIMIT</source>
@@ -2496,6 +2496,10 @@
         <translation>Şablondan yeni sayfa</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_DELETE</source>
+        <translation>Sayfayı sil</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Yapay zekâ analizi sonucu</translation>
     </message>
@@ -2529,7 +2533,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP3</source>
-        <translation>Rapor kaydedilemedi!</translation>
+        <translation>Rapor kaydedilemedi.</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_COMPARE</source>
@@ -2581,7 +2585,7 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_EXPORT_WARNING</source>
-        <translation>Şablon dışa aktarılamadı!</translation>
+        <translation>Şablon dışa aktarılamadı.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT</source>
@@ -2589,11 +2593,11 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_STORE_WARNING</source>
-        <translation>Şablon, şablon klasörüne kaydedilemedi!</translation>
+        <translation>Şablon, şablon klasörüne kaydedilemedi.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_IMPORT_WARNING</source>
-        <translation>Lütfen bu programla oluşturulmuş bir şablon seçin!</translation>
+        <translation>Lütfen bu programla oluşturulmuş bir şablon seçin.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_MANAGE</source>
@@ -2613,15 +2617,15 @@
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING1</source>
-        <translation>Kızılötesi görüntü içeren bir sayfa kapak sayfası olamaz!</translation>
+        <translation>Kızılötesi görüntü içeren bir sayfa kapak sayfası olamaz.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING2</source>
-        <translation>Kızılötesi görüntü içermeyen bir sayfa içerik sayfası olamaz!</translation>
+        <translation>Kızılötesi görüntü içermeyen bir sayfa içerik sayfası olamaz.</translation>
     </message>
     <message>
         <source>REPORT_TEMPLATE_WARNING3</source>
-        <translation>Yerleşik şablonlar silinemez!</translation>
+        <translation>Yerleşik şablonlar silinemez.</translation>
     </message>
     <message>
         <source>REPORT_WIZARD_CONTENT_IMAGE</source>
@@ -2649,11 +2653,11 @@
     </message>
     <message>
         <source>FAST_REPORT_SELECT_CONTENT_TIPS</source>
-        <translation>Lütfen bir içerik sayfası şablonu seçin!</translation>
+        <translation>Lütfen bir içerik sayfası şablonu seçin.</translation>
     </message>
     <message>
         <source>FAST_REPORT_SELECT_IMAGE_TIPS</source>
-        <translation>Lütfen içerik sayfaları için görüntü ekleyin!</translation>
+        <translation>Lütfen içerik sayfaları için görüntü ekleyin.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
@@ -3045,7 +3049,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Bu dosyadaki bazı değerler aralık dışındaydı veya bir anahtarı tekrarlıyordu; bu değerler uygulanmadı.</translation>
+        <translation>Bu dosyadaki bazı değerler aralık dışındaydı veya zaten atanmış bir kısayol tuşunu tekrarlıyordu; bu değerler uygulanmadı.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_FILTER_DB</source>
+        <translation>Veritabanı dosyaları (*.db)</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_RECOVER_FACTORY</source>
@@ -3066,6 +3074,10 @@
     <message>
         <source>HELP_PAGE_BACKGROUND_DOWNLOAD</source>
         <translation>后台下载</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_FILTER_PDF</source>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
     <message>
         <source>HELP_PAGE_CHECK_TIP</source>

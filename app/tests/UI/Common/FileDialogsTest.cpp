@@ -1,14 +1,21 @@
 #include "UI/Common/FileDialogs.h"
 
+#include "Common/CommonTables.h"
+#include "Common/Translator.h"
+
 #include "AppTestSupport.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -186,3 +193,105 @@ TEST(FileDialogsTest, WithoutAnswersTheRealDialogRunsAndItsOutcomeComesBack)
     });
     EXPECT_EQ(FileDialogs::getExistingDirectory(nullptr, "Folder", folder.path()), exports);
 }
+
+namespace {
+
+struct QtDialogTexts {
+    QString lookIn, fileName, fileType, accept, cancel;
+};
+
+QtDialogTexts dialogTexts(QFileDialog& dialog)
+{
+    auto label = [&dialog](const char* name) {
+        auto* widget = dialog.findChild<QLabel*>(QLatin1String(name));
+        return widget != nullptr ? widget->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    };
+    QtDialogTexts texts{label("lookInLabel"), label("fileNameLabel"), label("fileTypeLabel"), {}, {}};
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Open))
+            texts.accept = accept->text();
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+            texts.cancel = cancel->text();
+    }
+    return texts;
+}
+
+// A button's text without its mnemonic ("&Open", "開く(&O)"): Qt gives a dialog that was open
+// during the switch its words without one.
+QString withoutMnemonic(QString text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&"));
+    return text.remove(mnemonic);
+}
+
+void expectTexts(const QtDialogTexts& shown, const QtDialogTexts& expected, const char* when)
+{
+    EXPECT_EQ(shown.lookIn, expected.lookIn) << when;
+    EXPECT_EQ(shown.fileName, expected.fileName) << when;
+    EXPECT_EQ(shown.fileType, expected.fileType) << when;
+    EXPECT_EQ(withoutMnemonic(shown.accept), withoutMnemonic(expected.accept)) << when;
+    EXPECT_EQ(shown.cancel, expected.cancel) << when;
+}
+
+class QtTranslationTest : public testing::Test {
+protected:
+    ~QtTranslationTest() override { Translator::instance().loadLanguage(QStringLiteral("none")); }
+};
+
+TEST_F(QtTranslationTest, QtsFileDialogSpeaksTheChosenLanguageAndFollowsASwitch)
+{
+    // Qt's own texts, as Debian's translations of Qt give them.
+    const QtDialogTexts german{QStringLiteral("Suchen in:"), QStringLiteral("Datei&name:"),
+                               QStringLiteral("Dateien des Typs:"), QStringLiteral("&Öffnen"),
+                               QStringLiteral("Abbrechen")};
+    const QtDialogTexts japanese{QStringLiteral("アドレス:"), QStringLiteral("ファイル名(&N):"),
+                                 QStringLiteral("ファイルの種類:"), QStringLiteral("開く(&O)"),
+                                 QStringLiteral("キャンセル")};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FileDialogRequest request;
+    request.kind = FileDialogKind::OpenFile;
+    request.startFolder = folder.path();
+    request.filter = QStringLiteral("Pictures (*.jpg)");
+
+    Translator::instance().loadLanguage(QStringLiteral("german"));
+    const std::unique_ptr<QFileDialog> open = FileDialogs::createDialog(request);
+    expectTexts(dialogTexts(*open), german, "made in German");
+
+    Translator::instance().changeLanguage(QStringLiteral("japanese"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    expectTexts(dialogTexts(*open), japanese, "open while the language became Japanese");
+    const std::unique_ptr<QFileDialog> next = FileDialogs::createDialog(request);
+    expectTexts(dialogTexts(*next), japanese, "made after the switch");
+
+    Translator::instance().changeLanguage(QStringLiteral("english"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(dialogTexts(*open).lookIn, QStringLiteral("Look in:")) << "English removes Qt's translation";
+    EXPECT_TRUE(Translator::instance().qtTranslationFile().isEmpty());
+}
+
+TEST_F(QtTranslationTest, EveryLanguageButEnglishFindsQtsFileOfItsOwnLanguage)
+{
+    // Brazilian Portuguese is the program's variant; Traditional Chinese is Taiwan's file.
+    const std::pair<const char*, const char*> expected[] = {
+        {"schinese", "qt_zh_CN.qm"}, {"tchinese", "qt_zh_TW.qm"}, {"portuguese", "qt_pt_BR.qm"},
+        {"german", "qt_de.qm"},      {"japanese", "qt_ja.qm"},    {"hungarian", "qt_hu.qm"},
+    };
+    for (const auto& [language, file] : expected) {
+        Translator::instance().loadLanguage(QLatin1String(language));
+        EXPECT_EQ(QFileInfo(Translator::instance().qtTranslationFile()).fileName(), QLatin1String(file)) << language;
+    }
+    for (const QString& language : languageTable()) {
+        Translator::instance().loadLanguage(language);
+        const QString file = Translator::instance().qtTranslationFile();
+        EXPECT_EQ(file.isEmpty(), language == QLatin1String("english")) << language.toStdString();
+        if (language != QLatin1String("english")) {
+            EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"))
+                << language.toStdString();
+        }
+    }
+    Translator::instance().loadQtTranslator(QStringLiteral("xx_YY"));
+    EXPECT_TRUE(Translator::instance().qtTranslationFile().isEmpty()) << "no file: Qt's English stays";
+}
+
+} // namespace

@@ -389,7 +389,7 @@ TEST_F(HelpPageSaveTest, CancellingTheChooserDoesNothing)
     ASSERT_EQ(answers.requests().size(), 1);
     EXPECT_EQ(answers.requests().at(0).kind, FileDialogKind::SaveFile);
     EXPECT_EQ(answers.requests().at(0).caption, QStringLiteral("Save"));
-    EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("Text files (*.pdf)"));
+    EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("PDF files (*.pdf)"));
     EXPECT_TRUE(boxes.seen().isEmpty());
     EXPECT_EQ(page.findChild<CustomMessageBox*>(), nullptr);
 }

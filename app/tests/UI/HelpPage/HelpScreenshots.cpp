@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     request.parent = &page;
     request.caption = QStringLiteral("Save");
     request.startFolder = target.path();
-    request.filter = QStringLiteral("Text files (*.pdf)");
+    request.filter = QStringLiteral("PDF files (*.pdf)");
     std::unique_ptr<QFileDialog> chooser = FileDialogs::createDialog(request);
     saved &= shootCentred(&page, screen, folder, "help-save-chooser.png", [&chooser] { chooser->show(); });
     chooser->hide();

@@ -8,9 +8,20 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/Translator.h"
 #include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportBuilder.h"
+#include "ReportDocument/ReportElementTable.h"
+#include "ReportDocument/ReportElementTableCell.h"
+#include "ReportDocument/ReportElementText.h"
+#include "ReportDocument/ReportPage.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
+#include "ReportDocument/ReportTableFields.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportElementTableWidget.h"
+#include "UI/ReportEdit/ReportPageManageWidget.h"
+#include "UI/ReportEdit/ReportPageThumbWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "AppTestSupport.h"
@@ -18,10 +29,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -151,8 +165,8 @@ TEST_F(ReportDocumentsTest, WheelNeverSwitchesAndTitlesFollowTheLanguage)
     addReport(*documents);
     tabs(*documents)->setCurrentIndex(0);
     QTabBar* bar = tabs(*documents)->tabBar();
-    QWheelEvent wheel(QPointF(10, 10), QPointF(bar->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(bar->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(bar, &wheel);
     EXPECT_EQ(tabs(*documents)->currentIndex(), 0);
 
@@ -165,8 +179,8 @@ TEST_F(ReportDocumentsTest, WheelNeverSwitchesAndTitlesFollowTheLanguage)
 // the file written, the report still modified, and what the close question returned.
 struct CloseCase {
     const char* name;
-    const char* button;  // in the close question; empty: its own close button
-    const char* saveAnswer;  // "ok", "fail", "cancel", or null when nothing is saved
+    const char* button;     // in the close question; empty: its own close button
+    const char* saveAnswer; // "ok", "fail", "cancel", or null when nothing is saved
     bool tabOpen;
     bool written;
     bool modified;
@@ -274,9 +288,9 @@ TEST_F(ReportDocumentsTest, DoubleClickedPictureGoesToTheImagePageAndReloadsOnRe
 {
     auto documents = makeDocuments();
     const QStringList paths = picturePaths(2);
-    documents->createNewReportDocument({registered(paths.at(0), false)->getImageId(),
-                                        registered(paths.at(1), false)->getImageId()},
-                                       m_contentTemplate);
+    documents->createNewReportDocument(
+        {registered(paths.at(0), false)->getImageId(), registered(paths.at(1), false)->getImageId()},
+        m_contentTemplate);
     ReportDocumentWidget* report = documents->currentDocument();
     QList<ReportElementImageWidget*> frames = report->currentPage()->getImageElementWidgets(ReportElementType::IrImage);
     ASSERT_EQ(frames.size(), 2);
@@ -317,6 +331,116 @@ TEST_F(ReportDocumentsTest, DoubleClickedPictureGoesToTheImagePageAndReloadsOnRe
     settle();
     documents->show();
     EXPECT_EQ(analysis.count(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Leaves no language installed for the tests after it.
+struct LanguageReset {
+    ~LanguageReset() { Translator::instance().loadLanguage(QStringLiteral("none")); }
+};
+
+// The table widget on the current page that shows table.
+ReportElementTableWidget* tableWidget(ReportDocumentsWidget& documents, const ReportElementTable* table)
+{
+    for (auto* widget : documents.currentDocument()->currentPage()->findChildren<ReportElementTableWidget*>()) {
+        if (widget->getElement() == table)
+            return widget;
+    }
+    return nullptr;
+}
+
+TEST_F(ReportDocumentsTest, ProgramWrittenCaptionsFollowALanguageSwitchAndTypedOnesStay)
+{
+    LanguageReset reset;
+    Translator::instance().loadLanguage(QStringLiteral("schinese"));
+    // A default content page with a parameter table (labels as the template reads them), a comparison
+    // table whose title the template stored, and a title text the template's key gave.
+    {
+        ReportPage page;
+        page.addReportElement(ReportElementType::IrImage)->setGeometry(QRectF(100, 80, 300, 200));
+        auto* parameters = static_cast<ReportElementTable*>(page.addReportElement(ReportElementType::ImageArguments));
+        parameters->setGeometry(QRectF(100, 300, 300, 200));
+        ReportBuilder::setupTableCells(parameters);
+        auto* compare = static_cast<ReportElementTable*>(page.addReportElement(ReportElementType::ObjectCompare));
+        compare->setGeometry(QRectF(100, 520, 300, 100));
+        compare->setCompareTemps(true, false, true);
+        ReportBuilder::setupTableCells(compare);
+        compare->setTableTitle(ReportElementTable::getDefaultTableTitle(ReportElementType::ObjectCompare));
+        auto* title = static_cast<ReportElementText*>(page.addReportElement(ReportElementType::Title));
+        title->setGeometry(QRectF(100, 40, 300, 30));
+        title->setText(translateKey("REPORT_COVER_TITLE"));
+        auto* pageTemplate = new OrvelReportPageTemplate();
+        pageTemplate->setTemplateContents(QJsonDocument(page.serialize(ReportJsonForm::Document)).toJson());
+        pageTemplate->setTemplateType(ReportPageType::ContentPage);
+        pageTemplate->setTemplateId(createTemplateId());
+        pageTemplate->setTemplateName(QStringLiteral("tables"));
+        ReportPageTemplateManager::instance()->addPageTemplate(pageTemplate);
+        ReportPageTemplateManager::instance()->setDefaultTemplate(pageTemplate->getTemplateId());
+    }
+    auto documents = makeDocuments();
+    OrvelReportDocument* report = documents->currentDocument()->reportDocument();
+    ReportElementTable* parameters = nullptr;
+    ReportElementTable* compare = nullptr;
+    ReportElementText* title = nullptr;
+    for (ReportElementBase* element : report->getPages().at(0)->getElements()) {
+        if (element->getElementType() == ReportElementType::ImageArguments)
+            parameters = static_cast<ReportElementTable*>(element);
+        else if (element->getElementType() == ReportElementType::ObjectCompare)
+            compare = static_cast<ReportElementTable*>(element);
+        else if (element->getElementType() == ReportElementType::Title)
+            title = static_cast<ReportElementText*>(element);
+    }
+    ASSERT_TRUE(parameters && compare && title);
+    ASSERT_GE(parameters->getRowCount(), 3);
+    const QString chineseFirst = parameters->getCell(0, 0)->getCellText();
+    ASSERT_EQ(chineseFirst, reportFieldLabel(parameters->getCell(0, 0)->getField()));
+    ASSERT_NE(chineseFirst, QString());
+
+    // The user types over the second label and the parameter table's title, as the canvas takes them.
+    ReportElementTableWidget* shown = tableWidget(*documents, parameters);
+    ASSERT_NE(shown, nullptr);
+    auto* grid = shown->findChild<QTableWidget*>(QStringLiteral("report_table_widget"));
+    grid->item(1, 0)->setText(QStringLiteral("Mein Feld"));
+    auto* titleLine = shown->findChild<QLineEdit*>(QStringLiteral("report_table_title"));
+    titleLine->setText(QStringLiteral("Messwerte"));
+    emit titleLine->editingFinished();
+    ASSERT_EQ(parameters->getCell(1, 0)->getCellText(), QStringLiteral("Mein Feld"));
+    report->setModified(false);
+    settle();
+    const ReportPageThumbWidget* thumb = documents->currentDocument()->pageColumn()->getPageThumbs().value(0);
+    ASSERT_NE(thumb, nullptr);
+    const int grabsBefore = thumb->grabCount();
+
+    Translator::instance().changeLanguage(QStringLiteral("english"));
+    settle();
+    EXPECT_GT(thumb->grabCount(), grabsBefore) << "the page's thumbnail is drawn again";
+
+    const int thirdField = parameters->getCell(2, 0)->getField();
+    EXPECT_EQ(parameters->getCell(0, 0)->getCellText(), reportFieldLabel(parameters->getCell(0, 0)->getField()));
+    EXPECT_EQ(parameters->getCell(2, 0)->getCellText(), reportFieldLabel(thirdField));
+    EXPECT_NE(parameters->getCell(0, 0)->getCellText(), chineseFirst);
+    EXPECT_EQ(parameters->getCell(1, 0)->getCellText(), QStringLiteral("Mein Feld")) << "typed: stays";
+    EXPECT_EQ(parameters->getTableTitle(), QStringLiteral("Messwerte")) << "typed: stays";
+    EXPECT_EQ(compare->getTableTitle(), translateKey("REPORT_TABLE_TITLE_COMPARE"));
+    EXPECT_EQ(compare->getTableTitle(), QStringLiteral("Comparison"));
+    EXPECT_EQ(compare->getCell(0, 1)->getCellText(), translateKey("PUBLIC_MODULE_DELTA") + QStringLiteral("Tmax"));
+    EXPECT_EQ(title->getText(), translateKey("REPORT_COVER_TITLE"));
+    // The canvas shows the model's new texts; the switch is no edit of the user's.
+    EXPECT_EQ(grid->item(0, 0)->text(), parameters->getCell(0, 0)->getCellText());
+    EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("Mein Feld"));
+    EXPECT_EQ(tableWidget(*documents, compare)->findChild<QLineEdit*>(QStringLiteral("report_table_title"))->text(),
+              QStringLiteral("Comparison"));
+    EXPECT_FALSE(report->isModified());
+
+    // And on to German: the English program texts follow again.
+    Translator::instance().changeLanguage(QStringLiteral("german"));
+    settle();
+    EXPECT_EQ(parameters->getCell(0, 0)->getCellText(), reportFieldLabel(parameters->getCell(0, 0)->getField()));
+    EXPECT_EQ(compare->getTableTitle(), translateKey("REPORT_TABLE_TITLE_COMPARE"));
+    EXPECT_EQ(parameters->getTableTitle(), QStringLiteral("Messwerte"));
 }
 
 } // namespace

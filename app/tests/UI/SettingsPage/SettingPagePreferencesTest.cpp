@@ -234,7 +234,7 @@ TEST_F(SettingPagePreferencesTest, ExportWritesTheStoredSettingsAndReplacesOnlyW
         ASSERT_EQ(answers.requests().size(), 1);
         EXPECT_EQ(answers.requests().at(0).kind, FileDialogKind::SaveFile);
         EXPECT_EQ(answers.requests().at(0).caption, translateKey(QStringLiteral("PUBLIC_MODULE_APP_OPEN")));
-        EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("DB File(*.db)"));
+        EXPECT_EQ(answers.requests().at(0).filter, translateKey("SETTING_PAGE_FILTER_DB"));
     }
     {
         SqlFile file(written);
