@@ -1,5 +1,6 @@
 #include "UI/ReportEdit/FontAttributesPanel.h"
 
+#include "Common/TranslateKey.h"
 #include "UI/ReportEdit/AttributePanelBinding.h"
 #include "UI/ReportEdit/ReportElementBaseWidget.h"
 
@@ -19,6 +20,25 @@ void FontAttributesPanel::setFontControls(const FontAttributeControls& controls)
     for (QPushButton* button : {m_controls.bold, m_controls.italic, m_controls.underline, m_controls.left,
                                 m_controls.center, m_controls.right})
         button->setText(QString());
+    nameFontButtons();
+}
+
+void FontAttributesPanel::nameFontButtons()
+{
+    if (!m_controls.bold)
+        return;
+    const std::pair<QPushButton*, const char*> names[] = {
+        {m_controls.bold, "REPORT_ATTRIBUTES_FONT_BOLD"},
+        {m_controls.italic, "REPORT_ATTRIBUTES_FONT_ITALIC"},
+        {m_controls.underline, "REPORT_ATTRIBUTES_FONT_UNDERLINE"},
+        {m_controls.left, "REPORT_ATTRIBUTES_ALIGNMENT_LEFT"},
+        {m_controls.center, "REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"},
+        {m_controls.right, "REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"},
+    };
+    for (const auto& [button, key] : names) {
+        button->setToolTip(translateKey(key));
+        button->setAccessibleName(button->toolTip());
+    }
 }
 
 void FontAttributesPanel::showFontSetup(const ReportFontSetup& setup)
@@ -33,7 +53,7 @@ void FontAttributesPanel::showFontSetup(const ReportFontSetup& setup)
     m_controls.underline->setChecked(setup.underline);
     QPushButton* aligned = setup.alignment == ReportElementAlignment::Centred ? m_controls.center
                            : setup.alignment == ReportElementAlignment::Right ? m_controls.right
-                                                                               : m_controls.left;
+                                                                              : m_controls.left;
     aligned->setChecked(true);
 }
 

@@ -55,6 +55,8 @@ protected:
     // The controls show setup; a size missing from the list leaves the size box as it was.
     void showFontSetup(const ReportFontSetup& setup);
     void addFontConnections(AttributePanelBinding& binding);
+    // The style buttons show pictures only: they go by tool tips in the current language.
+    void nameFontButtons();
 
 private:
     FontAttributeControls m_controls;

@@ -72,6 +72,7 @@ void TableAttributesWidget::onLanguageChanged()
     ui->label_title->setText(translateKey("REPORT_ATTRIBUTES_TABLE_PARAMS"));
     // The fold button shows a picture only: it goes by the bar's title.
     ui->btnFold->setAccessibleName(ui->label_title->text());
+    nameFontButtons();
     setElidedText(ui->label_table_type, translateKey("REPORT_ATTRIBUTES_TABLE_TYPE"), ui->label_table_type->minimumWidth());
     setElidedText(ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE"),
                   ui->label_related_image->minimumWidth());

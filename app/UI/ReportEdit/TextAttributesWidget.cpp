@@ -40,6 +40,7 @@ void TextAttributesWidget::onLanguageChanged()
     ui->label_title->setText(translateKey("REPORT_ATTRIBUTES_TEXT_PARAMS"));
     // The fold button shows a picture only: it goes by the bar's title.
     ui->btnFold->setAccessibleName(ui->label_title->text());
+    nameFontButtons();
     setElidedText(ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE"),
                   ui->label_related_image->minimumWidth());
 }

@@ -2244,6 +2244,18 @@
         <translation>Display date and time</translation>
     </message>
     <message>
+        <source>REPORT_ATTRIBUTES_FONT_BOLD</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_ITALIC</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_UNDERLINE</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
         <translation>Horizontal margin</translation>
     </message>

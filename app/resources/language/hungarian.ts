@@ -2244,6 +2244,18 @@
         <translation>Dátum és idő megjelenítése</translation>
     </message>
     <message>
+        <source>REPORT_ATTRIBUTES_FONT_BOLD</source>
+        <translation>Félkövér</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_ITALIC</source>
+        <translation>Dőlt</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_UNDERLINE</source>
+        <translation>Aláhúzott</translation>
+    </message>
+    <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
         <translation>Vízszintes margó</translation>
     </message>

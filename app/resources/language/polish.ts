@@ -2244,6 +2244,18 @@
         <translation>Pokaż datę i godzinę</translation>
     </message>
     <message>
+        <source>REPORT_ATTRIBUTES_FONT_BOLD</source>
+        <translation>Pogrubienie</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_ITALIC</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_UNDERLINE</source>
+        <translation>Podkreślenie</translation>
+    </message>
+    <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
         <translation>Margines poziomy</translation>
     </message>

@@ -2244,6 +2244,18 @@
         <translation>Exibir data e hora</translation>
     </message>
     <message>
+        <source>REPORT_ATTRIBUTES_FONT_BOLD</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_ITALIC</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_UNDERLINE</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
         <translation>Margem horizontal</translation>
     </message>

@@ -2244,6 +2244,18 @@
         <translation>顯示日期與時間</translation>
     </message>
     <message>
+        <source>REPORT_ATTRIBUTES_FONT_BOLD</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_ITALIC</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>REPORT_ATTRIBUTES_FONT_UNDERLINE</source>
+        <translation>底線</translation>
+    </message>
+    <message>
         <source>REPORT_ATTRIBUTES_HORIZEN_MARGIN</source>
         <translation>水平邊界</translation>
     </message>

@@ -3,6 +3,8 @@
 
 #include "AttributePanelTestSupport.h"
 
+#include "Common/TranslateKey.h"
+#include "Common/Translator.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportElementTable.h"
 #include "ReportDocument/ReportPage.h"
@@ -69,8 +71,8 @@ TEST_F(TableAttributesTest, BindingShowsTheKindAndWritesNothing)
         bool relatedRow;
         bool compareBlocks;
     };
-    const Case cases[] = {{20, 0, false, false}, {21, 1, true, false}, {22, 2, true, false},
-                          {23, 0, false, false}, {24, 3, true, true}};
+    const Case cases[] = {
+        {20, 0, false, false}, {21, 1, true, false}, {22, 2, true, false}, {23, 0, false, false}, {24, 3, true, true}};
     ReportElementImage* picture = addPicture(m_fiveObjects);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -152,7 +154,7 @@ TEST_F(TableAttributesTest, RowsAndColumnsWithinTheirBounds)
         int rows;
         int columns;
     };
-    const Case cases[] = {{rows, 32, 32, -1}, {rows, 40, 32, -1}, {rows, 1, 1, -1}, {rows, 0, 1, -1},
+    const Case cases[] = {{rows, 32, 32, -1},   {rows, 40, 32, -1},   {rows, 1, 1, -1},   {rows, 0, 1, -1},
                           {columns, 12, 1, 12}, {columns, 13, 1, 12}, {columns, 2, 1, 2}, {columns, 1, 1, 2}};
     const int firstColumns = table->getColumnCount();
     for (const Case& c : cases) {
@@ -226,11 +228,23 @@ TEST_F(TableAttributesTest, ComparisonDefaultsOnlyWhereTheSetUpIsMissing)
         int expectedWrites;
     };
     const QList<Case> cases = {
-        {"flags off, five objects", true, {false, false, false}, {}, {true, true, true}, {0, 1},
-         {true, true, false, false, false}, 1},
+        {"flags off, five objects",
+         true,
+         {false, false, false},
+         {},
+         {true, true, true},
+         {0, 1},
+         {true, true, false, false, false},
+         1},
         {"one object", false, {true, false, false}, {}, {true, false, false}, {}, {false}, 0},
-        {"stored beyond the count", true, {false, false, true}, {1, 7}, {false, false, true}, {1, 7},
-         {false, true, false, false, false}, 0},
+        {"stored beyond the count",
+         true,
+         {false, false, true},
+         {1, 7},
+         {false, false, true},
+         {1, 7},
+         {false, true, false, false, false},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,6 +369,27 @@ TEST_F(TableAttributesTest, AnElementWidgetThatWentAwayCountsAsUnbound)
     EXPECT_EQ(table->getRowCount(), rows);
     EXPECT_FALSE(table->getFontSetup().bold);
     EXPECT_EQ(writes(), 0);
+}
+
+// The style buttons show pictures only, so screen readers and tool tips go by their names, in the
+// language chosen now and after a switch.
+TEST_F(TableAttributesTest, StyleButtonsAreNamedInTheCurrentLanguage)
+{
+    const std::pair<const char*, const char*> buttons[] = {
+        {"btn_bold", "REPORT_ATTRIBUTES_FONT_BOLD"},           {"btn_italic", "REPORT_ATTRIBUTES_FONT_ITALIC"},
+        {"btn_underline", "REPORT_ATTRIBUTES_FONT_UNDERLINE"}, {"btn_left", "REPORT_ATTRIBUTES_ALIGNMENT_LEFT"},
+        {"btn_center", "REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"},  {"btn_right", "REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"},
+    };
+    for (const char* language : {"english", "german"}) {
+        Translator::instance().changeLanguage(QString::fromLatin1(language));
+        for (const auto& [name, key] : buttons) {
+            EXPECT_FALSE(translateKey(key).isEmpty()) << language << " " << name;
+            EXPECT_EQ(child<QPushButton>(name)->toolTip(), translateKey(key)) << language << " " << name;
+            EXPECT_EQ(child<QPushButton>(name)->accessibleName(), translateKey(key)) << language << " " << name;
+        }
+    }
+    EXPECT_EQ(child<QPushButton>("btn_bold")->toolTip(), QStringLiteral("Fett"));
+    Translator::instance().changeLanguage(QStringLiteral("none"));
 }
 
 } // namespace
