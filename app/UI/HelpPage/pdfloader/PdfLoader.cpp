@@ -6,13 +6,54 @@
 
 #include <QtDebug>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstring>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
+
+struct MappedPixels {
+    void* data = nullptr;
+    size_t bytes = 0;
+};
+
+void unmapPixels(void* info)
+{
+    auto* pixels = static_cast<MappedPixels*>(info);
+    ::munmap(pixels->data, pixels->bytes);
+    delete pixels;
+}
+
+// The image's pixels in pages of their own, given back to the system when the last copy goes. The
+// viewer lets pages go and asks for them again as it scrolls, and each is rendered on whichever
+// pool thread is free: in the heap, a block freed by the GUI thread stays with the heap of the
+// thread that made it, and the process grows by the pages asked for again. The image as it is when
+// the pages cannot be had.
+QImage inPagesOfItsOwn(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    const size_t bytes = size_t(image.sizeInBytes());
+    void* data = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED)
+        return image;
+    auto* pixels = new (std::nothrow) MappedPixels{data, bytes};
+    if (!pixels) {
+        ::munmap(data, bytes);
+        return image;
+    }
+    std::memcpy(data, image.constBits(), bytes);
+    QImage mapped(static_cast<uchar*>(data), image.width(), image.height(), image.bytesPerLine(), image.format(),
+                  &unmapPixels, pixels);
+    mapped.setDevicePixelRatio(image.devicePixelRatioF());
+    return mapped;
+}
 
 } // namespace
 
@@ -69,6 +110,16 @@ bool PdfLoader::setPdfFile(const QString& path)
 
 void PdfLoader::startLoadPdf()
 {
+    QList<int> firstPages;
+    {
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
+        firstPages = m_firstPages;
+    }
+    startRun(pageOrder(firstPages));
+}
+
+void PdfLoader::startRun(const QList<int>& order)
+{
     if (m_isLoading.load()) {
         qDebug() << "a loading procedure is in progress";
         return;
@@ -82,7 +133,7 @@ void PdfLoader::startLoadPdf()
     }
     {
         const std::lock_guard<std::mutex> locker(m_queueMutex);
-        m_pendingPages = pageOrder(m_firstPages);
+        m_pendingPages = order;
         m_firstPages.clear();
         m_isTakingPages = true;
     }
@@ -179,6 +230,55 @@ void PdfLoader::renderAgain(const QSize& size, qreal ratio, const QList<int>& pa
     startLoadPdf();
 }
 
+void PdfLoader::setPageWindow(int fullFirst, int fullLast, int keptFirst, int keptLast)
+{
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
+    m_fullFirst = fullFirst;
+    m_fullLast = fullLast;
+    m_keptFirst = keptFirst;
+    m_keptLast = keptLast;
+}
+
+void PdfLoader::renderPages(const QList<int>& first, const QList<int>& rest)
+{
+    if (first.isEmpty() && rest.isEmpty())
+        return;
+    if (m_isLoading.load()) {
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
+        if (m_isTakingPages) {
+            QList<int> front;
+            for (int pageIndex : first) {
+                if (pageIndex >= 0 && pageIndex < m_pageCount && !front.contains(pageIndex)) {
+                    m_pendingPages.removeOne(pageIndex);
+                    front.append(pageIndex);
+                }
+            }
+            m_pendingPages = front + m_pendingPages;
+            for (int pageIndex : rest) {
+                if (pageIndex >= 0 && pageIndex < m_pageCount && !m_pendingPages.contains(pageIndex))
+                    m_pendingPages.append(pageIndex);
+            }
+            return;
+        }
+    }
+    // The run took its last page already and is only ending: a new one follows it.
+    m_workers->waitForAll();
+    QList<int> order;
+    for (const QList<int>* pages : {&first, &rest}) {
+        for (int pageIndex : *pages) {
+            if (pageIndex >= 0 && pageIndex < m_pageCount && !order.contains(pageIndex))
+                order.append(pageIndex);
+        }
+    }
+    if (!order.isEmpty())
+        startRun(order);
+}
+
+QSize PdfLoader::previewSize(const QSize& size)
+{
+    return QSize(std::max(1, size.width() / kPreviewDivisor), std::max(1, size.height() / kPreviewDivisor));
+}
+
 bool PdfLoader::hasDocument() const
 {
     return m_document != nullptr;
@@ -213,13 +313,18 @@ QList<int> PdfLoader::pageOrder(const QList<int>& pagesFirst) const
 bool PdfLoader::takeNextPage(int* pageIndex, QSize* size, qreal* ratio)
 {
     const std::lock_guard<std::mutex> locker(m_queueMutex);
-    if (m_pendingPages.isEmpty()) {
-        // Decided under the lock, so a renderAgain either finds its pages taken or starts a new run.
-        m_isTakingPages = false;
-        return false;
+    for (;;) {
+        if (m_pendingPages.isEmpty()) {
+            // Decided under the lock, so a renderAgain either finds its pages taken or starts a new run.
+            m_isTakingPages = false;
+            return false;
+        }
+        *pageIndex = m_pendingPages.takeFirst();
+        if (*pageIndex >= m_keptFirst && *pageIndex <= m_keptLast)
+            break;
     }
-    *pageIndex = m_pendingPages.takeFirst();
-    *size = m_renderSize;
+    const bool isFullSize = *pageIndex >= m_fullFirst && *pageIndex <= m_fullLast;
+    *size = isFullSize ? m_renderSize : previewSize(m_renderSize);
     *ratio = m_devicePixelRatio;
     return true;
 }
@@ -237,7 +342,7 @@ QImage PdfLoader::renderPage(const Poppler::Page& page, const QSize& size, qreal
     if (!image.isNull() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(ratio);
-    return image;
+    return inPagesOfItsOwn(image);
 }
 
 void PdfLoader::loadPdfThreadFun()
