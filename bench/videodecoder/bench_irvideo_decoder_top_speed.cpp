@@ -20,6 +20,8 @@
 #include <mutex>
 #include <string>
 
+#include <unistd.h>
+
 using namespace calorix::irvideo::testing;
 
 namespace {
@@ -30,7 +32,10 @@ const std::string& recordingPath()
 {
     static const std::string path = [] {
         calorix::testsupport::quietMediaLogs();
-        std::string file = (std::filesystem::temp_directory_path() / "calorix-bench-top-speed.mp4").string();
+        // The process's own file: another run of this bench on the machine writes and removes its own.
+        std::string file =
+            (std::filesystem::temp_directory_path() / ("calorix-bench-top-speed-" + std::to_string(getpid()) + ".mp4"))
+                .string();
         writeTestRecording(file, cameraRecordingRecipe(kFrames));
         return file;
     }();
