@@ -6,54 +6,13 @@
 
 #include <QtDebug>
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstring>
 #include <mutex>
-#include <new>
 #include <vector>
 
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
-
-struct MappedPixels {
-    void* data = nullptr;
-    size_t bytes = 0;
-};
-
-void unmapPixels(void* info)
-{
-    auto* pixels = static_cast<MappedPixels*>(info);
-    ::munmap(pixels->data, pixels->bytes);
-    delete pixels;
-}
-
-// The image's pixels in pages of their own, given back to the system when the last copy goes. The
-// viewer lets pages go and asks for them again as it scrolls, and each is rendered on whichever
-// pool thread is free: in the heap, a block freed by the GUI thread stays with the heap of the
-// thread that made it, and the process grows by the pages asked for again. The image as it is when
-// the pages cannot be had.
-QImage inPagesOfItsOwn(const QImage& image)
-{
-    if (image.isNull())
-        return image;
-    const size_t bytes = size_t(image.sizeInBytes());
-    void* data = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (data == MAP_FAILED)
-        return image;
-    auto* pixels = new (std::nothrow) MappedPixels{data, bytes};
-    if (!pixels) {
-        ::munmap(data, bytes);
-        return image;
-    }
-    std::memcpy(data, image.constBits(), bytes);
-    QImage mapped(static_cast<uchar*>(data), image.width(), image.height(), image.bytesPerLine(), image.format(),
-                  &unmapPixels, pixels);
-    mapped.setDevicePixelRatio(image.devicePixelRatioF());
-    return mapped;
-}
 
 } // namespace
 
@@ -342,7 +301,7 @@ QImage PdfLoader::renderPage(const Poppler::Page& page, const QSize& size, qreal
     if (!image.isNull() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(ratio);
-    return inPagesOfItsOwn(image);
+    return image;
 }
 
 void PdfLoader::loadPdfThreadFun()

@@ -9,6 +9,8 @@
 
 #include <QtDebug>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -264,6 +266,9 @@ void PdfWidget::followSight()
             if (pageIndex < window.keptFirst || pageIndex > window.keptLast)
                 m_isPageRequested[pageIndex] = false;
         }
+        // The pages let go were rendered on pool threads, whose heaps keep what the GUI thread
+        // frees: given back here, or the process grows by every page rendered again.
+        malloc_trim(0);
     }
     const auto isWanted = [this](int pageIndex) {
         const bool isFullSize = pageIndex >= m_window.fullFirst && pageIndex <= m_window.fullLast;
