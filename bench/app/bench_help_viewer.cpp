@@ -1,8 +1,10 @@
 // The help page's manual viewer on a 50-page A4 PDF: how long after loadPdf the first page is in
 // its view and when the last one is, and how far the peak resident memory has grown since before
-// the first viewer (the pages are rendered each at the size of its view, and kept). The viewer's page column is 760
-// pixels wide, and 1520: what the same column covers on a screen of device pixel ratio 2. Each repetition loads the
-// manual once into a new viewer; read the medians. Goals: the first page within 0.2 s, all pages within 3 s.
+// the first viewer (the pages near the view are rendered and kept at the size of their views, the
+// others as smaller previews). The viewer's page column is 760 pixels wide, and 1520: what the same
+// column covers on a screen of device pixel ratio 2. Each repetition loads the manual once into a
+// new viewer; read the medians. Goals: the first page within 0.2 s, all pages within 3 s, and at
+// 1520 the peak memory's growth within 250 MB.
 
 #include "UI/HelpPage/pdfloader/PdfLoader.h"
 #include "UI/HelpPage/pdfpageview/PdfPageView.h"
@@ -91,10 +93,27 @@ void BM_ManualInViewer(benchmark::State& state)
         QThreadPool::globalInstance()->waitForDone();
         firstPageSeconds += double(firstPageNs) / 1e9;
         allPagesSeconds += double(allPagesNs) / 1e9;
-        if (viewer->pageViews().size() != kPageCount)
+        if (viewer->pageViews().size() != kPageCount) {
             state.SkipWithError("not every page view was made");
-        else if (viewer->pageViews().last()->getImage().width() != viewerWidth)
-            state.SkipWithError("the pages were not rendered at the width of their views");
+            break;
+        }
+        if (viewer->pageViews().first()->getImage().width() != viewerWidth) {
+            state.SkipWithError("the page in sight was not rendered at the width of its view");
+            break;
+        }
+        // Untimed: the last page, a preview while far from the view, comes at full width once
+        // scrolled to.
+        viewer->showPage(kPageCount - 1);
+        QElapsedTimer waited;
+        waited.start();
+        const PdfPageView* lastView = viewer->pageViews().last();
+        while (lastView->getImage().width() != viewerWidth && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThreadPool::globalInstance()->waitForDone();
+        if (lastView->getImage().width() != viewerWidth) {
+            state.SkipWithError("the last page was not rendered at the width of its view once in sight");
+            break;
+        }
     }
     state.counters["first_page_s"] = firstPageSeconds / double(state.iterations());
     state.counters["all_pages_s"] = allPagesSeconds / double(state.iterations());

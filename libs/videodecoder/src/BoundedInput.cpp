@@ -24,8 +24,11 @@ namespace {
 constexpr const char* kReadBlockBytes = "4096";
 constexpr int64_t kPlaybackReadBlockBytes = int64_t(1) << 20;
 // Stream information is read from at most this much of the file and this much of its time: our
-// recordings give every stream's parameters in their first fragment.
+// recordings give every stream's parameters in their first fragment. A local file's index gives
+// the streams' sizes, rates and durations already, and the first pictures its pixel format; a
+// larger probe only decodes more of the IR-heavy stream (megabytes of IR frames) for nothing.
 constexpr int64_t kProbeBytes = int64_t(5) << 20;
+constexpr int64_t kLocalProbeBytes = int64_t(256) << 10;
 constexpr int64_t kProbeDurationUs = 5000000;
 
 int64_t steadyNowNs()
@@ -165,7 +168,7 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
         result = AVERROR(ENOMEM);
     if (context) {
         context->interrupt_callback = interrupt;
-        context->probesize = kProbeBytes;
+        context->probesize = file ? kLocalProbeBytes : kProbeBytes;
         context->max_analyze_duration = kProbeDurationUs;
         AVDictionary* options = nullptr;
         if (file)

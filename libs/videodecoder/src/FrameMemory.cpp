@@ -54,6 +54,12 @@ FrameMemory::~FrameMemory()
         ::munmap(region.base, region.bytes);
 }
 
+std::shared_ptr<FrameMemory> FrameMemory::shared()
+{
+    static const std::shared_ptr<FrameMemory> memory = std::make_shared<FrameMemory>();
+    return memory;
+}
+
 void* FrameMemory::allocate(size_t bytes, bool zeroed)
 {
     const size_t size = roundedUp(std::max<size_t>(bytes, 1), kBlockAlignment);
@@ -225,7 +231,7 @@ int PictureBufferPool::remake(AVCodecContext* decoder, const AVFrame* frame)
     if (av_image_fill_plane_sizes(sizes, format, height, strides) < 0)
         return AVERROR(EINVAL);
     if (!m_memory)
-        m_memory = std::make_shared<FrameMemory>();
+        m_memory = FrameMemory::shared();
     for (int plane = 0; plane < 4; ++plane) {
         m_linesizes[plane] = linesizes[plane];
         if (sizes[plane] == 0)

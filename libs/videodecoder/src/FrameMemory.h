@@ -4,7 +4,8 @@
 // the first time costs a fault, and on a virtual machine more than that: a decoder that fills its
 // queues with fresh 4 KB pages spends more time there than decoding. Blocks are therefore carved
 // from 2 MB-aligned regions the kernel is asked to back with huge pages, and a freed block waits
-// for the next block of its size; the regions go when the last holder of their FrameMemory does.
+// for the next block of its size; the regions go when the last holder of their FrameMemory does
+// (never for the process's shared one).
 #include "calorix/irvideo/FfmpegHandles.h"
 
 #include <cstddef>
@@ -39,6 +40,10 @@ public:
 
     FrameMemory() = default;
     ~FrameMemory();
+    // The process's own, made on first use and kept: every decoder takes its frame buffers from
+    // it, so a decoder opened after another finds warm blocks of the sizes it needs instead of
+    // faulting in fresh pages. What it holds is the most the decoders ever held at once.
+    static std::shared_ptr<FrameMemory> shared();
     FrameMemory(const FrameMemory&) = delete;
     FrameMemory& operator=(const FrameMemory&) = delete;
 

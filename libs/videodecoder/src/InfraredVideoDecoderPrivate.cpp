@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/cpu.h>
 }
 
+#include <algorithm>
 #include <cstring>
 
 using namespace calorix::irvideo;
@@ -23,6 +24,22 @@ double streamFrameRate(AVRational average, AVRational base)
     if (base.den > 0)
         return av_q2d(base);
     return 25.0;
+}
+
+int videoDecodeThreads(int width, int height, int cpuCount)
+{
+    // Frame threads pay only with a second core to run on. For a camera-sized picture a second
+    // thread decodes the next picture while the decode thread converts this one and decodes its IR
+    // frame; more threads add a decoder context each and a hand-over per picture and gain nothing.
+    // Larger pictures take one thread per core, at most five.
+    constexpr int64_t kLargestSmallPicturePixels = 1280 * 1024;
+    constexpr int kSmallPictureThreads = 2;
+    constexpr int kMostFrameThreads = 5;
+    if (cpuCount <= 1)
+        return 1;
+    if (width <= 0 || height <= 0 || int64_t(width) * height <= kLargestSmallPicturePixels)
+        return kSmallPictureThreads;
+    return std::min(cpuCount, kMostFrameThreads);
 }
 
 bool isOpenableInput(const std::string& path)
@@ -256,9 +273,7 @@ bool InfraredVideoDecoderPrivate::openDecoder(AVStream* stream, CodecContextPtr&
         return false;
     decoder->pkt_timebase = stream->time_base;
     if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
-        // Frame threads pay only with a second core to run on: on one they add a context per
-        // thread and a hand-over per picture.
-        decoder->thread_count = av_cpu_count() > 1 ? 5 : 1;
+        decoder->thread_count = videoDecodeThreads(stream->codecpar->width, stream->codecpar->height, av_cpu_count());
         decoder->thread_type = FF_THREAD_FRAME;
         m_pictureBuffers.install(decoder.get());
     }

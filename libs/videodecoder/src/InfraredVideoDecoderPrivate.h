@@ -47,6 +47,10 @@ struct OpenedMedia {
 // denominator is positive, else 25.
 double streamFrameRate(AVRational average, AVRational base);
 
+// The frame threads a video decoder gets for pictures of this size: one with one core, two for
+// pictures up to 1280 x 1024 (or of unknown size), else one per core and at most five.
+int videoDecodeThreads(int width, int height, int cpuCount);
+
 // False for a local path that is not a readable regular file; network addresses pass.
 bool isOpenableInput(const std::string& path);
 

@@ -18,7 +18,7 @@ namespace calorix::irvideo {
 using IrValues = std::vector<int16_t, FrameAllocator<int16_t>>;
 
 // Value buffers of dropped IR frames, kept for the next frames of the same size, so a frame needs
-// neither a fresh allocation nor a zeroed one; fresh ones come from the pool's FrameMemory. Any
+// neither a fresh allocation nor a zeroed one; fresh ones come from the process's FrameMemory. Any
 // thread.
 class IrValuePool {
 public:
@@ -32,7 +32,7 @@ private:
     std::mutex m_mutex;
     size_t m_count = 0;
     std::vector<IrValues> m_kept;
-    std::shared_ptr<FrameMemory> m_memory = std::make_shared<FrameMemory>();
+    std::shared_ptr<FrameMemory> m_memory = FrameMemory::shared();
 };
 
 // One decoded IR frame waiting in the decoder's queue. Its values go back to the pool they came

@@ -1,5 +1,6 @@
 // The decoder's frame memory: blocks that do not overlap, reuse of freed blocks, zeroing on request.
 #include "FrameMemory.h"
+#include "InfraredVideoDecoderPrivate.h"
 #include "IrPacketHandler.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,38 @@ TEST(FrameMemory, IrValuesComeFromThePoolsMemoryAndOutliveIt)
     IrValues small(40, FrameAllocator<int16_t>(std::make_shared<FrameMemory>()));
     small.assign(40, 3);
     EXPECT_EQ(small[39], 3) << "small frames come from the heap";
+}
+
+TEST(FrameMemory, AFrameBufferFreedByOneDecodersPoolServesTheNext)
+{
+    if (!FrameMemory::kReusesBlocks)
+        GTEST_SKIP() << "every block is a heap block of its own under AddressSanitizer";
+    EXPECT_EQ(FrameMemory::shared(), FrameMemory::shared());
+    // A size no other test asks for, so the shared memory's free block of it is this one's.
+    constexpr size_t kValues = 641 * 517;
+    const int16_t* first = nullptr;
+    {
+        IrValuePool pool;
+        IrValues values = pool.take(kValues);
+        values.back() = 5;
+        first = values.data();
+    } // the pool and its values go, as with a decoder cleared or destroyed
+    IrValuePool next;
+    const IrValues values = next.take(kValues);
+    EXPECT_EQ(values.data(), first) << "the warm block, not fresh pages";
+}
+
+TEST(VideoDecodeThreads, CameraSizedPicturesGetTwoFrameThreadsLargerOnesOnePerCore)
+{
+    const struct {
+        int width, height, cores, threads;
+    } cases[] = {
+        {640, 512, 8, 2},   {1280, 1024, 8, 2}, {0, 0, 8, 2},       {640, 512, 1, 1}, {1920, 1080, 1, 1},
+        {1920, 1080, 8, 5}, {1920, 1080, 3, 3}, {1281, 1024, 2, 2}, {-5, 1080, 8, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(videoDecodeThreads(c.width, c.height, c.cores), c.threads)
+            << c.width << " x " << c.height << " on " << c.cores << " cores";
 }
 
 } // namespace

@@ -69,6 +69,16 @@ bool PdfLoader::setPdfFile(const QString& path)
 
 void PdfLoader::startLoadPdf()
 {
+    QList<int> firstPages;
+    {
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
+        firstPages = m_firstPages;
+    }
+    startRun(pageOrder(firstPages));
+}
+
+void PdfLoader::startRun(const QList<int>& order)
+{
     if (m_isLoading.load()) {
         qDebug() << "a loading procedure is in progress";
         return;
@@ -82,7 +92,7 @@ void PdfLoader::startLoadPdf()
     }
     {
         const std::lock_guard<std::mutex> locker(m_queueMutex);
-        m_pendingPages = pageOrder(m_firstPages);
+        m_pendingPages = order;
         m_firstPages.clear();
         m_isTakingPages = true;
     }
@@ -179,6 +189,55 @@ void PdfLoader::renderAgain(const QSize& size, qreal ratio, const QList<int>& pa
     startLoadPdf();
 }
 
+void PdfLoader::setPageWindow(int fullFirst, int fullLast, int keptFirst, int keptLast)
+{
+    const std::lock_guard<std::mutex> locker(m_queueMutex);
+    m_fullFirst = fullFirst;
+    m_fullLast = fullLast;
+    m_keptFirst = keptFirst;
+    m_keptLast = keptLast;
+}
+
+void PdfLoader::renderPages(const QList<int>& first, const QList<int>& rest)
+{
+    if (first.isEmpty() && rest.isEmpty())
+        return;
+    if (m_isLoading.load()) {
+        const std::lock_guard<std::mutex> locker(m_queueMutex);
+        if (m_isTakingPages) {
+            QList<int> front;
+            for (int pageIndex : first) {
+                if (pageIndex >= 0 && pageIndex < m_pageCount && !front.contains(pageIndex)) {
+                    m_pendingPages.removeOne(pageIndex);
+                    front.append(pageIndex);
+                }
+            }
+            m_pendingPages = front + m_pendingPages;
+            for (int pageIndex : rest) {
+                if (pageIndex >= 0 && pageIndex < m_pageCount && !m_pendingPages.contains(pageIndex))
+                    m_pendingPages.append(pageIndex);
+            }
+            return;
+        }
+    }
+    // The run took its last page already and is only ending: a new one follows it.
+    m_workers->waitForAll();
+    QList<int> order;
+    for (const QList<int>* pages : {&first, &rest}) {
+        for (int pageIndex : *pages) {
+            if (pageIndex >= 0 && pageIndex < m_pageCount && !order.contains(pageIndex))
+                order.append(pageIndex);
+        }
+    }
+    if (!order.isEmpty())
+        startRun(order);
+}
+
+QSize PdfLoader::previewSize(const QSize& size)
+{
+    return QSize(std::max(1, size.width() / kPreviewDivisor), std::max(1, size.height() / kPreviewDivisor));
+}
+
 bool PdfLoader::hasDocument() const
 {
     return m_document != nullptr;
@@ -213,13 +272,18 @@ QList<int> PdfLoader::pageOrder(const QList<int>& pagesFirst) const
 bool PdfLoader::takeNextPage(int* pageIndex, QSize* size, qreal* ratio)
 {
     const std::lock_guard<std::mutex> locker(m_queueMutex);
-    if (m_pendingPages.isEmpty()) {
-        // Decided under the lock, so a renderAgain either finds its pages taken or starts a new run.
-        m_isTakingPages = false;
-        return false;
+    for (;;) {
+        if (m_pendingPages.isEmpty()) {
+            // Decided under the lock, so a renderAgain either finds its pages taken or starts a new run.
+            m_isTakingPages = false;
+            return false;
+        }
+        *pageIndex = m_pendingPages.takeFirst();
+        if (*pageIndex >= m_keptFirst && *pageIndex <= m_keptLast)
+            break;
     }
-    *pageIndex = m_pendingPages.takeFirst();
-    *size = m_renderSize;
+    const bool isFullSize = *pageIndex >= m_fullFirst && *pageIndex <= m_fullLast;
+    *size = isFullSize ? m_renderSize : previewSize(m_renderSize);
     *ratio = m_devicePixelRatio;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -77,8 +78,20 @@ public:
     // takes them from its next page on, without waiting for the page in progress (which is queued
     // again too); otherwise, or when the run has taken its last page, a new run follows.
     void renderAgain(const QSize& size, qreal ratio, const QList<int>& pagesFirst);
+    // Renders the pages in [fullFirst, fullLast] at the render size and the other pages in
+    // [keptFirst, keptLast] as previews, kPreviewDivisor times smaller each way; a page outside the
+    // kept range is passed over when its turn comes. Any time: a run decides as it takes each page.
+    // Until called, every page is rendered at the render size.
+    void setPageWindow(int fullFirst, int fullLast, int keptFirst, int keptLast);
+    // Queues pages again: first ahead of every page waiting, then those of rest not waiting yet
+    // behind them. Without a run taking pages, a run of just these follows.
+    void renderPages(const QList<int>& first, const QList<int>& rest);
     // Whether a document is held. Only between runs.
     bool hasDocument() const;
+
+    static constexpr int kPreviewDivisor = 4;
+    // The size a preview of a page rendered at size is rendered at.
+    static QSize previewSize(const QSize& size);
 
     // Test seams. beforePage runs on the worker before each page is rendered (after the stop test);
     // stopRequested runs in stopLoadPdf once the flag is cleared, before the wait. Only between runs.
@@ -89,6 +102,8 @@ signals:
     void sigPdfLoadFinished();
 
 private:
+    // Queues order as a new run (the document opened first when it is not held).
+    void startRun(const QList<int>& order);
     // The body of a run, on a pool thread.
     void loadPdfThreadFun();
     // The next page of the run with the size and ratio to render it at; false when none is left, in
@@ -120,6 +135,11 @@ private:
     bool m_isTakingPages = false;
     // The pages the next run starts with.
     QList<int> m_firstPages;
+    // The pages rendered at the render size, and those rendered at all.
+    int m_fullFirst = 0;
+    int m_fullLast = INT_MAX;
+    int m_keptFirst = 0;
+    int m_keptLast = INT_MAX;
 
     // Tests' hooks, set and read under m_queueMutex.
     std::function<void(int)> m_beforePageHook;

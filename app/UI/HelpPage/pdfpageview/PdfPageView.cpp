@@ -25,6 +25,12 @@ void PdfPageView::setImage(const QImage& image)
     update();
 }
 
+void PdfPageView::clearImage()
+{
+    m_pageImage = QImage();
+    update();
+}
+
 QImage PdfPageView::getImage() const
 {
     return m_pageImage;

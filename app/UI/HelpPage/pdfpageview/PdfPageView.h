@@ -18,6 +18,8 @@ public:
     int getPageIndex() const;
     // A null image is ignored: the view keeps what it had.
     void setImage(const QImage& image);
+    // Lets the image go: the view paints nothing until the next one.
+    void clearImage();
     // The image the view paints (after a paint, at the view's size).
     QImage getImage() const;
     void setViewSize(const QSize& size);

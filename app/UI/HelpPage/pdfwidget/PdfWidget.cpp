@@ -9,7 +9,11 @@
 
 #include <QtDebug>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -74,6 +78,7 @@ bool PdfWidget::loadPdf(QString sPdfFile)
     m_pageSize = m_loader->getPageSize();
     const QSize viewSize = computeViewSize();
     m_isPageCurrent.fill(false, m_pageCount);
+    m_isPageRequested.fill(true, m_pageCount);
     for (int pageIndex = 0; pageIndex < m_pageCount; ++pageIndex) {
         auto* view = new PdfPageView();
         view->setPageIndex(pageIndex);
@@ -88,8 +93,12 @@ bool PdfWidget::loadPdf(QString sPdfFile)
     m_loader->setRenderSize(wantedRenderSize(viewSize, m_renderRatio));
     m_loader->setDevicePixelRatio(m_renderRatio);
     m_renderSize = m_loader->getRenderSize();
-    m_loader->prioritisePages(pagesInSight());
+    const QList<int> sight = pagesInSight();
+    m_window = pageWindow(sight);
+    m_loader->setPageWindow(m_window.fullFirst, m_window.fullLast, m_window.keptFirst, m_window.keptLast);
+    m_loader->prioritisePages(sight);
     m_loader->startLoadPdf();
+    m_isFollowingSight = true;
     return true;
 }
 
@@ -101,6 +110,9 @@ void PdfWidget::reset()
     }
     m_pageViews.clear();
     m_isPageCurrent.clear();
+    m_isPageRequested.clear();
+    m_window = PageWindow();
+    m_isFollowingSight = false;
     m_pageCount = 0;
     m_currentPage = -1;
     m_currentFile.clear();
@@ -137,13 +149,25 @@ void PdfWidget::setPageImage(int nPageIndex, QImage image)
         return;
     }
     view->setImage(image);
-    if (!image.isNull())
-        m_isPageCurrent[nPageIndex] =
-            image.size() == m_renderSize && qFuzzyCompare(image.devicePixelRatioF(), m_renderRatio);
+    if (image.isNull())
+        return;
+    m_isPageRequested[nPageIndex] = false;
+    m_isPageCurrent[nPageIndex] =
+        image.size() == m_renderSize && qFuzzyCompare(image.devicePixelRatioF(), m_renderRatio);
+    fitToWindow(nPageIndex);
+    // A preview taken before the page came near: it is wanted at full size now.
+    const bool isPreview = image.width() < m_renderSize.width() && image.height() < m_renderSize.height();
+    if (m_isFollowingSight && isPreview && nPageIndex >= m_window.fullFirst && nPageIndex <= m_window.fullLast) {
+        m_isPageRequested[nPageIndex] = true;
+        m_loader->renderPages({}, {nPageIndex});
+    }
 }
 
 void PdfWidget::onLoadPdfFinished()
 {
+    // Nothing is queued any more; pages passed over outside the window are asked for again when
+    // they come near.
+    m_isPageRequested.fill(false);
     qDebug() << "load pdf finished" << m_currentFile;
 }
 
@@ -169,15 +193,105 @@ bool PdfWidget::event(QEvent* event)
 
 void PdfWidget::onScrolled()
 {
-    if (!m_loader || !m_loader->isLoading())
+    followSight();
+}
+
+namespace {
+
+// first .. last widened by extra pages on each side within 0 .. count - 1, the pages cut off at one
+// end added at the other.
+std::pair<int, int> spanAround(int first, int last, qint64 extra, int count)
+{
+    const qint64 span = std::min<qint64>(qint64(last - first + 1) + 2 * extra, count);
+    qint64 start = std::max<qint64>(qint64(first) - extra, 0);
+    start = std::min<qint64>(start, count - span);
+    return {int(start), int(start + span - 1)};
+}
+
+} // namespace
+
+PdfWidget::PageWindow PdfWidget::pageWindow(const QList<int>& sight) const
+{
+    PageWindow window;
+    if (m_pageCount <= 0)
+        return window;
+    const int first = sight.isEmpty() ? std::max(m_currentPage, 0) : sight.first();
+    const int last = sight.isEmpty() ? first : sight.last();
+    const QSize full = m_renderSize.isEmpty() ? m_pageSize : m_renderSize;
+    const QSize preview = PdfLoader::previewSize(full);
+    const qint64 fullBytes = std::max<qint64>(4, qint64(full.width()) * full.height() * 4);
+    const qint64 previewBytes = std::max<qint64>(4, qint64(preview.width()) * preview.height() * 4);
+    const qint64 inSight = last - first + 1;
+    // At least the neighbours of the pages in sight, whatever their size.
+    const qint64 fullExtra = std::max<qint64>(1, (kFullPagesBytes / fullBytes - inSight) / 2);
+    const qint64 keptExtra = fullExtra + kPreviewPagesBytes / previewBytes / 2;
+    std::tie(window.fullFirst, window.fullLast) = spanAround(first, last, fullExtra, m_pageCount);
+    std::tie(window.keptFirst, window.keptLast) = spanAround(first, last, keptExtra, m_pageCount);
+    return window;
+}
+
+void PdfWidget::fitToWindow(int pageIndex)
+{
+    PdfPageView* view = m_pageViews.at(pageIndex);
+    if (pageIndex < m_window.keptFirst || pageIndex > m_window.keptLast) {
+        if (!view->getImage().isNull())
+            view->clearImage();
+        m_isPageCurrent[pageIndex] = false;
         return;
-    QList<int> waiting;
-    for (int pageIndex : pagesInSight()) {
-        if (!m_isPageCurrent.value(pageIndex))
-            waiting.append(pageIndex);
     }
-    if (!waiting.isEmpty())
-        m_loader->prioritisePages(waiting);
+    if (pageIndex >= m_window.fullFirst && pageIndex <= m_window.fullLast)
+        return;
+    const QImage image = view->getImage();
+    const QSize preview = PdfLoader::previewSize(m_renderSize);
+    if (!image.isNull() && (image.width() > preview.width() || image.height() > preview.height())) {
+        QImage copy = image.scaled(preview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        copy.setDevicePixelRatio(image.devicePixelRatioF());
+        view->setImage(copy);
+    }
+    m_isPageCurrent[pageIndex] = false;
+}
+
+void PdfWidget::followSight()
+{
+    if (!m_loader || !m_isFollowingSight || m_pageViews.isEmpty())
+        return;
+    const QList<int> sight = pagesInSight();
+    const PageWindow window = pageWindow(sight);
+    if (!(window == m_window)) {
+        m_window = window;
+        m_loader->setPageWindow(window.fullFirst, window.fullLast, window.keptFirst, window.keptLast);
+        for (int pageIndex = 0; pageIndex < m_pageViews.size(); ++pageIndex) {
+            fitToWindow(pageIndex);
+            // The loader passes over the pages outside the window.
+            if (pageIndex < window.keptFirst || pageIndex > window.keptLast)
+                m_isPageRequested[pageIndex] = false;
+        }
+        // The pages let go were rendered on pool threads, whose heaps keep what the GUI thread
+        // frees: given back here, or the process grows by every page rendered again.
+        malloc_trim(0);
+    }
+    const auto isWanted = [this](int pageIndex) {
+        const bool isFullSize = pageIndex >= m_window.fullFirst && pageIndex <= m_window.fullLast;
+        return isFullSize ? !m_isPageCurrent.at(pageIndex) : m_pageViews.at(pageIndex)->getImage().isNull();
+    };
+    // The pages in sight that lack their image come first, as they did while the document loaded.
+    QList<int> first;
+    for (int pageIndex : sight) {
+        if (pageIndex >= m_window.keptFirst && pageIndex <= m_window.keptLast && isWanted(pageIndex))
+            first.append(pageIndex);
+    }
+    QList<int> rest;
+    for (int pageIndex = m_window.keptFirst; pageIndex <= m_window.keptLast; ++pageIndex) {
+        if (!m_isPageRequested.at(pageIndex) && !first.contains(pageIndex) && isWanted(pageIndex))
+            rest.append(pageIndex);
+    }
+    if (first.isEmpty() && rest.isEmpty())
+        return;
+    for (const QList<int>* pages : {&first, &rest}) {
+        for (int pageIndex : *pages)
+            m_isPageRequested[pageIndex] = true;
+    }
+    m_loader->renderPages(first, rest);
 }
 
 void PdfWidget::renderAgainIfResolutionChanged()
@@ -191,11 +305,18 @@ void PdfWidget::renderAgainIfResolutionChanged()
     const QSize renderSize = m_loader->boundedRenderSize(wantedRenderSize(viewSize, ratio));
     if (renderSize == m_renderSize && qFuzzyCompare(ratio, m_renderRatio))
         return;
-    // The views keep their pages, scaled, until the new ones come.
+    // The views keep their pages, scaled, until the new ones come (previews or none outside the
+    // window).
     m_renderSize = renderSize;
     m_renderRatio = ratio;
     m_isPageCurrent.fill(false);
-    m_loader->renderAgain(renderSize, ratio, pagesInSight());
+    m_isPageRequested.fill(true);
+    const QList<int> sight = pagesInSight();
+    m_window = pageWindow(sight);
+    m_loader->setPageWindow(m_window.fullFirst, m_window.fullLast, m_window.keptFirst, m_window.keptLast);
+    m_loader->renderAgain(renderSize, ratio, sight);
+    for (int pageIndex = 0; pageIndex < m_pageViews.size(); ++pageIndex)
+        fitToWindow(pageIndex);
 }
 
 QSize PdfWidget::wantedRenderSize(const QSize& viewSize, qreal ratio)

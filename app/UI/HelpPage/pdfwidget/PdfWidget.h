@@ -20,9 +20,13 @@ class PdfWidget;
 // at once, empty and at its final size (the container's width, the first page's proportions), then
 // lets the loader render the pages on the thread pool at the views' size in pixels of the screen,
 // the pages in sight first (scrolling brings the pages then in sight forward), and fills each view
-// as its image arrives. The pages are kept: a change of width or of the screen's pixel ratio resizes
-// the views and renders the pages again at the new resolution, while the views show their old pages
-// scaled until then. GUI thread only.
+// as its image arrives. Only the pages near those in sight are kept at that size (as many as fit
+// in kFullPagesBytes); the pages further on hold previews, kPreviewDivisor times smaller each way
+// (as many as fit in kPreviewPagesBytes), and the rest nothing, so the memory the pages take stays
+// bounded whatever the document's length. Scrolling moves that window: pages coming near are
+// rendered again at full size, pages leaving it keep a smaller copy or none. A change of width or of
+// the screen's pixel ratio resizes the views and renders the pages again at the new resolution,
+// while the views show their old pages scaled until then. GUI thread only.
 class PdfWidget : public QWidget {
     Q_OBJECT
 
@@ -35,6 +39,10 @@ public:
     int getPageCount() const;
     int getCurrentPage() const;
     QList<PdfPageView*> pageViews() const;
+
+    // What the pages near the view may take at full size, and what the previews may take.
+    static constexpr qint64 kFullPagesBytes = qint64(64) << 20;
+    static constexpr qint64 kPreviewPagesBytes = qint64(64) << 20;
 
 public slots:
     // Shows the document at sPdfFile, stopping a load of another one first. True when it opened or
@@ -70,6 +78,26 @@ private:
     static QSize wantedRenderSize(const QSize& viewSize, qreal ratio);
     // The pages the viewport shows, top to bottom.
     QList<int> pagesInSight() const;
+    // The pages kept at full size and those kept at all, around the pages in sight.
+    struct PageWindow {
+        int fullFirst = 0;
+        int fullLast = -1;
+        int keptFirst = 0;
+        int keptLast = -1;
+        bool operator==(const PageWindow& other) const
+        {
+            return fullFirst == other.fullFirst && fullLast == other.fullLast && keptFirst == other.keptFirst &&
+                   keptLast == other.keptLast;
+        }
+    };
+    PageWindow pageWindow(const QList<int>& sight) const;
+    // Moves the window to the pages now in sight: gives the loader the window, lets pages leaving it
+    // go to a preview or to nothing, and asks for the pages in it that lack their image (those in
+    // sight first).
+    void followSight();
+    // The page's image as the window wants it: a preview outside the full-size range, nothing
+    // outside the kept range.
+    void fitToWindow(int pageIndex);
 
     std::unique_ptr<Ui::PdfWidget> ui;
     QString m_currentFile;
@@ -82,4 +110,9 @@ private:
     QSize m_renderSize;
     qreal m_renderRatio = 1.0;
     QVector<bool> m_isPageCurrent;
+    // Per page whether a render of it is queued or under way.
+    QVector<bool> m_isPageRequested;
+    PageWindow m_window;
+    // Set once a document's first run is queued: scrolling moves the window from then on.
+    bool m_isFollowingSight = false;
 };

@@ -61,6 +61,43 @@ TEST_F(PdfLoaderTest, ARunDeliversEveryPageAtTheRenderSizeThenEndsWithoutTheDocu
     EXPECT_FALSE(loader.hasDocument()) << "every run releases the document";
 }
 
+TEST_F(PdfLoaderTest, TheWindowDecidesEachPagesSizeAndRenderPagesQueuesJustThosePages)
+{
+    PdfLoader loader;
+    PdfRunRecorder run(&loader);
+    ASSERT_TRUE(loader.setPdfFile(a4Pdf("eight.pdf", 8)));
+    loader.setRenderSize(QSize(600, 800));
+    // Full size 2 .. 3, previews 1 .. 5, nothing for 0, 6 and 7.
+    loader.setPageWindow(2, 3, 1, 5);
+    {
+        RunGate gate(&loader, 1);
+        loader.startLoadPdf();
+        ASSERT_TRUE(gate.waitUntilHeld());
+        // While page 1 renders: 4 goes ahead of the waiting pages, 0 (outside the window, passed
+        // over), 3 (waiting already) and 7 stay where they are or go behind.
+        loader.renderPages({4}, {3, 0, 7});
+        gate.release();
+        ASSERT_TRUE(run.waitForFinished(1));
+        waitForPool();
+    }
+    EXPECT_EQ(run.pageIndexes(), (QList<int>{1, 4, 2, 3, 5}));
+    const QSize preview = PdfLoader::previewSize(QSize(600, 800));
+    EXPECT_EQ(preview, QSize(150, 200));
+    const QList<QSize> expected{preview, preview, QSize(600, 800), QSize(600, 800), preview};
+    QList<QSize> sizes;
+    for (const QImage& page : run.pageImages())
+        sizes.append(page.size());
+    EXPECT_EQ(sizes, expected);
+
+    // Between runs, a run of just the pages asked for, the first ones first.
+    loader.setPageWindow(0, 7, 0, 7);
+    loader.renderPages({6}, {0, 6, 9, -1});
+    ASSERT_TRUE(run.waitForFinished(2));
+    waitForPool();
+    EXPECT_EQ(run.pageIndexes().mid(5), (QList<int>{6, 0}));
+    EXPECT_EQ(run.pageImages().last().size(), QSize(600, 800));
+}
+
 TEST_F(PdfLoaderTest, RenderSizesOutsideTheBoundsFallBackToTheFirstPageSize)
 {
     PdfLoader loader;

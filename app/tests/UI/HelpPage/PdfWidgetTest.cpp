@@ -212,6 +212,67 @@ TEST_F(PdfWidgetTest, ThePagesInSightComeFirstAlsoAfterScrollingAndResizing)
     EXPECT_FALSE(m_viewer->pageViews().at(0)->geometry().intersects(sight));
 }
 
+// A long document on a wide column: the pages near the view at full size, the next ones as
+// previews, the rest with nothing; the window follows the view to the end and back, and the images
+// held never take more than the viewer's two budgets whatever the document's length.
+TEST_F(PdfWidgetTest, OnlyThePagesNearTheViewAreKeptAtFullSize)
+{
+    constexpr int kPages = 100;
+    setContainerWidth(1520);
+    ASSERT_TRUE(m_viewer->loadPdf(a4Pdf("hundred.pdf", kPages)));
+    finishRun();
+    const QSize full = loader()->getRenderSize();
+    const QSize preview = PdfLoader::previewSize(full);
+    ASSERT_EQ(full, QSize(1520, 2150));
+    ASSERT_EQ(preview, QSize(380, 537));
+
+    enum Kept { None, Preview, Full };
+    // What each page holds, and that the pages are ordered full, preview, none by their distance
+    // from sightPage, with the held images within the budgets.
+    const auto expectWindowAround = [&](int sightPage) {
+        QVector<Kept> kept;
+        qint64 fullBytes = 0;
+        qint64 previewBytes = 0;
+        for (const PdfPageView* view : m_viewer->pageViews()) {
+            const QImage image = view->getImage();
+            if (image.isNull()) {
+                kept.append(None);
+            } else if (image.size() == full) {
+                kept.append(Full);
+                fullBytes += image.sizeInBytes();
+            } else {
+                EXPECT_EQ(image.size(), preview) << "page " << view->getPageIndex();
+                kept.append(Preview);
+                previewBytes += image.sizeInBytes();
+            }
+        }
+        EXPECT_EQ(kept.at(sightPage), Full);
+        for (int page = 0; page < kPages; ++page) {
+            const int distance = std::abs(page - sightPage);
+            for (int nearer = 0; nearer < kPages; ++nearer) {
+                if (std::abs(nearer - sightPage) < distance)
+                    EXPECT_GE(kept.at(nearer), kept.at(page)) << "page " << nearer << " beside page " << page;
+            }
+        }
+        EXPECT_GE(kept.count(Full), 2) << "the page in sight and a neighbour";
+        EXPECT_LE(fullBytes, PdfWidget::kFullPagesBytes);
+        EXPECT_LE(previewBytes, PdfWidget::kPreviewPagesBytes);
+        EXPECT_GT(kept.count(Preview), 0);
+        EXPECT_GT(kept.count(None), 0) << "a hundred pages are more than the previews' budget";
+        return kept;
+    };
+
+    const QVector<Kept> atStart = expectWindowAround(0);
+    EXPECT_EQ(atStart.last(), None);
+    m_viewer->showPage(kPages - 1);
+    finishRun();
+    const QVector<Kept> atEnd = expectWindowAround(kPages - 1);
+    EXPECT_EQ(atEnd.first(), None) << "the first page let go";
+    m_viewer->showPage(0);
+    finishRun();
+    EXPECT_EQ(expectWindowAround(0), atStart) << "back at the start, the pages come again as they were";
+}
+
 TEST_F(PdfWidgetTest, TheManualsPagesAreShownAtTheViewWidthAndAgainAtANewWidth)
 {
     const QString manual = QCoreApplication::applicationDirPath() + QStringLiteral("/readme/DravikUserManual.pdf");
