@@ -107,12 +107,23 @@ bool operator==(const AnalysePointTemp& left, const AnalysePointTemp& right)
     return left.point == right.point && left.temperature == right.temperature;
 }
 
+qint32 recordHumidityPercent(const Analyser_T& analyser)
+{
+    return analyser.humidityPercent == 0 && analyser.humiditySetByUser ? 1 : analyser.humidityPercent;
+}
+
+qint32 recordReflectedTenths(const Analyser_T& analyser)
+{
+    return analyser.reflectedTenths == 0 && analyser.reflectedSetByUser ? 1 : analyser.reflectedTenths;
+}
+
 bool operator==(const Analyser_T& left, const Analyser_T& right)
 {
     return left.name == right.name && left.analyserType == right.analyserType &&
            left.labelPosition == right.labelPosition && left.emissivityPercent == right.emissivityPercent &&
            left.emissivityType == right.emissivityType && left.distanceDecimetres == right.distanceDecimetres &&
            left.humidityPercent == right.humidityPercent && left.reflectedTenths == right.reflectedTenths &&
+           left.humiditySetByUser == right.humiditySetByUser && left.reflectedSetByUser == right.reflectedSetByUser &&
            left.markerType == right.markerType && left.maxTenths == right.maxTenths &&
            left.avgTenths == right.avgTenths && left.minTenths == right.minTenths &&
            left.alarmType == right.alarmType && left.alarmUpperTenths == right.alarmUpperTenths &&

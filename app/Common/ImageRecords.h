@@ -46,6 +46,10 @@ struct Analyser_T {
     qint32 distanceDecimetres = 0;
     qint32 humidityPercent = 0;
     qint32 reflectedTenths = 0;
+    // A humidity or reflected temperature of 0 follows the picture unless the user set that 0; the
+    // other values are the object's own either way. Files hold no such flag (recordHumidityPercent).
+    bool humiditySetByUser = false;
+    bool reflectedSetByUser = false;
     // Which extreme-point markers the object shows; passed through unchanged.
     qint32 markerType = 0;
     // The last measured results; 0 until measured.
@@ -60,6 +64,12 @@ struct Analyser_T {
     qint32 alarmLowerTenths = 0;
     QList<QPoint> points;
 };
+
+// The humidity and reflected temperature an object's record in a file holds. A record's 0 means
+// "the picture's value", so a 0 the user set is kept as the nearest value a record can hold
+// (1 %, 0.1 °C).
+qint32 recordHumidityPercent(const Analyser_T& analyser);
+qint32 recordReflectedTenths(const Analyser_T& analyser);
 
 // A picture's measurement parameters. Fields from the atmospheric transmittance on are carried
 // between files and into the grid kind's correction; the model never computes them.

@@ -27,8 +27,8 @@ FileAnalyserInfo analyserRecord(const Analyser_T& analyser)
     record.emissivity = analyser.emissivityPercent;
     record.emissivityType = analyser.emissivityType;
     record.distance = analyser.distanceDecimetres;
-    record.humidity = analyser.humidityPercent;
-    record.reflectedTemperature = analyser.reflectedTenths;
+    record.humidity = recordHumidityPercent(analyser);
+    record.reflectedTemperature = recordReflectedTenths(analyser);
     record.markType = analyser.markerType;
     record.results[0] = analyser.maxTenths;
     record.results[1] = analyser.avgTenths;
@@ -49,8 +49,8 @@ calorix::ImageAnalyserRecord imageAnalyserRecord(const Analyser_T& analyser)
     record.emissivityHundredths = analyser.emissivityPercent;
     record.emissivityType = analyser.emissivityType;
     record.distanceTenths = analyser.distanceDecimetres;
-    record.humidityPercent = analyser.humidityPercent;
-    record.reflectedTenths = analyser.reflectedTenths;
+    record.humidityPercent = recordHumidityPercent(analyser);
+    record.reflectedTenths = recordReflectedTenths(analyser);
     record.markType = analyser.markerType;
     record.maximumTenths = analyser.maxTenths;
     record.averageTenths = analyser.avgTenths;

@@ -52,9 +52,9 @@ Analyser_T InfraredImage::withPictureParameters(const Analyser_T& analyser) cons
     }
     if (resolved.distanceDecimetres <= 0)
         resolved.distanceDecimetres = isSecondary ? secondary.distanceDecimetres : measure.distanceDecimetres;
-    if (resolved.humidityPercent <= 0)
+    if (resolved.humidityPercent < 0 || (resolved.humidityPercent == 0 && !resolved.humiditySetByUser))
         resolved.humidityPercent = isSecondary ? secondary.humidityPercent : measure.humidityPercent;
-    if (resolved.reflectedTenths == 0)
+    if (resolved.reflectedTenths == 0 && !resolved.reflectedSetByUser)
         resolved.reflectedTenths = isSecondary ? secondary.reflectedTenths : measure.reflectedTenths;
     return resolved;
 }

@@ -119,8 +119,8 @@ void storeAnalyser(const Analyser_T& analyser, bool enlarged, OrvelProto::OrvelI
     stored->set_emiss(analyser.emissivityPercent);
     stored->set_emisstype(analyser.emissivityType);
     stored->set_distance(analyser.distanceDecimetres);
-    stored->set_humidity(analyser.humidityPercent);
-    stored->set_reflectt(analyser.reflectedTenths);
+    stored->set_humidity(recordHumidityPercent(analyser));
+    stored->set_reflectt(recordReflectedTenths(analyser));
     // The last measured values, for readers of the file that show them without measuring.
     stored->set_analysermaxtemp(calorix::fromTenths(analyser.maxTenths));
     stored->set_analysermintemp(calorix::fromTenths(analyser.minTenths));

@@ -117,6 +117,19 @@ QPoint scalePoint(const QPoint& point, const QSize& from, const QSize& to)
                   int(displayhelpers::roundHalfUp(point.y() * ratioY)));
 }
 
+QPoint pixelAt(const QPointF& position)
+{
+    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
+}
+
+QPoint pictureAt(const QPoint& point, const QSize& from, const QSize& to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return QPoint(0, 0);
+    return pixelAt(
+        QPointF((point.x() + 0.5) * to.width() / from.width(), (point.y() + 0.5) * to.height() / from.height()));
+}
+
 QRect scaleRect(const QRect& rect, const QSize& from, const QSize& to)
 {
     if (from.isEmpty() || to.isEmpty())

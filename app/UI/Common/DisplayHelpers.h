@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -48,6 +49,12 @@ float getDisplayZoom(const QSize& picture, const QSize& canvas);
 // point scaled by to / from per axis in double precision, halves rounded upward (floor(v + 0.5));
 // (0, 0) when either size is empty.
 QPoint scalePoint(const QPoint& point, const QSize& from, const QSize& to);
+// The pixel that contains a position: each coordinate rounded down, never to the nearest, since a
+// pixel covers [n, n + 1).
+QPoint pixelAt(const QPointF& position);
+// The pixel of a picture of size to that contains the middle of the widget pixel point of a widget
+// of size from; (0, 0) when either size is empty.
+QPoint pictureAt(const QPoint& point, const QSize& from, const QSize& to);
 // The normalised rectangle's x, y, width and height scaled and rounded as scalePoint; a null
 // rectangle when either size is empty.
 QRect scaleRect(const QRect& rect, const QSize& from, const QSize& to);

@@ -136,6 +136,13 @@ void ImageAttribute::setThumbnailIrImage(const QImage& image)
     m_thumbnailBar->setThumbnailImage(image);
 }
 
+void ImageAttribute::showSavedFile(const QString& path, const QImage& image)
+{
+    m_thumbnailBar->setImageName(path);
+    if (!image.isNull())
+        m_thumbnailBar->setThumbnailImage(image);
+}
+
 void ImageAttribute::setThumbnailVlImage(const QImage& image)
 {
     m_thumbnailBar->setThumbnailImage(image);

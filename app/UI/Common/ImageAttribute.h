@@ -30,6 +30,8 @@ public:
 
     void setMeasureParamEditable(bool editable, bool transmissivityEditable);
     void setThumbnailIrImage(const QImage& image);
+    // After a save: the thumbnail's name follows path, its picture follows image unless image is null.
+    void showSavedFile(const QString& path, const QImage& image);
     void setThumbnailVlImage(const QImage& image);
     // The temperature bar shows the IMAGE_MEASURE_TEMP_PARAM in temp; another type empties it.
     void updateMeasureTemp(const QVariant& temp);

@@ -86,7 +86,8 @@ QPoint imageAlogorithmPaintWidget::toPicture(const QPoint& position, bool clamp)
         point.setX(std::clamp(point.x(), 0, std::max(0, width() - 1)));
         point.setY(std::clamp(point.y(), 0, std::max(0, height() - 1)));
     }
-    return QPoint(qRound(point.x() / m_zoomFactor), qRound(point.y() / m_zoomFactor));
+    // The picture pixel under the middle of the widget pixel.
+    return pixelAt(QPointF((point.x() + 0.5) / m_zoomFactor, (point.y() + 0.5) / m_zoomFactor));
 }
 
 void imageAlogorithmPaintWidget::mousePressed(QMouseEvent* event)

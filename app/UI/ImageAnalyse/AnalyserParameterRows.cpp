@@ -117,10 +117,14 @@ Analyser_T withChangedFields(Analyser_T object, const Analyser_T& common, Analys
     }
     if (fields & AnalyserField::Distance)
         object.distanceDecimetres = common.distanceDecimetres;
-    if (fields & AnalyserField::Humidity)
+    if (fields & AnalyserField::Humidity) {
         object.humidityPercent = common.humidityPercent;
-    if (fields & AnalyserField::Reflected)
+        object.humiditySetByUser = true;
+    }
+    if (fields & AnalyserField::Reflected) {
         object.reflectedTenths = common.reflectedTenths;
+        object.reflectedSetByUser = true;
+    }
     if (fields & AnalyserField::AlarmType)
         object.alarmType = common.alarmType;
     if (fields & AnalyserField::AlarmUpper)
@@ -138,10 +142,19 @@ Analyser_T withUntouchedParameters(Analyser_T edited, const Analyser_T& shown, c
     }
     if (edited.distanceDecimetres == shown.distanceDecimetres)
         edited.distanceDecimetres = object.distanceDecimetres;
-    if (edited.humidityPercent == shown.humidityPercent)
+    // A changed value is the user's, even 0 (which would otherwise mean the picture's).
+    if (edited.humidityPercent == shown.humidityPercent) {
         edited.humidityPercent = object.humidityPercent;
-    if (edited.reflectedTenths == shown.reflectedTenths)
+        edited.humiditySetByUser = object.humiditySetByUser;
+    } else {
+        edited.humiditySetByUser = true;
+    }
+    if (edited.reflectedTenths == shown.reflectedTenths) {
         edited.reflectedTenths = object.reflectedTenths;
+        edited.reflectedSetByUser = object.reflectedSetByUser;
+    } else {
+        edited.reflectedSetByUser = true;
+    }
     return edited;
 }
 

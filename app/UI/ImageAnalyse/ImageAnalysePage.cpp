@@ -10,6 +10,7 @@
 #include "Common/Translator.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/GeocoderLink.h"
+#include "UI/Common/StoredShortcut.h"
 #include "UI/ImageAnalyse/ImageAnalysePageFlows.h"
 #include "UI/ImageAnalyse/ImageAnalysePalettePanel.h"
 #include "UI/ImageAnalyse/PalettePreviewWidget.h"
@@ -122,6 +123,10 @@ void ImageAnalysePage::buildSaveMenu()
     connect(save, &QAction::triggered, this, &ImageAnalysePage::onSavePic);
     connect(saveAs, &QAction::triggered, this, &ImageAnalysePage::onSaveAsPic);
     ui->btnSavePic->setMenu(m_saveMenu);
+    m_saveKey = new StoredShortcut("shortcut_custom_save", this);
+    m_saveAsKey = new StoredShortcut("shortcut_custom_saveas", this);
+    connect(m_saveKey, &StoredShortcut::activated, save, &QAction::trigger);
+    connect(m_saveAsKey, &StoredShortcut::activated, saveAs, &QAction::trigger);
 }
 
 void ImageAnalysePage::buildPalettePopup()
@@ -195,6 +200,7 @@ void ImageAnalysePage::initConnections()
     connect(single, &W::sglResetAnalyPage, this, &P::onResetAnalyPage);
     connect(single, &W::sglClearImageInfo, this, &P::onClearImageInfo);
     connect(single, &W::sglSetThumbnailIrImage, this, &P::onSetThumbnailIrImage);
+    connect(single, &W::sglSavedThumbnail, this, &P::onSavedThumbnail);
     connect(single, &W::sglThumbnailClicked, this, &P::onThumbnailClicked);
 
     connect(single, &W::sglDiagramInfo, chart, &ImageChart::setDiagramInfo);
@@ -233,6 +239,7 @@ void ImageAnalysePage::initConnections()
     connect(grid, &V::sglResetGraphicsTool, this, &P::onResetGraphicsTool);
     connect(grid, &V::sglClearImageInfo, this, &P::onClearImageInfo);
     connect(grid, &V::sglSetThumbnailIrImage, this, &P::onSetThumbnailIrImage);
+    connect(grid, &V::sglSavedThumbnail, this, &P::onSavedThumbnail);
     connect(grid, &V::sglThumbnailClicked, this, &P::onThumbnailClicked);
 
     connect(grid, &V::sglDiagramInfo, chart, &ImageChart::setDiagramInfo);
@@ -459,6 +466,11 @@ void ImageAnalysePage::onSetThumbnailIrImage(QImage ir_image)
 {
     if (ir_image.width() > 0)
         ui->imageAttribute->setThumbnailIrImage(ir_image);
+}
+
+void ImageAnalysePage::onSavedThumbnail(QString path, QImage thumbnail)
+{
+    ui->imageAttribute->showSavedFile(path, thumbnail);
 }
 
 void ImageAnalysePage::onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type)

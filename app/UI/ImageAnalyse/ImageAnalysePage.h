@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class StoredShortcut;
 class ImageAnalysePageFlows;
 class ImageAnalysePalettePanel;
 class ImageAnalyseView;
@@ -103,6 +104,7 @@ public slots:
     void onSetIsoAvgValue(float avg1, float avg2);
     void onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
     void onSetThumbnailIrImage(QImage ir_image);
+    void onSavedThumbnail(QString path, QImage thumbnail);
     // The widget's signal carries a const reference (a queued copy); the table copies the map.
     void onSetTableItem(const QMap<qint64, Analyser_T>& analyse_map);
     void onResetGraphicsTool();
@@ -155,6 +157,9 @@ private:
     bool m_isBound = false;
     QList<QMetaObject::Connection> m_bindings;
     QMenu* m_saveMenu = nullptr;
+    // The stored keys of save and save as, while the page is shown.
+    StoredShortcut* m_saveKey = nullptr;
+    StoredShortcut* m_saveAsKey = nullptr;
     QMenu* m_paletteMenu = nullptr;
     PalettePreviewWidget* m_palettePreview = nullptr;
     std::unique_ptr<ImageAnalysePageFlows> m_flows;

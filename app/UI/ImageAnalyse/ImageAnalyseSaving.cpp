@@ -5,7 +5,9 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/ThumbnailBar.h"
 #include "UI/FileManage/ImageListManager.h"
+#include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
@@ -49,11 +51,27 @@ void ImageAnalyseSaving::announceWrittenFile() const
     emit ImageListManager::instance()->sigUpdateThumbImg(QStringList{m_widget.picture()->getFilePath()});
 }
 
+void ImageAnalyseSaving::showWrittenThumbnail() const
+{
+    InfraredImage* picture = m_widget.picture();
+    const QString path = picture->getFilePath();
+    // The panel shows what it showed at opening: the visible picture stays (no save changes it);
+    // otherwise the file's front picture as now written, or the infrared rendering for a file without one.
+    QImage thumbnail;
+    if (picture->getVisibleImageSize() <= 0 || m_widget.isVisibleOnMain()) {
+        thumbnail = ImageAnalyseOpening::probeFrontPicture(path) == ImageAnalyseOpening::FrontPicture::Readable
+                        ? ThumbnailBar::readThumbnail(path)
+                        : picture->getIrImage();
+    }
+    emit m_widget.sglSavedThumbnail(path, thumbnail);
+}
+
 bool ImageAnalyseSaving::savePicture()
 {
     switch (saveInPlace(false)) {
     case SaveOutcome::Saved:
         announceWrittenFile();
+        showWrittenThumbnail();
         // The picture stays shown: the page's file facts (size, modification time) follow the write.
         // Saves on the user's behalf need not: another picture or none is shown next.
         emit m_widget.sglUpdateImageInfo(m_widget.picture()->getFilePath());
@@ -145,6 +163,7 @@ void ImageAnalyseSaving::saveAs()
     // stays as it was before the changes.
     picture->setFilePath(target);
     m_widget.showFileName(QFileInfo(target).fileName());
+    showWrittenThumbnail();
     emit m_widget.sglUpdateImageInfo(target);
 }
 

@@ -64,6 +64,8 @@ private:
     // succeeds or the user answers otherwise.
     BehalfSave writeOnBehalf(bool force);
     void announceWrittenFile() const;
+    // The side panel's thumbnail and name after a write of the shown picture.
+    void showWrittenThumbnail() const;
 
     ImageAnalyseWidget& m_widget;
     QString m_saveAsFolder;

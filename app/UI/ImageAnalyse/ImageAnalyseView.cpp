@@ -68,6 +68,7 @@ void ImageAnalyseView::connectTile(ImageAnalyseWidget* tile)
         connect(tile, &W::sglResetGraphicsTool, this, &V::sglResetGraphicsTool),
         connect(tile, &W::sglClearImageInfo, this, &V::sglClearImageInfo),
         connect(tile, &W::sglSetThumbnailIrImage, this, &V::sglSetThumbnailIrImage),
+        connect(tile, &W::sglSavedThumbnail, this, &V::sglSavedThumbnail),
         connect(tile, &W::sglThumbnailClicked, this, &V::sglThumbnailClicked),
         connect(tile, &W::sglDiagramInfo, this, &V::sglDiagramInfo),
         connect(tile, &W::sglHistogramInfo, this, &V::sglHistogramInfo),

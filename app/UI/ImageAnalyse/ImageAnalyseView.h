@@ -71,6 +71,7 @@ signals:
     void sglResetGraphicsTool();
     void sglClearImageInfo();
     void sglSetThumbnailIrImage(QImage ir_image);
+    void sglSavedThumbnail(QString path, QImage thumbnail);
     void sglThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
     void sglDiagramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
     void sglHistogramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);

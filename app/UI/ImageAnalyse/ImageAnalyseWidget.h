@@ -200,6 +200,9 @@ signals:
     void sglResetAnalyPage();
     void sglClearImageInfo();
     void sglSetThumbnailIrImage(QImage ir_image);
+    // A save wrote path: the side panel names it, and shows thumbnail unless that is null (the
+    // panel shows the visible picture, which no save changes).
+    void sglSavedThumbnail(QString path, QImage thumbnail);
     void sglThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
     void sglDiagramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
     void sglHistogramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);

@@ -99,7 +99,7 @@ bool RegistrationPointDrawer::event(QEvent* event)
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
             m_mousePosition = press->pos();
-            const QPoint point = scalePoint(press->pos(), size(), m_picture.size());
+            const QPoint point = pictureAt(press->pos(), size(), m_picture.size());
             m_points.insert(m_currentPointId, point);
             emit sigPointChanged(m_currentPointId, point);
         }

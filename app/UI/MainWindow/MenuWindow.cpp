@@ -13,6 +13,7 @@
 #include "Database/TableUserInfo.h"
 #include "OrvelOss.h"
 #include "UI/Common/CustomTipsBox.h"
+#include "UI/Common/StoredShortcut.h"
 #include "ui_MenuWindow.h"
 
 #include <QAction>
@@ -93,6 +94,8 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->btnMax, &QPushButton::clicked, this, &MenuWindow::sglShowMaxMainWindow);
     connect(ui->btnMax, &QPushButton::toggled, this, &MenuWindow::updateMaxButtonName);
     connect(ui->btnExit, &QPushButton::clicked, this, &MenuWindow::sglCloseMainWindow);
+    m_quitKey = new StoredShortcut("shortcut_custom_quit", this);
+    connect(m_quitKey, &StoredShortcut::activated, this, &MenuWindow::sglCloseMainWindow);
     connect(ui->btnHelp, &QPushButton::clicked, this, &MenuWindow::sglDoShowHelpPage);
     connect(ui->btnLogin, &QPushButton::clicked, this, &MenuWindow::sglDoShowLoginDialog);
     connect(ui->btnSettings, &QPushButton::clicked, this, &MenuWindow::sglDoShowSettingDialog);

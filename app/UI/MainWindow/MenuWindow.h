@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class StoredShortcut;
 class OrvelOss;
 class QAction;
 class QPushButton;
@@ -87,4 +88,6 @@ private:
     OrvelOss* m_oss = nullptr;
     QAction* m_changeAccountAction = nullptr;
     QAction* m_logoutAction = nullptr;
+    // Closes the window as its close button does (with the question about unsaved work).
+    StoredShortcut* m_quitKey = nullptr;
 };

@@ -7,11 +7,13 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/TranslateKey.h"
+#include "UI/Common/DisplayHelpers.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace graphicsscene {
 
@@ -43,7 +45,7 @@ void GraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     const QPointF pos = event->scenePos();
     if (insetRect().contains(pos)) {
-        const QPoint pixel = pos.toPoint();
+        const QPoint pixel = pixelAt(pos);
         if (pixel != m_pointerPosition) {
             m_pointerPosition = pixel;
             if (m_measureEnabled)
@@ -84,7 +86,9 @@ void GraphicsScene::applyFinish(const DrawingTool::Finish& finish)
     if (finish.outcome == DrawingTool::Outcome::Stroke) {
         const QRectF area = QRectF(finish.startPoint, finish.currentPoint).normalized();
         if (area.width() > 0 && area.height() > 0)
-            emit sglGraphicsSceneStroke(area.toRect());
+            // Every pixel the rectangle touches, from the one under its first corner on.
+            emit sglGraphicsSceneStroke(QRect(
+                pixelAt(area.topLeft()), QPoint(int(std::ceil(area.right())) - 1, int(std::ceil(area.bottom())) - 1)));
     } else if (finish.outcome == DrawingTool::Outcome::Built) {
         buildDrawnObject(finish);
     }

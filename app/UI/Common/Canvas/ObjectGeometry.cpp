@@ -1,6 +1,7 @@
 #include "UI/Common/Canvas/ObjectGeometry.h"
 
 #include "Common/Measure/AnalyseObjectKinds.h"
+#include "UI/Common/DisplayHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,12 +70,12 @@ void ObjectGeometry::deriveShapes()
     switch (m_kind) {
     case GraphicsKindPoint:
         m_boundingBox = QRectF(g.startPoint - QPointF(8, 8), g.startPoint + QPointF(8, 8));
-        m_points << g.startPoint.toPoint();
+        m_points << pixelAt(g.startPoint);
         m_areaPath.moveTo(g.startPoint);
         break;
     case GraphicsKindTemperatureDifferenceLine:
         m_boundingBox = g.rect.adjusted(-4, -4, 4, 4);
-        m_points << g.startPoint.toPoint() << g.endPoint.toPoint();
+        m_points << pixelAt(g.startPoint) << pixelAt(g.endPoint);
         m_areaPath.moveTo(g.startPoint);
         m_areaPath.lineTo(g.endPoint);
         break;
@@ -82,7 +83,7 @@ void ObjectGeometry::deriveShapes()
     case GraphicsKindThreePhase:
     case GraphicsKindEllipse:
         m_boundingBox = g.rect.adjusted(-4, -4, 4, 4);
-        m_points << g.rect.topLeft().toPoint() << g.rect.bottomRight().toPoint();
+        m_points << pixelAt(g.rect.topLeft()) << pixelAt(g.rect.bottomRight());
         if (m_kind == GraphicsKindEllipse)
             m_areaPath.addEllipse(g.rect);
         else
@@ -95,7 +96,7 @@ void ObjectGeometry::deriveShapes()
                             ? QRectF()
                             : objectgeometry::closedPath(g.vertices).controlPointRect().adjusted(-4, -4, 4, 4);
         for (const QPointF& vertex : g.vertices)
-            m_points << vertex.toPoint();
+            m_points << pixelAt(vertex);
         if (m_kind == GraphicsKindLine)
             m_areaPath.addPolygon(g.vertices);
         else

@@ -95,6 +95,23 @@ TEST(DisplayHelpers, GeometryAndDigitHelpers)
     EXPECT_EQ(scaleRect(QRect(10, 20, -4, -6), QSize(100, 100), QSize(50, 200)), QRect(3, 26, 3, 16));
     EXPECT_TRUE(scaleRect(QRect(1, 1, 2, 2), QSize(10, 10), QSize(0, 5)).isNull());
 
+    // A position belongs to the pixel that contains it, never to the nearest one.
+    const struct {
+        QPointF position;
+        QPoint pixel;
+    } positions[] = {{{224.5, 84.5}, {224, 84}},
+                     {{224.99, 84.75}, {224, 84}},
+                     {{225.0, 85.0}, {225, 85}},
+                     {{0.25, 0.75}, {0, 0}},
+                     {{-0.25, -0.75}, {-1, -1}}};
+    for (const auto& row : positions)
+        EXPECT_EQ(pixelAt(row.position), row.pixel) << row.position.x() << "," << row.position.y();
+    // The middle of a widget pixel: at 2x widget pixels 448 and 449 both show picture pixel 224.
+    EXPECT_EQ(pictureAt(QPoint(448, 169), QSize(640, 480), QSize(320, 240)), QPoint(224, 84));
+    EXPECT_EQ(pictureAt(QPoint(449, 168), QSize(640, 480), QSize(320, 240)), QPoint(224, 84));
+    EXPECT_EQ(pictureAt(QPoint(112, 42), QSize(160, 120), QSize(320, 240)), QPoint(225, 85));
+    EXPECT_EQ(pictureAt(QPoint(5, 5), QSize(), QSize(3, 3)), QPoint(0, 0));
+
     const struct {
         int value;
         int count;

@@ -2,24 +2,31 @@
 // of each kind opened through the page's import button, objects drawn with the pointer, the
 // emissivity changed in the attribute panel, the editors run through their dialogs, the picture
 // saved. Every reading is checked against the picture's own whole-frame measures or the still-image
-// library reading the saved file, never against what the page showed before.
+// library reading the saved file, never against what the page showed before. Also: a click anywhere
+// in a shown pixel at 2x, 1x and 0.5x makes its object on that pixel; a humidity and reflected
+// temperature of 0 set in the editor measure as 0; the side panel's thumbnail follows a save and a
+// save as; the save, save-as and quit keys of the settings do their actions.
 
 #include "AnalysePageObjectsFixtures.h"
 #include "AnalysePageTestSupport.h"
 
+#include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/UnitFormat.h"
+#include "Database/SettingsDatabase.h"
+#include "Database/TableShortcutsSetting.h"
 #include "UI/Common/Canvas/GraphicsItem.h"
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/MainWindow/CoreWindow.h"
-#include "UI/MainWindow/MainWindow.h"
+#include "UI/Common/ThumbnailBar.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/ImageChart.h"
 #include "UI/ImageAnalyse/MyCheckBox.h"
+#include "UI/MainWindow/CoreWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 
 #include "OrvelImageAnalysis.h"
 
@@ -28,14 +35,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -433,4 +445,265 @@ TEST_F(AnalysePageObjectsTest, TheEditorsShowWhatTheObjectMeasuresWithAndKeepWha
         EXPECT_EQ(saved.at(0).maximumTenths, record.maxTenths);
         EXPECT_EQ(saved.at(0).minimumTenths, record.minTenths);
     }
+}
+
+// A radiometric JPEG of 320 x 240 warming to the right and down, hottest at (224, 84).
+float wideFieldTemperature(int x, int y)
+{
+    return x == 224 && y == 84 ? 75.0f : 20.0f + 0.1f * float(x) + 0.05f * float(y);
+}
+
+QString writeWidePicture(const calorix::testsupport::TempDir& dir, const std::string& name)
+{
+    return analysepageobjects::pictureKinds(320, 240, wideFieldTemperature).at(1).write(dir, name);
+}
+
+// The viewport position nearest scene position whose own scene position lies in pixel, if any.
+bool viewportPositionIn(const GraphicsView& view, const QPointF& scene, const QPoint& pixel, QPoint* found)
+{
+    const QPointF shown = view.viewportTransform().map(scene);
+    const QPoint base(int(std::floor(shown.x())), int(std::floor(shown.y())));
+    double best = -1;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint candidate = base + QPoint(dx, dy);
+            const QPointF back = view.mapToScene(candidate);
+            if (QPoint(int(std::floor(back.x())), int(std::floor(back.y()))) != pixel)
+                continue;
+            const double distance = QLineF(back, scene).length();
+            if (best < 0 || distance < best) {
+                best = distance;
+                *found = candidate;
+            }
+        }
+    }
+    return best >= 0;
+}
+
+TEST_F(AnalysePageObjectsTest, AClickAnywhereInAShownPixelMakesTheObjectOnThatPixelAtEveryZoom)
+{
+    openThroughThePage(writeWidePicture(m_dir, "IRI_20240604_100000.jpg"));
+    chooseTool("btnToolPoint");
+    const QList<QPointF> offsets = {{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}};
+    const struct {
+        double zoom;
+        QPoint pixel;
+    } zooms[] = {{2.0, {101, 61}}, {1.0, {151, 121}}, {0.5, {201, 181}}};
+    int made = 0;
+    for (const auto& row : zooms) {
+        canvas()->setTransform(QTransform::fromScale(row.zoom, row.zoom));
+        QCoreApplication::processEvents();
+        int column = 0;
+        for (const QPointF& offset : offsets) {
+            SCOPED_TRACE(
+                QStringLiteral("zoom %1 offset %2,%3").arg(row.zoom).arg(offset.x()).arg(offset.y()).toStdString());
+            QPoint pixel = row.pixel + QPoint(12 * column++, 0);
+            QPoint at;
+            if (!viewportPositionIn(*canvas(), QPointF(pixel) + offset, pixel, &at)) {
+                // Below 1x a shown pixel covers two of the picture's: the one the view can reach.
+                ASSERT_LT(row.zoom, 1.0);
+                const QPointF reached =
+                    canvas()->mapToScene(canvas()->viewportTransform().map(QPointF(pixel) + offset).toPoint());
+                pixel = QPoint(int(std::floor(reached.x())), int(std::floor(reached.y())));
+                ASSERT_TRUE(viewportPositionIn(*canvas(), QPointF(pixel) + offset, pixel, &at));
+            }
+            QTest::mouseClick(canvas()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            settle();
+            const QList<GraphicsItem*> objects = canvas()->graphicsScene()->graphicsItems();
+            ASSERT_EQ(objects.size(), ++made);
+            const QList<QPoint> points = objects.last()->getPoints();
+            ASSERT_EQ(points.size(), 1);
+            EXPECT_EQ(points.first(), pixel);
+            EXPECT_EQ(widget()->analysers().value(objects.last()->getId()).points, (QList<QPoint>{pixel}));
+        }
+    }
+
+    // At 2x the read-out over the middle of the hottest pixel is that pixel's temperature.
+    canvas()->setTransform(QTransform::fromScale(2, 2));
+    QCoreApplication::processEvents();
+    const QPoint hottest(224, 84);
+    QPoint at;
+    ASSERT_TRUE(viewportPositionIn(*canvas(), QPointF(hottest) + QPointF(0.5, 0.5), hottest, &at));
+    moveOnCanvas(at, Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas()->graphicsScene()->readoutText(), celsius(picture()->getPointTemperature(224 + 84 * 320)));
+}
+
+TEST_F(AnalysePageObjectsTest, AReflectedTemperatureAndHumidityOfZeroSetInTheEditorMeasureAsZero)
+{
+    const QString path = writeWidePicture(m_dir, "IRI_20240605_100000.jpg");
+    openThroughThePage(path);
+    const QPoint hottest = picture()->getMeasureTempParam().maxPosition;
+    ASSERT_EQ(hottest, QPoint(224, 84));
+    chooseTool("btnToolPoint");
+    clickOnCanvas(hottest);
+    settle();
+    const qint64 id = idOf("P1");
+    ASSERT_NE(id, 0);
+
+    DialogAnswerer editor;
+    editor.act([](QDialog* dialog) {
+        dialog->findChild<QComboBox*>("boxAOEHumidity")->setCurrentIndex(0);
+        auto* reflected = dialog->findChild<QLineEdit*>("editAOEReflex");
+        reflected->selectAll();
+        QTest::keyClicks(reflected, QStringLiteral("0"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnAOEConfirm"), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>("btnAnalyseObject"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(editor.errors().isEmpty()) << editor.errors().join(", ").toStdString();
+    const Analyser_T record = widget()->analysers().value(id);
+    EXPECT_EQ(record.humidityPercent, 0);
+    EXPECT_EQ(record.reflectedTenths, 0);
+
+    // The file library's own reading of the pixel with those values, and with the picture's.
+    const IMAGE_MEASURE_PARAM own = picture()->getMeasureParam();
+    const QByteArray name = QFile::encodeName(path);
+    void* opened = OpenInfraredImage(name.constData());
+    ASSERT_NE(opened, nullptr);
+    const auto handle = reinterpret_cast<uint64_t>(opened);
+    const float emissivity = float(own.emissivityPercent) / 100.0f;
+    const float distance = float(own.distanceDecimetres) / 10.0f;
+    const float atZero = GetAdvancedPointTemperature(handle, hottest.x(), hottest.y(), emissivity, distance, 0, 0.0f);
+    const float withPicture = GetAdvancedPointTemperature(handle, hottest.x(), hottest.y(), emissivity, distance,
+                                                          own.humidityPercent, float(own.reflectedTenths) / 10.0f);
+    CloseInfraredImage(handle);
+    ASSERT_GT(std::fabs(atZero - withPicture), 0.2f) << "the two values matter";
+    EXPECT_NEAR(item("P1")->getMaxTemperature(), atZero, 0.05);
+    EXPECT_EQ(tableMaxima().value("P1"), celsius(atZero));
+
+    // The editor opens on the zeros the user set.
+    QMap<QString, QString> shown;
+    DialogAnswerer again;
+    again.act([&shown](QDialog* dialog) {
+        shown.insert("humidity", dialog->findChild<QComboBox*>("boxAOEHumidity")->currentText());
+        shown.insert("reflected", dialog->findChild<QLineEdit*>("editAOEReflex")->text());
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnAOECancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>("btnAnalyseObject"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shown.value("humidity"), QStringLiteral("0%"));
+    EXPECT_EQ(shown.value("reflected"), formatTemperature(0, 1, 0.0f));
+
+    // A record's 0 means the picture's value: the file keeps the nearest it can hold.
+    save();
+    const std::vector<SavedObject> saved = savedObjects(path);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved.at(0).humidity, 1);
+    EXPECT_EQ(saved.at(0).reflected, 1);
+}
+
+TEST_F(AnalysePageObjectsTest, TheSidePanelThumbnailFollowsASaveAndASaveAs)
+{
+    const QString path = writeWidePicture(m_dir, "IRI_20240606_100000.jpg");
+    openThroughThePage(path);
+    auto* thumbnail = find<QLabel>("tb_labelImage");
+    auto* thumbnailName = find<QLabel>("tb_labelImageName");
+    ASSERT_NE(thumbnail, nullptr);
+    ASSERT_NE(thumbnailName, nullptr);
+    const auto shownImage = [thumbnail] {
+        return thumbnail->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fileImage = [](const QString& file) {
+        return QPixmap::fromImage(ThumbnailBar::readThumbnail(file)).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = shownImage();
+
+    chooseTool("btnToolRect");
+    dragOnCanvas(QPoint(40, 30), QPoint(280, 200));
+    settle();
+    save();
+    const QImage saved = fileImage(path);
+    EXPECT_NE(saved, before) << "the saved picture shows the rectangle";
+    EXPECT_EQ(shownImage(), saved);
+
+    chooseTool("btnToolPoint");
+    clickOnCanvas(QPoint(224, 84));
+    settle();
+    const QString copy = m_dir.filePath("IRI_20240606_100001.jpg").c_str();
+    {
+        FileDialogAnswers answers;
+        answers.answer(copy);
+        m_page->saveMenu()->actions().at(1)->trigger();
+        settle();
+    }
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_NE(fileImage(copy), saved);
+    EXPECT_EQ(shownImage(), fileImage(copy));
+    EXPECT_EQ(thumbnailName->toolTip(), QStringLiteral("IRI_20240606_100001.jpg"));
+}
+
+TEST_F(AnalysePageObjectsTest, TheSaveSaveAsAndQuitKeysOfTheSettingsDoTheirActions)
+{
+    QApplication::setActiveWindow(m_window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    const QString path = writeWidePicture(m_dir, "IRI_20240607_100000.jpg");
+    openThroughThePage(path);
+    const auto typeOnCanvas = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        // Keys reach the shortcuts of the active window; a dialog that ran may have left none active.
+        QApplication::setActiveWindow(m_window.get());
+        QTest::keyClick(canvas()->viewport(), key, modifiers);
+        settle();
+    };
+
+    // Save: the edited picture is written in place.
+    chooseTool("btnToolPoint");
+    clickOnCanvas(QPoint(224, 84));
+    settle();
+    ASSERT_TRUE(widget()->isModified());
+    typeOnCanvas(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(widget()->isModified());
+    EXPECT_EQ(savedObjects(path).size(), 1u);
+
+    // Save as: the file chooser runs and the picture becomes the new file.
+    clickOnCanvas(QPoint(100, 100));
+    settle();
+    const QString copy = QString::fromStdString(m_dir.filePath("IRI_20240607_100001.jpg"));
+    {
+        FileDialogAnswers answers;
+        answers.answer(copy);
+        typeOnCanvas(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(picture()->getFilePath(), copy);
+    EXPECT_EQ(savedObjects(copy).size(), 2u);
+    EXPECT_EQ(savedObjects(path).size(), 1u);
+
+    // A key changed in the table is taken at the next settings save.
+    {
+        const calorix::apptest::ScopedDataHome home;
+        ASSERT_TRUE(SettingsDatabase::openDatabase());
+        ASSERT_TRUE(SettingsDatabase::initAllTables());
+        ASSERT_TRUE(
+            TableShortcutsSetting::setSettingValue(QStringLiteral("shortcut_custom_save"), QStringLiteral("Ctrl+9")));
+        emit GlobalAttribute::instance()->sglUpdateShortcutEnable(true);
+        SettingsDatabase::removeAllConnections();
+    }
+    clickOnCanvas(QPoint(60, 60));
+    settle();
+    typeOnCanvas(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(widget()->isModified()) << "no longer the save key";
+    typeOnCanvas(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_FALSE(widget()->isModified());
+    EXPECT_EQ(savedObjects(copy).size(), 3u);
+
+    // Quit asks about the edited picture as the close button does: cancelled, the window stays.
+    clickOnCanvas(QPoint(80, 80));
+    settle();
+    {
+        DialogAnswerer question;
+        question.clickButton("btnCTBCancel");
+        typeOnCanvas(Qt::Key_F4, Qt::AltModifier);
+        EXPECT_EQ(question.seen().size(), 1);
+    }
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(widget()->isModified());
+    // Not saved: the window closes.
+    {
+        DialogAnswerer question;
+        question.clickButton("btnCTBUnSave");
+        typeOnCanvas(Qt::Key_F4, Qt::AltModifier);
+        EXPECT_EQ(question.seen().size(), 1);
+    }
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(savedObjects(copy).size(), 3u);
 }

@@ -65,12 +65,12 @@ TEST_F(AnalyseWidgetOpeningTest, WidgetDeclaresEverySignalAndSlotThePageBinds)
         signalCount += method.methodType() == QMetaMethod::Signal ? 1 : 0;
         slotCount += method.methodType() == QMetaMethod::Slot ? 1 : 0;
     }
-    EXPECT_EQ(signalCount, 51);
+    EXPECT_EQ(signalCount, 52);
     EXPECT_EQ(slotCount, 59);
     EXPECT_EQ(meta.method(meta.methodOffset()).name(), "sglWidgetClicked");
-    EXPECT_EQ(meta.method(meta.methodOffset() + 50).name(), "sglGraphicsToolSelect");
-    EXPECT_EQ(meta.method(meta.methodOffset() + 51).name(), "onLoadImage");
-    EXPECT_EQ(meta.method(meta.methodOffset() + 109).name(), "onPasteAnalyser");
+    EXPECT_EQ(meta.method(meta.methodOffset() + 51).name(), "sglGraphicsToolSelect");
+    EXPECT_EQ(meta.method(meta.methodOffset() + 52).name(), "onLoadImage");
+    EXPECT_EQ(meta.method(meta.methodOffset() + 110).name(), "onPasteAnalyser");
 }
 
 TEST_F(AnalyseWidgetOpeningTest, GridPictureWithVisibleCompanionSendsEveryPanelSignalInOrder)

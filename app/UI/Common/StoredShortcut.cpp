@@ -1,0 +1,30 @@
+#include "UI/Common/StoredShortcut.h"
+
+#include "Common/GlobalAttribute.h"
+#include "Database/TableShortcutsSetting.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+StoredShortcut::StoredShortcut(const char* settingName, QWidget* parent)
+    : QObject(parent), m_settingName(settingName), m_shortcut(new QShortcut(parent))
+{
+    m_shortcut->setContext(Qt::WindowShortcut);
+    connect(m_shortcut, &QShortcut::activated, this, &StoredShortcut::activated);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateShortcutEnable, this, &StoredShortcut::apply);
+    apply(true);
+}
+
+QString StoredShortcut::keyText() const
+{
+    return m_shortcut->key().toString(QKeySequence::PortableText);
+}
+
+void StoredShortcut::apply(bool enabled)
+{
+    const QString key =
+        enabled ? TableShortcutsSetting::getSettingValue(QLatin1String(m_settingName)).toString() : QString();
+    // A modifier alone ("Ctrl+") is no key.
+    m_shortcut->setKey(QKeySequence(key, QKeySequence::PortableText));
+}

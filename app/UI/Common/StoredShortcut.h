@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QShortcut;
+class QWidget;
+
+// A key of the ShortcutsSetting table bound to an action of a widget's window: active while the
+// widget is shown in the active window, taking the stored key again at every settings save (the
+// hub's shortcut switch), off while the settings dialog captures keys. GUI thread only.
+class StoredShortcut : public QObject {
+    Q_OBJECT
+
+public:
+    StoredShortcut(const char* settingName, QWidget* parent);
+
+    // The key it answers to now (empty when off or when the row has none).
+    QString keyText() const;
+
+signals:
+    void activated();
+
+private:
+    void apply(bool enabled);
+
+    const char* m_settingName;
+    QShortcut* m_shortcut;
+};
