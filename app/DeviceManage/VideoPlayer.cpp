@@ -149,6 +149,7 @@ void VideoPlayer::closeLocked()
     m_frameRate = 1.0;
     m_frameInterval = 40;
     m_progress = 0;
+    m_position = 0;
     m_playState = PlayStopped;
     m_streamFormat = 0;
 }

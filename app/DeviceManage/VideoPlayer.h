@@ -84,6 +84,8 @@ public:
     qint64 duration() const { return m_duration.load(); }
     int streamFormat() const { return m_streamFormat.load(); }
     qint64 progress() const { return m_progress.load(); }
+    // The time of the last picture shown, in microseconds from the start.
+    qint64 position() const { return m_position.load(); }
     bool hasAudio() const { return m_hasAudio.load(); }
     bool hasInfraredData() const { return m_hasInfraredData.load(); }
 
@@ -126,6 +128,9 @@ signals:
     // The frame's measuring range in tenths of a degree Celsius.
     void sglVideoTempRange(int maxT, int minT);
     void sglRecordVideoFrame(QImage image);
+    // The time of the picture about to be told by sglCurrentFrameID, in microseconds: thousandths
+    // of the video are too coarse for the play time.
+    void sglCurrentPlayPosition(qint64 positionUs);
     // The progress in thousandths.
     void sglCurrentFrameID(int frameID);
     void sglRecordPlayOpened();
@@ -196,6 +201,7 @@ private:
     std::atomic<int> m_playState{PlayStopped};
     std::atomic<int> m_streamFormat{0};
     std::atomic<qint64> m_progress{0};
+    std::atomic<qint64> m_position{0};
     std::atomic<int> m_frameInterval{40};
     std::atomic<qint64> m_duration{0};
     std::atomic<double> m_frameRate{1.0};

@@ -129,6 +129,7 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
     if (rgb == nullptr || width <= 0 || height <= 0)
         return;
     const qint64 duration = m_duration.load();
+    m_position = qMax<qint64>(pts, 0);
     // A picture before the duration is known leaves the progress as it is.
     if (duration > 0)
         m_progress = std::clamp<qint64>(qint64(pts) * 1000 / duration, 0, videoplayer_frames::kFullProgress);
@@ -155,6 +156,7 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
     }
     // The position is the picture's, whoever colours its frame: a pass of the worker may colour the
     // frame (paused, for one) before its picture comes and tells where it is.
+    emit sglCurrentPlayPosition(qMax<qint64>(pts, 0));
     emit sglCurrentFrameID(int(m_progress.load()));
 }
 
@@ -210,22 +212,22 @@ void VideoPlayer::onDisplayParams(const calorix::ImagePaletteParam& palette, con
             isPaletteNew = paletteType != m_toldPaletteType || palette.paletteIndex != m_toldPaletteIndex;
             m_toldPaletteType = paletteType;
             m_toldPaletteIndex = palette.paletteIndex;
-            // A mapping the user chose stays.
-            if (!m_isMappingChosen) {
-                isMappingNew = low != m_mappingLow || high != m_mappingHigh || isAutomatic != m_isAutoMapping;
-                m_mappingLow = low;
-                m_mappingHigh = high;
-                m_isAutoMapping = isAutomatic;
-                isMappingTypeNew = int(isAutomatic) != m_toldMappingType;
-                m_toldMappingType = int(isAutomatic);
-                // The video's range describes the decoded pictures; when the worker colours the
-                // frame itself (paused, for one), it tells the range it coloured with.
-                isRangeShown = m_playState.load() == PlayPlaying && !m_isPaletteChanged && !m_useCustomPalette;
-            }
+        }
+        // A mapping the user chose stays, and another palette chosen takes the page from the video.
+        // The video's own palette chosen in the list (the page selects it when the video tells it)
+        // still follows the video's mapping: the bar must not stay behind while it plays.
+        if (!m_isMappingChosen && !m_isPaletteChanged) {
+            isMappingNew = low != m_mappingLow || high != m_mappingHigh || isAutomatic != m_isAutoMapping;
+            m_mappingLow = low;
+            m_mappingHigh = high;
+            m_isAutoMapping = isAutomatic;
+            isMappingTypeNew = int(isAutomatic) != m_toldMappingType;
+            m_toldMappingType = int(isAutomatic);
+            // The video's range describes the decoded pictures; when the worker colours the frame
+            // itself (paused, for one), it tells the range it coloured with.
+            isRangeShown = m_playState.load() == PlayPlaying && !m_useCustomPalette;
         }
     }
-    if (!isFollowingVideo)
-        return;
     // The frame this record comes with calls for a new picture anyway; a pass between the two
     // would colour the frame before with this record.
     if (isPaletteNew || isMappingNew)

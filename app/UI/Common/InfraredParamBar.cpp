@@ -208,8 +208,8 @@ QString InfraredParamBar::reflectedText() const
 
 QString InfraredParamBar::atmosphericText() const
 {
-    // Tenths like every stored temperature: 255 reads 25.5.
-    return formatTemperature(m_tempUnit, m_precision, m_param.atmosphericTransmittance / 10.0f);
+    // A transmissivity in whole percent, like the optical one: the camera's 95 reads "95".
+    return QString::number(m_param.atmosphericTransmittance);
 }
 
 void InfraredParamBar::emitParamChange()
@@ -464,7 +464,6 @@ void InfraredParamBar::setTempUnit(int unit)
                                            QLatin1String(hints[infraredparambar::unitIndex(unit)]));
     const QString text = temperatureUnitText(unit);
     ui->irpb_labelCentigrade2->setText(text);
-    ui->irpb_labelCentigrade3->setText(text);
 }
 
 void InfraredParamBar::onUpdateDistanceUnit(int index)
@@ -479,8 +478,6 @@ void InfraredParamBar::onUpdateTemperUnit(int index)
     setTempUnit(index);
     if (!ui->irpb_editReflectTemper->text().isEmpty())
         ui->irpb_editReflectTemper->setText(reflectedText());
-    if (!ui->irpb_editAtmosTransmissivity->text().isEmpty())
-        ui->irpb_editAtmosTransmissivity->setText(atmosphericText());
 }
 
 void InfraredParamBar::onUpdatePrecisionUnit(int index)
@@ -490,6 +487,4 @@ void InfraredParamBar::onUpdatePrecisionUnit(int index)
         ui->irpb_editFullImageDistance->setText(distanceText());
     if (!ui->irpb_editReflectTemper->text().isEmpty())
         ui->irpb_editReflectTemper->setText(reflectedText());
-    if (!ui->irpb_editAtmosTransmissivity->text().isEmpty())
-        ui->irpb_editAtmosTransmissivity->setText(atmosphericText());
 }

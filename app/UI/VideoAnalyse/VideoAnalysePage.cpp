@@ -237,6 +237,7 @@ void VideoAnalysePage::connectSources()
     connect(live, &RealTimeVideo::sglScreenshotFailed, this, &VideoAnalysePage::onScreenshotFailed);
     connect(player, &VideoPlayer::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
     connect(record, &RecordVideo::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
+    connect(player, &VideoPlayer::sglCurrentPlayPosition, this, &VideoAnalysePage::onCurrentPlayPosition);
     connect(player, &VideoPlayer::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
     connect(record, &RecordVideo::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
     connect(player, &VideoPlayer::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);

@@ -103,6 +103,7 @@ public slots:
     void onVideoConnectedState(bool state);
     void onUpdateVideoFrame(QImage image);
     void onCurrentFrameID(int frameID);
+    void onCurrentPlayPosition(qint64 positionUs);
     void onAnalyserCountFull();
     void onWriteAnalysersToJPG(QString fileName);
     void onVideoPaletteInfo(int type, int index);
@@ -221,6 +222,8 @@ private:
     bool m_isPaletteBoxConnected = false;
     QString m_videoFilePath;
     std::atomic<bool> m_useVideoPlayer{false};
+    // The infrared player's last picture time in microseconds; -1 until its first picture.
+    qint64 m_playerPositionUs = -1;
     QString m_deviceAddress;
     QString m_deviceName;
     int m_videoMode = 0;

@@ -34,6 +34,7 @@ void VideoAnalysePage::openRecordVideo(bool dropped, const QString& path)
     if (!prepareRecordVideo(dropped, path))
         return;
     const QString file = m_videoFilePath;
+    m_playerPositionUs = -1;
     startTask([this, file] { openRecordVideoTask(file); });
 }
 
@@ -205,14 +206,23 @@ void VideoAnalysePage::showPlayPosition(int frameID)
     if (m_useVideoPlayer)
         ui->playerControl->setTotalTime(videoplayback::playerTotalTime(m_sources.player->duration()));
     ui->playerControl->setPlayPosition(frameID);
-    ui->playerControl->setPlayTime(m_useVideoPlayer
-                                       ? videoplayback::playerPlayTime(m_sources.player->duration(), frameID)
-                                       : videoplayback::recordPlayTime(frameID, m_sources.record->frameRate()));
+    if (!m_useVideoPlayer)
+        ui->playerControl->setPlayTime(videoplayback::recordPlayTime(frameID, m_sources.record->frameRate()));
+    else if (m_playerPositionUs >= 0)
+        ui->playerControl->setPlayTime(videoplayback::playerPositionTime(m_playerPositionUs));
+    else
+        ui->playerControl->setPlayTime(videoplayback::playerPlayTime(m_sources.player->duration(), frameID));
 }
 
 void VideoAnalysePage::onCurrentFrameID(int frameID)
 {
     showPlayPosition(frameID);
+}
+
+void VideoAnalysePage::onCurrentPlayPosition(qint64 positionUs)
+{
+    // Comes just before the picture's position: the time shown is the picture's own.
+    m_playerPositionUs = positionUs;
 }
 
 void VideoAnalysePage::onRecordVideoStoped()

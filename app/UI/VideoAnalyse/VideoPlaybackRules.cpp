@@ -45,6 +45,11 @@ QTime playerTotalTime(qint64 durationUs)
     return fromMidnight(durationUs / 1000);
 }
 
+QTime playerPositionTime(qint64 positionUs)
+{
+    return fromMidnight((qMax<qint64>(positionUs, 0) + 500) / 1000);
+}
+
 QTime recordPlayTime(qint64 frame, double frameRate)
 {
     if (!(frameRate > 0.0))

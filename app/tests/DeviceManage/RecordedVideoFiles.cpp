@@ -32,11 +32,13 @@ std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string&
     using videoanalysis::testing::RowWords;
     // Each frame's row: automatic mapping, palette 3, the curve from its first entry, emissivity
     // 0.95, humidity 50 %, 2.0 m, reflected 25.0 degrees, a mapping range of 20.0 .. 60.0 degrees.
-    irvideo::testing::TestRecordingRecipe recipe =
-        videoanalysis::testing::newestLineRecipe(videoanalysis::testing::kExtendedModel, frames, [](int) {
+    irvideo::testing::TestRecordingRecipe recipe = videoanalysis::testing::newestLineRecipe(
+        videoanalysis::testing::kExtendedModel, frames,
+        [](int) {
             return RowWords{{4, 2},    {10, 0x0300}, {130, -1},  {131, 95}, {132, 50},
                             {133, 20}, {134, 250},   {138, 600}, {139, 200}};
-        });
+        },
+        width, height);
     // The calibration of range 0: a rising curve of tenths of a degree, in whole base64 groups (the
     // library takes what decodes), and a gain of 0.78 (kf0 while the lens is cold), which puts the
     // frames' raw values at about 39 .. 58 degrees.
@@ -52,8 +54,6 @@ std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string&
     recipe.userDataAfterFrame = 0;
     recipe.userDataBeforeFrame = true;
     recipe.ir = withInfrared;
-    recipe.width = recipe.irWidth = width;
-    recipe.height = recipe.irHeight = height;
     const std::string path = dir.filePath(name);
     return irvideo::testing::writeTestRecording(path, recipe).ok ? path : std::string();
 }

@@ -195,6 +195,43 @@ TEST(FileSource, ExtendedRowsSetTheFrameWordsAndSwitchRangesOnTheFrameTheyChange
     }
 }
 
+// The test files' row is one picture row of any width: a narrow file keeps the words that fit and
+// every picture value as the writer made it (2000 + 5x + 3y + 17 a frame), none overwritten by the
+// row.
+TEST(FileSource, NarrowAndWideRowsLeaveThePictureAsWritten)
+{
+    constexpr int kHeight = 24;
+    constexpr int kFrames = 2;
+    TempDir folder;
+    for (int width : {64, 120, 136, 144, 152, 160, 200}) {
+        SCOPED_TRACE(width);
+        const irtesting::TestRecordingRecipe recipe = newestLineRecipe(
+            kExtendedModel, kFrames,
+            [](int) {
+                return RowWords{{131, 93}, {138, 600}, {139, 200}};
+            },
+            width, kHeight);
+        const std::string path = folder.filePath("width" + std::to_string(width) + ".mp4");
+        ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
+        CallbackLog log;
+        CloseInfraredVideo(playToEnd(path, log));
+        ASSERT_EQ(log.frames.size(), size_t(kFrames));
+        for (int index = 0; index < kFrames; ++index) {
+            const std::vector<int16_t>& frame = log.frames[size_t(index)];
+            ASSERT_EQ(frame.size(), size_t(width) * kHeight);
+            int mismatches = 0;
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < width; ++x)
+                    mismatches += frame[size_t(y * width + x)] != int16_t(2000 + 5 * x + 3 * y + 17 * index);
+            }
+            EXPECT_EQ(mismatches, 0) << "frame " << index;
+            // Words past the row's end read as 0.
+            EXPECT_EQ(log.infos[size_t(index)].emissivityHundredths, width > 131 ? 93 : 0);
+            EXPECT_EQ(log.mappings[size_t(index)].maximumTenths, width > 138 ? 600 : 0);
+        }
+    }
+}
+
 TEST(FileSource, OtherModelsApplyTheirRangeZeroCalibrationsAndIgnoreTheRow)
 {
     TempDir folder;

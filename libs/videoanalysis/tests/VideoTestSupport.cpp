@@ -5,20 +5,23 @@
 namespace calorix::videoanalysis::testing {
 
 irvideo::testing::TestRecordingRecipe newestLineRecipe(const std::string& model, int frames,
-                                                       std::function<RowWords(int index)> rowsOf)
+                                                       std::function<RowWords(int index)> rowsOf, int width, int height)
 {
     irvideo::testing::TestRecordingRecipe recipe;
-    recipe.width = recipe.irWidth = kRowWidth;
-    recipe.height = recipe.irHeight = 64;
+    recipe.width = recipe.irWidth = width;
+    recipe.height = recipe.irHeight = height;
     recipe.frames = frames;
     recipe.ir = true;
     recipe.deviceName = model;
     recipe.compressFormat = IrCompressFormatOffset;
-    recipe.fillParameterRows = [rowsOf](int index, int16_t* row) {
-        std::memset(row, 0, sizeof(int16_t) * kRowWidth);
+    // The row is exactly one picture row wide: anything past it would overwrite the picture.
+    recipe.fillParameterRows = [rowsOf, width](int index, int16_t* row) {
+        std::memset(row, 0, sizeof(int16_t) * size_t(width));
         if (rowsOf) {
-            for (const auto& [word, value] : rowsOf(index))
-                row[word] = value;
+            for (const auto& [word, value] : rowsOf(index)) {
+                if (word >= 0 && word < width)
+                    row[word] = value;
+            }
         }
         const uint8_t marker[2] = {0x55, 0xAA};
         std::memcpy(row, marker, 2);

@@ -22,10 +22,13 @@ constexpr int kRowWidth = 160;              // wide enough for the extended row 
 // One parameter row value per word index (others 0); word 0 becomes the bytes 55 AA.
 using RowWords = std::vector<std::pair<int, int16_t>>;
 
-// A file of `frames` pictures with an IR stream of kRowWidth x 64 values and one row before the
-// picture, stored with compressFormat; rowsOf gives each frame's row words.
+// A file of `frames` pictures with an IR stream of width x height values and one row of width
+// values before the picture, stored with compressFormat; rowsOf gives each frame's row words. A row
+// narrower than kRowWidth keeps only the words that fit (the library reads the others as 0): the
+// picture's values stay as written.
 irvideo::testing::TestRecordingRecipe newestLineRecipe(const std::string& model, int frames,
-                                                       std::function<RowWords(int index)> rowsOf = {});
+                                                       std::function<RowWords(int index)> rowsOf = {},
+                                                       int width = kRowWidth, int height = 64);
 
 // A deviceParamHeader with the given parts (JSON members of "device_param").
 std::string deviceHeaderJson(const std::string& deviceParamMembers);

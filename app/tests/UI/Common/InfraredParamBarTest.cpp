@@ -228,11 +228,11 @@ TEST_F(InfraredParamBarTest, LoadingShowsTheRecordAndEmitsNothing)
     EXPECT_TRUE(recorder->take().order.isEmpty());
 
     IMAGE_MEASURE_PARAM withRows = record(95);
-    withRows.atmosphericTransmittance = 255;
+    withRows.atmosphericTransmittance = 95;
     withRows.opticalTransmittance = 90;
     bar->setMeasureParam(withRows);
     EXPECT_FALSE(child<QFrame>("irpb_AtmosTransmissivityFrame")->isHidden());
-    EXPECT_EQ(edit("irpb_editAtmosTransmissivity")->text(), "25.5");
+    EXPECT_EQ(edit("irpb_editAtmosTransmissivity")->text(), "95");
     EXPECT_EQ(edit("irpb_editLightTransmissivity")->text(), "90");
     for (auto halves : {std::make_pair(-1, 90), std::make_pair(255, -1)}) {
         withRows.atmosphericTransmittance = halves.first;
@@ -248,7 +248,7 @@ TEST_F(InfraredParamBarTest, TheSecondaryParametersReplaceFiveFields)
 {
     load(record(95));
     IMAGE_MEASURE_PARAM main = record(95);
-    main.atmosphericTransmittance = 200;
+    main.atmosphericTransmittance = 88;
     main.opticalTransmittance = 80;
     SECONDARY_MEASURE_PARAM secondary;
     secondary.state = 2;
@@ -262,7 +262,7 @@ TEST_F(InfraredParamBarTest, TheSecondaryParametersReplaceFiveFields)
     EXPECT_EQ(edit("irpb_editFullImageDistance")->text(), "5.5");
     EXPECT_EQ(edit("irpb_editRelativeHumidity")->text(), "40");
     EXPECT_EQ(edit("irpb_editReflectTemper")->text(), "-10.0");
-    EXPECT_EQ(edit("irpb_editAtmosTransmissivity")->text(), "20.0");
+    EXPECT_EQ(edit("irpb_editAtmosTransmissivity")->text(), "88");
     type("irpb_editRelativeHumidity", "41");
     const IMAGE_MEASURE_PARAM sent = recorder->take().records.at(0);
     EXPECT_EQ(sent.distanceDecimetres, 55);
@@ -306,6 +306,36 @@ TEST_F(InfraredParamBarTest, UnitsAndPrecisionRewriteOnlyFilledEdits)
     emit GlobalAttribute::instance()->sglUpdateDistanceUnit(1);
     EXPECT_TRUE(edit("irpb_editFullImageDistance")->text().isEmpty());
     EXPECT_EQ(edit("irpb_editFullImageDistance")->placeholderText(), "0.0-3937.1");
+}
+
+// Both transmissivities are whole percentages: no temperature unit, precision or scaling reaches
+// them, whatever the units the user picks.
+TEST_F(InfraredParamBarTest, TransmissivitiesReadAsWholePercentagesInEveryUnitAndPrecision)
+{
+    IMAGE_MEASURE_PARAM withRows = record(95);
+    withRows.atmosphericTransmittance = 95;
+    withRows.opticalTransmittance = 90;
+    load(withRows);
+    const auto expectPercentages = [&](const char* when) {
+        EXPECT_EQ(edit("irpb_editAtmosTransmissivity")->text(), "95") << when;
+        EXPECT_EQ(edit("irpb_editLightTransmissivity")->text(), "90") << when;
+        EXPECT_EQ(child<QLabel>("irpb_labelCentigrade3")->text(), "%") << when;
+        EXPECT_EQ(child<QLabel>("irpb_labelMeterPercentage2")->text(), "%") << when;
+    };
+    expectPercentages("loaded");
+    for (int unit : {1, 2, 0}) {
+        emit GlobalAttribute::instance()->sglUpdateTempUnit(unit);
+        expectPercentages("temperature unit");
+    }
+    for (int precision : {0, 2, 1}) {
+        emit GlobalAttribute::instance()->sglUpdatePrecisionUnit(precision);
+        expectPercentages("precision");
+    }
+    withRows.atmosphericTransmittance = 100;
+    withRows.opticalTransmittance = 0;
+    bar->setMeasureParam(withRows);
+    EXPECT_EQ(edit("irpb_editAtmosTransmissivity")->text(), "100");
+    EXPECT_EQ(edit("irpb_editLightTransmissivity")->text(), "0");
 }
 
 TEST_F(InfraredParamBarTest, TheStoredSettingsApplyAtConstruction)

@@ -10,6 +10,7 @@
 #include "DeviceManage/RealTimeVideo.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
@@ -24,9 +25,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +206,44 @@ TEST_F(VideoPagePeerTest, ACameraIsReachedTypedOrByItsFallbackAndTakesCommandsAn
     EXPECT_EQ(probed(), (QStringList{silentAddress, cameraAddress(), cameraAddress()}));
     for (const QString& address : probed())
         EXPECT_TRUE(address.startsWith(QStringLiteral("127.0.0."))) << address.toStdString();
+}
+
+// The camera reports its transmissivities in whole percent (95 and 90): the live page's parameter
+// bar, inside the main window, shows them as the library hands them over, each with a percent sign.
+TEST_F(VideoPagePeerTest, TheLivePagesTransmissivitiesReadAsPercentages)
+{
+    m_page.reset();
+    MainWindow window;
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnVideoAnalyse")), Qt::LeftButton);
+    auto* page = window.findChild<VideoAnalysePage*>();
+    ASSERT_NE(page, nullptr);
+    QSignalSpy connected(page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
+    QSignalSpy parameters(page->liveSource(), &RealTimeVideo::sglVideoInfraredParam);
+    page->onSelectConnectType(cameraAddress());
+    ASSERT_TRUE(connected.wait(kWaitMs));
+    ASSERT_TRUE(connected.at(0).at(0).toBool());
+    // What the library handed over, once a parameter set has come.
+    while (parameters.isEmpty() || parameters.last().at(4).toInt() == -1)
+        ASSERT_TRUE(parameters.wait(kWaitMs));
+    const int atmospheric = parameters.last().at(4).toInt();
+    const int optical = parameters.last().at(5).toInt();
+    EXPECT_EQ(atmospheric, 95);
+    EXPECT_EQ(optical, 90);
+    QCoreApplication::processEvents();
+    const auto text = [&](const char* name) {
+        auto* edit = page->findChild<QLineEdit*>(QLatin1String(name));
+        return edit != nullptr ? edit->text() : QStringLiteral("(none)");
+    };
+    const auto unit = [&](const char* name) {
+        auto* label = page->findChild<QLabel*>(QLatin1String(name));
+        return label != nullptr ? label->text() : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(text("irpb_editAtmosTransmissivity"), QString::number(atmospheric));
+    EXPECT_EQ(unit("irpb_labelCentigrade3"), QStringLiteral("%"));
+    EXPECT_EQ(text("irpb_editLightTransmissivity"), QString::number(optical));
+    EXPECT_EQ(unit("irpb_labelMeterPercentage2"), QStringLiteral("%"));
+    page->onDisconnectDevice();
 }
 
 } // namespace

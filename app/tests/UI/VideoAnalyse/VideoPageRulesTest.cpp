@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calorix::apptest {
@@ -93,6 +94,12 @@ TEST(VideoPlaybackRulesTest, SpeedsTimesSizesAndSuffixes)
     EXPECT_EQ(videoplayback::playerTotalTime(ninetySeconds), QTime(0, 1, 30));
     EXPECT_EQ(videoplayback::playerPlayTime(ninetySeconds, 500), QTime(0, 0, 45));
     EXPECT_EQ(videoplayback::playerPlayTime(ninetySeconds, 1000), QTime(0, 1, 30));
+    // A picture's own time: frame 25 at 25 fps is 1 s (thousandths of a 3 s video would give 0.999 s).
+    const std::pair<qint64, QTime> pictureTimes[] = {
+        {0, QTime(0, 0)},         {-40000, QTime(0, 0)},     {960000, QTime(0, 0, 0, 960)},
+        {999600, QTime(0, 0, 1)}, {1000000, QTime(0, 0, 1)}, {61999000, QTime(0, 1, 1, 999)}};
+    for (const auto& [positionUs, time] : pictureTimes)
+        EXPECT_EQ(videoplayback::playerPositionTime(positionUs), time) << positionUs;
     EXPECT_EQ(videoplayback::recordPlayTime(99, 25.0), QTime(0, 0, 3));
     EXPECT_EQ(videoplayback::recordPlayTime(10, 0.0), QTime(0, 0)) << "no rate, no time";
 
