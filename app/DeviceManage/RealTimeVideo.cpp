@@ -324,7 +324,7 @@ void RealTimeVideo::onUpdateTemerMatrix(QVariant matrix, int width, int height)
 {
     if (m_state.load() <= StateOpening)
         return;
-    const BufferPacket packet = matrix.canConvert<BufferPacket>() ? matrix.value<BufferPacket>() : BufferPacket();
+    const BufferPacket packet = BufferPacket::fromHandOver(matrix);
     {
         std::lock_guard<std::mutex> lock(m_matrixMutex);
         m_matrixWidth = width;
