@@ -199,7 +199,34 @@ function(calorix_add_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABELS}"
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LIBGL_ALWAYS_SOFTWARE=1;${ARG_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LIBGL_ALWAYS_SOFTWARE=1;${CALORIX_NO_DBUS_ENVIRONMENT};${ARG_ENVIRONMENT}")
+endfunction()
+
+# No test reaches a D-Bus bus of the machine or the developer's session: Qt's accessibility bridge
+# connects to the session bus the first time a widget announces an accessibility change (an accessible
+# name set in a form's setupUi, say) and its network module's bearer plugin to the system bus, each
+# with a thread of libdbus. "disabled:" is no transport libdbus knows, so both connections fail at once
+# and nothing is launched for a missing session bus either.
+set(CALORIX_NO_DBUS_ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=disabled:;DBUS_SYSTEM_BUS_ADDRESS=disabled:")
+
+# calorix_add_sanitizer_check(<name> SOURCES ... [LIBRARIES ...] EXPECT <regular expression>)
+# A program that makes one fault of its kind on purpose, registered only in builds with the sanitizer
+# that must catch it: its test passes when the program's output matches EXPECT (the sanitizer's report
+# naming the program's own frames), so a suppression or an annotation that hides such faults of ours
+# fails it.
+function(calorix_add_sanitizer_check name)
+    cmake_parse_arguments(ARG "" "EXPECT" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    _calorix_enable_qt(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    _calorix_sanitizer_environment(sanitizer_environment)
+    set_tests_properties(${name} PROPERTIES
+        LABELS unit
+        TIMEOUT 120
+        PASS_REGULAR_EXPRESSION "${ARG_EXPECT}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${CALORIX_NO_DBUS_ENVIRONMENT};${sanitizer_environment}")
 endfunction()
 
 # calorix_check_exports(<target> <list file> [TEST_NAME <name>])

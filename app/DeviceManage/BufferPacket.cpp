@@ -10,31 +10,26 @@ BufferPacket::BufferPacket(const quint16* values, int count)
         m_values.resize(count);
         std::memcpy(m_values.data(), values, size_t(count) * sizeof(quint16));
     }
-    calorix::happensBefore(this);
 }
 
-BufferPacket::BufferPacket(const BufferPacket& other) : m_values(other.values())
+// The variant keeps the packet in a block of its own that its copies share (the type is not
+// relocatable for Qt), so the sender and the receiver name the same address.
+static_assert(!QTypeInfoQuery<BufferPacket>::isRelocatable, "a variant would hold the packet inside itself");
+
+QVariant BufferPacket::toHandOver() const
 {
-    calorix::happensBefore(this);
+    registerBufferPacketMetaType();
+    QVariant variant = QVariant::fromValue(*this);
+    calorix::happensBefore(variant.constData());
+    return variant;
 }
 
-BufferPacket& BufferPacket::operator=(const BufferPacket& other)
+BufferPacket BufferPacket::fromHandOver(const QVariant& variant)
 {
-    calorix::happensAfter(this);
-    m_values = other.values();
-    calorix::happensBefore(this);
-    return *this;
-}
-
-BufferPacket::~BufferPacket()
-{
-    calorix::happensAfter(this);
-}
-
-const QVector<quint16>& BufferPacket::values() const
-{
-    calorix::happensAfter(this);
-    return m_values;
+    if (variant.userType() != registerBufferPacketMetaType())
+        return BufferPacket();
+    calorix::happensAfter(variant.constData());
+    return *static_cast<const BufferPacket*>(variant.constData());
 }
 
 int registerBufferPacketMetaType()

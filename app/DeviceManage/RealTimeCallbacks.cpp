@@ -162,9 +162,8 @@ int realTimeMeasureCallback(const MeasureStreamCallBack* record)
         const qint64 expected = qint64(record->width) * record->height;
         if (record->y16 == nullptr || record->y16Count < 1 || record->y16Count != expected)
             return -1;
-        registerBufferPacketMetaType();
         const BufferPacket packet(reinterpret_cast<const quint16*>(record->y16), record->y16Count);
-        emit frame->sglUpdateTemerMatrix(QVariant::fromValue(packet), record->width, record->height);
+        emit frame->sglUpdateTemerMatrix(packet.toHandOver(), record->width, record->height);
         return 0;
     } catch (...) {
         return -1;

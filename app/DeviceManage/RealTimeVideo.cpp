@@ -4,8 +4,6 @@
 #include "DeviceManage/RealTimeCallbacks.h"
 #include "DeviceManage/RealTimeFrame.h"
 
-#include <QMutexLocker>
-
 namespace {
 
 // The bits of the four start codes: raw acquisition (7), raw processing (10), visual reception (1)
@@ -123,7 +121,7 @@ void RealTimeVideo::stopRealTimeVideo()
         m_matrixHeight = 0;
         m_matrix = BufferPacket();
     }
-    QMutexLocker locker(&m_parameterMutex);
+    std::lock_guard<std::mutex> locker(m_parameterMutex);
     m_mousePosition = QPoint();
     m_areas.clear();
 }
@@ -324,7 +322,7 @@ void RealTimeVideo::onUpdateTemerMatrix(QVariant matrix, int width, int height)
 {
     if (m_state.load() <= StateOpening)
         return;
-    const BufferPacket packet = matrix.canConvert<BufferPacket>() ? matrix.value<BufferPacket>() : BufferPacket();
+    const BufferPacket packet = BufferPacket::fromHandOver(matrix);
     {
         std::lock_guard<std::mutex> lock(m_matrixMutex);
         m_matrixWidth = width;
@@ -351,7 +349,7 @@ void RealTimeVideo::onVideoInfraredParam(int distance, int emiss, int humidity, 
 
 void RealTimeVideo::onUpdateMousePosition(QPoint pos)
 {
-    QMutexLocker locker(&m_parameterMutex);
+    std::lock_guard<std::mutex> locker(m_parameterMutex);
     m_mousePosition = pos;
 }
 
@@ -360,6 +358,6 @@ void RealTimeVideo::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
     QMap<qint64, AnalyseParam> areas;
     for (auto item = analyseParam.cbegin(); item != analyseParam.cend(); ++item)
         areas.insert(item.key(), item.value().value<AnalyseParam>());
-    QMutexLocker locker(&m_parameterMutex);
+    std::lock_guard<std::mutex> locker(m_parameterMutex);
     m_areas.swap(areas);
 }

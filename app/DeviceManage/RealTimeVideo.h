@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QImage>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -179,7 +178,8 @@ private:
     std::atomic<bool> m_stopMeasure{false};
     calorix::JoiningThread m_measureThread;
 
-    QMutex m_parameterMutex;
+    // A standard mutex, whose locking ThreadSanitizer sees (a contended QMutex waits inside Qt).
+    std::mutex m_parameterMutex;
     QPoint m_mousePosition;
     QMap<qint64, AnalyseParam> m_areas;
 

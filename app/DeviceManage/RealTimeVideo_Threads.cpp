@@ -7,7 +7,6 @@
 #include "DeviceManage/RealTimeCallbacks.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <limits>
 
@@ -99,7 +98,7 @@ void RealTimeVideo::measureCycle()
     QMap<qint64, AnalyseParam> areas;
     QPoint mouse;
     {
-        QMutexLocker locker(&m_parameterMutex);
+        std::lock_guard<std::mutex> locker(m_parameterMutex);
         areas = m_areas;
         mouse = m_mousePosition;
     }

@@ -25,9 +25,8 @@
 
 namespace calorix::fuzzsupport {
 
-// Pauses leak checking while it lives. Qt 5.15's JSON parser leaks the earlier value of a repeated
-// key that holds an array or object ({"a": [1], "a": [2]}), a few bytes per parse of such a text;
-// targets pause the check around the calls that parse, as narrowly as they can.
+// Pauses leak checking on this thread while it lives: for a call into a library whose own leaks are
+// known (Qt's JSON parser, QtJsonLeakPause.cpp), never around a reader of ours.
 class LeakCheckPause {
 public:
     LeakCheckPause()

@@ -4,13 +4,11 @@
 //
 // Input: the configuration text ("palette_json"), as UTF-8.
 //
-// Leak checking is paused while Qt parses (FuzzSupport.h), and stays on for everything built from
-// the result.
+// Leak checking is paused only inside Qt's JSON parser (QtJsonLeakPause.cpp), and stays on for the
+// reader and everything built from the result.
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/Palette/PaletteColour.h"
-
-#include "FuzzSupport.h"
 
 #include <QCoreApplication>
 
@@ -36,11 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static FuzzPaletteStore store;
 
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
-    QList<PaletteInfo> palettes;
-    {
-        const calorix::fuzzsupport::LeakCheckPause pause;
-        palettes = parseCustomPaletteJson(text);
-    }
+    const QList<PaletteInfo> palettes = parseCustomPaletteJson(text);
     for (const PaletteInfo& info : palettes) {
         // What is read survives a write and a second read unchanged.
         if (PaletteInfo::fromJson(info.toJson()) != info)

@@ -4,8 +4,8 @@
 //
 // Input: the whole file (picture, grid block, trailer).
 //
-// The readers parse the block's JSON document with Qt's parser, so leak checking is paused while
-// they read (FuzzSupport.h).
+// Leak checking is paused only inside Qt's JSON parser, which the readers call on the block's JSON
+// document (QtJsonLeakPause.cpp); it stays on for the readers and the pictures they make.
 
 #include "Common/PictureModel/InfraredImage.h"
 
@@ -29,13 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     InfraredImage full;
     InfraredImage parameters;
-    bool isOpened = false;
-    bool isRead = false;
-    {
-        const calorix::fuzzsupport::LeakCheckPause pause;
-        isOpened = InfraredImageTestAccess::openPictureWithEletric(full, path);
-        isRead = InfraredImageTestAccess::openPictureWithEletricStaticParam(parameters, path);
-    }
+    const bool isOpened = InfraredImageTestAccess::openPictureWithEletric(full, path);
+    const bool isRead = InfraredImageTestAccess::openPictureWithEletricStaticParam(parameters, path);
     // Both readers accept the same files.
     if (isOpened != isRead)
         std::abort();

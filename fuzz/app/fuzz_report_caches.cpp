@@ -5,13 +5,11 @@
 //
 // Input: the cache file's bytes.
 //
-// Leak checking is paused while the cache is read, since Qt parses each record inside the reader
-// (FuzzSupport.h); it stays on for writing and for everything built from the result.
+// Leak checking is paused only inside Qt's JSON parser, which the reader calls for each record
+// (QtJsonLeakPause.cpp); it stays on for the reader, the writer and everything built from the result.
 
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportPage.h"
-
-#include "FuzzSupport.h"
 
 #include <QCoreApplication>
 
@@ -29,17 +27,11 @@ void checkDocument(const OrvelReportDocument& document)
         const ReportPage* page = pages.at(index);
         if (page->getReportDocument() != &document || document.getPageIndex(page) != index)
             std::abort();
-        const int expected = index == 0 && document.getCoverPage() != nullptr ? ReportPageType::FrontCover
-                                                                                : ReportPageType::ContentPage;
+        const int expected =
+            index == 0 && document.getCoverPage() != nullptr ? ReportPageType::FrontCover : ReportPageType::ContentPage;
         if (page->getPageType() != expected)
             std::abort();
     }
-}
-
-void readCache(OrvelReportDocument& document, const QByteArray& bytes)
-{
-    const calorix::fuzzsupport::LeakCheckPause pause;
-    document.deserialize(bytes);
 }
 
 } // namespace
@@ -54,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Q_UNUSED(previous)
 
     OrvelReportDocument document;
-    readCache(document, QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
+    document.deserialize(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
     checkDocument(document);
     const QByteArray once = document.serialize(ReportJsonForm::Document);
 
     OrvelReportDocument again;
-    readCache(again, once);
+    again.deserialize(once);
     checkDocument(again);
     if (again.serialize(ReportJsonForm::Document) != once)
         std::abort();

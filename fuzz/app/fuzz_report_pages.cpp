@@ -5,14 +5,12 @@
 //
 // Input: the page's JSON text.
 //
-// Leak checking is paused while Qt parses (FuzzSupport.h), and stays on for everything built from
-// the result.
+// Leak checking is paused only inside Qt's JSON parser (QtJsonLeakPause.cpp), and stays on for
+// everything built from the result.
 
 #include "ReportDocument/ReportElementBase.h"
 #include "ReportDocument/ReportElementTable.h"
 #include "ReportDocument/ReportPage.h"
-
-#include "FuzzSupport.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -22,12 +20,6 @@
 #include <cstdlib>
 
 namespace {
-
-QJsonObject parseObject(const QByteArray& bytes)
-{
-    const calorix::fuzzsupport::LeakCheckPause pause;
-    return QJsonDocument::fromJson(bytes).object();
-}
 
 // The reader's warnings on malformed tables and elements are expected here by the million.
 void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -64,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QtMessageHandler previous = qInstallMessageHandler(dropMessage);
     Q_UNUSED(previous)
 
-    const QJsonObject json = parseObject(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size))).object();
     ReportPage page;
     page.deserialize(json);
     checkPage(page);

@@ -4,13 +4,11 @@
 //
 // Input: the export file's bytes.
 //
-// Leak checking is paused while the reader runs, since Qt parses the template text inside it
-// (FuzzSupport.h).
+// Leak checking is paused only inside Qt's JSON parser, which the reader calls on the template text
+// (QtJsonLeakPause.cpp); it stays on for the reader and the template it makes.
 
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
-
-#include "FuzzSupport.h"
 
 #include <QCoreApplication>
 
@@ -34,12 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Q_UNUSED(previous)
 
     std::unique_ptr<OrvelReportPageTemplate> pageTemplate;
-    int result = 0;
-    {
-        const calorix::fuzzsupport::LeakCheckPause pause;
-        result = ReportPageTemplateManager::readExportData(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)), &pageTemplate);
-    }
+    const int result = ReportPageTemplateManager::readExportData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)), &pageTemplate);
     if (result != 0) {
         if (pageTemplate != nullptr || (result != -3 && result != -4))
             std::abort();

@@ -4,13 +4,11 @@
 //
 // Input: the ".ovt" text.
 //
-// Leak checking is paused while Qt parses (FuzzSupport.h): the reader and each look at the contents
-// parse the stored text.
+// Leak checking is paused only inside Qt's JSON parser (QtJsonLeakPause.cpp), which the reader and
+// each look at the contents call on the stored text; it stays on for everything else.
 
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportPage.h"
-
-#include "FuzzSupport.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +22,6 @@ void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 OrvelReportPageTemplate* readTemplate(const QByteArray& bytes)
 {
-    const calorix::fuzzsupport::LeakCheckPause pause;
     return OrvelReportPageTemplate::createFromExportData(bytes, QImage());
 }
 
@@ -43,22 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         readTemplate(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size))));
     if (pageTemplate == nullptr)
         return 0;
-    QByteArray once;
     {
-        const calorix::fuzzsupport::LeakCheckPause pause;
         std::unique_ptr<ReportPage> page(pageTemplate->createReportPage());
         if (page->getPageType() != pageTemplate->getTemplateType())
             std::abort();
-        pageTemplate->getPageHeaderText();
-        pageTemplate->getPageFooterText();
-        pageTemplate->getLogoImage();
-        pageTemplate->getPageSetup();
-        once = pageTemplate->getTemplateData();
     }
+    pageTemplate->getPageHeaderText();
+    pageTemplate->getPageFooterText();
+    pageTemplate->getLogoImage();
+    pageTemplate->getPageSetup();
+    const QByteArray once = pageTemplate->getTemplateData();
     std::unique_ptr<OrvelReportPageTemplate> again(readTemplate(once));
     if (again == nullptr)
         std::abort();
-    const calorix::fuzzsupport::LeakCheckPause pause;
     if (again->getTemplateData() != once)
         std::abort();
     return 0;

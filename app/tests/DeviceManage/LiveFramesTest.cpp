@@ -92,7 +92,7 @@ TEST(LiveCallbacks, MeasureRecordsStoreTheParametersAndForwardWholeFramesOnly)
     QObject::connect(
         RealTimeFrame::instance(), &RealTimeFrame::sglUpdateTemerMatrix, &context,
         [&](QVariant matrix, int width, int height) {
-            const BufferPacket packet = matrix.value<BufferPacket>();
+            const BufferPacket packet = BufferPacket::fromHandOver(matrix);
             EXPECT_EQ(packet.size(), width * height);
             matrixSizes << packet.size();
         },

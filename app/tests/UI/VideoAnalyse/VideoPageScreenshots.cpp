@@ -43,13 +43,18 @@ bool shootWindow(MainWindow& window, const QDir& folder, const char* fileName)
 }
 
 // Waits (real time) until the page's player or record source reports a position at or past frame.
+// The positions come from the decoding thread: they are queued to this one, never kept where both
+// threads write (as a signal spy's list would be).
 template <typename Source, typename Signal> bool waitForPosition(Source* source, Signal signal, int frame)
 {
-    QSignalSpy ids(source, signal);
+    int last = -1;
+    QObject receiver;
+    QObject::connect(
+        source, signal, &receiver, [&last](int position) { last = position; }, Qt::QueuedConnection);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (!ids.isEmpty() && ids.last().at(0).toInt() >= frame)
+        if (last >= frame)
             return true;
-        ids.wait(200);
+        QTest::qWait(200);
     }
     return false;
 }
