@@ -2496,6 +2496,10 @@
         <translation>New page from a template</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>The header and the footer hold at most %1 characters; what goes beyond is not taken.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>AI analysis result</translation>
     </message>

@@ -2496,6 +2496,10 @@
         <translation>Nouvelle page à partir d'un modèle</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>L'en-tête et le pied de page contiennent au plus %1 caractères ; le surplus n'est pas repris.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Résultat de l'analyse IA</translation>
     </message>

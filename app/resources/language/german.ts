@@ -2496,6 +2496,10 @@
         <translation>Neue Seite aus Vorlage</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>Kopf- und Fußzeile fassen höchstens %1 Zeichen; was darüber hinausgeht, wird nicht übernommen.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Ergebnis der KI-Analyse</translation>
     </message>

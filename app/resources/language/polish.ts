@@ -2496,6 +2496,10 @@
         <translation>Nowa strona z szablonu</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>Nagłówek i stopka mieszczą najwyżej %1 znaków; nadmiar nie zostanie przyjęty.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Wynik analizy AI</translation>
     </message>

@@ -2496,6 +2496,10 @@
         <translation>Nova página a partir de um modelo</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>O cabeçalho e o rodapé aceitam no máximo %1 caracteres; o excedente não é mantido.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Resultado da análise por IA</translation>
     </message>

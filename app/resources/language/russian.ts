@@ -2496,6 +2496,10 @@
         <translation>Новая страница по шаблону</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>Верхний и нижний колонтитулы вмещают не более %1 символов; лишнее не сохраняется.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Результат ИИ-анализа</translation>
     </message>
