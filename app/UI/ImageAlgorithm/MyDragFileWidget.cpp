@@ -39,7 +39,9 @@ void MyDragFileWidget::mouseMoveEvent(QMouseEvent* event)
     // Signed on purpose: a move to the left or upward starts no drag.
     if (position.x() - m_pressPos.x() < kDragDistance && position.y() - m_pressPos.y() < kDragDistance)
         return;
-    const QListWidgetItem* item = itemAt(position);
+    // The row pressed is the one dragged: a quick move can be past it, on the next row, by the
+    // time the drag starts.
+    const QListWidgetItem* item = itemAt(m_pressPos);
     if (!item)
         return;
     FileItemDragData payload;

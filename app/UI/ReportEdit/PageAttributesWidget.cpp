@@ -8,6 +8,7 @@
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
+#include "UI/ReportEdit/ReportPageTextField.h"
 
 #include "ui_PageAttributesWidget.h"
 
@@ -48,7 +49,8 @@ PageAttributesWidget::PageAttributesWidget(QWidget* parent)
     ui->slider_vertical_margin->setTracking(false);
 
     connect(ui->btnFold, &QPushButton::clicked, ui->widget_content, &QWidget::setHidden);
-    connect(ui->slider_horizon_margin, &QSlider::valueChanged, this, &PageAttributesWidget::sigPageHorizonMarginChanged);
+    connect(ui->slider_horizon_margin, &QSlider::valueChanged, this,
+            &PageAttributesWidget::sigPageHorizonMarginChanged);
     connect(ui->slider_vertical_margin, &QSlider::valueChanged, this,
             &PageAttributesWidget::sigPageVerticalMarginChanged);
     connect(ui->lineEdit_page_header, &QLineEdit::editingFinished, this,
@@ -83,6 +85,8 @@ void PageAttributesWidget::updateWidgetsText()
     ui->label_page_footer->setText(translateKey("REPORT_ATTRIBUTES_ADD_PAGE_FOOTER"));
     ui->lineEdit_page_header->setAccessibleName(ui->label_page_header->text());
     ui->lineEdit_page_footer->setAccessibleName(ui->label_page_footer->text());
+    announceLengthLimit(ui->lineEdit_page_header);
+    announceLengthLimit(ui->lineEdit_page_footer);
     ui->slider_horizon_margin->setAccessibleName(translateKey("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));
     ui->slider_vertical_margin->setAccessibleName(translateKey("REPORT_ATTRIBUTES_VERTICAL_MARGIN"));
     fitTexts();
@@ -148,7 +152,8 @@ void PageAttributesWidget::setCurrentEditDocument(ReportDocumentWidget* widget)
     updatePageAttributes();
     if (!widget)
         return;
-    connect(this, &PageAttributesWidget::sigPageHorizonMarginChanged, widget, &ReportDocumentWidget::setPageHorizonMargin);
+    connect(this, &PageAttributesWidget::sigPageHorizonMarginChanged, widget,
+            &ReportDocumentWidget::setPageHorizonMargin);
     connect(this, &PageAttributesWidget::sigPageVerticalMarginChanged, widget,
             &ReportDocumentWidget::setPageVerticalMargin);
     connect(this, &PageAttributesWidget::sigPageHeaderTextChanged, widget, &ReportDocumentWidget::setPageHeaderText);
@@ -200,8 +205,8 @@ void PageAttributesWidget::showLogo(const QImage& logo)
         ui->label_logo_image->setPixmap(m_placeholder);
         return;
     }
-    ui->label_logo_image->setPixmap(QPixmap::fromImage(
-        logo.scaled(ui->label_logo_image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    ui->label_logo_image->setPixmap(
+        QPixmap::fromImage(logo.scaled(ui->label_logo_image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void PageAttributesWidget::onEnableLogo(bool checked)
@@ -212,8 +217,8 @@ void PageAttributesWidget::onEnableLogo(bool checked)
 
 void PageAttributesWidget::onOpenLogoImage()
 {
-    const QString path = FileDialogs::getOpenFileName(this, translateKey("REPORT_ATTRIBUTES_SELECT_LOGO_PATH"), QString(),
-                                                      QStringLiteral("Images (*.png *.jpg)"));
+    const QString path = FileDialogs::getOpenFileName(this, translateKey("REPORT_ATTRIBUTES_SELECT_LOGO_PATH"),
+                                                      QString(), QStringLiteral("Images (*.png *.jpg)"));
     if (path.isEmpty())
         return;
     QFile file(path);

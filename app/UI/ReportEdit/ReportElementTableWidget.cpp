@@ -8,6 +8,7 @@
 #include "ReportDocument/ReportElementTextSegment.h"
 
 #include <QEvent>
+#include <QHeaderView>
 
 namespace {
 
@@ -32,6 +33,10 @@ ReportElementTableWidget::ReportElementTableWidget(ReportElementTable* element, 
     : ReportElementBaseWidget(element, parent), ui(std::make_unique<Ui::ReportElementTableWidget>())
 {
     ui->setupUi(this);
+    // The rows share the element's height exactly: the headers' font-based minimum would make them
+    // taller than that and push the last row out of the element.
+    ui->report_table_widget->verticalHeader()->setMinimumSectionSize(1);
+    ui->report_table_widget->horizontalHeader()->setMinimumSectionSize(1);
     ui->report_table_widget->installEventFilter(this);
     ui->report_table_title->installEventFilter(this);
 }

@@ -44,6 +44,9 @@ void ReportHistoryListWidget::setReportInfo(int reportFormat, const QString& rep
     const QFileInfo file(reportPath);
     ui->lbFileName->setText(file.fileName());
     ui->lbFilePath->setText(QDir::toNativeSeparators(file.absolutePath()));
+    // The row is known by its report's name, and its folder says which of two equal names it is.
+    setAccessibleName(file.fileName());
+    setAccessibleDescription(QDir::toNativeSeparators(file.absoluteFilePath()));
 }
 
 void ReportHistoryListWidget::setSelected(bool selected)

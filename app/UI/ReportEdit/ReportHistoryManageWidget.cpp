@@ -46,6 +46,7 @@ void ReportHistoryManageWidget::updateWidgetsText()
     ui->lbHistoryTitle->setText(translateKey("REPORT_EDIT_FILE_INPUT"));
     setAccessibleName(ui->lbHistoryTitle->text());
     ui->lbSaveReportName->setText(translateKey("REPORT_RECENT_SAVE_REPORT"));
+    ui->historyReportListWidget->setAccessibleName(ui->lbSaveReportName->text());
     setElidedText(ui->btnChoosePic, translateKey("REPORT_LOCAL_IMAGE"), ui->btnChoosePic->maximumWidth());
 }
 
@@ -76,6 +77,9 @@ void ReportHistoryManageWidget::rebuildList()
         row->setReportInfo(record.report_format, record.local_path, record.actual_path);
         auto* item = new QListWidgetItem(list);
         item->setSizeHint(row->size());
+        // Screen readers read the item, not the widget drawn on it.
+        item->setData(Qt::AccessibleTextRole, row->accessibleName());
+        item->setData(Qt::AccessibleDescriptionRole, row->accessibleDescription());
         list->setItemWidget(item, row);
     }
     if (list->count() > 0)

@@ -5,6 +5,11 @@
 
 class QLineEdit;
 
+// Tells the user of a header or footer field that it holds a limited number of characters: its tool
+// tip says so, and so does a note under the field whenever typing or pasting goes beyond the limit
+// (the field keeps only what fits). Call it again when the language changes.
+void announceLengthLimit(QLineEdit* field);
+
 // The one-line field of a page's header or footer band: the text the user types on the page.
 // sigTextChanged carries the field's text when editing finishes (Return or focus lost); setText
 // emits nothing. GUI thread only.

@@ -128,6 +128,8 @@ private:
     void clearSelection();
     void forwardMouseEvent(QMouseEvent* event, QWidget* target);
     void setElementWidgetsEnabled(bool enabled);
+    // False lets mouse events pass through every element widget and the header and footer fields.
+    void setElementWidgetsTakeMouse(bool take);
 
     // Insert mode and placement.
     void cancelInsertion();

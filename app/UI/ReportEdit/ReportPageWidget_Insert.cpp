@@ -58,6 +58,9 @@ void ReportPageWidget::startAddReportElement(int report_element_type)
     }
     m_state = Inserting;
     m_insertType = report_element_type;
+    // Every click has to reach the canvas, which places the element or says why not: elements and
+    // the header and footer fields let the pointer through while the element is placed.
+    setElementWidgetsTakeMouse(false);
     const int side = int(m_zoom * 1.3333334f * kPlaceholderPoints);
     m_placeholder->resize(side, side);
     const QPoint pointer = parentWidget() != nullptr ? parentWidget()->mapFromGlobal(QCursor::pos())
@@ -87,6 +90,7 @@ void ReportPageWidget::cancelInsertion()
     }
     m_state = Idle;
     m_insertType = 0;
+    setElementWidgetsTakeMouse(true);
     if (m_placeholder != nullptr)
         m_placeholder->hide();
 }
@@ -159,6 +163,7 @@ void ReportPageWidget::placeElement()
     ReportElementBase* element = m_page->addReportElement(m_insertType);
     if (element == nullptr)
         return;
+    setElementWidgetsTakeMouse(true);
     const int type = element->getElementType();
     if (type == ReportElementType::ImageArguments || type == ReportElementType::ObjectData ||
         type == ReportElementType::ObjectCompare)
@@ -190,6 +195,14 @@ void ReportPageWidget::setElementWidgetsEnabled(bool enabled)
         widget->setEnabled(enabled);
     m_header->setEnabled(enabled);
     m_footer->setEnabled(enabled);
+}
+
+void ReportPageWidget::setElementWidgetsTakeMouse(bool take)
+{
+    for (ReportElementBaseWidget* widget : qAsConst(m_elementWidgets))
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, !take);
+    m_header->setAttribute(Qt::WA_TransparentForMouseEvents, !take);
+    m_footer->setAttribute(Qt::WA_TransparentForMouseEvents, !take);
 }
 
 void ReportPageWidget::startArrowPlacement()

@@ -48,6 +48,11 @@ void ReportPageWidget::mousePressEvent(QMouseEvent* event)
             emit sigStopAddReportElement();
         } else if (event->button() == Qt::LeftButton) {
             if (m_insertType != ReportElementType::Arrow) {
+                // The element goes where the click is, even when no move came before it.
+                if (m_placeholder != nullptr && m_page != nullptr) {
+                    centrePlaceholderOn(point);
+                    checkPlacement();
+                }
                 placeElement();
             } else if (getContentRect().contains(point)) {
                 if (m_arrowPreview == nullptr)

@@ -2512,6 +2512,10 @@
         <translation>Delete page</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>The header and the footer hold at most %1 characters; what goes beyond is not taken.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>AI analysis result</translation>
     </message>

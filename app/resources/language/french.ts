@@ -2512,6 +2512,10 @@
         <translation>Supprimer la page</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>L'en-tête et le pied de page contiennent au plus %1 caractères ; le surplus n'est pas repris.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Résultat de l'analyse IA</translation>
     </message>

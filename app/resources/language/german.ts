@@ -2512,6 +2512,10 @@
         <translation>Seite löschen</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>Kopf- und Fußzeile fassen höchstens %1 Zeichen; was darüber hinausgeht, wird nicht übernommen.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Ergebnis der KI-Analyse</translation>
     </message>

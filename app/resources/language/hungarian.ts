@@ -2512,6 +2512,10 @@
         <translation>Oldal törlése</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>A fejléc és a lábléc legfeljebb %1 karaktert tartalmazhat; a többi nem kerül be.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>MI-elemzés eredménye</translation>
     </message>

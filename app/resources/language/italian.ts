@@ -2512,6 +2512,10 @@
         <translation>Elimina pagina</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>L'intestazione e il piè di pagina contengono al massimo %1 caratteri; il resto non viene accettato.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Risultato dell'analisi IA</translation>
     </message>

@@ -2512,6 +2512,10 @@
         <translation>ページを削除</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>ヘッダーとフッターは最大 %1 文字です。超えた分は入力されません。</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>AI 解析結果</translation>
     </message>

@@ -2512,6 +2512,10 @@
         <translation>페이지 삭제</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>머리글과 바닥글은 최대 %1자까지 입력할 수 있으며, 초과한 부분은 반영되지 않습니다.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>AI 분석 결과</translation>
     </message>

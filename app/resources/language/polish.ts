@@ -2512,6 +2512,10 @@
         <translation>Usuń stronę</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>Nagłówek i stopka mieszczą najwyżej %1 znaków; nadmiar nie zostanie przyjęty.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Wynik analizy AI</translation>
     </message>

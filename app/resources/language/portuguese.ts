@@ -2512,6 +2512,10 @@
         <translation>Excluir página</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>O cabeçalho e o rodapé aceitam no máximo %1 caracteres; o excedente não é mantido.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Resultado da análise por IA</translation>
     </message>

@@ -2512,6 +2512,10 @@
         <translation>Удалить страницу</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>Верхний и нижний колонтитулы вмещают не более %1 символов; лишнее не сохраняется.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Результат ИИ-анализа</translation>
     </message>

@@ -2512,6 +2512,10 @@
         <translation>删除页面</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>页眉和页脚最多 %1 个字符，超出的部分不会被保留。</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>智能分析结果</translation>
     </message>

@@ -2512,6 +2512,10 @@
         <translation>Eliminar página</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>El encabezado y el pie de página admiten como máximo %1 caracteres; lo que sobra no se conserva.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Resultado del análisis con IA</translation>
     </message>

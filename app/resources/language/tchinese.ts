@@ -2512,6 +2512,10 @@
         <translation>刪除頁面</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>頁首和頁尾最多 %1 個字元，超出的部分不會被保留。</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>智慧分析結果</translation>
     </message>

@@ -2512,6 +2512,10 @@
         <translation>Sayfayı sil</translation>
     </message>
     <message>
+        <source>REPORT_PAGE_TEXT_LIMIT</source>
+        <translation>Üst bilgi ve alt bilgi en fazla %1 karakter alır; fazlası alınmaz.</translation>
+    </message>
+    <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
         <translation>Yapay zekâ analizi sonucu</translation>
     </message>

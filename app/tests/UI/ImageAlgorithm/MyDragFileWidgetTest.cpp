@@ -1,5 +1,5 @@
-#include "UI/Common/DragPayloads.h"
 #include "UI/ImageAlgorithm/MyDragFileWidget.h"
+#include "UI/Common/DragPayloads.h"
 
 #include "AlgorithmTestSupport.h"
 
@@ -68,8 +68,8 @@ TEST_F(DragListTest, ADragStartsFiveOrMorePixelsRightOrDownOnly)
         QPoint move;
         bool drags;
     };
-    const Case cases[] = {{{14, 14}, false}, {{15, 10}, true}, {{10, 15}, true}, {{0, 0}, false},
-                          {{9, 9}, false},   {{60, 5}, true}};
+    const Case cases[] = {{{14, 14}, false}, {{15, 10}, true}, {{10, 15}, true},
+                          {{0, 0}, false},   {{9, 9}, false},  {{60, 5}, true}};
     for (const Case& c : cases) {
         DragRecorder recorder;
         pressAndMove(m_list.viewport(), QPoint(10, 10), c.move);
@@ -77,20 +77,21 @@ TEST_F(DragListTest, ADragStartsFiveOrMorePixelsRightOrDownOnly)
     }
 }
 
-TEST_F(DragListTest, DragsTheRowUnderThePointerWithPathIconAndRendering)
+TEST_F(DragListTest, DragsThePressedRowWithPathIconAndRendering)
 {
     DragRecorder recorder;
-    pressAndMove(m_list.viewport(), QPoint(10, 10), QPoint(10, 30));
+    // The first move that starts the drag is already over the next row, as a quick move is.
+    pressAndMove(m_list.viewport(), QPoint(10, 30), QPoint(10, 10 + 60));
     ASSERT_EQ(recorder.drags.size(), 1);
     EXPECT_EQ(recorder.drags.at(0).source, &m_list);
     EXPECT_TRUE(recorder.drags.at(0).supported & Qt::CopyAction);
     EXPECT_TRUE(recorder.drags.at(0).supported & Qt::MoveAction);
     EXPECT_TRUE(recorder.drags.at(0).pixmap.isNull()) << "no drag picture";
     const FileItemDragData payload = payloadOf(recorder.drags.at(0));
-    EXPECT_EQ(payload.path, QStringLiteral("/pictures/IRI_1.jpg")) << "the row under the pointer, not the pressed one";
+    EXPECT_EQ(payload.path, QStringLiteral("/pictures/IRI_1.jpg")) << "the pressed row, not the one under the pointer";
     EXPECT_EQ(payload.image.toImage(), m_list.item(1)->data(Qt::UserRole + 1).value<QPixmap>().toImage());
     EXPECT_EQ(payload.originalImage.size(), QSize(64, 48));
-    EXPECT_EQ(m_list.currentRow(), 0) << "the press only set the current row";
+    EXPECT_EQ(m_list.currentRow(), 1) << "the press only set the current row";
 
     pressAndMove(m_list.viewport(), QPoint(10, 100), QPoint(10, 150));
     EXPECT_EQ(recorder.drags.size(), 1) << "an empty spot starts nothing";

@@ -175,6 +175,28 @@ TEST_F(ReportElementWidgetsTest, VisibleDropsReachTheFollowedKeyOrTakeTheVisible
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2).green(), visibleColour().green());
 }
 
+// A table of many rows in a low element, as the parameter table of the built-in page: every row,
+// the last included, lies whole inside the grid, whatever the font's own line height.
+TEST_F(ReportElementWidgetsTest, EveryRowOfALowTableIsShownWhole)
+{
+    auto* widget = widgetFor<ReportElementTableWidget>(ReportElementType::Table);
+    auto* grid = widget->findChild<QTableWidget*>(QStringLiteral("report_table_widget"));
+    auto* layout = widget->findChild<QVBoxLayout*>(QStringLiteral("layout"));
+    const QMargins margins = layout->contentsMargins();
+    for (const int rows : {11, 16}) {
+        SCOPED_TRACE(rows);
+        widget->getElement()->setTableSize(rows, 2);
+        widget->updateWidget();
+        const int height = 12 * (rows + 1) + margins.top() + margins.bottom() + 2;
+        widget->setWidgetGeometry(QRect(200, 200, 300, height));
+        widget->show();
+        QApplication::processEvents();
+        for (int row = 0; row < rows; ++row)
+            EXPECT_EQ(grid->rowHeight(row), 12) << row;
+        EXPECT_LE(grid->rowViewportPosition(rows - 1) + grid->rowHeight(rows - 1), grid->viewport()->height());
+    }
+}
+
 TEST_F(ReportElementWidgetsTest, TableCellsShareTheHeightWithTheTitleAndFillingWritesNothing)
 {
     auto* widget = widgetFor<ReportElementTableWidget>(ReportElementType::Table);

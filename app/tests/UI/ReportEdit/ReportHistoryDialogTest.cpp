@@ -9,8 +9,11 @@
 
 #include "ReportTestSupport.h"
 
+#include <QAccessible>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -145,4 +148,24 @@ TEST_F(ReportHistoryDialogTest, LocalPicturesAreEmittedOnlyWhenChosen)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("Image (*.jpg)"));
     EXPECT_EQ(answers.requests().at(0).kind, FileDialogKind::OpenFiles);
+}
+
+// A screen reader reads the list and each item by the report's name and where it lies.
+TEST_F(ReportHistoryDialogTest, ListAndItemsHaveAccessibleNames)
+{
+    const QStringList reports = recordThirty();
+    ReportHistoryManageWidget dialog;
+    dialog.show();
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("historyReportListWidget"));
+    QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(listInterface, nullptr);
+    EXPECT_FALSE(listInterface->text(QAccessible::Name).isEmpty());
+    ASSERT_EQ(listInterface->childCount(), 28);
+    for (int row : {0, 1, 27}) {
+        const QString report = reports[27 - row];
+        QAccessibleInterface* item = listInterface->child(row);
+        ASSERT_NE(item, nullptr) << row;
+        EXPECT_EQ(item->text(QAccessible::Name), QFileInfo(report).fileName()) << row;
+        EXPECT_EQ(item->text(QAccessible::Description), QDir::toNativeSeparators(report)) << row;
+    }
 }
