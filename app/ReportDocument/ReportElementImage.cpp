@@ -7,6 +7,7 @@
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportBuilder.h"
 #include "ReportDocument/ReportElementTextSegment.h"
+#include "ReportDocument/ReportExport.h"
 #include "ReportDocument/ReportImageRendering.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPictureScope.h"
@@ -90,7 +91,9 @@ void ReportElementImage::emptyBinding()
 
 void ReportElementImage::bindOpenPicture(InfraredImage& picture)
 {
-    m_image = reportrendering::renderInfraredPicture(picture, &m_irImageInfo);
+    const QRectF frame = getGeometry();
+    m_image = reportrendering::renderInfraredPicture(picture, &m_irImageInfo,
+                                                     frame.isEmpty() ? QSize() : reportexport::framePixelSize(frame));
     if (getReportPage() != nullptr)
         getReportPage()->updateRelatedElement(getElementId());
 }

@@ -73,11 +73,12 @@ void fillPictureInfo(InfraredImage& picture, ReportIrImageInfo* info)
 
 } // namespace
 
-QImage renderInfraredPicture(InfraredImage& picture, ReportIrImageInfo* info)
+QImage renderInfraredPicture(InfraredImage& picture, ReportIrImageInfo* info, const QSize& framePixels)
 {
     QImage result;
     if (ReportPictureDrawer* drawer = ReportPictureDrawer::drawerForDrawing()) {
-        const ReportInfraredDrawing drawing = infraredDrawing(picture);
+        ReportInfraredDrawing drawing = infraredDrawing(picture);
+        drawing.framePixels = framePixels;
         result = drawer->drawInfraredPicture(drawing);
         if (result.isNull())
             result = drawing.picture;

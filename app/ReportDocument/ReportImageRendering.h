@@ -13,10 +13,10 @@ class InfraredImage;
 // GUI thread only (the drawer's).
 namespace reportrendering {
 
-// The open picture drawn with its analysis objects and labels as the report settings ask (the plain
-// rendered picture when the drawer draws nothing); *info receives the picture's main figures, with
-// or without a drawer.
-QImage renderInfraredPicture(InfraredImage& picture, ReportIrImageInfo* info);
+// The open picture drawn with its analysis objects and labels as the report settings ask, for a frame
+// of framePixels (invalid: unknown) (the plain rendered picture when the drawer draws nothing);
+// *info receives the picture's main figures, with or without a drawer.
+QImage renderInfraredPicture(InfraredImage& picture, ReportIrImageInfo* info, const QSize& framePixels = QSize());
 // The histogram panel of one object at size (the element's geometry in whole points); null when
 // the object cannot be measured or has no histogram.
 QImage renderHistogram(InfraredImage& picture, qint64 objectId, const QString& name, const QSize& size);

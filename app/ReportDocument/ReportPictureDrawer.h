@@ -23,11 +23,13 @@ struct ReportDrawnObject {
     IMAGE_MEASURE_TEMP_PARAM measured;
 };
 
-// An infrared picture with its analysis objects, their labels and the temperature scale, drawn at the
-// picture's own size.
+// An infrared picture with its analysis objects, their labels and the temperature scale, drawn for the
+// frame it is shown in (at the picture's own size when that is not known).
 struct ReportInfraredDrawing {
     // The picture rendered through its palette.
     QImage picture;
+    // The element's frame as drawn for the export, in pixels (96 to the inch); invalid when unknown.
+    QSize framePixels;
     // How the temperature scale is shown, and its font size index.
     int scaleType = 0;
     int scaleFontSize = 0;

@@ -8,6 +8,7 @@
 #include "Common/UserManagement.h"
 #include "Database/TableUserInfo.h"
 #include "OrvelOss.h"
+#include "UI/Common/DisplayHelpers.h"
 
 #include <QPointer>
 
@@ -61,7 +62,7 @@ void LoginDialog::setTexts()
     ui->lp_CheckBoxRememberPassword->setAccessibleName(ui->lp_CheckBoxRememberPassword->text());
     ui->lp_CheckBoxAutoLogin->setAccessibleName(ui->lp_CheckBoxAutoLogin->text());
     ui->lp_BtnLogin->setAccessibleName(ui->lp_BtnLogin->text());
-    ui->btnLoginClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnLoginClose);
     setAccessibleName(translateKey("MENU_WINDOW_APP_LOGIN"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "UI/Common/DialogTexts.h"
 #include "ui_CustomCloseBox.h"
+#include "UI/Common/DisplayHelpers.h"
 
 CustomCloseBox::CustomCloseBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomCloseBox>())
 {
@@ -92,6 +93,7 @@ void CustomCloseBox::updateTexts()
     ui->labelCTBTitle->setText(dialogtexts::translationOr(m_title, "PUBLIC_MODULE_MESSAGE_TIPS"));
     dialogtexts::showTranslation(ui->labelCTBText, m_text);
     setAccessibleName(ui->labelCTBTitle->text());
+    nameCloseButton(ui->btnCTBClose);
     setAccessibleDescription(ui->labelCTBText->text());
     ui->btnCTBSave->setText(dialogtexts::translationOr(m_saveText, "PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnCTBCancel->setText(dialogtexts::translationOr(m_cancelText, "PUBLIC_MODULE_APP_CANCEL"));

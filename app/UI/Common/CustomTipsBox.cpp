@@ -2,6 +2,7 @@
 
 #include "UI/Common/DialogTexts.h"
 #include "ui_CustomTipsBox.h"
+#include "UI/Common/DisplayHelpers.h"
 
 CustomTipsBox::CustomTipsBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomTipsBox>())
 {
@@ -80,6 +81,7 @@ void CustomTipsBox::updateTexts()
     ui->labelCTBTitle->setText(dialogtexts::translationOr(m_title, "PUBLIC_MODULE_MESSAGE_TIPS"));
     dialogtexts::showTranslation(ui->labelCTBText, m_text);
     setAccessibleName(ui->labelCTBTitle->text());
+    nameCloseButton(ui->btnCTBClose);
     setAccessibleDescription(ui->labelCTBText->text());
     ui->btnCTBConfirm->setText(dialogtexts::translationOr(m_confirmText, "PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnCTBCancel->setText(dialogtexts::translationOr(m_cancelText, "PUBLIC_MODULE_APP_CANCEL"));

@@ -2,6 +2,7 @@
 
 #include "UI/Common/DialogTexts.h"
 #include "ui_CustomWarningBox.h"
+#include "UI/Common/DisplayHelpers.h"
 
 CustomWarningBox::CustomWarningBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomWarningBox>())
 {
@@ -56,6 +57,7 @@ void CustomWarningBox::updateTexts()
     ui->btnCWBConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->labelCWBTitle->setText(dialogtexts::translationOr(m_title, "PUBLIC_MODULE_MESSAGE_WARN"));
     setAccessibleName(ui->labelCWBTitle->text());
+    nameCloseButton(ui->btnCWBClose);
     if (m_text.isEmpty())
         return;
     ui->labelCWBText->setText(m_isArgumentMode ? argumentText() : translateKey(m_text));

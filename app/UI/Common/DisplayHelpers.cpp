@@ -1,5 +1,7 @@
 #include "UI/Common/DisplayHelpers.h"
 
+#include "Common/TranslateKey.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
@@ -175,4 +177,11 @@ int getLeadingDigits(int value, int count)
     if (count <= 0)
         return 0;
     return QString::number(value).left(count).toInt();
+}
+
+void nameCloseButton(QAbstractButton* button)
+{
+    const QString close = translateKey("PUBLIC_MODULE_APP_CLOSE");
+    button->setAccessibleName(close);
+    button->setToolTip(close);
 }

@@ -35,6 +35,9 @@ int fitText(QAbstractButton* button, const QString& text, int minimumWidth, int 
 
 // The fold button of a side-panel bar: while expanded, hides the function frame, checks the button
 // and clears expanded; while folded, shows the frame, unchecks the button and sets expanded.
+// An icon-only close button named and explained by the translated "Close": accessible name and tool tip.
+void nameCloseButton(QAbstractButton* button);
+
 void toggleFoldedFrame(bool* expanded, QWidget* functionFrame, QAbstractButton* foldButton);
 
 // The zoom that fits a picture into a widget: 1.0 when the target is at least as large in both

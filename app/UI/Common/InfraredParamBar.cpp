@@ -53,15 +53,27 @@ int unitIndex(int unit)
     return unit == 1 || unit == 2 ? unit : 0;
 }
 
+// The form's widths of an input and of its caption.
+constexpr int kFormWidth = 76;
+constexpr int kCaptionWidth = 126;
+
 // The form's 76 pixels hold the typed values; an empty field shows the whole range it accepts.
 void showWholePlaceholder(QLineEdit* edit, const QString& placeholder)
 {
-    constexpr int kFormWidth = 76;
     edit->setPlaceholderText(placeholder);
     edit->ensurePolished();
     const QMargins margins = edit->textMargins();
     const int needed = edit->fontMetrics().horizontalAdvance(placeholder) + margins.left() + margins.right() + 8;
     edit->setFixedWidth(std::max(kFormWidth, needed));
+}
+
+// A caption gives up what its input took beyond the form's width, so the row keeps the bar's width
+// (the panel has no horizontal scroll bar); it is elided with its whole text as tool tip.
+void fitCaption(QLabel* caption, const QLineEdit* input, const char* key)
+{
+    const int width = kCaptionWidth - std::max(0, input->minimumWidth() - kFormWidth);
+    caption->setFixedWidth(width);
+    setElidedText(caption, translateKey(key), width);
 }
 
 } // namespace infraredparambar
@@ -454,6 +466,8 @@ void InfraredParamBar::setDistanceUnit(int unit)
     ui->irpb_labelMeter->setText(QLatin1String(units[infraredparambar::unitIndex(unit)]));
     infraredparambar::showWholePlaceholder(ui->irpb_editFullImageDistance,
                                            QLatin1String(hints[infraredparambar::unitIndex(unit)]));
+    infraredparambar::fitCaption(ui->irpb_labelFullImageDistance, ui->irpb_editFullImageDistance,
+                                 "INFRARED_PARAM_FULL_DISTANCE");
 }
 
 void InfraredParamBar::setTempUnit(int unit)
@@ -462,6 +476,8 @@ void InfraredParamBar::setTempUnit(int unit)
     static const char* const hints[] = {"-40.0-2000.0", "233.15-2273.2", "-40.0-3632.0"};
     infraredparambar::showWholePlaceholder(ui->irpb_editReflectTemper,
                                            QLatin1String(hints[infraredparambar::unitIndex(unit)]));
+    infraredparambar::fitCaption(ui->irpb_labelReflectTemper, ui->irpb_editReflectTemper,
+                                 "INFRARED_PARAM_REFLECT_TEMPER");
     const QString text = temperatureUnitText(unit);
     ui->irpb_labelCentigrade2->setText(text);
 }

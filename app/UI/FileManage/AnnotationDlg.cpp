@@ -4,6 +4,7 @@
 
 #include "Common/TranslateKey.h"
 #include "UI/Common/DialogTitleBar.h"
+#include "UI/Common/DisplayHelpers.h"
 
 AnnotationDlg::AnnotationDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::AnnotationDlg>())
 {
@@ -23,8 +24,7 @@ AnnotationDlg::AnnotationDlg(QWidget* parent) : QDialog(parent), ui(std::make_un
         button->setToolTip(translateKey(key));
         button->setAutoDefault(false);
     }
-    ui->btnClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));
-    ui->btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnClose);
     ui->btnClose->setAutoDefault(false);
 
     connect(ui->btnClose, &QPushButton::clicked, this, &AnnotationDlg::onCloseButtonClicked);

@@ -4,6 +4,7 @@
 
 #include "Common/TranslateKey.h"
 #include "UI/Common/DialogTitleBar.h"
+#include "UI/Common/DisplayHelpers.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -31,8 +32,7 @@ FileRenameDlg::FileRenameDlg(QWidget* parent) : QDialog(parent), ui(std::make_un
         button->setText(translateKey(key));
         button->setToolTip(translateKey(key));
     }
-    ui->btnClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));
-    ui->btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnClose);
     ui->btnClose->setAutoDefault(false);
     ui->btnCancel->setAutoDefault(false);
     ui->btnConfirm->setDefault(true);

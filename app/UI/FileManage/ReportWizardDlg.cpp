@@ -12,6 +12,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/UrlOpener.h"
 #include "UI/FileManage/ImageItem.h"
@@ -149,6 +150,7 @@ void ReportWizardDlg::setTexts()
 {
     ui->lbTitle->setText(translateKey("FILE_MANAGER_QUICK_REPORT"));
     setAccessibleName(ui->lbTitle->text());
+    nameCloseButton(ui->btnClose);
     ui->lab_CoverPage->setText(translateKey("REPORT_WIZARD_COVER_PAGE"));
     ui->lab_ContentPage->setText(translateKey("REPORT_WIZARD_CONTENT_PAGE"));
     ui->lab_SelectImage->setText(translateKey("REPORT_WIZARD_CONTENT_IMAGE"));

@@ -202,7 +202,7 @@ void HelpPage::updateTexts()
     ui->hp_labelManualMissing->setText(translateKey("HELP_PAGE_MANUAL_MISSING"));
 
     // Icon-only and text-less controls still have a name for screen readers.
-    ui->btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnClose);
     ui->pdfView->setAccessibleName(translateKey("HELP_PAGE_USER_MANUAL"));
     ui->hpis_textIterationLog->setAccessibleName(translateKey("HELP_PAGE_ITREATION_INSTRUCTION"));
 }

@@ -2,6 +2,7 @@
 
 #include "UI/Common/DialogTexts.h"
 #include "ui_CustomAnalyserBox.h"
+#include "UI/Common/DisplayHelpers.h"
 
 CustomAnalyserBox::CustomAnalyserBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomAnalyserBox>())
 {
@@ -46,7 +47,7 @@ void CustomAnalyserBox::retranslate()
     ui->labelCWBTitle->setText(dialogtexts::translationOr(m_titleKey, "PUBLIC_MODULE_MESSAGE_WARN"));
     setAccessibleName(ui->labelCWBTitle->text());
     ui->btnCWBConfirm->setText(dialogtexts::translationOr(m_buttonKey, "PUBLIC_MODULE_APP_CONFIRM"));
-    ui->btnCWBClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnCWBClose);
 }
 
 void CustomAnalyserBox::showEvent(QShowEvent* event)

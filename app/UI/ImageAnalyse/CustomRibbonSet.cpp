@@ -4,6 +4,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "ui_CustomRibbonSet.h"
+#include "UI/Common/DisplayHelpers.h"
 
 namespace customribbonset {
 
@@ -52,7 +53,7 @@ void CustomRibbonSet::updateTexts()
     ui->labelBrightnessKey->setText(translateKey("VIDEO_ANALYSE_PALETTE_LIGHT"));
     ui->btnCRSConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnCRSCancel->setText(translateKey("PUBLIC_MODULE_APP_CANCEL"));
-    ui->btnCRSClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnCRSClose);
     ui->sliderHueValue->setAccessibleName(ui->labelHueKey->text());
     ui->sliderSaturationValue->setAccessibleName(ui->labelSaturationKey->text());
     ui->sliderBrightnessValue->setAccessibleName(ui->labelBrightnessKey->text());

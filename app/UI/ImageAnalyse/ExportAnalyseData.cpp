@@ -1,6 +1,7 @@
 #include "UI/ImageAnalyse/ExportAnalyseData.h"
 
 #include "Common/TranslateKey.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/QFlowLayout.h"
 #include "UI/ImageAnalyse/MyCheckBox.h"
@@ -69,7 +70,7 @@ ExportAnalyseData::ExportAnalyseData(QWidget* parent) : QDialog(parent), ui(std:
     ui->btnEADConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnEADCancel->setText(translateKey("PUBLIC_MODULE_APP_CANCEL"));
     ui->boxEADFunction->setToolTip(ui->boxEADFunction->currentText());
-    ui->btnEADClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnEADClose);
     ui->boxEADFunction->setAccessibleName(ui->labelEADFunction->text());
     ui->boxEADType->setAccessibleName(ui->labelEADType->text());
     ui->editEADPos->setAccessibleName(ui->labelEADPos->text());

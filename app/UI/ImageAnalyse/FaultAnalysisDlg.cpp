@@ -1,6 +1,7 @@
 #include "UI/ImageAnalyse/FaultAnalysisDlg.h"
 
 #include "Common/TranslateKey.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/ImageAnalyse/IntelligentAnalysisBar.h"
 #include "ui_FaultAnalysisDlg.h"
 
@@ -44,8 +45,7 @@ void FaultAnalysisDlg::initTexts()
     setAccessibleName(ui->lbTitle->text());
     ui->btnConfirm->setText(translateKey("PUBLIC_MODULE_APP_SAVE"));
     ui->btnConfirm->setToolTip(translateKey("PUBLIC_MODULE_APP_SAVE"));
-    ui->btnClose->setToolTip(translateKey("PUBLIC_MODULE_APP_CLOSE"));
-    ui->btnClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnClose);
 }
 
 void FaultAnalysisDlg::initConnections()

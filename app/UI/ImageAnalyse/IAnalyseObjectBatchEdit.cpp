@@ -1,6 +1,7 @@
 #include "UI/ImageAnalyse/IAnalyseObjectBatchEdit.h"
 
 #include "Common/TranslateKey.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/QFlowLayout.h"
 #include "UI/ImageAnalyse/MyCheckBox.h"
 #include "ui_IAnalyseObjectBatchEdit.h"
@@ -23,6 +24,7 @@ IAnalyseObjectBatchEdit::IAnalyseObjectBatchEdit(QWidget* parent)
     createRows(AnalyserParameterWidgets::of(ui.get()));
     ui->labelAOETitle->setText(translateKey("IMAGE_ANALYSE_ANALYSE_BATCH"));
     setAccessibleName(ui->labelAOETitle->text());
+    nameCloseButton(ui->btnAOEClose);
     ui->labelEADSelect->setText(translateKey("VIDEO_ANALYSE_DATA_OBJECT_SELECT"));
     ui->boxEADSelectAll->setText(translateKey("VIDEO_ANALYSE_SELECT_ALL_OBJECT"));
     rows().setTexts();

@@ -2,6 +2,7 @@
 
 #include "Common/TranslateKey.h"
 #include "ui_IAnalyseObjectEdit.h"
+#include "UI/Common/DisplayHelpers.h"
 
 IAnalyseObjectEdit::IAnalyseObjectEdit(QWidget* parent)
     : AnalyserParameterDialog(parent), ui(std::make_unique<Ui::IAnalyseObjectEdit>())
@@ -13,6 +14,7 @@ IAnalyseObjectEdit::IAnalyseObjectEdit(QWidget* parent)
     createRows(AnalyserParameterWidgets::of(ui.get()));
     ui->labelAOETitle->setText(translateKey("IMAGE_ANALYSE_ANALYSE_OBJECT"));
     setAccessibleName(ui->labelAOETitle->text());
+    nameCloseButton(ui->btnAOEClose);
     ui->labelAOEName->setText(translateKey("VIDEO_ANALYSE_OBJECT_NAME"));
     ui->editAOEName->setAccessibleName(translateKey("VIDEO_ANALYSE_OBJECT_NAME"));
     rows().setTexts();

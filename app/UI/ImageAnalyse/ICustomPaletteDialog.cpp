@@ -6,6 +6,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/TranslateKey.h"
 #include "ui_ICustomPaletteDialog.h"
+#include "UI/Common/DisplayHelpers.h"
 
 #include <QIcon>
 #include <QJsonArray>
@@ -67,7 +68,7 @@ ICustomPaletteDialog::ICustomPaletteDialog(QWidget* parent)
     setAccessibleName(ui->labelTitle->text());
     ui->btnConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnCancel->setText(translateKey("PUBLIC_MODULE_APP_CANCEL"));
-    ui->btnAOEClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnAOEClose);
     ui->labelAdditional->setPixmap(QPixmap(custompalettedialog::picturePath("pop_additional.png")));
     ui->labelAdditional->hide();
 

@@ -327,6 +327,7 @@ void ImageFusion::updateWidgetsText()
 {
     ui->labelImageFusionTitle->setText(translateKey("IMAGE_FUSION_ITEM_GUIDE"));
     setAccessibleName(ui->labelImageFusionTitle->text());
+    nameCloseButton(ui->btnClose);
     ui->textBrowserTip->setPlainText(translateKey("IMAGE_FUSION_ITEM_TIP"));
     ui->labelDescription->setText(translateKey("IMAGE_ANALYSE_POINT_DESCRIPTION"));
     ui->btnPoint1->setText(translateKey("IMAGE_FUSION_POINT_ONE"));

@@ -4,6 +4,7 @@
 #include "Common/UnitFormat.h"
 #include "Database/TableCommonSetting.h"
 #include "ui_IsoThermEdit.h"
+#include "UI/Common/DisplayHelpers.h"
 
 #include <cmath>
 
@@ -147,7 +148,7 @@ IsoThermEdit::~IsoThermEdit()
 
 void IsoThermEdit::setAccessibleNames()
 {
-    ui->btnAOEClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnAOEClose);
     ui->btnNone->setAccessibleName(translateKey("IMAGE_ANALYSE_ISOTHERM_NONE"));
     ui->btnHigh->setAccessibleName(translateKey("IMAGE_ANALYSE_ISOTHERM_HIGH"));
     ui->btnLow->setAccessibleName(translateKey("IMAGE_ANALYSE_ISOTHERM_LOW"));

@@ -253,4 +253,5 @@ void ThreeDimenDialog::updateWidgetsText()
     ui->btnSave3DImage->setText(translateKey("IMAGE_ANALYSE_IMAGE_SAVE"));
     ui->textBrowserTip->setPlainText(translateKey("THREE_DIMEN_TIP_TEXT"));
     setAccessibleName(translateKey("IMAGE_ANALYSE_THREED_MODE"));
+    nameCloseButton(ui->btnClose);
 }

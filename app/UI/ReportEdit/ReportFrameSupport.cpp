@@ -30,6 +30,15 @@ QSize fitPicture(QSize picture, QSize room)
     return QSize(int(widthAtFullHeight), roomHeight);
 }
 
+QSize infraredPictureRoom(QSize frame)
+{
+    // The time row (16), the name row (a line of the 12 px font) and the scale column (the widest of
+    // unit, top and bottom temperature at 12 px).
+    constexpr int kRows = 16 + 18;
+    constexpr int kColumn = 40;
+    return QSize(qMax(0, frame.width() - kColumn), qMax(0, frame.height() - kRows));
+}
+
 QPixmap placeholder(const QString& resourcePath)
 {
     static QHash<QString, QPixmap> loaded;

@@ -45,6 +45,7 @@ void ReportHistoryManageWidget::updateWidgetsText()
 {
     ui->lbHistoryTitle->setText(translateKey("REPORT_EDIT_FILE_INPUT"));
     setAccessibleName(ui->lbHistoryTitle->text());
+    nameCloseButton(ui->btnClose);
     ui->lbSaveReportName->setText(translateKey("REPORT_RECENT_SAVE_REPORT"));
     ui->historyReportListWidget->setAccessibleName(ui->lbSaveReportName->text());
     setElidedText(ui->btnChoosePic, translateKey("REPORT_LOCAL_IMAGE"), ui->btnChoosePic->maximumWidth());

@@ -4,6 +4,7 @@
 #include "UI/ImageAnalyse/CustomChartWidget.h"
 #include "UI/ImageAnalyse/DiagramImage.h"
 #include "UI/ImageAnalyse/HistogramImage.h"
+#include "UI/ReportEdit/ReportFrameSupport.h"
 
 #include <QColor>
 #include <QLayout>
@@ -48,7 +49,12 @@ QImage ReportWidgetDrawer::drawInfraredPicture(const ReportInfraredDrawing& draw
                                         measured.avgTemperature);
     }
     view.setScaleFontSize(drawing.scaleFontSize);
-    const QImage result = view.getImageWithItems();
+    // Labels sized for the frame the picture is printed in, as the canvas sizes them for the screen.
+    const QSizeF shown = drawing.framePixels.isValid()
+                             ? QSizeF(reportframe::fitPicture(drawing.picture.size(),
+                                                              reportframe::infraredPictureRoom(drawing.framePixels)))
+                             : QSizeF();
+    const QImage result = view.getPrintedImageWithItems(shown);
     view.clearScene();
     return result;
 }

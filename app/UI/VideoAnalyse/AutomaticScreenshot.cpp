@@ -131,7 +131,7 @@ void AutomaticScreenshot::updateLanguage()
     automaticscreenshot::setElided(ui->btnASPath, "VIDEO_ANALYSE_PATH_BROWSER");
     ui->btnASConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnASCancel->setText(translateKey("PUBLIC_MODULE_APP_CANCEL"));
-    ui->btnASClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnASClose);
     ui->editASSpaceTime->setAccessibleName(ui->labelASSpaceTime->toolTip());
     ui->editASImageCount->setAccessibleName(ui->labelASImageCount->toolTip());
     ui->editASStartTime->setAccessibleName(ui->labelASStartTime->text());

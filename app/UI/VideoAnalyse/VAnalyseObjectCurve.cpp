@@ -403,7 +403,7 @@ void VAnalyseObjectCurve::updateLanguage()
                   qMax(ui->btnExportVData->width(), ui->btnExportVData->minimumWidth()) - 8);
     ui->btnExportVData->setAccessibleName(ui->btnExportVData->toolTip());
     ui->btnVOCConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
-    ui->btnVOCClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnVOCClose);
     m_unitText = temperatureUnitText(m_tempUnit);
 }
 

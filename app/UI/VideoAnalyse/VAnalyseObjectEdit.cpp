@@ -109,7 +109,7 @@ void VAnalyseObjectEdit::updateLanguage()
     setAccessibleName(ui->labelAOETitle->text());
     ui->btnAOEConfirm->setText(translateKey("PUBLIC_MODULE_APP_CONFIRM"));
     ui->btnAOECancel->setText(translateKey("PUBLIC_MODULE_APP_CANCEL"));
-    ui->btnAOEClose->setAccessibleName(translateKey("PUBLIC_MODULE_APP_CLOSE"));
+    nameCloseButton(ui->btnAOEClose);
     videoobjectedit::setElidedLabel(ui->labelAOEPos, "VIDEO_ANALYSE_SHOW_POSITION");
     videoobjectedit::setElidedLabel(ui->labelAOEAlarm, "VIDEO_ANALYSE_TEMPER_ALARM");
     videoobjectedit::setElidedLabel(ui->labelAOEHTemper, "VIDEO_ANALYSE_HIGH_TEMPER");

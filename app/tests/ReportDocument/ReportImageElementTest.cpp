@@ -62,13 +62,20 @@ TEST_F(ReportImageElementTest, BindingRendersTheObjectsAndTakesThePicturesFigure
     EXPECT_FALSE(picture->isOpened()) << "opened for the work, closed again";
     EXPECT_EQ(m_key->getImagePath(), m_objectPicture);
     EXPECT_EQ(m_key->getImageTitle(), "IRI_20240101_120000.jpg");
+    // Drawn larger for its frame, a whole number of times here.
     const QImage rendered = m_key->getImage();
-    ASSERT_EQ(rendered.size(), plain.size());
+    const int scale = rendered.width() / plain.width();
+    ASSERT_GT(scale, 1);
+    ASSERT_EQ(rendered.size(), plain.size() * scale);
+    const QImage enlarged = plain.scaled(rendered.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(rendered.format());
     // The rectangle's outline is drawn over the picture; far from every object and label nothing
-    // changes. The labels, wider than this small picture, lie in rows 0..26, 42..68 and 84..110.
+    // changes.
     const QRect area = rectangleArea();
-    EXPECT_GT(differingPixels(rendered, plain, QRect(area.left(), area.top(), area.width(), 1)), area.width() / 2);
-    EXPECT_EQ(differingPixels(rendered, plain, QRect(60, 70, 10, 12)), 0);
+    EXPECT_GT(
+        differingPixels(rendered, enlarged, QRect(area.left() * scale, area.top() * scale, area.width() * scale, 1)),
+        area.width() * scale / 2);
+    EXPECT_EQ(differingPixels(rendered, enlarged, QRect(20 * scale, 48 * scale, 40 * scale, 18 * scale)), 0);
 
     const ReportIrImageInfo info = m_key->getIrImageInfo();
     EXPECT_EQ(info.cameraName, "QXa-05");

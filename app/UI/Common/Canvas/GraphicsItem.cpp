@@ -270,6 +270,11 @@ void GraphicsItem::applyScaleFontSize(int index)
 
 GraphicsLabelInfo GraphicsItem::getLabelInfo()
 {
+    return getLabelInfo(LabelStyle{m_labelFont, 1.0});
+}
+
+GraphicsLabelInfo GraphicsItem::getLabelInfo(const LabelStyle& style)
+{
     LabelContent content;
     content.name = m_name;
     content.maxTemperature = m_maxTemperature;
@@ -284,8 +289,8 @@ GraphicsLabelInfo GraphicsItem::getLabelInfo()
     content.positionShow = m_positionShow;
     m_labelText =
         ObjectLabelLayout::labelText(m_geometry.kind(), content, m_geometry.geometry().startPoint, m_labelText);
-    m_labelBox = ObjectLabelLayout::labelBox(m_geometry, m_labelPosition, m_labelText, m_labelFont, m_labelBox,
-                                             sceneRectangle());
+    m_labelBox =
+        ObjectLabelLayout::labelBox(m_geometry, m_labelPosition, m_labelText, style, m_labelBox, sceneRectangle());
     return GraphicsLabelInfo{m_labelShown, m_labelText, m_labelBox, m_labelType};
 }
 
@@ -296,7 +301,12 @@ GraphicsMarkerInfo GraphicsItem::getMarkerInfo() const
 
 GraphicsRectInfo GraphicsItem::getRectInfo()
 {
-    GraphicsRectInfo info = ObjectLabelLayout::rectInfo(m_geometry, m_labelFont, sceneRectangle());
+    return getRectInfo(LabelStyle{m_labelFont, 1.0});
+}
+
+GraphicsRectInfo GraphicsItem::getRectInfo(const LabelStyle& style)
+{
+    GraphicsRectInfo info = ObjectLabelLayout::rectInfo(m_geometry, style, sceneRectangle());
     info.positionShow = m_positionShow;
     return info;
 }

@@ -71,11 +71,14 @@ public:
     void setVideoMode(bool on) { m_videoMode = on; }
     void setScaleFlag(bool on) { m_scaleFlag = on; }
 
-    // The label refreshed for the current values and settings.
+    // The label refreshed for the current values and settings, laid out for style (without one: the
+    // settings' font on a picture drawn at its own size).
     GraphicsLabelInfo getLabelInfo();
+    GraphicsLabelInfo getLabelInfo(const LabelStyle& style);
     GraphicsMarkerInfo getMarkerInfo() const;
-    // The rectangle information refreshed.
+    // The rectangle information refreshed, likewise.
     GraphicsRectInfo getRectInfo();
+    GraphicsRectInfo getRectInfo(const LabelStyle& style);
 
     // The thin pen's current colour (the alarm blink changes it), and the blink timer, for tests.
     QColor outlineColour() const { return m_thinPen.color(); }

@@ -530,12 +530,14 @@ void GraphicsScene::updateReadoutBox()
         m_measuredReadout = text;
         m_measuredReadoutFont = font;
     }
-    const int w = m_measuredReadoutSize.width();
-    const int h = m_measuredReadoutSize.height();
+    // Output pixels at the view's zoom, in picture pixels.
+    const double s = 1.0 / viewScale();
+    const double w = m_measuredReadoutSize.width() * s;
+    const double h = m_measuredReadoutSize.height() * s;
     const QRectF bounds = sceneRect();
     const double px = m_pointerPosition.x();
     const double py = m_pointerPosition.y();
-    const double left = px + w + 28 > bounds.right() ? px - w - 12 : px + 16;
-    const double top = py + h + 22 > bounds.bottom() ? py - h - 6 : py + 16;
-    m_readoutBox = QRectF(left, top, w + 12, h + 6);
+    const double left = px + w + 28 * s > bounds.right() ? px - w - 12 * s : px + 16 * s;
+    const double top = py + h + 22 * s > bounds.bottom() ? py - h - 6 * s : py + 16 * s;
+    m_readoutBox = QRectF(left, top, w + 12 * s, h + 6 * s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Canvas/DrawingTool.h"
+#include "UI/Common/Canvas/ObjectLabelLayout.h"
 #include "UI/Common/Canvas/OverlayPainter.h"
 
 #include "Common/ImageRecords.h"
@@ -97,8 +98,10 @@ public:
     // One record per object; temperatures and limits in tenths (0 for an object never measured).
     void getAnalysers(QVector<Analyser_T>& analysers) const;
 
-    // The picture with its markers and objects painted on it; null without a picture.
+    // The picture with its markers and objects painted on it; null without a picture. With a style:
+    // the picture enlarged by its scale and the labels laid out and drawn for it.
     QImage getImageWithItems();
+    QImage getImageWithItems(const LabelStyle& style);
     // That picture written as a JPEG file (atomically); false for an empty path or a failed write.
     bool saveImageWithItems(const QString& path);
     // Repaints the markers and objects onto a radiometric JPEG file in place, keeping every header
@@ -112,11 +115,18 @@ public:
     QString readoutText() const;
     QRectF readoutBox() const { return m_readoutBox; }
     // The objects' labels as drawn, in graphicsItems' order (a null box where an object shows
-    // none): kept apart from each other and from the rectangles' position and size texts.
+    // none): kept apart from each other, from the rectangles' position and size texts and off the
+    // markers (points, objects' and the picture's extremes). Without a style: as the view shows them.
     QVector<QRectF> placedLabelBoxes();
+    QVector<QRectF> placedLabelBoxes(const LabelStyle& style);
     // The read-out's box as drawn: its usual box, or another corner around the pointer where the
-    // usual one would cover a label.
+    // usual one would cover a label; without a scale as the view shows it.
     QRectF placedReadoutBox(const QVector<QRectF>& labels) const;
+    QRectF placedReadoutBox(const QVector<QRectF>& labels, double outputScale) const;
+    // Screen pixels to a picture pixel in the (first) view; 1 without a view.
+    double viewScale() const;
+    // How labels are drawn at outputScale: the label font and the scale.
+    LabelStyle labelStyle(double outputScale) const;
     // A picture without transparency covers the scene rectangle.
     bool hasOpaquePicture() const { return m_pictureSet && m_isPictureOpaque; }
     bool isReadoutShown() const { return m_readoutShown; }
@@ -193,7 +203,9 @@ private:
     void updatePictureArea();
     QRectF pictureArea() const;
     QImage pictureCopy();
-    void paintObjects(QPainter* painter);
+    void paintObjects(QPainter* painter, const LabelStyle& style);
+    // The markers labels stay off, in picture pixels.
+    QVector<QRectF> markerAreas() const;
     // Whether the object draws its label, and its rectangle texts.
     static bool showsLabel(const GraphicsLabelInfo& label);
     static bool showsRectInfo(int kind, const GraphicsRectInfo& info);

@@ -17,8 +17,11 @@
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QSaveFile>
 #include <QtDebug>
+
+#include <cmath>
 
 namespace scenepainting {
 
@@ -33,6 +36,13 @@ QImage paintable(const QImage& picture)
 
 // How far markers, crosses and their pens reach beyond the point they mark, in picture pixels.
 constexpr qreal kOverlayReach = 16.0;
+
+// Device pixels to a picture pixel of the painter (views neither turn nor shear the picture).
+double outputScaleOf(const QPainter& painter)
+{
+    const QTransform& transform = painter.worldTransform();
+    return std::hypot(transform.m11(), transform.m12());
+}
 
 } // namespace scenepainting
 
@@ -92,68 +102,142 @@ bool GraphicsScene::showsRectInfo(int kind, const GraphicsRectInfo& info)
            (info.positionShow == 1 || info.positionShow == 4);
 }
 
+double GraphicsScene::viewScale() const
+{
+    const QList<QGraphicsView*> shown = views();
+    if (shown.isEmpty())
+        return 1.0;
+    const QTransform transform = shown.first()->transform();
+    const double scale = std::hypot(transform.m11(), transform.m12());
+    return scale > 0 ? scale : 1.0;
+}
+
+LabelStyle GraphicsScene::labelStyle(double outputScale) const
+{
+    return LabelStyle{m_overlay.labelFont(), outputScale > 0 ? outputScale : 1.0};
+}
+
+QVector<QRectF> GraphicsScene::markerAreas() const
+{
+    QVector<QRectF> areas;
+    auto addExtremes = [&areas](int markerType, const QPointF& maxPosition, const QPointF& minPosition) {
+        if (markerType == 1 || markerType == 3)
+            areas << ObjectLabelLayout::markerArea(maxPosition);
+        if (markerType == 2 || markerType == 3)
+            areas << ObjectLabelLayout::markerArea(minPosition);
+    };
+    if (m_pictureMarkers)
+        addExtremes(m_pictureMarkerType, m_maxPosition, m_minPosition);
+    const QList<GraphicsItem*> objects = graphicsItems();
+    for (GraphicsItem* object : objects) {
+        if (object->type() == GraphicsKindPoint) {
+            areas << ObjectLabelLayout::markerArea(object->getGeometry().startPoint);
+            continue;
+        }
+        const GraphicsMarkerInfo markers = object->getMarkerInfo();
+        if (markers.shown)
+            addExtremes(markers.markerType, markers.maxPosition, markers.minPosition);
+    }
+    return areas;
+}
+
 QVector<QRectF> GraphicsScene::placedLabelBoxes()
+{
+    return placedLabelBoxes(labelStyle(viewScale()));
+}
+
+QVector<QRectF> GraphicsScene::placedLabelBoxes(const LabelStyle& style)
 {
     const QList<GraphicsItem*> objects = graphicsItems();
     QVector<QRectF> labels;
     QVector<QRectF> rectangleTexts;
+    QVector<QPainterPath> outlines;
     labels.reserve(objects.size());
+    outlines.reserve(objects.size());
+    QPainterPathStroker stroker;
+    // The outline's thick pen.
+    stroker.setWidth(3);
     for (GraphicsItem* object : objects) {
-        const GraphicsLabelInfo label = object->getLabelInfo();
+        const GraphicsLabelInfo label = object->getLabelInfo(style);
         labels << (showsLabel(label) ? label.box : QRectF());
-        const GraphicsRectInfo info = object->getRectInfo();
+        outlines << (object->type() == GraphicsKindPoint ? QPainterPath()
+                                                         : stroker.createStroke(object->getAreaPath()));
+        const GraphicsRectInfo info = object->getRectInfo(style);
         if (showsRectInfo(object->type(), info))
             rectangleTexts << info.cornerBox << info.widthBox << info.heightBox;
     }
-    return ObjectLabelLayout::separate(labels, rectangleTexts, sceneRect());
+    return ObjectLabelLayout::separate(labels, rectangleTexts, sceneRect(), style.outputScale, markerAreas(), outlines);
 }
 
 QRectF GraphicsScene::placedReadoutBox(const QVector<QRectF>& labels) const
 {
-    return ObjectLabelLayout::readoutBox(m_pointerPosition, m_readoutBox.size(), sceneRect(), labels);
+    return placedReadoutBox(labels, viewScale());
+}
+
+QRectF GraphicsScene::placedReadoutBox(const QVector<QRectF>& labels, double outputScale) const
+{
+    const double scale = outputScale > 0 ? outputScale : 1.0;
+    const QSizeF size((m_measuredReadoutSize.width() + 12) / scale, (m_measuredReadoutSize.height() + 6) / scale);
+    return ObjectLabelLayout::readoutBox(m_pointerPosition, size, sceneRect(), labels, scale);
 }
 
 void GraphicsScene::drawForeground(QPainter* painter, const QRectF& rect)
 {
     if (painter != nullptr && m_pictureSet) {
         const QList<GraphicsItem*> objects = graphicsItems();
-        const QVector<QRectF> labels = placedLabelBoxes();
+        const LabelStyle style = labelStyle(scenepainting::outputScaleOf(*painter));
+        const QVector<QRectF> labels = placedLabelBoxes(style);
         const QString readout = m_readoutShown ? readoutText() : QString();
         // No temperature under the pointer (NaN) shows nothing.
         if (!readout.isEmpty())
-            m_overlay.drawReadout(painter, m_pointerCross, m_pointerPosition, readout, placedReadoutBox(labels));
+            m_overlay.drawReadout(painter, m_pointerCross, m_pointerPosition, readout,
+                                  placedReadoutBox(labels, style.outputScale));
         if (m_pictureMarkers)
             m_overlay.drawExtremeMarkers(painter, m_pictureMarkerType, m_maxPosition, m_minPosition);
         for (int index = 0; index < objects.size() && index < labels.size(); ++index)
-            m_overlay.drawObjectOverlay(painter, objects.at(index), labels.at(index));
+            m_overlay.drawObjectOverlay(painter, objects.at(index), labels.at(index), style);
         if (m_profilePointShown && m_profilePoint != QPointF(0, 0))
             m_overlay.drawProfilePoint(painter, m_profilePoint);
     }
     QGraphicsScene::drawForeground(painter, rect);
 }
 
-void GraphicsScene::paintObjects(QPainter* painter)
+void GraphicsScene::paintObjects(QPainter* painter, const LabelStyle& style)
 {
     if (m_pictureMarkers)
         m_overlay.drawExtremeMarkers(painter, m_pictureMarkerType, m_maxPosition, m_minPosition);
     const QList<GraphicsItem*> objects = graphicsItems();
-    const QVector<QRectF> labels = placedLabelBoxes();
+    const QVector<QRectF> labels = placedLabelBoxes(style);
     for (int index = 0; index < objects.size() && index < labels.size(); ++index) {
         m_overlay.drawObjectOutline(painter, objects.at(index));
-        m_overlay.drawObjectOverlay(painter, objects.at(index), labels.at(index));
+        m_overlay.drawObjectOverlay(painter, objects.at(index), labels.at(index), style);
     }
 }
 
 QImage GraphicsScene::getImageWithItems()
+{
+    return getImageWithItems(labelStyle(1.0));
+}
+
+QImage GraphicsScene::getImageWithItems(const LabelStyle& style)
 {
     if (!m_pictureSet)
         return QImage();
     QImage picture = pictureCopy();
     if (picture.isNull())
         return QImage();
+    const double scale = style.outputScale > 0 ? style.outputScale : 1.0;
+    if (scale != 1.0)
+        picture = picture.scaled(qRound(picture.width() * scale), qRound(picture.height() * scale),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture = scenepainting::paintable(picture);
     QPainter painter(&picture);
-    paintObjects(&painter);
+    const QRectF bounds = sceneRect();
+    if (!bounds.isEmpty()) {
+        painter.scale(picture.width() / bounds.width(), picture.height() / bounds.height());
+        painter.translate(-bounds.topLeft());
+    }
+    paintObjects(&painter, LabelStyle{style.font, scenepainting::outputScaleOf(painter)});
     return picture;
 }
 
@@ -200,7 +284,7 @@ bool GraphicsScene::paintItemsOnJpgFile(const QString& path)
             painter.scale(picture.width() / bounds.width(), picture.height() / bounds.height());
             painter.translate(-bounds.topLeft());
         }
-        paintObjects(&painter);
+        paintObjects(&painter, labelStyle(scenepainting::outputScaleOf(painter)));
     }
     QByteArray encoding;
     QBuffer target(&encoding);

@@ -2,6 +2,7 @@
 
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/MoveCommand.h"
+#include "UI/Common/Canvas/ObjectLabelLayout.h"
 #include "UI/Common/Canvas/ResizeCommand.h"
 
 #include "Common/GlobalAttribute.h"
@@ -407,6 +408,15 @@ void GraphicsView::getAnalysers(QVector<Analyser_T>& analysers) const
 QImage GraphicsView::getImageWithItems() const
 {
     return m_scene != nullptr ? m_scene->getImageWithItems() : QImage();
+}
+
+QImage GraphicsView::getPrintedImageWithItems(const QSizeF& shownSize) const
+{
+    if (m_scene == nullptr)
+        return QImage();
+    const LabelStyle style =
+        ObjectLabelLayout::printedStyle(m_scene->labelStyle(1.0).font, m_scene->sceneRect().size().toSize(), shownSize);
+    return m_scene->getImageWithItems(style);
 }
 
 bool GraphicsView::paintItemsOnJpgFile(const QString& path)

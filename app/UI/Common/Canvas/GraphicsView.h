@@ -79,6 +79,10 @@ public:
     int getGraphicsItemNames(QMap<qint64, QString>& names) const;
     void getAnalysers(QVector<Analyser_T>& analysers) const;
     QImage getImageWithItems() const;
+    // The picture with its objects for a report frame that shows it at shownSize printed pixels (96 to
+    // the inch): drawn larger, its labels readable and in proportion when printed
+    // (ObjectLabelLayout::printedStyle).
+    QImage getPrintedImageWithItems(const QSizeF& shownSize) const;
     bool paintItemsOnJpgFile(const QString& path);
     bool saveImageWithItems(const QString& path);
 

@@ -4,6 +4,10 @@
 #include "Common/TemperatureText.h"
 
 #include <QFontMetrics>
+#include <QSize>
+
+#include <algorithm>
+#include <cmath>
 
 namespace objectlabel {
 
@@ -34,19 +38,20 @@ QRectF placeAroundBox(const QRectF& bounds, int position, const QSizeF& size, co
     }
 }
 
-// Beside the point chosen for the position: top beside the highest, left beside the leftmost.
-QRectF placeBesidePoint(const QPointF& p, int position, const QSizeF& size, const QRectF& previous)
+// Beside the point chosen for the position: top beside the highest, left beside the leftmost; gap
+// picture pixels away.
+QRectF placeBesidePoint(const QPointF& p, int position, const QSizeF& size, double gap, const QRectF& previous)
 {
     const double w = size.width(), h = size.height();
     switch (position) {
     case Top:
-        return QRectF(p.x() - w / 2, p.y() - h - 4, w, h);
+        return QRectF(p.x() - w / 2, p.y() - h - gap, w, h);
     case Bottom:
-        return QRectF(p.x() - w / 2, p.y() + 4, w, h);
+        return QRectF(p.x() - w / 2, p.y() + gap, w, h);
     case Left:
-        return QRectF(p.x() - w - 4, p.y() - h / 2, w, h);
+        return QRectF(p.x() - w - gap, p.y() - h / 2, w, h);
     case Right:
-        return QRectF(p.x() + 4, p.y() - h / 2, w, h);
+        return QRectF(p.x() + gap, p.y() - h / 2, w, h);
     default:
         return previous;
     }
@@ -81,12 +86,20 @@ QPointF vertexAnchor(const QPolygonF& vertices, int position)
     return best;
 }
 
-// Boxes closer than this count as touching: labels keep a hair of space between them.
+// Boxes closer than this (output pixels) count as touching: labels keep a hair of space between them.
 constexpr double kLabelGap = 2.0;
+// How far a label beside a vertex stays from it, in output pixels.
+constexpr double kVertexGap = 4.0;
 
-bool overlapsAny(const QRectF& box, const QVector<QRectF>& others)
+// A zoom of 0, negative or not a number draws as 1.
+double usableScale(double outputScale)
 {
-    const QRectF grown = box.adjusted(-kLabelGap / 2, -kLabelGap / 2, kLabelGap / 2, kLabelGap / 2);
+    return outputScale > 0 && std::isfinite(outputScale) ? outputScale : 1.0;
+}
+
+bool overlapsAny(const QRectF& box, const QVector<QRectF>& others, double gap = kLabelGap)
+{
+    const QRectF grown = box.adjusted(-gap / 2, -gap / 2, gap / 2, gap / 2);
     for (const QRectF& other : others) {
         if (!other.isNull() && grown.intersects(other))
             return true;
@@ -154,11 +167,13 @@ QSizeF ObjectLabelLayout::boxSize(const QString& text, const QFont& font)
 }
 
 QRectF ObjectLabelLayout::labelBox(const ObjectGeometry& geometry, int labelPosition, const QString& text,
-                                   const QFont& font, const QRectF& previousBox, const QRectF& sceneRect)
+                                   const LabelStyle& style, const QRectF& previousBox, const QRectF& sceneRect)
 {
     if (text.isEmpty())
         return previousBox;
-    const QSizeF size = boxSize(text, font);
+    const double scale = objectlabel::usableScale(style.outputScale);
+    const QSizeF size = boxSize(text, style.font) / scale;
+    const double gap = objectlabel::kVertexGap / scale;
     const GraphicsGeometry& g = geometry.geometry();
     QRectF box = previousBox;
     switch (geometry.kind()) {
@@ -173,7 +188,7 @@ QRectF ObjectLabelLayout::labelBox(const ObjectGeometry& geometry, int labelPosi
             box = objectlabel::centredOn(geometry.boundingBox().center(), size);
         else
             box = objectlabel::placeBesidePoint(
-                objectlabel::differenceLineAnchor(g.startPoint, g.endPoint, labelPosition), labelPosition, size,
+                objectlabel::differenceLineAnchor(g.startPoint, g.endPoint, labelPosition), labelPosition, size, gap,
                 previousBox);
         break;
     case GraphicsKindLine:
@@ -185,7 +200,7 @@ QRectF ObjectLabelLayout::labelBox(const ObjectGeometry& geometry, int labelPosi
             box = objectlabel::centredOn(geometry.boundingBox().center(), size);
         else
             box = objectlabel::placeBesidePoint(objectlabel::vertexAnchor(g.vertices, labelPosition), labelPosition,
-                                                size, previousBox);
+                                                size, gap, previousBox);
         break;
     default:
         break;
@@ -193,7 +208,8 @@ QRectF ObjectLabelLayout::labelBox(const ObjectGeometry& geometry, int labelPosi
     return keepInside(box, sceneRect);
 }
 
-GraphicsRectInfo ObjectLabelLayout::rectInfo(const ObjectGeometry& geometry, const QFont& font, const QRectF& sceneRect)
+GraphicsRectInfo ObjectLabelLayout::rectInfo(const ObjectGeometry& geometry, const LabelStyle& style,
+                                             const QRectF& sceneRect)
 {
     GraphicsRectInfo info;
     info.geometryReady = geometry.isReady();
@@ -204,10 +220,12 @@ GraphicsRectInfo ObjectLabelLayout::rectInfo(const ObjectGeometry& geometry, con
     info.cornerText = QStringLiteral("(%1,%2)").arg(qRound(rect.x())).arg(qRound(rect.y()));
     info.widthText = QString::number(qRound(rect.width()));
     info.heightText = QString::number(qRound(rect.height()));
-    const QSizeF cornerSize = boxSize(info.cornerText, font);
-    const QSizeF widthSize = boxSize(info.widthText, font);
-    const QSizeF heightSize = boxSize(info.heightText, font);
-    info.cornerBox = keepInside(QRectF(rect.topLeft() + QPointF(4, 4), cornerSize), sceneRect);
+    const double scale = objectlabel::usableScale(style.outputScale);
+    const QSizeF cornerSize = boxSize(info.cornerText, style.font) / scale;
+    const QSizeF widthSize = boxSize(info.widthText, style.font) / scale;
+    const QSizeF heightSize = boxSize(info.heightText, style.font) / scale;
+    const double inset = objectlabel::kVertexGap / scale;
+    info.cornerBox = keepInside(QRectF(rect.topLeft() + QPointF(inset, inset), cornerSize), sceneRect);
     info.widthBox = keepInside(
         QRectF(bounds.center().x() - widthSize.width() / 2, bounds.bottom(), widthSize.width(), widthSize.height()),
         sceneRect);
@@ -218,29 +236,47 @@ GraphicsRectInfo ObjectLabelLayout::rectInfo(const ObjectGeometry& geometry, con
 }
 
 QVector<QRectF> ObjectLabelLayout::separate(const QVector<QRectF>& boxes, const QVector<QRectF>& obstacles,
-                                            const QRectF& sceneRect)
+                                            const QRectF& sceneRect, double outputScale, const QVector<QRectF>& markers,
+                                            const QVector<QPainterPath>& outlines)
 {
     using namespace objectlabel;
+    const double gap = kLabelGap / usableScale(outputScale);
+    auto blocked = [&](const QRectF& box, const QVector<QRectF>& taken) {
+        return overlapsAny(box, taken, gap) || overlapsAny(box, markers, 0.0);
+    };
+    auto crossesOthers = [&](const QRectF& box, int own) {
+        for (int index = 0; index < outlines.size(); ++index) {
+            if (index != own && !outlines.at(index).isEmpty() && outlines.at(index).intersects(box))
+                return true;
+        }
+        return false;
+    };
     QVector<QRectF> placed;
     placed.reserve(boxes.size());
     QVector<QRectF> taken = obstacles;
-    for (const QRectF& box : boxes) {
+    for (int own = 0; own < boxes.size(); ++own) {
+        const QRectF& box = boxes.at(own);
         QRectF chosen = box;
-        if (!box.isNull() && overlapsAny(box, taken)) {
-            QVector<QPointF> offsets;
-            const double down = box.height() + kLabelGap;
-            const double aside = box.width() + kLabelGap;
+        if (!box.isNull() && (blocked(box, taken) || crossesOthers(box, own))) {
+            QVector<QRectF> candidates{box};
+            const double down = box.height() + gap;
+            const double aside = box.width() + gap;
             for (int step = 1; step <= kVerticalSteps; ++step)
-                offsets << QPointF(0, step * down) << QPointF(0, -step * down);
+                candidates << keepInside(box.translated(0, step * down), sceneRect)
+                           << keepInside(box.translated(0, -step * down), sceneRect);
             for (int step = 1; step <= kSidewaysSteps; ++step)
-                offsets << QPointF(step * aside, 0) << QPointF(-step * aside, 0);
-            for (const QPointF& offset : qAsConst(offsets)) {
-                const QRectF candidate = keepInside(box.translated(offset), sceneRect);
-                if (!overlapsAny(candidate, taken)) {
-                    chosen = candidate;
-                    break;
-                }
-            }
+                candidates << keepInside(box.translated(step * aside, 0), sceneRect)
+                           << keepInside(box.translated(-step * aside, 0), sceneRect);
+            // Clear of everything first; else clear of labels and markers only.
+            const auto clear = std::find_if(candidates.cbegin(), candidates.cend(), [&](const QRectF& candidate) {
+                return !blocked(candidate, taken) && !crossesOthers(candidate, own);
+            });
+            const auto allowed = std::find_if(candidates.cbegin(), candidates.cend(),
+                                              [&](const QRectF& candidate) { return !blocked(candidate, taken); });
+            if (clear != candidates.cend())
+                chosen = *clear;
+            else if (allowed != candidates.cend())
+                chosen = *allowed;
         }
         placed << chosen;
         if (!chosen.isNull())
@@ -250,19 +286,22 @@ QVector<QRectF> ObjectLabelLayout::separate(const QVector<QRectF>& boxes, const 
 }
 
 QRectF ObjectLabelLayout::readoutBox(const QPointF& pointer, const QSizeF& size, const QRectF& sceneRect,
-                                     const QVector<QRectF>& labels)
+                                     const QVector<QRectF>& labels, double outputScale)
 {
+    // Output pixels, in picture pixels.
+    const double s = 1.0 / objectlabel::usableScale(outputScale);
+    const double gap = objectlabel::kLabelGap * s;
     // The text's own width and height, from which the box grows by 12 and 6.
-    const double w = size.width() - 12;
-    const double h = size.height() - 6;
-    const double right = pointer.x() + 16;
-    const double left = pointer.x() - w - 12;
-    const double below = pointer.y() + 16;
-    const double above = pointer.y() - h - 6;
-    const bool flipX = pointer.x() + w + 28 > sceneRect.right();
-    const bool flipY = pointer.y() + h + 22 > sceneRect.bottom();
+    const double w = size.width() - 12 * s;
+    const double h = size.height() - 6 * s;
+    const double right = pointer.x() + 16 * s;
+    const double left = pointer.x() - w - 12 * s;
+    const double below = pointer.y() + 16 * s;
+    const double above = pointer.y() - h - 6 * s;
+    const bool flipX = pointer.x() + w + 28 * s > sceneRect.right();
+    const bool flipY = pointer.y() + h + 22 * s > sceneRect.bottom();
     const QRectF usual(flipX ? left : right, flipY ? above : below, size.width(), size.height());
-    if (!objectlabel::overlapsAny(usual, labels))
+    if (!objectlabel::overlapsAny(usual, labels, gap))
         return usual;
     // The four corners, the usual one first; then each pushed further away from the pointer, one
     // box height at a time, past a stack of labels.
@@ -276,9 +315,8 @@ QRectF ObjectLabelLayout::readoutBox(const QPointF& pointer, const QSizeF& size,
                    {flipX ? right : left, flipY ? below : above, flipY ? 1.0 : -1.0}};
     for (int step = 0; step <= objectlabel::kVerticalSteps; ++step) {
         for (const auto& corner : corners) {
-            const QRectF candidate(
-                QPointF(corner.x, corner.y + corner.away * step * (size.height() + objectlabel::kLabelGap)), size);
-            if (sceneRect.contains(candidate) && !objectlabel::overlapsAny(candidate, labels))
+            const QRectF candidate(QPointF(corner.x, corner.y + corner.away * step * (size.height() + gap)), size);
+            if (sceneRect.contains(candidate) && !objectlabel::overlapsAny(candidate, labels, gap))
                 return candidate;
         }
     }
@@ -299,4 +337,35 @@ QRectF ObjectLabelLayout::keepInside(const QRectF& box, const QRectF& sceneRect)
     if (inside.top() < sceneRect.top())
         inside.moveTop(sceneRect.top());
     return inside;
+}
+
+QRectF ObjectLabelLayout::markerArea(const QPointF& point)
+{
+    // The circle (radius 6) with its pen; the cross's outer ends may be covered.
+    constexpr double kReach = 7.0;
+    return QRectF(point.x() - kReach, point.y() - kReach, 2 * kReach, 2 * kReach);
+}
+
+LabelStyle ObjectLabelLayout::printedStyle(const QFont& settingsFont, const QSize& pictureSize, const QSizeF& shownSize)
+{
+    LabelStyle style;
+    style.font = settingsFont;
+    if (pictureSize.width() <= 0 || pictureSize.height() <= 0)
+        return style;
+    const QSizeF shown = shownSize.isValid() && !shownSize.isEmpty() ? shownSize : QSizeF(pictureSize);
+    constexpr double kLargestScale = 4.0;
+    style.outputScale = std::clamp(2.0 * shown.width() / pictureSize.width(), 1.0, kLargestScale);
+    // Printed frame pixels to each drawn pixel.
+    const double printedPerDrawn = shown.width() / (pictureSize.width() * style.outputScale);
+    // The settings' size at 96 pixels to the inch, smaller while the box is too high for the picture.
+    const double points = settingsFont.pointSizeF() > 0 ? settingsFont.pointSizeF() : 12.0;
+    int printedPixels = std::max(kSmallestPrintedTextPixels, int(std::lround(points * 4.0 / 3.0)));
+    QFont printed = settingsFont;
+    for (; printedPixels > kSmallestPrintedTextPixels; --printedPixels) {
+        printed.setPixelSize(printedPixels);
+        if (boxSize(QString(), printed).height() <= kPrintedLabelShare * shown.height())
+            break;
+    }
+    style.font.setPixelSize(std::max(1, int(std::lround(printedPixels / printedPerDrawn))));
+    return style;
 }

@@ -85,18 +85,32 @@ void OverlayPainter::drawExtremeMarkers(QPainter* painter, int markerType, const
 
 void OverlayPainter::drawLabel(QPainter* painter, const QString& text, const QRectF& box) const
 {
-    if (text.isEmpty() || !box.isValid() || box.height() > m_lineHeight + 4)
-        return;
-    const QRectF inner = box.adjusted(6, 2, -6, -2);
-    if (!inner.isValid())
-        return;
-    painter->fillRect(box, m_labelBackground);
-    painter->setFont(m_labelFont);
-    painter->setPen(m_textColour);
-    painter->drawText(inner, text, overlaypainter::singleLine());
+    drawLabel(painter, text, box, m_labelFont);
 }
 
-void OverlayPainter::drawObjectOverlay(QPainter* painter, GraphicsItem* item, const QRectF& labelBox) const
+void OverlayPainter::drawLabel(QPainter* painter, const QString& text, const QRectF& box, const QFont& font) const
+{
+    if (text.isEmpty() || !box.isValid())
+        return;
+    // On the device, so the text keeps its size whatever the zoom.
+    const QRectF shown = painter->worldTransform().mapRect(box);
+    const int lineHeight = font == m_labelFont ? m_lineHeight : QFontMetrics(font).height() + 6;
+    if (shown.height() > lineHeight + 4)
+        return;
+    const QRectF inner = shown.adjusted(6, 2, -6, -2);
+    if (!inner.isValid())
+        return;
+    painter->save();
+    painter->resetTransform();
+    painter->fillRect(shown, m_labelBackground);
+    painter->setFont(font);
+    painter->setPen(m_textColour);
+    painter->drawText(inner, text, overlaypainter::singleLine());
+    painter->restore();
+}
+
+void OverlayPainter::drawObjectOverlay(QPainter* painter, GraphicsItem* item, const QRectF& labelBox,
+                                       const LabelStyle& style) const
 {
     const int kind = item->type();
     if (kind != GraphicsKindPoint) {
@@ -104,15 +118,15 @@ void OverlayPainter::drawObjectOverlay(QPainter* painter, GraphicsItem* item, co
         if (markers.shown)
             drawExtremeMarkers(painter, markers.markerType, markers.maxPosition, markers.minPosition);
     }
-    const GraphicsLabelInfo label = item->getLabelInfo();
+    const GraphicsLabelInfo label = item->getLabelInfo(style);
     if (label.shown && label.labelType != 7)
-        drawLabel(painter, label.text, labelBox);
+        drawLabel(painter, label.text, labelBox, style.font);
     if (kind == GraphicsKindRectangle || kind == GraphicsKindThreePhase) {
-        const GraphicsRectInfo info = item->getRectInfo();
+        const GraphicsRectInfo info = item->getRectInfo(style);
         if (info.geometryReady && (info.positionShow == 1 || info.positionShow == 4)) {
-            drawLabel(painter, info.cornerText, info.cornerBox);
-            drawLabel(painter, info.widthText, info.widthBox);
-            drawLabel(painter, info.heightText, info.heightBox);
+            drawLabel(painter, info.cornerText, info.cornerBox, style.font);
+            drawLabel(painter, info.widthText, info.widthBox, style.font);
+            drawLabel(painter, info.heightText, info.heightBox, style.font);
         }
     }
 }
@@ -165,10 +179,14 @@ void OverlayPainter::drawReadout(QPainter* painter, bool crossHair, const QPoint
             overlaypainter::drawAxisSegments(painter, pointer);
         });
     }
-    painter->fillRect(box, m_labelBackground);
+    const QRectF shown = painter->worldTransform().mapRect(box);
+    painter->save();
+    painter->resetTransform();
+    painter->fillRect(shown, m_labelBackground);
     painter->setFont(m_labelFont);
     painter->setPen(m_textColour);
-    painter->drawText(box.adjusted(6, 2, -6, -2), text, overlaypainter::singleLine());
+    painter->drawText(shown.adjusted(6, 2, -6, -2), text, overlaypainter::singleLine());
+    painter->restore();
 }
 
 void OverlayPainter::drawProfilePoint(QPainter* painter, const QPointF& point) const

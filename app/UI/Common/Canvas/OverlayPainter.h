@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/Canvas/DrawingTool.h"
+#include "UI/Common/Canvas/ObjectLabelLayout.h"
 
 #include <QColor>
 #include <QFont>
@@ -36,15 +37,19 @@ public:
     // The picture's maximum (type 1 or 3) and minimum (2 or 3) markers.
     void drawExtremeMarkers(QPainter* painter, int markerType, const QPointF& maxPosition,
                             const QPointF& minPosition) const;
-    // text in its box on the translucent background; nothing for an empty text, an invalid box or
-    // one taller than a label line plus 4.
+    // text in its box (picture pixels) on the translucent background, in font at its own size on the
+    // painter's device whatever the painter's zoom; nothing for an empty text, an invalid box or one
+    // taller there than a line of font plus 10. Without a font: the label font.
     void drawLabel(QPainter* painter, const QString& text, const QRectF& box) const;
+    void drawLabel(QPainter* painter, const QString& text, const QRectF& box, const QFont& font) const;
     // An object's markers (never a point's), label (in labelBox, where the scene placed it) and
-    // rectangle information.
-    void drawObjectOverlay(QPainter* painter, GraphicsItem* item, const QRectF& labelBox) const;
+    // rectangle information, laid out for style.
+    void drawObjectOverlay(QPainter* painter, GraphicsItem* item, const QRectF& labelBox,
+                           const LabelStyle& style) const;
     // An object's outline, for an exported picture.
     void drawObjectOutline(QPainter* painter, const GraphicsItem* item) const;
-    // The pointer marker (with crossHair) and the read-out box.
+    // The pointer marker (with crossHair) and the read-out box, its text in the label font at its own
+    // size on the painter's device.
     void drawReadout(QPainter* painter, bool crossHair, const QPointF& pointer, const QString& text,
                      const QRectF& box) const;
     // The profile point: a white disc of radius 6 and a blue one of radius 5 on it.

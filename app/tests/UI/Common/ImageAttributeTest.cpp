@@ -1,5 +1,9 @@
 #include "UI/Common/ImageAttribute.h"
 
+#include "Common/GlobalAttribute.h"
+#include "Common/Translator.h"
+#include "Startup/FontsAndStyle.h"
+
 #include "AppTestSupport.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "PanelsTestSupport.h"
@@ -8,6 +12,8 @@
 
 #include "calorix/testsupport/TempDir.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,3 +149,51 @@ TEST_F(ImageAttributeTest, EachClickGivesOneSignal)
 }
 
 } // namespace
+
+// The panel has no horizontal scroll bar: whatever the unit and language, every label lies inside it
+// and shows its whole text, or an elided one with the whole text as tool tip.
+TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
+{
+    // The program's fonts and style sheet, which size the panel's rows.
+    loadFonts(QCoreApplication::applicationDirPath());
+    loadStyleSheet();
+    panel = std::make_unique<ImageAttribute>();
+    panel->show();
+    IMAGE_PARAMETERS params = pictureParameters();
+    params.base.rangeMaximum = 150.0f;
+    params.base.rangeMinimum = -20.0f;
+    const char* const languages[] = {"english", "schinese", "tchinese",   "japanese", "korean", "german", "french",
+                                     "italian", "spanish", "portuguese", "russian",  "polish", "turkish", "hungarian"};
+    for (const char* language : languages)
+        for (const int unit : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << language << " unit " << unit);
+            Translator::instance().changeLanguage(QLatin1String(language));
+            setCommonSetting("temperature_unit", unit);
+            emit GlobalAttribute::instance()->sglUpdateTempUnit(unit);
+            panel->onImageItemClicked(QVariant::fromValue(params),
+                                      QVariant::fromValue(pictureTemperatures(112.1f, -2.9f, 33.0f, 32.8f)),
+                                      picturePath);
+            QCoreApplication::processEvents();
+            const QWidget* area = panel->findChild<QWidget*>("attributeWidget");
+            ASSERT_NE(area, nullptr);
+            EXPECT_LE(area->width(), panel->width()) << "wider than the panel";
+            const QList<QLabel*> labels = area->findChildren<QLabel*>();
+            for (const QLabel* label : labels) {
+                if (!label->isVisibleTo(panel.get()) || label->text().isEmpty() ||
+                    !label->pixmap(Qt::ReturnByValue).isNull())
+                    continue;
+                const std::string name = label->objectName().toStdString() + " " + label->text().toStdString();
+                const QRect inPanel(label->mapTo(panel.get(), QPoint(0, 0)), label->size());
+                EXPECT_LE(inPanel.right(), panel->width() - 1) << name;
+                const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                EXPECT_LE(needed, label->contentsRect().width() + 1) << name;
+                if (label->text().endsWith(QChar(0x2026))) {
+                    EXPECT_FALSE(label->toolTip().isEmpty()) << name;
+                }
+            }
+        }
+    setCommonSetting("temperature_unit", 0);
+    emit GlobalAttribute::instance()->sglUpdateTempUnit(0);
+    Translator::instance().changeLanguage(QStringLiteral("none"));
+    qApp->setStyleSheet(QString());
+}

@@ -206,6 +206,14 @@ TEST_F(AccessibilityWalkTest, EveryDialogIsNamedForWhatItIs)
         const QString name = dialog->accessibleName();
         EXPECT_FALSE(name.trimmed().isEmpty()) << "window title " << dialog->windowTitle().toStdString();
         EXPECT_NE(name, QStringLiteral("Dialog"));
+        // The title bar's icon-only close button says what it does, to screen readers and the pointer.
+        const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+        for (const QAbstractButton* button : buttons) {
+            if (!button->objectName().endsWith(QStringLiteral("Close")) || !button->text().isEmpty())
+                continue;
+            EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
+            EXPECT_EQ(button->toolTip(), button->accessibleName()) << button->objectName().toStdString();
+        }
         dialog->hide();
     }
 }

@@ -91,9 +91,11 @@ TEST_F(ScenePaintingTest, ObjectsCarryMarkersAndLabelsButPointsNoMarkers)
     EXPECT_TRUE(bluish(picture.pixelColor(266, 80)));
     EXPECT_NE(picture.pixelColor(106, 100), grey) << "the point's circle";
 
-    const GraphicsLabelInfo label = view.graphicsScene()->findItem(point)->getLabelInfo();
-    ASSERT_TRUE(label.box.isValid());
-    EXPECT_NEAR(picture.pixelColor(int(label.box.left()) + 2, int(label.box.center().y())).green(), 35, 1)
+    // Where it was placed: off the rectangle's maximum marker, which its first place covered.
+    const QRectF label = view.graphicsScene()->placedLabelBoxes().value(0);
+    ASSERT_TRUE(label.isValid());
+    EXPECT_FALSE(label.intersects(ObjectLabelLayout::markerArea({200, 80})));
+    EXPECT_NEAR(picture.pixelColor(int(label.left()) + 2, int(label.center().y())).green(), 35, 1)
         << "the label background: black at alpha 155 over grey 90";
 }
 
@@ -117,7 +119,9 @@ TEST_F(ScenePaintingTest, NeighbouringLabelsAndTheReadoutKeepApartInsideThePictu
         for (int j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes.at(i).intersects(boxes.at(j))) << i << " and " << j;
     }
-    EXPECT_EQ(boxes.at(0), scene->findItem(ids.at(0))->getLabelInfo().box) << "the first keeps its place";
+    for (const QRectF& box : boxes)
+        for (const QPoint& point : points)
+            EXPECT_FALSE(box.intersects(ObjectLabelLayout::markerArea(point))) << "no label covers a point";
     EXPECT_EQ(boxes.at(3), scene->findItem(ids.at(3))->getLabelInfo().box) << "a lone label keeps its place";
 
     // The exported picture draws each label where it was placed: its background over the grey.
