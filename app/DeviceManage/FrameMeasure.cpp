@@ -15,8 +15,10 @@ FrameMeasurement measureFrame(const quint16* values, qint64 count, int width, in
                               int parts)
 {
     FrameMeasurement result;
-    if (values == nullptr || width <= 0 || height <= 0 || count != qint64(width) * height)
+    if (values == nullptr || width <= 0 || height <= 0 || count != qint64(width) * height) {
+        result.isWithoutValues = parts != 0;
         return result;
+    }
 
     if (parts & MeasureFrameAndObjects) {
         RegionRawStats frameStats;

@@ -34,6 +34,9 @@ struct FrameMeasurement {
     // The pixel under the mouse, clamped to the frame.
     bool hasMouseResult = false;
     float mouseT = 0.0f;
+    // Something was to be measured but the frame holds no values of its size: whatever was shown
+    // belongs to another frame.
+    bool isWithoutValues = false;
 };
 
 // The lowest and highest temperatures the video sources report, in tenths of a degree Celsius.

@@ -120,6 +120,8 @@ signals:
     void sglVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
     void sglUpdateAutoMapping(float lowT, float highT);
     void sglUpdateMouseMeasure(float temper);
+    // The frame shown has no values: nothing measured may stay shown.
+    void sglFrameWithoutValues();
     void sglUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
     void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
                                  QDateTime time);

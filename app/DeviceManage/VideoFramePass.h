@@ -81,9 +81,12 @@ private:
 };
 
 // Emits a measurement through the source's three measurement signals: the frame's values, one
-// object signal per object with one time for all, the mouse temperature.
+// object signal per object with one time for all, the mouse temperature; a frame without values
+// tells so instead.
 template <typename Source> void emitFrameMeasurement(Source* source, const FrameMeasurement& result)
 {
+    if (result.isWithoutValues)
+        emit source->sglFrameWithoutValues();
     if (result.hasFrameResult)
         emit source->sglUpdateFrameMeasure(result.maxT, result.maxP, result.minT, result.minP, result.avgT,
                                            result.centreT);

@@ -118,6 +118,8 @@ signals:
     void sglVideoConnectedState(bool state);
     void sglRealTimeVideoFrame(QImage image);
     void sglUpdateMouseMeasure(float temper);
+    // The frame shown has no values: nothing measured may stay shown.
+    void sglFrameWithoutValues();
     void sglUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
     void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
                                  QDateTime time);

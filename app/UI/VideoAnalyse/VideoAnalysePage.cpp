@@ -230,6 +230,8 @@ void VideoAnalysePage::connectSources()
     connect(live, &RealTimeVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
     connect(player, &VideoPlayer::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
     connect(record, &RecordVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+    connect(player, &VideoPlayer::sglFrameWithoutValues, this, &VideoAnalysePage::onFrameWithoutValues);
+    connect(record, &RecordVideo::sglFrameWithoutValues, this, &VideoAnalysePage::onFrameWithoutValues);
     connect(live, &RealTimeVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
     connect(player, &VideoPlayer::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
     connect(record, &RecordVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);

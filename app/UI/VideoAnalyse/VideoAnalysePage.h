@@ -81,6 +81,7 @@ public:
     const CaptureTaskInfo& captureTask() const { return m_captureTask; }
     RealTimeVideo* liveSource() const { return m_sources.live.get(); }
     VideoPlayer* videoPlayer() const { return m_sources.player.get(); }
+    RecordVideo* recordSource() const { return m_sources.record.get(); }
     RecordVideo* recordVideo() const { return m_sources.record.get(); }
     AutomaticScreenshot* automaticScreenshot() const { return m_automaticScreenshot; }
     VAnalyseObjectCurve* objectCurve() const { return m_objectCurve; }
@@ -115,6 +116,8 @@ public slots:
     void onVideoTempRange(int maxT, int minT);
     void onUpdateMouseMeasure(float temper);
     void onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
+    // Takes every reading of the frame before off the panel and the canvas.
+    void onFrameWithoutValues();
     void onUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
                                 QDateTime time);
     void onConnectingDevice();

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QPixmap>
 
+#include <limits>
+
 // Frames and measurements.
 
 bool VideoAnalysePage::isCurveFeedOn() const
@@ -56,6 +58,16 @@ void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT
     ui->videoAttribute->setFrameMeasure(maxT, minT, avgT, cenT);
     if (isCurveFeedOn())
         m_objectCurve->updateTemperRange(minT, maxT);
+}
+
+void VideoAnalysePage::onFrameWithoutValues()
+{
+    ui->videoAttribute->clearFrameMeasure();
+    GraphicsView* view = ui->graphicsView;
+    view->clearGraphicsItemTemperatures();
+    view->setMouseTemperature(std::numeric_limits<float>::quiet_NaN());
+    // The next frame shown brings its markers back.
+    view->setShowMaxMinCursor(false);
 }
 
 void VideoAnalysePage::onUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP,

@@ -103,6 +103,11 @@ void VideoAttribute::setFrameMeasure(float max, float min, float avg, float cent
     ui->measureParamBar->setTemperature(temperatures);
 }
 
+void VideoAttribute::clearFrameMeasure()
+{
+    ui->measureParamBar->clearTemperature();
+}
+
 void VideoAttribute::setMeasureRange(float high, float low)
 {
     ui->measureParamBar->setMeasureRange(high, low);

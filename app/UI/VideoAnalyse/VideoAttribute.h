@@ -36,6 +36,8 @@ public:
     void setVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical);
     // Degrees Celsius.
     void setFrameMeasure(float max, float min, float avg, float centre);
+    // Empties the frame's maximum, minimum, average and centre readings.
+    void clearFrameMeasure();
     void setMeasureRange(float high, float low);
     void setEmissDistanceEnabled(bool enabled);
     void setFileInfoVisible(bool visible);

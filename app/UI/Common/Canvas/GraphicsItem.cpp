@@ -214,6 +214,17 @@ void GraphicsItem::setTemperature(float max, const QPointF& maxPos, float min, c
     update();
 }
 
+void GraphicsItem::clearTemperature()
+{
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    m_maxTemperature = none;
+    m_minTemperature = none;
+    m_avgTemperature = none;
+    m_markersShown = false;
+    checkAlarm();
+    update();
+}
+
 void GraphicsItem::setAlarm(int type, float high, float low)
 {
     m_alarmType = type;

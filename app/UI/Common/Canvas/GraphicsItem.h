@@ -54,6 +54,8 @@ public:
     // The measurable range (widened) that values are clipped against in the label.
     void setMeasureRange(float upper, float lower);
     void setTemperature(float max, const QPointF& maxPos, float min, const QPointF& minPos, float avg);
+    // No value again: empty readings, no markers, no alarm.
+    void clearTemperature();
     float getMaxTemperature() const { return m_maxTemperature; }
     float getMinTemperature() const { return m_minTemperature; }
     float getAvgTemperature() const { return m_avgTemperature; }

@@ -287,6 +287,13 @@ void GraphicsScene::setGraphicsItemTemperature(qint64 id, float max, const QPoin
         object->setTemperature(max, maxPosition, min, minPosition, avg);
 }
 
+void GraphicsScene::clearGraphicsItemTemperatures()
+{
+    for (GraphicsItem* object : graphicsItems())
+        object->clearTemperature();
+    updatePictureArea();
+}
+
 void GraphicsScene::unselectAllItems()
 {
     for (GraphicsItem* object : graphicsItems())

@@ -85,6 +85,8 @@ public:
     void setSelectedItemsAlarm(int type, float high, float low);
     void setGraphicsItemTemperature(qint64 id, float max, const QPointF& maxPosition, float min,
                                     const QPointF& minPosition, float avg);
+    // Every object back to no value (NaN), its markers hidden.
+    void clearGraphicsItemTemperatures();
     void unselectAllItems();
     void removeSelectedItem();
     void clearGraphicsItems();

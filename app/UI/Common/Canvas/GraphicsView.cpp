@@ -361,6 +361,12 @@ void GraphicsView::setGraphicsItemTemperature(qint64 id, float max, const QPoint
         m_scene->setGraphicsItemTemperature(id, max, maxPosition, min, minPosition, avg);
 }
 
+void GraphicsView::clearGraphicsItemTemperatures()
+{
+    if (m_scene != nullptr)
+        m_scene->clearGraphicsItemTemperatures();
+}
+
 void GraphicsView::unselectAllItems()
 {
     if (m_scene != nullptr)
