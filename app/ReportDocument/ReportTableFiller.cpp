@@ -295,9 +295,9 @@ QString ReportTableFiller::parameterValue(int field, const PictureFacts& facts)
     case ReportTableField::ReflectedTemperature:
         return temperatureText(float(measure.reflectedTenths / 10.0));
     case ReportTableField::AtmosphericTransmissivity:
-        // Tenths, shown as a temperature text as the picture panel shows it.
+        // A whole percentage, as the parameter bar and the window transmissivity show it.
         return measure.atmosphericTransmittance == -1 ? reporttablefiller::kNoValue
-                                                      : temperatureText(float(measure.atmosphericTransmittance / 10.0));
+                                                      : QStringLiteral("%1%").arg(measure.atmosphericTransmittance);
     case ReportTableField::WindowTransmissivity:
         return measure.opticalTransmittance == -1 ? reporttablefiller::kNoValue
                                                   : QStringLiteral("%1%").arg(measure.opticalTransmittance);

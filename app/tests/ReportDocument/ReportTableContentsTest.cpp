@@ -148,7 +148,7 @@ TEST(ReportTableValuesTest, ValuesFollowUnitsPrecisionAndEdition)
     EXPECT_EQ(ReportTableFiller::parameterValue(15, facts), "-");
     EXPECT_EQ(ReportTableFiller::parameterValue(16, facts), "85%");
     facts.parameters.measure.atmosphericTransmittance = 95;
-    EXPECT_EQ(ReportTableFiller::parameterValue(15, facts), "9.5" + celsius()) << "tenths kept";
+    EXPECT_EQ(ReportTableFiller::parameterValue(15, facts), "95%") << "a transmissivity is a percentage";
     EXPECT_EQ(ReportTableFiller::parameterValue(17, facts), "");
 }
 
