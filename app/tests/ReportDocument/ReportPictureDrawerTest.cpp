@@ -96,7 +96,6 @@ void expectSameMeasure(const IMAGE_MEASURE_TEMP_PARAM& actual, const IMAGE_MEASU
     EXPECT_EQ(actual.minPosition, expected.minPosition);
 }
 
-} // namespace
 
 TEST_F(ReportPictureDrawerTest, TheKeyAsksForItsPictureWithObjectsAndScale)
 {
@@ -228,3 +227,5 @@ TEST_F(ReportPictureDrawerTest, WithoutADrawerPicturesStayEmptyAndTheLogSaysSoOn
     EXPECT_EQ(drawerWarnings(capture), 1);
     EXPECT_TRUE(m_drawer.infrared.isEmpty());
 }
+
+} // namespace

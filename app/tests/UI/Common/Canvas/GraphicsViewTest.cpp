@@ -300,7 +300,6 @@ TEST_F(GraphicsViewTest, APictureOfAnotherSizeGetsASceneOfItsOwn)
     EXPECT_EQ(view.getImageWithItems().pixelColor(600, 400), QColor(Qt::blue));
 }
 
-} // namespace
 
 TEST_F(GraphicsViewTest, AClearedCanvasShowsNoneOfItsLastPicture)
 {
@@ -320,3 +319,5 @@ TEST_F(GraphicsViewTest, AClearedCanvasShowsNoneOfItsLastPicture)
     view.clearScene();
     EXPECT_EQ(shown(), view.viewport()->palette().color(view.viewport()->backgroundRole()));
 }
+
+} // namespace

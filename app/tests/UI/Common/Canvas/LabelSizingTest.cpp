@@ -56,7 +56,6 @@ Objects addCloseObjects(GraphicsView& view)
     return objects;
 }
 
-} // namespace
 
 TEST_F(LabelSizingTest, LabelsKeepTheirScreenSizeAtEveryZoomAndStayOffTheirMarker)
 {
@@ -172,3 +171,5 @@ TEST_F(LabelSizingTest, APrintedPictureKeepsItsLabelsApartAndOffTheMarkers)
     const QImage printed = view.getPrintedImageWithItems(shown);
     EXPECT_EQ(printed.size(), QSize(qRound(160 * style.outputScale), qRound(120 * style.outputScale)));
 }
+
+} // namespace
