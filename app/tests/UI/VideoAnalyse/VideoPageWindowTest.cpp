@@ -72,6 +72,9 @@ protected:
         QObject::connect(
             m_page->videoPlayer(), &VideoPlayer::sglCurrentFrameID, &m_receiver, [this](int) { ++m_positions; },
             Qt::QueuedConnection);
+        QObject::connect(
+            m_page->videoPlayer(), &VideoPlayer::sglRecordPlayFinish, &m_receiver, [this] { ++m_finishes; },
+            Qt::QueuedConnection);
         emit GlobalAttribute::instance()->sglDragIROVFileInApp(m_clip);
         ASSERT_TRUE(waitForPositions(5)) << "it plays";
     }
@@ -178,6 +181,7 @@ protected:
     VideoAnalysePage* m_page = nullptr;
     QObject m_receiver;
     int m_positions = 0;
+    int m_finishes = 0;
 };
 
 TEST_F(VideoPageWindowTest, TheColourBarFollowsPauseStepPlayTheEndAndAReplay)
@@ -201,15 +205,14 @@ TEST_F(VideoPageWindowTest, TheColourBarFollowsPauseStepPlayTheEndAndAReplay)
     click("btnPlayVideo");
     expectPlayingRanges("playing after the steps");
 
-    QSignalSpy finished(player(), &VideoPlayer::sglRecordPlayFinish);
-    ASSERT_TRUE(finished.wait(kWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return m_finishes == 1; }));
     ASSERT_TRUE(settle());
     EXPECT_EQ(shownFrame(), kFrames - 1);
     expectShown(stillRange(kFrames - 1), "at the end");
 
     click("btnPlayVideo");
     expectPlayingRanges("replaying");
-    ASSERT_TRUE(finished.wait(kWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return m_finishes == 2; }));
     ASSERT_TRUE(settle());
     expectShown(stillRange(kFrames - 1), "at the end of the replay");
 }
