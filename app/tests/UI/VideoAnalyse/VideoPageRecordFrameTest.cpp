@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -100,6 +99,10 @@ protected:
         QObject::connect(
             m_page->recordSource(), &RecordVideo::sglCurrentFrameID, &m_receiver,
             [this](int frame) { m_shownFrame = frame; }, Qt::QueuedConnection);
+        // Counted on this thread: the end comes from the record player's thread.
+        QObject::connect(
+            m_page->recordSource(), &RecordVideo::sglRecordPlayFinish, &m_receiver, [this] { ++m_finishes; },
+            Qt::QueuedConnection);
     }
 
     void TearDown() override
@@ -160,6 +163,7 @@ protected:
     VideoAnalysePage* m_page = nullptr;
     QObject m_receiver;
     int m_shownFrame = -1;
+    int m_finishes = 0;
     qint64 m_objectId = 0;
 };
 
@@ -167,9 +171,8 @@ protected:
 // again shows its own readings once more.
 TEST_F(VideoPageRecordFrameTest, AFrameWithoutValuesShowsNoReadingsNeverTheFrameBeforesOnes)
 {
-    QSignalSpy finished(m_page->recordSource(), &RecordVideo::sglRecordPlayFinish);
     emit GlobalAttribute::instance()->sglDragIROVFileInApp(m_record);
-    ASSERT_TRUE(finished.wait(kWaitMs)) << "three frames play to the end";
+    ASSERT_TRUE(waitUntil([&] { return m_finishes == 1; })) << "three frames play to the end";
     ASSERT_TRUE(waitUntil([&] { return m_shownFrame == kFrames - 1; }));
 
     m_objectId =
