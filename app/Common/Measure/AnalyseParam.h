@@ -18,7 +18,8 @@ struct AnalyseParam {
     static AnalyseParam fromPoints(int kind, const QList<QPoint>& points);
 
     // Whether pixel belongs to the object:
-    // - point: the pixel is the path's current position (a path without elements holds nothing);
+    // - point: the pixel under the path's current position, each coordinate rounded down (a path
+    //   without elements holds nothing);
     // - line and temperature-difference line: the pixel lies on a segment between consecutive
     //   path elements, one pixel per column (see the segment rule in AnalyseParam.cpp); a path of
     //   fewer than two elements holds nothing;

@@ -66,6 +66,28 @@ TEST(AnalyseShapes, ContainmentFollowsEachKindsRule)
     }
 }
 
+// The canvas hands over a point's position in picture coordinates between pixel corners (the
+// pointer over a zoomed picture): the object measures the pixel under it, the one the hover
+// readout reads and the object's stored points name, never a neighbour.
+TEST(AnalyseShapes, PointAtAFractionalPositionHoldsThePixelUnderIt)
+{
+    const struct {
+        QPointF position;
+        QPoint pixel;
+    } cases[] = {
+        {{250.5, 200.5}, {250, 200}}, {{250.99, 200.01}, {250, 200}}, {{0.5, 0.5}, {0, 0}}, {{7.0, 8.0}, {7, 8}}};
+    for (const auto& c : cases) {
+        QPainterPath path;
+        path.moveTo(c.position);
+        const AnalyseParam point{GraphicsKindPoint, path};
+        EXPECT_TRUE(point.contains(c.pixel)) << c.position.x() << ", " << c.position.y();
+        EXPECT_FALSE(point.contains(c.pixel + QPoint(1, 0)));
+        EXPECT_FALSE(point.contains(c.pixel + QPoint(0, 1)));
+        EXPECT_FALSE(point.contains(c.pixel + QPoint(1, 1)));
+        EXPECT_EQ(point.pixelBounds(400, 300), QRect(c.pixel, QSize(1, 1))) << c.position.x() << ", " << c.position.y();
+    }
+}
+
 TEST(AnalyseShapes, KindsWithoutTheirPointsGiveEmptyPaths)
 {
     EXPECT_EQ(createShapePath(GraphicsKindTemperatureDifferenceLine, {{1, 1}}).elementCount(), 0);
