@@ -1,6 +1,7 @@
 #include "Common/Measure/AnalyseParam.h"
 
 #include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/Measure/PictureTransform.h"
 
 #include <QPolygonF>
 
@@ -38,13 +39,6 @@ bool segmentContains(const QPoint& pixel, const QPointF& start, const QPointF& e
     return py == int(row);
 }
 
-// The pixel under a point object's position, as the canvas takes the pixel under the pointer: the
-// canvas hands over positions between pixel corners, which rounding would move to a neighbour.
-QPoint pointPixel(const QPointF& position)
-{
-    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
-}
-
 bool isSegmentKind(int type)
 {
     return type == GraphicsKindLine || type == GraphicsKindTemperatureDifferenceLine;
@@ -61,7 +55,7 @@ bool AnalyseParam::contains(const QPoint& pixel) const
 {
     const int elementCount = area.elementCount();
     if (type == GraphicsKindPoint)
-        return elementCount > 0 && analyseparam::pointPixel(area.currentPosition()) == pixel;
+        return elementCount > 0 && pixelAt(area.currentPosition()) == pixel;
     if (analyseparam::isSegmentKind(type)) {
         for (int index = 0; index + 1 < elementCount; ++index) {
             if (analyseparam::segmentContains(pixel, area.elementAt(index), area.elementAt(index + 1)))
@@ -78,7 +72,7 @@ QRect AnalyseParam::pixelBounds(int frameWidth, int frameHeight) const
     if (area.elementCount() == 0 || frame.isEmpty())
         return QRect();
     if (type == GraphicsKindPoint)
-        return frame.intersected(QRect(analyseparam::pointPixel(area.currentPosition()), QSize(1, 1)));
+        return frame.intersected(QRect(pixelAt(area.currentPosition()), QSize(1, 1)));
     if (analyseparam::isSegmentKind(type)) {
         // Pixels wrap to 16 bits in the segment rule, so a frame that wide is scanned whole.
         if (frameWidth > SHRT_MAX || frameHeight > SHRT_MAX)

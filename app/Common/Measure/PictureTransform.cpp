@@ -1,5 +1,6 @@
 #include "Common/Measure/PictureTransform.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace picturetransform {
@@ -95,4 +96,9 @@ QPoint transformPoint(const QPoint& point, int width, int height, int type)
     default:
         return point;
     }
+}
+
+QPoint pixelAt(const QPointF& position)
+{
+    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -29,3 +30,7 @@ void transformPixels(const void* source, void* destination, size_t elementSize, 
 // gives (height - 1 - y, x), the counter-clockwise one (y, width - 1 - x). A type outside 1..5 leaves
 // it where it is.
 QPoint transformPoint(const QPoint& point, int width, int height, int type);
+
+// The pixel that contains a position: each coordinate rounded down, never to the nearest, since a
+// pixel covers [n, n + 1).
+QPoint pixelAt(const QPointF& position);

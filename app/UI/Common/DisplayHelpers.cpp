@@ -119,11 +119,6 @@ QPoint scalePoint(const QPoint& point, const QSize& from, const QSize& to)
                   int(displayhelpers::roundHalfUp(point.y() * ratioY)));
 }
 
-QPoint pixelAt(const QPointF& position)
-{
-    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
-}
-
 QPoint pictureAt(const QPoint& point, const QSize& from, const QSize& to)
 {
     if (from.isEmpty() || to.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Measure/PictureTransform.h"
+
 #include <QDateTime>
 #include <QFont>
 #include <QPointF>
@@ -45,16 +47,12 @@ void toggleFoldedFrame(bool* expanded, QWidget* functionFrame, QAbstractButton* 
 // False, with scale untouched, when any size is below 1 or scale is null.
 bool getFitScale(int srcWidth, int srcHeight, int dstWidth, int dstHeight, float* scale);
 // The zoom a picture starts at on a canvas: a picture that fits twice over is doubled (a whole
-// factor keeps the pixels even; more would blow up the object labels, which zoom with the picture,
-// past reading comfort), one that fits shows at 1, a larger one shrinks as getFitScale says; 1 when
-// either size is empty.
+// factor keeps the pixels even), one that fits shows at 1, a larger one shrinks as getFitScale says;
+// 1 when either size is empty.
 float getDisplayZoom(const QSize& picture, const QSize& canvas);
 // point scaled by to / from per axis in double precision, halves rounded upward (floor(v + 0.5));
 // (0, 0) when either size is empty.
 QPoint scalePoint(const QPoint& point, const QSize& from, const QSize& to);
-// The pixel that contains a position: each coordinate rounded down, never to the nearest, since a
-// pixel covers [n, n + 1).
-QPoint pixelAt(const QPointF& position);
 // The pixel of a picture of size to that contains the middle of the widget pixel point of a widget
 // of size from; (0, 0) when either size is empty.
 QPoint pictureAt(const QPoint& point, const QSize& from, const QSize& to);
