@@ -37,11 +37,15 @@ QImage paintable(const QImage& picture)
 // How far markers, crosses and their pens reach beyond the point they mark, in picture pixels.
 constexpr qreal kOverlayReach = 16.0;
 
-// Device pixels to a picture pixel of the painter (views neither turn nor shear the picture).
+// Device pixels to a picture pixel of a transform (views neither turn nor shear the picture).
+double scaleOf(const QTransform& transform)
+{
+    return std::hypot(transform.m11(), transform.m12());
+}
+
 double outputScaleOf(const QPainter& painter)
 {
-    const QTransform& transform = painter.worldTransform();
-    return std::hypot(transform.m11(), transform.m12());
+    return scaleOf(painter.worldTransform());
 }
 
 } // namespace scenepainting
@@ -107,8 +111,7 @@ double GraphicsScene::viewScale() const
     const QList<QGraphicsView*> shown = views();
     if (shown.isEmpty())
         return 1.0;
-    const QTransform transform = shown.first()->transform();
-    const double scale = std::hypot(transform.m11(), transform.m12());
+    const double scale = scenepainting::scaleOf(shown.first()->transform());
     return scale > 0 ? scale : 1.0;
 }
 
