@@ -70,12 +70,12 @@ void StartupSteps::loadLanguage(const QString& language)
 
 void StartupSteps::loadFonts()
 {
-    MainWindow::loadFonts();
+    ::loadFonts(QCoreApplication::applicationDirPath());
 }
 
 void StartupSteps::loadStyleSheet()
 {
-    MainWindow::loadStyleSheet();
+    ::loadStyleSheet();
 }
 
 bool StartupSteps::openDatabase()

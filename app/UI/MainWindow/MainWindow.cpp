@@ -4,14 +4,12 @@
 #include "Common/EditionBranding.h"
 #include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
-#include "Startup/FontsAndStyle.h"
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/MainWindow/CoreWindow.h"
 #include "UI/MainWindow/MenuWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -78,16 +76,6 @@ MainWindow::~MainWindow()
 {
     if (GlobalAttribute::instance()->getMainWindow() == this)
         GlobalAttribute::instance()->setMainWindow(nullptr);
-}
-
-void MainWindow::loadFonts()
-{
-    ::loadFonts(QCoreApplication::applicationDirPath());
-}
-
-void MainWindow::loadStyleSheet()
-{
-    ::loadStyleSheet();
 }
 
 CoreWindow* MainWindow::coreWindow() const

@@ -26,11 +26,6 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The application fonts beside the program and the edition's style sheet; start-up calls them
-    // before the window exists.
-    static void loadFonts();
-    static void loadStyleSheet();
-
     CoreWindow* coreWindow() const;
     bool isMaximised() const { return m_maximised; }
     QRect normalGeometry() const { return m_normalGeometry; }
