@@ -68,7 +68,12 @@ signals:
     void sglUpdateReportDefaultPicParam(QMap<QString, bool> picParamMap);
     void sglUpdateReportDefaultObjectParam(QMap<QString, bool> objectParamMap);
 
-    // Hotkeys: the new key sequence as text.
+    // Any hotkey row of the ShortcutsSetting table: its setting name and new key sequence as text.
+    // Each named hotkey signal below is announced here too, at once and on the same thread; a row
+    // without a named signal (a page added later) is announced here alone.
+    void sglUpdateShortcut(QString settingName, QString shortcut);
+
+    // Hotkeys by name, for their receivers: the new key sequence as text.
     void sglUpdateShortcutCustomSave(QString shortcut);
     void sglUpdateShortcutCustomSaveAs(QString shortcut);
     void sglUpdateShortcutCustomQuit(QString shortcut);
@@ -110,6 +115,8 @@ signals:
 
 private:
     GlobalAttribute();
+    // Repeats every named hotkey signal as sglUpdateShortcut.
+    void announceNamedHotkeysByKey();
 
     QRect m_mainWindowRect{0, 0, 1920, 1080};
     QWidget* m_mainWindow = nullptr;

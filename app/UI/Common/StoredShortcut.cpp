@@ -12,7 +12,9 @@ StoredShortcut::StoredShortcut(const char* settingName, QWidget* parent)
 {
     m_shortcut->setContext(Qt::WindowShortcut);
     connect(m_shortcut, &QShortcut::activated, this, &StoredShortcut::activated);
-    connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateShortcutEnable, this, &StoredShortcut::apply);
+    GlobalAttribute* hub = GlobalAttribute::instance();
+    connect(hub, &GlobalAttribute::sglUpdateShortcutEnable, this, &StoredShortcut::apply);
+    connect(hub, &GlobalAttribute::sglUpdateShortcut, this, &StoredShortcut::onAnnounced);
     apply(true);
 }
 
@@ -27,4 +29,12 @@ void StoredShortcut::apply(bool enabled)
         enabled ? TableShortcutsSetting::getSettingValue(QLatin1String(m_settingName)).toString() : QString();
     // A modifier alone ("Ctrl+") is no key.
     m_shortcut->setKey(QKeySequence(key, QKeySequence::PortableText));
+}
+
+void StoredShortcut::onAnnounced(const QString& settingName, const QString& keyText)
+{
+    if (settingName != QLatin1String(m_settingName))
+        return;
+    m_shortcut->setKey(QKeySequence(keyText, QKeySequence::PortableText));
+    emit keyAnnounced(keyText);
 }

@@ -44,7 +44,17 @@ bool& pagesOnDemandSetting()
 }
 
 // The page shown when the window opens.
-constexpr int kFirstPage = 0;
+int startPage()
+{
+    const int index = CoreWindowParts::pageAnswering(PageRequest::Start);
+    return index < 0 ? 0 : index;
+}
+
+bool isPageIndex(int index)
+{
+    return index >= 0 && index < CoreWindowParts::kPageCount;
+}
+
 // Built in this order (the order of a window built at once).
 constexpr CoreWindowParts::Overlay kOverlayOrder[] = {CoreWindowParts::Help, CoreWindowParts::Login,
                                                       CoreWindowParts::Setting, CoreWindowParts::CheckUpdate};
@@ -86,8 +96,11 @@ CoreWindow::CoreWindow(QWidget* parent)
     // The menu bar is built first: its handlers of the shared signals run before the pages'.
     ui->setupUi(this);
     const bool onDemand = pagesOnDemand();
+    const int startPage = corewindow::startPage();
+    m_pages.resize(CoreWindowParts::kPageCount);
+    m_pageBuilt.resize(CoreWindowParts::kPageCount);
     for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
-        if (!onDemand || index == corewindow::kFirstPage) {
+        if (!onDemand || index == startPage) {
             m_pages[index] = m_parts->createPageIn(index, ui->workWindow);
             m_pageBuilt[index] = true;
         } else {
@@ -102,8 +115,8 @@ CoreWindow::CoreWindow(QWidget* parent)
         for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder)
             ensureOverlay(which);
     }
-    ui->workWindow->setCurrentIndex(0);
-    m_currentIndex = 0;
+    ui->workWindow->setCurrentIndex(startPage);
+    m_currentIndex = startPage;
     m_pressPos = m_movePos = QPoint();
     m_dragging = false;
     connectParts();
@@ -158,12 +171,12 @@ void CoreWindow::connectSharedRequests()
 
 bool CoreWindow::isPageBuilt(int index) const
 {
-    return index >= 0 && index < CoreWindowParts::kPageCount && m_pageBuilt[index];
+    return corewindow::isPageIndex(index) && m_pageBuilt[index];
 }
 
 void CoreWindow::ensurePage(int index)
 {
-    if (index < 0 || index >= CoreWindowParts::kPageCount || m_pageBuilt[index])
+    if (!corewindow::isPageIndex(index) || m_pageBuilt[index])
         return;
     m_pageBuilt[index] = true;
     CoreWindowPage built = m_parts->createPageIn(index, ui->workWindow);
@@ -259,37 +272,47 @@ bool CoreWindow::eventFilter(QObject* watched, QEvent* event)
 
 void CoreWindow::onCurrentIndexChanged(int index)
 {
-    if (index < 0 || index >= CoreWindowParts::kPageCount)
+    if (!corewindow::isPageIndex(index))
         return;
     ensurePage(index);
-    if (m_currentIndex == 1 && index != 1 && !corewindow::askOrYes(m_pages[1].leavePage)) {
-        ui->menuWindow->setImageAnalyseChecked();
-        return;
+    // The same page again is neither left nor entered.
+    if (index != m_currentIndex) {
+        if (!corewindow::askOrYes(m_pages[m_currentIndex].leavePage)) {
+            ui->menuWindow->setPageChecked(m_currentIndex);
+            return;
+        }
+        corewindow::callIfSet(m_pages[index].enterPage);
     }
-    if (m_currentIndex != 1 && index == 1)
-        corewindow::callIfSet(m_pages[1].enterPage);
     m_currentIndex = index;
     ui->workWindow->setCurrentIndex(index);
 }
 
 void CoreWindow::onToImageAnalyse()
 {
-    ensurePage(1);
-    m_currentIndex = 1;
-    ui->menuWindow->setImageAnalyseChecked();
-    ui->workWindow->setCurrentIndex(1);
-    corewindow::callIfSet(m_pages[1].singleAnalysis);
+    const int index = CoreWindowParts::pageAnswering(PageRequest::Pictures);
+    if (index < 0)
+        return;
+    ensurePage(index);
+    m_currentIndex = index;
+    ui->menuWindow->setPageChecked(index);
+    ui->workWindow->setCurrentIndex(index);
+    corewindow::callIfSet(m_pages[index].singleAnalysis);
 }
 
 bool CoreWindow::closeAllowed()
 {
-    if (m_currentIndex == 1 && !corewindow::askOrYes(m_pages[1].checkSaveBeforeClose))
+    if (!corewindow::askOrYes(m_pages[m_currentIndex].checkSaveBeforeClose))
         return false;
-    if (!m_pages[3].hasUnsavedDocument || !m_pages[3].hasUnsavedDocument())
-        return true;
-    // The questions name documents of the editor: show it, leaving the menu bar's state alone.
-    ui->workWindow->setCurrentIndex(3);
-    return corewindow::askOrYes(m_pages[3].saveDocumentsBeforeClose);
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
+        const CoreWindowPage& page = m_pages[index];
+        if (!page.hasUnsavedDocument || !page.hasUnsavedDocument())
+            continue;
+        // The questions name documents of the page: show it, leaving the menu bar's state alone.
+        ui->workWindow->setCurrentIndex(index);
+        if (!corewindow::askOrYes(page.saveDocumentsBeforeClose))
+            return false;
+    }
+    return true;
 }
 
 void CoreWindow::requestClose()
@@ -399,7 +422,7 @@ QWidget* CoreWindow::page(int index) const
 {
     // Building on demand does not change what the window shows.
     const_cast<CoreWindow*>(this)->ensurePage(index);
-    return index >= 0 && index < CoreWindowParts::kPageCount ? m_pages[index].widget : nullptr;
+    return corewindow::isPageIndex(index) ? m_pages[index].widget : nullptr;
 }
 
 QDialog* CoreWindow::overlay(CoreWindowParts::Overlay which) const

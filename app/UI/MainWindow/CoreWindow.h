@@ -5,7 +5,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class MenuWindow;
 class QDialog;
@@ -15,13 +17,13 @@ namespace Ui {
 class CoreWindow;
 }
 
-// Fills the main window: the menu bar above the stack of six pages, and the four overlays (help,
-// login, settings, update check). The only place the shown page changes: the image page may refuse
-// to be left, and it and the report editor are asked before the program closes. Frame requests
-// (minimise, maximise, close, move, cursor reset) go up to the main window as signals. GUI thread
-// only.
+// Fills the main window: the menu bar above the stack of the pages of CoreWindowParts' list, and the
+// four overlays (help, login, settings, update check). The only place the shown page changes: the
+// page shown may refuse to be left, and the pages are asked before the program closes. Frame
+// requests (minimise, maximise, close, move, cursor reset) go up to the main window as signals. GUI
+// thread only.
 //
-// Built with pages on demand (the program's start-up), it makes the menu bar and the first page at
+// Built with pages on demand (the program's start-up), it makes the menu bar and the start page at
 // once; every other page and overlay is built when it is first shown or asked for, one at a time in
 // idle time after the window has first painted, and all of them before the first input reaches
 // the program, so no request of the user finds a page missing. A window built otherwise makes
@@ -38,9 +40,9 @@ public:
     static bool pagesOnDemand();
     ~CoreWindow() override;
 
-    // The close protocol without closing: false when the image page (only while shown) or the
-    // report editor refused. The report editor is shown for its questions and stays shown when it
-    // refuses; currentIndex and the checked button do not change.
+    // The close protocol without closing: false when the page shown or a page with unsaved
+    // documents refused. A page with unsaved documents is shown for its questions and stays shown
+    // when it refuses; currentIndex and the checked button do not change.
     bool closeAllowed();
 
     void showHelpPage(bool show);
@@ -73,6 +75,7 @@ signals:
 
 public slots:
     void onCurrentIndexChanged(int index);
+    // An analysis request: the page that answers picture requests, shown without being asked.
     void onToImageAnalyse();
 
 protected:
@@ -111,10 +114,10 @@ private:
     QPoint m_pressPos;
     QPoint m_movePos;
     bool m_dragging = false;
-    QDialog* m_overlays[4] = {nullptr, nullptr, nullptr, nullptr};
-    bool m_overlayBuilt[4] = {false, false, false, false};
-    CoreWindowPage m_pages[CoreWindowParts::kPageCount];
-    bool m_pageBuilt[CoreWindowParts::kPageCount] = {};
+    std::array<QDialog*, CoreWindowParts::kOverlayCount> m_overlays{};
+    std::array<bool, CoreWindowParts::kOverlayCount> m_overlayBuilt{};
+    std::vector<CoreWindowPage> m_pages;
+    std::vector<bool> m_pageBuilt;
     std::shared_ptr<CoreWindowParts> m_parts;
     bool m_allBuilt = false;
     bool m_idleBuildStarted = false;

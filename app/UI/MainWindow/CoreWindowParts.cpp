@@ -1,5 +1,6 @@
 #include "UI/MainWindow/CoreWindowParts.h"
 
+#include "Common/EditionFeatures.h"
 #include "UI/Account/CheckUpdateDialog.h"
 #include "UI/Account/LoginDialog.h"
 #include "UI/Account/TaskAccountPage.h"
@@ -11,7 +12,62 @@
 #include "UI/SettingsPage/SettingPage.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
-namespace {
+#include <iterator>
+
+// Named, not anonymous: the unity build joins this file with others.
+namespace corewindowparts {
+
+template <typename Page> CoreWindowPage plainPage(QWidget* parent)
+{
+    CoreWindowPage page;
+    page.widget = new Page(parent);
+    return page;
+}
+
+CoreWindowPage imageAnalysePage(QWidget* parent)
+{
+    auto* imagePage = new ImageAnalysePage(parent);
+    CoreWindowPage page;
+    page.widget = imagePage;
+    // Unsaved edits are asked about when the page is left and before a close while it is shown.
+    page.leavePage = [imagePage] { return imagePage->leavePage(); };
+    page.enterPage = [imagePage] { imagePage->enterPage(); };
+    page.checkSaveBeforeClose = [imagePage] { return imagePage->checkSaveBeforeClose(); };
+    page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
+    return page;
+}
+
+CoreWindowPage reportEditPage(QWidget* parent)
+{
+    auto* reportPage = new ReportEditPage(parent);
+    CoreWindowPage page;
+    page.widget = reportPage;
+    page.hasUnsavedDocument = [reportPage] { return reportPage->hasUnsavedDocument(); };
+    page.saveDocumentsBeforeClose = [reportPage] { return reportPage->saveDocumentsBeforeClose(); };
+    return page;
+}
+
+constexpr bool never(int)
+{
+    return false;
+}
+
+// Every page of the main window, in the order of the stack and of the menu bar's buttons.
+constexpr PageDescription kPages[] = {
+    {"fileManagerPage", "btnFileManager", "MENU_WINDOW_FILE_MANAGER", nullptr, nullptr, "shortcut_menu_file_manage",
+     PageRequest::Start, &plainPage<FileManagerPage>},
+    {"imageAnalysePage", "btnImageAnalyse", "MENU_WINDOW_IMAGE_ANALYSE", nullptr, nullptr, "shortcut_menu_pic_analyze",
+     PageRequest::Pictures, &imageAnalysePage},
+    {"videoAnalysePage", "btnVideoAnalyse", "MENU_WINDOW_VIDEO_ANALYSE", nullptr, &editionfeatures::showsVideoAnalysis,
+     "shortcut_menu_video_analyze", PageRequest::Videos, &plainPage<VideoAnalysePage>},
+    {"reportEditPage", "btnReportEdit", "MENU_WINDOW_REPORT_EDIT", nullptr, nullptr, "shortcut_menu_report_edit",
+     PageRequest::Reports, &reportEditPage},
+    {"imageAlgorithmPage", "btnImageAlgorithm", "MENU_WINDOW_IMAGE_ALGORITHM", nullptr, nullptr,
+     "shortcut_menu_img_algothrim", PageRequest::None, &plainPage<ImageAlgorithmPage>},
+    // Built, but no edition shows its button yet.
+    {"taskAccountPage", "btnTaskAccount", nullptr, nullptr, &never, nullptr, PageRequest::None,
+     &plainPage<TaskAccountPage>},
+};
 
 std::shared_ptr<CoreWindowParts>& installedParts()
 {
@@ -19,15 +75,30 @@ std::shared_ptr<CoreWindowParts>& installedParts()
     return parts;
 }
 
-} // namespace
+} // namespace corewindowparts
+
+const int CoreWindowParts::kPageCount = int(std::size(corewindowparts::kPages));
 
 CoreWindowParts::~CoreWindowParts() = default;
 
+const PageDescription& CoreWindowParts::page(int index)
+{
+    Q_ASSERT(index >= 0 && index < kPageCount);
+    return corewindowparts::kPages[index];
+}
+
+int CoreWindowParts::pageAnswering(PageRequest request)
+{
+    for (int index = 0; index < kPageCount; ++index) {
+        if ((unsigned(corewindowparts::kPages[index].requests) & unsigned(request)) != 0)
+            return index;
+    }
+    return -1;
+}
+
 QString CoreWindowParts::pageObjectName(int index)
 {
-    static const char* const names[kPageCount] = {"fileManagerPage", "imageAnalysePage",   "videoAnalysePage",
-                                                  "reportEditPage",  "imageAlgorithmPage", "taskAccountPage"};
-    return index >= 0 && index < kPageCount ? QString::fromLatin1(names[index]) : QString();
+    return index >= 0 && index < kPageCount ? QString::fromLatin1(corewindowparts::kPages[index].id) : QString();
 }
 
 CoreWindowPage CoreWindowParts::createPageIn(int index, QWidget* stack)
@@ -41,42 +112,7 @@ CoreWindowPage CoreWindowParts::createPageIn(int index, QWidget* stack)
 
 CoreWindowPage CoreWindowParts::createPage(int index)
 {
-    QWidget* parent = pageParent();
-    CoreWindowPage page;
-    switch (index) {
-    case 0:
-        page.widget = new FileManagerPage(parent);
-        break;
-    case 1: {
-        auto* imagePage = new ImageAnalysePage(parent);
-        page.widget = imagePage;
-        page.leavePage = [imagePage] { return imagePage->leavePage(); };
-        page.enterPage = [imagePage] { imagePage->enterPage(); };
-        page.checkSaveBeforeClose = [imagePage] { return imagePage->checkSaveBeforeClose(); };
-        page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
-        break;
-    }
-    case 2:
-        page.widget = new VideoAnalysePage(parent);
-        break;
-    case 3: {
-        auto* reportPage = new ReportEditPage(parent);
-        page.widget = reportPage;
-        page.hasUnsavedDocument = [reportPage] { return reportPage->hasUnsavedDocument(); };
-        page.saveDocumentsBeforeClose = [reportPage] { return reportPage->saveDocumentsBeforeClose(); };
-        break;
-    }
-    case 4:
-        page.widget = new ImageAlgorithmPage(parent);
-        break;
-    case 5:
-        page.widget = new TaskAccountPage(parent);
-        break;
-    default:
-        // Not in this build yet: an empty page keeps the indexes.
-        page.widget = new QWidget(parent);
-        break;
-    }
+    CoreWindowPage page = corewindowparts::kPages[index].create(pageParent());
     page.widget->setObjectName(pageObjectName(index));
     return page;
 }
@@ -98,12 +134,13 @@ QDialog* CoreWindowParts::createOverlay(Overlay overlay, QWidget* parent)
 
 std::shared_ptr<CoreWindowParts> CoreWindowParts::current()
 {
-    if (!installedParts())
-        installedParts() = std::make_shared<CoreWindowParts>();
-    return installedParts();
+    auto& parts = corewindowparts::installedParts();
+    if (!parts)
+        parts = std::make_shared<CoreWindowParts>();
+    return parts;
 }
 
 void CoreWindowParts::install(std::shared_ptr<CoreWindowParts> parts)
 {
-    installedParts() = std::move(parts);
+    corewindowparts::installedParts() = std::move(parts);
 }

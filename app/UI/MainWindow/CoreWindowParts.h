@@ -6,33 +6,79 @@
 #include <functional>
 #include <memory>
 
-// One page of the main window's stack with what the stack asks of it. Only the image page (1) and
-// the report editor (3) are asked anything; an unset question answers yes.
+// One page of the main window's stack with what the stack asks of it. An unset question answers
+// yes; a page sets only the hooks it needs.
 struct CoreWindowPage {
     QWidget* widget = nullptr;
-    // Image page: may it be left (false keeps it), it is shown again, may the program close, an
-    // analysis request switched to it.
+    // Asked when the page is left for another (false keeps it), called when it is entered from
+    // another, asked before the program closes while it is shown (false stops the close), called
+    // after an analysis request switched to it.
     std::function<bool()> leavePage;
     std::function<void()> enterPage;
     std::function<bool()> checkSaveBeforeClose;
     std::function<void()> singleAnalysis;
-    // Report editor: unsaved documents, and saving them before a close (false stops the close).
+    // Asked before every close whichever page is shown: unsaved documents, and saving them with the
+    // page on show (false stops the close).
     std::function<bool()> hasUnsavedDocument;
     std::function<bool()> saveDocumentsBeforeClose;
 };
 
-// Makes the six pages and the four overlays of the stack. The default makes the program's classes
-// and, for a page not in this build, a plain widget with the page's object name; an overlay not in
-// this build is null. Tests install recording stand-ins.
+// Requests from elsewhere in the program that one page answers: the menu bar and the page stack
+// switch to the page whose description names the request.
+enum class PageRequest : unsigned {
+    None = 0,
+    // The page shown when the window opens.
+    Start = 1u << 0,
+    // Picture analysis requests and dropped pictures.
+    Pictures = 1u << 1,
+    // Dropped videos and radiometric records.
+    Videos = 1u << 2,
+    // Report requests.
+    Reports = 1u << 3,
+};
+
+constexpr PageRequest operator|(PageRequest a, PageRequest b)
+{
+    return PageRequest(unsigned(a) | unsigned(b));
+}
+
+// One page as the menu bar, the hotkeys and the page stack know it. Every page is described once,
+// in the list of CoreWindowParts.cpp; its place in the list is its place in the stack and of its
+// button in the menu bar.
+struct PageDescription {
+    // The page's object name.
+    const char* id;
+    // The menu bar's button: object name, translation key of its text, icon resource (null: text
+    // only), and whether an edition shows it (null: every edition).
+    const char* buttonName;
+    const char* textKey;
+    const char* icon;
+    bool (*shownInEdition)(int edition);
+    // The ShortcutsSetting row of the page's hotkey (null: none).
+    const char* hotkeySetting;
+    PageRequest requests;
+    // Makes the page with parent and sets the hooks it needs.
+    CoreWindowPage (*create)(QWidget* parent);
+};
+
+// Makes the pages and the four overlays of the stack. The default makes the program's classes
+// from the page list; an overlay not in this build is null. Tests install recording stand-ins.
 class CoreWindowParts {
 public:
     enum Overlay { Help, Login, Setting, CheckUpdate };
-    static constexpr int kPageCount = 6;
+    static constexpr int kOverlayCount = CheckUpdate + 1;
+    // The length of the page list.
+    static const int kPageCount;
 
     virtual ~CoreWindowParts();
 
-    // index 0 to 5. The program's pages are made with pageParent() as their parent (none outside
-    // createPageIn); a page without parent is taken too.
+    // The page list, kPageCount entries in stack order.
+    static const PageDescription& page(int index);
+    // The index of the page that answers request, or -1 when no page does.
+    static int pageAnswering(PageRequest request);
+
+    // index 0 to kPageCount - 1. The program's pages are made with pageParent() as their parent
+    // (none outside createPageIn); a page without parent is taken too.
     virtual CoreWindowPage createPage(int index);
     // createPage with stack as pageParent(): a page made elsewhere and then moved into the stack has
     // every widget of it styled a second time.

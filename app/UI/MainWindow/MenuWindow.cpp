@@ -18,7 +18,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QKeySequence>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QMenu>
 #include <QPixmap>
 
@@ -55,8 +56,9 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     const int edition = ConfigInfo::getVersionType();
     if (editionTitleKey(edition) == nullptr)
         ui->labelAppTitle->hide();
-    if (!editionfeatures::showsVideoAnalysis(edition))
-        ui->btnVideoAnalyse->hide();
+    addPageButtons(edition);
+    m_keyedButtons << KeyedButton{ui->btnSettings, "MENU_WINDOW_APP_SETTING", "shortcut_menu_setting"}
+                   << KeyedButton{ui->btnHelp, "MENU_WINDOW_APP_HELP", "shortcut_menu_help"};
     if (!menuwindow::showsLogin(edition)) {
         ui->labelLogin->hide();
         ui->btnLogin->hide();
@@ -64,7 +66,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     }
 
     setAttribute(Qt::WA_StyledBackground);
-    ui->btnFileManager->setChecked(true);
+    setPageChecked(CoreWindowParts::pageAnswering(PageRequest::Start));
     ui->btnMax->setChecked(true);
     ui->btnLogout->hide();
     ui->labelLogin->installEventFilter(this);
@@ -86,10 +88,10 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     m_oss->SetServer(ConfigInfo::instance().getOssServerAddress().toUtf8().toStdString());
 
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &MenuWindow::updateTexts);
-    QPushButton* const pages[] = {ui->btnFileManager, ui->btnImageAnalyse,   ui->btnVideoAnalyse,
-                                  ui->btnReportEdit,  ui->btnImageAlgorithm, ui->btnTaskAccount};
-    for (int index = 0; index < 6; ++index)
-        connect(pages[index], &QPushButton::clicked, this, [this, index] { emit sglCurrentIndexChanged(index); });
+    for (int index = 0; index < m_pageButtons.size(); ++index) {
+        connect(m_pageButtons.at(index), &QPushButton::clicked, this,
+                [this, index] { emit sglCurrentIndexChanged(index); });
+    }
     connect(ui->btnMin, &QPushButton::clicked, this, &MenuWindow::sglShowMinMainWindow);
     connect(ui->btnMax, &QPushButton::clicked, this, &MenuWindow::sglShowMaxMainWindow);
     connect(ui->btnMax, &QPushButton::toggled, this, &MenuWindow::updateMaxButtonName);
@@ -106,24 +108,18 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     connect(hub, &GlobalAttribute::sglDragJPGFileInApp, this, &MenuWindow::onDragJPGFileInApp);
     connect(hub, &GlobalAttribute::sglDragMP4FileInApp, this, &MenuWindow::onDragMP4FileInApp);
     connect(hub, &GlobalAttribute::sglDragIROVFileInApp, this, &MenuWindow::onDragIROVFileInApp);
-    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuFileManage, this, &MenuWindow::onUpdateShortcutMenuFileManage);
-    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuPicAnalyze, this, &MenuWindow::onUpdateShortcutMenuPicAnalyze);
-    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuVideoAnalyze, this,
-            &MenuWindow::onUpdateShortcutMenuVideoAnalyze);
-    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuReportEdit, this, &MenuWindow::onUpdateShortcutMenuReportEdit);
-    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuImgAlgorithm, this,
-            &MenuWindow::onUpdateShortcutMenuImgAlgorithm);
-    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuSetting, this, &MenuWindow::onUpdateShortcutMenuSetting);
-    connect(hub, &GlobalAttribute::sglUpdateShortcutMenuHelp, this, &MenuWindow::onUpdateShortcutMenuHelp);
-    connect(hub, &GlobalAttribute::sglUpdateShortcutEnable, this, &MenuWindow::onUpdateShortcutEnable);
-    connect(ImageManagement::instance(), &ImageManagement::sigImageReport, ui->btnReportEdit, &QPushButton::click);
+    const int reportPage = CoreWindowParts::pageAnswering(PageRequest::Reports);
+    if (reportPage >= 0) {
+        connect(ImageManagement::instance(), &ImageManagement::sigImageReport, m_pageButtons.at(reportPage),
+                &QPushButton::click);
+    }
     connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
             qOverload<QString, bool>(&MenuWindow::onImageSingleAnalysis));
 
-    // The automatic login waits for the event loop (see startAutomaticLogin); shortcuts are always
-    // on after a start.
-    setShortcutsEnabled(true);
-    ui->btnTaskAccount->hide();
+    // Hotkeys are on after a start (each bound key reads its row); the automatic login waits for
+    // the event loop (see startAutomaticLogin).
+    for (const KeyedButton& entry : qAsConst(m_keyedButtons))
+        bindHotkey(entry);
 }
 
 MenuWindow::~MenuWindow()
@@ -132,31 +128,57 @@ MenuWindow::~MenuWindow()
         m_oss->deleteLater();
 }
 
-QList<MenuWindow::ShortcutButton> MenuWindow::shortcutButtons() const
+void MenuWindow::addPageButtons(int edition)
 {
-    return {
-        {ui->btnFileManager, "MENU_WINDOW_FILE_MANAGER", "shortcut_menu_file_manage"},
-        {ui->btnImageAnalyse, "MENU_WINDOW_IMAGE_ANALYSE", "shortcut_menu_pic_analyze"},
-        {ui->btnVideoAnalyse, "MENU_WINDOW_VIDEO_ANALYSE", "shortcut_menu_video_analyze"},
-        {ui->btnReportEdit, "MENU_WINDOW_REPORT_EDIT", "shortcut_menu_report_edit"},
-        {ui->btnImageAlgorithm, "MENU_WINDOW_IMAGE_ALGORITHM", "shortcut_menu_img_algothrim"},
-        {ui->btnSettings, "MENU_WINDOW_APP_SETTING", "shortcut_menu_setting"},
-        {ui->btnHelp, "MENU_WINDOW_APP_HELP", "shortcut_menu_help"},
-    };
+    auto* layout = static_cast<QHBoxLayout*>(ui->menuWindowMenu->layout());
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
+        const PageDescription& page = CoreWindowParts::page(index);
+        auto* button = new QPushButton(ui->menuWindowMenu);
+        button->setObjectName(QLatin1String(page.buttonName));
+        button->setMinimumSize(80, 36);
+        button->setMaximumSize(QWIDGETSIZE_MAX, 36);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        if (page.icon != nullptr)
+            button->setIcon(QIcon(QLatin1String(page.icon)));
+        // A page without a text key has no button to show.
+        if (page.textKey == nullptr || (page.shownInEdition != nullptr && !page.shownInEdition(edition)))
+            button->hide();
+        layout->addWidget(button);
+        m_pageButtons << button;
+        if (page.hotkeySetting != nullptr && page.textKey != nullptr)
+            m_keyedButtons << KeyedButton{button, page.textKey, page.hotkeySetting};
+    }
+}
+
+void MenuWindow::bindHotkey(const KeyedButton& entry)
+{
+    // Bound to the button: like the button's own shortcut, it acts only while the button is shown.
+    auto* key = new StoredShortcut(entry.settingName, entry.button);
+    QPushButton* button = entry.button;
+    // A hotkey clicks its button, so it acts exactly like the click.
+    connect(key, &StoredShortcut::activated, button, [button] { button->animateClick(); });
+    const char* textKey = entry.textKey;
+    connect(key, &StoredShortcut::keyAnnounced, button, [button, textKey](const QString& keyText) {
+        button->setToolTip(menuwindow::toolTipFor(textKey, keyText));
+    });
 }
 
 void MenuWindow::updateTexts()
 {
-    const QList<ShortcutButton> buttons = shortcutButtons();
-    // The five page buttons carry their names; help and settings show pictures only.
-    for (int i = 0; i < 5; ++i)
-        buttons.at(i).button->setText(translateKey(buttons.at(i).textKey));
+    // The page buttons carry their names; help and settings show pictures only.
+    for (int index = 0; index < m_pageButtons.size(); ++index) {
+        if (const char* textKey = CoreWindowParts::page(index).textKey)
+            m_pageButtons.at(index)->setText(translateKey(textKey));
+    }
     ui->btnLogin->setText(translateKey("MENU_WINDOW_APP_LOGIN"));
     m_changeAccountAction->setText(translateKey("MENU_WINDOW_APP_CHANGE_ACCOUNT"));
     m_logoutAction->setText(translateKey("MENU_WINDOW_APP_LOGOUT"));
     if (const char* titleKey = editionTitleKey(ConfigInfo::getVersionType()))
         ui->labelAppTitle->setText(translateKey(titleKey));
-    for (const ShortcutButton& entry : buttons) {
+    for (const KeyedButton& entry : qAsConst(m_keyedButtons)) {
         const QString shortcut = TableShortcutsSetting::getSettingValue(QLatin1String(entry.settingName)).toString();
         entry.button->setToolTip(menuwindow::toolTipFor(entry.textKey, shortcut));
     }
@@ -180,62 +202,6 @@ void MenuWindow::updateMaxButtonName()
     setNamed(ui->btnMax, ui->btnMax->isChecked() ? "MENU_WINDOW_RESTORE" : "MENU_WINDOW_MAXIMIZE");
 }
 
-void MenuWindow::setShortcutsEnabled(bool enabled)
-{
-    for (const ShortcutButton& entry : shortcutButtons()) {
-        const QString shortcut =
-            enabled ? TableShortcutsSetting::getSettingValue(QLatin1String(entry.settingName)).toString() : QString();
-        entry.button->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
-    }
-}
-
-void MenuWindow::setShortcut(int which, const QString& shortcut)
-{
-    const ShortcutButton entry = shortcutButtons().at(which);
-    entry.button->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
-    entry.button->setToolTip(menuwindow::toolTipFor(entry.textKey, shortcut));
-}
-
-void MenuWindow::onUpdateShortcutMenuFileManage(QString shortcut)
-{
-    setShortcut(0, shortcut);
-}
-
-void MenuWindow::onUpdateShortcutMenuPicAnalyze(QString shortcut)
-{
-    setShortcut(1, shortcut);
-}
-
-void MenuWindow::onUpdateShortcutMenuVideoAnalyze(QString shortcut)
-{
-    setShortcut(2, shortcut);
-}
-
-void MenuWindow::onUpdateShortcutMenuReportEdit(QString shortcut)
-{
-    setShortcut(3, shortcut);
-}
-
-void MenuWindow::onUpdateShortcutMenuImgAlgorithm(QString shortcut)
-{
-    setShortcut(4, shortcut);
-}
-
-void MenuWindow::onUpdateShortcutMenuSetting(QString shortcut)
-{
-    setShortcut(5, shortcut);
-}
-
-void MenuWindow::onUpdateShortcutMenuHelp(QString shortcut)
-{
-    setShortcut(6, shortcut);
-}
-
-void MenuWindow::onUpdateShortcutEnable(bool shortcutEnable)
-{
-    setShortcutsEnabled(shortcutEnable);
-}
-
 void MenuWindow::updateLogo()
 {
     const int edition = ConfigInfo::getVersionType();
@@ -250,9 +216,19 @@ void MenuWindow::updateLogo()
     ui->labelAppLogo->show();
 }
 
-void MenuWindow::setImageAnalyseChecked()
+void MenuWindow::setPageChecked(int index)
 {
-    ui->btnImageAnalyse->setChecked(true);
+    if (index >= 0 && index < m_pageButtons.size())
+        m_pageButtons.at(index)->setChecked(true);
+}
+
+void MenuWindow::showPageAnswering(PageRequest request)
+{
+    const int index = CoreWindowParts::pageAnswering(request);
+    if (index < 0)
+        return;
+    setPageChecked(index);
+    emit sglCurrentIndexChanged(index);
 }
 
 void MenuWindow::setMaxButtonChecked(bool checked)
@@ -319,32 +295,27 @@ void MenuWindow::startAutomaticLogin()
 
 void MenuWindow::onDragJPGFileInApp(QString)
 {
-    ui->btnImageAnalyse->setChecked(true);
-    emit sglCurrentIndexChanged(1);
+    showPageAnswering(PageRequest::Pictures);
 }
 
 void MenuWindow::onDragMP4FileInApp(QString)
 {
-    ui->btnVideoAnalyse->setChecked(true);
-    emit sglCurrentIndexChanged(2);
+    showPageAnswering(PageRequest::Videos);
 }
 
 void MenuWindow::onDragIROVFileInApp(QString)
 {
-    ui->btnVideoAnalyse->setChecked(true);
-    emit sglCurrentIndexChanged(2);
+    showPageAnswering(PageRequest::Videos);
 }
 
 void MenuWindow::onImageSingleAnalysis(QString, bool)
 {
-    ui->btnImageAnalyse->setChecked(true);
-    emit sglCurrentIndexChanged(1);
+    showPageAnswering(PageRequest::Pictures);
 }
 
 void MenuWindow::onImageSingleAnalysis(QString)
 {
-    ui->btnImageAnalyse->setChecked(true);
-    emit sglCurrentIndexChanged(1);
+    showPageAnswering(PageRequest::Pictures);
 }
 
 bool MenuWindow::eventFilter(QObject* watched, QEvent* event)

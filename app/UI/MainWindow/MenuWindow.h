@@ -1,5 +1,8 @@
 #pragma once
 
+#include "UI/MainWindow/CoreWindowParts.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -16,10 +19,10 @@ class MenuWindow;
 }
 
 // The 36-pixel bar at the top of the main window: the edition's logo and title, one checkable
-// button per page with its keyboard shortcut, the signed-in user with the user menu, help and
-// settings, and the frame buttons. It turns clicks, shortcuts, dropped files and the picture
-// requests into page indexes and requests to the page stack, and signs the remembered user in after
-// the window is shown. GUI thread only.
+// button per page of CoreWindowParts' list with its hotkey, the signed-in user with the user menu,
+// help and settings, and the frame buttons. It turns clicks, hotkeys, dropped files and the picture
+// and report requests into page indexes and requests to the page stack, and signs the remembered
+// user in after the window is shown. GUI thread only.
 class MenuWindow : public QWidget {
     Q_OBJECT
 
@@ -27,10 +30,10 @@ public:
     explicit MenuWindow(QWidget* parent = nullptr);
     ~MenuWindow() override;
 
-    void setImageAnalyseChecked();
+    // Checks the button of page index (no signal).
+    void setPageChecked(int index);
     void setMaxButtonChecked(bool checked);
     void updateTexts();
-    void setShortcutsEnabled(bool enabled);
     void updateLogo();
     // The confirmed logout: signed out, the account's remembered row and password removed.
     void logout();
@@ -54,14 +57,6 @@ public slots:
     void onDragJPGFileInApp(QString fileName);
     void onDragMP4FileInApp(QString fileName);
     void onDragIROVFileInApp(QString fileName);
-    void onUpdateShortcutMenuFileManage(QString shortcut);
-    void onUpdateShortcutMenuPicAnalyze(QString shortcut);
-    void onUpdateShortcutMenuVideoAnalyze(QString shortcut);
-    void onUpdateShortcutMenuReportEdit(QString shortcut);
-    void onUpdateShortcutMenuImgAlgorithm(QString shortcut);
-    void onUpdateShortcutMenuSetting(QString shortcut);
-    void onUpdateShortcutMenuHelp(QString shortcut);
-    void onUpdateShortcutEnable(bool shortcutEnable);
     void onImageSingleAnalysis(QString uid, bool isanalysis);
     void onImageSingleAnalysis(QString uid);
 
@@ -70,14 +65,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The seven buttons with a shortcut setting, in the settings' order.
-    struct ShortcutButton {
+    // A button with a hotkey: the page buttons that have one, then settings and help.
+    struct KeyedButton {
         QPushButton* button;
         const char* textKey;
         const char* settingName;
     };
-    QList<ShortcutButton> shortcutButtons() const;
-    void setShortcut(int which, const QString& shortcut);
+    // One button per page, in the list's order, with its hotkey.
+    void addPageButtons(int edition);
+    void bindHotkey(const KeyedButton& entry);
+    // Checks the button of the page that answers request and asks for that page.
+    void showPageAnswering(PageRequest request);
     void showLoggedOut();
     // A picture-only button's accessible name and tool tip, from key.
     static void setNamed(QPushButton* button, const char* key);
@@ -85,6 +83,9 @@ private:
     void updateMaxButtonName();
 
     std::unique_ptr<Ui::MenuWindow> ui;
+    // Index by index with CoreWindowParts' pages.
+    QList<QPushButton*> m_pageButtons;
+    QList<KeyedButton> m_keyedButtons;
     OrvelOss* m_oss = nullptr;
     QAction* m_changeAccountAction = nullptr;
     QAction* m_logoutAction = nullptr;

@@ -54,7 +54,8 @@ struct SettingRow {
     const char* widgetName;
     SettingRowKind kind;
     // Sends the hub signal of the row with its new value (in stored form). Runs on the thread of
-    // the save. Null for rows of a group, which go out in the group's map.
+    // the save. Null for rows of a group, which go out in the group's map, and for hotkey rows
+    // announced by their setting name alone (GlobalAttribute::sglUpdateShortcut).
     void (*announce)(GlobalAttribute& hub, const QVariant& value);
     SettingRowGroup group = SettingRowGroup::None;
     SettingRowSave save = SettingRowSave::Always;

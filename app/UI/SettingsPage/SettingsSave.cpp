@@ -99,8 +99,10 @@ SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingT
         }
         if (row.group != SettingRowGroup::None)
             groupChanges.insert(name, value.toInt() != 0);
-        else
+        else if (row.announce)
             announce([&hub, announceRow = row.announce, value] { announceRow(hub, value); });
+        else if (row.kind == SettingRowKind::Hotkey)
+            announce([&hub, name, value] { emit hub.sglUpdateShortcut(name, value.toString()); });
     }
     finishGroup(SettingRowGroup::None);
     announce([&hub, enabled = snapshot.areHotkeysEnabled()] { emit hub.sglUpdateShortcutEnable(enabled); });

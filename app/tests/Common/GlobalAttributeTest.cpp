@@ -82,6 +82,38 @@ TEST(GlobalAttributeTest, SignalsFromAWorkerArriveQueuedInOrder)
     EXPECT_TRUE(allOnGuiThread);
 }
 
+// A named hotkey signal is announced by its row's name too, in the order of emission, also when it
+// comes from the settings worker.
+TEST(GlobalAttributeTest, NamedHotkeysAreAnnouncedByTheirRowsNamesInOrder)
+{
+    GlobalAttribute* hub = GlobalAttribute::instance();
+    QObject receiver;
+    QStringList arrived;
+    QObject::connect(hub, &GlobalAttribute::sglUpdateShortcut, &receiver,
+                     [&](const QString& name, const QString& keys) { arrived << name + QLatin1Char('=') + keys; });
+    QEventLoop lastArrived;
+    QObject::connect(hub, &GlobalAttribute::sglUpdateShortcutEnable, &receiver, [&](bool) {
+        arrived << QStringLiteral("enable");
+        lastArrived.quit();
+    });
+
+    emit hub->sglUpdateShortcutMenuReportEdit(QStringLiteral("F11"));
+    EXPECT_EQ(arrived, QStringList{"shortcut_menu_report_edit=F11"}) << "delivered at once on the GUI thread";
+
+    arrived.clear();
+    std::thread worker([hub] {
+        emit hub->sglUpdateShortcutPicPaintDiffT(QStringLiteral("T"));
+        emit hub->sglUpdateShortcut(QStringLiteral("shortcut_menu_new_page"), QStringLiteral("F8"));
+        emit hub->sglUpdateShortcutMenuImgAlgorithm(QString());
+        emit hub->sglUpdateShortcutEnable(true);
+    });
+    worker.join();
+    QTimer::singleShot(5000, &lastArrived, &QEventLoop::quit);
+    lastArrived.exec();
+    EXPECT_EQ(arrived, (QStringList{"shortcut_pic_toolbar_paint__tdiff_line=T", "shortcut_menu_new_page=F8",
+                                    "shortcut_menu_img_algothrim=", "enable"}));
+}
+
 // Undo replay is emitted on the GUI thread and delivered at once.
 TEST(GlobalAttributeTest, GuiThreadEmissionsAreDeliveredDirectly)
 {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -59,7 +60,8 @@ protected:
 
 TEST_F(MenuWindowTest, ShortcutsFollowTheirSettingsAndShowInTheToolTips)
 {
-    ASSERT_TRUE(TableShortcutsSetting::setSettingValue(QStringLiteral("shortcut_menu_pic_analyze"), QStringLiteral("Ctrl+1")));
+    ASSERT_TRUE(
+        TableShortcutsSetting::setSettingValue(QStringLiteral("shortcut_menu_pic_analyze"), QStringLiteral("Ctrl+1")));
     ASSERT_TRUE(TableShortcutsSetting::setSettingValue(QStringLiteral("shortcut_menu_report_edit"), QString()));
     ASSERT_TRUE(TableShortcutsSetting::setSettingValue(QStringLiteral("shortcut_menu_img_algothrim"), QVariant()));
     makeWindow();
@@ -102,6 +104,59 @@ TEST_F(MenuWindowTest, ShortcutsFollowTheirSettingsAndShowInTheToolTips)
     core().onCurrentIndexChanged(0);
     EXPECT_TRUE(typeKey(Qt::Key_4, Qt::ControlModifier));
     EXPECT_EQ(core().currentIndex(), 3);
+}
+
+TEST_F(MenuWindowTest, TheBarHasOneButtonPerListedPageInTheListsOrder)
+{
+    makeWindow();
+    QWidget* group = m_window->findChild<QWidget*>(QStringLiteral("menuWindowMenu"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->layout()->count(), CoreWindowParts::kPageCount);
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
+        const PageDescription& page = CoreWindowParts::page(index);
+        QWidget* placed = group->layout()->itemAt(index)->widget();
+        ASSERT_NE(placed, nullptr) << index;
+        EXPECT_EQ(placed->objectName(), QString::fromLatin1(page.buttonName)) << index;
+        core().onCurrentIndexChanged(0);
+        button(page.buttonName)->click();
+        EXPECT_EQ(core().currentIndex(), index) << page.buttonName;
+        EXPECT_TRUE(button(page.buttonName)->isChecked()) << page.buttonName;
+    }
+    // The requests from elsewhere find their pages by the list.
+    const struct {
+        PageRequest request;
+        const char* page;
+    } requests[] = {{PageRequest::Start, "fileManagerPage"},
+                    {PageRequest::Pictures, "imageAnalysePage"},
+                    {PageRequest::Videos, "videoAnalysePage"},
+                    {PageRequest::Reports, "reportEditPage"}};
+    for (const auto& r : requests)
+        EXPECT_EQ(CoreWindowParts::pageObjectName(CoreWindowParts::pageAnswering(r.request)),
+                  QString::fromLatin1(r.page))
+            << r.page;
+    EXPECT_EQ(CoreWindowParts::pageAnswering(PageRequest::None), -1);
+}
+
+TEST_F(MenuWindowTest, AKeyAnnouncedByItsRowsNameAloneMovesThatPagesHotkey)
+{
+    makeWindow();
+    showActive();
+    GlobalAttribute* hub = GlobalAttribute::instance();
+    emit hub->sglUpdateShortcut(QStringLiteral("shortcut_menu_img_algothrim"), QStringLiteral("Ctrl+5"));
+    emit hub->sglUpdateShortcut(QStringLiteral("shortcut_pic_toolbar_paint_point"), QStringLiteral("F8"));
+    EXPECT_EQ(button("btnImageAlgorithm")->toolTip(), QStringLiteral("Optimization(Ctrl+5)"));
+    EXPECT_EQ(button("btnFileManager")->toolTip(), QStringLiteral("File(F1)"));
+    core().onCurrentIndexChanged(0);
+    EXPECT_FALSE(typeKey(Qt::Key_F5));
+    EXPECT_FALSE(typeKey(Qt::Key_F8)) << "another row's key reaches no page button";
+    EXPECT_TRUE(typeKey(Qt::Key_5, Qt::ControlModifier));
+    EXPECT_EQ(core().currentIndex(), 4);
+    // Cleared by name: no key, the text alone.
+    emit hub->sglUpdateShortcut(QStringLiteral("shortcut_menu_img_algothrim"), QString());
+    EXPECT_EQ(button("btnImageAlgorithm")->toolTip(), QStringLiteral("Optimization"));
+    core().onCurrentIndexChanged(0);
+    EXPECT_FALSE(typeKey(Qt::Key_5, Qt::ControlModifier));
+    EXPECT_EQ(core().currentIndex(), 0);
 }
 
 TEST_F(MenuWindowTest, SwitchedOffShortcutsTakeNoKeysButKeepTheirToolTips)
@@ -150,8 +205,8 @@ TEST_F(MenuWindowTest, EditionsChooseTitleVideoButtonAndLoginControls)
         bool video;
         bool login;
     } cases[] = {
-        {0, "Dravik", true, true},   {8, "Tavrik", false, false}, {10, "Dravik", true, false},
-        {11, nullptr, true, true},   {13, nullptr, true, true},   {15, "Dravik", true, false},
+        {0, "Dravik", true, true}, {8, "Tavrik", false, false}, {10, "Dravik", true, false},
+        {11, nullptr, true, true}, {13, nullptr, true, true},   {15, "Dravik", true, false},
     };
     for (const auto& c : cases) {
         ConfigInfo::setVersionTypeForTesting(c.edition);
