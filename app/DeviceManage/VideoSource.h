@@ -39,7 +39,8 @@ public:
         bool hasFileSettings = false;
         // A plain video that closes itself at its end.
         bool closesAtEnd = false;
-        // Its reports come queued from threads of its own and may still wait when it closed.
+        // After the user's stop the page takes in the reports still queued before it clears (the
+        // infrared player, whose library reports from its own threads until the close).
         bool sendsQueuedReports = false;
     };
 
