@@ -34,7 +34,7 @@ RealTimeVideo::RealTimeVideo(QObject* parent)
 }
 
 RealTimeVideo::RealTimeVideo(LiveCameraLibrary& library, calorix::SteadyClock& clock, QObject* parent)
-    : QObject(parent), m_library(library), m_clock(clock)
+    : VideoSource(parent), m_library(library), m_clock(clock)
 {
     registerBufferPacketMetaType();
     // Queued, so everyone hears of the confirmation before the connected state it leads to.
@@ -42,6 +42,8 @@ RealTimeVideo::RealTimeVideo(LiveCameraLibrary& library, calorix::SteadyClock& c
             Qt::QueuedConnection);
     connect(this, &RealTimeVideo::sglRealTimeVideoFailed, this, &RealTimeVideo::onRealTimeVideoFailed);
     connect(this, &RealTimeVideo::sglReconnectServerFailed, this, &RealTimeVideo::onReconnectServerFailed);
+    // Direct: the source's picture goes out where the camera's does.
+    connect(this, &RealTimeVideo::sglRealTimeVideoFrame, this, &VideoSource::sglRecordVideoFrame, Qt::DirectConnection);
     RealTimeFrame* frame = RealTimeFrame::instance();
     connect(frame, &RealTimeFrame::sglRealTimeVideoState, this, &RealTimeVideo::onRealTimeVideoState);
     connect(frame, &RealTimeFrame::sglRealTimeVideoFrame, this, &RealTimeVideo::onRealTimeVideoFrame);
@@ -360,4 +362,35 @@ void RealTimeVideo::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
         areas.insert(item.key(), item.value().value<AnalyseParam>());
     std::lock_guard<std::mutex> locker(m_parameterMutex);
     m_areas.swap(areas);
+}
+
+VideoSource::Features RealTimeVideo::features() const
+{
+    Features features;
+    features.isCamera = true;
+    features.hasTemperatures = true;
+    return features;
+}
+
+void RealTimeVideo::close()
+{
+    if (isRecording())
+        stopRecord();
+    if (isOpened())
+        closeStream();
+}
+
+void RealTimeVideo::disconnectCamera()
+{
+    if (isRecording())
+        stopRecord();
+    if (isOpened()) {
+        stopRealTimeVideo();
+        closeStream();
+    }
+}
+
+bool RealTimeVideo::writeScreenshot(const QString& path, const QImage&, const QVector<Analyser_T>& analysers)
+{
+    return screenshot(path, analysers);
 }

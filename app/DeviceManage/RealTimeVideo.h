@@ -5,6 +5,7 @@
 #include "DeviceManage/BufferPacket.h"
 #include "DeviceManage/LiveCameraLibrary.h"
 #include "DeviceManage/MatrixReadyEvent.h"
+#include "DeviceManage/VideoSource.h"
 
 #include "calorix/common/SteadyClock.h"
 #include "calorix/common/Thread.h"
@@ -12,7 +13,6 @@
 #include <QDateTime>
 #include <QImage>
 #include <QMap>
-#include <QObject>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -44,7 +44,11 @@
 //
 // State: -1 closed, 0 opened and waiting for the streams, 1 streaming. Phase: 0 idle, 1 opening,
 // 2 open, 3 reopen failed, 4 reconnecting, 5 reconnected.
-class RealTimeVideo : public QObject {
+//
+// As a video source: a camera with temperatures. Its pictures come as sglRealTimeVideoFrame and
+// again as the source's sglRecordVideoFrame; its attributes (sglVideoAttributeParam) have an empty
+// name and time, the pixel "width*height" and the camera's measuring range in tenths of a degree.
+class RealTimeVideo : public VideoSource {
     Q_OBJECT
 
 public:
@@ -74,6 +78,13 @@ public:
     // Stops a recording, ends the measurement thread and the reconnect worker, and forgets the
     // address, the counters, the frame size, the mouse and the areas. Does not close the camera.
     void stopRealTimeVideo();
+    Features features() const override;
+    bool open(const QString& target) override { return openStream(target); }
+    // Stops a recording and closes the camera; may run on a worker thread.
+    void close() override;
+    void stopFeed() override { stopRealTimeVideo(); }
+    bool isRunning() const override { return isOpened(); }
+    void disconnectCamera() override;
     // Asks the camera to restart its stream server.
     bool reopenStream();
     // Starts a reconnect attempt unless one is under way, or gives up after the third
@@ -81,23 +92,27 @@ public:
     void reconnectRealTimeVideo();
     // The camera's model text; "" when closed. An empty answer is asked twice more, 500 ms apart.
     QString getDeviceName();
+    QString deviceName() override { return getDeviceName(); }
     bool supportNewProtocol();
+    bool tellsMeasureRange() override { return supportNewProtocol(); }
     // 0 stop, 1 far, 2 near, 3 auto; other values are ignored, as is everything while closed.
-    void setFocusOperate(int operate);
+    void setFocusOperate(int operate) override;
     // 0 scene compensation, 1 shutter compensation; other values are ignored.
-    void setCompensateType(int type);
+    void setCompensateType(int type) override;
     // Records to path + ".mp4" and/or ".irov" (type 1 MP4, 2 raw record, 3 both): true when
     // started; false while not streaming or for an empty path.
-    bool startRecord(const QString& path, int type);
+    bool startRecord(const QString& path, int type) override;
     // False when nothing is recorded (the library is not called) or the files could not be
     // finished whole.
-    bool stopRecord();
+    bool stopRecord() override;
     // Asks the library for a radiometric JPEG at path carrying the objects (stamped with the
     // camera's latest parameters): true when accepted; sglWriteAnalysersToJPG or
     // sglScreenshotFailed follows.
     bool screenshot(const QString& path, const QVector<Analyser_T>& analysers);
+    bool writeScreenshot(const QString& path, const QImage& canvasPicture,
+                         const QVector<Analyser_T>& analysers) override;
     bool isOpened() const;
-    bool isRecording() const;
+    bool isRecording() const override;
 
     int state() const { return m_state.load(); }
     int phase() const { return m_phase.load(); }
@@ -105,22 +120,12 @@ public:
     bool hasMeasurementThread() const { return m_measureThread.joinable(); }
 
 signals:
+    // The streams confirmed, the connection failed, reconnecting failed: heard by the source itself.
     void sglRealTimeVideoOpened();
     void sglRealTimeVideoFailed();
     void sglReconnectServerFailed();
-    void sglVideoReconnectFailed();
-    void sglVideoConnectedState(bool state);
+    // A camera picture of the size of the latest raw frame.
     void sglRealTimeVideoFrame(QImage image);
-    void sglUpdateMouseMeasure(float temper);
-    void sglUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
-    void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
-                                 QDateTime time);
-    void sglVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical);
-    // name and time are always empty; pixel is "width*height"; maxT and minT are the camera's
-    // measuring range in tenths of a degree Celsius.
-    void sglVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
-    void sglWriteAnalysersToJPG(QString fileName);
-    void sglScreenshotFailed(QString fileName);
 
 public slots:
     void onRealTimeVideoOpened();
@@ -131,8 +136,8 @@ public slots:
     void onUpdateTemerMatrix(QVariant matrix, int width, int height);
     void onVideoAttributeParam(QString pixel, int maxT, int minT);
     void onVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical);
-    void onUpdateMousePosition(QPoint pos);
-    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam);
+    void onUpdateMousePosition(QPoint pos) override;
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
 private:
     void startRealTimeVideoMeasure();

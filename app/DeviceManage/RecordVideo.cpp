@@ -3,6 +3,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/AnalyserRecord.h"
 #include "DeviceManage/LibraryGuard.h"
+#include "DeviceManage/PlaybackTime.h"
 #include "DeviceManage/RecordedVideoValues.h"
 
 #include <QDebug>
@@ -26,7 +27,7 @@ RecordVideo::RecordVideo(QObject* parent)
 }
 
 RecordVideo::RecordVideo(RecordPlaybackLibrary& library, calorix::SteadyClock& clock, QObject* parent)
-    : QObject(parent), m_library(library), m_clock(clock), m_mp4Timer(new QTimer(this)), m_recordThread(clock)
+    : VideoSource(parent), m_library(library), m_clock(clock), m_mp4Timer(new QTimer(this)), m_recordThread(clock)
 {
     decodrix::Decodrix::globalInit();
     registerAnalyseParamMetaType();
@@ -75,6 +76,7 @@ bool RecordVideo::openLocked(const QString& path, std::vector<Emission>& emissio
     else if (hasSuffix(path, "irov"))
         kind = KindRecord;
     m_kind = kind;
+    m_openedKind = kind;
     if (kind == KindNone) {
         m_playState = PlayStopped;
         return false;
@@ -152,21 +154,26 @@ void RecordVideo::readRecordHeader(std::vector<Emission>& emissions)
     const int paletteType = LoadPaletteData::getPaletteType(deviceName);
     const QString time = captureTimeText(header.startTime);
     const QString pixel = QStringLiteral("%1*%2").arg(header.width).arg(header.height);
+    m_settings.update([&](VideoSourceSettings::Values& values) {
+        values.useCustomPalette = false;
+        values.paletteType = paletteType;
+        // The record's own palette, emissivity and distance replace the user's.
+        values.videoPaletteIndex = header.paletteIndex;
+        values.selectedPaletteIndex = -1;
+        values.videoEmissivity = parameters.emissivity;
+        values.isEmissivityOverridden = false;
+        values.videoDistance = parameters.distance;
+        values.isDistanceOverridden = false;
+    });
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        m_useCustomPalette = false;
         m_frameCount = header.frameCount;
         m_frameRate = usableFrameRate(double(header.frameRate));
         m_width = header.width;
         m_height = header.height;
         m_highest = header.rangeUpper;
         m_lowest = header.rangeLower;
-        m_deviceName = deviceName;
-        m_paletteIndex = header.paletteIndex;
-        m_paletteType = paletteType;
         updateFrameInterval();
-        m_emissivity = parameters.emissivity;
-        m_distance = parameters.distance;
         m_reflected = parameters.reflectedTemperature;
         m_humidity = parameters.humidity;
         m_atmospheric = parameters.atmosphericTransmittance;
@@ -229,15 +236,19 @@ void RecordVideo::closeIROVVideo()
     m_recordThread.stop();
     m_loadedFrame = -1;
     guardLibraryCall("closeRecord failed", [this] { m_library.closeRecord(); });
+    m_settings.update([](VideoSourceSettings::Values& values) {
+        values.videoEmissivity = 0;
+        values.isEmissivityOverridden = false;
+        values.videoDistance = 0;
+        values.isDistanceOverridden = false;
+        values.videoPaletteIndex = 0;
+        values.selectedPaletteIndex = -1;
+        values.paletteType = 0;
+    });
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_emissivity = 0;
-    m_distance = 0;
     m_reflected = 0;
     m_highest = 0;
     m_lowest = 0;
-    m_paletteIndex = 0;
-    m_paletteType = 0;
-    m_deviceName.clear();
 }
 
 void RecordVideo::withDecoder(const char* failure, const std::function<void(Mp4Decoder&)>& command)
@@ -414,52 +425,9 @@ void RecordVideo::updateFrameInterval()
     m_frameInterval = int(1000.0 / m_frameRate / double(m_speed));
 }
 
-void RecordVideo::setAutoMapping(bool automatic)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_isAutoMapping = automatic;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-}
-
-void RecordVideo::setUseCustomPalette(bool useCustom)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_useCustomPalette = useCustom;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-}
-
-void RecordVideo::setPaletteIndex(int index)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_paletteIndex = index;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-}
-
-void RecordVideo::setEmissivity(int emissivity)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_emissivity = emissivity;
-    m_pass.markChanged(VideoFramePass::InputMeasure);
-}
-
-void RecordVideo::setDistance(int distance)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_distance = distance;
-    m_pass.markChanged(VideoFramePass::InputMeasure);
-}
-
 void RecordVideo::onUpdateMousePosition(QPoint pos)
 {
     m_pass.setMousePosition(pos);
-}
-
-void RecordVideo::onUpdateManualMapping(float lowT, float highT)
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_mappingLow = lowT;
-    m_mappingHigh = highT;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
 }
 
 void RecordVideo::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
@@ -473,16 +441,14 @@ bool RecordVideo::screenshot(const QString& path, const QVector<Analyser_T>& ana
         return false;
     std::lock_guard<std::mutex> lock(m_operationMutex);
     RecordJpgExportInfo info{};
-    {
-        std::lock_guard<std::mutex> stateLock(m_stateMutex);
-        info.paletteIndex = m_paletteIndex;
-        info.manualRange = m_isAutoMapping ? 0 : 1;
-        if (!m_isAutoMapping) {
-            info.rangeUpper = int(m_mappingHigh * 10.0f);
-            info.rangeLower = int(m_mappingLow * 10.0f);
-        }
-        info.emissivity = m_emissivity;
+    const VideoSourceSettings::Values values = m_settings.values();
+    info.paletteIndex = values.paletteIndex();
+    info.manualRange = values.isAutoMapping ? 0 : 1;
+    if (!values.isAutoMapping) {
+        info.rangeUpper = int(values.mappingHigh * 10.0f);
+        info.rangeLower = int(values.mappingLow * 10.0f);
     }
+    info.emissivity = values.emissivity();
     const FileAnalyserList records(analysers);
     bool isWritten = false;
     guardLibraryCall("screenshot failed", [&] {
@@ -490,4 +456,41 @@ bool RecordVideo::screenshot(const QString& path, const QVector<Analyser_T>& ana
                                                         records.count()) == FileResultOk;
     });
     return isWritten;
+}
+
+bool RecordVideo::writeScreenshot(const QString& path, const QImage&, const QVector<Analyser_T>& analysers)
+{
+    return screenshot(path, analysers);
+}
+
+VideoSource::Features RecordVideo::features() const
+{
+    Features features;
+    const int kind = m_openedKind.load();
+    features.hasTemperatures = kind == KindRecord;
+    features.hasFileSettings = kind == KindRecord;
+    features.closesAtEnd = kind == KindMp4;
+    return features;
+}
+
+void RecordVideo::close()
+{
+    if (m_playState.load() != PlayStopped)
+        closeVideo();
+}
+
+qint64 RecordVideo::lastPosition() const
+{
+    return qMax<qint64>(frameCount() - 1, 0);
+}
+
+QTime RecordVideo::totalTime() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return videoplayback::recordPlayTime(m_frameCount, m_frameRate);
+}
+
+QTime RecordVideo::playTime(qint64 position, qint64) const
+{
+    return videoplayback::recordPlayTime(position, frameRate());
 }

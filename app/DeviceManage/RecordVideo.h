@@ -4,13 +4,14 @@
 #include "DeviceManage/PassThread.h"
 #include "DeviceManage/RecordPlaybackLibrary.h"
 #include "DeviceManage/VideoFramePass.h"
+#include "DeviceManage/VideoSource.h"
+#include "DeviceManage/VideoSourceSettings.h"
 
 #include "calorix/common/SteadyClock.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QMap>
-#include <QObject>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -45,13 +46,13 @@ class QTimer;
 // (called elsewhere it stops the timer through the GUI thread's queue; a tick that comes before
 // finds no file). The destructor closes.
 //
-// Kind: 0 none, 1 MP4, 2 raw record. Play state: 0 stopped, 1 playing, 2 paused, 3 finished.
-class RecordVideo : public QObject {
+// Kind: 0 none, 1 MP4, 2 raw record. A raw record has temperatures and settings; an MP4 closes at
+// its end.
+class RecordVideo : public VideoSource {
     Q_OBJECT
 
 public:
     enum Kind { KindNone = 0, KindMp4 = 1, KindRecord = 2 };
-    enum PlayState { PlayStopped = 0, PlayPlaying = 1, PlayPaused = 2, PlayFinished = 3 };
 
     // The libraries themselves, on the system clock.
     explicit RecordVideo(QObject* parent = nullptr);
@@ -67,64 +68,53 @@ public:
     // Closes the file and returns to the initial values; nothing when none is open.
     void closeVideo();
 
+    // By the kind of the file opened last (kept after it closed).
+    Features features() const override;
+    bool open(const QString& target) override { return openVideo(target); }
+    void close() override;
+
     // Paused -> playing; a finished record plays on from its current frame, or from frame 0 when it
     // stands at its end.
-    void play();
+    void play() override;
     // Playing -> paused.
-    void pause();
+    void pause() override;
     // One frame back or forward while paused (records also while finished).
-    void previousFrame();
-    void nextFrame();
+    void previousFrame() override;
+    void nextFrame() override;
     // While a file plays or is paused or finished: index 0 .. frame count (a record at the frame
     // count finishes on its next pass); seconds from the start, up to the length.
     void seekToFrame(qint64 index);
-    void seekToSecond(qint64 seconds);
+    void seekToPosition(qint64 position) override { seekToFrame(position); }
+    void seekToSecond(qint64 seconds) override;
     // A positive playback rate (the page passes 1.0, 1.2, 1.5 or 2.0); the pacing starts afresh.
-    void setSpeed(float rate);
+    void setSpeed(float rate) override;
 
-    int playState() const { return m_playState.load(); }
+    int playState() const override { return m_playState.load(); }
     qint64 frameCount() const;
     double frameRate() const;
     int kind() const { return m_kind.load(); }
     qint64 currentFrame() const;
     int frameInterval() const;
+    // The slider runs over frame indexes; whole seconds at the frame rate.
+    qint64 lastPosition() const override;
+    QTime totalTime() const override;
+    QTime playTime(qint64 position, qint64 reportedUs) const override;
 
-    void setAutoMapping(bool automatic);
-    void setUseCustomPalette(bool useCustom);
-    void setPaletteIndex(int index);
-    // Hundredths and tenths of a metre, used for the temperatures from the next pass on.
-    void setEmissivity(int emissivity);
-    void setDistance(int distance);
+    // Palette, mapping, emissivity and distance; the emissivity and distance count for the
+    // temperatures from the next pass on.
+    VideoSourceSettings* settings() override { return &m_settings; }
 
     // Makes the JPEG the page wrote at path (its extension "jpg") a radiometric picture of the
     // current record frame with the palette, mapping, emissivity and the objects: true when the
     // library wrote it. False for an empty path, without a record, or when the library refuses.
     bool screenshot(const QString& path, const QVector<Analyser_T>& analysers);
+    bool writeScreenshot(const QString& path, const QImage& canvasPicture,
+                         const QVector<Analyser_T>& analysers) override;
 
     // One pass of the record thread and of the MP4 timer. They run on their own; benchmarks call
     // them while the thread waits.
     void processIROVVideo();
     void processMP4Video();
-
-signals:
-    void sglRecordVideoFrame(QImage image);
-    void sglCurrentFrameID(int frameID);
-    void sglRecordPlayOpened();
-    void sglRecordPlayError();
-    void sglRecordPlayStoped();
-    void sglRecordPlayFinish();
-    void sglResetMeasureBar();
-    void sglVideoPaletteInfo(int type, int index);
-    void sglVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical);
-    // name, "yyyy-MM-dd hh:mm:ss", "width*height", the record's temperature range in tenths.
-    void sglVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
-    void sglUpdateAutoMapping(float lowT, float highT);
-    void sglUpdateMouseMeasure(float temper);
-    // The frame shown has no values: nothing measured may stay shown.
-    void sglFrameWithoutValues();
-    void sglUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
-    void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
-                                 QDateTime time);
 
 public slots:
     // Starts playback of the file just opened: the record thread or the MP4 timer.
@@ -132,22 +122,15 @@ public slots:
     void onProcessMP4Video();
     // The record thread's body.
     void onProcessIROVVideo();
-    void onUpdateMousePosition(QPoint pos);
-    // The manual mapping range in degrees Celsius.
-    void onUpdateManualMapping(float lowT, float highT);
-    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam);
+    void onUpdateMousePosition(QPoint pos) override;
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
 private:
-    // What a record pass renders and measures with, copied under the state mutex.
+    // What a record pass renders and measures with: the frame size and the settings.
     struct RecordView {
         int width = 0;
         int height = 0;
-        FramePalette palette;
-        bool isAutoMapping = true;
-        float mappingLow = 0.0f;
-        float mappingHigh = 0.0f;
-        int emissivity = 0;
-        int distance = 0;
+        VideoSourceSettings::Values settings;
     };
 
     using Emission = std::function<void()>;
@@ -178,6 +161,8 @@ private:
     std::mutex m_operationMutex;
 
     std::atomic<int> m_kind{KindNone};
+    // The kind of the file opened last, kept after it closed.
+    std::atomic<int> m_openedKind{KindNone};
     std::atomic<int> m_playState{PlayStopped};
 
     // Guards what follows: written by the commands, read afresh by every pass.
@@ -192,21 +177,12 @@ private:
     double m_frameRate = 1.0;
     int m_width = 0;
     int m_height = 0;
-    bool m_useCustomPalette = false;
-    int m_paletteIndex = 0;
-    QString m_deviceName;
-    int m_paletteType = 0;
-    int m_emissivity = 0;
-    int m_distance = 0;
     int m_reflected = 0;
     int m_humidity = 0;
     int m_atmospheric = -1;
     int m_optical = -1;
     int m_highest = 0;
     int m_lowest = 0;
-    float m_mappingLow = 0.0f;
-    float m_mappingHigh = 0.0f;
-    bool m_isAutoMapping = true;
 
     // The MP4 decoder, used by the timer's passes and the commands.
     std::mutex m_decoderMutex;
@@ -219,4 +195,5 @@ private:
     qint64 m_loadedFrame = -1;
 
     VideoFramePass m_pass;
+    VideoSourceSettings m_settings{m_pass};
 };

@@ -93,13 +93,8 @@ void RecordVideo::processIROVVideo()
         }
         view.width = m_width;
         view.height = m_height;
-        view.palette = FramePalette{m_useCustomPalette, m_paletteType, m_paletteIndex};
-        view.isAutoMapping = m_isAutoMapping;
-        view.mappingLow = m_mappingLow;
-        view.mappingHigh = m_mappingHigh;
-        view.emissivity = m_emissivity;
-        view.distance = m_distance;
     }
+    view.settings = m_settings.values();
     if (isStopped) {
         emit sglRecordPlayStoped();
         return;
@@ -131,12 +126,13 @@ void RecordVideo::renderIROVFrame(const RecordView& view, qint64 frame)
     if (view.width <= 0 || view.height <= 0 || pixelCount > std::numeric_limits<int>::max())
         return;
     std::vector<uchar> gray(size_t(pixelCount), 0);
-    float high = view.mappingHigh;
-    float low = view.mappingLow;
-    m_library.getRecordCurrFrameY8Data(gray.data(), int(pixelCount), &high, &low, view.isAutoMapping ? 1 : 0);
-    if (view.isAutoMapping)
+    const VideoSourceSettings::Values& settings = view.settings;
+    float high = settings.mappingHigh;
+    float low = settings.mappingLow;
+    m_library.getRecordCurrFrameY8Data(gray.data(), int(pixelCount), &high, &low, settings.isAutoMapping ? 1 : 0);
+    if (settings.isAutoMapping)
         emit sglUpdateAutoMapping(low, high);
-    const QImage picture = VideoFramePass::colourFrame(gray.data(), view.width, view.height, view.palette);
+    const QImage picture = VideoFramePass::colourFrame(gray.data(), view.width, view.height, settings.palette());
     if (picture.isNull())
         return;
     emit sglRecordVideoFrame(picture);
@@ -149,7 +145,7 @@ void RecordVideo::measureIROVFrame(const RecordView& view, int changes)
         return;
     int count = 0;
     const int16_t* samples = m_library.getRecordCurrFrameY16Data(&count);
-    recordvideo_passes::RecordThermometer thermometer(m_library, view.emissivity, view.distance);
+    recordvideo_passes::RecordThermometer thermometer(m_library, view.settings.emissivity(), view.settings.distance());
     // The library's samples stay valid until the next frame is loaded, on this thread.
     const FrameMeasurement result =
         m_pass.measure(reinterpret_cast<const quint16*>(samples), count, view.width, view.height, changes, thermometer);

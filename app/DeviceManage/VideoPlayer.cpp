@@ -2,6 +2,7 @@
 
 #include "Common/PictureFiles/AnalyserRecord.h"
 #include "DeviceManage/LibraryGuard.h"
+#include "DeviceManage/PlaybackTime.h"
 #include "DeviceManage/RecordedVideoValues.h"
 
 #include <QDebug>
@@ -16,7 +17,7 @@ VideoPlayer::VideoPlayer(QObject* parent)
 }
 
 VideoPlayer::VideoPlayer(VideoAnalysisLibrary& library, calorix::SteadyClock& clock, QObject* parent)
-    : QObject(parent), m_library(library), m_clock(clock), m_worker(clock)
+    : VideoSource(parent), m_library(library), m_clock(clock), m_worker(clock)
 {
     registerAnalyseParamMetaType();
     m_callbacks.onVideoStateChanged = &VideoPlayer::stateCallback;
@@ -121,21 +122,21 @@ void VideoPlayer::closeLocked()
     if (isInfraredFormat(m_streamFormat.load())) {
         {
             std::lock_guard<std::mutex> frameLock(m_frameMutex);
-            m_isEmissivityOverridden = false;
-            m_emissivity = 0;
-            m_isDistanceOverridden = false;
-            m_distance = 0;
             m_highestTenths = 0;
             m_lowestTenths = 0;
         }
-        std::lock_guard<std::mutex> settingsLock(m_settingsMutex);
-        m_selectedPaletteIndex = -1;
-        m_deviceName.clear();
-        m_paletteType = 0;
-        m_isMappingChosen = false;
-        m_toldPaletteType = -1;
-        m_toldPaletteIndex = -1;
-        m_toldMappingType = -1;
+        m_settings.update([this](VideoSourceSettings::Values& values) {
+            values.isEmissivityOverridden = false;
+            values.chosenEmissivity = 0;
+            values.isDistanceOverridden = false;
+            values.chosenDistance = 0;
+            values.selectedPaletteIndex = -1;
+            values.paletteType = 0;
+            values.isMappingChosen = false;
+            m_toldPaletteType = -1;
+            m_toldPaletteIndex = -1;
+            m_toldMappingType = -1;
+        });
     }
     {
         std::lock_guard<std::mutex> frameLock(m_frameMutex);
@@ -144,6 +145,11 @@ void VideoPlayer::closeLocked()
         m_samples.reset();
         m_isFrameComplete = false;
         m_frameInfo = FrameMeasureInfo{};
+        // The frame's own values go with the frame.
+        m_settings.update([](VideoSourceSettings::Values& values) {
+            values.videoEmissivity = 0;
+            values.videoDistance = 0;
+        });
     }
     m_duration = 0;
     m_frameRate = 1.0;
@@ -249,63 +255,6 @@ void VideoPlayer::setSpeed(float rate)
     });
 }
 
-void VideoPlayer::setAutoMapping(bool automatic)
-{
-    std::lock_guard<std::mutex> lock(m_settingsMutex);
-    m_isMappingChosen = true;
-    m_isAutoMapping = automatic;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-}
-
-void VideoPlayer::setManualMapping(float low, float high)
-{
-    std::lock_guard<std::mutex> lock(m_settingsMutex);
-    m_mappingLow = low;
-    m_mappingHigh = high;
-    m_isMappingChosen = true;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-}
-
-void VideoPlayer::onUpdateManualMapping(float lowT, float highT)
-{
-    std::lock_guard<std::mutex> lock(m_settingsMutex);
-    m_mappingLow = lowT;
-    m_mappingHigh = highT;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-}
-
-void VideoPlayer::setUseCustomPalette(bool useCustom)
-{
-    std::lock_guard<std::mutex> lock(m_settingsMutex);
-    m_useCustomPalette = useCustom;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-}
-
-void VideoPlayer::setPaletteIndex(int index)
-{
-    std::lock_guard<std::mutex> lock(m_settingsMutex);
-    m_selectedPaletteIndex = index;
-    m_isPaletteChanged = index != m_videoPaletteIndex;
-    m_pass.markChanged(VideoFramePass::InputDisplay);
-}
-
-void VideoPlayer::setEmissivity(int emissivity)
-{
-    std::lock_guard<std::mutex> lock(m_frameMutex);
-    // The frame's own value is no override: later frames bring theirs again.
-    m_isEmissivityOverridden = emissivity != m_frameInfo.emissivityHundredths;
-    m_emissivity = emissivity;
-    m_pass.markChanged(VideoFramePass::InputMeasure);
-}
-
-void VideoPlayer::setDistance(int distance)
-{
-    std::lock_guard<std::mutex> lock(m_frameMutex);
-    m_isDistanceOverridden = distance != m_frameInfo.distanceTenths;
-    m_distance = distance;
-    m_pass.markChanged(VideoFramePass::InputMeasure);
-}
-
 void VideoPlayer::onUpdateMousePosition(QPoint pos)
 {
     m_pass.setMousePosition(pos);
@@ -314,21 +263,6 @@ void VideoPlayer::onUpdateMousePosition(QPoint pos)
 void VideoPlayer::onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam)
 {
     m_pass.setAreas(analyseParam);
-}
-
-void VideoPlayer::onRealTimeVideoOpened()
-{
-    // Live streams are never opened through the player.
-}
-
-void VideoPlayer::onRealTimeVideoFailed()
-{
-    // Live streams are never opened through the player.
-}
-
-void VideoPlayer::onReconnectServerFailed()
-{
-    // Live streams are never opened through the player.
 }
 
 bool VideoPlayer::screenShot(const QString& path, const QImage& image, const QVector<Analyser_T>& analysers)
@@ -354,4 +288,42 @@ bool VideoPlayer::screenShot(const QString& path, const QImage& image, const QVe
                                                  records.byteLength()) == VideoResultOk;
     });
     return isWritten;
+}
+
+bool VideoPlayer::writeScreenshot(const QString& path, const QImage& canvasPicture,
+                                  const QVector<Analyser_T>& analysers)
+{
+    return screenShot(path, canvasPicture, analysers);
+}
+
+VideoSource::Features VideoPlayer::features() const
+{
+    Features features;
+    features.hasTemperatures = true;
+    features.hasFileSettings = true;
+    features.sendsQueuedReports = true;
+    return features;
+}
+
+void VideoPlayer::close()
+{
+    if (m_playState.load() != PlayStopped)
+        closeStream();
+}
+
+qint64 VideoPlayer::lastPosition() const
+{
+    return 1000;
+}
+
+QTime VideoPlayer::totalTime() const
+{
+    return videoplayback::playerTotalTime(m_duration.load());
+}
+
+QTime VideoPlayer::playTime(qint64 position, qint64 reportedUs) const
+{
+    if (reportedUs >= 0)
+        return videoplayback::playerPositionTime(reportedUs);
+    return videoplayback::playerPlayTime(m_duration.load(), int(position));
 }

@@ -4,13 +4,14 @@
 #include "DeviceManage/PassThread.h"
 #include "DeviceManage/VideoAnalysisLibrary.h"
 #include "DeviceManage/VideoFramePass.h"
+#include "DeviceManage/VideoSource.h"
+#include "DeviceManage/VideoSourceSettings.h"
 
 #include "calorix/common/SteadyClock.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QMap>
-#include <QObject>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -41,15 +42,12 @@ enum StreamURLType { StreamURLTypeFile = 0, StreamURLTypeLive = 1 };
 // open file: closeStream joins it, then closes the library's handle, which waits for the
 // callbacks. The destructor closes.
 //
-// Play state: 0 stopped, 1 playing, 2 paused, 3 finished. Stream format: 0 none, 1 video only,
-// 3 video with infrared data (2 counts as infrared too). Progress: thousandths of the duration.
-// The live-stream signals and slots belong to a stream kind the program never opens.
-class VideoPlayer : public QObject {
+// Stream format: 0 none, 1 video only, 3 video with infrared data (2 counts as infrared too).
+// Progress: thousandths of the duration.
+class VideoPlayer : public VideoSource {
     Q_OBJECT
 
 public:
-    enum PlayState { PlayStopped = 0, PlayPlaying = 1, PlayPaused = 2, PlayFinished = 3 };
-
     // The library itself, on the system clock.
     explicit VideoPlayer(QObject* parent = nullptr);
     // Another library and clock (tests); both must outlive the player.
@@ -64,21 +62,32 @@ public:
     // Joins the worker, closes the handle and returns to the initial values.
     void closeStream();
 
+    // A radiometric file with temperatures and settings, open at its end.
+    Features features() const override;
+    bool open(const QString& target) override { return openStream(target, StreamURLTypeFile); }
+    void close() override;
+
     // Paused -> playing (from the start again when at the end).
-    void play();
+    void play() override;
     // Playing -> paused.
-    void pause();
+    void pause() override;
     // One infrared frame back or forward while paused or finished.
-    void previousFrame();
-    void nextFrame();
+    void previousFrame() override;
+    void nextFrame() override;
     // While a file is open: to value thousandths of the duration (0 .. 1000); to seconds from the
     // start, up to the duration.
     void seekToProgress(qint64 value);
-    void seekToSecond(qint64 seconds);
+    void seekToPosition(qint64 position) override { seekToProgress(position); }
+    void seekToSecond(qint64 seconds) override;
     // The playback rate when it differs from the library's.
-    void setSpeed(float rate);
+    void setSpeed(float rate) override;
+    // The slider runs over thousandths; the length may come after the open. The play time is the
+    // picture's own when one told it, else the share of the length.
+    qint64 lastPosition() const override;
+    QTime totalTime() const override;
+    QTime playTime(qint64 position, qint64 reportedUs) const override;
 
-    int playState() const { return m_playState.load(); }
+    int playState() const override { return m_playState.load(); }
     double frameRate() const { return m_frameRate.load(); }
     // Microseconds.
     qint64 duration() const { return m_duration.load(); }
@@ -89,20 +98,15 @@ public:
     bool hasAudio() const { return m_hasAudio.load(); }
     bool hasInfraredData() const { return m_hasInfraredData.load(); }
 
-    // Automatic or manual mapping, chosen by the user (the video's own mapping no longer applies).
-    void setAutoMapping(bool automatic);
-    // The manual range in degrees Celsius, chosen by the user.
-    void setManualMapping(float low, float high);
-    void setUseCustomPalette(bool useCustom);
-    // The palette within the device's family; -1 follows the video's own.
-    void setPaletteIndex(int index);
-    // Hundredths and tenths of a metre; the frame's own value switches the override off.
-    void setEmissivity(int emissivity);
-    void setDistance(int distance);
+    // Palette, mapping, emissivity and distance. A mapping the user chose replaces the video's own;
+    // an emissivity or distance equal to the frame's own switches the override off.
+    VideoSourceSettings* settings() override { return &m_settings; }
 
     // Writes the current infrared frame as a radiometric still at path, with image as its picture
     // and the objects: true when the library wrote it. False for an empty path or a null image.
     bool screenShot(const QString& path, const QImage& image, const QVector<Analyser_T>& analysers);
+    bool writeScreenshot(const QString& path, const QImage& canvasPicture,
+                         const QVector<Analyser_T>& analysers) override;
 
     // One pass of the worker. It runs on its own, for every change of its inputs.
     void processIRVideo();
@@ -110,47 +114,9 @@ public:
     // call for and sleeps; false when it does not get there. For tests and benchmarks.
     bool waitUntilWorkerIdle(std::chrono::milliseconds timeout);
 
-signals:
-    void sglRealTimeVideoOpened();
-    void sglRealTimeVideoFailed();
-    void sglReconnectServerFailed();
-    void sglVideoReconnectFailed();
-    void sglVideoConnectedState(bool state);
-    void sglRealTimeVideoFrame(QImage image);
-    void sglUpdateMouseMeasure(float temper);
-    // The frame shown has no values: nothing measured may stay shown.
-    void sglFrameWithoutValues();
-    void sglUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT);
-    void sglUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF maxP, float minT, QPointF minP, float avgT,
-                                 QDateTime time);
-    void sglVideoPaletteInfo(int type, int index);
-    void sglVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical);
-    void sglVideoAttributeParam(QString name, QString time, QString pixel, int maxT, int minT);
-    void sglVideoAttributeParamWithoutRange(QString name, QString time, QString pixel);
-    // The frame's measuring range in tenths of a degree Celsius.
-    void sglVideoTempRange(int maxT, int minT);
-    void sglRecordVideoFrame(QImage image);
-    // The time of the picture about to be told by sglCurrentFrameID, in microseconds: thousandths
-    // of the video are too coarse for the play time.
-    void sglCurrentPlayPosition(qint64 positionUs);
-    // The progress in thousandths.
-    void sglCurrentFrameID(int frameID);
-    void sglRecordPlayOpened();
-    void sglRecordPlayError();
-    void sglRecordPlayStoped();
-    void sglRecordPlayFinish();
-    void sglResetMeasureBar();
-    void sglUpdateAutoMapping(float lowT, float highT);
-    void sglUpdateMappingType(bool type);
-
 public slots:
-    void onUpdateMousePosition(QPoint pos);
-    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam);
-    // The manual range from the ruler; it does not count as the user's choice of mapping.
-    void onUpdateManualMapping(float lowT, float highT);
-    void onRealTimeVideoOpened();
-    void onRealTimeVideoFailed();
-    void onReconnectServerFailed();
+    void onUpdateMousePosition(QPoint pos) override;
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
     // Starts the worker for a file with infrared data.
     void onRecordPlayOpened();
 
@@ -178,18 +144,8 @@ private:
     bool updateFrameComplete();
     static bool isInfraredFormat(int format) { return format == 2 || format == 3; }
 
-    // What a pass renders with, copied under the settings mutex.
-    struct Display {
-        bool isPaletteChanged = false;
-        bool useCustomPalette = false;
-        int paletteType = 0;
-        int paletteIndex = 0;
-        bool isAutoMapping = true;
-        bool isMappingChosen = false;
-        float mappingLow = 0.0f;
-        float mappingHigh = 0.0f;
-    };
-    void renderFrame(const std::vector<int16_t>& samples, int width, int height, const Display& display);
+    void renderFrame(const std::vector<int16_t>& samples, int width, int height,
+                     const VideoSourceSettings::Values& display);
 
     VideoAnalysisLibrary& m_library;
     calorix::SteadyClock& m_clock;
@@ -210,7 +166,7 @@ private:
     std::atomic<bool> m_hasAudio{false};
     std::atomic<bool> m_hasInfraredData{false};
 
-    // Guards the frame, its size and parameters, and the overrides measured with.
+    // Guards the frame, its size and parameters; taken before the settings' lock, never after.
     std::mutex m_frameMutex;
     int m_width = 0;
     int m_height = 0;
@@ -221,31 +177,17 @@ private:
     // The samples hold a whole frame of the size above: a pass can take them. Written under the
     // frame mutex, read without it by the worker's test for work.
     std::atomic<bool> m_isFrameComplete{false};
-    bool m_isEmissivityOverridden = false;
-    int m_emissivity = 0;
-    bool m_isDistanceOverridden = false;
-    int m_distance = 0;
     int m_highestTenths = 0;
     int m_lowestTenths = 0;
 
-    // Guards the palette and mapping.
-    std::mutex m_settingsMutex;
-    bool m_isPaletteChanged = false;
-    int m_videoPaletteIndex = 0;
-    bool m_useCustomPalette = false;
-    int m_selectedPaletteIndex = -1;
-    QString m_deviceName;
-    int m_paletteType = 0;
-    float m_mappingLow = 0.0f;
-    float m_mappingHigh = 0.0f;
-    bool m_isAutoMapping = true;
-    bool m_isMappingChosen = false;
-    // What the video's display records last told the page (-1: nothing yet).
+    // What the video's display records last told the page (-1: nothing yet); under the settings'
+    // lock.
     int m_toldPaletteType = -1;
     int m_toldPaletteIndex = -1;
     int m_toldMappingType = -1;
 
     VideoFramePass m_pass;
+    VideoSourceSettings m_settings{m_pass};
     // The worker; declared after everything its passes use.
     PassThread m_worker;
 };

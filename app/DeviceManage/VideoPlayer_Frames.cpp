@@ -143,11 +143,8 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
     // A frame that waited for its size: its pass can run now.
     if (isFrameNowComplete)
         m_worker.wake();
-    bool isShownAsDecoded = false;
-    {
-        std::lock_guard<std::mutex> lock(m_settingsMutex);
-        isShownAsDecoded = !m_isPaletteChanged && !m_isMappingChosen && !m_useCustomPalette;
-    }
+    const VideoSourceSettings::Values settings = m_settings.values();
+    const bool isShownAsDecoded = !settings.isPaletteChanged && !settings.isMappingChosen && !settings.useCustomPalette;
     if (isShownAsDecoded && m_playState.load() == PlayPlaying) {
         // Packed rows of three bytes a pixel.
         const QImage picture = packedToRgb32(rgb, width, height, qsizetype(width) * 3, PackedOrder::Rgb);
@@ -174,12 +171,13 @@ void VideoPlayer::onInfraredFrame(const FrameMeasureInfo& info, const int16_t* y
         m_highestTenths = info.rangeMaximumTenths;
         m_lowestTenths = info.rangeMinimumTenths;
         m_frameInfo = info;
-        if (!m_isEmissivityOverridden)
-            m_emissivity = info.emissivityHundredths;
-        if (!m_isDistanceOverridden)
-            m_distance = info.distanceTenths;
-        emissivity = m_emissivity;
-        distance = m_distance;
+        // The user's values stay over the frame's own while they differ.
+        m_settings.update([&](VideoSourceSettings::Values& values) {
+            values.videoEmissivity = info.emissivityHundredths;
+            values.videoDistance = info.distanceTenths;
+            emissivity = values.emissivity();
+            distance = values.distance();
+        });
         m_samples = std::move(samples);
         updateFrameComplete();
         // With the samples, so a pass takes the frame and its mark together.
@@ -202,12 +200,11 @@ void VideoPlayer::onDisplayParams(const calorix::ImagePaletteParam& palette, con
     const float low = float(mapping.minimumTenths) / 10.0f;
     const float high = float(mapping.maximumTenths) / 10.0f;
     const bool isAutomatic = mapping.isManual == 0;
-    {
-        std::lock_guard<std::mutex> lock(m_settingsMutex);
-        m_videoPaletteIndex = palette.paletteIndex;
-        isFollowingVideo = m_selectedPaletteIndex == -1;
+    m_settings.update([&](VideoSourceSettings::Values& values) {
+        values.videoPaletteIndex = palette.paletteIndex;
+        isFollowingVideo = values.selectedPaletteIndex == -1;
         if (isFollowingVideo) {
-            paletteType = m_paletteType;
+            paletteType = values.paletteType;
             // Every frame brings the record again: the page hears of it when it changes.
             isPaletteNew = paletteType != m_toldPaletteType || palette.paletteIndex != m_toldPaletteIndex;
             m_toldPaletteType = paletteType;
@@ -216,18 +213,19 @@ void VideoPlayer::onDisplayParams(const calorix::ImagePaletteParam& palette, con
         // A mapping the user chose stays, and another palette chosen takes the page from the video.
         // The video's own palette chosen in the list (the page selects it when the video tells it)
         // still follows the video's mapping: the bar must not stay behind while it plays.
-        if (!m_isMappingChosen && !m_isPaletteChanged) {
-            isMappingNew = low != m_mappingLow || high != m_mappingHigh || isAutomatic != m_isAutoMapping;
-            m_mappingLow = low;
-            m_mappingHigh = high;
-            m_isAutoMapping = isAutomatic;
+        if (!values.isMappingChosen && !values.isPaletteChanged) {
+            isMappingNew =
+                low != values.mappingLow || high != values.mappingHigh || isAutomatic != values.isAutoMapping;
+            values.mappingLow = low;
+            values.mappingHigh = high;
+            values.isAutoMapping = isAutomatic;
             isMappingTypeNew = int(isAutomatic) != m_toldMappingType;
             m_toldMappingType = int(isAutomatic);
             // The video's range describes the decoded pictures; when the worker colours the frame
             // itself (paused, for one), it tells the range it coloured with.
-            isRangeShown = m_playState.load() == PlayPlaying && !m_useCustomPalette;
+            isRangeShown = m_playState.load() == PlayPlaying && !values.useCustomPalette;
         }
-    }
+    });
     // The frame this record comes with calls for a new picture anyway; a pass between the two
     // would colour the frame before with this record.
     if (isPaletteNew || isMappingNew)
@@ -255,11 +253,7 @@ void VideoPlayer::onStreamParams(const VideoStreamInfo& info)
     const QString deviceName =
         QString::fromLocal8Bit(info.modelName, int(::strnlen(info.modelName, sizeof info.modelName)));
     const int paletteType = LoadPaletteData::getPaletteType(deviceName);
-    {
-        std::lock_guard<std::mutex> lock(m_settingsMutex);
-        m_deviceName = deviceName;
-        m_paletteType = paletteType;
-    }
+    m_settings.update([paletteType](VideoSourceSettings::Values& values) { values.paletteType = paletteType; });
     m_pass.markChanged(VideoFramePass::InputDisplay);
     emit sglVideoAttributeParamWithoutRange(deviceName, captureTimeText(info.dateTime),
                                             QStringLiteral("%1*%2").arg(info.width).arg(info.height));
@@ -283,8 +277,7 @@ void VideoPlayer::processIRVideo()
         std::shared_ptr<const std::vector<int16_t>> samples;
         int width = 0;
         int height = 0;
-        int emissivity = 0;
-        int distance = 0;
+        VideoSourceSettings::Values display;
         int humidity = 0;
         int reflected = 0;
         int changes = 0;
@@ -299,22 +292,10 @@ void VideoPlayer::processIRVideo()
             samples = m_samples;
             width = m_width;
             height = m_height;
-            emissivity = m_emissivity;
-            distance = m_distance;
+            // With the frame, whose own emissivity and distance the settings hold.
+            display = m_settings.values();
             humidity = m_frameInfo.humidityPercent;
             reflected = m_frameInfo.reflectedTenths;
-        }
-        Display display;
-        {
-            std::lock_guard<std::mutex> lock(m_settingsMutex);
-            display.isPaletteChanged = m_isPaletteChanged;
-            display.useCustomPalette = m_useCustomPalette;
-            display.paletteType = m_paletteType;
-            display.paletteIndex = m_selectedPaletteIndex == -1 ? m_videoPaletteIndex : m_selectedPaletteIndex;
-            display.isAutoMapping = m_isAutoMapping;
-            display.isMappingChosen = m_isMappingChosen;
-            display.mappingLow = m_mappingLow;
-            display.mappingHigh = m_mappingHigh;
         }
         const int state = m_playState.load();
         // While the video plays with its own palette and mapping its decoded pictures are shown.
@@ -323,15 +304,16 @@ void VideoPlayer::processIRVideo()
         if (isRendered && VideoFramePass::needsPicture(changes))
             renderFrame(*samples, width, height, display);
 
-        videoplayer_frames::PlayerThermometer thermometer(m_library, m_handle.load(), emissivity, distance, humidity,
-                                                          reflected);
+        videoplayer_frames::PlayerThermometer thermometer(m_library, m_handle.load(), display.emissivity(),
+                                                          display.distance(), humidity, reflected);
         const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples->data()),
                                                        qint64(samples->size()), width, height, changes, thermometer);
         emitFrameMeasurement(this, result);
     });
 }
 
-void VideoPlayer::renderFrame(const std::vector<int16_t>& samples, int width, int height, const Display& display)
+void VideoPlayer::renderFrame(const std::vector<int16_t>& samples, int width, int height,
+                              const VideoSourceSettings::Values& display)
 {
     std::vector<uint8_t> gray(samples.size(), 0);
     float high = display.mappingHigh;
@@ -341,8 +323,7 @@ void VideoPlayer::renderFrame(const std::vector<int16_t>& samples, int width, in
         return;
     if (display.isAutoMapping)
         emit sglUpdateAutoMapping(low, high);
-    const QImage picture = VideoFramePass::colourFrame(
-        gray.data(), width, height, FramePalette{display.useCustomPalette, display.paletteType, display.paletteIndex});
+    const QImage picture = VideoFramePass::colourFrame(gray.data(), width, height, display.palette());
     if (picture.isNull())
         return;
     emit sglRecordVideoFrame(picture);

@@ -28,6 +28,11 @@ constexpr int kCaptureWatchIntervalMs = 1000;
 
 } // namespace videopage
 
+std::array<VideoSource*, 3> VideoSources::all() const
+{
+    return {live.get(), player.get(), record.get()};
+}
+
 VideoAnalysePage::VideoAnalysePage(QWidget* parent) : VideoAnalysePage(VideoSources{}, parent) {}
 
 VideoAnalysePage::VideoAnalysePage(VideoSources sources, QWidget* parent)
@@ -74,6 +79,45 @@ void VideoAnalysePage::setCameraProbe(CameraProbe probe)
 bool VideoAnalysePage::isTaskRunning() const
 {
     return m_tasks->isRunning();
+}
+
+void VideoAnalysePage::pickSource(VideoSource* source)
+{
+    m_source = source;
+}
+
+int VideoAnalysePage::videoMode() const
+{
+    const VideoSource* source = m_source.load();
+    if (source == nullptr)
+        return 0;
+    const VideoSource::Features features = source->features();
+    if (features.isCamera)
+        return 1;
+    return features.hasTemperatures ? 2 : 3;
+}
+
+bool VideoAnalysePage::isUsingVideoPlayer() const
+{
+    return m_source.load() == m_sources.player.get();
+}
+
+bool VideoAnalysePage::hasTemperatures() const
+{
+    const VideoSource* source = m_source.load();
+    return source != nullptr && source->features().hasTemperatures;
+}
+
+bool VideoAnalysePage::isCameraSource() const
+{
+    const VideoSource* source = m_source.load();
+    return source != nullptr && source->features().isCamera;
+}
+
+bool VideoAnalysePage::isRecordedMode() const
+{
+    const VideoSource* source = m_source.load();
+    return source != nullptr && !source->features().isCamera;
 }
 
 void VideoAnalysePage::initialize()
@@ -206,62 +250,39 @@ void VideoAnalysePage::initConnections()
 
 void VideoAnalysePage::connectSources()
 {
-    RealTimeVideo* live = m_sources.live.get();
-    VideoPlayer* player = m_sources.player.get();
-    RecordVideo* record = m_sources.record.get();
     GraphicsView* view = ui->graphicsView;
+    // Every source reports to the page; what it does not have, it never sends.
+    for (VideoSource* source : m_sources.all()) {
+        connect(source, &VideoSource::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
+        connect(source, &VideoSource::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
+        connect(source, &VideoSource::sglVideoAttributeParamWithoutRange, this,
+                &VideoAnalysePage::onVideoAttributeParamWithoutRange);
+        connect(source, &VideoSource::sglVideoTempRange, this, &VideoAnalysePage::onVideoTempRange);
+        connect(source, &VideoSource::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
+        connect(source, &VideoSource::sglVideoConnectedState, this, &VideoAnalysePage::onVideoConnectedState);
+        connect(source, &VideoSource::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
+        connect(source, &VideoSource::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
+        connect(source, &VideoSource::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
+        connect(source, &VideoSource::sglFrameWithoutValues, this, &VideoAnalysePage::onFrameWithoutValues);
+        connect(source, &VideoSource::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
+        connect(source, &VideoSource::sglWriteAnalysersToJPG, this, &VideoAnalysePage::onWriteAnalysersToJPG);
+        connect(source, &VideoSource::sglScreenshotFailed, this, &VideoAnalysePage::onScreenshotFailed);
+        connect(source, &VideoSource::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
+        connect(source, &VideoSource::sglCurrentPlayPosition, this, &VideoAnalysePage::onCurrentPlayPosition);
+        connect(source, &VideoSource::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
+        connect(source, &VideoSource::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
+        connect(source, &VideoSource::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
+        connect(source, &VideoSource::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
+        connect(source, &VideoSource::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
+        connect(source, &VideoSource::sglUpdateMappingType, this, &VideoAnalysePage::onUpdateMappingType);
+        connect(source, &VideoSource::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
 
-    connect(live, &RealTimeVideo::sglRealTimeVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
-    connect(player, &VideoPlayer::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
-    connect(record, &RecordVideo::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
-    connect(live, &RealTimeVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
-    connect(record, &RecordVideo::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
-    connect(player, &VideoPlayer::sglVideoAttributeParamWithoutRange, this,
-            &VideoAnalysePage::onVideoAttributeParamWithoutRange);
-    connect(player, &VideoPlayer::sglVideoTempRange, this, &VideoAnalysePage::onVideoTempRange);
-    connect(live, &RealTimeVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
-    connect(player, &VideoPlayer::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
-    connect(record, &RecordVideo::sglVideoInfraredParam, this, &VideoAnalysePage::onVideoInfraredParam);
-    connect(live, &RealTimeVideo::sglVideoConnectedState, this, &VideoAnalysePage::onVideoConnectedState);
-    connect(live, &RealTimeVideo::sglVideoReconnectFailed, this, &VideoAnalysePage::onVideoReconnectFailed);
-    connect(live, &RealTimeVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
-    connect(player, &VideoPlayer::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
-    connect(record, &RecordVideo::sglUpdateMouseMeasure, this, &VideoAnalysePage::onUpdateMouseMeasure);
-    connect(live, &RealTimeVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
-    connect(player, &VideoPlayer::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
-    connect(record, &RecordVideo::sglUpdateFrameMeasure, this, &VideoAnalysePage::onUpdateFrameMeasure);
-    connect(player, &VideoPlayer::sglFrameWithoutValues, this, &VideoAnalysePage::onFrameWithoutValues);
-    connect(record, &RecordVideo::sglFrameWithoutValues, this, &VideoAnalysePage::onFrameWithoutValues);
-    connect(live, &RealTimeVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
-    connect(player, &VideoPlayer::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
-    connect(record, &RecordVideo::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
-    connect(live, &RealTimeVideo::sglWriteAnalysersToJPG, this, &VideoAnalysePage::onWriteAnalysersToJPG);
-    connect(live, &RealTimeVideo::sglScreenshotFailed, this, &VideoAnalysePage::onScreenshotFailed);
-    connect(player, &VideoPlayer::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
-    connect(record, &RecordVideo::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
-    connect(player, &VideoPlayer::sglCurrentPlayPosition, this, &VideoAnalysePage::onCurrentPlayPosition);
-    connect(player, &VideoPlayer::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
-    connect(record, &RecordVideo::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);
-    connect(player, &VideoPlayer::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
-    connect(record, &RecordVideo::sglRecordPlayStoped, this, &VideoAnalysePage::onRecordVideoStoped);
-    connect(player, &VideoPlayer::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
-    connect(record, &RecordVideo::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
-    connect(player, &VideoPlayer::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
-    connect(record, &RecordVideo::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
-    connect(player, &VideoPlayer::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
-    connect(record, &RecordVideo::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
-    connect(player, &VideoPlayer::sglUpdateMappingType, this, &VideoAnalysePage::onUpdateMappingType);
-    connect(player, &VideoPlayer::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
-    connect(record, &RecordVideo::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);
-
-    connect(view, &GraphicsView::sglUpdateMousePosition, live, &RealTimeVideo::onUpdateMousePosition);
-    connect(view, &GraphicsView::sglUpdateMousePosition, player, &VideoPlayer::onUpdateMousePosition);
-    connect(view, &GraphicsView::sglUpdateMousePosition, record, &RecordVideo::onUpdateMousePosition);
-    connect(view, &GraphicsView::sglGraphicsItemAreaParam, live, &RealTimeVideo::onGraphicsItemAreaParam);
-    connect(view, &GraphicsView::sglGraphicsItemAreaParam, player, &VideoPlayer::onGraphicsItemAreaParam);
-    connect(view, &GraphicsView::sglGraphicsItemAreaParam, record, &RecordVideo::onGraphicsItemAreaParam);
-    connect(ui->customBarRuler, &CustomBarRuler::sglUpdateManualMapping, player, &VideoPlayer::onUpdateManualMapping);
-    connect(ui->customBarRuler, &CustomBarRuler::sglUpdateManualMapping, record, &RecordVideo::onUpdateManualMapping);
+        // The canvas's inputs reach every source, so the next one starts with them.
+        connect(view, &GraphicsView::sglUpdateMousePosition, source, &VideoSource::onUpdateMousePosition);
+        connect(view, &GraphicsView::sglGraphicsItemAreaParam, source, &VideoSource::onGraphicsItemAreaParam);
+        connect(ui->customBarRuler, &CustomBarRuler::sglUpdateManualMapping, source,
+                &VideoSource::onUpdateManualMapping);
+    }
 }
 
 void VideoAnalysePage::showWarning(const QString& key)
@@ -274,15 +295,8 @@ void VideoAnalysePage::showWarning(const QString& key)
 
 void VideoAnalysePage::closeAllVideo()
 {
-    RealTimeVideo* live = m_sources.live.get();
-    if (live->isRecording())
-        live->stopRecord();
-    if (live->isOpened())
-        live->closeStream();
-    if (m_sources.player->playState() != 0)
-        m_sources.player->closeStream();
-    if (m_sources.record->playState() != 0)
-        m_sources.record->closeVideo();
+    for (VideoSource* source : m_sources.all())
+        source->close();
 }
 
 void VideoAnalysePage::resetVideoView(int playerMode)

@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ class SelectConnectType;
 class VAnalyseObjectCurve;
 class VAnalyseObjectEdit;
 class VideoPlayer;
+class VideoSource;
 
 namespace Ui {
 class VideoAnalysePage;
@@ -35,14 +37,18 @@ struct VideoSources {
     std::unique_ptr<RealTimeVideo> live;
     std::unique_ptr<VideoPlayer> player;
     std::unique_ptr<RecordVideo> record;
+
+    std::array<VideoSource*, 3> all() const;
 };
 
 // Page 2 of the main window: a camera watched live or a recorded video played, on one canvas with
 // up to 15 analysis objects, their temperatures and curves, palettes, screenshots (single and
 // automatic) and live recording.
 //
-// Page mode: 0 nothing open, 1 live camera, 2 radiometric video (".irov"), 3 any other video. The
-// mode is set before a source opens and falls back to 0 only when a connection or an open fails.
+// The page talks to one source, the current one, and asks it what to offer (its features) instead of
+// asking its kind. The camera is picked before it connects; a file's source when it opens it (the
+// infrared player first, then the record player); none after a connection or an open failed. Every
+// source's signals reach the page; its commands go to the current source alone.
 //
 // Connecting and opening run as tasks off the GUI thread (on the page's runner of pool jobs); they
 // close the sources and open the new one there and report only through the page's own signals.
@@ -72,8 +78,10 @@ public:
 
     void updateLanguage();
 
-    int videoMode() const { return m_videoMode; }
-    bool isUsingVideoPlayer() const { return m_useVideoPlayer.load(); }
+    // 0 nothing open, 1 live camera, 2 radiometric video, 3 any other video: by the current source.
+    int videoMode() const;
+    bool isUsingVideoPlayer() const;
+    VideoSource* currentSource() const { return m_source.load(); }
     QString deviceAddress() const { return m_deviceAddress; }
     bool isTaskRunning() const;
     // The object curves take samples while the camera is open or the recorded video plays.
@@ -177,6 +185,11 @@ private:
     void initialize();
     void initConnections();
     void connectSources();
+    // The one place the current source changes; null when none is.
+    void pickSource(VideoSource* source);
+    // The current source's features; none without one.
+    bool hasTemperatures() const;
+    bool isCameraSource() const;
     // Every message of the page: one warning box; a message while it is open replaces its text.
     void showWarning(const QString& key);
 
@@ -190,6 +203,8 @@ private:
     // Connection and recording.
     void prepareRealtimeVideo();
     void connectDeviceTask(const QString& address, bool closeSources);
+    // A camera command to the current source (other sources ignore it).
+    void sendCameraCommand(const std::function<void(VideoSource&)>& command);
     void startFallbackConnection(const QString& address);
 
     // Playback.
@@ -203,7 +218,8 @@ private:
     // Capture.
     bool takeScreenshot(const QString& path);
     QTime referenceClock() const;
-    bool isRecordedMode() const { return m_videoMode == 2 || m_videoMode == 3; }
+    // A recorded video is the current source.
+    bool isRecordedMode() const;
 
     // Display, palettes and tool states.
     void showVideoAttributes(const QString& name, const QString& time, const QString& pixel, bool withRange);
@@ -224,12 +240,12 @@ private:
     int m_paletteType = 0;
     bool m_isPaletteBoxConnected = false;
     QString m_videoFilePath;
-    std::atomic<bool> m_useVideoPlayer{false};
-    // The infrared player's last picture time in microseconds; -1 until its first picture.
-    qint64 m_playerPositionUs = -1;
+    // Set by the open task too.
+    std::atomic<VideoSource*> m_source{nullptr};
+    // The picture time the source told last in microseconds; -1 until it tells one.
+    qint64 m_reportedPositionUs = -1;
     QString m_deviceAddress;
     QString m_deviceName;
-    int m_videoMode = 0;
     QString m_recordFolder;
     QString m_screenshotFolder;
     QString m_openFolder;

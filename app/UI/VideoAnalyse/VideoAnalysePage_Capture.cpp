@@ -6,9 +6,7 @@
 #include "ui_VideoAnalysePage.h"
 
 #include "Common/TranslateKey.h"
-#include "DeviceManage/RealTimeVideo.h"
-#include "DeviceManage/RecordVideo.h"
-#include "DeviceManage/VideoPlayer.h"
+#include "DeviceManage/VideoSource.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 
@@ -27,15 +25,14 @@ bool VideoAnalysePage::takeScreenshot(const QString& path)
 {
     QVector<Analyser_T> analysers;
     ui->graphicsView->getAnalysers(analysers);
-    if (m_videoMode == 1)
-        return m_sources.live->screenshot(path, analysers);
-    if (m_videoMode != 2)
+    VideoSource* source = m_source.load();
+    if (source == nullptr || !source->features().hasTemperatures)
         return false;
-    if (m_useVideoPlayer) {
-        const QImage image = ui->graphicsView->getImageWithItems();
-        return ui->graphicsView->saveImageWithItems(path) && m_sources.player->screenShot(path, image, analysers);
-    }
-    return ui->graphicsView->saveImageWithItems(path) && m_sources.record->screenshot(path, analysers);
+    // The camera writes its own picture; a recorded video's is the canvas's, written first.
+    if (source->features().isCamera)
+        return source->writeScreenshot(path, QImage(), analysers);
+    const QImage image = ui->graphicsView->getImageWithItems();
+    return ui->graphicsView->saveImageWithItems(path) && source->writeScreenshot(path, image, analysers);
 }
 
 void VideoAnalysePage::onLocalScreenshot()
@@ -51,7 +48,7 @@ void VideoAnalysePage::onLocalScreenshot()
         return;
     const QString path = videocapture::withJpegSuffix(chosen);
     m_screenshotFolder = QFileInfo(path).absolutePath();
-    if ((m_videoMode == 1 || m_videoMode == 2) && !takeScreenshot(path))
+    if (hasTemperatures() && !takeScreenshot(path))
         showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
 }
 
@@ -106,7 +103,7 @@ void VideoAnalysePage::onUpdateTaskInfo()
 
 QTime VideoAnalysePage::referenceClock() const
 {
-    if (m_videoMode == 1)
+    if (isCameraSource())
         return ui->playerControl->getConnectTime();
     if (isRecordedMode())
         return ui->playerControl->getPlayTime();
@@ -126,7 +123,7 @@ void VideoAnalysePage::onAutoCaptureState(bool state)
     onUpdateTaskInfo();
     m_captureTask.hasFrameCaptureStarted = false;
     m_captureTask.lastWatchTime = QTime();
-    if (m_videoMode == 0)
+    if (m_source.load() == nullptr)
         return;
     if (isRecordedMode())
         ui->playerControl->setSeekControlsEnabled(false);
@@ -165,7 +162,7 @@ void VideoAnalysePage::onAutoCapturePicTask()
 
 void VideoAnalysePage::onFrameCapturePicTask()
 {
-    if (m_videoMode == 0)
+    if (m_source.load() == nullptr)
         return;
     if (referenceClock().secsTo(m_captureTask.stopTime) <= 0) {
         emit sglCapturePicFinished();
@@ -178,7 +175,7 @@ void VideoAnalysePage::onFrameCapturePicTask()
 
 void VideoAnalysePage::onStopAutoCapture()
 {
-    if (m_videoMode == 0)
+    if (m_source.load() == nullptr)
         return;
     const QTime now = referenceClock();
     if (now.secsTo(m_captureTask.stopTime) <= 0) {

@@ -7,6 +7,7 @@
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
 #include "DeviceManage/RealTimeVideo.h"
+#include "DeviceManage/VideoSource.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/FileDialogs.h"
@@ -43,7 +44,6 @@ void VideoAnalysePage::onSelectConnectType(QString fileUrl)
     emit sglCapturePicFinished();
     m_deviceAddress = fileUrl;
     prepareRealtimeVideo();
-    m_sources.live->stopRealTimeVideo();
     startTask([this, fileUrl] { connectDeviceTask(fileUrl, true); });
 }
 
@@ -54,7 +54,10 @@ void VideoAnalysePage::prepareRealtimeVideo()
     ui->videoAttribute->show();
     ui->rulerParentWidget->hide();
     ui->videoAttribute->setDeviceControlVisible(true);
-    m_videoMode = 1;
+    // The camera is picked before it connects; what ran before stops first.
+    if (VideoSource* previous = m_source.load())
+        previous->stopFeed();
+    pickSource(m_sources.live.get());
 }
 
 void VideoAnalysePage::connectDeviceTask(const QString& address, bool closeSources)
@@ -69,7 +72,8 @@ void VideoAnalysePage::connectDeviceTask(const QString& address, bool closeSourc
         return;
     }
     // Success is told later by the live source (sglVideoConnectedState).
-    if (!m_sources.live->openStream(address))
+    VideoSource* camera = m_source.load();
+    if (camera == nullptr || !camera->open(address))
         emit sglRealtimeVideoOpenState(false);
 }
 
@@ -101,7 +105,7 @@ void VideoAnalysePage::startFallbackConnection(const QString& address)
 void VideoAnalysePage::onRealtimeVideoOpenState(bool state)
 {
     if (!state)
-        m_videoMode = 0;
+        pickSource(nullptr);
     endTask();
     if (!state)
         showWarning(QStringLiteral("VIDEO_ANALYSE_CONNECT_FAILED"));
@@ -112,7 +116,8 @@ void VideoAnalysePage::onVideoConnectedState(bool state)
     if (m_loadBox->isVisible())
         m_loadBox->onCloseTimeOut();
     if (state) {
-        m_deviceName = m_sources.live->getDeviceName();
+        VideoSource* source = m_source.load();
+        m_deviceName = source != nullptr ? source->deviceName() : QString();
         ui->labelVideoInfo->setText(m_deviceAddress);
         PlayerControlWidget* bar = ui->playerControl;
         bar->setDeviceConnected(true);
@@ -125,7 +130,7 @@ void VideoAnalysePage::onVideoConnectedState(bool state)
         endTask();
         return;
     }
-    m_videoMode = 0;
+    pickSource(nullptr);
     endTask();
     showWarning(QStringLiteral("VIDEO_ANALYSE_CONNECT_FAILED"));
 }
@@ -142,13 +147,8 @@ void VideoAnalysePage::onVideoReconnectFailed()
 
 void VideoAnalysePage::onDisconnectDevice()
 {
-    RealTimeVideo* live = m_sources.live.get();
-    if (live->isRecording())
-        live->stopRecord();
-    if (live->isOpened()) {
-        live->stopRealTimeVideo();
-        live->closeStream();
-    }
+    if (VideoSource* source = m_source.load())
+        source->disconnectCamera();
     ui->labelVideoInfo->clear();
     ui->playerControl->resetLiveControls();
     ui->graphicsView->clearScene();
@@ -175,7 +175,8 @@ void VideoAnalysePage::onStartRecording()
     }
     m_recordFolder = QFileInfo(path).absolutePath();
     const videoplayback::RecordTarget target = videoplayback::recordTarget(chosenFilter, typeLabel, path);
-    if (m_sources.live->startRecord(target.basePath, target.type))
+    VideoSource* source = m_source.load();
+    if (source != nullptr && source->startRecord(target.basePath, target.type))
         ui->playerControl->setRecordTimerRunning(true);
     else
         ui->playerControl->setRecording(false);
@@ -183,47 +184,54 @@ void VideoAnalysePage::onStartRecording()
 
 void VideoAnalysePage::onStopRecording()
 {
-    if (m_sources.live->isRecording())
-        m_sources.live->stopRecord();
+    VideoSource* source = m_source.load();
+    if (source != nullptr && source->isRecording())
+        source->stopRecord();
     ui->playerControl->setRecordTimerRunning(false);
+}
+
+void VideoAnalysePage::sendCameraCommand(const std::function<void(VideoSource&)>& command)
+{
+    if (VideoSource* source = m_source.load())
+        command(*source);
 }
 
 void VideoAnalysePage::onDeviceSceneCompensate()
 {
-    m_sources.live->setCompensateType(0);
+    sendCameraCommand([](VideoSource& camera) { camera.setCompensateType(0); });
 }
 
 void VideoAnalysePage::onDeviceShutterCompensate()
 {
-    m_sources.live->setCompensateType(1);
+    sendCameraCommand([](VideoSource& camera) { camera.setCompensateType(1); });
 }
 
 void VideoAnalysePage::onDeviceAutoFucusStart()
 {
-    m_sources.live->setFocusOperate(3);
+    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(3); });
 }
 
 void VideoAnalysePage::onDeviceFarFucusStart()
 {
-    m_sources.live->setFocusOperate(1);
+    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(1); });
 }
 
 void VideoAnalysePage::onDeviceNearFucusStart()
 {
-    m_sources.live->setFocusOperate(2);
+    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(2); });
 }
 
 void VideoAnalysePage::onDeviceAutoFucusStop()
 {
-    m_sources.live->setFocusOperate(0);
+    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(0); });
 }
 
 void VideoAnalysePage::onDeviceNearFucusStop()
 {
-    m_sources.live->setFocusOperate(0);
+    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(0); });
 }
 
 void VideoAnalysePage::onDeviceFarFucusStop()
 {
-    m_sources.live->setFocusOperate(0);
+    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(0); });
 }

@@ -1,5 +1,5 @@
 // The video page's display of what the sources report, the colour ruler's mapping, the palettes, the
-// enable states of the tools by page mode and the language refresh.
+// enable states of the tools by the current source's features and the language refresh.
 
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
@@ -8,9 +8,7 @@
 #include "Common/AppResources.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/TranslateKey.h"
-#include "DeviceManage/RealTimeVideo.h"
-#include "DeviceManage/RecordVideo.h"
-#include "DeviceManage/VideoPlayer.h"
+#include "DeviceManage/VideoSource.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/ImageAnalyse/CustomRibbonSet.h"
@@ -27,9 +25,8 @@
 
 bool VideoAnalysePage::isCurveFeedOn() const
 {
-    if (m_sources.live->isOpened())
-        return true;
-    return currentPlayState() == 1;
+    const VideoSource* source = m_source.load();
+    return source != nullptr && source->isRunning();
 }
 
 void VideoAnalysePage::onUpdateVideoFrame(QImage image)
@@ -47,7 +44,7 @@ void VideoAnalysePage::onUpdateVideoFrame(QImage image)
         if (zoom != 1.0f)
             view->scaleView(zoom);
     }
-    view->setMeasureEnabled(m_videoMode == 1 || m_videoMode == 2);
+    view->setMeasureEnabled(hasTemperatures());
 }
 
 void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT, QPointF minP, float avgT, float cenT)
@@ -93,14 +90,18 @@ void VideoAnalysePage::showVideoAttributes(const QString& name, const QString& t
                                            bool withRange)
 {
     VideoAttribute* panel = ui->videoAttribute;
-    if (m_videoMode == 1) {
-        panel->setMeasureRangeVisible(m_sources.live->supportNewProtocol());
+    VideoSource* source = m_source.load();
+    if (source == nullptr)
+        return;
+    const VideoSource::Features features = source->features();
+    if (features.isCamera) {
+        panel->setMeasureRangeVisible(source->tellsMeasureRange());
         if (withRange)
             panel->setVideoAttributeParam(m_deviceName, QString(), QString(), QString(), pixel, m_frameMinTemper,
                                           m_frameMaxTemper);
         else
             panel->setVideoAttributeParamWithoutRange(m_deviceName, QString(), QString(), QString(), pixel);
-    } else if (m_videoMode == 2) {
+    } else if (features.hasFileSettings) {
         const QFileInfo file(m_videoFilePath);
         const QString size = videoplayback::fileSizeText(file.size());
         const QString modified = file.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -158,42 +159,30 @@ void VideoAnalysePage::onUpdateMappingType(bool type)
 void VideoAnalysePage::onMappingStateChanged()
 {
     const bool manual = ui->btnCustomRuler->isChecked();
-    if (m_useVideoPlayer)
-        m_sources.player->setAutoMapping(!manual);
-    else
-        m_sources.record->setAutoMapping(!manual);
+    VideoSource* source = m_source.load();
+    if (source != nullptr)
+        source->setAutoMapping(!manual);
     ui->customBarRuler->setAutoMapping(!manual);
     setMappingButtonText(manual);
-    if (!manual)
+    if (!manual || source == nullptr)
         return;
-    const float low = ui->customBarRuler->getLowTemperValue();
-    const float high = ui->customBarRuler->getHighTemperValue();
-    if (m_useVideoPlayer)
-        m_sources.player->setManualMapping(low, high);
-    else
-        m_sources.record->onUpdateManualMapping(low, high);
+    source->setManualMapping(ui->customBarRuler->getLowTemperValue(), ui->customBarRuler->getHighTemperValue());
 }
 
 // Emissivity and distance reach only a radiometric video.
 
 void VideoAnalysePage::onVideoEmissChanged(int emiss)
 {
-    if (m_videoMode != 2)
-        return;
-    if (m_useVideoPlayer)
-        m_sources.player->setEmissivity(emiss);
-    else
-        m_sources.record->setEmissivity(emiss);
+    VideoSource* source = m_source.load();
+    if (source != nullptr && source->features().hasFileSettings)
+        source->setEmissivity(emiss);
 }
 
 void VideoAnalysePage::onVideoDistanceChanged(int distance)
 {
-    if (m_videoMode != 2)
-        return;
-    if (m_useVideoPlayer)
-        m_sources.player->setDistance(distance);
-    else
-        m_sources.record->setDistance(distance);
+    VideoSource* source = m_source.load();
+    if (source != nullptr && source->features().hasFileSettings)
+        source->setDistance(distance);
 }
 
 // Palettes.
@@ -258,12 +247,9 @@ void VideoAnalysePage::onFakeColorChanged(int index)
         return;
     ui->boxFakeColor->setToolTip(ui->boxFakeColor->currentText());
     updatePaletteIcon(index);
-    if (m_useVideoPlayer) {
-        m_sources.player->setPaletteIndex(index);
-        m_sources.player->setUseCustomPalette(false);
-    } else {
-        m_sources.record->setPaletteIndex(index);
-        m_sources.record->setUseCustomPalette(false);
+    if (VideoSource* source = m_source.load()) {
+        source->setPaletteIndex(index);
+        source->setUseCustomPalette(false);
     }
     m_paletteIndex = index;
     updateRulerPalette(false);
@@ -279,10 +265,8 @@ void VideoAnalysePage::onDefineFakeColor()
 
 void VideoAnalysePage::onShowCustomPalette(bool bChanged)
 {
-    if (m_useVideoPlayer)
-        m_sources.player->setUseCustomPalette(bChanged);
-    else
-        m_sources.record->setUseCustomPalette(bChanged);
+    if (VideoSource* source = m_source.load())
+        source->setUseCustomPalette(bChanged);
     updateRulerPalette(bChanged);
 }
 
@@ -290,9 +274,10 @@ void VideoAnalysePage::onShowCustomPalette(bool bChanged)
 
 void VideoAnalysePage::updateToolStates()
 {
-    const bool isLive = m_videoMode == 1;
-    const bool isRadiometric = m_videoMode == 2;
-    const bool hasTemperatures = isLive || isRadiometric;
+    const VideoSource* source = m_source.load();
+    const VideoSource::Features features = source != nullptr ? source->features() : VideoSource::Features{};
+    const bool isRadiometric = features.hasFileSettings;
+    const bool hasTemperatures = features.hasTemperatures;
     ui->boxFakeColor->setEnabled(isRadiometric);
     ui->btnFakeColor->setEnabled(isRadiometric);
     for (QWidget* control : {static_cast<QWidget*>(ui->btnPhotoScreenshot), static_cast<QWidget*>(ui->btnScreenshotSet),

@@ -1,13 +1,14 @@
-// The video page's recorded videos: opening, routing to a player, and the player bar's commands.
+// The video page's recorded videos: opening, picking the source that plays them, and the player
+// bar's commands to the current source.
 
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
 #include "ui_VideoAnalysePage.h"
 
 #include "Common/TranslateKey.h"
-#include "DeviceManage/RealTimeVideo.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
+#include "DeviceManage/VideoSource.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
 
@@ -34,7 +35,7 @@ void VideoAnalysePage::openRecordVideo(bool dropped, const QString& path)
     if (!prepareRecordVideo(dropped, path))
         return;
     const QString file = m_videoFilePath;
-    m_playerPositionUs = -1;
+    m_reportedPositionUs = -1;
     startTask([this, file] { openRecordVideoTask(file); });
 }
 
@@ -59,19 +60,21 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
         return false;
     }
     resetVideoView(1);
-    m_sources.live->stopRealTimeVideo();
+    // The file's source is picked when it opened.
+    if (VideoSource* previous = m_source.load())
+        previous->stopFeed();
+    pickSource(nullptr);
+    // A radiometric file shows its tools and ruler, any other video the picture alone.
     if (videoplayback::isRadiometricVideo(m_videoFilePath)) {
         ui->graphicsTool->show();
         ui->videoAttribute->show();
         ui->rulerParentWidget->show();
-        m_videoMode = 2;
     } else {
         ui->graphicsTool->hide();
         ui->videoAttribute->hide();
         ui->leftShowWidget->hide();
         ui->rightShowWidget->hide();
         ui->rulerParentWidget->hide();
-        m_videoMode = 3;
     }
     ui->videoAttribute->setDeviceControlVisible(false);
     return true;
@@ -80,16 +83,17 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
 void VideoAnalysePage::openRecordVideoTask(const QString& path)
 {
     closeAllVideo();
-    if (m_sources.player->openStream(path, StreamURLTypeFile)) {
-        m_useVideoPlayer = true;
-        emit sglRecordVideoOpenState(true);
-        return;
+    // The infrared player first, then the record player; each is picked before it opens, so what it
+    // reports while opening finds it current.
+    for (VideoSource* candidate :
+         {static_cast<VideoSource*>(m_sources.player.get()), static_cast<VideoSource*>(m_sources.record.get())}) {
+        pickSource(candidate);
+        if (candidate->open(path)) {
+            emit sglRecordVideoOpenState(true);
+            return;
+        }
     }
-    if (m_sources.record->openVideo(path)) {
-        m_useVideoPlayer = false;
-        emit sglRecordVideoOpenState(true);
-        return;
-    }
+    pickSource(nullptr);
     emit sglRecordVideoOpenState(false);
 }
 
@@ -98,64 +102,49 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
     if (state) {
         ui->labelVideoInfo->setText(m_videoFilePath);
         PlayerControlWidget* bar = ui->playerControl;
-        QTime total;
-        if (m_useVideoPlayer) {
-            bar->setPlayRange(0, 1000);
-            total = videoplayback::playerTotalTime(m_sources.player->duration());
-        } else {
-            const qint64 frames = m_sources.record->frameCount();
-            bar->setPlayRange(0, int(qMax<qint64>(frames - 1, 0)));
-            total = videoplayback::recordPlayTime(frames, m_sources.record->frameRate());
-        }
+        const VideoSource* source = m_source.load();
+        bar->setPlayRange(0, source != nullptr ? int(source->lastPosition()) : 0);
         bar->setPlayPosition(0);
         bar->setPlayTime(QTime(0, 0));
-        bar->setTotalTime(total);
+        bar->setTotalTime(source != nullptr ? source->totalTime() : QTime(0, 0));
         bar->setPlaying(true);
         bar->setPlaybackControlsEnabled(true);
         endTask();
         return;
     }
-    m_videoMode = 0;
+    pickSource(nullptr);
     endTask();
     showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"));
 }
 
 int VideoAnalysePage::currentPlayState() const
 {
-    return m_useVideoPlayer ? m_sources.player->playState() : m_sources.record->playState();
+    const VideoSource* source = m_source.load();
+    return source != nullptr ? source->playState() : VideoSource::PlayStopped;
 }
 
 void VideoAnalysePage::onPlayRecordVideo()
 {
-    if (m_useVideoPlayer)
-        m_sources.player->play();
-    else
-        m_sources.record->play();
+    if (VideoSource* source = m_source.load())
+        source->play();
 }
 
 void VideoAnalysePage::onPauseRecordVideo()
 {
-    if (m_useVideoPlayer)
-        m_sources.player->pause();
-    else
-        m_sources.record->pause();
+    if (VideoSource* source = m_source.load())
+        source->pause();
 }
 
 void VideoAnalysePage::stepFrame(bool forward)
 {
+    VideoSource* source = m_source.load();
     const int state = currentPlayState();
-    if (state == 0)
+    if (state == VideoSource::PlayStopped)
         return;
     // A playing video pauses first, so the step shows a still frame.
-    if (m_useVideoPlayer) {
-        if (state == 1)
-            m_sources.player->pause();
-        forward ? m_sources.player->nextFrame() : m_sources.player->previousFrame();
-    } else {
-        if (state == 1)
-            m_sources.record->pause();
-        forward ? m_sources.record->nextFrame() : m_sources.record->previousFrame();
-    }
+    if (state == VideoSource::PlayPlaying)
+        source->pause();
+    forward ? source->nextFrame() : source->previousFrame();
     ui->playerControl->setPlaying(false);
 }
 
@@ -171,47 +160,31 @@ void VideoAnalysePage::onNextRecordVideo()
 
 void VideoAnalysePage::onSeekRecordByPos(int pos)
 {
-    if (currentPlayState() == 0)
-        return;
-    if (m_useVideoPlayer)
-        m_sources.player->seekToProgress(pos);
-    else
-        m_sources.record->seekToFrame(pos);
+    if (currentPlayState() != VideoSource::PlayStopped)
+        m_source.load()->seekToPosition(pos);
 }
 
 void VideoAnalysePage::onSeekRecordByTime(int time)
 {
-    if (currentPlayState() == 0)
-        return;
-    if (m_useVideoPlayer)
-        m_sources.player->seekToSecond(time);
-    else
-        m_sources.record->seekToSecond(time);
+    if (currentPlayState() != VideoSource::PlayStopped)
+        m_source.load()->seekToSecond(time);
 }
 
 void VideoAnalysePage::onPlaySpeedChanged(int speed)
 {
-    if (currentPlayState() == 0)
-        return;
-    const float rate = videoplayback::speedRate(speed);
-    if (m_useVideoPlayer)
-        m_sources.player->setSpeed(rate);
-    else
-        m_sources.record->setSpeed(rate);
+    if (currentPlayState() != VideoSource::PlayStopped)
+        m_source.load()->setSpeed(videoplayback::speedRate(speed));
 }
 
 void VideoAnalysePage::showPlayPosition(int frameID)
 {
-    // The player may learn the video's length only after it reported the open.
-    if (m_useVideoPlayer)
-        ui->playerControl->setTotalTime(videoplayback::playerTotalTime(m_sources.player->duration()));
+    const VideoSource* source = m_source.load();
+    if (source == nullptr)
+        return;
+    // A source may learn the video's length only after it reported the open.
+    ui->playerControl->setTotalTime(source->totalTime());
     ui->playerControl->setPlayPosition(frameID);
-    if (!m_useVideoPlayer)
-        ui->playerControl->setPlayTime(videoplayback::recordPlayTime(frameID, m_sources.record->frameRate()));
-    else if (m_playerPositionUs >= 0)
-        ui->playerControl->setPlayTime(videoplayback::playerPositionTime(m_playerPositionUs));
-    else
-        ui->playerControl->setPlayTime(videoplayback::playerPlayTime(m_sources.player->duration(), frameID));
+    ui->playerControl->setPlayTime(source->playTime(frameID, m_reportedPositionUs));
 }
 
 void VideoAnalysePage::onCurrentFrameID(int frameID)
@@ -222,21 +195,18 @@ void VideoAnalysePage::onCurrentFrameID(int frameID)
 void VideoAnalysePage::onCurrentPlayPosition(qint64 positionUs)
 {
     // Comes just before the picture's position: the time shown is the picture's own.
-    m_playerPositionUs = positionUs;
+    m_reportedPositionUs = positionUs;
 }
 
 void VideoAnalysePage::onRecordVideoStoped()
 {
-    if (m_useVideoPlayer) {
-        if (m_sources.player->playState() == 0)
-            return;
-        m_sources.player->closeStream();
+    VideoSource* source = m_source.load();
+    if (source == nullptr || source->playState() == VideoSource::PlayStopped)
+        return;
+    source->close();
+    // What it sent from its threads before it closed is taken in before the page clears, not after.
+    if (source->features().sendsQueuedReports)
         QCoreApplication::processEvents();
-    } else {
-        if (m_sources.record->playState() == 0)
-            return;
-        m_sources.record->closeVideo();
-    }
     ui->labelVideoInfo->clear();
     ui->playerControl->resetRecordControls();
     ui->graphicsView->clearScene();
@@ -254,23 +224,22 @@ void VideoAnalysePage::onRecordVideoStoped()
 void VideoAnalysePage::onRecordPlayFinish()
 {
     PlayerControlWidget* bar = ui->playerControl;
-    if (m_videoMode == 2) {
-        if (m_useVideoPlayer) {
-            bar->setPlayPosition(1000);
-            bar->setPlayTime(videoplayback::playerTotalTime(m_sources.player->duration()));
-        } else {
-            const qint64 frames = m_sources.record->frameCount();
-            bar->setPlayPosition(int(qMax<qint64>(frames - 1, 0)));
-            bar->setPlayTime(videoplayback::recordPlayTime(frames, m_sources.record->frameRate()));
+    VideoSource* source = m_source.load();
+    const VideoSource::Features features = source != nullptr ? source->features() : VideoSource::Features{};
+    if (features.closesAtEnd) {
+        if (source->playState() != VideoSource::PlayStopped) {
+            source->close();
+            ui->labelVideoInfo->clear();
+            bar->resetRecordControls();
+            ui->graphicsView->clearScene();
+            ui->graphicsTool->uncheckAllTools();
+            ui->videoAttribute->clearAttribute();
         }
+    } else if (source != nullptr && !features.isCamera) {
+        // Any other video stays open at its last frame.
+        bar->setPlayPosition(int(source->lastPosition()));
+        bar->setPlayTime(source->totalTime());
         bar->setPlaying(false);
-    } else if (m_videoMode == 3 && m_sources.record->playState() != 0) {
-        m_sources.record->closeVideo();
-        ui->labelVideoInfo->clear();
-        bar->resetRecordControls();
-        ui->graphicsView->clearScene();
-        ui->graphicsTool->uncheckAllTools();
-        ui->videoAttribute->clearAttribute();
     }
     emit sglCapturePicFinished();
 }

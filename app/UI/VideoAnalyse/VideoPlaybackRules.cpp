@@ -8,11 +8,6 @@ namespace videoplayback {
 
 namespace {
 
-QTime fromMidnight(qint64 milliseconds)
-{
-    return QTime(0, 0).addMSecs(int(milliseconds % (24LL * 3600 * 1000)));
-}
-
 QString withoutSuffix(const QString& path, const QString& suffix)
 {
     return path.endsWith(suffix, Qt::CaseInsensitive) ? path.left(path.size() - suffix.size()) : path;
@@ -32,29 +27,6 @@ float speedRate(int speedIndex)
     default:
         return 1.0f;
     }
-}
-
-QTime playerPlayTime(qint64 durationUs, int position)
-{
-    const qint64 microseconds = qint64(float(durationUs) * (position / 1000.0));
-    return fromMidnight(microseconds / 1000);
-}
-
-QTime playerTotalTime(qint64 durationUs)
-{
-    return fromMidnight(durationUs / 1000);
-}
-
-QTime playerPositionTime(qint64 positionUs)
-{
-    return fromMidnight((qMax<qint64>(positionUs, 0) + 500) / 1000);
-}
-
-QTime recordPlayTime(qint64 frame, double frameRate)
-{
-    if (!(frameRate > 0.0))
-        return QTime(0, 0);
-    return QTime(0, 0).addSecs(int(double(frame) / frameRate));
 }
 
 QString fileSizeText(qint64 bytes)

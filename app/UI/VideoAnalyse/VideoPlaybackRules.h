@@ -1,25 +1,18 @@
 #pragma once
 
+#include "DeviceManage/PlaybackTime.h"
+
 #include <QSize>
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
 
-// The video page's arithmetic of playback and recording, apart from the widgets.
+// The video page's arithmetic of playback and recording, apart from the widgets (the play times are
+// the sources' own).
 namespace videoplayback {
 
 // The rate of a speed choice of the player bar: 1 -> 1.2, 2 -> 1.5, 3 -> 2.0, any other -> 1.0.
 float speedRate(int speedIndex);
-
-// The infrared video player's slider runs over thousandths of the video: the play time at position
-// (0 .. 1000) of a video lasting durationUs microseconds, and the whole length.
-QTime playerPlayTime(qint64 durationUs, int position);
-QTime playerTotalTime(qint64 durationUs);
-// The time of a picture at positionUs microseconds, to the nearest millisecond (a frame time of
-// 999999.6 us is the second it stands for).
-QTime playerPositionTime(qint64 positionUs);
-// The record player's slider runs over frame indexes: whole seconds at frame rate.
-QTime recordPlayTime(qint64 frame, double frameRate);
 
 // "%1MB" with the size in whole KiB divided by 1024, one decimal: 1572864 -> "1.5MB".
 QString fileSizeText(qint64 bytes);
