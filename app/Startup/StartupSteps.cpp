@@ -12,6 +12,7 @@
 #include "Database/TableCommonSetting.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/FontsAndStyle.h"
+#include "Startup/PageRoads.h"
 #include "Startup/SingleApplication.h"
 #include "Startup/WorkerRegistry.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -157,6 +158,7 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     registerReportWidgetDrawer();
     registerReportFrameRenderer();
     registerQuickReportWizard();
+    registerPageRoads();
 
     const std::unique_ptr<QWidget> window = steps.createMainWindow();
     if (application)

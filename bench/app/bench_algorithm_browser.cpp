@@ -4,7 +4,7 @@
 // peak resident memory of the process after the imports, in MB.
 
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
-#include "UI/ImageAlgorithm/MyDragFileWidget.h"
+#include "UI/Common/MyDragFileWidget.h"
 
 #include "BenchMemory.h"
 

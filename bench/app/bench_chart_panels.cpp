@@ -3,9 +3,9 @@
 // renders one panel per chosen object, so each must stay well below a frame of interaction.
 
 #include "Common/ImageRecords.h"
-#include "UI/ImageAnalyse/CustomChartWidget.h"
-#include "UI/ImageAnalyse/DiagramImage.h"
-#include "UI/ImageAnalyse/HistogramImage.h"
+#include "UI/Common/CustomChartWidget.h"
+#include "UI/Common/DiagramImage.h"
+#include "UI/Common/HistogramImage.h"
 
 #include <QApplication>
 #include <QPixmap>

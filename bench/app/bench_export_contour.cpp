@@ -8,7 +8,7 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/ImageAnalyse/AnalyseExportFiles.h"
+#include "UI/Common/AnalyseExportFiles.h"
 #include "UI/ImageAnalyse/ImageAnalyseContour.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
@@ -47,8 +47,7 @@ InfraredImage* warmPicture()
         for (int y = 0; y < 512; ++y) {
             for (int x = 0; x < 640; ++x) {
                 const float radius = std::hypot(float(x - 320), float(y - 256));
-                recipe.temperatures.push_back(radius <= 90.0f ? 48.0f - 0.1f * radius
-                                                              : 19.9f + 0.002f * float(x + y));
+                recipe.temperatures.push_back(radius <= 90.0f ? 48.0f - 0.1f * radius : 19.9f + 0.002f * float(x + y));
             }
         }
         auto image = std::make_unique<InfraredImage>();

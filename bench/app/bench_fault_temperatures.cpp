@@ -5,7 +5,7 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/ImageAnalyse/AutoContourTemperatures.h"
+#include "Common/Measure/AutoContourTemperatures.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/TempDir.h"

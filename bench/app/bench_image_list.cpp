@@ -3,8 +3,8 @@
 // subfolders), a name search over that list, and a sort by shooting time over 2,000 small
 // radiometric pictures, whose capture data the search reads from each file (first and second run).
 
-#include "UI/FileManage/ImageListManager.h"
-#include "UI/FileManage/ImageListSearch.h"
+#include "UI/Common/ImageListManager.h"
+#include "UI/Common/ImageListSearch.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"

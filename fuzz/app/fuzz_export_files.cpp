@@ -6,7 +6,7 @@
 // Input: the object name, a zero byte, then the cell text (both UTF-8); the first byte also gives
 // the object's id.
 
-#include "UI/ImageAnalyse/AnalyseExportFiles.h"
+#include "UI/Common/AnalyseExportFiles.h"
 
 #include "calorix/testsupport/TempDir.h"
 

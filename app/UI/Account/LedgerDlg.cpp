@@ -2,13 +2,13 @@
 
 #include "Common/TranslateKey.h"
 #include "Database/tablefolderpath.h"
+#include "UI/Account/LedgerTaskStore.h"
+#include "UI/Account/LedgerWidthRule.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DialogTitleBar.h"
-#include "UI/Account/LedgerTaskStore.h"
-#include "UI/Account/LedgerWidthRule.h"
-#include "UI/VideoAnalyse/SelectConnectType.h"
+#include "UI/Common/SelectConnectType.h"
 #include "ui_LedgerDlg.h"
 
 #include <QDate>

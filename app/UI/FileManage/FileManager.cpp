@@ -9,12 +9,12 @@
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageListManager.h"
+#include "UI/Common/ImageListSearch.h"
 #include "UI/Common/VoiceNotePlayback.h"
-#include "UI/FileManage/ImageListManager.h"
-#include "UI/FileManage/ImageListSearch.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ThumbnailMaker.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "ui_FileManager.h"
 
 #include <QFileInfo>

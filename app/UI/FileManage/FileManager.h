@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/FileManage/FileSort.h"
+#include "UI/Common/FileSort.h"
 
 #include <QImage>
 #include <QList>

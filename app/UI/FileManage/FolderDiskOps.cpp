@@ -1,7 +1,7 @@
 #include "UI/FileManage/FolderDiskOps.h"
 
 #include "Common/AppPaths.h"
-#include "UI/Import/ImportSupport.h"
+#include "UI/Common/ImportChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +28,7 @@ bool guardsPlace(const QString& path)
 {
     if (path.isEmpty() || path == QLatin1String("/") || !QDir::isAbsolutePath(path))
         return true;
-    const QString protectedPlaces[] = {cleaned(QDir::homePath()), cleaned(QDir::rootPath()),
-                                       cleaned(getAppDataPath())};
+    const QString protectedPlaces[] = {cleaned(QDir::homePath()), cleaned(QDir::rootPath()), cleaned(getAppDataPath())};
     for (const QString& place : protectedPlaces) {
         if (isAncestorOrSelf(path, place))
             return true;

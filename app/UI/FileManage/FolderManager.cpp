@@ -13,12 +13,9 @@
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/SelectConnectType.h"
 #include "UI/Common/UrlOpener.h"
-#include "UI/Import/CloudImportDlg.h"
 #include "UI/FileManage/FolderDiskOps.h"
-#include "UI/Import/FtpImportDlg.h"
-#include "UI/Account/LedgerDlg.h"
-#include "UI/VideoAnalyse/SelectConnectType.h"
 #include "ui_FolderManager.h"
 
 #include <QAbstractItemDelegate>
@@ -56,29 +53,27 @@ QString itemText(const QString& path)
 
 using namespace foldermanager;
 
+namespace foldermanager {
+
+FolderImportRoads& registeredRoads()
+{
+    static FolderImportRoads roads;
+    return roads;
+}
+
+} // namespace foldermanager
+
 FolderImportRoads FolderImportRoads::defaults()
 {
-    FolderImportRoads roads;
-    roads.chooseConnection = &SelectConnectType::chooseAddress;
-    roads.runFtpImport = [](const QString& address, const QString& folder, QWidget* parent) {
-        FtpImportDlg dialog(address, parent);
-        if (!folder.isEmpty())
-            dialog.setDownloadFolder(folder);
-        dialog.exec();
-        return dialog.downloadFolder();
-    };
-    roads.runCloudImport = [](const std::string& token, const QString& folder, QWidget* parent) {
-        CloudImportDlg dialog(token, parent);
-        if (!folder.isEmpty())
-            dialog.setDownloadFolder(folder);
-        dialog.exec();
-        return dialog.downloadFolder();
-    };
-    roads.runLedger = [](const QString& address, QWidget* parent) {
-        LedgerDlg dialog(address, parent);
-        dialog.exec();
-    };
+    FolderImportRoads roads = foldermanager::registeredRoads();
+    if (!roads.chooseConnection)
+        roads.chooseConnection = &SelectConnectType::chooseAddress;
     return roads;
+}
+
+void FolderImportRoads::setDefaults(FolderImportRoads roads)
+{
+    foldermanager::registeredRoads() = std::move(roads);
 }
 
 FolderManager::FolderManager(QWidget* parent)
@@ -158,7 +153,7 @@ void FolderManager::retranslate()
         QPushButton* button;
         const char* key;
     } buttons[] = {
-        {ui->OpenFolderButton, "FILE_MANAGER_OPEN_FOLDER"},     {ui->AddFolderButton, "FILE_MANAGER_NEW_FOLDER"},
+        {ui->OpenFolderButton, "FILE_MANAGER_OPEN_FOLDER"},      {ui->AddFolderButton, "FILE_MANAGER_NEW_FOLDER"},
         {ui->AddSubFolderButton, "FILE_MANAGER_NEW_SUB_FOLDER"}, {ui->RenameFolderButton, "FILE_MANAGER_RENAME_FOLDER"},
         {ui->DeleteFolderButton, "FILE_MANAGER_DELETE_FOLDER"},
     };
@@ -270,6 +265,8 @@ void FolderManager::onInputDirButtonClicked()
 
 void FolderManager::onSpaceInputButtonClicked()
 {
+    if (!m_roads.chooseConnection || !m_roads.runFtpImport)
+        return;
     const std::optional<QString> address = m_roads.chooseConnection(this);
     if (!address)
         return;
@@ -292,6 +289,8 @@ void FolderManager::onCloudImport()
         emit UserManagement::instance()->sigShowLoginDialog();
         return;
     }
+    if (!m_roads.runCloudImport)
+        return;
     QTreeWidgetItem* currentItem = ui->FolderTreeWidget->currentItem();
     const QString current = itemPath(currentItem);
     const QString downloaded = m_roads.runCloudImport(user.token.toStdString(), current, this);
@@ -310,6 +309,8 @@ void FolderManager::onUpdateDeleteFileLinkLocal(bool isLinked)
 
 void FolderManager::onTaskButtonClicked()
 {
+    if (!m_roads.chooseConnection || !m_roads.runLedger)
+        return;
     const std::optional<QString> address = m_roads.chooseConnection(this);
     if (address)
         m_roads.runLedger(*address, this);

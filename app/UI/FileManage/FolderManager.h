@@ -19,15 +19,18 @@ class FolderManager;
 // The dialogs through which folders reach the tree from outside, so that tests can stand in for
 // them: the camera connection choice (the confirmed address, or nothing), the camera FTP import and
 // the cloud import (each run with the folder handed in, which may be empty, and giving back the
-// folder it downloaded into), and the task ledger.
+// folder it downloaded into), and the task ledger. The import dialogs and the ledger belong to other
+// pages: the shell hands them in once (setDefaults), so that no page includes another.
 struct FolderImportRoads {
     std::function<std::optional<QString>(QWidget* parent)> chooseConnection;
     std::function<QString(const QString& address, const QString& folder, QWidget* parent)> runFtpImport;
     std::function<QString(const std::string& token, const QString& folder, QWidget* parent)> runCloudImport;
     std::function<void(const QString& address, QWidget* parent)> runLedger;
 
-    // The program's dialogs.
+    // The program's dialogs as the shell set them; the camera connection choice alone until then, and
+    // a road not set does nothing.
     static FolderImportRoads defaults();
+    static void setDefaults(FolderImportRoads roads);
 };
 
 // The file manager's tree of image folders: the roots the user imported or made (stored in the

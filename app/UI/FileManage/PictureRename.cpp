@@ -2,9 +2,9 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/ImageListManager.h"
+#include "UI/Common/ImportChecks.h"
 #include "UI/FileManage/FileRenameDlg.h"
-#include "UI/FileManage/ImageListManager.h"
-#include "UI/Import/ImportSupport.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "UI/ImageAlgorithm/AlgorithmPictureScan.h"
 
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 
 #include <QFileInfo>
 

@@ -10,9 +10,9 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "ui_ImageResolutionRebuildPage.h"
 
 #include "Scalvo.h"

@@ -1,8 +1,8 @@
 #include "UI/ImageAlgorithm/TrendChart.h"
 
 #include "Common/UnitFormat.h"
+#include "UI/Common/CustomChartWidget.h"
 #include "UI/ImageAlgorithm/TrendChartPoints.h"
-#include "UI/ImageAnalyse/CustomChartWidget.h"
 
 #include <QPainter>
 #include <QPixmap>

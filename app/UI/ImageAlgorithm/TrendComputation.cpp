@@ -3,9 +3,9 @@
 #include "Common/ImageRecords.h"
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Measure/AnalyseParam.h"
+#include "Common/Measure/AutoContourTemperatures.h"
 #include "Common/Measure/ShapeMaskCache.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/ImageAnalyse/AutoContourTemperatures.h"
 
 #include "calorix/common/LocalTime.h"
 

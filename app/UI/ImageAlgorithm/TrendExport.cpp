@@ -1,8 +1,8 @@
 #include "UI/ImageAlgorithm/TrendExport.h"
 
 #include "Common/TranslateKey.h"
+#include "UI/Common/AnalyseExportFiles.h"
 #include "UI/ImageAlgorithm/TrendChart.h"
-#include "UI/ImageAnalyse/AnalyseExportFiles.h"
 
 #include <QDateTime>
 #include <QImageWriter>

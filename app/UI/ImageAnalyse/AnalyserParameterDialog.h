@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/ImageAnalyse/AnalyserParameterRows.h"
+#include "UI/Common/AnalyserParameterRows.h"
 
 #include <QDialog>
 #include <QPoint>

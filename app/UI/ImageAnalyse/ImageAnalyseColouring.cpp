@@ -3,11 +3,11 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/PaletteFamilies.h"
 #include "UI/ImageAnalyse/ICustomPaletteDialog.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/IsoThermEdit.h"
-#include "UI/ImageAnalyse/PaletteFamilies.h"
 
 namespace imageanalysecolouring {
 

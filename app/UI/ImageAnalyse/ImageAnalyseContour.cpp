@@ -6,10 +6,10 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/AnalyserNaming.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <algorithm>
 #include <atomic>

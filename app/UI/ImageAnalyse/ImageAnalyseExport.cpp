@@ -3,12 +3,12 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "Database/TableCommonSetting.h"
+#include "UI/Common/AnalyseExportFiles.h"
 #include "UI/Common/CustomMessageBox.h"
-#include "UI/ImageAnalyse/AnalyseExportFiles.h"
-#include "UI/ImageAnalyse/DiagramImage.h"
-#include "UI/ImageAnalyse/HistogramImage.h"
+#include "UI/Common/DiagramImage.h"
+#include "UI/Common/HistogramImage.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "calorix/common/LocalTime.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #include "UI/ImageAnalyse/ImageAnalyseNotes.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/AnnotationDlg.h"
 #include "UI/Common/GeocoderLink.h"
 #include "UI/Common/VoiceNotePlayback.h"
-#include "UI/FileManage/AnnotationDlg.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <QByteArray>

@@ -9,11 +9,11 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/PaletteFamilies.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
-#include "UI/ImageAnalyse/PaletteFamilies.h"
 
 #include <QApplication>
 #include <QDebug>

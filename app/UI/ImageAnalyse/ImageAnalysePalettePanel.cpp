@@ -6,8 +6,8 @@
 #include "Common/Palette/GradientBar.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "UI/Common/PaletteFamilies.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
-#include "UI/ImageAnalyse/PaletteFamilies.h"
 #include "UI/ImageAnalyse/PaletteWidgetInfo.h"
 
 #include <QPixmap>

@@ -5,11 +5,11 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageListManager.h"
 #include "UI/Common/ThumbnailBar.h"
-#include "UI/FileManage/ImageListManager.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QDateTime>
 #include <QDir>

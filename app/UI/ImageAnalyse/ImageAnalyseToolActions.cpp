@@ -5,11 +5,11 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomMessageBox.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/FaultAnalysisDlg.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QStringList>
 

@@ -14,6 +14,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/CustomAnalyserBox.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseClipboard.h"
@@ -26,7 +27,6 @@
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalyseToolActions.h"
 #include "UI/ImageAnalyse/ImageAnalyseViewDialogs.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/PalettePreviews.h"
 
 #include <QAction>

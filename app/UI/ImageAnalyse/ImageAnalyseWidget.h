@@ -2,6 +2,7 @@
 
 #include "Common/ImageRecords.h"
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/PictureModel/InfraredImage.h"
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
 
 #include <QImage>

@@ -1,12 +1,12 @@
 #include "UI/ImageAnalyse/IntelligentAnalysisBar.h"
 
+#include "Common/Measure/AutoContourTemperatures.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/ImageAnalyse/AutoContourTemperatures.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/FaultJudgement.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 #include "ui_IntelligentAnalysisBar.h"
 
 #include <QCheckBox>

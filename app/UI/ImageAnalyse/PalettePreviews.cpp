@@ -2,7 +2,7 @@
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/ImageAnalyse/PaletteFamilies.h"
+#include "UI/Common/PaletteFamilies.h"
 
 QByteArray PalettePreviews::sampleGrey(const uchar* grey, int width, int height, const QSize& size)
 {

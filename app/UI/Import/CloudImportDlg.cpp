@@ -5,7 +5,7 @@
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/DialogTitleBar.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Import/CentredCheckDelegate.h"
 #include "UI/Import/ImportSupport.h"
 #include "ui_CloudImportDlg.h"

@@ -65,19 +65,6 @@ QString makeDatedImportFolder()
     return createDirPath(path) ? path : QString();
 }
 
-bool isSafeImportFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar character : name) {
-        // Other_Control: NUL to U+001F and U+007F to U+009F.
-        if (character.category() == QChar::Other_Control || character == QLatin1Char('/') ||
-            character == QLatin1Char('\\'))
-            return false;
-    }
-    return true;
-}
-
 QList<int> checkedRows(const QTableWidget* table, int column)
 {
     QList<int> rows;
@@ -138,11 +125,6 @@ void showTip(QWidget* parent, const char* key, int first, int second, bool hasAr
 }
 
 } // namespace importsupport
-
-void showNothingTickedTip(QWidget* parent)
-{
-    importsupport::showTip(parent, "FILE_MANAGER_SELECT_TIPS", 0, 0, false);
-}
 
 void showDownloadFinished(QWidget* parent, int selected, int succeeded)
 {

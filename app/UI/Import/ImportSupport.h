@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/Common/ImportChecks.h"
+
 #include <QList>
 #include <QString>
 
@@ -33,10 +35,6 @@ void applyCloudStorageSettings();
 // it; empty when there is no data folder or the folder cannot be made.
 QString makeDatedImportFolder();
 
-// Whether a name a server listed can stand as a file name in a local folder: not empty, "." or
-// "..", and without "/", "\\", NUL or other control characters.
-bool isSafeImportFileName(const QString& name);
-
 // The check boxes of a file table, in one column: the rows ticked (top to bottom), all ticked, each
 // turned over.
 QList<int> checkedRows(const QTableWidget* table, int column);
@@ -47,9 +45,8 @@ QTableWidgetItem* makeCheckItem(const QString& rowName);
 // Centres the text of every cell.
 void centreCells(QTableWidget* table);
 
-// The import's messages, modal over parent: the tip that nothing is ticked, and the end of a
-// download with the number of ticked files and of those fetched.
-void showNothingTickedTip(QWidget* parent);
+// The import's message, modal over parent: the end of a download with the number of ticked files
+// and of those fetched.
 void showDownloadFinished(QWidget* parent, int selected, int succeeded);
 
 // A button and the translation key of its text.

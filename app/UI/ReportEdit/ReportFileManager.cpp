@@ -6,9 +6,9 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/FileManage/ImageListManager.h"
-#include "UI/FileManage/ImageListSearch.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageListManager.h"
+#include "UI/Common/ImageListSearch.h"
 
 #include <QHBoxLayout>
 #include <QImageIOHandler>

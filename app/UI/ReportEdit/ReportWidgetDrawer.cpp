@@ -1,9 +1,9 @@
 #include "UI/ReportEdit/ReportWidgetDrawer.h"
 
 #include "UI/Common/Canvas/GraphicsView.h"
-#include "UI/ImageAnalyse/CustomChartWidget.h"
-#include "UI/ImageAnalyse/DiagramImage.h"
-#include "UI/ImageAnalyse/HistogramImage.h"
+#include "UI/Common/CustomChartWidget.h"
+#include "UI/Common/DiagramImage.h"
+#include "UI/Common/HistogramImage.h"
 #include "UI/ReportEdit/ReportFrameSupport.h"
 
 #include <QColor>

@@ -5,8 +5,8 @@
 #include "Common/Translator.h"
 #include "Common/UnitFormat.h"
 #include "Database/TableCommonSetting.h"
+#include "UI/Common/AnalyserParameterRows.h"
 #include "UI/Common/DisplayHelpers.h"
-#include "UI/ImageAnalyse/AnalyserParameterRows.h"
 #include "ui_VAnalyseObjectEdit.h"
 
 namespace videoobjectedit {

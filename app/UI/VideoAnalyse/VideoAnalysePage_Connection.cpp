@@ -11,7 +11,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/VideoAnalyse/SelectConnectType.h"
+#include "UI/Common/SelectConnectType.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
 
 #include "calorix/common/TcpConnection.h"

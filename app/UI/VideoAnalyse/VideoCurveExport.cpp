@@ -1,6 +1,6 @@
 #include "UI/VideoAnalyse/VideoCurveExport.h"
 
-#include "UI/ImageAnalyse/AnalyseExportFiles.h"
+#include "UI/Common/AnalyseExportFiles.h"
 
 #include <algorithm>
 #include <cstdio>

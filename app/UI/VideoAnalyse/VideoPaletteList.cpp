@@ -1,6 +1,6 @@
 #include "UI/VideoAnalyse/VideoPaletteList.h"
 
-#include "UI/ImageAnalyse/PaletteFamilies.h"
+#include "UI/Common/PaletteFamilies.h"
 
 QVector<const char*> videoPaletteNameKeys(int paletteType)
 {

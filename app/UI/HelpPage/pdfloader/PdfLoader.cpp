@@ -1,6 +1,6 @@
 #include "UI/HelpPage/pdfloader/PdfLoader.h"
 
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 
 #include <poppler-qt5.h>
 

@@ -6,7 +6,7 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/FileManage/ImageListManager.h"
+#include "UI/Common/ImageListManager.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ThumbnailMaker.h"
 

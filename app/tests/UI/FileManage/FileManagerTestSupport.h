@@ -2,7 +2,7 @@
 
 #include "AppTestSupport.h"
 
-#include "UI/FileManage/FileSort.h"
+#include "UI/Common/FileSort.h"
 
 #include "calorix/testsupport/TempDir.h"
 

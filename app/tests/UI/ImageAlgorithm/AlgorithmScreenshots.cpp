@@ -20,7 +20,7 @@
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
-#include "UI/ImageAlgorithm/MyDragFileWidget.h"
+#include "UI/Common/MyDragFileWidget.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 
 #include "ScreenshotSupport.h"

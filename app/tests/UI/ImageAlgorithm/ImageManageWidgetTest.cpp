@@ -1,7 +1,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/ImageAlgorithm/AlgorithmPictureScan.h"
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
-#include "UI/ImageAlgorithm/MyDragFileWidget.h"
+#include "UI/Common/MyDragFileWidget.h"
 
 #include "AlgorithmTestSupport.h"
 #include "AppTestSupport.h"

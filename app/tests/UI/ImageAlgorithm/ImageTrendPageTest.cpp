@@ -1,11 +1,11 @@
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 
+#include "UI/Common/CustomChartWidget.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/TempChartValueLabel.h"
 #include "UI/ImageAlgorithm/TrendValuePanel.h"
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
-#include "UI/ImageAnalyse/CustomChartWidget.h"
 
 #include "AppTestSupport.h"
 #include "Common/GlobalAttribute.h"

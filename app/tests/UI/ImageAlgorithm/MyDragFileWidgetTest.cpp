@@ -1,4 +1,4 @@
-#include "UI/ImageAlgorithm/MyDragFileWidget.h"
+#include "UI/Common/MyDragFileWidget.h"
 #include "UI/Common/DragPayloads.h"
 
 #include "AlgorithmTestSupport.h"

@@ -1,8 +1,8 @@
-#include "UI/ImageAlgorithm/TrendChart.h"
+#include "UI/Common/CustomChartWidget.h"
 #include "UI/ImageAlgorithm/TempChartValueLabel.h"
+#include "UI/ImageAlgorithm/TrendChart.h"
 #include "UI/ImageAlgorithm/TrendChartPoints.h"
 #include "UI/ImageAlgorithm/TrendValuePanel.h"
-#include "UI/ImageAnalyse/CustomChartWidget.h"
 
 #include "AppTestSupport.h"
 #include "Common/TranslateKey.h"

@@ -1,6 +1,6 @@
 #include "AnalysePageTestSupport.h"
 
-#include "UI/ImageAnalyse/CustomChartWidget.h"
+#include "UI/Common/CustomChartWidget.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageChart.h"

@@ -4,13 +4,13 @@
 // person to look at (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_analyse_screenshots <folder>
 
+#include "UI/Common/CustomChartWidget.h"
+#include "UI/Common/DiagramImage.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/HistogramImage.h"
+#include "UI/Common/HistogramWidget.h"
 #include "UI/ImageAnalyse/CustomAnalyserBox.h"
-#include "UI/ImageAnalyse/CustomChartWidget.h"
-#include "UI/ImageAnalyse/DiagramImage.h"
 #include "UI/ImageAnalyse/ExportAnalyseData.h"
-#include "UI/ImageAnalyse/HistogramImage.h"
-#include "UI/ImageAnalyse/HistogramWidget.h"
 #include "UI/ImageAnalyse/MyCheckBox.h"
 
 #include "AnalyseTestRecords.h"

@@ -5,8 +5,8 @@
 #include "UI/Common/Canvas/GraphicsItem.h"
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

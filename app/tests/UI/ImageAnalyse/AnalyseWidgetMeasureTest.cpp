@@ -2,9 +2,9 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/UnitFormat.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

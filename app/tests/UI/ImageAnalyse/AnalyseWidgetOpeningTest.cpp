@@ -6,8 +6,8 @@
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/PaletteFamilies.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/ImageAnalyse/PaletteFamilies.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 

@@ -1,10 +1,10 @@
 #include "AnalyseWidgetTestSupport.h"
 
 #include "AppTestSupport.h"
-#include "InfraredImageTestAccess.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "InfraredImageTestAccess.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/FileManage/ImageListManager.h"
+#include "UI/Common/ImageListManager.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"

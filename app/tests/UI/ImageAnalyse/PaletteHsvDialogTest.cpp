@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/CustomRibbonSet.h"
+#include "UI/Common/CustomRibbonSet.h"
 
 #include "Common/Palette/LoadPaletteData.h"
 

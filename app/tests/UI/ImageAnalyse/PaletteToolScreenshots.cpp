@@ -6,7 +6,7 @@
 #include "Common/ConfigInfo.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Database/TableCommonSetting.h"
-#include "UI/ImageAnalyse/CustomRibbonSet.h"
+#include "UI/Common/CustomRibbonSet.h"
 #include "UI/ImageAnalyse/IColorDialog.h"
 #include "UI/ImageAnalyse/ICustomPaletteDialog.h"
 #include "UI/ImageAnalyse/ICustomPaletteWidget.h"

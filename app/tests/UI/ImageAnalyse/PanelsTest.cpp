@@ -1,7 +1,7 @@
-#include "UI/ImageAnalyse/CustomChartWidget.h"
-#include "UI/ImageAnalyse/DiagramImage.h"
-#include "UI/ImageAnalyse/HistogramImage.h"
-#include "UI/ImageAnalyse/HistogramWidget.h"
+#include "UI/Common/CustomChartWidget.h"
+#include "UI/Common/DiagramImage.h"
+#include "UI/Common/HistogramImage.h"
+#include "UI/Common/HistogramWidget.h"
 
 #include "AnalyseTestRecords.h"
 #include "AppTestSupport.h"

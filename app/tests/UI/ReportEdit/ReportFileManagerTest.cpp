@@ -2,9 +2,9 @@
 // thumbnails and rows, the thumbnails' partner and centring by pixel, search and sort through the
 // shared search, refills that overtake each other, and destruction while thumbnails are made.
 
-#include "UI/FileManage/ImageListManager.h"
-#include "UI/FileManage/ImageListSearch.h"
-#include "UI/ImageAlgorithm/MyDragFileWidget.h"
+#include "UI/Common/ImageListManager.h"
+#include "UI/Common/ImageListSearch.h"
+#include "UI/Common/MyDragFileWidget.h"
 #include "UI/ReportEdit/ReportFileManager.h"
 
 #include "calorix/testsupport/TempDir.h"

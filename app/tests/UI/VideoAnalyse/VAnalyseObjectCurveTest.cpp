@@ -5,8 +5,8 @@
 
 #include "AppTestSupport.h"
 #include "PanelsTestSupport.h"
+#include "UI/Common/CustomChartWidget.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/ImageAnalyse/CustomChartWidget.h"
 #include "UI/VideoAnalyse/AnalyseShowItem.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"

@@ -5,8 +5,8 @@
 // (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_video_tools_screenshots <folder>
 
+#include "UI/Common/CustomChartWidget.h"
 #include "UI/Common/CustomComboBox.h"
-#include "UI/ImageAnalyse/CustomChartWidget.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 #include "UI/VideoAnalyse/PlayerControlWidget.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"

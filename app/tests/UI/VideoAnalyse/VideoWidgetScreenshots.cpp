@@ -8,8 +8,8 @@
 
 #include "Common/CommonTables.h"
 #include "DeviceManage/RealTimeVideo.h"
+#include "UI/Common/SelectConnectType.h"
 #include "UI/VideoAnalyse/DeviceControlBar.h"
-#include "UI/VideoAnalyse/SelectConnectType.h"
 
 #include "ScreenshotSupport.h"
 

@@ -1,8 +1,8 @@
-#include "UI/FileManage/ImageListSearch.h"
+#include "UI/Common/ImageListSearch.h"
 
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/FileManage/ImageListManager.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageListManager.h"
 
 #include <QCollator>
 #include <QCoreApplication>

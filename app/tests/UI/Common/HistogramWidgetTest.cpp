@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/HistogramWidget.h"
+#include "UI/Common/HistogramWidget.h"
 
 #include "AppTestSupport.h"
 #include "Common/TranslateKey.h"

@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/PaletteFamilies.h"
+#include "UI/Common/PaletteFamilies.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "UI/ImageAnalyse/CustomChartWidget.h"
+#include "UI/Common/CustomChartWidget.h"
 
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Common/UnitFormat.h"
-#include "UI/ImageAnalyse/ChartAppearance.h"
+#include "UI/Common/ChartAppearance.h"
 
 #include <QDateTime>
 #include <QMouseEvent>

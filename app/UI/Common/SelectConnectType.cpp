@@ -1,4 +1,4 @@
-#include "UI/VideoAnalyse/SelectConnectType.h"
+#include "UI/Common/SelectConnectType.h"
 
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"

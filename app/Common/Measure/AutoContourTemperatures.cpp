@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/AutoContourTemperatures.h"
+#include "Common/Measure/AutoContourTemperatures.h"
 
 #include "Common/PictureModel/InfraredImage.h"
 

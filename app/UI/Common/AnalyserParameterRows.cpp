@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/AnalyserParameterRows.h"
+#include "UI/Common/AnalyserParameterRows.h"
 
 #include "Common/Emission.h"
 #include "Common/TranslateKey.h"

@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 
 #include <QRunnable>
 #include <QThreadPool>

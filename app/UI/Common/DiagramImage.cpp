@@ -1,7 +1,7 @@
-#include "UI/ImageAnalyse/DiagramImage.h"
+#include "UI/Common/DiagramImage.h"
 
 #include "Common/TranslateKey.h"
-#include "UI/ImageAnalyse/ChartAppearance.h"
+#include "UI/Common/ChartAppearance.h"
 #include "ui_DiagramImage.h"
 
 DiagramImage::DiagramImage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::DiagramImage>())

@@ -1,7 +1,7 @@
-#include "UI/FileManage/ImageListManager.h"
+#include "UI/Common/ImageListManager.h"
 
 #include "Common/PictureModel/VisiblePicture.h"
-#include "UI/ImageAnalyse/ImageAnalyseWorkers.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
-#include "UI/ImageAnalyse/HistogramWidget.h"
+#include "UI/Common/HistogramWidget.h"
 
 #include "Common/TranslateKey.h"
 #include "Common/UnitFormat.h"
-#include "UI/ImageAnalyse/ChartAppearance.h"
+#include "UI/Common/ChartAppearance.h"
 
 #include <QMouseEvent>
 #include <QToolTip>

@@ -1,4 +1,4 @@
-#include "UI/FileManage/AnnotationDlg.h"
+#include "UI/Common/AnnotationDlg.h"
 
 #include "ui_AnnotationDlg.h"
 

@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/AnalyseExportFiles.h"
+#include "UI/Common/AnalyseExportFiles.h"
 
 #include "calorix/testsupport/TempDir.h"
 

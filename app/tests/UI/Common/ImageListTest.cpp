@@ -3,8 +3,8 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/FileManage/ImageListManager.h"
-#include "UI/FileManage/ImageListSearch.h"
+#include "UI/Common/ImageListManager.h"
+#include "UI/Common/ImageListSearch.h"
 
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"

@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/CustomChartWidget.h"
+#include "UI/Common/CustomChartWidget.h"
 
 #include "AppTestSupport.h"
 #include "Common/TranslateKey.h"

@@ -1,4 +1,4 @@
-#include "UI/ImageAnalyse/ChartAppearance.h"
+#include "UI/Common/ChartAppearance.h"
 
 #include "Common/TranslateKey.h"
 #include "Common/UnitFormat.h"

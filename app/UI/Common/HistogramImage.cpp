@@ -1,7 +1,7 @@
-#include "UI/ImageAnalyse/HistogramImage.h"
+#include "UI/Common/HistogramImage.h"
 
 #include "Common/TranslateKey.h"
-#include "UI/ImageAnalyse/ChartAppearance.h"
+#include "UI/Common/ChartAppearance.h"
 #include "ui_HistogramImage.h"
 
 HistogramImage::HistogramImage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::HistogramImage>())

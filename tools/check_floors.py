@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""Fails when a file of the program includes a header of a higher floor or of another page.
+
+The program is built in floors, each a library that links only the floors below it: the model, the
+UI's common parts, the pages (each page a room of its own) and the shell. A file may include what
+lies on its own floor or below, never above; a page never includes another page. The check reads
+every #include "..." of the sources and headers under the given app/ folder, and the promoted
+widgets' <header> of its .ui forms (uic turns them into includes), and prints file:line for each
+include against the floors. The tests, which reach every floor, are not checked.
+
+Usage: check_floors.py <app folder>
+"""
+
+import pathlib
+import re
+import sys
+
+# (floor name, the rooms on it). A room is a folder of app/; its sub-folders belong to it. Rooms of
+# the same floor may include each other, except the pages.
+FLOORS = [
+    ("model", ["Common", "Database", "DeviceManage", "ReportDocument", "Utils"]),
+    ("UI common", ["UI/Common"]),
+    ("pages", ["UI/Account", "UI/FileManage", "UI/HelpPage", "UI/ImageAlgorithm", "UI/ImageAnalyse", "UI/Import",
+               "UI/ReportEdit", "UI/SettingsPage", "UI/VideoAnalyse"]),
+    ("shell", ["UI/MainWindow", "Startup", "main.cpp"]),
+]
+PAGES_FLOOR = "pages"
+# Folders of app/ that are no part of the program's floors: its tests, the manual's own writer
+# program, and the resources.
+OUTSIDE = ["tests", "readme", "resources"]
+
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cxx", ".cc"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+UI_HEADER = re.compile(r"<header>([^<]+)</header>")
+
+
+def room_of(relative):
+    """The room and floor index of a path relative to app/, or (None, None) outside the floors."""
+    text = relative.as_posix()
+    best = None
+    for index, (_, rooms) in enumerate(FLOORS):
+        for room in rooms:
+            if text == room or text.startswith(room + "/"):
+                if best is None or len(room) > len(best[0]):
+                    best = (room, index)
+    return best if best else (None, None)
+
+
+def is_outside(relative):
+    first = relative.parts[0]
+    return first in OUTSIDE
+
+
+def resolve(app, including, name):
+    """The included file relative to app/ (beside the including file first, then from app/), or
+    None for a header from outside the program (a library's, a generated one)."""
+    for base in (including.parent, app):
+        candidate = (base / name).resolve()
+        if candidate.is_file():
+            try:
+                return candidate.relative_to(app)
+            except ValueError:
+                return None
+    return None
+
+
+def includes_of(path):
+    """(line number, included name) of each include of a source, header or form."""
+    text = path.read_text(encoding="utf-8", errors="replace")
+    pattern = UI_HEADER if path.suffix == ".ui" else INCLUDE
+    for number, line in enumerate(text.splitlines(), 1):
+        for match in pattern.finditer(line) if path.suffix == ".ui" else [pattern.match(line)]:
+            if match:
+                yield number, match.group(1).strip()
+
+
+def check(app):
+    """The complaints, one per include against the floors, and the files that no floor holds."""
+    app = app.resolve()
+    complaints = []
+    for path in sorted(app.rglob("*")):
+        if not path.is_file() or (path.suffix not in SOURCE_SUFFIXES and path.suffix != ".ui"):
+            continue
+        relative = path.relative_to(app)
+        if is_outside(relative):
+            continue
+        room, floor = room_of(relative)
+        if room is None:
+            complaints.append(f"{relative.as_posix()}:1: lies in no floor's room; add its folder to "
+                              f"FLOORS in {pathlib.Path(__file__).name}")
+            continue
+        for number, name in includes_of(path):
+            target = resolve(app, path, name)
+            if target is None or is_outside(target):
+                continue
+            target_room, target_floor = room_of(target)
+            if target_room is None or target_room == room:
+                continue
+            where = f"{relative.as_posix()}:{number}"
+            if target_floor > floor:
+                complaints.append(f"{where}: {FLOORS[floor][0]} room {room} includes {target.as_posix()} of the "
+                                  f"higher {FLOORS[target_floor][0]} floor")
+            elif target_floor == floor and FLOORS[floor][0] == PAGES_FLOOR:
+                complaints.append(f"{where}: page {room} includes {target.as_posix()} of page {target_room}; "
+                                  f"move the shared piece to UI/Common or let the shell hand it in")
+    return complaints
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip().splitlines()[-1])
+        return 2
+    app = pathlib.Path(argv[1])
+    if not app.is_dir():
+        print(f"{app}: not a folder")
+        return 2
+    complaints = check(app)
+    for complaint in complaints:
+        print(complaint)
+    if complaints:
+        return 1
+    print("every include keeps to the floors")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

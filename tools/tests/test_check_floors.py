@@ -1,0 +1,66 @@
+#!/usr/bin/python3
+"""The floor check passes a tree that keeps to the floors and reports, by file and line, each include
+against them: upward (in a source and in a form's promoted widget) and from one page to another."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+CHECK = HERE.parent / "check_floors.py"
+
+FILES = {
+    "Common/Model.h": '#pragma once\n#include <QString>\n#include "Library.h"\n',
+    "Database/Table.cpp": '#include "Common/Model.h"\n',
+    "UI/Common/Dialog.h": '#pragma once\n#include "Common/Model.h"\n',
+    "UI/Common/Dialog.cpp": '#include "Dialog.h"\n#include "ui_Dialog.h"\n',
+    "UI/ImageAnalyse/Page.h": '#pragma once\n#include "UI/Common/Dialog.h"\n',
+    "UI/ImageAnalyse/Page.cpp": '#include "Page.h"\n#include "Database/Table.cpp"\n',
+    "UI/FileManage/Files.cpp": '#include "UI/Common/Dialog.h"\n',
+    "UI/MainWindow/Shell.cpp": '#include "UI/ImageAnalyse/Page.h"\n#include "UI/FileManage/Files.cpp"\n',
+    "Startup/Steps.cpp": '#include "UI/MainWindow/Shell.cpp"\n',
+    "main.cpp": '#include "Startup/Steps.cpp"\n',
+    "tests/UI/PageTest.cpp": '#include "UI/ImageAnalyse/Page.h"\n#include "UI/MainWindow/Shell.cpp"\n',
+}
+BAD = {
+    "Common/Upward.cpp": '#include "Common/Model.h"\n\n#include "UI/Common/Dialog.h"\n',
+    "UI/Common/Form.ui": "<ui>\n <customwidgets>\n  <customwidget>\n   <header>UI/ImageAnalyse/Page.h</header>\n"
+                         "  </customwidget>\n </customwidgets>\n</ui>\n",
+    "UI/FileManage/Across.cpp": '#include "../ImageAnalyse/Page.h"\n',
+    "UI/ImageAnalyse/Shell.cpp": '#include "Startup/Steps.cpp"\n',
+}
+EXPECTED = [
+    "Common/Upward.cpp:3",
+    "UI/Common/Form.ui:4",
+    "UI/FileManage/Across.cpp:1",
+    "UI/ImageAnalyse/Shell.cpp:1",
+]
+
+
+def run(files):
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder)
+        for name, text in files.items():
+            path = root / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+        return subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
+
+
+failures = []
+clean = run(FILES)
+if clean.returncode != 0:
+    failures.append(f"a tree that keeps to the floors: exit {clean.returncode}\n{clean.stdout}{clean.stderr}")
+dirty = run({**FILES, **BAD})
+reported = sorted(line.split(": ", 1)[0] for line in dirty.stdout.splitlines())
+if dirty.returncode != 1 or reported != EXPECTED:
+    failures.append(f"the bad includes: exit {dirty.returncode}, reported {reported}, expected exit 1 and "
+                    f"{EXPECTED}\n{dirty.stdout}{dirty.stderr}")
+stray = run({**FILES, "Gadgets/Thing.cpp": '#include "Common/Model.h"\n'})
+if stray.returncode != 1 or "Gadgets/Thing.cpp:1: lies in no floor" not in stray.stdout:
+    failures.append(f"a folder in no floor: exit {stray.returncode}\n{stray.stdout}")
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("the clean tree passes; every include against the floors is reported, nothing else")
