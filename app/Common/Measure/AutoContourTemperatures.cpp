@@ -4,6 +4,7 @@
 
 #include "Contoura.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -58,12 +59,12 @@ std::vector<int16_t> contourInputFromTemperatures(const std::vector<float>& cels
         if (!std::isnan(value) && value < lowest)
             lowest = value;
     }
-    std::vector<int16_t> values(celsius.size(), 0);
     if (std::isinf(lowest) && lowest > 0.0f)
-        return values;
-    for (size_t i = 0; i < celsius.size(); ++i)
-        values[i] = contourHundredthsFromCelsius(std::isnan(celsius[i]) ? lowest : celsius[i]);
-    return values;
+        return std::vector<int16_t>(celsius.size(), 0);
+    std::vector<float> valued = celsius;
+    std::replace_if(
+        valued.begin(), valued.end(), [](float value) { return std::isnan(value); }, lowest);
+    return InfraredImage::hundredthsFrame(valued.data(), valued.size(), &contourHundredthsFromCelsius);
 }
 
 FaultTemperatures computeAutoContourTemperatures(const TemperatureFrame& frame)

@@ -3,7 +3,6 @@
 #include "Common/PictureModel/GridPictureKind.h"
 
 #include "Common/Measure/AnalyseObjectKinds.h"
-#include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/GridPictureFile.h"
 #include "Common/PictureFiles/GridPictureJson.h"
 #include "Common/PictureFiles/PictureFileKind.h"
@@ -53,67 +52,73 @@ QJsonDocument parseDocument(const GridBlock& block)
 
 } // namespace gridreader
 
-bool GridPictureKind::readGridPicture(const QString& path,
-                                      const std::function<bool(const QByteArray& file, const GridBlock& block)>& rest)
+bool GridPictureKind::readGridFile(const QString& path, QByteArray* file, GridBlock* block)
 {
-    try {
-        QByteArray file;
-        if (!readWholePictureFile(path, &file) || file.size() < kGridTrailerSize)
-            return refuseRead(QStringLiteral("the file cannot be read or is shorter than the grid trailer"));
-        releaseData();
-        GridBlock block;
-        if (!parseGridBlock(file, &block))
-            return refuseRead(QStringLiteral("the grid block is damaged or has no picture size"));
-        recogniseFile();
-        gridreader::applyBlock(block, &m_parameters);
-        return rest(file, block);
-    } catch (const std::exception& error) {
-        qDebug() << "OpenPictureWithEletric" << error.what();
-        return refuseRead(QStringLiteral("the grid reader stopped: %1").arg(QString::fromLocal8Bit(error.what())));
-    }
+    if (!readWholePictureFile(path, file) || file->size() < kGridTrailerSize)
+        return refuseRead(QStringLiteral("the file cannot be read or is shorter than the grid trailer"));
+    if (!parseGridBlock(*file, block))
+        return refuseRead(QStringLiteral("the grid block is damaged or has no picture size"));
+    recogniseFile();
+    return true;
 }
 
-bool GridPictureKind::open(const QString& path)
+bool GridPictureKind::recognise(const QString& path)
 {
-    return readGridPicture(path, [&](const QByteArray& file, const GridBlock& block) {
-        GridDocumentContent content;
-        const QJsonDocument document = gridreader::parseDocument(block);
-        if (document.isObject()) {
-            readGridDocument(document.object(), &m_parameters, &content);
-            if (!content.audio.isEmpty() && !m_audio.assign(content.audio.constData(), content.audio.size()))
-                return refuseRead(QStringLiteral("the voice note cannot be read"));
-            for (const Analyser_T& analyser : qAsConst(content.analysers)) {
-                const qint64 id = generateObjectId();
-                if (id >= 0)
-                    m_analysers.insert(id, analyser);
-            }
-            m_parameters.mark.analyserCount = content.analysers.size();
-        }
-        loadVisibleCompanion(path);
+    return readGridFile(path, &m_readFile, &m_readBlock);
+}
 
-        const qint64 pixelCount = block.pixelCount();
-        if (!m_fileTemperatures.allocate(pixelCount) || !m_temperatures.allocate(pixelCount) ||
-            !m_y8.allocate(pixelCount))
-            return refuseRead(QStringLiteral("no memory for the frames"));
-        readGridTemperatures(file, block, m_fileTemperatures.data());
-        recalcTemperatureMatrix();
-        calcTemperatureStatistics();
-        mapGridY8();
-        m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
-        if (!renderDisplayBuffer(content.firstVisibleMark))
-            return refuseRead(QStringLiteral("no memory for the display"));
-        m_openState = kOpen;
-        return true;
-    });
+bool GridPictureKind::fill(const QString&)
+{
+    const GridBlock& block = m_readBlock;
+    gridreader::applyBlock(block, &parameters());
+    GridDocumentContent content;
+    const QJsonDocument document = gridreader::parseDocument(block);
+    if (document.isObject()) {
+        readGridDocument(document.object(), &parameters(), &content);
+        if (!content.audio.isEmpty() && !audio().assign(content.audio.constData(), content.audio.size()))
+            return refuseRead(QStringLiteral("the voice note cannot be read"));
+        for (const Analyser_T& analyser : qAsConst(content.analysers))
+            addAnalyser(analyser);
+        parameters().mark.analyserCount = content.analysers.size();
+    }
+    m_readFusedPicture = content.firstVisibleMark;
+
+    const qint64 pixelCount = block.pixelCount();
+    if (!m_fileTemperatures.allocate(pixelCount) || !temperatures().allocate(pixelCount) || !y8().allocate(pixelCount))
+        return refuseRead(QStringLiteral("no memory for the frames"));
+    readGridTemperatures(m_readFile, block, m_fileTemperatures.data());
+    recalcTemperatureMatrix();
+    mapGridY8();
+    return true;
+}
+
+QByteArray GridPictureKind::fusedPicture() const
+{
+    return m_readFusedPicture;
+}
+
+void GridPictureKind::endRead(bool)
+{
+    m_readFile.clear();
+    m_readBlock = GridBlock();
+    m_readFusedPicture.clear();
 }
 
 bool GridPictureKind::openStaticParam(const QString& path)
 {
-    return readGridPicture(path, [&](const QByteArray&, const GridBlock& block) {
-        m_parameters.measure.emissivityType = 0;
-        readGridDocumentDistance(gridreader::parseDocument(block).object(), &m_parameters.measure.distanceDecimetres);
+    try {
+        QByteArray file;
+        GridBlock block;
+        if (!readGridFile(path, &file, &block))
+            return false;
+        gridreader::applyBlock(block, &parameters());
+        parameters().measure.emissivityType = 0;
+        readGridDocumentDistance(gridreader::parseDocument(block).object(), &parameters().measure.distanceDecimetres);
         return true;
-    });
+    } catch (const std::exception& error) {
+        qDebug() << "OpenPictureWithEletric" << error.what();
+        return refuseRead(QStringLiteral("the grid reader stopped: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
 }
 
 void GridPictureKind::releaseKindData()

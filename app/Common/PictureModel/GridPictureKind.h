@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/PictureFiles/GridPictureFile.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/PictureKind.h"
 
@@ -8,8 +9,6 @@
 #include <QByteArray>
 
 #include <functional>
-
-struct GridBlock;
 
 // The grid kind (a picture, the grid block with its JSON document and a trailer, GridPictureFile.h).
 // The file stores temperatures; the working ones are recalculated from them under the secondary
@@ -21,7 +20,15 @@ public:
     using PictureKind::PictureKind;
 
     int fileType() const override { return PictureFileKindGrid; }
-    bool open(const QString& path) override;
+    bool storesTemperatures() const override { return true; }
+    bool storesFusedPicture() const override { return true; }
+
+    // Reads the whole file and its block.
+    bool recognise(const QString& path) override;
+    bool fill(const QString& path) override;
+    // The document's first visible-light mark.
+    QByteArray fusedPicture() const override;
+    void endRead(bool isRead) override;
     // Also reads a file of another trailer when it holds a grid block.
     bool openStaticParam(const QString& path) override;
     // The file's temperatures.
@@ -39,7 +46,7 @@ public:
     bool mapY8() override;
 
     // From the working temperatures.
-    void calcStatistics(int border) override;
+    bool calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const override;
     // Once the user changed the picture's parameters (secondary state 2).
     bool measuresWithSecondaryParameters() const override;
     // The file's temperature, corrected to the object's values.
@@ -78,11 +85,9 @@ private:
     bool saveFusionPictureWithEletric(bool asNewFile, const QString& path, const QImage& picture);
     bool mapGridY8();
 
-    // The readers' common start: reads the file at path, releases the data, locates and checks the
-    // block (GridPictureFile.h) and takes its values; then rest finishes. False when a step fails;
-    // an exception of the standard library is logged and gives false.
-    bool readGridPicture(const QString& path,
-                         const std::function<bool(const QByteArray& file, const GridBlock& block)>& rest);
+    // The readers' common start: reads the file at path, locates and checks the block
+    // (GridPictureFile.h) and recognises the kind. False with the reason noted when a step fails.
+    bool readGridFile(const QString& path, QByteArray* file, GridBlock* block);
     // The writers' one body: the file at target made of what the picture's own file carries over
     // and the picture's state. Picture: the objects and the stored front picture (the annotated
     // one when set, the rendering with spot marks after a transform); WithData: the given
@@ -94,4 +99,8 @@ private:
 
     // The temperatures as stored in the file.
     PictureBuffer<float> m_fileTemperatures;
+    // What a full read keeps from recognise to endRead: the file, its block and the fused picture.
+    QByteArray m_readFile;
+    GridBlock m_readBlock;
+    QByteArray m_readFusedPicture;
 };

@@ -17,7 +17,7 @@
 bool GridPictureKind::gridNeedsCorrection(const MeasureValues& values) const
 {
     const MeasureValues picture = pictureMeasureValues();
-    return m_parameters.secondary.state != 0 &&
+    return parameters().secondary.state != 0 &&
            (values.emissivityHundredths != picture.emissivityHundredths ||
             values.distanceTenths != picture.distanceTenths || values.reflectedTenths != picture.reflectedTenths ||
             values.humidityPercent != picture.humidityPercent);
@@ -32,7 +32,7 @@ float GridPictureKind::gridTemperature(float fileTemperature, const MeasureValue
 
 ModuleCorrectionParams GridPictureKind::gridCorrectionParams() const
 {
-    const IMAGE_MEASURE_PARAM& measure = m_parameters.measure;
+    const IMAGE_MEASURE_PARAM& measure = parameters().measure;
     ModuleCorrectionParams params{};
     params.atmosphericTransmittance = measure.atmosphericTransmittance;
     params.windowTransmittance = calorix::fromHundredths(measure.opticalTransmittance);
@@ -53,7 +53,7 @@ ModuleCorrectionParams GridPictureKind::gridCorrectionParams() const
 std::function<float(float)> GridPictureKind::gridCorrection(const MeasureValues& values) const
 {
     const MeasureValues picture = pictureMeasureValues();
-    const QByteArray model = m_parameters.base.deviceTypeName.toUtf8();
+    const QByteArray model = parameters().base.deviceTypeName.toUtf8();
     const ModuleCorrectionParams params = gridCorrectionParams();
     const float oldEmissivity = picture.emissivity();
     const float newEmissivity = values.emissivity();
@@ -74,12 +74,12 @@ std::function<float(float)> GridPictureKind::gridCorrection(const MeasureValues&
 
 void GridPictureKind::recalcTemperatureMatrix()
 {
-    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
-    if (pixelCount <= 0 || m_fileTemperatures.count() < pixelCount || m_temperatures.count() < pixelCount)
+    const qint64 pixelCount = qint64(parameters().base.width) * parameters().base.height;
+    if (pixelCount <= 0 || m_fileTemperatures.count() < pixelCount || temperatures().count() < pixelCount)
         return;
     const float* file = m_fileTemperatures.data();
-    float* working = m_temperatures.data();
-    const SECONDARY_MEASURE_PARAM& secondary = m_parameters.secondary;
+    float* working = temperatures().data();
+    const SECONDARY_MEASURE_PARAM& secondary = parameters().secondary;
     if (secondary.state != 2) {
         std::memcpy(working, file, size_t(pixelCount) * sizeof(float));
         return;
@@ -97,18 +97,18 @@ void GridPictureKind::recalcTemperatureMatrix()
 
 bool GridPictureKind::mapGridY8()
 {
-    const int width = m_parameters.base.width;
-    const int height = m_parameters.base.height;
+    const int width = parameters().base.width;
+    const int height = parameters().base.height;
     const qint64 pixelCount = qint64(width) * height;
-    if (pixelCount <= 0 || m_temperatures.count() < pixelCount || m_y8.count() < pixelCount)
+    if (pixelCount <= 0 || temperatures().count() < pixelCount || y8().count() < pixelCount)
         return false;
-    const QByteArray model = m_parameters.base.deviceTypeName.toUtf8();
-    IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
+    const QByteArray model = parameters().base.deviceTypeName.toUtf8();
+    IMAGE_MAPPING_PARAM& mapping = parameters().mapping;
     if (mapping.manual)
         return mapManualY8();
     float upper = std::numeric_limits<float>::max();
     float lower = std::numeric_limits<float>::min();
-    imageMapping_dll(model.constData(), m_parameters.base.rangeMaximum, m_temperatures.data(), m_y8.data(), width,
+    imageMapping_dll(model.constData(), parameters().base.rangeMaximum, temperatures().data(), y8().data(), width,
                      height, &upper, &lower, true);
     mapping.upperTemperature = upper;
     mapping.lowerTemperature = lower;
@@ -122,9 +122,9 @@ bool GridPictureKind::mapY8()
 
 bool GridPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
 {
-    SECONDARY_MEASURE_PARAM& secondary = m_parameters.secondary;
+    SECONDARY_MEASURE_PARAM& secondary = parameters().secondary;
     if (secondary.state == 0) {
-        m_parameters.measure = measure;
+        parameters().measure = measure;
         return true;
     }
     secondary.emissivityPercent = measure.emissivityPercent;
@@ -132,7 +132,7 @@ bool GridPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
     secondary.distanceDecimetres = measure.distanceDecimetres;
     secondary.humidityPercent = measure.humidityPercent;
     secondary.reflectedTenths = measure.reflectedTenths;
-    const IMAGE_MEASURE_PARAM& primary = m_parameters.measure;
+    const IMAGE_MEASURE_PARAM& primary = parameters().measure;
     const bool isEqual = measure.emissivityPercent == primary.emissivityPercent &&
                          measure.distanceDecimetres == primary.distanceDecimetres &&
                          measure.reflectedTenths == primary.reflectedTenths &&
@@ -142,14 +142,15 @@ bool GridPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
     return true;
 }
 
-void GridPictureKind::calcStatistics(int border)
+bool GridPictureKind::calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const
 {
-    const int width = m_parameters.base.width;
-    const int height = m_parameters.base.height;
-    if (width <= 0 || height <= 0 || m_temperatures.count() < qint64(width) * height)
-        return;
-    m_measureTempParam =
-        scanTemperatureStatistics(m_temperatures.data(), width, height, statisticsScanArea(width, height, border, 0));
+    const int width = parameters().base.width;
+    const int height = parameters().base.height;
+    if (width <= 0 || height <= 0 || temperatures().count() < qint64(width) * height)
+        return false;
+    *statistics =
+        scanTemperatureStatistics(temperatures().data(), width, height, statisticsScanArea(width, height, border, 0));
+    return true;
 }
 
 bool GridPictureKind::measuresWithSecondaryParameters() const
@@ -159,7 +160,7 @@ bool GridPictureKind::measuresWithSecondaryParameters() const
 
 float GridPictureKind::pointTemperature(qint64 index, const Analyser_T& analyser) const
 {
-    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
+    const qint64 pixelCount = qint64(parameters().base.width) * parameters().base.height;
     if (m_fileTemperatures.count() < pixelCount)
         return std::numeric_limits<float>::quiet_NaN();
     return gridTemperature(m_fileTemperatures.data()[index], objectMeasureValues(analyser));
@@ -168,8 +169,8 @@ float GridPictureKind::pointTemperature(qint64 index, const Analyser_T& analyser
 bool GridPictureKind::measureShape(const AnalyseParam& shape, const MeasureValues& values,
                                    IMAGE_MEASURE_TEMP_PARAM* measured) const
 {
-    const uint frameWidth = uint(m_parameters.base.width);
-    const uint frameHeight = uint(m_parameters.base.height);
+    const uint frameWidth = uint(parameters().base.width);
+    const uint frameHeight = uint(parameters().base.height);
     ShapeTempStats stats = seededStatistics<ShapeTempStats>(*measured);
     if (m_fileTemperatures.count() < qint64(frameWidth) * frameHeight ||
         !calcShapeTemperatureStats(m_fileTemperatures.data(), &frameWidth, &frameHeight, &shape, &stats))
@@ -186,9 +187,9 @@ bool GridPictureKind::visitSpans(const std::vector<PixelSpan>& spans, const Meas
                                  const PixelVisitor& visit) const
 {
     // The pixels of the working matrix, with the temperatures of the file's.
-    const int width = m_parameters.base.width;
-    const qint64 pixelCount = qint64(width) * m_parameters.base.height;
-    if (m_temperatures.count() < pixelCount)
+    const int width = parameters().base.width;
+    const qint64 pixelCount = qint64(width) * parameters().base.height;
+    if (temperatures().count() < pixelCount)
         return false;
     const float* file = m_fileTemperatures.count() >= pixelCount ? m_fileTemperatures.data() : nullptr;
     if (!file) {
@@ -206,6 +207,6 @@ bool GridPictureKind::visitSpans(const std::vector<PixelSpan>& spans, const Meas
 bool GridPictureKind::addTransformBuffers(PictureTransformBuffers& buffers)
 {
     buffers.add(m_fileTemperatures);
-    buffers.add(m_temperatures);
+    buffers.add(temperatures());
     return true;
 }

@@ -81,7 +81,7 @@ bool GridPictureKind::savePictureWithEletric(bool asNewFile, const QString& path
                                              int height, bool withData, const QImage& picture)
 {
     if (!withData)
-        return writeGridPicture(asNewFile ? path : m_filePath, GridSave::Picture, nullptr, 0, 0, QImage());
+        return writeGridPicture(asNewFile ? path : filePath(), GridSave::Picture, nullptr, 0, 0, QImage());
     if (!temperatures || picture.isNull() || !gridwriter::fitsBlock(width, height))
         return false;
     return writeGridPicture(path, GridSave::WithData, temperatures, width, height, picture);
@@ -91,7 +91,7 @@ bool GridPictureKind::saveFusionPictureWithEletric(bool asNewFile, const QString
 {
     if (path.isEmpty() || picture.isNull())
         return false;
-    return writeGridPicture(asNewFile ? path : m_filePath, GridSave::Fused, nullptr, 0, 0, picture);
+    return writeGridPicture(asNewFile ? path : filePath(), GridSave::Fused, nullptr, 0, 0, picture);
 }
 
 bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, const float* temperatures, int width,
@@ -99,19 +99,19 @@ bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, con
 {
     try {
         gridwriter::Source source;
-        if (target.isEmpty() || !gridwriter::readSource(m_filePath, &source))
+        if (target.isEmpty() || !gridwriter::readSource(filePath(), &source))
             return false;
         if (save != GridSave::WithData) {
-            width = m_parameters.base.width;
-            height = m_parameters.base.height;
+            width = parameters().base.width;
+            height = parameters().base.height;
             temperatures = m_fileTemperatures.data();
             if (!gridwriter::fitsBlock(width, height) || m_fileTemperatures.count() != qint64(width) * height)
                 return false;
         }
 
-        IMAGE_PARAMETERS parameters = m_parameters;
+        IMAGE_PARAMETERS parameters = this->parameters();
         GridDocumentSource document;
-        document.audio = QByteArray(m_audio.data(), int(m_audio.count()));
+        document.audio = QByteArray(audio().data(), int(audio().count()));
         document.timedNotes = gridwriter::keptTimedNotes(source, parameters.mark.textNotes);
         const QByteArray format = gridwriter::pictureFormat(target);
         QByteArray front;
@@ -129,9 +129,9 @@ bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, con
             document.visibleMarks = sourceMarks.isEmpty() ? gridwriter::visibleMarkOf(getIrImage()) : sourceMarks;
             if (save == GridSave::WithData)
                 front = encodePicture(picture, format);
-            else if (!m_fusionImage.isNull())
-                front = encodePicture(m_fusionImage, format);
-            else if (!m_transformedSinceRead)
+            else if (!annotatedPicture().isNull())
+                front = encodePicture(annotatedPicture(), format);
+            else if (!transformedSinceRead())
                 front = source.file.left(int(source.block.pictureLength));
             else
                 front = encodePicture(getMarkedIrImage(QImage()), format);
@@ -142,7 +142,7 @@ bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, con
         const QByteArray json = QJsonDocument(writeGridDocument(parameters, document)).toJson(QJsonDocument::Indented);
         const QByteArray file =
             buildGridFile(front, gridwriter::blockFields(source.block, parameters, width, height), temperatures, json);
-        return !file.isEmpty() && m_fileWriter.write(QFile::encodeName(target).toStdString(), file.constData(),
+        return !file.isEmpty() && fileWriter().write(QFile::encodeName(target).toStdString(), file.constData(),
                                                      quint64(file.size())) == calorix::AtomicWriteResult::Written;
     } catch (const std::exception&) {
         return false;

@@ -2,6 +2,7 @@
 // readers and writers.
 #include "Common/PictureModel/InfraredImage.h"
 
+#include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/PictureKind.h"
@@ -13,6 +14,7 @@
 #include <QtDebug>
 
 #include <cstring>
+#include <exception>
 
 InfraredImage::InfraredImage(QObject* parent) : QObject(parent), m_imageId(QUuid::createUuid().toString())
 {
@@ -54,12 +56,59 @@ bool InfraredImage::openImage()
         return refuseRead(QStringLiteral("the file cannot be read or is shorter than 16 bytes"));
     m_transformedSinceRead = false;
     m_kind = pictureKindFor(kind, true, std::move(m_kind), *this);
-    const bool isRead = m_kind->open(m_filePath);
+    const bool isRead = readWithKind(m_filePath);
     if (isRead)
         m_openFailure.clear();
     else
         refuseRead(QStringLiteral("the reader of kind %1 failed").arg(kind));
     return isRead;
+}
+
+bool InfraredImage::readWithKind(const QString& path)
+{
+    bool isReleased = false;
+    bool isRead = false;
+    try {
+        if (m_kind->recognise(path)) {
+            releaseData();
+            isReleased = true;
+            if (m_kind->fill(path)) {
+                if (!loadVisibleCompanion(path))
+                    m_kind->fillEmbeddedVisible();
+                m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
+                isRead = renderDisplayBuffer(m_kind->fusedPicture()) ||
+                         refuseRead(QStringLiteral("no memory for the display"));
+            }
+        }
+    } catch (const std::exception& error) {
+        qDebug() << "openImage" << error.what();
+        refuseRead(QStringLiteral("the reader stopped: %1").arg(QString::fromLocal8Bit(error.what())));
+        isRead = false;
+    }
+    m_kind->endRead(isRead);
+    if (!isRead) {
+        // A failure after the release leaves nothing of the picture's data behind.
+        if (isReleased)
+            releaseData();
+        return false;
+    }
+    m_openState = kOpen;
+    // The statistics measure an open picture, through what the kind holds from endRead on.
+    calcTemperatureStatistics();
+    return true;
+}
+
+void InfraredImage::setVisiblePicture(const QImage& picture, int byteCount)
+{
+    m_visibleImage = picture;
+    m_visibleByteCount = byteCount;
+}
+
+void InfraredImage::addAnalyser(const Analyser_T& analyser)
+{
+    const qint64 id = generateObjectId();
+    if (id >= 0)
+        m_analysers.insert(id, analyser);
 }
 
 QString InfraredImage::openFailure() const
@@ -138,8 +187,7 @@ bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
     // Every byte is written below, so the picture is neither cleared nor made anew for the same size.
     if (!m_display.allocateForOverwrite(width, height))
         return false;
-    const int fusionType = m_parameters.mark.fusionType;
-    if ((fusionType == 2 || fusionType == 9) && !fusedMark.isEmpty()) {
+    if (showsFusedPicture() && !fusedMark.isEmpty()) {
         const QImage decoded = decodeEmbeddedPicture(fusedMark);
         const QImage fused = decoded.isNull()
                                  ? QImage()

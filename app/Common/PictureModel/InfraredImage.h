@@ -3,6 +3,7 @@
 #include "Common/ImageRecords.h"
 #include "Common/PictureModel/PictureBuffer.h"
 #include "Common/PictureModel/PictureDisplay.h"
+#include "Common/PictureModel/PictureKindAccess.h"
 
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/MeasureValues.h"
@@ -17,11 +18,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 class PictureKind;
 
-// One radiometric still picture: recognises the file's kind, reads it through the kind object of
-// that kind (PictureKind.h), keeps its raw frame, temperatures, 8-bit and rendered frames,
+// One radiometric still picture: recognises the file's kind, runs the opening sequence with the kind
+// object of that kind filling it (PictureKind.h), keeps its raw frame, temperatures, 8-bit and rendered frames,
 // visible-light companion, voice note, parameters and analysis objects, answers the pages'
 // questions and writes it back through the writer of its kind.
 //
@@ -37,7 +40,7 @@ class PictureKind;
 // several at once, while no thread opens, closes, transforms, saves or changes the picture; the
 // object results getAnalyserTemperature stores and the last profile getDiagram keeps are guarded
 // by the picture's own mutex, and their getters copy under it.
-class InfraredImage : public QObject {
+class InfraredImage : public QObject, private PictureKindAccess {
     Q_OBJECT
 
 public:
@@ -55,7 +58,11 @@ public:
     QString getFilePath() const;
     // Reads the whole file at the stored path with the reader of its kind. False when the picture is
     // already open (close it first), has no path, its kind is not recognised, or the reader fails;
-    // openFailure then says why.
+    // openFailure then says why. One sequence for every kind: the kind recognises the file, the
+    // picture releases its data, the kind fills it, then the visible picture (a companion file, else
+    // the file's own), the palette family from the device name, the display (the fused picture for
+    // fusion types 2 and 9 when the file has one, else the 8-bit frame), the open state and the
+    // statistics. A failure after the release leaves none of the picture's data behind.
     bool openImage();
     // Why the last openImage failed, in words for the log (the reader's reason: the library's
     // answer, a missing block, a frame of the wrong size...); empty after a successful read.
@@ -88,8 +95,44 @@ public:
     // The braced QUuid text made at construction; it never changes.
     QString getImageId() const;
     // 0 protobuf, 1 grid, 2 radiometric JPEG (a radiometric JPEG with a grid block too); -1 before any
-    // reader ran.
+    // reader ran. Pages ask the questions below instead.
     int getFileType() const;
+
+    // --- What the pages ask of the picture, answered by its kind (any open state) ---
+
+    // The file stores temperatures, not a raw frame (the grid kind): its algorithm results are
+    // written as temperatures (saveImageAsWithData).
+    bool storesTemperatures() const;
+    // The picture keeps a raw 16-bit frame (the protobuf and radiometric JPEG kinds): frame16 gives
+    // raw values.
+    bool givesRawFrame() const;
+    // The display shows a fused picture (fusion types 2 and 9): its colours are fixed, and the
+    // algorithm pages refuse it.
+    bool showsFusedPicture() const;
+    static bool isFusedPictureType(int fusionType);
+    // A fused picture can be made of it: it has a visible picture, its kind stores a fused picture
+    // (saveFusionImage) and it does not show one already.
+    bool canBeFused() const;
+    // Both pictures' files are of one kind (their frames measure alike), in any open state.
+    bool isOfSameKindAs(const InfraredImage& other) const;
+
+    // The picture as one 16-bit value a pixel, row by row, as the stitching, enlarging and contour
+    // libraries take it.
+    struct Frame16 {
+        int width = 0;
+        int height = 0;
+        // Raw values (compare them unsigned) when true, else hundredths of a degree.
+        bool isRaw = false;
+        std::vector<int16_t> values;
+    };
+    // How a caller's library takes a temperature as hundredths of a degree in 16 bits.
+    using HundredthsConversion = int16_t (*)(float celsius);
+    // The open picture's raw frame when it gives one (givesRawFrame), else its temperatures through
+    // toHundredths. Nothing when not open, for a zero size or when the data cannot be had.
+    std::optional<Frame16> frame16(HundredthsConversion toHundredths) const;
+    // temperatures (count of them) through toHundredths.
+    static std::vector<int16_t> hundredthsFrame(const float* temperatures, size_t count,
+                                                HundredthsConversion toHundredths);
     // The raw frame's size and the palette index; -1 when not open, although the parameters keep the
     // values of the last read.
     int getWidth() const;
@@ -253,23 +296,22 @@ public:
 
 private:
     friend class InfraredImageTestAccess;
-    friend class PictureKind;
 
     // The open states.
     static constexpr int kNotOpen = 0;
     static constexpr int kOpen = 2;
 
     // Frees the pixel and byte arrays and empties the object map; keeps the open state, the visible
-    // and annotated pictures and the parameters. Every full reader runs it before filling.
+    // and annotated pictures and the parameters. The opening sequence runs it before the kind fills.
     void releaseData();
 
-    // Fills the display buffer (width x height pixels) the way every full reader ends: with the
+    // Fills the display buffer (width x height pixels) the way every full read ends: with the
     // fused picture fusedMark (encoded bytes, scaled to the size ignoring the aspect ratio) when
     // the fusion type is 2 or 9 and it decodes, otherwise with the 8-bit frame through the
     // picture's palette. False when memory runs out.
     bool renderDisplayBuffer(const QByteArray& fusedMark);
 
-    // The visible-light companion rule every full reader applies (VisiblePicture.h): a companion
+    // The visible-light companion rule of every full read (VisiblePicture.h): a companion
     // that loads becomes the visible picture, with its size and byte count in the base parameters
     // and visible present 1; one that cannot be decoded clears them (present 0); without a companion
     // nothing changes. True when a companion file exists.
@@ -280,16 +322,15 @@ private:
     using MeasureValues = calorix::MeasureValues;
     // The picture's own (primary) values, which its file's temperatures were taken with; and an
     // object's, with the values the picture measures with now in place of those it leaves 0.
-    MeasureValues pictureMeasureValues() const;
-    MeasureValues objectMeasureValues(const Analyser_T& analyser) const;
+    MeasureValues pictureMeasureValues() const override;
+    MeasureValues objectMeasureValues(const Analyser_T& analyser) const override;
 
-    // A conversion of raw values (read as signed 16-bit) to degrees, NaN for no value. Pure for as
-    // long as it is handed out, so a batch may table it by raw value.
-    using RawConversion = std::function<float(qint16 raw)>;
+    using RawConversion = PictureKindAccess::RawConversion;
     // Runs use with the raw conversion of this picture's kind under object's values (null: the
     // picture's own), inside whatever the conversion needs held (the still-file scope of a
     // radiometric JPEG). False, use not run, when the picture has no raw conversion now.
-    bool withRawConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const;
+    bool withRawConversion(const MeasureValues* object,
+                           const std::function<void(const RawConversion&)>& use) const override;
 
     // --- What the kinds share, which their readers, writers and measures call ---
 
@@ -298,7 +339,7 @@ private:
     // between, so each colour means the temperature the colour bar gives it. The libraries' own
     // manual curves centre the frame's mean instead. A pixel without a value maps to 0. False,
     // nothing changed, without a temperature matrix and an 8-bit frame of the picture's size.
-    bool mapManualY8();
+    bool mapManualY8() override;
 
     // A copy of the object with id, or a default object (type 0, no shape) when there is none.
     Analyser_T analyserCopy(qint64 id) const;
@@ -318,7 +359,23 @@ private:
 
     // Notes reason as why the read failed, unless a step below gave its own already; false, so
     // that the readers return refuseRead(...).
-    bool refuseRead(const QString& reason);
+    bool refuseRead(const QString& reason) override;
+    // The opening sequence (openImage) with the kind object already picked.
+    bool readWithKind(const QString& path);
+
+    // What the kind sees of the picture (PictureKindAccess.h).
+    const InfraredImage& picture() override { return *this; }
+    IMAGE_PARAMETERS& parameters() override { return m_parameters; }
+    PictureBuffer<qint16>& y16() override { return m_y16; }
+    PictureBuffer<float>& temperatures() override { return m_temperatures; }
+    PictureBuffer<uchar>& y8() override { return m_y8; }
+    PictureBuffer<char>& audio() override { return m_audio; }
+    void setVisiblePicture(const QImage& picture, int byteCount) override;
+    void addAnalyser(const Analyser_T& analyser) override;
+    QImage annotatedPicture() override { return m_fusionImage; }
+    bool transformedSinceRead() override { return m_transformedSinceRead; }
+    calorix::AtomicFileWriter& fileWriter() override { return m_fileWriter; }
+    void recogniseFile(int fileKind) override { m_fileKind = fileKind; }
 
     // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
     bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,

@@ -1,5 +1,8 @@
-// The picture's getters and plain setters.
+// The picture's getters and plain setters, what the pages ask of it (answered by its kind) and the
+// picture as a 16-bit frame.
 #include "Common/PictureModel/InfraredImage.h"
+
+#include "Common/PictureModel/PictureKind.h"
 
 #include <limits>
 
@@ -217,4 +220,67 @@ bool InfraredImage::setFusionImage(const QImage& picture)
 {
     m_fusionImage = picture.copy();
     return true;
+}
+
+// --- What the pages ask, answered by the kind, and the picture as a 16-bit frame ---
+
+bool InfraredImage::storesTemperatures() const
+{
+    return m_kind->storesTemperatures();
+}
+
+bool InfraredImage::givesRawFrame() const
+{
+    return m_kind->givesRawFrame();
+}
+
+bool InfraredImage::isFusedPictureType(int fusionType)
+{
+    return fusionType == 2 || fusionType == 9;
+}
+
+bool InfraredImage::showsFusedPicture() const
+{
+    return isFusedPictureType(m_parameters.mark.fusionType);
+}
+
+bool InfraredImage::canBeFused() const
+{
+    return m_visibleByteCount != 0 && m_kind->storesFusedPicture() && !showsFusedPicture();
+}
+
+bool InfraredImage::isOfSameKindAs(const InfraredImage& other) const
+{
+    return m_fileKind == other.m_fileKind;
+}
+
+std::vector<int16_t> InfraredImage::hundredthsFrame(const float* temperatures, size_t count,
+                                                    HundredthsConversion toHundredths)
+{
+    std::vector<int16_t> values(count);
+    for (size_t i = 0; i < count; ++i)
+        values[i] = toHundredths(temperatures[i]);
+    return values;
+}
+
+std::optional<InfraredImage::Frame16> InfraredImage::frame16(HundredthsConversion toHundredths) const
+{
+    Frame16 frame;
+    frame.width = getWidth();
+    frame.height = getHeight();
+    if (frame.width <= 0 || frame.height <= 0)
+        return std::nullopt;
+    const size_t count = size_t(frame.width) * size_t(frame.height);
+    if (givesRawFrame()) {
+        frame.isRaw = true;
+        frame.values.resize(count);
+        if (!getY16Data(frame.values.data()))
+            return std::nullopt;
+        return frame;
+    }
+    std::vector<float> temperatures(count);
+    if (!getTemperatureMatrix(temperatures.data()))
+        return std::nullopt;
+    frame.values = hundredthsFrame(temperatures.data(), count, toHundredths);
+    return frame;
 }

@@ -10,12 +10,6 @@
 
 namespace infraredimagesettings {
 
-// Fusion types whose display shows a fused or visible picture that palettes must not replace.
-bool showsFusedPicture(int fusionType)
-{
-    return fusionType == 2 || fusionType == 9;
-}
-
 // The 8-bit value of t between lower and upper: the 256 values share the span equally, as the
 // colour bar's rows do.
 uchar manualGray(float temperature, double lower, double upper)
@@ -113,7 +107,7 @@ bool InfraredImage::setPaletteIndex(int index)
 {
     if (!isOpened())
         return false;
-    if (infraredimagesettings::showsFusedPicture(m_parameters.mark.fusionType))
+    if (showsFusedPicture())
         return true;
     m_parameters.mark.paletteIndex = index;
     renderY8(displayForRendering(), index, nullptr);
@@ -124,7 +118,7 @@ bool InfraredImage::setCustomPalette(const PaletteInfo& palette)
 {
     if (!isOpened())
         return false;
-    if (infraredimagesettings::showsFusedPicture(m_parameters.mark.fusionType))
+    if (showsFusedPicture())
         return true;
     renderY8(displayForRendering(), m_parameters.mark.paletteIndex, &palette);
     return true;

@@ -18,5 +18,7 @@ void InfraredImage::calcTemperatureStatistics()
     const int border = calorix::catalogue::contains(calorix::ModelList::StatisticsBorder, model.constData())
                            ? infraredimagestatistics::kBorderPixels
                            : 0;
-    m_kind->calcStatistics(border);
+    IMAGE_MEASURE_TEMP_PARAM statistics = m_measureTempParam;
+    if (m_kind->calcStatistics(border, &statistics))
+        m_measureTempParam = statistics;
 }

@@ -16,12 +16,13 @@ public:
     using PictureKind::PictureKind;
 
     int fileType() const override { return -1; }
-    bool open(const QString&) override { return false; }
+    bool recognise(const QString&) override { return false; }
+    bool fill(const QString&) override { return false; }
     bool openStaticParam(const QString&) override { return false; }
     bool save(const SaveRequest&) override { return false; }
     bool setMeasureParam(const IMAGE_MEASURE_PARAM&) override { return false; }
     bool mapY8() override { return false; }
-    void calcStatistics(int) override {}
+    bool calcStatistics(int, IMAGE_MEASURE_TEMP_PARAM*) const override { return false; }
     float pointTemperature(qint64, const Analyser_T&) const override { return std::numeric_limits<float>::quiet_NaN(); }
     bool measureShape(const AnalyseParam&, const MeasureValues&, IMAGE_MEASURE_TEMP_PARAM*) const override
     {
@@ -36,7 +37,7 @@ public:
 
 // current when it is a Kind, else a new Kind of picture.
 template <typename Kind>
-std::unique_ptr<PictureKind> keptOrNew(std::unique_ptr<PictureKind> current, InfraredImage& picture)
+std::unique_ptr<PictureKind> keptOrNew(std::unique_ptr<PictureKind> current, PictureKindAccess& picture)
 {
     if (dynamic_cast<Kind*>(current.get()))
         return current;
@@ -45,16 +46,7 @@ std::unique_ptr<PictureKind> keptOrNew(std::unique_ptr<PictureKind> current, Inf
 
 } // namespace picturekind
 
-PictureKind::PictureKind(InfraredImage& picture)
-    : m_picture(picture), m_imageId(picture.m_imageId), m_filePath(picture.m_filePath),
-      m_parameters(picture.m_parameters), m_openState(picture.m_openState), m_paletteType(picture.m_paletteType),
-      m_y16(picture.m_y16), m_temperatures(picture.m_temperatures), m_y8(picture.m_y8), m_display(picture.m_display),
-      m_audio(picture.m_audio), m_visibleByteCount(picture.m_visibleByteCount), m_visibleImage(picture.m_visibleImage),
-      m_analysers(picture.m_analysers), m_measureTempParam(picture.m_measureTempParam),
-      m_fusionImage(picture.m_fusionImage), m_transformedSinceRead(picture.m_transformedSinceRead),
-      m_fileWriter(picture.m_fileWriter)
-{
-}
+PictureKind::PictureKind(PictureKindAccess& picture) : m_access(picture) {}
 
 PictureKind::~PictureKind() = default;
 
@@ -70,13 +62,33 @@ bool PictureKind::withRawConversion(const MeasureValues*, const std::function<vo
     return false;
 }
 
-void PictureKind::recogniseFile() const
+QString PictureKind::imageId() const
 {
-    m_picture.m_fileKind = fileType();
+    return picture().getImageId();
+}
+
+QString PictureKind::filePath() const
+{
+    return picture().getFilePath();
+}
+
+QMap<qint64, Analyser_T> PictureKind::getAnalysers() const
+{
+    return picture().getAnalysers();
+}
+
+QImage PictureKind::getIrImage() const
+{
+    return picture().getIrImage();
+}
+
+QImage PictureKind::getMarkedIrImage(const QImage& shown) const
+{
+    return picture().getMarkedIrImage(shown);
 }
 
 std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::unique_ptr<PictureKind> current,
-                                            InfraredImage& picture)
+                                            PictureKindAccess& picture)
 {
     using picturekind::keptOrNew;
     switch (fileKind) {

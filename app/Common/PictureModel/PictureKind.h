@@ -2,7 +2,9 @@
 
 #include "Common/Measure/ShapeMaskCache.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureKindAccess.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -15,8 +17,13 @@ class PictureTransformBuffers;
 // One file kind of a picture: its readers and writers, and what of the measures, the 8-bit frame,
 // the settings and the transforms its data decide. A picture (InfraredImage) holds one kind object
 // and hands every step that depends on the kind to it; the state all kinds share (raw frame,
-// temperatures, 8-bit and display frames, parameters, objects) stays in the picture, where the
-// kind reaches it by the picture's own names, and the state of one kind lives in its object.
+// temperatures, 8-bit and display frames, parameters, objects) stays in the picture, which the kind
+// sees through the picture's PictureKindAccess alone (the protected members below forward to it),
+// and the state of one kind lives in its object.
+//
+// Reading: the picture runs the opening sequence (InfraredImage::openImage): recognise, release of
+// the picture's data, fill, the visible picture, palette family, rendering, endRead, open state
+// and statistics; the kind only reads and fills in its steps.
 //
 // pictureKindFor picks the object for a file's kind when a read starts; a new picture holds the
 // kind of no file, which reads nothing and refuses the rest. A kind object is replaced only while
@@ -25,12 +32,12 @@ class PictureTransformBuffers;
 // several worker threads at once.
 //
 // A new kind is one class derived from this one (or from RawFramePictureKind when it measures a
-// raw frame through a conversion), whose readers call recogniseFile once the file is surely of
+// raw frame through a conversion), whose recognise calls recogniseFile once the file is surely of
 // its kind, and one case in pictureKindFor.
 class PictureKind {
 public:
     using MeasureValues = calorix::MeasureValues;
-    using RawConversion = InfraredImage::RawConversion;
+    using RawConversion = PictureKindAccess::RawConversion;
     using PixelVisitor = std::function<void(const QPoint& pixel, float temperature)>;
 
     // What a save writes: the picture in place (asNewFile false: its own file) or at path; with
@@ -47,7 +54,7 @@ public:
         QImage picture;
     };
 
-    explicit PictureKind(InfraredImage& picture);
+    explicit PictureKind(PictureKindAccess& picture);
     virtual ~PictureKind();
     PictureKind(const PictureKind&) = delete;
     PictureKind& operator=(const PictureKind&) = delete;
@@ -56,12 +63,32 @@ public:
     // -1 for the kind of no file.
     virtual int fileType() const = 0;
 
-    // --- Reading and closing ---
+    // --- What the pages ask of a picture of this kind ---
 
-    // The full reader: releases the picture's data, fills every member it knows, computes the
-    // statistics, sets the palette type, renders the display and opens the picture. False with
-    // the reason noted (refuseRead) when it cannot.
-    virtual bool open(const QString& path) = 0;
+    // The file stores temperatures, not a raw frame: the writers take temperatures.
+    virtual bool storesTemperatures() const { return false; }
+    // The picture keeps a raw 16-bit frame (the 16-bit frame it gives is raw values).
+    virtual bool givesRawFrame() const { return false; }
+    // The kind writes a fused front picture (saveFusion).
+    virtual bool storesFusedPicture() const { return false; }
+
+    // --- Reading: the steps of the picture's opening sequence, in this order ---
+
+    // Reads the file at path far enough to be sure it is of this kind (then recogniseFile) and
+    // keeps what fill needs. False with the reason noted (refuseRead): the picture's data is left
+    // as it was.
+    virtual bool recognise(const QString& path) = 0;
+    // After the picture released its data: fills the parameters, voice note, objects, raw frame,
+    // temperatures and 8-bit frame from what recognise kept. False with the reason noted.
+    virtual bool fill(const QString& path) = 0;
+    // When no companion file gave the visible picture: the file's own, if the kind stores one.
+    virtual void fillEmbeddedVisible() {}
+    // The encoded fused picture the display shows for fusion types 2 and 9; empty when the file
+    // has none (the 8-bit frame is rendered then).
+    virtual QByteArray fusedPicture() const { return QByteArray(); }
+    // Once after every recognise, whatever came of it: drops what the read kept; with isRead the
+    // kind keeps hold of what the open picture needs outside the object. The statistics follow.
+    virtual void endRead(bool isRead) { Q_UNUSED(isRead); }
     // The parameter-only reader; leaves the open state alone.
     virtual bool openStaticParam(const QString& path) = 0;
     // Frees the kind's own buffers; the picture's release of its data calls it.
@@ -90,8 +117,9 @@ public:
 
     // --- Measures ---
 
-    // The whole-picture statistics with border pixels left out at every edge.
-    virtual void calcStatistics(int border) = 0;
+    // The whole-picture statistics with border pixels left out at every edge; false, statistics
+    // untouched, for a zero size or a missing buffer.
+    virtual bool calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const = 0;
     // Whether objects measure with the picture's secondary parameters (those the user gave a
     // picture whose file stores temperatures) when it has them.
     virtual bool measuresWithSecondaryParameters() const { return false; }
@@ -121,39 +149,43 @@ public:
     virtual void transformed() {}
 
 protected:
-    static constexpr int kNotOpen = InfraredImage::kNotOpen;
-    static constexpr int kOpen = InfraredImage::kOpen;
+    // --- The picture, through its PictureKindAccess ---
 
-    InfraredImage& picture() const { return m_picture; }
+    const InfraredImage& picture() const { return m_access.picture(); }
+    QString imageId() const;
+    QString filePath() const;
+    IMAGE_PARAMETERS& parameters() const { return m_access.parameters(); }
+    PictureBuffer<qint16>& y16() const { return m_access.y16(); }
+    PictureBuffer<float>& temperatures() const { return m_access.temperatures(); }
+    PictureBuffer<uchar>& y8() const { return m_access.y8(); }
+    PictureBuffer<char>& audio() const { return m_access.audio(); }
+    void setVisiblePicture(const QImage& visible, int byteCount) const
+    {
+        m_access.setVisiblePicture(visible, byteCount);
+    }
+    void addAnalyser(const Analyser_T& analyser) const { m_access.addAnalyser(analyser); }
+    QImage annotatedPicture() const { return m_access.annotatedPicture(); }
+    bool transformedSinceRead() const { return m_access.transformedSinceRead(); }
+    calorix::AtomicFileWriter& fileWriter() const { return m_access.fileWriter(); }
+    QMap<qint64, Analyser_T> getAnalysers() const;
+    QImage getIrImage() const;
+    QImage getMarkedIrImage(const QImage& picture) const;
 
     // The reader is sure the file is of this kind: getFileType reports it from now on, also when
     // the read fails later.
-    void recogniseFile() const;
-
-    // The picture's shared steps (InfraredImage.h).
-    bool refuseRead(const QString& reason) const { return m_picture.refuseRead(reason); }
-    void releaseData() const { m_picture.releaseData(); }
-    bool loadVisibleCompanion(const QString& path) const { return m_picture.loadVisibleCompanion(path); }
-    bool renderDisplayBuffer(const QByteArray& fusedMark) const { return m_picture.renderDisplayBuffer(fusedMark); }
-    bool renderY8(uchar* target, int paletteIndex, const PaletteInfo* customPalette) const
-    {
-        return m_picture.renderY8(target, paletteIndex, customPalette);
-    }
-    bool mapManualY8() const { return m_picture.mapManualY8(); }
-    void calcTemperatureStatistics() const { m_picture.calcTemperatureStatistics(); }
-    MeasureValues pictureMeasureValues() const { return m_picture.pictureMeasureValues(); }
+    void recogniseFile() const { m_access.recogniseFile(fileType()); }
+    bool refuseRead(const QString& reason) const { return m_access.refuseRead(reason); }
+    bool mapManualY8() const { return m_access.mapManualY8(); }
+    MeasureValues pictureMeasureValues() const { return m_access.pictureMeasureValues(); }
     MeasureValues objectMeasureValues(const Analyser_T& analyser) const
     {
-        return m_picture.objectMeasureValues(analyser);
+        return m_access.objectMeasureValues(analyser);
     }
     // The picture's raw conversion: the kind's, for an open picture only.
     bool pictureRawConversion(const MeasureValues* object, const std::function<void(const RawConversion&)>& use) const
     {
-        return m_picture.withRawConversion(object, use);
+        return m_access.withRawConversion(object, use);
     }
-    QMap<qint64, Analyser_T> getAnalysers() const { return m_picture.getAnalysers(); }
-    QImage getIrImage() const { return m_picture.getIrImage(); }
-    QImage getMarkedIrImage(const QImage& picture) const { return m_picture.getMarkedIrImage(picture); }
 
     // A shape scan's statistics seeded with measured's positions, and its results taken into
     // measured through convert (raw values or file temperatures to degrees).
@@ -187,29 +219,7 @@ protected:
     }
 
 private:
-    InfraredImage& m_picture;
-
-protected:
-    // The picture's state the kinds read and fill, by the picture's own names (InfraredImage.h).
-    // The object map is unguarded here: readers fill it while no other thread uses the picture,
-    // and the rest copy it through getAnalysers.
-    const QString& m_imageId;
-    const QString& m_filePath;
-    IMAGE_PARAMETERS& m_parameters;
-    int& m_openState;
-    int& m_paletteType;
-    PictureBuffer<qint16>& m_y16;
-    PictureBuffer<float>& m_temperatures;
-    PictureBuffer<uchar>& m_y8;
-    PictureDisplay& m_display;
-    PictureBuffer<char>& m_audio;
-    int& m_visibleByteCount;
-    QImage& m_visibleImage;
-    QMap<qint64, Analyser_T>& m_analysers;
-    IMAGE_MEASURE_TEMP_PARAM& m_measureTempParam;
-    const QImage& m_fusionImage;
-    const bool& m_transformedSinceRead;
-    calorix::AtomicFileWriter& m_fileWriter;
+    PictureKindAccess& m_access;
 };
 
 // The kind object that reads a file of fileKind (PictureFileKind, as detectPictureFileKind gives
@@ -218,4 +228,4 @@ protected:
 // (fullRead) of a radiometric JPEG with a grid block keeps the block. The one place that picks a
 // kind.
 std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::unique_ptr<PictureKind> current,
-                                            InfraredImage& picture);
+                                            PictureKindAccess& picture);

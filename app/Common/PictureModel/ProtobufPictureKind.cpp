@@ -89,6 +89,10 @@ QByteArray fromBase64(const std::string& text)
 
 } // namespace orvelreader
 
+ProtobufPictureKind::ProtobufPictureKind(PictureKindAccess& picture) : RawFramePictureKind(picture) {}
+
+ProtobufPictureKind::~ProtobufPictureKind() = default;
+
 bool ProtobufPictureKind::readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message)
 {
     QByteArray bytes;
@@ -105,7 +109,7 @@ void ProtobufPictureKind::fillOrvelParameters(const OrvelProto::OrvelIrImageBase
     // Units as the image records keep them: single-precision products truncated toward zero, but
     // for the emissivity, rounded half away from zero: writers store float(e / 100), which lies
     // just below most hundredths (0.53 gives 52.99999 here).
-    IMAGE_MEASURE_PARAM& measure = m_parameters.measure;
+    IMAGE_MEASURE_PARAM& measure = parameters().measure;
     measure.distanceDecimetres = truncateFileValue(base.distance() * 10.0f);
     measure.emissivityPercent = truncateFileValue(roundToInteger(base.emiss() * 100.0f));
     measure.emissivityType = truncateFileValue(base.emisstype());
@@ -113,7 +117,7 @@ void ProtobufPictureKind::fillOrvelParameters(const OrvelProto::OrvelIrImageBase
     measure.humidityPercent = base.humidity();
     measure.reflectedTenths = truncateFileValue(base.reflecttemp() * 10.0f);
 
-    IMAGE_BASE_PARAM& record = m_parameters.base;
+    IMAGE_BASE_PARAM& record = parameters().base;
     const QString deviceName = QString::fromStdString(base.devicename());
     record.rangeMaximum = base.temprangemax();
     record.rangeMinimum = base.temprangemin();
@@ -134,7 +138,7 @@ void ProtobufPictureKind::fillOrvelParameters(const OrvelProto::OrvelIrImageBase
     record.width = base.irwidth() * factor;
     record.height = base.irheight() * factor;
 
-    IMAGE_MARK_PARAM& mark = m_parameters.mark;
+    IMAGE_MARK_PARAM& mark = parameters().mark;
     mark.importantLevel = base.starlevel();
     mark.paletteIndex = LoadPaletteData::fromFilePaletteIndex(deviceName, base.paletteindex());
     mark.textNotes = QString::fromStdString(base.textnotes());
@@ -146,96 +150,82 @@ bool ProtobufPictureKind::openStaticParam(const QString& path)
         OrvelProto::OrvelIrImageData message;
         if (!readOrvelFile(path, &message))
             return false;
-        releaseData();
         const auto& base = message.imagebaseinfo();
         if (base.irwidth() <= 0 || base.irheight() <= 0)
             return false;
         fillOrvelParameters(base);
         qint64 count = 0;
         return orvelreader::frameValueCount(base, message.imagemeasuredata(), m_moduleState.enlarged,
-                                            m_parameters.base.width, m_parameters.base.height, &count);
+                                            parameters().base.width, parameters().base.height, &count);
     } catch (const std::exception& error) {
         qDebug() << "OpenPictureWithOrvel" << error.what();
         return false;
     }
 }
 
-bool ProtobufPictureKind::open(const QString& path)
+bool ProtobufPictureKind::recognise(const QString& path)
 {
-    bool released = false;
-    try {
-        OrvelProto::OrvelIrImageData message;
-        if (!readOrvelFile(path, &message))
-            return false;
-        // From here on the previous data is gone, whatever the outcome.
-        releaseData();
-        released = true;
-        if (readOrvelPicture(path, message)) {
-            // The statistics measure an open picture.
-            m_openState = kOpen;
-            calcTemperatureStatistics();
-            m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
-            if (m_display.allocate(m_parameters.base.width, m_parameters.base.height) &&
-                renderY8(m_display.data(), m_parameters.mark.paletteIndex, nullptr))
-                return true;
-            refuseRead(QStringLiteral("no memory for the display"));
-            m_openState = kNotOpen;
-        }
-    } catch (const std::exception& error) {
-        qDebug() << "OpenPictureWithOrvel" << error.what();
-        refuseRead(QStringLiteral("the protobuf reader stopped: %1").arg(QString::fromLocal8Bit(error.what())));
-    }
-    // A failure after the release leaves nothing of the picture's data behind.
-    if (released)
-        releaseData();
-    return false;
+    m_readMessage = std::make_unique<OrvelProto::OrvelIrImageData>();
+    return readOrvelFile(path, m_readMessage.get());
 }
 
-bool ProtobufPictureKind::readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message)
+bool ProtobufPictureKind::fill(const QString&)
+{
+    return m_readMessage && readOrvelPicture(*m_readMessage);
+}
+
+void ProtobufPictureKind::fillEmbeddedVisible()
+{
+    if (!m_readMessage)
+        return;
+    // The embedded picture: its byte count is its encoded length and its size the one stored beside
+    // it. One that does not decode changes nothing.
+    const auto& base = m_readMessage->imagebaseinfo();
+    IMAGE_BASE_PARAM& record = parameters().base;
+    if (base.vispicturedata().empty()) {
+        setVisiblePicture(QImage(), 0);
+        record.visibleWidth = record.visibleHeight = record.visibleByteCount = record.visiblePresent = 0;
+        return;
+    }
+    const QByteArray encoded = orvelreader::fromBase64(base.vispicturedata());
+    const QImage picture = decodeEmbeddedPicture(encoded);
+    if (picture.width() > 0) {
+        setVisiblePicture(picture, encoded.size());
+        record.visibleByteCount = encoded.size();
+        record.visibleWidth = base.viswidth();
+        record.visibleHeight = base.visheight();
+        record.visiblePresent = 1;
+    }
+}
+
+void ProtobufPictureKind::endRead(bool)
+{
+    m_readMessage.reset();
+}
+
+bool ProtobufPictureKind::readOrvelPicture(const OrvelProto::OrvelIrImageData& message)
 {
     const auto& base = message.imagebaseinfo();
     const auto& measure = message.imagemeasuredata();
     if (base.irwidth() <= 0 || base.irheight() <= 0)
         return refuseRead(QStringLiteral("no infrared picture size"));
     fillOrvelParameters(base);
-    IMAGE_BASE_PARAM& record = m_parameters.base;
-
-    // The visible picture: a companion file wins; else the embedded one, whose byte count is its
-    // encoded length and whose size is the one stored beside it. One that does not decode changes
-    // nothing.
-    if (!loadVisibleCompanion(path)) {
-        if (base.vispicturedata().empty()) {
-            m_visibleImage = QImage();
-            m_visibleByteCount = 0;
-            record.visibleWidth = record.visibleHeight = record.visibleByteCount = record.visiblePresent = 0;
-        } else {
-            const QByteArray encoded = orvelreader::fromBase64(base.vispicturedata());
-            const QImage picture = decodeEmbeddedPicture(encoded);
-            if (picture.width() > 0) {
-                m_visibleImage = picture;
-                m_visibleByteCount = encoded.size();
-                record.visibleByteCount = m_visibleByteCount;
-                record.visibleWidth = base.viswidth();
-                record.visibleHeight = base.visheight();
-                record.visiblePresent = 1;
-            }
-        }
-    }
+    IMAGE_BASE_PARAM& record = parameters().base;
 
     const QByteArray voice = orvelreader::fromBase64(base.voicenotes());
-    if (!voice.isEmpty() && !m_audio.assign(voice.constData(), voice.size()))
+    if (!voice.isEmpty() && !audio().assign(voice.constData(), voice.size()))
         return refuseRead(QStringLiteral("the voice note cannot be read"));
     record.audioByteCount = voice.size();
     record.audioPresent = voice.isEmpty() ? 0 : 1;
 
-    m_parameters.mark.analyserCount = base.analyserlist_size();
-    m_parameters.mark.fusionType = base.fusiontype();
-    IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
+    parameters().mark.analyserCount = base.analyserlist_size();
+    parameters().mark.fusionType = base.fusiontype();
+    IMAGE_MAPPING_PARAM& mapping = parameters().mapping;
     mapping.upperTemperature = base.dimmingmaunalmaxtemp();
     mapping.lowerTemperature = base.dimmingmaunalmintemp();
     // Crossed limits cannot map; equal ones can.
     mapping.manual = base.dimmingmode() != 0 && !(mapping.lowerTemperature > mapping.upperTemperature);
-    IMAGE_ISO_PARAM& iso = m_parameters.iso;
+    IMAGE_ISO_PARAM& iso = parameters().iso;
     iso.isoType = base.isotype();
     iso.upperTemperature = base.isotmax();
     iso.lowerTemperature = base.isotmin();
@@ -247,18 +237,14 @@ bool ProtobufPictureKind::readOrvelPicture(const QString& path, const OrvelProto
     orvelreader::takeColourByte(base.isoothercolor_b(), &iso.secondBlue);
 
     // Every stored object is kept; how many are drawn is the canvas's business.
-    m_analysers.clear();
-    for (const OrvelProto::OrvelIrAnalyser& stored : base.analyserlist()) {
-        const qint64 id = generateObjectId();
-        if (id >= 0)
-            m_analysers.insert(id, orvelreader::analyserFromMessage(stored, m_moduleState.enlarged));
-    }
+    for (const OrvelProto::OrvelIrAnalyser& stored : base.analyserlist())
+        addAnalyser(orvelreader::analyserFromMessage(stored, m_moduleState.enlarged));
 
     qint64 count = 0;
     if (!orvelreader::frameValueCount(base, measure, m_moduleState.enlarged, record.width, record.height, &count))
         return refuseRead(
             QStringLiteral("the raw frame does not hold %1 x %2 values").arg(base.irwidth()).arg(base.irheight()));
-    if (!m_y16.allocate(count))
+    if (!y16().allocate(count))
         return refuseRead(QStringLiteral("no memory for the frames"));
     const uchar* stored = reinterpret_cast<const uchar*>(measure.bufferarray().data());
     if (m_moduleState.enlarged) {
@@ -267,10 +253,10 @@ bool ProtobufPictureKind::readOrvelPicture(const QString& path, const OrvelProto
         if (base.irwidth() < 2 || base.irheight() < 2 || !m_storedSizeY16.allocate(storedCount))
             return refuseRead(QStringLiteral("a module frame too small to enlarge"));
         qFromLittleEndian<qint16>(stored, storedCount, m_storedSizeY16.data());
-        image_resize_dll(m_y16.data(), m_storedSizeY16.data(), base.irheight(), base.irwidth(),
+        image_resize_dll(y16().data(), m_storedSizeY16.data(), base.irheight(), base.irwidth(),
                          orvelreader::kEnlargement);
     } else {
-        qFromLittleEndian<qint16>(stored, count, m_y16.data());
+        qFromLittleEndian<qint16>(stored, count, y16().data());
     }
 
     if (!readOrvelModuleState(message))

@@ -5,6 +5,8 @@
 
 #include "OvModuleMeasure.h"
 
+#include <memory>
+
 namespace OrvelProto {
 class OrvelIrImageBaseInfo;
 class OrvelIrImageData;
@@ -54,10 +56,17 @@ struct PictureModuleState {
 // ProtobufPictureKindMeasure.cpp, the writer in ProtobufPictureKindWriter.cpp.
 class ProtobufPictureKind : public RawFramePictureKind {
 public:
-    using RawFramePictureKind::RawFramePictureKind;
+    explicit ProtobufPictureKind(PictureKindAccess& picture);
+    ~ProtobufPictureKind() override;
 
     int fileType() const override { return PictureFileKindProtobuf; }
-    bool open(const QString& path) override;
+    // Reads the whole file and parses its message.
+    bool recognise(const QString& path) override;
+    // Everything but the visible picture, from the parsed message.
+    bool fill(const QString& path) override;
+    // The message's embedded visible picture.
+    void fillEmbeddedVisible() override;
+    void endRead(bool isRead) override;
     bool openStaticParam(const QString& path) override;
     // The curves and the stored-size frame.
     void releaseKindData() override;
@@ -72,7 +81,7 @@ public:
     // mapModuleY8.
     bool mapY8() override;
 
-    void calcStatistics(int border) override;
+    bool calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const override;
     // The module library's conversion (withModuleConversion).
     bool withRawConversion(const MeasureValues* object,
                            const std::function<void(const RawConversion&)>& use) const override;
@@ -104,11 +113,11 @@ private:
                               bool withData, const QImage& picture);
     // The readers' steps. readOrvelFile reads the file whole, takes the kind once it holds a
     // trailer's bytes and parses the message. fillOrvelParameters stores what both readers take
-    // from the base part, the small-module rule included. readOrvelPicture is the full reader after
-    // the release, up to the statistics.
+    // from the base part, the small-module rule included. readOrvelPicture is the full reader's
+    // fill.
     bool readOrvelFile(const QString& path, OrvelProto::OrvelIrImageData* message);
     void fillOrvelParameters(const OrvelProto::OrvelIrImageBaseInfo& base);
-    bool readOrvelPicture(const QString& path, const OrvelProto::OrvelIrImageData& message);
+    bool readOrvelPicture(const OrvelProto::OrvelIrImageData& message);
     // The module state of the message (ProtobufPictureKindModule.cpp): curves, calibration values,
     // module JSON, family, range, contrast and brightness, and the 8-bit frame's buffer. False when
     // the curves cannot serve the module library or a buffer cannot be had.
@@ -117,4 +126,6 @@ private:
     PictureModuleState m_moduleState;
     // An enlarged small module's frame before enlargement, which the writer stores.
     PictureBuffer<qint16> m_storedSizeY16;
+    // The message a full read parsed, from recognise to endRead.
+    std::unique_ptr<OrvelProto::OrvelIrImageData> m_readMessage;
 };

@@ -58,18 +58,18 @@ bool ProtobufPictureKind::withModuleConversion(const MeasureValues* object,
 
 bool ProtobufPictureKind::mapModuleY8()
 {
-    const int width = m_parameters.base.width;
-    const int height = m_parameters.base.height;
+    const int width = parameters().base.width;
+    const int height = parameters().base.height;
     const qint64 pixelCount = qint64(width) * height;
-    if (pixelCount <= 0 || m_y16.count() < pixelCount || m_y8.count() < pixelCount || !hasModuleCurves())
+    if (pixelCount <= 0 || y16().count() < pixelCount || y8().count() < pixelCount || !hasModuleCurves())
         return false;
     const PictureModuleState& state = m_moduleState;
-    IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
+    IMAGE_MAPPING_PARAM& mapping = parameters().mapping;
     if (mapping.manual)
         return mapManualY8();
     qint16 upper = 32767;
     qint16 lower = -32768;
-    Y16MappingAD_dll(m_y16.data(), m_y8.data(), state.contrast, state.brightness, width, height, &upper, &lower, 1);
+    Y16MappingAD_dll(y16().data(), y8().data(), state.contrast, state.brightness, width, height, &upper, &lower, 1);
     withModuleConversion(nullptr, [&](const RawConversion& convert) {
         const float upperTemperature = convert(upper);
         const float lowerTemperature = convert(lower);
@@ -83,13 +83,13 @@ bool ProtobufPictureKind::mapModuleY8()
 
 bool ProtobufPictureKind::computeModuleTemperatures()
 {
-    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
-    if (pixelCount <= 0 || m_y16.count() < pixelCount || !hasModuleCurves())
+    const qint64 pixelCount = qint64(parameters().base.width) * parameters().base.height;
+    if (pixelCount <= 0 || y16().count() < pixelCount || !hasModuleCurves())
         return false;
-    if (m_temperatures.count() != pixelCount && !m_temperatures.allocate(pixelCount))
+    if (temperatures().count() != pixelCount && !temperatures().allocate(pixelCount))
         return false;
-    const qint16* raw = m_y16.data();
-    float* temperatures = m_temperatures.data();
+    const qint16* raw = y16().data();
+    float* temperatures = this->temperatures().data();
     return withModuleConversion(nullptr, [&](const RawConversion& convert) {
         // Conversions are pure for fixed parameters: each distinct raw value once.
         RawTemperatureTable table(convert);
@@ -111,26 +111,26 @@ bool ProtobufPictureKind::mapY8()
 
 bool ProtobufPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
 {
-    m_parameters.measure = measure;
+    parameters().measure = measure;
     PictureModuleState& state = m_moduleState;
     state.environment.fRealDistance = calorix::fromTenths(measure.distanceDecimetres);
     state.emissivity = calorix::fromHundredths(measure.emissivityPercent);
     state.reflectedTemperature = calorix::fromTenths(measure.reflectedTenths);
-    if (!m_temperatures.isEmpty())
+    if (!temperatures().isEmpty())
         computeModuleTemperatures();
     return true;
 }
 
-void ProtobufPictureKind::calcStatistics(int border)
+bool ProtobufPictureKind::calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const
 {
-    calcRawStatistics(border, 0);
+    return calcRawStatistics(border, 0, statistics);
 }
 
 bool ProtobufPictureKind::addTransformBuffers(PictureTransformBuffers& buffers)
 {
-    buffers.add(m_y16);
+    buffers.add(y16());
     if (m_moduleState.enlarged)
-        buffers.add(m_storedSizeY16, m_parameters.base.height / 3, m_parameters.base.width / 3);
-    buffers.add(m_temperatures);
+        buffers.add(m_storedSizeY16, parameters().base.height / 3, parameters().base.width / 3);
+    buffers.add(temperatures());
     return true;
 }

@@ -145,7 +145,7 @@ bool ProtobufPictureKind::readOrvelModuleState(const OrvelProto::OrvelIrImageDat
     state.calibrationCount = quint8(std::clamp<qint64>(measure.focuslength(), 0, kept));
     state.environment.ucFocusGear = std::min(state.environment.ucFocusGear, state.calibrationCount);
 
-    if (!m_y8.allocate(qint64(m_parameters.base.width) * m_parameters.base.height))
+    if (!y8().allocate(qint64(parameters().base.width) * parameters().base.height))
         return false;
     state.segmentLength = qint32(segmentLength);
     state.highRange = quint8(measure.measurerange() & 0xFF);

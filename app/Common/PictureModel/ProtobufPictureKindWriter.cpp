@@ -146,7 +146,7 @@ bool ProtobufPictureKind::savePictureWithOrvel(bool asNewFile, const QString& pa
     try {
         if (withData && (!y16 || width < 1 || height < 1 || picture.isNull()))
             return false;
-        const QString target = asNewFile ? path : m_filePath;
+        const QString target = asNewFile ? path : filePath();
         if (target.isEmpty())
             return false;
 
@@ -154,24 +154,24 @@ bool ProtobufPictureKind::savePictureWithOrvel(bool asNewFile, const QString& pa
         QByteArray file;
         OrvelProto::OrvelIrImageData message;
         ProtobufMessageSpan span;
-        if (!readWholePictureFile(m_filePath, &file) || !parseProtobufPictureFile(file, &message, &span))
+        if (!readWholePictureFile(filePath(), &file) || !parseProtobufPictureFile(file, &message, &span))
             return false;
 
         const bool enlarged = m_moduleState.enlarged;
         OrvelProto::OrvelIrImageBaseInfo* base = message.mutable_imagebaseinfo();
         OrvelProto::OrvelIrMeasureData* measure = message.mutable_imagemeasuredata();
         const int divisor = enlarged ? orvelwriter::kEnlargement : 1;
-        base->set_irwidth(withData ? width : m_parameters.base.width / divisor);
-        base->set_irheight(withData ? height : m_parameters.base.height / divisor);
-        orvelwriter::storeParameters(m_parameters, base);
+        base->set_irwidth(withData ? width : parameters().base.width / divisor);
+        base->set_irheight(withData ? height : parameters().base.height / divisor);
+        orvelwriter::storeParameters(parameters(), base);
         measure->set_measuretempparamjsonstring(
-            orvelwriter::updatedModuleJson(measure->measuretempparamjsonstring(), m_parameters.measure));
+            orvelwriter::updatedModuleJson(measure->measuretempparamjsonstring(), parameters().measure));
 
         // The current frame, so a turned picture is stored with its turned frame.
         const bool frameStored = withData ? orvelwriter::storeFrame(y16, qint64(width) * height, measure)
                                  : enlarged
                                      ? orvelwriter::storeFrame(m_storedSizeY16.data(), m_storedSizeY16.count(), measure)
-                                     : orvelwriter::storeFrame(m_y16.data(), m_y16.count(), measure);
+                                     : orvelwriter::storeFrame(this->y16().data(), this->y16().count(), measure);
         if (!frameStored)
             return false;
 
@@ -186,12 +186,12 @@ bool ProtobufPictureKind::savePictureWithOrvel(bool asNewFile, const QString& pa
         // picture bytes as they are; after a transform those show other data, so the rendered
         // picture with its spot marks takes their place.
         QByteArray front;
-        if (!withData && m_fusionImage.isNull() && !m_transformedSinceRead) {
+        if (!withData && annotatedPicture().isNull() && !transformedSinceRead()) {
             front = file.left(int(span.offset));
         } else {
-            const QImage shown = withData                  ? picture
-                                 : !m_fusionImage.isNull() ? m_fusionImage
-                                                           : getMarkedIrImage(QImage());
+            const QImage shown = withData                       ? picture
+                                 : !annotatedPicture().isNull() ? annotatedPicture()
+                                                                : getMarkedIrImage(QImage());
             front = orvelwriter::encodePicture(shown, target);
             if (front.isEmpty())
                 return false;
@@ -202,7 +202,7 @@ bool ProtobufPictureKind::savePictureWithOrvel(bool asNewFile, const QString& pa
             qint64(encoded.size()) + front.size() + kProtobufTrailerSize >= INT_MAX)
             return false;
         const QByteArray output = buildProtobufPictureFile(front, encoded);
-        return m_fileWriter.write(QFile::encodeName(target).toStdString(), output.constData(),
+        return fileWriter().write(QFile::encodeName(target).toStdString(), output.constData(),
                                   quint64(output.size())) == calorix::AtomicWriteResult::Written;
     } catch (const std::exception& error) {
         qDebug() << "OpenPictureWithOrvel" << error.what();

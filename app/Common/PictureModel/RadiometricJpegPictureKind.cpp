@@ -190,51 +190,38 @@ QString openFileFailure(int result)
     }
 }
 
-// Closes the library's file when a read fails after opening it.
-struct CloseUnlessHeld {
-    StillFileScope& scope;
-    bool isHeld = false;
-    ~CloseUnlessHeld()
-    {
-        if (!isHeld)
-            scope.closeFile();
-    }
-};
-
 } // namespace exifreader
 
-bool RadiometricJpegPictureKind::open(const QString& path)
+bool RadiometricJpegPictureKind::recognise(const QString& path)
 {
     if (m_hasAppendedBlock)
         readAppendedBlock(path);
-    if (!readRadiometricJpeg(path))
-        return false;
-    // The statistics measure through the library in a scope of their own.
-    calcTemperatureStatistics();
+    // The library is this read's until endRead.
+    m_readScope = std::make_unique<StillFileScope>(imageId());
+    const int opened = m_readScope->openFile(path);
+    if (opened != FileOpenRadiometric)
+        return refuseRead(exifreader::openFileFailure(opened));
+    m_isReadFileOpen = true;
+    recogniseFile();
+    m_readInfo = std::make_unique<FileParamInfo>();
+    if (getFileParamInfo(m_readInfo.get()) != FileResultOk || m_readInfo->width <= 0 || m_readInfo->height <= 0)
+        return refuseRead(QStringLiteral("no parameter record with a picture size"));
     return true;
 }
 
-bool RadiometricJpegPictureKind::readRadiometricJpeg(const QString& path)
+bool RadiometricJpegPictureKind::fill(const QString&)
 {
-    StillFileScope scope(m_imageId);
-    const int opened = scope.openFile(path);
-    if (opened != FileOpenRadiometric)
-        return refuseRead(exifreader::openFileFailure(opened));
-    exifreader::CloseUnlessHeld closer{scope};
-    recogniseFile();
-    auto info = std::make_unique<FileParamInfo>();
-    if (getFileParamInfo(info.get()) != FileResultOk || info->width <= 0 || info->height <= 0)
-        return refuseRead(QStringLiteral("no parameter record with a picture size"));
-    releaseData();
-    exifreader::applyParameters(*info, exifreader::ReadDepth::Full, &m_parameters);
-    IMAGE_BASE_PARAM& base = m_parameters.base;
+    if (!m_readInfo)
+        return false;
+    exifreader::applyParameters(*m_readInfo, exifreader::ReadDepth::Full, &parameters());
+    IMAGE_BASE_PARAM& base = parameters().base;
 
     int audioLength = 0;
     const uint8_t* audio = getFileAudioInfo(&audioLength);
     base.audioByteCount = audioLength;
     base.audioPresent = 0;
     if (audioLength >= 1) {
-        if (!audio || !m_audio.assign(reinterpret_cast<const char*>(audio), audioLength))
+        if (!audio || !this->audio().assign(reinterpret_cast<const char*>(audio), audioLength))
             return refuseRead(QStringLiteral("the voice note cannot be read"));
         base.audioPresent = 1;
     }
@@ -243,12 +230,9 @@ bool RadiometricJpegPictureKind::readRadiometricJpeg(const QString& path)
     // Every stored object is kept; the pages limit only what they draw.
     int analyserCount = 0;
     const FileAnalyserInfo* analysers = getFileAnalysersInfo(&analyserCount);
-    m_parameters.mark.analyserCount = analysers ? analyserCount : 0;
-    for (int index = 0; analysers && index < analyserCount; ++index) {
-        const qint64 id = generateObjectId();
-        if (id >= 0)
-            m_analysers.insert(id, exifreader::readAnalyser(analysers[index]));
-    }
+    parameters().mark.analyserCount = analysers ? analyserCount : 0;
+    for (int index = 0; analysers && index < analyserCount; ++index)
+        addAnalyser(exifreader::readAnalyser(analysers[index]));
 
     const qint64 pixelCount = qint64(base.width) * base.height;
     int y16Count = 0;
@@ -259,33 +243,46 @@ bool RadiometricJpegPictureKind::readRadiometricJpeg(const QString& path)
                               .arg(base.width)
                               .arg(base.height));
     // The library writes every grey level and temperature: no zeroing first.
-    if (!m_y16.assign(y16, y16Count) || !m_y8.allocateForOverwrite(pixelCount) ||
-        !m_temperatures.allocateForOverwrite(pixelCount))
+    if (!this->y16().assign(y16, y16Count) || !y8().allocateForOverwrite(pixelCount) ||
+        !temperatures().allocateForOverwrite(pixelCount))
         return refuseRead(QStringLiteral("no memory for the frames"));
     if (startMeasure() != FileResultOk || !readFileTemperatures() || !mapFileY8())
         return refuseRead(QStringLiteral("the measurement file library cannot measure the frame"));
-    m_paletteType = LoadPaletteData::getPaletteType(base.deviceTypeName);
-    const int fusionType = m_parameters.mark.fusionType;
-    if (!renderDisplayBuffer(fusionType == 2 || fusionType == 9 ? exifreader::firstVisibleMark() : QByteArray()))
-        return refuseRead(QStringLiteral("no memory for the display"));
-    loadVisibleCompanion(path);
-
-    m_heldFileParamInfo = std::move(info);
-    m_openState = kOpen;
-    scope.takeHold();
-    closer.isHeld = true;
+    if (InfraredImage::isFusedPictureType(parameters().mark.fusionType))
+        m_readFusedPicture = exifreader::firstVisibleMark();
     return true;
+}
+
+QByteArray RadiometricJpegPictureKind::fusedPicture() const
+{
+    return m_readFusedPicture;
+}
+
+void RadiometricJpegPictureKind::endRead(bool isRead)
+{
+    if (m_readScope) {
+        if (isRead) {
+            m_heldFileParamInfo = std::move(m_readInfo);
+            m_readScope->takeHold();
+        } else if (m_isReadFileOpen) {
+            m_readScope->closeFile();
+        }
+    }
+    m_readScope.reset();
+    m_readInfo.reset();
+    m_isReadFileOpen = false;
+    m_readFusedPicture.clear();
 }
 
 bool RadiometricJpegPictureKind::openStaticParam(const QString& path)
 {
-    StillFileScope scope(m_imageId);
+    StillFileScope scope(imageId());
     if (scope.openFile(path) != FileOpenRadiometric)
         return false;
     recogniseFile();
     FileParamInfo info{};
     getFileParamInfo(&info);
-    exifreader::applyParameters(info, exifreader::ReadDepth::ParametersOnly, &m_parameters);
+    exifreader::applyParameters(info, exifreader::ReadDepth::ParametersOnly, &parameters());
     int y16Count = 0;
     getFileY16Info(&y16Count);
     scope.closeFile();
@@ -329,13 +326,13 @@ bool RadiometricJpegPictureKind::writeAppendedBlock(const QString& path) const
     return file.write(block) == block.size() && file.flush();
 }
 
-RadiometricJpegPictureKind::RadiometricJpegPictureKind(InfraredImage& picture) : RawFramePictureKind(picture) {}
+RadiometricJpegPictureKind::RadiometricJpegPictureKind(PictureKindAccess& picture) : RawFramePictureKind(picture) {}
 
 RadiometricJpegPictureKind::~RadiometricJpegPictureKind() = default;
 
 void RadiometricJpegPictureKind::close(bool)
 {
-    StillFileScope(m_imageId).releaseHold(true);
+    StillFileScope(imageId()).releaseHold(true);
     m_heldFileParamInfo.reset();
     m_hasAppendedBlock = false;
     m_appendedBlock.release();
@@ -343,11 +340,11 @@ void RadiometricJpegPictureKind::close(bool)
 
 void RadiometricJpegPictureKind::abandon()
 {
-    StillFileScope(m_imageId).releaseHold(false);
+    StillFileScope(imageId()).releaseHold(false);
 }
 
 bool RadiometricJpegPictureKind::useStillFile(StillFileScope& scope) const
 {
-    return m_heldFileParamInfo && m_y16.count() <= INT_MAX &&
-           scope.useFile(m_filePath, *m_heldFileParamInfo, m_y16.data(), int(m_y16.count()));
+    return m_heldFileParamInfo && y16().count() <= INT_MAX &&
+           scope.useFile(filePath(), *m_heldFileParamInfo, y16().data(), int(y16().count()));
 }

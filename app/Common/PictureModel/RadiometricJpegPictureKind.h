@@ -17,15 +17,21 @@ class StillFileScope;
 // writers in RadiometricJpegPictureKindWriter.cpp.
 class RadiometricJpegPictureKind : public RawFramePictureKind {
 public:
-    explicit RadiometricJpegPictureKind(InfraredImage& picture);
+    explicit RadiometricJpegPictureKind(PictureKindAccess& picture);
     ~RadiometricJpegPictureKind() override;
 
     // The next full read keeps the grid block appended to the file; closing forgets it.
     void keepAppendedBlock() { m_hasAppendedBlock = true; }
 
     int fileType() const override { return PictureFileKindRadiometricJpeg; }
-    // Leaves the library holding the picture's file.
-    bool open(const QString& path) override;
+    bool storesFusedPicture() const override { return true; }
+    // Holds the still-file scope from recognise to endRead, which leaves the library holding the
+    // picture's file after a successful read and closes it after a failed one.
+    bool recognise(const QString& path) override;
+    bool fill(const QString& path) override;
+    // The file's first visible-light mark.
+    QByteArray fusedPicture() const override;
+    void endRead(bool isRead) override;
     bool openStaticParam(const QString& path) override;
     // Stops the measurement and closes the library's file when it is the picture's, forgets the
     // held record, and drops the appended block in every state.
@@ -46,7 +52,7 @@ public:
     bool withRawConversion(const MeasureValues* object,
                            const std::function<void(const RawConversion&)>& use) const override;
     // Ten more pixels left out at the bottom and right.
-    void calcStatistics(int border) override;
+    bool calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const override;
 
     // The raw frame and the working temperatures.
     bool addTransformBuffers(PictureTransformBuffers& buffers) override;
@@ -79,9 +85,6 @@ private:
     // measurement. False when the library cannot measure the picture's file.
     bool restartFileMeasure(StillFileScope& scope);
 
-    // The full reader's steps inside the still-file scope; the picture holds the library's file
-    // and is open when it returns true.
-    bool readRadiometricJpeg(const QString& path);
     // Keeps the block and its trailer, the bytes from the trailer's offset to the end of the file
     // at path, when the offset lies in the file; otherwise keeps nothing.
     void readAppendedBlock(const QString& path);
@@ -103,6 +106,12 @@ private:
     // setFileParamInfo), reinstalled with the raw frame whenever the picture takes the library's
     // still file back. Null before a read.
     std::unique_ptr<FileParamInfo> m_heldFileParamInfo;
+    // What a full read holds from recognise to endRead: the still-file scope, whether it opened
+    // the file, the file's parameter record and the fused picture.
+    std::unique_ptr<StillFileScope> m_readScope;
+    bool m_isReadFileOpen = false;
+    std::unique_ptr<FileParamInfo> m_readInfo;
+    QByteArray m_readFusedPicture;
     // The grid block and its trailer as read, written back after every save.
     bool m_hasAppendedBlock = false;
     PictureBuffer<uchar> m_appendedBlock;

@@ -36,16 +36,16 @@ float RadiometricJpegPictureKind::fileRawTemperature(qint16 raw, const MeasureVa
 
 bool RadiometricJpegPictureKind::readFileTemperatures()
 {
-    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
-    if (pixelCount <= 0 || m_temperatures.count() < pixelCount)
+    const qint64 pixelCount = qint64(parameters().base.width) * parameters().base.height;
+    if (pixelCount <= 0 || temperatures().count() < pixelCount)
         return false;
     // The library writes its own width x height, which the held record keeps equal to the picture's.
     FileParamInfo info{};
     if (getFileParamInfo(&info) != FileResultOk || qint64(info.width) * info.height != pixelCount)
         return false;
-    if (getImageTemperature(m_temperatures.data()) != FileResultOk)
+    if (getImageTemperature(temperatures().data()) != FileResultOk)
         return false;
-    float* temperatures = m_temperatures.data();
+    float* temperatures = this->temperatures().data();
     for (qint64 index = 0; index < pixelCount; ++index)
         temperatures[index] = infraredimagefilemeasure::toTemperature(temperatures[index]);
     return true;
@@ -53,15 +53,15 @@ bool RadiometricJpegPictureKind::readFileTemperatures()
 
 bool RadiometricJpegPictureKind::mapFileY8()
 {
-    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
-    if (pixelCount <= 0 || m_y8.count() < pixelCount)
+    const qint64 pixelCount = qint64(parameters().base.width) * parameters().base.height;
+    if (pixelCount <= 0 || y8().count() < pixelCount)
         return false;
-    IMAGE_MAPPING_PARAM& mapping = m_parameters.mapping;
+    IMAGE_MAPPING_PARAM& mapping = parameters().mapping;
     if (mapping.manual)
         return mapManualY8();
     float upper = std::numeric_limits<float>::max();
     float lower = std::numeric_limits<float>::min();
-    if (imageMapping(m_y8.data(), &upper, &lower, 1) != FileResultOk)
+    if (imageMapping(y8().data(), &upper, &lower, 1) != FileResultOk)
         return false;
     mapping.upperTemperature = upper;
     mapping.lowerTemperature = lower;
@@ -74,7 +74,7 @@ bool RadiometricJpegPictureKind::restartFileMeasure(StillFileScope& scope)
         return false;
     // The held record first, so that a reopened file measures with it too.
     FileParamInfo& held = *m_heldFileParamInfo;
-    const IMAGE_MEASURE_PARAM& measure = m_parameters.measure;
+    const IMAGE_MEASURE_PARAM& measure = parameters().measure;
     held.distance = measure.distanceDecimetres;
     held.emissivity = measure.emissivityPercent;
     held.ambientTemperature = measure.ambientTenths;
@@ -86,7 +86,7 @@ bool RadiometricJpegPictureKind::restartFileMeasure(StillFileScope& scope)
 bool RadiometricJpegPictureKind::withRawConversion(const MeasureValues* object,
                                                    const std::function<void(const RawConversion&)>& use) const
 {
-    StillFileScope scope(m_imageId);
+    StillFileScope scope(imageId());
     if (!useStillFile(scope))
         return false;
     const MeasureValues values = object ? *object : pictureMeasureValues();
@@ -96,9 +96,9 @@ bool RadiometricJpegPictureKind::withRawConversion(const MeasureValues* object,
 
 bool RadiometricJpegPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
 {
-    m_parameters.measure = measure;
+    parameters().measure = measure;
     // A library that cannot measure leaves the temperatures as they were.
-    StillFileScope scope(m_imageId);
+    StillFileScope scope(imageId());
     if (restartFileMeasure(scope))
         readFileTemperatures();
     return true;
@@ -106,19 +106,19 @@ bool RadiometricJpegPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& meas
 
 bool RadiometricJpegPictureKind::mapY8()
 {
-    StillFileScope scope(m_imageId);
+    StillFileScope scope(imageId());
     return restartFileMeasure(scope) && mapFileY8();
 }
 
-void RadiometricJpegPictureKind::calcStatistics(int border)
+bool RadiometricJpegPictureKind::calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const
 {
-    calcRawStatistics(border, infraredimagefilemeasure::kFileKindTrim);
+    return calcRawStatistics(border, infraredimagefilemeasure::kFileKindTrim, statistics);
 }
 
 bool RadiometricJpegPictureKind::addTransformBuffers(PictureTransformBuffers& buffers)
 {
-    buffers.add(m_y16);
-    buffers.add(m_temperatures);
+    buffers.add(y16());
+    buffers.add(temperatures());
     return true;
 }
 
@@ -127,11 +127,11 @@ void RadiometricJpegPictureKind::transformed()
     if (!m_heldFileParamInfo)
         return;
     // The held record first, so that a reopened file gets the new size too.
-    m_heldFileParamInfo->width = m_parameters.base.width;
-    m_heldFileParamInfo->height = m_parameters.base.height;
-    StillFileScope scope(m_imageId);
-    if (useStillFile(scope) && m_y16.count() <= INT_MAX) {
-        setFileY16Info(m_y16.data(), int(m_y16.count()));
+    m_heldFileParamInfo->width = parameters().base.width;
+    m_heldFileParamInfo->height = parameters().base.height;
+    StillFileScope scope(imageId());
+    if (useStillFile(scope) && y16().count() <= INT_MAX) {
+        setFileY16Info(y16().data(), int(y16().count()));
         setFileParamInfo(m_heldFileParamInfo.get());
     }
 }

@@ -113,7 +113,7 @@ QByteArray withoutApplicationSegments(const QByteArray& file)
 QByteArray RadiometricJpegPictureKind::storedFrontPicture() const
 {
     QByteArray bytes;
-    if (!readWholePictureFile(m_filePath, &bytes))
+    if (!readWholePictureFile(filePath(), &bytes))
         return QByteArray();
     if (m_hasAppendedBlock && !m_appendedBlock.isEmpty() && m_appendedBlock.count() <= bytes.size())
         bytes.chop(int(m_appendedBlock.count()));
@@ -125,7 +125,7 @@ bool RadiometricJpegPictureKind::writeRadiometricJpeg(const QString& target, con
     FileReplacement replacement(target);
     return !front.isEmpty() && replacement.stage(front) &&
            s_saveToAnotherFile(QFile::encodeName(replacement.stagedPath()).constData()) == FileResultOk &&
-           (!appendBlock || writeAppendedBlock(replacement.stagedPath())) && replacement.commit(m_fileWriter);
+           (!appendBlock || writeAppendedBlock(replacement.stagedPath())) && replacement.commit(fileWriter());
 }
 
 bool RadiometricJpegPictureKind::savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width,
@@ -136,14 +136,14 @@ bool RadiometricJpegPictureKind::savePictureWithExif(bool asNewFile, const QStri
         return false;
     if (asNewFile && !exifwriter::hasJpgSuffix(path))
         return false;
-    StillFileScope scope(m_imageId);
+    StillFileScope scope(imageId());
     if (!useStillFile(scope))
         return false;
     FileParamInfo info{};
     bool isSaved = getFileParamInfo(&info) == FileResultOk;
     if (isSaved) {
-        exifwriter::fillParameters(m_parameters, withData ? width : m_parameters.base.width,
-                                   withData ? height : m_parameters.base.height, &info);
+        exifwriter::fillParameters(parameters(), withData ? width : parameters().base.width,
+                                   withData ? height : parameters().base.height, &info);
         isSaved = setFileParamInfo(&info) == FileResultOk;
     }
     std::vector<std::vector<FilePoint>> points;
@@ -158,13 +158,13 @@ bool RadiometricJpegPictureKind::savePictureWithExif(bool asNewFile, const QStri
         QByteArray front;
         if (withData)
             front = encodePicture(picture, "jpeg");
-        else if (!m_fusionImage.isNull())
-            front = encodePicture(m_fusionImage, "jpeg");
-        else if (!m_transformedSinceRead)
+        else if (!annotatedPicture().isNull())
+            front = encodePicture(annotatedPicture(), "jpeg");
+        else if (!transformedSinceRead())
             front = storedFrontPicture();
         if (front.isEmpty())
             front = encodePicture(getMarkedIrImage(QImage()), "jpeg");
-        isSaved = writeRadiometricJpeg(asNewFile ? path : m_filePath, front, true);
+        isSaved = writeRadiometricJpeg(asNewFile ? path : filePath(), front, true);
     }
     // A save to another file leaves the library with that file's data: close it, so the picture's
     // next use reopens its own file with its own state. An in-place save's state is the file's now.
@@ -180,13 +180,13 @@ bool RadiometricJpegPictureKind::saveFusionPictureWithExif(const QString& path, 
     if (path.isEmpty() || picture.isNull() || !exifwriter::hasJpgSuffix(path))
         return false;
     const QByteArray fused = encodePicture(picture, "jpeg");
-    StillFileScope scope(m_imageId);
+    StillFileScope scope(imageId());
     if (fused.isEmpty() || !useStillFile(scope))
         return false;
     FileParamInfo info{};
     bool isSaved = getFileParamInfo(&info) == FileResultOk;
     if (isSaved) {
-        exifwriter::fillParameters(m_parameters, m_parameters.base.width, m_parameters.base.height, &info);
+        exifwriter::fillParameters(parameters(), parameters().base.width, parameters().base.height, &info);
         info.fields.fusionType = 9;
         const FileVLMarkInfo mark{fused.size(), reinterpret_cast<const uint8_t*>(fused.constData())};
         isSaved = setFileParamInfo(&info) == FileResultOk && setFileAnalysersInfo(nullptr, 0) == FileResultOk &&

@@ -16,20 +16,20 @@ constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
 float RawFramePictureKind::pointTemperature(qint64 index, const Analyser_T& analyser) const
 {
-    const qint64 pixelCount = qint64(m_parameters.base.width) * m_parameters.base.height;
-    if (m_y16.count() < pixelCount)
+    const qint64 pixelCount = qint64(parameters().base.width) * parameters().base.height;
+    if (y16().count() < pixelCount)
         return rawframekind::kNoValue;
-    return picture().getY16Temperature(quint16(m_y16.data()[index]), analyser);
+    return picture().getY16Temperature(quint16(y16().data()[index]), analyser);
 }
 
 bool RawFramePictureKind::measureShape(const AnalyseParam& shape, const MeasureValues& values,
                                        IMAGE_MEASURE_TEMP_PARAM* measured) const
 {
-    const uint frameWidth = uint(m_parameters.base.width);
-    const uint frameHeight = uint(m_parameters.base.height);
+    const uint frameWidth = uint(parameters().base.width);
+    const uint frameHeight = uint(parameters().base.height);
     ShapeRawStats statistics = seededStatistics<ShapeRawStats>(*measured);
-    return m_y16.count() >= qint64(frameWidth) * frameHeight &&
-           calcShapeRawStats(m_y16.data(), &frameWidth, &frameHeight, &shape, &statistics) &&
+    return y16().count() >= qint64(frameWidth) * frameHeight &&
+           calcShapeRawStats(y16().data(), &frameWidth, &frameHeight, &shape, &statistics) &&
            pictureRawConversion(&values,
                                 [&](const RawConversion& convert) { takeStatistics(statistics, convert, measured); });
 }
@@ -37,10 +37,10 @@ bool RawFramePictureKind::measureShape(const AnalyseParam& shape, const MeasureV
 bool RawFramePictureKind::visitSpans(const std::vector<PixelSpan>& spans, const MeasureValues& values,
                                      const PixelVisitor& visit) const
 {
-    const int width = m_parameters.base.width;
-    if (m_y16.count() < qint64(width) * m_parameters.base.height)
+    const int width = parameters().base.width;
+    if (y16().count() < qint64(width) * parameters().base.height)
         return false;
-    const qint16* raw = m_y16.data();
+    const qint16* raw = y16().data();
     const bool converted = pictureRawConversion(&values, [&](const RawConversion& convert) {
         RawTemperatureTable table(convert);
         visitEachPixel(spans, width, visit, [&](qint64 index) { return table(raw[index]); });
@@ -50,14 +50,14 @@ bool RawFramePictureKind::visitSpans(const std::vector<PixelSpan>& spans, const 
     return true;
 }
 
-void RawFramePictureKind::calcRawStatistics(int border, int trim) const
+bool RawFramePictureKind::calcRawStatistics(int border, int trim, IMAGE_MEASURE_TEMP_PARAM* result) const
 {
-    const int width = m_parameters.base.width;
-    const int height = m_parameters.base.height;
-    if (width <= 0 || height <= 0 || m_y16.count() < qint64(width) * height)
-        return;
+    const int width = parameters().base.width;
+    const int height = parameters().base.height;
+    if (width <= 0 || height <= 0 || y16().count() < qint64(width) * height)
+        return false;
     const RawScanStatistics raw =
-        scanRawStatistics(m_y16.data(), width, height, statisticsScanArea(width, height, border, trim));
+        scanRawStatistics(y16().data(), width, height, statisticsScanArea(width, height, border, trim));
     IMAGE_MEASURE_TEMP_PARAM statistics;
     statistics.maxPosition = raw.maxPosition;
     statistics.minPosition = raw.minPosition;
@@ -71,5 +71,6 @@ void RawFramePictureKind::calcRawStatistics(int border, int trim) const
         }
         statistics.centerTemperature = convert(raw.centre);
     });
-    m_measureTempParam = statistics;
+    *result = statistics;
+    return true;
 }

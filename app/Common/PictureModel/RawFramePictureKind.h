@@ -9,6 +9,8 @@ class RawFramePictureKind : public PictureKind {
 public:
     using PictureKind::PictureKind;
 
+    bool givesRawFrame() const override { return true; }
+
     float pointTemperature(qint64 index, const Analyser_T& analyser) const override;
     bool measureShape(const AnalyseParam& shape, const MeasureValues& values,
                       IMAGE_MEASURE_TEMP_PARAM* measured) const override;
@@ -18,5 +20,5 @@ public:
 protected:
     // The whole-picture statistics from the raw frame, with trim more pixels left out at the
     // bottom and right; converted under the picture's own values (NaN when they cannot be).
-    void calcRawStatistics(int border, int trim) const;
+    bool calcRawStatistics(int border, int trim, IMAGE_MEASURE_TEMP_PARAM* statistics) const;
 };

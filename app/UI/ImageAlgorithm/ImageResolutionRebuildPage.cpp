@@ -25,12 +25,6 @@
 
 namespace {
 
-// Fusion types of pictures that are themselves products of processing.
-bool isFusedPicture(int fusionType)
-{
-    return fusionType == 2 || fusionType == 9;
-}
-
 QString rebuildModelPath()
 {
     const QString name = QStringLiteral("/model080.pb");
@@ -151,7 +145,7 @@ int ImageResolutionRebuildPage::loadImage(const QString& path, Source* source) c
     InfraredImage picture;
     if (!picture.setFilePath(path) || !picture.openImage())
         return CannotOpen;
-    if (isFusedPicture(picture.getMarkParam().fusionType)) {
+    if (picture.showsFusedPicture()) {
         picture.closeImage();
         return Refused;
     }
@@ -163,21 +157,17 @@ int ImageResolutionRebuildPage::loadImage(const QString& path, Source* source) c
     source->paletteType = LoadPaletteData::getPaletteType(parameters.base.deviceTypeName);
     const size_t count = size_t(qMax(0, source->width)) * size_t(qMax(0, source->height));
     bool hasY8 = false;
-    bool hasTemperatures = false;
+    std::optional<InfraredImage::Frame16> frame;
     if (count > 0) {
         source->y8.resize(count);
         hasY8 = picture.getY8Data(source->y8.data());
-        source->values.resize(count);
-        source->hasY16 = picture.getY16Data(source->values.data());
-        if (!source->hasY16) {
-            std::vector<float> temperatures(count);
-            hasTemperatures = picture.getTemperatureMatrix(temperatures.data());
-            for (size_t i = 0; hasTemperatures && i < count; ++i)
-                source->values[i] = toHundredths(temperatures[i]);
-        }
+        frame = picture.frame16(&toHundredths);
     }
+    source->hasY16 = frame && frame->isRaw;
+    if (frame)
+        source->values = std::move(frame->values);
     picture.closeImage();
-    return hasY8 && (source->hasY16 || hasTemperatures) ? Loaded : MissingData;
+    return hasY8 && frame ? Loaded : MissingData;
 }
 
 void ImageResolutionRebuildPage::onImageRebuild()

@@ -291,7 +291,6 @@ void ImageSplicePage::onImageSpliceFinished()
         return;
     }
     m_referencePath = outcome.referencePath;
-    m_fileType = outcome.fileType;
     m_paletteType = outcome.paletteType;
     m_paletteIndex = outcome.paletteIndex;
     m_resultData = outcome.data;

@@ -101,7 +101,6 @@ private:
     QStringList m_imagePaths;
     bool m_autoCut = false;
     QString m_referencePath;
-    int m_fileType = -1;
     int m_paletteType = 0;
     int m_paletteIndex = 0;
     QPixmap m_resultPixmap;

@@ -5,35 +5,25 @@
 
 #include "Seamora.h"
 
+#include <memory>
+#include <optional>
+
 namespace splicework {
 
 namespace {
-
-// The kind whose pictures carry temperatures instead of a raw frame.
-constexpr int kGridKind = 1;
 
 bool isCancelled(const SpliceJob& job)
 {
     return job.cancelled && job.cancelled->load();
 }
 
-// Fusion types of pictures that are themselves products of processing.
-bool isFusedPicture(int fusionType)
-{
-    return fusionType == 2 || fusionType == 9;
-}
-
 // The picture's frame as 16-bit values; false when the kind's data cannot be had.
-bool readFrame(const InfraredImage& picture, int fileType, size_t count, std::vector<int16_t>* frame)
+bool readFrame(const InfraredImage& picture, std::vector<int16_t>* frame)
 {
-    frame->resize(count);
-    if (fileType != kGridKind)
-        return picture.getY16Data(frame->data());
-    std::vector<float> temperatures(count);
-    if (!picture.getTemperatureMatrix(temperatures.data()))
+    std::optional<InfraredImage::Frame16> values = picture.frame16(&toHundredths);
+    if (!values)
         return false;
-    for (size_t i = 0; i < count; ++i)
-        (*frame)[i] = toHundredths(temperatures[i]);
+    *frame = std::move(values->values);
     return true;
 }
 
@@ -64,7 +54,7 @@ bool takeResult(SpliceResult& result, const SpliceJob& job, SpliceOutcome* outco
     AlgorithmResultData& data = outcome->data;
     data.width = rect.width;
     data.height = rect.height;
-    data.hasY16 = outcome->fileType != kGridKind;
+    data.hasY16 = !outcome->storesTemperatures;
     if (!job.autoCut) {
         data.values = std::move(result.y16);
         outcome->y8 = std::move(result.y8);
@@ -93,6 +83,8 @@ SpliceOutcome runSplice(const SpliceJob& job)
     SpliceOutcome outcome;
     const int total = job.paths.size();
     std::vector<std::vector<int16_t>> frames;
+    // The reference picture, closed, to compare the others' kind with.
+    std::unique_ptr<InfraredImage> reference;
     int width = 0;
     int height = 0;
     for (int index = 0; index < total; ++index) {
@@ -103,11 +95,12 @@ SpliceOutcome runSplice(const SpliceJob& job)
         if (job.progress)
             job.progress(index, total);
         const QString& path = job.paths.at(index);
-        InfraredImage picture;
+        auto opened = std::make_unique<InfraredImage>();
+        InfraredImage& picture = *opened;
         // Pictures that do not open are left out; the stitching needs two that do.
         if (!picture.setFilePath(path) || !picture.openImage())
             continue;
-        if (isFusedPicture(picture.getMarkParam().fusionType)) {
+        if (picture.showsFusedPicture()) {
             picture.closeImage();
             outcome.errorKeys << QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5");
             return outcome;
@@ -115,13 +108,13 @@ SpliceOutcome runSplice(const SpliceJob& job)
         if (outcome.referencePath.isEmpty()) {
             const IMAGE_PARAMETERS parameters = picture.getImageParameters();
             outcome.referencePath = path;
-            outcome.fileType = picture.getFileType();
+            outcome.storesTemperatures = picture.storesTemperatures();
             outcome.paletteIndex = parameters.mark.paletteIndex;
             outcome.paletteType = LoadPaletteData::getPaletteType(parameters.base.deviceTypeName);
             width = picture.getWidth();
             height = picture.getHeight();
         } else {
-            if (picture.getFileType() != outcome.fileType)
+            if (!picture.isOfSameKindAs(*reference))
                 outcome.errorKeys << QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_ERROR1");
             if (picture.getWidth() != width || picture.getHeight() != height)
                 outcome.errorKeys << QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_ERROR2");
@@ -132,14 +125,16 @@ SpliceOutcome runSplice(const SpliceJob& job)
         }
         std::vector<int16_t> frame;
         const size_t count = size_t(qMax(0, width)) * size_t(qMax(0, height));
-        if (count == 0 || !readFrame(picture, outcome.fileType, count, &frame)) {
+        if (count == 0 || !readFrame(picture, &frame)) {
             picture.closeImage();
-            outcome.errorKeys << (outcome.fileType == kGridKind ? QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3")
-                                                                : QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4"));
+            outcome.errorKeys << (outcome.storesTemperatures ? QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_ERROR3")
+                                                             : QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_ERROR4"));
             return outcome;
         }
         picture.closeImage();
         frames.push_back(std::move(frame));
+        if (!reference)
+            reference = std::move(opened);
     }
     if (isCancelled(job)) {
         outcome.cancelled = true;

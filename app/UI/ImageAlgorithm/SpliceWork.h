@@ -55,9 +55,10 @@ struct SpliceOutcome {
     QStringList errorKeys;
     // 0 when the result below is ready; a library code, SpliceTooFewPictures or SpliceInvalidResult.
     int spliceCode = SpliceTooFewPictures;
-    // The reference picture (the first that opened): its path, kind and palette.
+    // The reference picture (the first that opened): its path, whether it stores temperatures, and
+    // its palette.
     QString referencePath;
-    int fileType = -1;
+    bool storesTemperatures = false;
     int paletteType = 0;
     int paletteIndex = 0;
     // The stitched (or cropped) frame: raw Y16, or temperatures x 100 for the grid kind.

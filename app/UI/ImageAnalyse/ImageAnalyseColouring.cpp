@@ -13,8 +13,7 @@ namespace imageanalysecolouring {
 
 bool isFixedColouring(const InfraredImage& picture)
 {
-    const int fusionType = picture.getImageParameters().mark.fusionType;
-    return fusionType == 2 || fusionType == 9;
+    return picture.showsFusedPicture();
 }
 
 PaletteType paletteTypeOf(const InfraredImage& picture)

@@ -53,23 +53,14 @@ void ImageAnalyseContour::setContourFunctionForTesting(ContourFunction contour)
 
 std::optional<ImageAnalyseContour::Frame> ImageAnalyseContour::copyFrame(const InfraredImage& picture)
 {
+    std::optional<InfraredImage::Frame16> values = picture.frame16(&contourHundredthsFromCelsius);
+    if (!values)
+        return std::nullopt;
     Frame frame;
-    frame.width = picture.getWidth();
-    frame.height = picture.getHeight();
-    if (frame.width <= 0 || frame.height <= 0)
-        return std::nullopt;
-    const size_t count = size_t(frame.width) * size_t(frame.height);
-    frame.values.resize(count);
-    if (picture.getFileType() == 1) {
-        std::vector<float> celsius(count);
-        if (!picture.getTemperatureMatrix(celsius.data()))
-            return std::nullopt;
-        std::transform(celsius.begin(), celsius.end(), frame.values.begin(), contourHundredthsFromCelsius);
-        return frame;
-    }
-    frame.isRaw = true;
-    if (!picture.getY16Data(frame.values.data()))
-        return std::nullopt;
+    frame.width = values->width;
+    frame.height = values->height;
+    frame.isRaw = values->isRaw;
+    frame.values = std::move(values->values);
     return frame;
 }
 

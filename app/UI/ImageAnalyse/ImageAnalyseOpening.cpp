@@ -1,7 +1,6 @@
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 
 #include "Common/Palette/LoadPaletteData.h"
-#include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/VisiblePicture.h"
@@ -42,11 +41,6 @@ private:
     bool m_isSet = true;
 };
 
-bool isFixedColouring(int fusionType)
-{
-    return fusionType == 2 || fusionType == 9;
-}
-
 } // namespace imageanalyseopening
 
 ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget) : m_widget(widget) {}
@@ -71,10 +65,7 @@ ImageAnalyseOpening::FrontPicture ImageAnalyseOpening::probeFrontPicture(const Q
 
 bool ImageAnalyseOpening::canFuse(const InfraredImage& picture, const QImage& visiblePicture)
 {
-    const int kind = picture.getFileType();
-    return visiblePicture.width() >= 1 && picture.getVisibleImageSize() != 0
-           && (kind == PictureFileKindGrid || kind == PictureFileKindRadiometricJpeg)
-           && !imageanalyseopening::isFixedColouring(picture.getImageParameters().mark.fusionType);
+    return visiblePicture.width() >= 1 && picture.canBeFused();
 }
 
 bool ImageAnalyseOpening::openImage(const QString& path)
@@ -162,7 +153,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     const int fusionType = parameters.mark.fusionType;
 
     emit m_widget.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
-    if (imageanalyseopening::isFixedColouring(fusionType))
+    if (InfraredImage::isFusedPictureType(fusionType))
         emit m_widget.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
     else
         emit m_widget.sglUpdateMappingSliderValue(mapping.lowerTemperature, mapping.upperTemperature);

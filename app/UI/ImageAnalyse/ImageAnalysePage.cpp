@@ -6,6 +6,7 @@
 #include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/DisplayHelpers.h"
@@ -480,7 +481,7 @@ void ImageAnalysePage::onThumbnailClicked(bool state, QImage vl_image, QImage ir
     else if (!state && ir_image.width() > 0)
         ui->imageAttribute->setThumbnailIrImage(ir_image);
     ui->graphicsTool->setToolsDisabled(!state);
-    if (fusion_type == 2 || fusion_type == 9)
+    if (InfraredImage::isFusedPictureType(fusion_type))
         ui->graphicsTool->setImageToolsEnabled(false);
 }
 

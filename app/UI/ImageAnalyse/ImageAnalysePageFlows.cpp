@@ -12,7 +12,7 @@ namespace imageanalysepageflows {
 // Fusion types whose colours are fixed: no palette, mapping, isotherm, rotation, flip or dimming.
 bool isFixedColouring(int fusionType)
 {
-    return fusionType == 2 || fusionType == 9;
+    return InfraredImage::isFusedPictureType(fusionType);
 }
 
 } // namespace imageanalysepageflows

@@ -136,8 +136,7 @@ void ImageAnalyseViewDialogs::openFusion()
         return;
     InfraredImage* picture = m_widget.picture();
     const QImage visible = picture->getVisibleImage();
-    const int fusionType = picture->getImageParameters().mark.fusionType;
-    if (visible.width() <= 0 || picture->getVisibleImageSize() == 0 || fusionType == 2 || fusionType == 9) {
+    if (visible.width() <= 0 || picture->getVisibleImageSize() == 0 || picture->showsFusedPicture()) {
         m_widget.warn("IMAGE_FUSION_IMAGE_TIP");
         return;
     }

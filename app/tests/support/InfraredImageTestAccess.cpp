@@ -21,7 +21,7 @@ template <typename Kind> Kind* InfraredImageTestAccess::kindOf(const InfraredIma
 {
     InfraredImage& picture = const_cast<InfraredImage&>(image);
     if (picture.m_kind->fileType() == -1)
-        picture.m_kind = std::make_unique<Kind>(picture);
+        picture.m_kind = std::make_unique<Kind>(static_cast<PictureKindAccess&>(picture));
     return dynamic_cast<Kind*>(picture.m_kind.get());
 }
 
@@ -133,7 +133,8 @@ bool InfraredImageTestAccess::readOrvelModuleState(InfraredImage& image, const O
 
 bool InfraredImageTestAccess::openPictureWithEletric(InfraredImage& image, const QString& path)
 {
-    return makeKind<GridPictureKind>(image, PictureFileKindGrid).open(path);
+    makeKind<GridPictureKind>(image, PictureFileKindGrid);
+    return image.readWithKind(path);
 }
 
 bool InfraredImageTestAccess::openPictureWithEletricStaticParam(InfraredImage& image, const QString& path)

@@ -70,8 +70,9 @@ public:
     // Replaces the library step of the radiometric JPEG writers; null restores the library's own.
     static void setSaveToAnotherFile(int (*step)(const char* destPath));
     static qint64 appendedBlockSize(const InfraredImage& image);
-    // The grid kind's readers and the appended-block reader on any file, whatever its trailer; the
-    // picture takes the reader's kind object.
+    // The grid kind's readers (the full one through the picture's opening sequence) and the
+    // appended-block reader on any file, whatever its trailer; the picture takes the reader's kind
+    // object.
     static bool openPictureWithEletric(InfraredImage& image, const QString& path);
     static bool openPictureWithEletricStaticParam(InfraredImage& image, const QString& path);
     static void readAppendedBlock(InfraredImage& image, const QString& path);
