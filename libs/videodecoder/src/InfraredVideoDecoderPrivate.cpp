@@ -287,7 +287,14 @@ bool InfraredVideoDecoderPrivate::openDecoder(AVStream* stream, CodecContextPtr&
 
 void InfraredVideoDecoderPrivate::clearDecoder()
 {
+    // The frame being decoded ahead is dropped with the queues, and so are the conversions ahead.
+    m_irAhead.stop();
+    m_irPending = false;
+    m_pendingIr = PendingIrFrame();
+    m_pendingIrPacket.reset();
     emptyQueues();
+    m_conversionsAhead.stop();
+    m_deliveredConversion.reset();
     m_videoDecoder.reset();
     m_pictureBuffers.release();
     m_audioDecoder.reset();
