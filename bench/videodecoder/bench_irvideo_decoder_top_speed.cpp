@@ -2,8 +2,9 @@
 // offset-coded IR frames) decoded and delivered as fast as it goes. The decoder's private object
 // runs on a manual clock, whose waits end at once, so nothing paces it; every picture, sound block
 // and IR frame still goes through the callbacks as in playback. cpu_cores is the process's CPU time
-// over the wall time of the decodes: how many cores the figure takes (the decoder's frame threads
-// use more than one where they have them). FfmpegDecodeFloor is the floor beside it: the same file
+// over the wall time of the decodes: how many cores the figure takes (the decoder's frame threads,
+// and the threads that convert pictures and decode IR frames ahead, use more than one where they
+// have them). FfmpegDecodeFloor is the floor beside it: the same file
 // read packet by packet and its pictures and sound decoded by FFmpeg alone on one thread, with no
 // IR decoding, callbacks or pacing; its ir_frames_per_second counts the IR packets read.
 #include "InfraredVideoDecoderPrivate.h"

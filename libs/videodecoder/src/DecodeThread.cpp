@@ -43,6 +43,7 @@ void InfraredVideoDecoderPrivate::decodeThread()
         }
         m_loopChanged.notify_all();
 
+        convertAhead();
         const ControlResult control = controlStep();
         if (control == ControlStop)
             break;
@@ -124,6 +125,8 @@ void InfraredVideoDecoderPrivate::decodeThread()
 
 void InfraredVideoDecoderPrivate::waitForWake(uint64_t generation, std::optional<int64_t> dueUs)
 {
+    // Nothing is left half done while the thread waits.
+    finishPendingIrFrame();
     std::unique_lock<std::mutex> lock(m_wakeMutex);
     if (m_wakeGeneration != generation || m_stopRequested.load())
         return;
@@ -139,6 +142,8 @@ void InfraredVideoDecoderPrivate::waitForWake(uint64_t generation, std::optional
 
 InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::controlStep()
 {
+    if (m_seekRequested.load() || m_pauseRequested.load())
+        finishPendingIrFrame();
     if (m_seekRequested.load())
         return serveSeek();
     if (!m_pauseRequested.load())
@@ -254,7 +259,14 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::failFata
 
 void InfraredVideoDecoderPrivate::endWithoutProgress()
 {
-    if (++m_readsWithoutFrame < kMaxReadsWithoutFrame)
+    ++m_readsWithoutFrame;
+    if (m_irPending) {
+        ++m_readsSincePendingIr;
+        // The frame being decoded may count as progress.
+        if (m_readsWithoutFrame >= kMaxReadsWithoutFrame)
+            finishPendingIrFrame();
+    }
+    if (m_readsWithoutFrame < kMaxReadsWithoutFrame)
         return;
     m_readsWithoutFrame = 0;
     if (!m_inputEnded) {
@@ -370,6 +382,7 @@ InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
         return TrimResult::Full;
     m_videoQueue.dropFront(before - kHistoryPictures);
     if (m_irStream >= 0) {
+        finishPendingIrFrame();
         const int64_t firstPicture = m_videoQueue.front().timestamp;
         size_t drop = 0;
         while (drop < m_irQueue.size() && drop < m_irQueue.countBeforeCurrent() &&
@@ -390,10 +403,21 @@ int InfraredVideoDecoderPrivate::dispatch(AVPacket* packet)
     if (!m_audioDrained && (stream == m_audioStream || m_inputEnded))
         return decodePacket(m_audioDecoder.get(), m_inputEnded ? nullptr : packet, false);
     if (!m_inputEnded && stream == m_irStream && m_irStream >= 0) {
-        const int type = m_irPackets.handlePacket(packet->data, uint64_t(packet->size), packet->pts, *this);
+        finishPendingIrFrame();
+        const int64_t pts = packet->pts;
+        const int type = m_irPackets.handlePacket(packet->data, uint64_t(packet->size), pts, *this, &m_pendingIr);
+        if (m_pendingIr.payload) {
+            // Its values are decoded while the next packets are read and decoded.
+            if (!m_pendingIrPacket)
+                m_pendingIrPacket = makePacket();
+            av_packet_move_ref(m_pendingIrPacket.get(), packet);
+            m_irAhead.start([this] { return m_irPackets.decodePending(m_pendingIr); });
+            m_irPending = true;
+            m_readsSincePendingIr = 0;
+        }
         if (type == 0 && !m_firstIrFrameSeen) {
             m_firstIrFrameSeen = true;
-            m_firstIrFramePts = packet->pts;
+            m_firstIrFramePts = pts;
         }
     }
     return 0;
@@ -454,6 +478,21 @@ int InfraredVideoDecoderPrivate::decodePacket(AVCodecContext* decoder, AVPacket*
     if (!receiveAll())
         return 1;
     return result;
+}
+
+void InfraredVideoDecoderPrivate::finishPendingIrFrame()
+{
+    if (!m_irPending)
+        return;
+    m_irPending = false;
+    const bool decoded = m_irAhead.finish();
+    const int readsBefore = m_readsWithoutFrame;
+    m_irPackets.finishPending(m_pendingIr, decoded, *this);
+    av_packet_unref(m_pendingIrPacket.get());
+    // As if the frame had been queued when it was read: reads count from it or from the picture
+    // queued after it, whichever came later.
+    if (decoded)
+        m_readsWithoutFrame = std::min(readsBefore, m_readsSincePendingIr);
 }
 
 void InfraredVideoDecoderPrivate::insertPicture(DecodedPicture picture)
@@ -563,6 +602,7 @@ void InfraredVideoDecoderPrivate::flushDecoders()
 
 void InfraredVideoDecoderPrivate::emptyQueues()
 {
+    finishPendingIrFrame();
     m_videoQueue.clear();
     m_audioQueue.clear();
     m_irQueue.clear();

@@ -29,8 +29,9 @@ double streamFrameRate(AVRational average, AVRational base)
 int videoDecodeThreads(int width, int height, int cpuCount)
 {
     // Frame threads pay only with a second core to run on. For a camera-sized picture a second
-    // thread decodes the next picture while the decode thread converts this one and decodes its IR
-    // frame; more threads add a decoder context each and a hand-over per picture and gain nothing.
+    // thread decodes the next picture while the first one is handed over (its conversion and the IR
+    // frames run on threads of their own); more threads add a decoder context each and a hand-over
+    // per picture and gain little.
     // Larger pictures take one thread per core, at most five.
     constexpr int64_t kLargestSmallPicturePixels = 1280 * 1024;
     constexpr int kSmallPictureThreads = 2;
@@ -287,7 +288,14 @@ bool InfraredVideoDecoderPrivate::openDecoder(AVStream* stream, CodecContextPtr&
 
 void InfraredVideoDecoderPrivate::clearDecoder()
 {
+    // The frame being decoded ahead is dropped with the queues, and so are the conversions ahead.
+    m_irAhead.stop();
+    m_irPending = false;
+    m_pendingIr = PendingIrFrame();
+    m_pendingIrPacket.reset();
     emptyQueues();
+    m_conversionsAhead.stop();
+    m_deliveredConversion.reset();
     m_videoDecoder.reset();
     m_pictureBuffers.release();
     m_audioDecoder.reset();

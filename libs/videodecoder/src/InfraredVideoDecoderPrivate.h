@@ -5,6 +5,8 @@
 #include "FrameQueue.h"
 #include "IrPacketHandler.h"
 #include "OrvelInfraredVideoDecoder.h"
+#include "PictureConversionAhead.h"
+#include "TaskAhead.h"
 #include "calorix/common/SteadyClock.h"
 #include "calorix/common/Thread.h"
 #include "calorix/irvideo/FfmpegHandles.h"
@@ -21,10 +23,15 @@
 
 namespace calorix::irvideo {
 
+// Delivered picture rows are padded to this many bytes.
+constexpr int kPictureAlignment = 4;
+
 struct DecodedPicture {
     FramePtr frame;
     int64_t timestamp = 0; // video stream time base
     int64_t duration = 0;
+    // Its conversion for delivery, when one was started ahead.
+    std::shared_ptr<PictureConversionAhead::Job> conversion;
 };
 
 struct DecodedAudio {
@@ -141,6 +148,9 @@ private:
     bool readAheadFull() const;
     int dispatch(AVPacket* packet);
     int decodePacket(AVCodecContext* decoder, AVPacket* packet, bool isVideo);
+    // Hands on the IR frame being decoded ahead, if any: everything that reads the IR queue, or
+    // hands the IR stream's next packet to the packet handler, calls this first.
+    void finishPendingIrFrame();
     void insertPicture(calorix::irvideo::DecodedPicture picture);
     void insertAudio(calorix::irvideo::DecodedAudio audio);
     void caughtUp(bool& queueCatchingUp);
@@ -158,6 +168,8 @@ private:
     void deliverAudioUpTo(int64_t pictureUs, bool deliver);
     void alignVideoToIr();
     void deliverCurrentPicture();
+    // Starts the conversion of the pictures due next, while pictures are being delivered.
+    void convertAhead();
     void deliverIr(IrFrameEntry& entry);
     void deliverAudio(calorix::irvideo::DecodedAudio& audio);
     int64_t videoUs(int64_t timestamp) const;
@@ -196,6 +208,13 @@ private:
     // Nothing stamped later than this is waited for at the end (BoundedInput.h); -1 unknown.
     int64_t m_plausibleEndUs = -1;
     calorix::irvideo::IrPacketHandler m_irPackets;
+    // The IR frame read last, decoded on m_irAhead's thread while the next packets are read; its
+    // packet holds the payload. Reads counted since it was read, for endWithoutProgress().
+    calorix::irvideo::PendingIrFrame m_pendingIr;
+    calorix::irvideo::PacketPtr m_pendingIrPacket;
+    bool m_irPending = false;
+    int m_readsSincePendingIr = 0;
+    calorix::irvideo::TaskAhead m_irAhead{"irvideo-ir"};
 
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedPicture> m_videoQueue;
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedAudio> m_audioQueue;
@@ -204,6 +223,9 @@ private:
     // delivered layout, else a copy of them in m_videoBuffer.
     calorix::irvideo::FramePtr m_convertedPicture;
     std::vector<uint8_t> m_videoBuffer;
+    calorix::irvideo::PictureConversionAhead m_conversionsAhead{calorix::irvideo::kPictureAlignment};
+    // The conversion whose bytes the last delivered picture points at, kept until the next delivery.
+    std::shared_ptr<calorix::irvideo::PictureConversionAhead::Job> m_deliveredConversion;
     std::vector<uint8_t> m_audioBuffer;
     OrvelVideoFrameData m_videoRecord;
     OrvelAudioFrameData m_audioRecord;

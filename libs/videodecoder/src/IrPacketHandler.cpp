@@ -33,7 +33,8 @@ void IrValuePool::give(IrValues&& values)
         m_kept.push_back(std::move(values));
 }
 
-int IrPacketHandler::handlePacket(const uint8_t* data, uint64_t size, int64_t timestamp, Events& events)
+int IrPacketHandler::handlePacket(const uint8_t* data, uint64_t size, int64_t timestamp, Events& events,
+                                  PendingIrFrame* deferred)
 {
     IrPacketHeader header;
     if (!readIrPacketHeader(data, size, header))
@@ -50,19 +51,21 @@ int IrPacketHandler::handlePacket(const uint8_t* data, uint64_t size, int64_t ti
         // The raw length sizes the frame buffer: it must be whole values of a plausible frame.
         if (header.rawLength <= 0 || header.rawLength % valueBytes != 0 || header.rawLength > maxRawFrameBytes(params))
             return header.type;
-        IrFrameEntry entry;
+        PendingIrFrame local;
+        PendingIrFrame& frame = deferred ? *deferred : local;
+        IrFrameEntry& entry = frame.entry;
+        entry = IrFrameEntry();
         entry.timestamp = timestamp;
         if (hasJsonTail(header, size))
             entry.analysisJson.assign(reinterpret_cast<const char*>(payload) + header.storedLength,
                                       size_t(header.jsonLength));
         entry.values = m_valuePool->take(size_t(header.rawLength / 2));
         entry.pool = m_valuePool;
-        if (!decodePayload(params.stream_param.compress_format, payload, header.storedLength, entry)) {
-            // A frame that does not decode whole is dropped; the previous one stays current.
-            debugOutput("decode ir frame error");
-            return header.type;
-        }
-        events.irFrameDecoded(std::move(entry));
+        frame.compressFormat = params.stream_param.compress_format;
+        frame.payload = payload;
+        frame.storedLength = header.storedLength;
+        if (!deferred)
+            finishPending(frame, decodePending(frame), events);
         return header.type;
     }
     case IrPacketDeviceInfo: {
@@ -108,6 +111,24 @@ int IrPacketHandler::handlePacket(const uint8_t* data, uint64_t size, int64_t ti
     default:
         return header.type;
     }
+}
+
+bool IrPacketHandler::decodePending(PendingIrFrame& frame)
+{
+    return decodePayload(frame.compressFormat, frame.payload, frame.storedLength, frame.entry);
+}
+
+void IrPacketHandler::finishPending(PendingIrFrame& frame, bool decoded, Events& events)
+{
+    IrFrameEntry entry = std::move(frame.entry);
+    frame.entry = IrFrameEntry();
+    frame.payload = nullptr;
+    if (!decoded) {
+        // A frame that does not decode whole is dropped; the previous one stays current.
+        debugOutput("decode ir frame error");
+        return;
+    }
+    events.irFrameDecoded(std::move(entry));
 }
 
 int64_t IrPacketHandler::maxRawFrameBytes(const OrvelIrStreamAllParams& params) const

@@ -56,6 +56,15 @@ struct IrFrameEntry {
     std::shared_ptr<IrValuePool> pool;
 };
 
+// An IR frame whose header was read and whose values are still to be decoded, possibly on another
+// thread: its payload stays in the packet's bytes, which the holder keeps.
+struct PendingIrFrame {
+    IrFrameEntry entry;
+    int32_t compressFormat = 0;
+    const uint8_t* payload = nullptr;
+    int32_t storedLength = 0;
+};
+
 // Turns the packets of the IR data stream into the decoder's records and IR frames. It keeps the
 // device information, the IR stream parameters and the curve values (readable from any thread)
 // and the payload decoders (decode thread only).
@@ -77,7 +86,16 @@ public:
 
     // Handles one packet of `size` bytes with its timestamp. Returns the packet type, or -1 for a
     // packet whose header does not fit (ignored).
-    int handlePacket(const uint8_t* data, uint64_t size, int64_t timestamp, Events& events);
+    // With deferred, a frame packet whose header is accepted is not decoded: it is prepared in
+    // *deferred (answered by a true deferred->payload), for decodePending() and finishPending().
+    int handlePacket(const uint8_t* data, uint64_t size, int64_t timestamp, Events& events,
+                     PendingIrFrame* deferred = nullptr);
+    // Decodes a prepared frame's values; true when they decode whole. Any thread, but never beside
+    // another call of this handler but streamParams(), deviceInfo() and handlePacket() of packets
+    // that are not frames.
+    bool decodePending(PendingIrFrame& frame);
+    // Hands a decoded frame on as handlePacket() does (a frame that did not decode is dropped).
+    void finishPending(PendingIrFrame& frame, bool decoded, Events& events);
 
     OrvelDeviceInfo deviceInfo() const;
     // The curve pointer stays this handler's, valid until clear().

@@ -16,8 +16,9 @@ namespace {
 
 // Pictures further apart than this are shown at once instead of being waited for.
 constexpr int64_t kLongestWaitUs = 1000000;
-// Output rows are padded to this many bytes.
-constexpr int kPictureAlignment = 4;
+// Pictures after the current one converted ahead: enough for the converting thread to keep ahead
+// of delivery at top speed, few enough to hold little memory.
+constexpr size_t kPicturesConvertedAhead = 3;
 
 int64_t startTimeOf(const AVStream* stream)
 {
@@ -148,6 +149,7 @@ void InfraredVideoDecoderPrivate::showCurrent(int64_t now)
 {
     if (!m_videoQueue.hasCurrent())
         return;
+    finishPendingIrFrame();
     deliverCurrentPicture();
     m_clockBase = now;
     if (m_irStream < 0 || m_irQueue.empty())
@@ -162,6 +164,7 @@ void InfraredVideoDecoderPrivate::showCurrent(int64_t now)
 
 void InfraredVideoDecoderPrivate::catchUpIr()
 {
+    finishPendingIrFrame();
     const int64_t pictureTime = m_videoQueue.current().timestamp;
     // A frame made current as the first of an empty queue has not been shown yet.
     if (m_irQueue.hasCurrent() && !m_irQueue.current().delivered && m_irQueue.current().timestamp <= pictureTime)
@@ -219,15 +222,26 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture()
     // Nobody takes pictures: none is converted.
     if (!calls.onDecodedVideo)
         return;
-    const AVFrame* frame = m_videoQueue.current().frame.get();
+    DecodedPicture& picture = m_videoQueue.current();
+    const AVFrame* frame = picture.frame.get();
     m_videoRecord = OrvelVideoFrameData();
     const AVPixelFormat output = m_outputPixelFormat;
-    m_pictureConverter =
-        sws_getCachedContext(m_pictureConverter, frame->width, frame->height, normalisedPixelFormat(frame->format),
-                             frame->width, frame->height, output, SWS_BICUBIC, nullptr, nullptr, nullptr);
     const uint8_t* data = nullptr;
-    const int size =
-        convertToPacked(m_pictureConverter, *frame, output, kPictureAlignment, m_convertedPicture, m_videoBuffer, data);
+    int size = 0;
+    const ConvertedPicture* converted = picture.conversion ? m_conversionsAhead.finish(*picture.conversion) : nullptr;
+    if (converted) {
+        data = converted->data;
+        size = converted->size;
+        // Kept until the next delivery only: shown again, the picture is converted anew.
+        m_deliveredConversion = std::move(picture.conversion);
+    } else {
+        // Not converted ahead: converted here, the same way.
+        picture.conversion.reset();
+        m_deliveredConversion.reset();
+        m_pictureConverter = pictureConverterFor(m_pictureConverter, *frame, output);
+        size = convertToPacked(m_pictureConverter, *frame, output, kPictureAlignment, m_convertedPicture, m_videoBuffer,
+                               data);
+    }
     if (size > 0) {
         m_videoRecord.format = m_options.videoFormat;
         m_videoRecord.timestamp =
@@ -239,6 +253,24 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture()
         m_videoRecord.data = data;
     }
     calls.onDecodedVideo(&m_videoRecord, user);
+}
+
+void InfraredVideoDecoderPrivate::convertAhead()
+{
+    // Only while playing on: a seek or a step may never show the pictures after the current one.
+    if (!m_videoQueue.hasCurrent() || m_pauseRequested.load() || m_seekRequested.load() || m_stepBackRequested.load() ||
+        m_outputPixelFormat == AV_PIX_FMT_NONE)
+        return;
+    void* user = nullptr;
+    if (!callbacks(user).onDecodedVideo)
+        return;
+    const size_t first = m_videoQueue.currentIndex() + 1;
+    const size_t end = std::min(m_videoQueue.size(), first + kPicturesConvertedAhead);
+    for (size_t index = first; index < end; ++index) {
+        DecodedPicture& picture = m_videoQueue.at(index);
+        if (!picture.conversion)
+            picture.conversion = m_conversionsAhead.submit(*picture.frame, m_outputPixelFormat);
+    }
 }
 
 void InfraredVideoDecoderPrivate::deliverIr(IrFrameEntry& entry)

@@ -1,0 +1,42 @@
+#pragma once
+
+// One task at a time run on a thread of its own while the caller goes on; the caller takes its
+// answer when it needs it, and runs the task itself when the thread has not begun it by then.
+#include "calorix/common/Thread.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace calorix::irvideo {
+
+class TaskAhead {
+public:
+    explicit TaskAhead(const char* threadName) : m_threadName(threadName) {}
+    ~TaskAhead() { stop(); }
+    TaskAhead(const TaskAhead&) = delete;
+    TaskAhead& operator=(const TaskAhead&) = delete;
+
+    // Hands task to the thread (started on first use). The previous task must have been finished.
+    void start(std::function<bool()> task);
+    // The answer of the task started last: waits while the thread runs it, runs it here when the
+    // thread has not begun it. Everything the task wrote is then visible to the caller.
+    bool finish();
+    // Ends the thread after the task it runs, if any; a task not begun is dropped unrun.
+    void stop();
+
+private:
+    enum class State { Idle, Queued, Running, Ran, RunHere };
+    void run();
+
+    const char* m_threadName;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    State m_state = State::Idle;
+    std::function<bool()> m_task;
+    bool m_answer = false;
+    bool m_stopping = false;
+    calorix::JoiningThread m_thread;
+};
+
+} // namespace calorix::irvideo
