@@ -26,6 +26,12 @@ QString getElidedText(const QFont& font, const QString& text, int width);
 void setElidedText(QLabel* label, const QString& text, int width);
 void setElidedText(QAbstractButton* button, const QString& text, int width);
 
+// Shows text whole in width pixels (after the label's style sheet applied): on one line where it
+// fits, else broken at spaces onto at most maxLines lines; only a text that needs more lines, or a
+// word wider than width, is elided on one line. The whole text is the tool tip. Returns the number of
+// lines shown, for the caller to give the label's row their height. GUI thread.
+int setWrappedText(QLabel* label, const QString& text, int width, int maxLines = 2);
+
 // Shows text whole: the label or button (after its style sheet applied) gets the width the whole
 // text needs as its minimum, never less than minimumWidth, and its maximum is raised to that where it
 // was lower, so a widget of fixed width grows just as far as its text needs. Only a text that needs

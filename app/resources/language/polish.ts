@@ -1239,7 +1239,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Rozdzielczość obrazu widzialnego</translation>
+        <translation>Rozdzielczość VIS</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
