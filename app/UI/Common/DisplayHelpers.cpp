@@ -41,6 +41,18 @@ void setElidedText(QAbstractButton* button, const QString& text, int width)
     button->setToolTip(text);
 }
 
+int fitTextColumn(const QList<QPair<QLabel*, QString>>& labels, int minimumWidth, int roomWidth)
+{
+    int width = minimumWidth;
+    for (const auto& [label, text] : labels)
+        width = std::max(width, fitText(label, text, minimumWidth, roomWidth));
+    for (const auto& entry : labels) {
+        entry.first->setMaximumWidth(std::max(entry.first->maximumWidth(), width));
+        entry.first->setMinimumWidth(width);
+    }
+    return width;
+}
+
 int setWrappedText(QLabel* label, const QString& text, int width, int maxLines)
 {
     label->ensurePolished();

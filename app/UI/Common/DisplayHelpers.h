@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QList>
+#include <QPair>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -40,6 +42,11 @@ int setWrappedText(QLabel* label, const QString& text, int width, int maxLines =
 // limit). GUI thread.
 int fitText(QLabel* label, const QString& text, int minimumWidth, int roomWidth = 16777215);
 int fitText(QAbstractButton* button, const QString& text, int minimumWidth, int roomWidth = 16777215);
+
+// A column of labels beside their lists: each shows its text as fitText does (at least
+// minimumWidth, elided beyond roomWidth), and all take the widest one's width so the lists line up.
+// Returns that width. GUI thread.
+int fitTextColumn(const QList<QPair<QLabel*, QString>>& labels, int minimumWidth, int roomWidth);
 
 // The fold button of a side-panel bar: while expanded, hides the function frame, checks the button
 // and clears expanded; while folded, shows the frame, unchecks the button and sets expanded.

@@ -2677,11 +2677,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Position par défaut de l'étiquette</translation>
+        <translation>Position de l'étiquette</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Curseur du profil de ligne</translation>
+        <translation>Lecture du profil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>

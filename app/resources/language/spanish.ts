@@ -2677,11 +2677,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Posición predeterminada de la etiqueta</translation>
+        <translation>Posición de la etiqueta</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Cursor del perfil de línea</translation>
+        <translation>Cursor del perfil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
