@@ -1,8 +1,11 @@
 #include "UI/Common/ElidingPushButton.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 ElidingPushButton::ElidingPushButton(QWidget* parent) : QPushButton(parent) {}
 
@@ -13,12 +16,15 @@ bool ElidingPushButton::isElided() const
 
 QString ElidingPushButton::shownText() const
 {
-    // What the style puts around the text (padding, border) at the size hint, kept at any width.
+    // A whole text may take the padding too, down to a few pixels on each side; an elided one keeps
+    // to the room the style leaves inside the border and padding, where it is centred.
+    constexpr int kLeastSideRoom = 4;
     const QFontMetrics metrics(font());
-    const int around = sizeHint().width() - metrics.horizontalAdvance(text());
-    const int room = width() - around;
-    if (room >= metrics.horizontalAdvance(text()))
+    if (metrics.horizontalAdvance(text()) <= width() - 2 * kLeastSideRoom)
         return text();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
     return metrics.elidedText(text(), Qt::ElideRight, std::max(0, room));
 }
 

@@ -137,7 +137,6 @@ void shootFiles(QWidget& window, const Pictures& pictures)
     }
     // The radiometric picture (the last by name) selected: the attribute panel shows it.
     const int row = list->count() - 1;
-    list->setCurrentRow(row);
     const QRect item = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     QTest::qWait(1000);
