@@ -94,7 +94,8 @@ void ImageResolutionRebuildPage::onLanguageChanged()
     const QString title = translateKey("IMAGE_ALGORITHM_SUPER_REBUILD");
     ui->lbImageRebuildTitle->setText(title);
     ui->lbImageRebuildTitle->setToolTip(title);
-    setElidedText(ui->btnRebuild, translateKey("IMAGE_ALGORITHM_REBUILD_IMAGE"), ui->btnRebuild->maximumWidth());
+    // The button below the picture has room to grow to its whole text.
+    fitText(ui->btnRebuild, translateKey("IMAGE_ALGORITHM_REBUILD_IMAGE"), 120, 240);
     setElidedText(ui->btnReturn, translateKey("PUBLIC_MODULE_APP_LAST_PROCESS"), ui->btnReturn->maximumWidth());
     ui->btnRebuild->setAccessibleName(translateKey("IMAGE_ALGORITHM_REBUILD_IMAGE"));
     ui->btnReturn->setAccessibleName(translateKey("PUBLIC_MODULE_APP_LAST_PROCESS"));
@@ -237,11 +238,9 @@ ImageResolutionRebuildPage::Outcome ImageResolutionRebuildPage::runRebuild(const
     outcome.data.values.resize(count);
     const QByteArray model = modelPath.toLocal8Bit();
     if (ArithProcessFuncY8(source.y8.data(), out8.data(), source.width, source.height, kRebuildScale, 0,
-                           model.constData())
-            != SCALVO_OK
-        || ArithProcessFuncY16(source.values.data(), outcome.data.values.data(), source.width, source.height,
-                               kRebuildScale, 1)
-               != SCALVO_OK)
+                           model.constData()) != SCALVO_OK ||
+        ArithProcessFuncY16(source.values.data(), outcome.data.values.data(), source.width, source.height,
+                            kRebuildScale, 1) != SCALVO_OK)
         return outcome;
     QImage coloured(width, height, QImage::Format_ARGB32);
     coloured.fill(Qt::black);
