@@ -238,9 +238,11 @@ ImageResolutionRebuildPage::Outcome ImageResolutionRebuildPage::runRebuild(const
     outcome.data.values.resize(count);
     const QByteArray model = modelPath.toLocal8Bit();
     if (ArithProcessFuncY8(source.y8.data(), out8.data(), source.width, source.height, kRebuildScale, 0,
-                           model.constData()) != SCALVO_OK ||
-        ArithProcessFuncY16(source.values.data(), outcome.data.values.data(), source.width, source.height,
-                            kRebuildScale, 1) != SCALVO_OK)
+                           model.constData())
+            != SCALVO_OK
+        || ArithProcessFuncY16(source.values.data(), outcome.data.values.data(), source.width, source.height,
+                               kRebuildScale, 1)
+               != SCALVO_OK)
         return outcome;
     QImage coloured(width, height, QImage::Format_ARGB32);
     coloured.fill(Qt::black);
