@@ -139,7 +139,8 @@ void ImageSplicePage::resizeEvent(QResizeEvent* event)
 void ImageSplicePage::updateWidgetMargins()
 {
     // Three rows of 4:3 tiles in the height left over.
-    const int gridWidth = ((height() - ui->lbImageSpliceTitle->height() - ui->btnImageSplice->height() - 100) / 3) * 4;
+    const int gridWidth =
+        ((height() - ui->lbImageSpliceTitle->height() - ui->btnImageSplice->height() - 100) / 3) * 4;
     if (gridWidth > width())
         return;
     const int margin = (width() - gridWidth) / 2;
