@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Recadrage automatique</translation>
+        <translation>Recadrage auto</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>

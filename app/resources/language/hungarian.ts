@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Automatikus vágás</translation>
+        <translation>Autom. vágás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>

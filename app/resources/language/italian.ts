@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Ritaglio automatico</translation>
+        <translation>Ritaglio auto</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>

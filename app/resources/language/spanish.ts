@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Recorte automático</translation>
+        <translation>Recorte auto</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
