@@ -58,17 +58,18 @@ PICTURE_CELLS = [
     ("checkBPicOpticalTrans", 3, 2, 1, 1, "horizontalLayout_33", None, ("width", 100)),
 ]
 
-# Object grid cells in creation order: check box, row, column, cell layout.
+# Object grid cells in creation order: check box, row, column, cell layout. Three columns read down,
+# as the picture grid above: four columns of whole texts would not fit the box either.
 OBJECT_CELLS = [
     ("checkBObjMaxT", 0, 0, "horizontalLayout_37"),
-    ("checkBObjMinT", 0, 1, "horizontalLayout_38"),
-    ("checkBObjAvgT", 0, 2, "horizontalLayout_39"),
-    ("checkBObjEmiss", 0, 3, "horizontalLayout_41"),
-    ("checkBObjReflectTemp", 1, 0, "horizontalLayout_44"),
-    ("checkBObjDistance", 1, 1, "horizontalLayout_42"),
-    ("checkBObjRelativeHumidy", 1, 2, "horizontalLayout_43"),
-    ("checkBObjOpticalTrans", 2, 0, "horizontalLayout_46"),
-    ("checkBObjAtmosphericTrans", 1, 3, "horizontalLayout_45"),
+    ("checkBObjMinT", 1, 0, "horizontalLayout_38"),
+    ("checkBObjAvgT", 2, 0, "horizontalLayout_39"),
+    ("checkBObjEmiss", 0, 1, "horizontalLayout_41"),
+    ("checkBObjReflectTemp", 1, 1, "horizontalLayout_44"),
+    ("checkBObjDistance", 2, 1, "horizontalLayout_42"),
+    ("checkBObjRelativeHumidy", 0, 2, "horizontalLayout_43"),
+    ("checkBObjAtmosphericTrans", 1, 2, "horizontalLayout_45"),
+    ("checkBObjOpticalTrans", 2, 2, "horizontalLayout_46"),
 ]
 
 # --- hotkey page ---------------------------------------------------------------------------------
@@ -281,7 +282,8 @@ def report_default_box(names):
     object_items = []
     for box, row, column, cell_layout in OBJECT_CELLS:
         object_items += item(grid_cell(names, box, cell_layout, None, DEFAULT_BOX), f' row="{row}" column="{column}"')
-    grid_settings = number("horizontalSpacing", 0) + number("verticalSpacing", 20)
+    # Nine rows of check boxes in the box's height: the picture grid's six and the object grid's three.
+    grid_settings = number("horizontalSpacing", 0) + number("verticalSpacing", 14)
     object_list = vbox("verticalLayout_13",
                        item(widget("QLabel", "lbTitleObjectParamList", fixed_height(24, 500) + placeholder_text()))
                        + item(layout("QGridLayout", "gridLayout_4", grid_settings, object_items)),

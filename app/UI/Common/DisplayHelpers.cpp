@@ -41,6 +41,42 @@ void setElidedText(QAbstractButton* button, const QString& text, int width)
     button->setToolTip(text);
 }
 
+int fitTextColumn(const QList<QPair<QLabel*, QString>>& labels, int minimumWidth, int roomWidth)
+{
+    int width = minimumWidth;
+    for (const auto& [label, text] : labels)
+        width = std::max(width, fitText(label, text, minimumWidth, roomWidth));
+    for (const auto& entry : labels) {
+        entry.first->setMaximumWidth(std::max(entry.first->maximumWidth(), width));
+        entry.first->setMinimumWidth(width);
+    }
+    return width;
+}
+
+int setWrappedText(QLabel* label, const QString& text, int width, int maxLines)
+{
+    label->ensurePolished();
+    label->setWordWrap(false);
+    label->setToolTip(text);
+    const QFontMetrics metrics(label->font());
+    QStringList lines;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width)
+            lines.last() = joined;
+        else
+            lines << word;
+    }
+    const bool fits = std::all_of(lines.cbegin(), lines.cend(),
+                                  [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; });
+    if (lines.size() <= 1 || lines.size() > maxLines || !fits) {
+        label->setText(getElidedText(label->font(), text, width));
+        return 1;
+    }
+    label->setText(lines.join(QLatin1Char('\n')));
+    return lines.size();
+}
+
 namespace displayhelpers {
 
 template <typename TextWidget>

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QList>
+#include <QPair>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -26,6 +28,12 @@ QString getElidedText(const QFont& font, const QString& text, int width);
 void setElidedText(QLabel* label, const QString& text, int width);
 void setElidedText(QAbstractButton* button, const QString& text, int width);
 
+// Shows text whole in width pixels (after the label's style sheet applied): on one line where it
+// fits, else broken at spaces onto at most maxLines lines; only a text that needs more lines, or a
+// word wider than width, is elided on one line. The whole text is the tool tip. Returns the number of
+// lines shown, for the caller to give the label's row their height. GUI thread.
+int setWrappedText(QLabel* label, const QString& text, int width, int maxLines = 2);
+
 // Shows text whole: the label or button (after its style sheet applied) gets the width the whole
 // text needs as its minimum, never less than minimumWidth, and its maximum is raised to that where it
 // was lower, so a widget of fixed width grows just as far as its text needs. Only a text that needs
@@ -34,6 +42,11 @@ void setElidedText(QAbstractButton* button, const QString& text, int width);
 // limit). GUI thread.
 int fitText(QLabel* label, const QString& text, int minimumWidth, int roomWidth = 16777215);
 int fitText(QAbstractButton* button, const QString& text, int minimumWidth, int roomWidth = 16777215);
+
+// A column of labels beside their lists: each shows its text as fitText does (at least
+// minimumWidth, elided beyond roomWidth), and all take the widest one's width so the lists line up.
+// Returns that width. GUI thread.
+int fitTextColumn(const QList<QPair<QLabel*, QString>>& labels, int minimumWidth, int roomWidth);
 
 // The fold button of a side-panel bar: while expanded, hides the function frame, checks the button
 // and clears expanded; while folded, shows the frame, unchecks the button and sets expanded.

@@ -10,6 +10,8 @@
 #include "ui_ImageAttribute.h"
 
 #include <QDebug>
+#include <QEvent>
+#include <QScrollBar>
 
 namespace imageattribute {
 
@@ -27,6 +29,9 @@ template <typename Record> bool takeRecord(const QVariant& value, Record* record
     return true;
 }
 
+// The width the bars' rows are laid out for.
+constexpr int kRowsWidth = 244;
+
 } // namespace imageattribute
 
 ImageAttribute::ImageAttribute(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ImageAttribute>())
@@ -39,6 +44,19 @@ ImageAttribute::ImageAttribute(QWidget* parent) : QWidget(parent), ui(std::make_
 }
 
 ImageAttribute::~ImageAttribute() = default;
+
+bool ImageAttribute::event(QEvent* event)
+{
+    // Polished once the page that holds the panel has set its form's width: the scroll bar of a
+    // window too low for every row gets room of its own beside the rows, instead of covering their
+    // right edge (units, values).
+    if (event->type() == QEvent::Polish) {
+        QScrollBar* bar = ui->attributeArea->verticalScrollBar();
+        bar->ensurePolished();
+        setFixedWidth(imageattribute::kRowsWidth + bar->sizeHint().width());
+    }
+    return QWidget::event(event);
+}
 
 void ImageAttribute::buildBars()
 {

@@ -56,6 +56,9 @@ public slots:
     void onSendImage(QString path);
     void onImageClicked();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void buildBars();
     void initConnections();

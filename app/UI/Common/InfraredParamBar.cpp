@@ -67,13 +67,26 @@ void showWholePlaceholder(QLineEdit* edit, const QString& placeholder)
     edit->setFixedWidth(std::max(kFormWidth, needed));
 }
 
+// The form's height of a row.
+constexpr int kRowHeight = 26;
+
+// A caption too long for its width takes two lines, and its row (the frame around it) grows to hold
+// them; elided only beyond two lines.
+void showCaption(QLabel* caption, const QString& text, int width)
+{
+    const int lines = setWrappedText(caption, text, width);
+    const int height = std::max(kRowHeight, lines * caption->fontMetrics().lineSpacing() + 4);
+    caption->parentWidget()->setMinimumHeight(height);
+    caption->parentWidget()->setMaximumHeight(height);
+}
+
 // A caption gives up what its input took beyond the form's width, so the row keeps the bar's width
-// (the panel has no horizontal scroll bar); it is elided with its whole text as tool tip.
+// (the panel has no horizontal scroll bar).
 void fitCaption(QLabel* caption, const QLineEdit* input, const char* key)
 {
     const int width = kCaptionWidth - std::max(0, input->minimumWidth() - kFormWidth);
     caption->setFixedWidth(width);
-    setElidedText(caption, translateKey(key), width);
+    showCaption(caption, translateKey(key), width);
 }
 
 } // namespace infraredparambar
@@ -184,7 +197,7 @@ void InfraredParamBar::retranslateTexts()
     };
     for (const auto& row : rows) {
         const QString text = translateKey(row.key);
-        setElidedText(row.caption, text, row.caption->maximumWidth());
+        infraredparambar::showCaption(row.caption, text, row.caption->maximumWidth());
         if (row.input)
             row.input->setAccessibleName(text);
     }

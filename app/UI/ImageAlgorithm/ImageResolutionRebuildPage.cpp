@@ -88,7 +88,8 @@ void ImageResolutionRebuildPage::onLanguageChanged()
     const QString title = translateKey("IMAGE_ALGORITHM_SUPER_REBUILD");
     ui->lbImageRebuildTitle->setText(title);
     ui->lbImageRebuildTitle->setToolTip(title);
-    setElidedText(ui->btnRebuild, translateKey("IMAGE_ALGORITHM_REBUILD_IMAGE"), ui->btnRebuild->maximumWidth());
+    // The button below the picture has room to grow to its whole text.
+    fitText(ui->btnRebuild, translateKey("IMAGE_ALGORITHM_REBUILD_IMAGE"), 120, 240);
     setElidedText(ui->btnReturn, translateKey("PUBLIC_MODULE_APP_LAST_PROCESS"), ui->btnReturn->maximumWidth());
     ui->btnRebuild->setAccessibleName(translateKey("IMAGE_ALGORITHM_REBUILD_IMAGE"));
     ui->btnReturn->setAccessibleName(translateKey("PUBLIC_MODULE_APP_LAST_PROCESS"));

@@ -118,10 +118,12 @@ void ImageSplicePage::onLanguageChanged()
     ui->lbImageSpliceTitle->setText(title);
     ui->lbImageSpliceTitle->setToolTip(title);
     ui->lbSpliceTips->setText(translateKey("IMAGE_ALGORITHM_IMAGE_SPLIT_TIPS"));
-    setElidedText(ui->checkBCut, translateKey("PUBLIC_MODULE_AUTO_CUT"),
-                  ui->checkBCut->maximumWidth() - 2 * ui->checkBCut->maximumHeight());
-    setElidedText(ui->btnImageSplice, translateKey("IMAGE_ALGORITHM_GENERATE_PANORAMA"),
-                  ui->btnImageSplice->maximumWidth());
+    // The hint wraps onto a second line; the check box and the button keep their whole texts up to
+    // these widths (beyond them they are elided).
+    constexpr int kCheckBoxRoom = 170;
+    constexpr int kButtonRoom = 180;
+    fitText(ui->checkBCut, translateKey("PUBLIC_MODULE_AUTO_CUT"), 100, kCheckBoxRoom);
+    fitText(ui->btnImageSplice, translateKey("IMAGE_ALGORITHM_GENERATE_PANORAMA"), 120, kButtonRoom);
     setElidedText(ui->btnReturn, translateKey("PUBLIC_MODULE_APP_LAST_PROCESS"), ui->btnReturn->maximumWidth());
     ui->checkBCut->setAccessibleName(translateKey("PUBLIC_MODULE_AUTO_CUT"));
     ui->btnImageSplice->setAccessibleName(translateKey("IMAGE_ALGORITHM_GENERATE_PANORAMA"));

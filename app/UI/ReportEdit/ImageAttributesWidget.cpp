@@ -5,6 +5,7 @@
 #include "ReportDocument/ReportRecords.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/ReportEdit/AttributePanelBinding.h"
+#include "UI/ReportEdit/AttributePanelSizes.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
@@ -40,9 +41,10 @@ ImageAttributesWidget::~ImageAttributesWidget()
 void ImageAttributesWidget::onLanguageChanged()
 {
     ui->label_title->setText(translateKey("REPORT_ATTRIBUTES_IMAGE_PARAMS"));
-    setElidedText(ui->label_image_type, translateKey("REPORT_ATTRIBUTES_IMAGE_TYPE"), ui->label_image_type->minimumWidth());
-    setElidedText(ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE"),
-                  ui->label_related_image->minimumWidth());
+    // The form's label width, widened to the whole text as far as the list beside it allows.
+    fitTextColumn({{ui->label_image_type, translateKey("REPORT_ATTRIBUTES_IMAGE_TYPE")},
+                   {ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE")}},
+                  kReportPanelLabelWidth, kReportPanelLabelRoom);
     for (int entry = 0; entry < ui->comboBox_image_type->count(); ++entry)
         ui->comboBox_image_type->setItemText(entry, translateKey(imageattributes::kEntryKeys[entry]));
     ui->comboBox_image_type->setToolTip(ui->comboBox_image_type->currentText());

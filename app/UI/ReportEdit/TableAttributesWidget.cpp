@@ -6,6 +6,7 @@
 #include "ReportDocument/ReportPage.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/ReportEdit/AttributePanelBinding.h"
+#include "UI/ReportEdit/AttributePanelSizes.h"
 #include "UI/ReportEdit/MyObjectCheckBox.h"
 #include "UI/ReportEdit/ReportAnalyzeObjectComboBox.h"
 #include "UI/ReportEdit/ReportElementTableWidget.h"
@@ -15,6 +16,8 @@
 
 #include <QListView>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace tableattributes {
 
@@ -73,12 +76,13 @@ void TableAttributesWidget::onLanguageChanged()
     // The fold button shows a picture only: it goes by the bar's title.
     ui->btnFold->setAccessibleName(ui->label_title->text());
     nameFontButtons();
-    setElidedText(ui->label_table_type, translateKey("REPORT_ATTRIBUTES_TABLE_TYPE"), ui->label_table_type->minimumWidth());
-    setElidedText(ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE"),
-                  ui->label_related_image->minimumWidth());
-    setElidedText(ui->label_table_rows, translateKey("REPORT_ATTRIBUTES_TABLE_ROWS"), ui->label_table_rows->minimumWidth());
-    setElidedText(ui->label_table_cols, translateKey("REPORT_ATTRIBUTES_TABLE_COLUMNS"),
-                  ui->label_table_cols->minimumWidth());
+    fitTextColumn({{ui->label_table_type, translateKey("REPORT_ATTRIBUTES_TABLE_TYPE")},
+                   {ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE")}},
+                  kReportPanelLabelWidth, kReportPanelLabelRoom);
+    // Rows and columns share one line with their two spin boxes.
+    for (const auto& [label, key] : {std::make_pair(ui->label_table_rows, "REPORT_ATTRIBUTES_TABLE_ROWS"),
+                                     std::make_pair(ui->label_table_cols, "REPORT_ATTRIBUTES_TABLE_COLUMNS")})
+        fitText(label, translateKey(key), kReportPanelCountLabelWidth, kReportPanelCountLabelRoom);
     ui->label_cell_attributes->setText(translateKey("REPORT_ATTRIBUTES_TABLE_CELL_ATTRIBUTES"));
     ui->label_compare_type->setText(translateKey("REPORT_ATTRIBUTES_TEMP_TYPE"));
     ui->label_compare_objects->setText(translateKey("REPORT_ATTRIBUTES_COMPARED_OBJECTS"));

@@ -4,6 +4,7 @@
 #include "Common/Translator.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/ReportEdit/AttributePanelBinding.h"
+#include "UI/ReportEdit/AttributePanelSizes.h"
 #include "UI/ReportEdit/ReportElementTextWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
@@ -41,8 +42,8 @@ void TextAttributesWidget::onLanguageChanged()
     // The fold button shows a picture only: it goes by the bar's title.
     ui->btnFold->setAccessibleName(ui->label_title->text());
     nameFontButtons();
-    setElidedText(ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE"),
-                  ui->label_related_image->minimumWidth());
+    fitTextColumn({{ui->label_related_image, translateKey("REPORT_ATTRIBUTES_RELATED_IMAGE")}}, kReportPanelLabelWidth,
+                  kReportPanelLabelRoom);
 }
 
 void TextAttributesWidget::connectElementSignals(AttributePanelBinding& binding)

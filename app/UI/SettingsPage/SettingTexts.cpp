@@ -30,10 +30,12 @@ SettingTextRow elidedToMaximumWidth(const char* objectName, const char* key, int
     return {objectName, key, true, true, false, subtractedPixels};
 }
 
-// A label of the general page: its row has the height of a second line.
+// A label of the general page: its row has the height of a second line. Its text keeps a gap from
+// the list or swatches beside it (the form lays them side by side with no spacing).
 SettingTextRow wrappedToTwoLines(const char* objectName, const char* key)
 {
-    SettingTextRow row = elidedToMaximumWidth(objectName, key);
+    constexpr int kGapBeforeControl = 8;
+    SettingTextRow row = elidedToMaximumWidth(objectName, key, kGapBeforeControl);
     row.wrapsToTwoLines = true;
     return row;
 }
@@ -142,7 +144,7 @@ const QList<SettingTextRow>& settingTextRows()
         wrappedToTwoLines("lbPaletteSaveShow", "SETTING_PAGE_PALETTE_SAVE"),
         wrappedToTwoLines("lbPicCurousColor", "SETTING_PAGE_CUSTOM_PIC_CUROUS"),
         wrappedToTwoLines("lbFontSize", "SETTING_PAGE_CUSTOM_FONT_SIZE"),
-        plainText("lbCurousColor", "SETTING_PAGE_CUSTOM_CUROUS_COLOR"),
+        wrappedToTwoLines("lbCurousColor", "SETTING_PAGE_CUSTOM_CUROUS_COLOR"),
         wrappedToTwoLines("lbFontColor", "SETTING_PAGE_CUSTOM_FONT_COLOR"),
         wrappedToTwoLines("lbMouseCurousShow", "SETTING_PAGE_MOUSE_CUROUS"),
         wrappedToTwoLines("lbAnalyzeObjPosShow", "SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW"),

@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_IR_RESOLUTION</source>
-        <translation>Infrared resolution</translation>
+        <translation>IR resolution</translation>
     </message>
     <message>
         <source>IMAGE_PARAM_MEASURE_AREA</source>

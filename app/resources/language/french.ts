@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Recadrage automatique</translation>
+        <translation>Recadrage auto</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Personnalisé</translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2677,11 +2677,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Position par défaut de l'étiquette</translation>
+        <translation>Position de l'étiquette</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Curseur du profil de ligne</translation>
+        <translation>Lecture du profil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
@@ -2861,7 +2861,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

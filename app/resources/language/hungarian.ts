@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Automatikus vágás</translation>
+        <translation>Autom. vágás</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -2181,7 +2181,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation>Szabványos</translation>
+        <translation>Szabvány</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Alapértelmezett logó</translation>
+        <translation>Alapértelmezett</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
@@ -2337,7 +2337,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_COMPARE</source>
-        <translation>Összehasonlítás</translation>
+        <translation>Összevetés</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_TABLE_TYPE_NORMAL</source>
@@ -2677,7 +2677,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Címke alapértelmezett helye</translation>
+        <translation>Címke helye</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
@@ -2685,7 +2685,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
-        <translation>Objektum helyének megjelenítése</translation>
+        <translation>Objektumhely</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_CHOOSE_FILE</source>
@@ -2861,7 +2861,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Alapértékek visszaállítása</translation>
+        <translation>Alapértékek</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

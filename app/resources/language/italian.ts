@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Ritaglio automatico</translation>
+        <translation>Ritaglio auto</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Personalizzata</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2677,11 +2677,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Posizione predefinita dell'etichetta</translation>
+        <translation>Posizione etichetta</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Cursore del profilo di linea</translation>
+        <translation>Cursore del profilo</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
@@ -2861,7 +2861,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Ripristina predefiniti</translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

@@ -2721,7 +2721,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_FONT_SIZE</source>
-        <translation>フォントサイズ</translation>
+        <translation>文字サイズ</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_GLOBAL_CUROUS</source>
@@ -2957,7 +2957,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_MOUSE_CUROUS</source>
-        <translation>マウス位置の温度表示</translation>
+        <translation>マウス位置の温度</translation>
     </message>
     <message>
         <source>SETTING_PAGE_PALETTE_SAVE</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_AUTO_CUT</source>
-        <translation>Recorte automático</translation>
+        <translation>Recorte auto</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_DELTA</source>
@@ -2177,7 +2177,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Personalizada</translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2677,11 +2677,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_DEFAULT_POS</source>
-        <translation>Posición predeterminada de la etiqueta</translation>
+        <translation>Posición de la etiqueta</translation>
     </message>
     <message>
         <source>SETTING_PAGE_ANALYZE_LINE_CUROUS</source>
-        <translation>Cursor del perfil de línea</translation>
+        <translation>Cursor del perfil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_ANALYZEOBJ_POS_SHOW</source>
@@ -2861,7 +2861,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Restaurar valores predeterminados</translation>
+        <translation>Predeterminados</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,7 +56,9 @@ protected:
 
 TEST_F(ImageAttributeTest, ARecordFillsEveryBarAndTheSecondaryParametersWinInState2)
 {
-    EXPECT_EQ(panel->width(), 244);
+    EXPECT_EQ(panel->width(),
+              244 + panel->findChild<QScrollArea*>("attributeArea")->verticalScrollBar()->sizeHint().width())
+        << "the rows and the scroll bar beside them";
     IMAGE_PARAMETERS params = pictureParameters();
     params.secondary = {1, 50, 0, 99, 10, 500};
     panel->onImageItemClicked(QVariant::fromValue(params), QVariant::fromValue(pictureTemperatures(160, 19, 40, 41)),
@@ -162,8 +166,8 @@ TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
     IMAGE_PARAMETERS params = pictureParameters();
     params.base.rangeMaximum = 150.0f;
     params.base.rangeMinimum = -20.0f;
-    const char* const languages[] = {"english", "schinese", "tchinese",   "japanese", "korean", "german", "french",
-                                     "italian", "spanish", "portuguese", "russian",  "polish", "turkish", "hungarian"};
+    const char* const languages[] = {"english", "schinese", "tchinese",   "japanese", "korean", "german",  "french",
+                                     "italian", "spanish",  "portuguese", "russian",  "polish", "turkish", "hungarian"};
     for (const char* language : languages)
         for (const int unit : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << language << " unit " << unit);
@@ -185,8 +189,8 @@ TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
                 const std::string name = label->objectName().toStdString() + " " + label->text().toStdString();
                 const QRect inPanel(label->mapTo(panel.get(), QPoint(0, 0)), label->size());
                 EXPECT_LE(inPanel.right(), panel->width() - 1) << name;
-                const int needed = label->fontMetrics().horizontalAdvance(label->text());
-                EXPECT_LE(needed, label->contentsRect().width() + 1) << name;
+                for (const QString& line : label->text().split(QLatin1Char('\n')))
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width() + 1) << name;
                 if (label->text().endsWith(QChar(0x2026))) {
                     EXPECT_FALSE(label->toolTip().isEmpty()) << name;
                 }
@@ -194,6 +198,63 @@ TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
         }
     setCommonSetting("temperature_unit", 0);
     emit GlobalAttribute::instance()->sglUpdateTempUnit(0);
+    Translator::instance().changeLanguage(QStringLiteral("none"));
+    qApp->setStyleSheet(QString());
+}
+
+namespace {
+
+// Labels that show a value of the picture (its file name, the camera's type and serial number):
+// these alone may be elided, with the whole text as tool tip.
+bool showsAValue(const QLabel* label)
+{
+    static const QStringList values = {"tb_labelImageName", "ipb_labelDeviceTypeValue", "ipb_labelDeviceSNNumber",
+                                       "ipb_labelFileNameValue", "ipb_labelFilePathValue"};
+    return values.contains(label->objectName());
+}
+
+} // namespace
+
+// In its place on the pages the panel is 244 pixels wide and, in a window of the smallest height,
+// lower than its rows: its scroll bar shows. In every language each caption shows its whole text
+// (on two lines where one is too narrow), and no label reaches under the scroll bar.
+TEST_F(ImageAttributeTest, EveryCaptionShowsWholeBesideTheScrollBarInEveryLanguage)
+{
+    loadFonts(QCoreApplication::applicationDirPath());
+    loadStyleSheet();
+    const char* const languages[] = {"english", "schinese", "tchinese",   "japanese", "korean", "german",  "french",
+                                     "italian", "spanish",  "portuguese", "russian",  "polish", "turkish", "hungarian"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        Translator::instance().changeLanguage(QLatin1String(language));
+        panel = std::make_unique<ImageAttribute>();
+        panel->setFixedSize(244, 420);
+        panel->show();
+        panel->onImageItemClicked(QVariant::fromValue(pictureParameters()),
+                                  QVariant::fromValue(pictureTemperatures(112.1f, -2.9f, 33.0f, 32.8f)), picturePath);
+        QCoreApplication::processEvents();
+        auto* area = panel->findChild<QScrollArea*>("attributeArea");
+        ASSERT_NE(area, nullptr);
+        ASSERT_TRUE(area->verticalScrollBar()->isVisible()) << "the panel is lower than its rows";
+        const QWidget* viewport = area->viewport();
+        for (const QLabel* label : area->widget()->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(panel.get()) || label->text().isEmpty() ||
+                !label->pixmap(Qt::ReturnByValue).isNull())
+                continue;
+            const std::string name = label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
+            const QRect shown(label->mapTo(viewport, QPoint(0, 0)), label->size());
+            EXPECT_LE(shown.right(), viewport->width() - 1) << name << " reaches under the scroll bar";
+            if (!showsAValue(label)) {
+                EXPECT_FALSE(label->text().contains(QChar(0x2026))) << name << " is elided";
+            }
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width() + 1) << name;
+            EXPECT_LE(label->heightForWidth(label->width()) > 0 ? label->heightForWidth(label->width())
+                                                                : label->sizeHint().height(),
+                      label->height() + 1)
+                << name << " is cut at the bottom";
+        }
+    }
     Translator::instance().changeLanguage(QStringLiteral("none"));
     qApp->setStyleSheet(QString());
 }

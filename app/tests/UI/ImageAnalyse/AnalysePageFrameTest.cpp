@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -48,10 +50,15 @@ TEST_F(AnalysePageFrameTest, TheFormCarriesItsNamesAndFixedSizes)
         {"lineIsothermSet", 1, 14},     {"leftShowWidget", 14, 0},    {"btnLeftShow", 12, 100},
         {"graphicsTool", 48, 0},        {"imageInfoWidget", 0, 24},   {"customBarRuler", 90, 0},
         {"sliderParentWidget", 0, 60},  {"sliderButtonWidget", 90, 0}, {"btnCustomRuler", 60, 24},
-        {"imageChart", 372, 0},         {"imageAttribute", 244, 0},   {"rightShowWidget", 14, 0},
+        {"imageChart", 372, 0},         {"imageAttribute", 0, 0},     {"rightShowWidget", 14, 0},
         {"btnRightShow", 12, 100},
     };
     ImageAnalysePage& page = this->page();
+    // The attribute panel's rows are 244 wide, and its scroll bar gets room beside them.
+    page.ensurePolished();
+    if (auto* panel = child<QWidget>("imageAttribute")) {
+        EXPECT_EQ(panel->width(), 244 + panel->findChild<QScrollArea*>()->verticalScrollBar()->sizeHint().width());
+    }
     for (const Row& row : rows) {
         auto* widget = child<QWidget>(row.name);
         ASSERT_NE(widget, nullptr) << row.name;

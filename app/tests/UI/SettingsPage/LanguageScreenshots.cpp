@@ -1,174 +1,261 @@
-// Takes screenshots of the main window in several languages, to look for clipped or overlapping
-// texts: the file manager with six pictures whose names differ only at their end, the image page
-// with a picture and a line, the video page, the report editor with its
-// attribute panel (page, picture and table selected), the algorithm page, and the settings
-// dialog's three pages.
-// The window starts in the first language; every further language is chosen at run time as the
-// settings dialog does, so a text that does not follow a language change shows in the pictures too.
-// It works on a settings database and pictures made in a temporary home. Run by hand under a display,
-// for a person to look at (nothing compares them); the window is 1280 x 720 (the program's default
-// and smallest size) unless a size is given, the languages german, russian, japanese and schinese
-// unless named:
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_language_screenshots <folder> [WxH [language...]]
+// Takes screenshots of the whole program in one language and one edition, for a person to look for
+// clipped and overlapping words: the program starts as a user starts it (its real start-up, in a
+// fresh data home whose configuration file names the language), a folder of pictures is imported,
+// and every page is shown: the file manager, the image page with a picture open, the video page,
+// the report editor with its page panel and each element's panel, the image algorithm page with
+// each of its tools, the task page where the edition has one, the help page and the three tabs of
+// the settings dialog. Each is saved as <edition>_<language>_<page>.png in the folder. Run by hand
+// under a display the size of the window (tools/language_screenshots.py runs it for every edition
+// and language):
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bin/calorix_app_language_screenshots <folder> <edition> <language>
 
+#include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
-#include "Common/PictureModel/ImageManagement.h"
-#include "Common/Translator.h"
-#include "Database/SettingsDatabase.h"
-#include "ReportDocument/ReportElementBase.h"
-#include "ReportDocument/ReportElementImage.h"
-#include "ReportDocument/ReportPage.h"
 #include "Startup/StartupSteps.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/FileManage/FileManager.h"
-#include "UI/FileManage/FileManagerPage.h"
-#include "UI/FileManage/FolderManager.h"
-#include "UI/FileManage/ImageListWidget.h"
-#include "UI/ImageAnalyse/ImageAnalysePage.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-#include "UI/MainWindow/MainWindow.h"
-#include "UI/ReportEdit/ReportAttributesWidget.h"
-#include "UI/ReportEdit/ReportDocumentWidget.h"
-#include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
-#include "UI/ReportEdit/ReportElementBaseWidget.h"
-#include "UI/ReportEdit/ReportFrameRenderer.h"
-#include "UI/ReportEdit/ReportPageWidget.h"
-#include "UI/SettingsPage/SettingPage.h"
 
 #include "AnalyseScenes.h"
+#include "ReportPanelScreenshots.h"
 #include "ScreenshotSupport.h"
 
+#include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
-#include <QPushButton>
+#include <QFile>
+#include <QListWidget>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
 
+using calorix::testsupport::DialogAnswerer;
+
 namespace {
 
 QDir g_folder;
+QString g_prefix;
 bool g_ok = true;
 
 void say(const QString& line)
 {
-    std::fprintf(stderr, "languages: %s\n", qPrintable(line));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(g_prefix), qPrintable(line));
 }
 
-void shoot(const QRect& area, const QString& name)
+void shoot(const QRect& area, const QString& page)
 {
-    QTest::qWait(300);
-    g_ok &= saveScreen(area, g_folder.filePath(name));
-}
-
-void click(QWidget* root, const char* objectName)
-{
-    if (auto* button = root->findChild<QAbstractButton*>(QString::fromLatin1(objectName)))
-        QTest::mouseClick(button, Qt::LeftButton);
-    else
-        say(QStringLiteral("no button %1").arg(QLatin1String(objectName)));
-    QTest::qWait(150);
-}
-
-void doubleClickRow(ImageListWidget* list, int row)
-{
-    list->setCurrentRow(row);
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QTest::qWait(400);
+    g_ok &= saveScreen(area, g_folder.filePath(g_prefix + page + QStringLiteral(".png")));
 }
 
-// Clicking the menu bar's settings button opens the dialog modally: it is shot page by page from
-// inside its own loop and closed again.
-void shootSettings(MainWindow& window, const QString& prefix)
+// Clicks a visible button of that object name under root; false when there is none.
+bool click(QWidget* root, const char* objectName)
 {
-    QTimer::singleShot(500, [&window, prefix] {
-        auto* dialog = qobject_cast<SettingPage*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            say(QStringLiteral("no settings dialog"));
-            g_ok = false;
-            return;
+    const QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>(QLatin1String(objectName));
+    for (QAbstractButton* button : buttons) {
+        if (button->isVisible() && button->isEnabled()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::qWait(300);
+            return true;
         }
-        const QRect area = window.geometry().united(dialog->frameGeometry());
-        for (const char* page : {"btnCustomSetting", "btnReportSetting", "btnHotkeySetting"}) {
-            click(dialog, page);
-            shoot(area, prefix + QStringLiteral("settings_%1.png").arg(QLatin1String(page + 3)));
+    }
+    say(QStringLiteral("no visible button %1").arg(QLatin1String(objectName)));
+    return false;
+}
+
+// The pictures the pages show: a radiometric JPEG and two grid pictures of the same scene.
+struct Pictures {
+    calorix::testsupport::TempDir dir;
+    QString folder;
+    QString radiometric;
+
+    Pictures()
+    {
+        folder = QString::fromStdString(dir.filePath("site"));
+        QDir().mkpath(folder);
+        radiometric = analysescenes::writeRadiometricScene(dir, "site/IRI_20240301_101700.jpg");
+        analysescenes::writeGridScene(dir, "site/IRI_20240301_101500.jpg", 0);
+        analysescenes::writeGridScene(dir, "site/IRI_20240301_101600.jpg", 3);
+    }
+};
+
+void shootSettings(QWidget& window)
+{
+    DialogAnswerer answerer;
+    answerer.act([&window](QDialog* dialog) {
+        const struct {
+            const char* button;
+            const char* page;
+        } tabs[] = {{"btnCustomSetting", "settings_general"},
+                    {"btnReportSetting", "settings_report"},
+                    {"btnHotkeySetting", "settings_hotkeys"}};
+        for (const auto& tab : tabs) {
+            click(dialog, tab.button);
+            shoot(window.geometry().united(dialog->frameGeometry()), QLatin1String(tab.page));
         }
-        click(dialog, "btnCancelSetting");
-        if (dialog->isVisible())
-            dialog->reject();
+        dialog->reject();
     });
     click(&window, "btnSettings");
+    if (answerer.seen().isEmpty())
+        say(QStringLiteral("the settings dialog did not open"));
 }
 
-// Puts a picture and a table on a new page of the open report and shoots the attribute panel with
-// the page, the picture and the table selected.
-void shootReportPanel(MainWindow& window, ReportEditPage* page, const QString& picturePath, const QString& prefix)
+void shootHelp(QWidget& window)
 {
-    ReportDocumentWidget* document = page->documentsWidget()->currentDocument();
-    if (!document) {
-        say(QStringLiteral("no report open"));
-        g_ok = false;
+    DialogAnswerer answerer;
+    answerer.act([&window](QDialog* dialog) {
+        shoot(window.geometry().united(dialog->frameGeometry()), QStringLiteral("help"));
+        dialog->reject();
+    });
+    click(&window, "btnHelp");
+}
+
+void shootFiles(QWidget& window, const Pictures& pictures)
+{
+    shoot(window.geometry(), QStringLiteral("files_start"));
+    {
+        FileDialogAnswers answers;
+        answers.answer(pictures.folder);
+        if (!click(&window, "btn_import"))
+            click(&window, "btnInputDir");
+    }
+    auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("FolderTreeWidget"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("FileListWidget"));
+    if (tree && tree->topLevelItemCount() > 0) {
+        tree->setCurrentItem(tree->topLevelItem(0));
+        const QRect row = tree->visualItemRect(tree->topLevelItem(0));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    }
+    if (!list || !QTest::qWaitFor([list] { return list->count() >= 3; }, 20000)) {
+        say(QStringLiteral("the imported pictures did not show"));
         return;
     }
-    ReportPageWidget* canvas = document->currentPage();
-    ReportPage* reportPage = canvas->getReportPage();
-    ReportElementImage* picture = nullptr;
-    ReportElementBase* table = nullptr;
-    for (ReportElementBase* element : reportPage->getElements()) {
-        if (element->getElementType() == ReportElementType::IrImage && !picture)
-            picture = static_cast<ReportElementImage*>(element);
-        if (element->getElementType() == ReportElementType::ObjectCompare && !table)
-            table = element;
-    }
-    if (!picture || !table) {
-        document->addEmptyReportPage();
-        canvas = document->currentPage();
-        reportPage = canvas->getReportPage();
-        picture = static_cast<ReportElementImage*>(reportPage->addReportElement(ReportElementType::IrImage));
-        picture->setGeometry(QRectF(60, 60, 300, 225));
-        picture->setImagePath(picturePath);
-        table = reportPage->addReportElement(ReportElementType::ObjectCompare);
-        table->setGeometry(QRectF(60, 310, 470, 130));
-        table->setRelatedKeyElementId(picture->getElementId());
-        canvas->setReportPage(nullptr);
-        canvas->setReportPage(reportPage);
-        canvas->onRefreshPageContents();
-    }
-    auto* panel = page->findChild<ReportAttributesWidget*>();
-    shoot(window.geometry(), prefix + QStringLiteral("report_page.png"));
-    if (auto* area = panel ? panel->findChild<QScrollArea*>() : nullptr)
-        area->verticalScrollBar()->setValue(0);
-    if (panel)
-        g_ok &= panel->grab().save(g_folder.filePath(prefix + QStringLiteral("report_panel_page.png")));
-    for (const auto& [element, kind] :
-         {std::make_pair(static_cast<ReportElementBase*>(picture), "picture"), std::make_pair(table, "table")}) {
-        for (ReportElementBaseWidget* widget : canvas->getElementWidgets()) {
-            if (widget->getReportElement() == element)
-                canvas->onElementSelected(widget);
-        }
-        QTest::qWait(300);
-        if (auto* area = panel ? panel->findChild<QScrollArea*>() : nullptr)
-            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        shoot(window.geometry(), prefix + QStringLiteral("report_%1.png").arg(QLatin1String(kind)));
+    // The radiometric picture (the last by name) selected: the attribute panel shows it.
+    const int row = list->count() - 1;
+    const QRect item = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTest::qWait(1000);
+    shoot(window.geometry(), QStringLiteral("files"));
+    // Opened on the image page by a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTest::qWait(1500);
+    shoot(window.geometry(), QStringLiteral("image"));
+    // The attribute panel scrolls: its whole content, as far down as it goes.
+    for (auto* area : window.findChildren<QScrollArea*>(QStringLiteral("attributeArea"))) {
+        if (area->isVisible() && area->widget())
+            g_ok &= area->widget()->grab().save(g_folder.filePath(g_prefix + QStringLiteral("image_attributes.png")));
     }
 }
 
-QSize windowSize(int argc, char** argv)
+void shootReport(QWidget& window, const Pictures& pictures)
 {
-    const QStringList parts = argc > 2 ? QString::fromLatin1(argv[2]).split(QLatin1Char('x')) : QStringList();
-    return parts.size() == 2 ? QSize(parts.at(0).toInt(), parts.at(1).toInt()) : QSize(1280, 720);
+    click(&window, "btnReportEdit");
+    QTest::qWait(800);
+    shoot(window.geometry(), QStringLiteral("report"));
+    auto* page = window.findChild<ReportEditPage*>();
+    if (!page)
+        return;
+    // The element panels, each with its element selected: shot into a scratch folder, renamed.
+    const calorix::testsupport::TempDir scratch;
+    const QDir scratchFolder(QString::fromStdString(scratch.path()));
+    g_ok &= shootAttributePanels(window, *page, scratchFolder, pictures.radiometric);
+    for (const char* kind : {"table", "text", "picture", "chart"}) {
+        const QString shot =
+            scratchFolder.filePath(QStringLiteral("report_panel_%1_window.png").arg(QLatin1String(kind)));
+        const QString target = g_folder.filePath(g_prefix + QStringLiteral("report_%1.png").arg(QLatin1String(kind)));
+        QFile::remove(target);
+        g_ok &= QFile::rename(shot, target) || QFile::copy(shot, target);
+    }
 }
+
+void shootAlgorithms(QWidget& window)
+{
+    click(&window, "btnImageAlgorithm");
+    QTest::qWait(600);
+    shoot(window.geometry(), QStringLiteral("algorithm"));
+    const struct {
+        const char* button;
+        const char* page;
+    } tools[] = {{"btnImageSplicing", "algorithm_stitching"},
+                 {"btnSuperRebuild", "algorithm_superresolution"},
+                 {"btnTrendAnalyse", "algorithm_trend"}};
+    for (const auto& tool : tools) {
+        auto* button = window.findChild<QAbstractButton*>(QLatin1String(tool.button));
+        if (!button || !button->isVisible())
+            continue; // not shown in this edition
+        QTest::mouseClick(button, Qt::LeftButton);
+        shoot(window.geometry(), QLatin1String(tool.page));
+    }
+}
+
+void shootEverything(QWidget& window, const Pictures& pictures)
+{
+    window.move(0, 0);
+    window.resize(1280, 720);
+    if (!QTest::qWaitForWindowExposed(&window))
+        say(QStringLiteral("window not exposed in time"));
+    window.activateWindow();
+    QTest::qWait(1000);
+    shootFiles(window, pictures);
+    click(&window, "btnVideoAnalyse");
+    shoot(window.geometry(), QStringLiteral("video"));
+    shootReport(window, pictures);
+    shootAlgorithms(window);
+    if (auto* tasks = window.findChild<QAbstractButton*>(QStringLiteral("btnTaskAccount"));
+        tasks && tasks->isVisible()) {
+        QTest::mouseClick(tasks, Qt::LeftButton);
+        shoot(window.geometry(), QStringLiteral("tasks"));
+    }
+    click(&window, "btnImageAnalyse");
+    shoot(window.geometry(), QStringLiteral("image_again"));
+    shootHelp(window);
+    shootSettings(window);
+}
+
+// The program's own start-up, as the edition and language asked, with the walk in place of the
+// event loop.
+class ScreenshotSteps : public StartupSteps {
+public:
+    ScreenshotSteps(int edition, QString language, const Pictures& pictures)
+        : m_edition(edition), m_language(std::move(language)), m_pictures(pictures)
+    {
+    }
+
+    // Messages stay on standard error.
+    void installMessageLogger() override {}
+    void installExceptionFilter() override {}
+    void loadVersionType() override
+    {
+        StartupSteps::loadVersionType();
+        ConfigInfo::setVersionTypeForTesting(m_edition);
+        ConfigInfo::instance().setLanguage(m_language);
+        ConfigInfo::instance().setGeometry(QSize(1280, 720));
+    }
+    std::unique_ptr<QWidget> createMainWindow() override
+    {
+        std::unique_ptr<QWidget> window = StartupSteps::createMainWindow();
+        m_window = window.get();
+        return window;
+    }
+    int runEventLoop() override
+    {
+        shootEverything(*m_window, m_pictures);
+        m_window->hide();
+        return g_ok ? 0 : 1;
+    }
+
+private:
+    int m_edition;
+    QString m_language;
+    const Pictures& m_pictures;
+    QWidget* m_window = nullptr;
+};
 
 } // namespace
 
@@ -178,104 +265,20 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.filePath("data")));
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.filePath("config")));
     QApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder> [WxH [language...]]\n", argv[0]);
+    const QStringList languages = languageTable().values();
+    if (argc < 4 || !languages.contains(QString::fromLatin1(argv[3]))) {
+        std::fprintf(stderr, "usage: %s <folder> <edition> <language>\nlanguages: %s\n", argv[0],
+                     qPrintable(languages.join(QLatin1Char(' '))));
         return 2;
     }
     g_folder = QDir(QString::fromLocal8Bit(argv[1]));
     g_folder.mkpath(QStringLiteral("."));
-    QStringList languages;
-    for (int i = 3; i < argc; ++i)
-        languages << QString::fromLatin1(argv[i]);
-    if (languages.isEmpty())
-        languages = QStringList{"german", "russian", "japanese", "schinese"};
-    setUpProgramLook();
-    if (!SettingsDatabase::openDatabase() || !SettingsDatabase::initAllTables())
-        return 1;
-    StartupSteps steps;
-    steps.loadPageTemplates();
-    steps.loadPalettes();
-    registerReportFrameRenderer();
-    ConfigInfo::instance().setGeometry(windowSize(argc, argv));
-    ConfigInfo::instance().setLanguage(languages.first());
-    Translator::instance().loadLanguage(languages.first());
-
-    // Six pictures a second apart: their names differ only in the last digits.
-    const calorix::testsupport::TempDir pictures;
-    QDir().mkpath(QString::fromStdString(pictures.filePath("site")));
-    QStringList paths;
-    for (int i = 0; i < 6; ++i) {
-        const std::string name = "site/IRI_20240305_10071" + std::to_string(i) + ".jpg";
-        paths << (i % 2 ? analysescenes::writeGridScene(pictures, name, 0)
-                        : analysescenes::writeRadiometricScene(pictures, name));
-    }
-
-    MainWindow window;
-    window.move(0, 0);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        say(QStringLiteral("window not exposed in time"));
-    window.activateWindow();
-    say(QStringLiteral("window %1 x %2").arg(window.width()).arg(window.height()));
-
-    auto* filesPage = window.findChild<FileManagerPage*>();
-    {
-        FileDialogAnswers answers;
-        answers.answer(QString::fromStdString(pictures.filePath("site")));
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btn_import")), Qt::LeftButton);
-    }
-    FileManager* files = filesPage->fileManager();
-    QSignalSpy filled(files, &FileManager::sigFillCompleted);
-    QTreeWidget* tree = filesPage->folderManager()->tree();
-    tree->setCurrentItem(tree->topLevelItem(0));
-    filesPage->folderManager()->onItemClicked(tree->topLevelItem(0), 0);
-    g_ok &= filled.count() > 0 || filled.wait(20000);
-    ImageListWidget* list = files->listWidget();
-    say(QStringLiteral("file manager rows: %1").arg(list->count()));
-
-    // A picture on the image page with a line, so the profile and histogram show.
-    auto* imagePage = window.findChild<ImageAnalysePage*>();
-    ImageAnalyseWidget* single = imagePage->singleWidget();
-    doubleClickRow(list, 1);
-    click(imagePage, "btnToolSLine");
-    analysescenes::dragOnCanvas(single->infraredView(), QPoint(40, 200), QPoint(280, 180));
-    click(imagePage, "btnToolSelect");
-
-    // A report of two pictures.
-    QStringList ids;
-    for (const QString& path : paths.mid(0, 2))
-        ids << analysescenes::registeredUid(path);
-    emit ImageManagement::instance()->sigImageReport(ids);
-    QTest::qWait(500);
-    auto* reportPage = window.findChild<ReportEditPage*>();
-
-    for (int index = 0; index < languages.size(); ++index) {
-        const QString& language = languages.at(index);
-        if (index > 0) {
-            // As the settings dialog's confirm does.
-            ConfigInfo::instance().setLanguage(language);
-            Translator::instance().changeLanguage(language);
-            QTest::qWait(300);
-        }
-        const QString prefix = QStringLiteral("%1_%2x%3_").arg(language).arg(window.width()).arg(window.height());
-        click(&window, "btnFileManager");
-        list->setCurrentRow(1);
-        files->onListWidgetItemSignalClicked();
-        shoot(window.geometry(), prefix + QStringLiteral("page0_files.png"));
-        click(&window, "btnImageAnalyse");
-        shoot(window.geometry(), prefix + QStringLiteral("page1_image.png"));
-        // The attribute panel scrolls: its whole content, as far down as it goes.
-        if (auto* area = imagePage->findChild<QScrollArea*>(QStringLiteral("attributeArea")); area && area->widget())
-            g_ok &=
-                area->widget()->grab().save(g_folder.filePath(prefix + QStringLiteral("page1_image_attributes.png")));
-        click(&window, "btnVideoAnalyse");
-        shoot(window.geometry(), prefix + QStringLiteral("page2_video.png"));
-        click(&window, "btnReportEdit");
-        if (reportPage)
-            shootReportPanel(window, reportPage, paths.first(), prefix);
-        click(&window, "btnImageAlgorithm");
-        shoot(window.geometry(), prefix + QStringLiteral("page4_algorithm.png"));
-        shootSettings(window, prefix);
-    }
-    return g_ok ? 0 : 1;
+    const int edition = QString::fromLatin1(argv[2]).toInt();
+    const QString language = QString::fromLatin1(argv[3]);
+    g_prefix = QStringLiteral("%1_%2_").arg(edition).arg(language);
+    const Pictures pictures;
+    ScreenshotSteps steps(edition, language, pictures);
+    const int result = runStartup(steps, nullptr);
+    say(g_ok ? QStringLiteral("done") : QStringLiteral("done with failures"));
+    return result;
 }

@@ -60,12 +60,12 @@ const QList<FormCase>& formCases()
         fixed("btnConfirmSetting", "QPushButton", 90, 30),
         fixed("btnCancelSetting", "QPushButton", 90, 30),
         unsized("customSettingPage", "QWidget"),
-        fixed("widget_8", "QWidget", 520, 300),
+        fixed("widget_8", "QWidget", 520, 320),
         fixed("systemLanguageWidget", "QWidget", 520, 90),
         height("lbTitleSystemLanguage", "QLabel", 24),
         height("lbLanguageSetting", "QLabel", 24),
         fixed("cbLanguageSetting", "CustomComboBox", 250, 24),
-        fixed("systemUnitWidget", "QWidget", 520, 196),
+        fixed("systemUnitWidget", "QWidget", 520, 210),
         height("lbTitleSystemUnit", "QLabel", 24),
         unsized("systemUnitControl", "QWidget"),
         height("lbTempUnit", "QLabel", 24, 200),
@@ -74,7 +74,7 @@ const QList<FormCase>& formCases()
         fixed("cbDistanceUnitSetting", "CustomComboBox", 250, 24),
         height("lbPrecisionUnit", "QLabel", 24, 200),
         fixed("cbPrecisionUnitSetting", "CustomComboBox", 250, 24),
-        fixed("curousInfoWidget", "QWidget", 600, 300),
+        fixed("curousInfoWidget", "QWidget", 600, 320),
         height("lbTitleCursorInfo", "QLabel", 24),
         unsized("curousInfoControl", "QWidget"),
         fixed("lbGlobalCurousColor", "QLabel", 140, 24),
@@ -97,7 +97,7 @@ const QList<FormCase>& formCases()
         {"cbAnalyzeObjCurousShow", "CustomComboBox", QSize(80, 0), QSize(80, kMax)},
         fixed("lbAnalyzeObjDefaultPos", "QLabel", 140, 24),
         {"cbAnalyzeObjDefaultPos", "CustomComboBox", QSize(80, 0), QSize(80, kMax)},
-        fixed("systemParamWidget", "QWidget", 1140, 245),
+        fixed("systemParamWidget", "QWidget", 1140, 225),
         height("lbTitleSystemParam", "QLabel", 24),
         unsized("systemParamControl", "QWidget"),
         unsized("widget_15", "QWidget"),
@@ -323,7 +323,7 @@ TEST_F(SettingPageTest, EveryTextFollowsTheLanguageAndSelectionsStay)
     EXPECT_EQ(child<QLabel>(&dialog, "lbTitleSetting")->text(), MarkingTranslator::marked("MENU_WINDOW_APP_SETTING"));
     EXPECT_EQ(child<QWidget>(&dialog, "btnExportSpecialSetting")->toolTip(),
               MarkingTranslator::marked("SETTING_PAGE_CUSTOM_EXPORT_FILE"));
-    EXPECT_TRUE(child<QLabel>(&dialog, "lbCurousColor")->toolTip().isEmpty());
+    EXPECT_TRUE(child<QLabel>(&dialog, "lbRetractNum")->toolTip().isEmpty());
     EXPECT_EQ(child<QPushButton>(&dialog, "btnCurousColor3")->accessibleName(),
               MarkingTranslator::marked("SETTING_PAGE_CUSTOM_CUROUS_COLOR") + " 3");
 

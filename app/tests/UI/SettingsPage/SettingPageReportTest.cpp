@@ -87,14 +87,14 @@ const GridCell kPictureCells[] = {
 
 const GridCell kObjectCells[] = {
     {"checkBObjMaxT", 0, 0, 1, 1},
-    {"checkBObjMinT", 0, 1, 1, 1},
-    {"checkBObjAvgT", 0, 2, 1, 1},
-    {"checkBObjEmiss", 0, 3, 1, 1},
-    {"checkBObjReflectTemp", 1, 0, 1, 1},
-    {"checkBObjDistance", 1, 1, 1, 1},
-    {"checkBObjRelativeHumidy", 1, 2, 1, 1},
-    {"checkBObjOpticalTrans", 2, 0, 1, 1},
-    {"checkBObjAtmosphericTrans", 1, 3, 1, 1},
+    {"checkBObjMinT", 1, 0, 1, 1},
+    {"checkBObjAvgT", 2, 0, 1, 1},
+    {"checkBObjEmiss", 0, 1, 1, 1},
+    {"checkBObjReflectTemp", 1, 1, 1, 1},
+    {"checkBObjDistance", 2, 1, 1, 1},
+    {"checkBObjRelativeHumidy", 0, 2, 1, 1},
+    {"checkBObjAtmosphericTrans", 1, 2, 1, 1},
+    {"checkBObjOpticalTrans", 2, 2, 1, 1},
 };
 
 // Where in the grid the check box sits: its cell is a layout or a widget holding it.
