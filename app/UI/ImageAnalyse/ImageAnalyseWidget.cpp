@@ -61,7 +61,7 @@ void registerSignalTypes()
 } // namespace imageanalysewidget
 
 ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
-    : QWidget(parent),
+    : PictureSurface(parent),
       ui(std::make_unique<Ui::ImageAnalyseWidget>()),
       m_workers(std::make_unique<ImageAnalyseWorkers>()),
       m_opening(std::make_unique<ImageAnalyseOpening>(*this)),
@@ -336,7 +336,7 @@ bool ImageAnalyseWidget::event(QEvent* event)
         else
             emit sglWidgetDblClicked(uid);
     }
-    return QWidget::event(event);
+    return PictureSurface::event(event);
 }
 
 // --- Opening, releasing ---

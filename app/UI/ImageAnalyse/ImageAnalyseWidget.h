@@ -3,6 +3,7 @@
 #include "Common/ImageRecords.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QImage>
 #include <QList>
@@ -51,12 +52,12 @@ class ImageAnalyseWidget;
 // The picture belongs to ImageManagement; the widget holds a guarded pointer that survives closing,
 // so the same picture can be opened again. The slots' work lives in small classes of their own by
 // concern (opening, colouring, saving, mouse read-out, workers, objects, charts, copy and paste,
-// contours, exports, notes, tool actions); the widget is the one surface the page binds: every
-// signal is emitted here, in the order each operation promises.
+// contours, exports, notes, tool actions); the widget is the picture surface the page binds
+// (PictureSurface): every signal is emitted here, in the order each operation promises.
 //
 // Long work runs on the global thread pool through workers(); the widget waits for it before it
 // closes, releases, reopens or replaces the picture and when it is destroyed. GUI thread only.
-class ImageAnalyseWidget : public QWidget {
+class ImageAnalyseWidget : public PictureSurface {
     Q_OBJECT
 
 public:
@@ -86,14 +87,16 @@ public:
 
     void setActive(bool active);
     void setSingleMode();
+    // A picture view holds one picture; the page's grid holds a batch of them.
+    bool holdsOnePicture() const override { return true; }
 
     // --- Saving and closing (ImageAnalyseSaving) ---
 
     // Closes the picture, saving it first when modified, without a question; false (still open,
     // still modified) when a write failed and the user cancelled the question that followed.
-    bool leavePage();
+    bool leavePage() override;
     // The question before the application closes; false keeps it open.
-    bool checkSaveBeforeClose();
+    bool checkSaveBeforeClose() override;
     // Writes the picture in place and closes it; false when a write failed and the user cancelled.
     bool saveAndClose();
     void closeWithoutSave();
@@ -124,7 +127,7 @@ public:
     // The palette chooser's previews of the open picture at size (device pixels), built-in first;
     // made on the first call and kept until the picture, its mapping or the palettes change. Empty
     // when no picture is open.
-    QList<QImage> palettePreviews(const QSize& size);
+    QList<QImage> palettePreviews(const QSize& size) override;
 
     // --- State the concerns and the page read ---
 
@@ -190,39 +193,6 @@ signals:
     void sglWidgetClose(QString id);
     void sglWidgetDblClicked(QString id);
     void sglExitImageWidget(QString id);
-    void sglImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type);
-    void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
-    void sglSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
-                                    QString filePath);
-    void sglUpdateAttribute(QVariant temp_param);
-    void sglCloseImage();
-    void sglResetGraphicsTool();
-    void sglResetAnalyPage();
-    void sglClearImageInfo();
-    void sglSetThumbnailIrImage(QImage ir_image);
-    // A save wrote path: the side panel names it, and shows thumbnail unless that is null (the
-    // panel shows the visible picture, which no save changes).
-    void sglSavedThumbnail(QString path, QImage thumbnail);
-    void sglThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
-    void sglDiagramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
-    void sglHistogramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
-    void sglSetImportantLevel(bool state);
-    void sglUpdateMappingSliderValue(float minT, float maxT);
-    void sglUpdateMappingSliderRange(float minT, float maxT);
-    void sglUpdatePaletteColor(PaletteType paletteType, int index);
-    void sglUpdateCustomPaletteColor(PaletteInfo info);
-    void sglUpdateCustomPaletteControl(int index);
-    void sglSetIsoDoubleSlider(QVariant isoparam, float minT, float maxT, PaletteType paletteType, int index);
-    void sglSetIsoDoubleSliderWithPaletteInfo(QVariant isoparam, float minT, float maxT, PaletteInfo info);
-    void sglSetIsoAvgValue(float avg1, float avg2);
-    void sglUpdateBtnVoiceNotes(bool state);
-    void sglUpdateBtnHistogram(bool state);
-    void sglSetBtnHistogramEnabled(bool state);
-    void sglUpdateBtnDiagram(bool state);
-    void sglSetBtnDiagramEnabled(bool state);
-    void sglUpdateBtnObjectData(bool state);
-    void sglUpdateImageChart(bool histogram_show, bool diagram_show, bool object_show);
-    void sglSetTableItem(const QMap<qint64, Analyser_T>& analyse_map);
     void sglDiagramFinished();
     void sglHistogramFinished();
     void sglLoadBoxHide();
@@ -233,53 +203,51 @@ signals:
     void sglUpdateMouseTemp(float temp);
     void sglHistogramFailed();
     void sglDiagramFailed();
-    void sglImagePos(bool gps_on);
-    void sglUpdateImageInfo(QString filename);
     void sglUpdatePointShow(QPoint point);
-    void sglSetTempArray(const QList<AnalysePointTemp>& array);
-    void sglSetTempRange(float tMax, float tMin);
     void sglSelectedAnalyserChanged();
-    void sglCreatePaletteWidget(PaletteType paletteType, QList<QImage> images, int index);
-    void sglGraphicsToolSelect();
 
-public slots:
-    void onLoadImage();
-    void onGraphicsToolChanged(int toolType);
+public:
+    // --- The picture surface: the actions the page's controls reach ---
+
+    void onLoadImage() override;
+    void onGraphicsToolChanged(int toolType) override;
     // True when the picture is open and saved or unchanged; false when it is not open, its file has
     // gone or the write failed (both warned).
-    bool onSavePic();
-    void onSaveAsPic();
+    bool onSavePic() override;
+    void onSaveAsPic() override;
+    void onExportData() override;
+    void onSmartAnalyse() override;
+    void onExportReport() override;
+    void onPaletteChanged(bool custom_state, int index) override;
+    void onFakeColor() override;
+    void onObjectData() override;
+    void onImageFusion() override;
+    void onThreeDimen() override;
+    void onTextNotes() override;
+    void onVoiceNotes() override;
+    void onPosNotes() override;
+    void onShowScaleChanged(int index) override;
+    void onAnalyseObject() override;
+    void onAnalyseBatch() override;
+    void onIsothermSet() override;
+    void onManualMapping(float lowValue, float highValue) override;
+    void onIsoChange(float lowValue, float highValue) override;
+    void onAutoMapping() override;
+    void onThumbnailClicked() override;
+    void onMeasureParamChange(QVariant param) override;
+    void onBtnHistogramClicked() override;
+    void onBtnDiagramClicked() override;
+
+public slots:
     void onCloudSavePic();
-    void onExportData();
-    void onSmartAnalyse();
-    void onExportReport();
-    void onPaletteChanged(bool custom_state, int index);
-    void onFakeColor();
     void onHistogram();
     void onDiagram();
-    void onObjectData();
-    void onImageFusion();
-    void onThreeDimen();
-    void onTextNotes();
-    void onVoiceNotes();
-    void onPosNotes();
-    void onShowScaleChanged(int index);
-    void onAnalyseObject();
-    void onAnalyseBatch();
-    void onIsothermSet();
-    void onManualMapping(float lowValue, float highValue);
-    void onIsoChange(float lowValue, float highValue);
-    void onAutoMapping();
-    void onThumbnailClicked();
-    void onMeasureParamChange(QVariant param);
     // Closes the picture (saved first when modified) and shows the empty tile; false, changing
     // nothing, when a failed write's question was cancelled.
     bool onCloseWidget();
     void threeDimenHide();
     void ImageFusionHide();
     void onUpdatePointShow(int data_index);
-    void onBtnHistogramClicked();
-    void onBtnDiagramClicked();
     void handleSoundPlay();
     void onGetMouseTemp(QPoint pos);
     void onGraphicsItemCreated(qlonglong id, int type, QString name, QList<QPoint> point);
