@@ -3,6 +3,7 @@
 #include "Common/ImageRecords.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QImage>
@@ -80,8 +81,8 @@ public:
     void reopenImage();
     // Keeps the display, frees the picture data; sends nothing.
     void releaseImage();
-    void setBatchUidList(const QStringList& uids);
-    QStringList batchUidList() const { return m_batchUidList; }
+    void setBatchUidList(const QStringList& uids) { m_session.setBatchUidList(uids); }
+    QStringList batchUidList() const { return m_session.batchUidList(); }
 
     // --- Tile and single view ---
 
@@ -131,25 +132,26 @@ public:
 
     // --- State the concerns and the page read ---
 
-    InfraredImage* picture() const { return m_picture.data(); }
+    // The picture's state lives in the session the concerns work on (ImageAnalyseSession).
+    InfraredImage* picture() const { return m_session.picture(); }
     // The picture pointer is set and the picture is open.
-    bool isPictureOpen() const;
-    bool isModified() const { return m_isModified; }
-    void setModified(bool modified) { m_isModified = modified; }
-    bool isPictureShown() const { return m_isPictureShown; }
-    bool isVisibleOnMain() const { return m_isVisibleOnMain; }
+    bool isPictureOpen() const { return m_session.isPictureOpen(); }
+    bool isModified() const { return m_session.isModified(); }
+    void setModified(bool modified) { m_session.setModified(modified); }
+    bool isPictureShown() const { return m_session.isPictureShown(); }
+    bool isVisibleOnMain() const { return m_session.isVisibleOnMain(); }
     bool isCustomPalette() const;
     int customPaletteIndex() const;
     QString saveAsFolder() const;
-    const QMap<qint64, Analyser_T>& analysers() const { return m_analysers; }
-    QMap<qint64, Analyser_T>& analysers() { return m_analysers; }
-    bool isHistogramShown() const { return m_isHistogramShown; }
-    bool isDiagramShown() const { return m_isDiagramShown; }
-    bool isObjectDataShown() const { return m_isObjectDataShown; }
-    void setHistogramShown(bool shown) { m_isHistogramShown = shown; }
-    void setDiagramShown(bool shown) { m_isDiagramShown = shown; }
-    void setObjectDataShown(bool shown) { m_isObjectDataShown = shown; }
-    void setVisibleOnMain(bool onMain) { m_isVisibleOnMain = onMain; }
+    const QMap<qint64, Analyser_T>& analysers() const { return m_session.analysers(); }
+    QMap<qint64, Analyser_T>& analysers() { return m_session.analysers(); }
+    bool isHistogramShown() const { return m_session.isHistogramShown(); }
+    bool isDiagramShown() const { return m_session.isDiagramShown(); }
+    bool isObjectDataShown() const { return m_session.isObjectDataShown(); }
+    void setHistogramShown(bool shown) { m_session.setHistogramShown(shown); }
+    void setDiagramShown(bool shown) { m_session.setDiagramShown(shown); }
+    void setObjectDataShown(bool shown) { m_session.setObjectDataShown(shown); }
+    void setVisibleOnMain(bool onMain) { m_session.setVisibleOnMain(onMain); }
     GraphicsView* infraredView() const;
     GraphicsView* visibleView() const;
     ImageAnalyseWorkers& workers() const { return *m_workers; }
@@ -296,15 +298,7 @@ private:
     void setPicture(InfraredImage* picture);
 
     std::unique_ptr<Ui::ImageAnalyseWidget> ui;
-    QPointer<InfraredImage> m_picture;
-    bool m_isModified = false;
-    bool m_isVisibleOnMain = false;
-    bool m_isPictureShown = true;
-    QMap<qint64, Analyser_T> m_analysers;
-    bool m_isHistogramShown = false;
-    bool m_isDiagramShown = false;
-    bool m_isObjectDataShown = false;
-    QStringList m_batchUidList;
+    ImageAnalyseSession m_session;
     QTimer* m_soundTimer = nullptr;
     QPointer<CustomLoadBox> m_loadBox;
     CustomWarningBox* m_warningBox = nullptr;
@@ -313,7 +307,7 @@ private:
     CustomCloseBox* m_closeBox = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_pasteAction = nullptr;
-    // The concerns; each works on this widget.
+    // The concerns; each works on the session and this widget.
     std::unique_ptr<ImageAnalyseWorkers> m_workers;
     std::unique_ptr<ImageAnalyseOpening> m_opening;
     std::unique_ptr<ImageAnalyseColouring> m_colouring;
