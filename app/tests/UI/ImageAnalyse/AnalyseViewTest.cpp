@@ -149,6 +149,36 @@ TEST_F(AnalyseViewTest, SwitchingSavesTheLeftTileWithoutAskingAndMovesTheRelays)
     EXPECT_EQ(recorder.names(), QList<QByteArray>{"sglCloseImage"});
 }
 
+TEST_F(AnalyseViewTest, TheChartPanelsSignalsStayWithTheSingleView)
+{
+    // The page hears both surfaces through the same connections: the grid must not pass on what
+    // drives the chart panel, its buttons and the object table.
+    const QStringList uids = writeBatch(2, "20240911");
+    ImageAnalyseView view;
+    view.batchAnalysisWithIds(uids);
+    ImageAnalyseWidget* current = view.currentTile();
+    ASSERT_NE(current, nullptr);
+    SignalRecorder recorder(&view);
+
+    emit current->sglUpdateImageChart(true, true, true);
+    emit current->sglUpdateBtnHistogram(true);
+    emit current->sglSetBtnHistogramEnabled(true);
+    emit current->sglUpdateBtnDiagram(true);
+    emit current->sglSetBtnDiagramEnabled(true);
+    emit current->sglUpdateBtnObjectData(true);
+    emit current->sglSetTableItem({});
+    emit current->sglSetTempRange(40.0f, 20.0f);
+    emit current->sglSetTempArray({});
+    emit current->sglGraphicsToolSelect();
+    emit current->sglImagePos(true);
+    emit current->sglResetAnalyPage();
+    EXPECT_TRUE(recorder.names().isEmpty()) << recorder.names().join(' ').toStdString();
+
+    emit current->sglUpdateMappingSliderValue(21.0f, 30.0f);
+    emit current->sglUpdateBtnVoiceNotes(false);
+    EXPECT_EQ(recorder.names(), (QList<QByteArray>{"sglUpdateMappingSliderValue", "sglUpdateBtnVoiceNotes"}));
+}
+
 TEST_F(AnalyseViewTest, AFailedSaveKeepsTheTileCurrentUntilTheUserLetsGo)
 {
     MarkingTranslator language;
