@@ -7,6 +7,7 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/CustomAnalyserBox.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <QtDebug>
@@ -24,7 +25,8 @@ bool isWithinChartRange(const Analyser_T& record)
 
 } // namespace imageanalysecharts
 
-ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget) : m_widget(widget)
+ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
 {
     // Index 1 of the setting's choices hides the marker; it starts as the setting says.
     m_isPointShown = TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_show")).toInt() != 1;
@@ -60,27 +62,27 @@ bool ImageAnalyseCharts::isProfileShowable(const Series& series, const Analyser_
 
 bool ImageAnalyseCharts::isCurrentPicture(const QString& pictureId) const
 {
-    return m_widget.isPictureOpen() && m_widget.picture()->getImageId() == pictureId;
+    return m_session.isPictureOpen() && m_session.picture()->getImageId() == pictureId;
 }
 
 void ImageAnalyseCharts::histogramButtonClicked()
 {
-    if (m_widget.isHistogramShown()) {
-        m_widget.setHistogramShown(false);
+    if (m_session.isHistogramShown()) {
+        m_session.setHistogramShown(false);
         emit m_widget.sglHistogramFinished();
     } else {
-        m_widget.setHistogramShown(true);
+        m_session.setHistogramShown(true);
         histogram();
     }
 }
 
 void ImageAnalyseCharts::diagramButtonClicked()
 {
-    if (m_widget.isDiagramShown()) {
-        m_widget.setDiagramShown(false);
+    if (m_session.isDiagramShown()) {
+        m_session.setDiagramShown(false);
         emit m_widget.sglDiagramFinished();
     } else {
-        m_widget.setDiagramShown(true);
+        m_session.setDiagramShown(true);
         diagram();
     }
 }
@@ -98,38 +100,38 @@ void ImageAnalyseCharts::showKindTip(int page)
 
 void ImageAnalyseCharts::histogram()
 {
-    if (m_widget.picture() == nullptr)
+    if (m_session.picture() == nullptr)
         return;
-    if (!m_widget.isPictureOpen()) {
-        m_widget.setHistogramShown(false);
+    if (!m_session.isPictureOpen()) {
+        m_session.setHistogramShown(false);
         emit m_widget.sglUpdateBtnHistogram(false);
         return;
     }
     const qint64 id = m_widget.infraredView()->getSelectedItemId();
-    if (id != 0 && m_widget.analysers().value(id).analyserType != StoredKindPoint) {
+    if (id != 0 && m_session.analysers().value(id).analyserType != StoredKindPoint) {
         startHistogram();
         return;
     }
-    m_widget.setHistogramShown(false);
+    m_session.setHistogramShown(false);
     showKindTip(0);
     emit m_widget.sglUpdateBtnHistogram(false);
 }
 
 void ImageAnalyseCharts::diagram()
 {
-    if (m_widget.picture() == nullptr)
+    if (m_session.picture() == nullptr)
         return;
-    if (!m_widget.isPictureOpen()) {
-        m_widget.setDiagramShown(false);
+    if (!m_session.isPictureOpen()) {
+        m_session.setDiagramShown(false);
         emit m_widget.sglUpdateBtnDiagram(false);
         return;
     }
     const qint64 id = m_widget.infraredView()->getSelectedItemId();
-    if (id != 0 && m_widget.analysers().value(id).analyserType == StoredKindLine) {
+    if (id != 0 && m_session.analysers().value(id).analyserType == StoredKindLine) {
         startDiagram();
         return;
     }
-    m_widget.setDiagramShown(false);
+    m_session.setDiagramShown(false);
     showKindTip(1);
     emit m_widget.sglUpdateBtnDiagram(false);
 }
@@ -146,11 +148,11 @@ void ImageAnalyseCharts::startDiagram()
 
 void ImageAnalyseCharts::startChart(bool isHistogram)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     const qint64 id = m_widget.infraredView()->getSelectedItemId();
-    const Analyser_T record = m_widget.analysers().value(id);
-    InfraredImage* picture = m_widget.picture();
+    const Analyser_T record = m_session.analysers().value(id);
+    InfraredImage* picture = m_session.picture();
     const QString pictureId = picture->getImageId();
     m_widget.showBusyBox();
     // The widget waits for its workers before it closes or changes the picture.
@@ -169,12 +171,12 @@ void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_
     // A result for a picture that is no longer open only ends the wait.
     if (isCurrentPicture(pictureId)) {
         if (isHistogramShowable(series, record)) {
-            m_widget.setHistogramShown(true);
+            m_session.setHistogramShown(true);
             emit m_widget.sglHistogramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
                                            record.avgTenths / 10.0f, series.points);
             emit m_widget.sglUpdateBtnHistogram(true);
         } else {
-            m_widget.setHistogramShown(false);
+            m_session.setHistogramShown(false);
             emit m_widget.sglUpdateBtnHistogram(false);
             emit m_widget.sglHistogramFailed();
         }
@@ -189,13 +191,13 @@ void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T&
             emit m_widget.sglDiagramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
                                          record.avgTenths / 10.0f, series.points);
             if (!series.pixels.isEmpty()) {
-                m_widget.setDiagramShown(true);
+                m_session.setDiagramShown(true);
                 m_profilePixels = series.pixels;
                 emit m_widget.sglSetTempArray(m_profilePixels);
                 emit m_widget.sglUpdateBtnDiagram(true);
             }
         } else {
-            m_widget.setDiagramShown(false);
+            m_session.setDiagramShown(false);
             emit m_widget.sglUpdateBtnDiagram(false);
             emit m_widget.sglDiagramFailed();
         }
@@ -215,24 +217,24 @@ void ImageAnalyseCharts::diagramFailed()
 
 void ImageAnalyseCharts::objectData()
 {
-    if (m_widget.picture() == nullptr)
+    if (m_session.picture() == nullptr)
         return;
-    const QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
-    if (m_widget.isPictureOpen() && !analysers.isEmpty()) {
+    const QMap<qint64, Analyser_T>& analysers = m_session.analysers();
+    if (m_session.isPictureOpen() && !analysers.isEmpty()) {
         m_widget.objects().listObjects();
-        m_widget.setObjectDataShown(!m_widget.isObjectDataShown());
-        emit m_widget.sglUpdateImageChart(m_widget.isHistogramShown(), m_widget.isDiagramShown(),
-                                          m_widget.isObjectDataShown());
+        m_session.setObjectDataShown(!m_session.isObjectDataShown());
+        emit m_widget.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
+                                          m_session.isObjectDataShown());
         return;
     }
-    m_widget.setObjectDataShown(false);
+    m_session.setObjectDataShown(false);
     m_widget.warn("IMAGE_ANALYSE_NO_OBJECT");
     emit m_widget.sglUpdateBtnObjectData(false);
 }
 
 void ImageAnalyseCharts::updatePointShow(int dataIndex)
 {
-    if (!m_widget.isPictureOpen() || !m_isPointShown)
+    if (!m_session.isPictureOpen() || !m_isPointShown)
         return;
     if (dataIndex < 0 || dataIndex >= m_profilePixels.size())
         return;

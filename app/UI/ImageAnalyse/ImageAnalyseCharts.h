@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class InfraredImage;
 
@@ -23,7 +24,7 @@ public:
         QList<AnalysePointTemp> pixels;
     };
 
-    explicit ImageAnalyseCharts(ImageAnalyseWidget& widget);
+    ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     void histogramButtonClicked();
     void diagramButtonClicked();
@@ -61,6 +62,7 @@ private:
     bool isCurrentPicture(const QString& pictureId) const;
 
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
     bool m_isPointShown = true;
     QList<AnalysePointTemp> m_profilePixels;
 };

@@ -5,31 +5,35 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/ImageAnalyse/AnalyserNaming.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
-ImageAnalyseClipboard::ImageAnalyseClipboard(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseClipboard::ImageAnalyseClipboard(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 void ImageAnalyseClipboard::copy()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     const qint64 id = m_widget.infraredView()->getSelectedItemId();
-    const auto found = m_widget.analysers().constFind(id);
-    m_hasCopy = id != 0 && found != m_widget.analysers().constEnd();
+    const auto found = m_session.analysers().constFind(id);
+    m_hasCopy = id != 0 && found != m_session.analysers().constEnd();
     m_buffer = m_hasCopy ? found.value() : Analyser_T();
 }
 
 void ImageAnalyseClipboard::paste()
 {
-    if (!m_widget.isPictureOpen() || !m_hasCopy)
+    if (!m_session.isPictureOpen() || !m_hasCopy)
         return;
-    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (ImageAnalyseObjects::drawnObjectCount(analysers) >= ImageAnalyseObjects::kObjectLimit) {
         m_widget.warn("VIDEO_ANALYSE_OBJECT_FULL");
         emit m_widget.sglResetGraphicsTool();
         return;
     }
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     Analyser_T record = m_buffer;
     record.name = analysernaming::newObjectName(analysers, m_buffer.analyserType);
     record.points = analysernaming::pastedPoints(m_buffer.points, picture->getWidth(), picture->getHeight());

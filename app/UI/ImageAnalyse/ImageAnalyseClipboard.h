@@ -2,6 +2,7 @@
 
 #include "Common/ImageRecords.h"
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 
 // Copy and paste of analysis objects within one image analysis widget. The buffer holds one
@@ -11,7 +12,7 @@ class ImageAnalyseWidget;
 // only.
 class ImageAnalyseClipboard {
 public:
-    explicit ImageAnalyseClipboard(ImageAnalyseWidget& widget);
+    ImageAnalyseClipboard(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     // The selected object's record; without a selection the buffer empties.
     void copy();
@@ -23,6 +24,7 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
     Analyser_T m_buffer;
     bool m_hasCopy = false;
 };

@@ -6,6 +6,7 @@
 #include "UI/Common/PaletteFamilies.h"
 #include "UI/ImageAnalyse/ICustomPaletteDialog.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/IsoThermEdit.h"
 
@@ -23,7 +24,10 @@ PaletteType paletteTypeOf(const InfraredImage& picture)
 
 } // namespace imageanalysecolouring
 
-ImageAnalyseColouring::ImageAnalyseColouring(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseColouring::ImageAnalyseColouring(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 QPair<float, float> ImageAnalyseColouring::isothermSliderRange(const IMAGE_MEASURE_TEMP_PARAM& temperatures)
 {
@@ -44,7 +48,7 @@ bool ImageAnalyseColouring::currentCustomPalette(PaletteInfo* palette) const
 
 void ImageAnalyseColouring::reapplyPalette()
 {
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     PaletteInfo custom;
     if (currentCustomPalette(&custom)) {
         picture->setCustomPalette(custom);
@@ -59,13 +63,13 @@ void ImageAnalyseColouring::reapplyPalette()
 
 void ImageAnalyseColouring::reapplyIsotherm()
 {
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     picture->setIsoParam(picture->getIsoParam());
 }
 
 void ImageAnalyseColouring::sendIsothermSlider()
 {
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const QVariant iso = QVariant::fromValue(picture->getIsoParam());
     const QPair<float, float> range = isothermSliderRange(picture->getMeasureTempParam());
     PaletteInfo custom;
@@ -79,24 +83,24 @@ void ImageAnalyseColouring::sendIsothermSlider()
 
 void ImageAnalyseColouring::sendIsothermAverages()
 {
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     emit m_widget.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
 }
 
 void ImageAnalyseColouring::showRecoloured()
 {
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const QImage rendered = picture->getIrImage();
     m_widget.infraredView()->setImage(rendered);
-    if (picture->getVisibleImageSize() > 0 && m_widget.isVisibleOnMain())
+    if (picture->getVisibleImageSize() > 0 && m_session.isVisibleOnMain())
         emit m_widget.sglSetThumbnailIrImage(rendered);
 }
 
 void ImageAnalyseColouring::paletteChanged(bool custom, int index)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const PaletteType type = imageanalysecolouring::paletteTypeOf(*picture);
     PaletteInfo palette;
     bool isCustom = false;
@@ -119,14 +123,14 @@ void ImageAnalyseColouring::paletteChanged(bool custom, int index)
     sendIsothermSlider();
     sendIsothermAverages();
     showRecoloured();
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }
 
 void ImageAnalyseColouring::applyMapping(const IMAGE_MAPPING_PARAM& mapping)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    m_widget.picture()->setMappingParam(mapping);
+    m_session.picture()->setMappingParam(mapping);
     reapplyPalette();
     reapplyIsotherm();
     sendIsothermAverages();
@@ -135,34 +139,34 @@ void ImageAnalyseColouring::applyMapping(const IMAGE_MAPPING_PARAM& mapping)
 
 void ImageAnalyseColouring::manualMapping(float low, float high)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     IMAGE_MAPPING_PARAM mapping;
     mapping.manual = true;
     mapping.upperTemperature = high;
     mapping.lowerTemperature = low;
     applyMapping(mapping);
-    const IMAGE_MAPPING_PARAM applied = m_widget.picture()->getMappingParam();
+    const IMAGE_MAPPING_PARAM applied = m_session.picture()->getMappingParam();
     emit m_widget.sglUpdateMappingSliderValue(applied.lowerTemperature, applied.upperTemperature);
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }
 
 void ImageAnalyseColouring::autoMapping()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     applyMapping(IMAGE_MAPPING_PARAM());
     // The limits the picture computed, not the zeros asked with.
-    const IMAGE_MAPPING_PARAM applied = m_widget.picture()->getMappingParam();
+    const IMAGE_MAPPING_PARAM applied = m_session.picture()->getMappingParam();
     emit m_widget.sglUpdateMappingSliderValue(applied.lowerTemperature, applied.upperTemperature);
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }
 
 void ImageAnalyseColouring::isothermLimitsChanged(float low, float high)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     IMAGE_ISO_PARAM iso = picture->getIsoParam();
     iso.upperTemperature = high;
     iso.lowerTemperature = low;
@@ -172,50 +176,50 @@ void ImageAnalyseColouring::isothermLimitsChanged(float low, float high)
     picture->setIsoParam(iso);
     sendIsothermAverages();
     showRecoloured();
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }
 
 void ImageAnalyseColouring::applyIsotherm(const IMAGE_ISO_PARAM& iso)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     picture->setMappingParam(picture->getMappingParam());
     reapplyPalette();
     picture->setIsoParam(iso);
     showRecoloured();
     sendIsothermSlider();
     sendIsothermAverages();
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }
 
 void ImageAnalyseColouring::runIsothermDialog()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    const IMAGE_MEASURE_TEMP_PARAM whole = m_widget.picture()->getMeasureTempParam();
+    const IMAGE_MEASURE_TEMP_PARAM whole = m_session.picture()->getMeasureTempParam();
     IsoThermEdit dialog(&m_widget);
-    dialog.setIsoParam(m_widget.picture()->getIsoParam(), whole.minTemperature, whole.maxTemperature);
+    dialog.setIsoParam(m_session.picture()->getIsoParam(), whole.minTemperature, whole.maxTemperature);
     // The picture may be closed while the dialog runs (another widget, the page leaving).
-    if (dialog.exec() == QDialog::Accepted && m_widget.isPictureOpen())
+    if (dialog.exec() == QDialog::Accepted && m_session.isPictureOpen())
         applyIsotherm(dialog.getIsoParam());
 }
 
 void ImageAnalyseColouring::runCustomPaletteDialog()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     ICustomPaletteDialog dialog(&m_widget);
     dialog.setSelectedIndex(m_isCustomPalette ? m_customPaletteIndex : -1);
-    if (dialog.exec() == QDialog::Accepted && m_widget.isPictureOpen())
+    if (dialog.exec() == QDialog::Accepted && m_session.isPictureOpen())
         applyCustomPaletteChoice(dialog.getSelectedIndex());
 }
 
 void ImageAnalyseColouring::applyCustomPaletteChoice(int index)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const QList<PaletteInfo> stored = LoadPaletteData::instance()->getCustomPalettes();
     const int builtIn = paletteFamilySize(picture->getPaletteType());
     if (m_isCustomPalette) {
@@ -236,9 +240,9 @@ void ImageAnalyseColouring::applyCustomPaletteChoice(int index)
 
 void ImageAnalyseColouring::measureParamChanged(const QVariant& param)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     // A variant of another type gives the record's defaults.
     picture->setMeasureParam(param.value<IMAGE_MEASURE_PARAM>());
     const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
@@ -248,5 +252,5 @@ void ImageAnalyseColouring::measureParamChanged(const QVariant& param)
     else
         autoMapping();
     emit m_widget.sglUpdateAttribute(QVariant::fromValue(picture->getMeasureTempParam()));
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }

@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QVariant>
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 
 // The colouring of an image analysis widget's picture: mapping, then palette, then isotherm, always
@@ -15,7 +16,7 @@ class ImageAnalyseWidget;
 // open picture. GUI thread; each operation renders synchronously.
 class ImageAnalyseColouring {
 public:
-    explicit ImageAnalyseColouring(ImageAnalyseWidget& widget);
+    ImageAnalyseColouring(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     bool isCustomPalette() const { return m_isCustomPalette; }
     int customPaletteIndex() const { return m_customPaletteIndex; }
@@ -51,6 +52,7 @@ private:
     void showRecoloured();
 
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
     bool m_isCustomPalette = false;
     int m_customPaletteIndex = 0;
 };

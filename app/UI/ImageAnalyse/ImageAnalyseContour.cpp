@@ -9,6 +9,7 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/AnalyserNaming.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <algorithm>
@@ -44,7 +45,10 @@ std::optional<int> insideMaximum(const ImageAnalyseContour::Frame& frame, const 
 
 } // namespace imageanalysecontour
 
-ImageAnalyseContour::ImageAnalyseContour(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseContour::ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 void ImageAnalyseContour::setContourFunctionForTesting(ContourFunction contour)
 {
@@ -104,10 +108,10 @@ std::optional<QList<QPoint>> ImageAnalyseContour::findContour(const Frame& frame
 
 void ImageAnalyseContour::strokeFinished(const QRect& area)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     m_widget.showBusyBox();
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     std::optional<Frame> frame = copyFrame(*picture);
     const ContourFunction contour = imageanalysecontour::contourFunction();
     const QString pictureId = picture->getImageId();
@@ -119,7 +123,7 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
         },
         [this, pictureId](const std::optional<QList<QPoint>>& outline) {
             // An outline of a picture that is no longer open is dropped.
-            const bool isCurrent = m_widget.isPictureOpen() && m_widget.picture()->getImageId() == pictureId;
+            const bool isCurrent = m_session.isPictureOpen() && m_session.picture()->getImageId() == pictureId;
             if (outline && isCurrent) {
                 Analyser_T record;
                 record.analyserType = StoredKindOutline;
@@ -136,10 +140,10 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
 
 void ImageAnalyseContour::addContour(const QVariant& analyser)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     Analyser_T record = analyser.value<Analyser_T>();
-    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     // Named here, against the objects the widget holds now.
     record.name = analysernaming::newObjectName(analysers, StoredKindOutline);
     GraphicsView* view = m_widget.infraredView();
@@ -149,6 +153,6 @@ void ImageAnalyseContour::addContour(const QVariant& analyser)
     record.labelPosition = TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_pos_default")).toInt();
     view->setGraphicsItemLabelPos(id, record.labelPosition);
     analysers.insert(id, record);
-    m_widget.picture()->setAnalysers(analysers);
+    m_session.picture()->setAnalysers(analysers);
     m_widget.objects().itemChanged(id);
 }

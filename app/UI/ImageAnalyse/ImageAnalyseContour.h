@@ -13,6 +13,7 @@
 
 #include "Contoura.h"
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class InfraredImage;
 
@@ -36,7 +37,7 @@ public:
     using ContourFunction = void (*)(const int16_t* values, int rows, int cols, int x0, int y0, int x1, int y1,
                                      std::vector<ContourStats>* stats, std::vector<ContourPointList>* contours);
 
-    explicit ImageAnalyseContour(ImageAnalyseWidget& widget);
+    ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     // The stroke tool's rectangle (picture pixels).
     void strokeFinished(const QRect& area);
@@ -57,4 +58,5 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
 };

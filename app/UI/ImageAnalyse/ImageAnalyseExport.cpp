@@ -8,6 +8,7 @@
 #include "UI/Common/DiagramImage.h"
 #include "UI/Common/HistogramImage.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "calorix/common/LocalTime.h"
 
@@ -60,20 +61,23 @@ bool measure(InfraredImage& picture, qint64 id, analyseexport::ObjectTemperature
 
 } // namespace imageanalyseexport
 
-ImageAnalyseExport::ImageAnalyseExport(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseExport::ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 QString ImageAnalyseExport::fileBaseName(qint64 id) const
 {
-    return analyseexport::safeObjectName(m_widget.analysers().value(id).name, id);
+    return analyseexport::safeObjectName(m_session.analysers().value(id).name, id);
 }
 
 void ImageAnalyseExport::runExportDialog()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     ExportAnalyseData dialog;
-    dialog.setAnalyseObjects(m_widget.analysers());
-    if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen())
+    dialog.setAnalyseObjects(m_session.analysers());
+    if (dialog.exec() != QDialog::Accepted || !m_session.isPictureOpen())
         return;
     Request request;
     request.function = dialog.getFunctionType();
@@ -85,14 +89,14 @@ void ImageAnalyseExport::runExportDialog()
 
 void ImageAnalyseExport::start(const Request& request)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     Job job;
     job.request = request;
     job.unit = imageanalyseexport::settingValue("temperature_unit");
     job.precision = imageanalyseexport::settingValue("precision_level");
-    for (auto it = m_widget.analysers().cbegin(); it != m_widget.analysers().cend(); ++it)
+    for (auto it = m_session.analysers().cbegin(); it != m_session.analysers().cend(); ++it)
         job.names.insert(it.key(), it->name);
     job.width = picture->getWidth();
     job.height = picture->getHeight();
@@ -224,12 +228,12 @@ void ImageAnalyseExport::savePicture(const QPixmap& picture, const QString& fold
 
 void ImageAnalyseExport::writeHistogramPicture(qint64 id, const QList<QPointF>& points, const QString& folder)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     const int precision = imageanalyseexport::settingValue("precision_level");
     const int unit = imageanalyseexport::settingValue("temperature_unit");
     IMAGE_MEASURE_TEMP_PARAM temperatures;
-    if (!m_widget.picture()->getAnalyserTemperature(id, temperatures))
+    if (!m_session.picture()->getAnalyserTemperature(id, temperatures))
         return;
     HistogramImage panel;
     const int series = panel.addSeries(Qt::red);
@@ -238,17 +242,17 @@ void ImageAnalyseExport::writeHistogramPicture(qint64 id, const QList<QPointF>& 
     panel.setPrecisionUnit(precision);
     panel.setTempUnit(unit);
     panel.setHistogramData(series, points);
-    panel.setObjectTemp(m_widget.analysers().value(id).name, temperatures, unit, precision);
+    panel.setObjectTemp(m_session.analysers().value(id).name, temperatures, unit, precision);
     savePicture(panel.grab(), folder, id);
 }
 
 void ImageAnalyseExport::writeDiagramPicture(qint64 id, const QList<QPointF>& points, const QString& folder)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     const int unit = imageanalyseexport::settingValue("temperature_unit");
     IMAGE_MEASURE_TEMP_PARAM temperatures;
-    if (points.size() < 2 || !m_widget.picture()->getAnalyserTemperature(id, temperatures))
+    if (points.size() < 2 || !m_session.picture()->getAnalyserTemperature(id, temperatures))
         return;
     const int count = points.size();
     DiagramImage panel;
@@ -259,6 +263,6 @@ void ImageAnalyseExport::writeDiagramPicture(qint64 id, const QList<QPointF>& po
     panel.setTempUnit(unit);
     panel.setDiagramData(series, unit, temperatures.maxTemperature, temperatures.minTemperature, points);
     // The profile panel always shows one decimal.
-    panel.setObjectTemp(m_widget.analysers().value(id).name, temperatures, unit, 1);
+    panel.setObjectTemp(m_session.analysers().value(id).name, temperatures, unit, 1);
     savePicture(panel.grab(), folder, id);
 }

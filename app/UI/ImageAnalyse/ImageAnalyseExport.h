@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class InfraredImage;
 class QPixmap;
@@ -57,7 +58,7 @@ public:
         QList<Chart> charts;
     };
 
-    explicit ImageAnalyseExport(ImageAnalyseWidget& widget);
+    ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     // The export action: the options dialog, then start.
     void runExportDialog();
@@ -79,6 +80,7 @@ private:
     QString fileBaseName(qint64 id) const;
 
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
     // Files the export being finished wrote (paths) and could not write (names), the pictures'
     // added to the worker's.
     QStringList m_writtenFiles;

@@ -4,27 +4,31 @@
 #include "UI/Common/AnnotationDlg.h"
 #include "UI/Common/GeocoderLink.h"
 #include "UI/Common/VoiceNotePlayback.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <QByteArray>
 #include <QTimer>
 
-ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 ImageAnalyseNotes::~ImageAnalyseNotes() = default;
 
 void ImageAnalyseNotes::editTextNote()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     AnnotationDlg dialog;
-    dialog.setText(m_widget.picture()->getImageParameters().mark.textNotes);
+    dialog.setText(m_session.picture()->getImageParameters().mark.textNotes);
     // The picture may be closed while the dialog runs.
-    if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen())
+    if (dialog.exec() != QDialog::Accepted || !m_session.isPictureOpen())
         return;
     // An empty note is stored too: it clears the note.
-    m_widget.picture()->setTextNotes(dialog.getText());
-    m_widget.setModified(true);
+    m_session.picture()->setTextNotes(dialog.getText());
+    m_session.setModified(true);
 }
 
 bool ImageAnalyseNotes::isVoicePlaying() const
@@ -39,9 +43,9 @@ QString ImageAnalyseNotes::voiceFileName() const
 
 void ImageAnalyseNotes::toggleVoiceNote()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const int length = picture->getAudioLength();
     if (length <= 0)
         return;
@@ -90,9 +94,9 @@ void ImageAnalyseNotes::endPlayback()
 
 void ImageAnalyseNotes::showPosition()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    const IMAGE_BASE_PARAM base = m_widget.picture()->getImageBaseParam();
+    const IMAGE_BASE_PARAM base = m_session.picture()->getImageBaseParam();
     // Without a position there is nothing to show (the page's button is off then).
     if (!base.gpsPresent)
         return;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class VoiceNotePlayback;
 
@@ -12,7 +13,7 @@ class VoiceNotePlayback;
 // web map in the user's browser. Nothing happens without an open picture. GUI thread only.
 class ImageAnalyseNotes {
 public:
-    explicit ImageAnalyseNotes(ImageAnalyseWidget& widget);
+    ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
     ~ImageAnalyseNotes();
 
     void editTextNote();
@@ -32,5 +33,6 @@ private:
     void endPlayback();
 
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
     std::unique_ptr<VoiceNotePlayback> m_playback;
 };

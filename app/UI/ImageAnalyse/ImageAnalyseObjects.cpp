@@ -8,9 +8,13 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/ImageAnalyse/IAnalyseObjectBatchEdit.h"
 #include "UI/ImageAnalyse/IAnalyseObjectEdit.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
-ImageAnalyseObjects::ImageAnalyseObjects(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseObjects::ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 int ImageAnalyseObjects::drawnObjectCount(const QMap<qint64, Analyser_T>& analysers)
 {
@@ -34,10 +38,10 @@ Analyser_T ImageAnalyseObjects::newRecord(int kind, const QString& name, const Q
 
 void ImageAnalyseObjects::itemCreated(qint64 id, int kind, const QString& name, const QList<QPoint>& points)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
-    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    InfraredImage* picture = m_session.picture();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     const auto existing = analysers.find(id);
     if (existing != analysers.end()) {
         existing->points = points;
@@ -50,39 +54,39 @@ void ImageAnalyseObjects::itemCreated(qint64 id, int kind, const QString& name, 
     picture->setAnalysers(analysers);
     m_widget.refreshObjectTemperature(id);
     emit m_widget.sglSelectedAnalyserChanged();
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }
 
 void ImageAnalyseObjects::itemChanged(qint64 id)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     const auto record = analysers.find(id);
     if (record == analysers.end())
         return;
     record->points = m_widget.infraredView()->getGraphicsItemPoints(id);
-    m_widget.picture()->setAnalysers(analysers);
+    m_session.picture()->setAnalysers(analysers);
     m_widget.refreshObjectTemperature(id);
-    m_widget.setModified(true);
+    m_session.setModified(true);
     emit m_widget.sglSelectedAnalyserChanged();
 }
 
 void ImageAnalyseObjects::itemRemoved(qint64 id)
 {
-    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (analysers.remove(id) > 0) {
-        if (InfraredImage* picture = m_widget.picture())
+        if (InfraredImage* picture = m_session.picture())
             picture->setAnalysers(analysers);
-        m_widget.setModified(true);
+        m_session.setModified(true);
     }
     emit m_widget.sglSelectedAnalyserChanged();
 }
 
 void ImageAnalyseObjects::updateTemperature(qint64 id)
 {
-    InfraredImage* picture = m_widget.picture();
-    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    InfraredImage* picture = m_session.picture();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (picture == nullptr || !analysers.contains(id))
         return;
     IMAGE_MEASURE_TEMP_PARAM temperatures;
@@ -99,7 +103,7 @@ void ImageAnalyseObjects::updateTemperature(qint64 id)
 
 void ImageAnalyseObjects::showTemperature(qint64 id, const QVariant& temperatures)
 {
-    if (!m_widget.analysers().contains(id))
+    if (!m_session.analysers().contains(id))
         return;
     const auto values = temperatures.value<IMAGE_MEASURE_TEMP_PARAM>();
     m_widget.infraredView()->setGraphicsItemTemperature(id, values.maxTemperature, QPointF(values.maxPosition),
@@ -109,14 +113,14 @@ void ImageAnalyseObjects::showTemperature(qint64 id, const QVariant& temperature
 
 void ImageAnalyseObjects::selectionChanged()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    const QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    const QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (analysers.isEmpty()) {
         m_widget.resetChartFlags();
         return;
     }
-    m_widget.setObjectDataShown(true);
+    m_session.setObjectDataShown(true);
     listObjects();
     emit m_widget.sglUpdateBtnObjectData(true);
 
@@ -124,35 +128,35 @@ void ImageAnalyseObjects::selectionChanged()
     const Analyser_T record = analysers.value(id);
     if (id != 0 && !record.name.isEmpty()) {
         if (record.analyserType == StoredKindPoint) {
-            m_widget.setHistogramShown(false);
+            m_session.setHistogramShown(false);
             emit m_widget.sglUpdateBtnHistogram(false);
         } else {
-            m_widget.setHistogramShown(true);
+            m_session.setHistogramShown(true);
             m_widget.startHistogramThread();
         }
         if (record.analyserType == StoredKindLine) {
-            m_widget.setDiagramShown(true);
+            m_session.setDiagramShown(true);
             m_widget.startDiagramThread();
         } else {
-            m_widget.setDiagramShown(false);
+            m_session.setDiagramShown(false);
             emit m_widget.sglUpdateBtnDiagram(false);
         }
     } else {
-        m_widget.setHistogramShown(false);
-        m_widget.setDiagramShown(false);
+        m_session.setHistogramShown(false);
+        m_session.setDiagramShown(false);
         emit m_widget.sglUpdateBtnHistogram(false);
         emit m_widget.sglUpdateBtnDiagram(false);
     }
-    emit m_widget.sglUpdateImageChart(m_widget.isHistogramShown(), m_widget.isDiagramShown(),
-                                      m_widget.isObjectDataShown());
+    emit m_widget.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
+                                      m_session.isObjectDataShown());
 }
 
 void ImageAnalyseObjects::parametersChanged()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     // Measuring writes into the map: walk a copy of its ids.
-    const QList<qint64> ids = m_widget.analysers().keys();
+    const QList<qint64> ids = m_session.analysers().keys();
     for (const qint64 id : ids)
         m_widget.refreshObjectTemperature(id);
     refreshViews();
@@ -160,9 +164,9 @@ void ImageAnalyseObjects::parametersChanged()
 
 void ImageAnalyseObjects::refreshViews()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    const QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
+    const QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     // Without objects the table lists nothing: the page empties it with the picture.
     if (analysers.isEmpty())
         return;
@@ -171,23 +175,23 @@ void ImageAnalyseObjects::refreshViews()
     const Analyser_T record = analysers.value(id);
     if (id == 0 || record.name.isEmpty())
         return;
-    if (m_widget.isHistogramShown() && record.analyserType != StoredKindPoint)
+    if (m_session.isHistogramShown() && record.analyserType != StoredKindPoint)
         m_widget.startHistogramThread();
-    if (m_widget.isDiagramShown() && record.analyserType == StoredKindLine)
+    if (m_session.isDiagramShown() && record.analyserType == StoredKindLine)
         m_widget.startDiagramThread();
 }
 
 void ImageAnalyseObjects::listObjects()
 {
     // The table marks values beyond the measuring range as the canvas labels do.
-    const IMAGE_BASE_PARAM base = m_widget.picture()->getImageBaseParam();
+    const IMAGE_BASE_PARAM base = m_session.picture()->getImageBaseParam();
     emit m_widget.sglSetTempRange(base.rangeMaximum, base.rangeMinimum);
-    emit m_widget.sglSetTableItem(m_widget.analysers());
+    emit m_widget.sglSetTableItem(m_session.analysers());
 }
 
 void ImageAnalyseObjects::editSelected()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     GraphicsView* view = m_widget.infraredView();
     const qint64 id = view->getSelectedItemId();
@@ -196,35 +200,35 @@ void ImageAnalyseObjects::editSelected()
         return;
     }
     IAnalyseObjectEdit dialog(&m_widget);
-    const Analyser_T current = m_widget.analysers().value(id);
-    dialog.setAnalyser(current, m_widget.picture()->withPictureParameters(current));
+    const Analyser_T current = m_session.analysers().value(id);
+    dialog.setAnalyser(current, m_session.picture()->withPictureParameters(current));
     // The picture may be closed or the object deleted while the dialog runs.
-    if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen() || !m_widget.analysers().contains(id))
+    if (dialog.exec() != QDialog::Accepted || !m_session.isPictureOpen() || !m_session.analysers().contains(id))
         return;
     const Analyser_T record = dialog.getAnalyser();
-    m_widget.analysers().insert(id, record);
+    m_session.analysers().insert(id, record);
     view->setSelectedItemsLabelPos(record.labelPosition);
     view->setGraphicsItemName(id, record.name);
     view->setSelectedItemsAlarm(record.alarmType, record.alarmUpperTenths / 10.0f, record.alarmLowerTenths / 10.0f);
     itemChanged(id);
-    m_widget.picture()->setAnalysers(m_widget.analysers());
-    m_widget.setModified(true);
+    m_session.picture()->setAnalysers(m_session.analysers());
+    m_session.setModified(true);
 }
 
 void ImageAnalyseObjects::editBatch()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     IAnalyseObjectBatchEdit dialog;
-    dialog.setAnalyseObjects(m_widget.analysers());
-    dialog.setPictureParameters(m_widget.picture()->withPictureParameters(Analyser_T()));
-    if (dialog.exec() != QDialog::Accepted || !m_widget.isPictureOpen())
+    dialog.setAnalyseObjects(m_session.analysers());
+    dialog.setPictureParameters(m_session.picture()->withPictureParameters(Analyser_T()));
+    if (dialog.exec() != QDialog::Accepted || !m_session.isPictureOpen())
         return;
     const QList<qlonglong> ids = dialog.getSelectedIds();
     const Analyser_T common = dialog.getAnalyser();
     const AnalyserFields fields = dialog.getChangedFields();
-    QMap<qint64, Analyser_T>& analysers = m_widget.analysers();
-    InfraredImage* picture = m_widget.picture();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
+    InfraredImage* picture = m_session.picture();
     GraphicsView* view = m_widget.infraredView();
     for (const qlonglong id : ids) {
         const auto record = analysers.find(id);
@@ -240,6 +244,6 @@ void ImageAnalyseObjects::editBatch()
         m_widget.refreshObjectTemperature(id);
     }
     picture->setAnalysers(analysers);
-    m_widget.setModified(true);
+    m_session.setModified(true);
     refreshViews();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class InfraredImage;
 
@@ -21,7 +22,7 @@ public:
     // A picture holds at most this many objects on its canvas.
     static constexpr int kObjectLimit = 30;
 
-    explicit ImageAnalyseObjects(ImageAnalyseWidget& widget);
+    ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     void itemCreated(qint64 id, int kind, const QString& name, const QList<QPoint>& points);
     // Points read back from the item, map handed over, temperatures measured, modified,
@@ -55,4 +56,5 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
 };

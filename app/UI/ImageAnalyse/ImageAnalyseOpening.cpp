@@ -12,6 +12,7 @@
 #include "UI/Common/PaletteFamilies.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <QApplication>
@@ -43,7 +44,10 @@ private:
 
 } // namespace imageanalyseopening
 
-ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 void ImageAnalyseOpening::logScale(const GraphicsView* view, const char* what)
 {
@@ -83,11 +87,11 @@ bool ImageAnalyseOpening::openImage(const QString& path)
 
     m_widget.workers().waitForAll();
     m_widget.m_mouseReadout->cancel();
-    if (m_widget.isPictureOpen())
-        m_widget.picture()->closeImage();
+    if (m_session.isPictureOpen())
+        m_session.picture()->closeImage();
     m_widget.setPicture(ImageManagement::instance()->getImage(path));
 
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     if (!picture->setFilePath(path)) {
         showRefusal(waitCursor, "IMAGE_CANNOT_FIND_FILE");
         return true;
@@ -112,7 +116,7 @@ void ImageAnalyseOpening::showRefusal(imageanalyseopening::WaitCursor& waitCurso
 
 void ImageAnalyseOpening::showOpenedPicture(const QString& path)
 {
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     GraphicsView* infraredView = m_widget.infraredView();
     GraphicsView* visibleView = m_widget.visibleView();
 
@@ -138,14 +142,14 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
 
     QImage visiblePicture;
     if (picture->getVisibleImageSize() > 0) {
-        m_widget.m_isVisibleOnMain = false;
+        m_session.setVisibleOnMain(false);
         visiblePicture = picture->getVisibleImage();
         if (visiblePicture.width() > 0) {
             visibleView->setImage(visiblePicture);
             logScale(visibleView, "visible");
         }
     } else {
-        m_widget.m_isVisibleOnMain = true;
+        m_session.setVisibleOnMain(true);
     }
     const bool hasAudio = picture->getAudioLength() > 0;
     m_widget.loadImageAnalysers();
@@ -179,8 +183,8 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     emit m_widget.sglSetImportantLevel(parameters.mark.importantLevel != 0);
     emit m_widget.sglImageOpenSuccess(hasAudio, fusionType, canFusion, iso.isoType);
 
-    m_widget.setModified(false);
-    m_widget.m_isPictureShown = true;
+    m_session.setModified(false);
+    m_session.setPictureShown(true);
     infraredView->setItemScaleFlag(true);
     emit m_widget.sglImagePos(base.gpsPresent);
     qDebug() << "infrared canvas" << infraredView->width() << "x" << infraredView->height();
@@ -211,7 +215,7 @@ void ImageAnalyseOpening::openImageByPath(const QString& path)
 
 void ImageAnalyseOpening::enterPage()
 {
-    if (InfraredImage* picture = m_widget.picture())
+    if (InfraredImage* picture = m_session.picture())
         openImage(picture->getFilePath());
 }
 
@@ -226,7 +230,7 @@ void ImageAnalyseOpening::loadImage()
         return;
     }
     ImageManagement* registry = ImageManagement::instance();
-    for (const QString& uid : m_widget.batchUidList()) {
+    for (const QString& uid : m_session.batchUidList()) {
         const InfraredImage* member = registry->findImage(uid);
         if (member != nullptr && member->getFilePath() == path) {
             m_widget.warn("IMAGE_ANALYSE_IN_LIST");
@@ -238,18 +242,18 @@ void ImageAnalyseOpening::loadImage()
 
 void ImageAnalyseOpening::swapThumbnail()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     if (picture->getVisibleImageSize() <= 0)
         return;
     const int fusionType = picture->getImageParameters().mark.fusionType;
-    if (m_widget.m_isVisibleOnMain) {
-        m_widget.m_isVisibleOnMain = false;
+    if (m_session.isVisibleOnMain()) {
+        m_session.setVisibleOnMain(false);
         emit m_widget.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fusionType);
         m_widget.showStackPage(ImageAnalyseWidget::InfraredPage);
     } else {
-        m_widget.m_isVisibleOnMain = true;
+        m_session.setVisibleOnMain(true);
         emit m_widget.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fusionType);
         m_widget.showStackPage(ImageAnalyseWidget::VisiblePage);
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class GraphicsView;
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 namespace imageanalyseopening {
 class WaitCursor;
@@ -25,7 +26,7 @@ public:
     // file no image reader takes, or one too large or broken to read) with the rendered picture.
     enum class FrontPicture { Readable, Unreadable };
 
-    explicit ImageAnalyseOpening(ImageAnalyseWidget& widget);
+    ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     bool openImage(const QString& path);
     bool openImageById(const QString& uid);
@@ -50,4 +51,5 @@ private:
     void showRefusal(imageanalyseopening::WaitCursor& waitCursor, const char* messageKey);
 
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
 };

@@ -77,6 +77,11 @@ ImageAnalyseView* ImageAnalysePage::gridView() const
     return ui->imageAnalyseView;
 }
 
+bool ImageAnalysePage::isBoundToSingleWidget() const
+{
+    return m_surface == ui->imageAnalyseWidget;
+}
+
 ImageChart* ImageAnalysePage::chart() const
 {
     return ui->imageChart;
@@ -85,7 +90,7 @@ ImageChart* ImageAnalysePage::chart() const
 void ImageAnalysePage::initPage()
 {
     ui->imageAnalyseWidget->setSingleMode();
-    bindControls(true);
+    bindControls(ui->imageAnalyseWidget);
     showStackPage(0);
     buildSaveMenu();
 
@@ -161,10 +166,7 @@ void ImageAnalysePage::buildPalettePopup()
 
 void ImageAnalysePage::fillPalettePreviews()
 {
-    ImageAnalyseWidget* target = m_boundToSingle ? ui->imageAnalyseWidget : ui->imageAnalyseView->currentTile();
-    if (target == nullptr)
-        return;
-    m_palettePreview->slotUpdateImages(target->palettePreviews(m_palettePreview->previewSize()));
+    m_palettePreview->slotUpdateImages(m_surface->palettePreviews(m_palettePreview->previewSize()));
 }
 
 void ImageAnalysePage::initConnections()
@@ -181,8 +183,7 @@ void ImageAnalysePage::initConnections()
             &P::onImageSingleAnalysisWithPath);
     connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
             &P::onImageSingleAnalysisWithId);
-    connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this,
-            &P::onImageBatchAnalysisWithId);
+    connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this, &P::onImageBatchAnalysisWithId);
     connect(ui->graphicsTool, &GraphicsTool::sglClickHideButton, ui->graphicsTool, &QWidget::hide);
     connect(ui->graphicsTool, &GraphicsTool::sglClickHideButton, ui->leftShowWidget, &QWidget::show);
     connect(ui->imageAttribute, &ImageAttribute::sglClickHideButton, ui->imageAttribute, &QWidget::hide);
@@ -192,156 +193,106 @@ void ImageAnalysePage::initConnections()
     connect(ui->btnRightShow, &QPushButton::clicked, ui->rightShowWidget, &QWidget::hide);
     connect(ui->btnRightShow, &QPushButton::clicked, ui->imageAttribute, &QWidget::show);
 
-    connect(single, &W::sglImageOpenSuccess, this, &P::onImageOpenSuccess);
-    connect(single, &W::sglSetAttribute, this, &P::onSetAttribute);
-    connect(single, &W::sglSetAttributeWithIRImage, this, &P::onSetAttributeWithIRImage);
-    connect(single, &W::sglUpdateAttribute, this, &P::onUpdateAttribute);
-    connect(single, &W::sglCloseImage, this, &P::onClosePic);
-    connect(single, &W::sglResetGraphicsTool, this, &P::onResetGraphicsTool);
-    connect(single, &W::sglResetAnalyPage, this, &P::onResetAnalyPage);
-    connect(single, &W::sglClearImageInfo, this, &P::onClearImageInfo);
-    connect(single, &W::sglSetThumbnailIrImage, this, &P::onSetThumbnailIrImage);
-    connect(single, &W::sglSavedThumbnail, this, &P::onSavedThumbnail);
-    connect(single, &W::sglThumbnailClicked, this, &P::onThumbnailClicked);
-
-    connect(single, &W::sglDiagramInfo, chart, &ImageChart::setDiagramInfo);
-    connect(single, &W::sglHistogramInfo, chart, &ImageChart::setHistogramInfo);
-
-    connect(single, &W::sglSetImportantLevel, this, &P::onSetImportantLevel);
-    connect(single, &W::sglUpdateMappingSliderValue, this, &P::onUpdateMappingSliderValue);
-    connect(single, &W::sglUpdateMappingSliderRange, this, &P::onUpdateMappingSliderRange);
-    connect(single, &W::sglUpdatePaletteColor, this, &P::onUpdatePaletteColor);
-    connect(single, &W::sglUpdateCustomPaletteColor, this, &P::onUpdateCustomPaletteColor);
-    connect(single, &W::sglUpdateCustomPaletteControl, this, &P::onUpdateCustomPaletteControl);
-    connect(single, &W::sglCreatePaletteWidget, this, &P::onCreatePaletteWidget);
-    connect(single, &W::sglSetIsoDoubleSlider, this, &P::onSetIsoDoubleSlider);
-    connect(single, &W::sglSetIsoDoubleSliderWithPaletteInfo, this, &P::onSetIsoDoubleSliderWihtPaletteInfo);
-    connect(single, &W::sglSetIsoAvgValue, this, &P::onSetIsoAvgValue);
-    connect(single, &W::sglUpdateBtnVoiceNotes, this, &P::onUpdateBtnVoiceNotes);
-    connect(single, &W::sglUpdateBtnHistogram, this, &P::onUpdateBtnHistogram);
-    connect(single, &W::sglSetBtnHistogramEnabled, this, &P::onSetBtnHistogramEnabled);
-    connect(single, &W::sglUpdateBtnDiagram, this, &P::onUPdateBtnDiagram);
-    connect(single, &W::sglSetBtnDiagramEnabled, this, &P::onSetBtnDiagramEnabled);
-    connect(single, &W::sglUpdateBtnObjectData, this, &P::onUpdateBtnObjectData);
-    connect(single, &W::sglUpdateImageChart, this, &P::onUpdateImageChart);
-    connect(single, &W::sglSetTableItem, this, &P::onSetTableItem);
-
+    listenTo(single);
+    listenTo(grid);
     connect(ui->boxShowScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &P::onShowScaleChanged);
-
-    connect(single, &W::sglUpdateImageInfo, this, &P::onUpdateImageInfo);
-    connect(single, &W::sglSetTempRange, this, &P::onSetTempRange);
-    connect(single, &W::sglGraphicsToolSelect, this, &P::onGraphicsToolSelect);
-
-    connect(grid, &V::sglImageOpenSuccess, this, &P::onImageOpenSuccess);
-    connect(grid, &V::sglSetAttribute, this, &P::onSetAttribute);
-    connect(grid, &V::sglSetAttributeWithIRImage, this, &P::onSetAttributeWithIRImage);
-    connect(grid, &V::sglUpdateAttribute, this, &P::onUpdateAttribute);
-    connect(grid, &V::sglCloseImage, this, &P::onClosePic);
-    connect(grid, &V::sglResetGraphicsTool, this, &P::onResetGraphicsTool);
-    connect(grid, &V::sglClearImageInfo, this, &P::onClearImageInfo);
-    connect(grid, &V::sglSetThumbnailIrImage, this, &P::onSetThumbnailIrImage);
-    connect(grid, &V::sglSavedThumbnail, this, &P::onSavedThumbnail);
-    connect(grid, &V::sglThumbnailClicked, this, &P::onThumbnailClicked);
-
-    connect(grid, &V::sglDiagramInfo, chart, &ImageChart::setDiagramInfo);
-    connect(grid, &V::sglHistogramInfo, chart, &ImageChart::setHistogramInfo);
-
-    connect(grid, &V::sglSetImportantLevel, this, &P::onSetImportantLevel);
-    connect(grid, &V::sglUpdateMappingSliderValue, this, &P::onUpdateMappingSliderValue);
-    connect(grid, &V::sglUpdateMappingSliderRange, this, &P::onUpdateMappingSliderRange);
-    connect(grid, &V::sglUpdatePaletteColor, this, &P::onUpdatePaletteColor);
-    connect(grid, &V::sglUpdateCustomPaletteColor, this, &P::onUpdateCustomPaletteColor);
-    connect(grid, &V::sglUpdateCustomPaletteControl, this, &P::onUpdateCustomPaletteControl);
-    connect(grid, &V::sglCreatePaletteWidget, this, &P::onCreatePaletteWidget);
-    connect(grid, &V::sglSetIsoDoubleSlider, this, &P::onSetIsoDoubleSlider);
-    connect(grid, &V::sglSetIsoDoubleSliderWithPaletteInfo, this, &P::onSetIsoDoubleSliderWihtPaletteInfo);
-    connect(grid, &V::sglSetIsoAvgValue, this, &P::onSetIsoAvgValue);
-    connect(grid, &V::sglUpdateBtnVoiceNotes, this, &P::onUpdateBtnVoiceNotes);
-    connect(grid, &V::sglUpdateImageInfo, this, &P::onUpdateImageInfo);
 
     imageanalysepage::registerPageTypes();
 
     connect(grid, &V::sglImageDblClicked, this, &P::onImageDblClicked);
     connect(single, &W::sglWidgetDblClicked, this, &P::onExitImageWidget);
-    connect(single, &W::sglImagePos, this, &P::onImagePos);
     connect(chart, &ImageChart::sigUpdatePointShow, single, &W::onUpdatePointShow);
-    connect(single, &W::sglSetTempArray, chart, &ImageChart::onSetTempArray);
+}
+
+void ImageAnalysePage::listenTo(PictureSurface* surface)
+{
+    using P = ImageAnalysePage;
+    using S = PictureSurface;
+    ImageChart* chart = ui->imageChart;
+    connect(surface, &S::sglImageOpenSuccess, this, &P::onImageOpenSuccess);
+    connect(surface, &S::sglSetAttribute, this, &P::onSetAttribute);
+    connect(surface, &S::sglSetAttributeWithIRImage, this, &P::onSetAttributeWithIRImage);
+    connect(surface, &S::sglUpdateAttribute, this, &P::onUpdateAttribute);
+    connect(surface, &S::sglCloseImage, this, &P::onClosePic);
+    connect(surface, &S::sglResetGraphicsTool, this, &P::onResetGraphicsTool);
+    connect(surface, &S::sglResetAnalyPage, this, &P::onResetAnalyPage);
+    connect(surface, &S::sglClearImageInfo, this, &P::onClearImageInfo);
+    connect(surface, &S::sglSetThumbnailIrImage, this, &P::onSetThumbnailIrImage);
+    connect(surface, &S::sglSavedThumbnail, this, &P::onSavedThumbnail);
+    connect(surface, &S::sglThumbnailClicked, this, &P::onThumbnailClicked);
+
+    connect(surface, &S::sglDiagramInfo, chart, &ImageChart::setDiagramInfo);
+    connect(surface, &S::sglHistogramInfo, chart, &ImageChart::setHistogramInfo);
+
+    connect(surface, &S::sglSetImportantLevel, this, &P::onSetImportantLevel);
+    connect(surface, &S::sglUpdateMappingSliderValue, this, &P::onUpdateMappingSliderValue);
+    connect(surface, &S::sglUpdateMappingSliderRange, this, &P::onUpdateMappingSliderRange);
+    connect(surface, &S::sglUpdatePaletteColor, this, &P::onUpdatePaletteColor);
+    connect(surface, &S::sglUpdateCustomPaletteColor, this, &P::onUpdateCustomPaletteColor);
+    connect(surface, &S::sglUpdateCustomPaletteControl, this, &P::onUpdateCustomPaletteControl);
+    connect(surface, &S::sglCreatePaletteWidget, this, &P::onCreatePaletteWidget);
+    connect(surface, &S::sglSetIsoDoubleSlider, this, &P::onSetIsoDoubleSlider);
+    connect(surface, &S::sglSetIsoDoubleSliderWithPaletteInfo, this, &P::onSetIsoDoubleSliderWihtPaletteInfo);
+    connect(surface, &S::sglSetIsoAvgValue, this, &P::onSetIsoAvgValue);
+    connect(surface, &S::sglUpdateBtnVoiceNotes, this, &P::onUpdateBtnVoiceNotes);
+    connect(surface, &S::sglUpdateBtnHistogram, this, &P::onUpdateBtnHistogram);
+    connect(surface, &S::sglSetBtnHistogramEnabled, this, &P::onSetBtnHistogramEnabled);
+    connect(surface, &S::sglUpdateBtnDiagram, this, &P::onUPdateBtnDiagram);
+    connect(surface, &S::sglSetBtnDiagramEnabled, this, &P::onSetBtnDiagramEnabled);
+    connect(surface, &S::sglUpdateBtnObjectData, this, &P::onUpdateBtnObjectData);
+    connect(surface, &S::sglUpdateImageChart, this, &P::onUpdateImageChart);
+    connect(surface, &S::sglSetTableItem, this, &P::onSetTableItem);
+    connect(surface, &S::sglUpdateImageInfo, this, &P::onUpdateImageInfo);
+    connect(surface, &S::sglSetTempRange, this, &P::onSetTempRange);
+    connect(surface, &S::sglGraphicsToolSelect, this, &P::onGraphicsToolSelect);
+    connect(surface, &S::sglImagePos, this, &P::onImagePos);
+    connect(surface, &S::sglSetTempArray, chart, &ImageChart::onSetTempArray);
 }
 
 // --- Binding ---
 
-void ImageAnalysePage::bindControls(bool toSingleWidget)
+void ImageAnalysePage::bindControls(PictureSurface* surface)
 {
-    if (m_isBound && m_boundToSingle == toSingleWidget)
+    if (surface == m_surface)
         return;
     for (const QMetaObject::Connection& connection : qAsConst(m_bindings))
         disconnect(connection);
-    m_bindings.clear();
-    m_isBound = true;
-    m_boundToSingle = toSingleWidget;
+    m_surface = surface;
 
     using P = ImageAnalysePage;
-    if (toSingleWidget) {
-        using W = ImageAnalyseWidget;
-        W* target = ui->imageAnalyseWidget;
-        m_bindings = {
-            connect(this, &P::sglSavePic, target, &W::onSavePic),
-            connect(this, &P::sglSaveAsPic, target, &W::onSaveAsPic),
-            connect(this, &P::sglPaletteChanged, target, &W::onPaletteChanged),
-            connect(ui->graphicsTool, &GraphicsTool::sglGraphicsToolChanged, target, &W::onGraphicsToolChanged),
-            connect(ui->btnImageInput, &QPushButton::clicked, target, &W::onLoadImage),
-            connect(ui->btnExportData, &QPushButton::clicked, target, &W::onExportData),
-            connect(ui->btnSmartAnalyse, &QPushButton::clicked, target, &W::onSmartAnalyse),
-            connect(this, &P::sglSingleAnalysis, this, &P::onSingleAnalysis),
-            connect(ui->btnExportReport, &QPushButton::clicked, target, &W::onExportReport),
-            connect(ui->btnFakeColor, &QPushButton::clicked, target, &W::onFakeColor),
-            connect(ui->btnHistogram, &QPushButton::clicked, target, &W::onBtnHistogramClicked),
-            connect(ui->btnDiagram, &QPushButton::clicked, target, &W::onBtnDiagramClicked),
-            connect(ui->btnObjectData, &QPushButton::clicked, target, &W::onObjectData),
-            connect(ui->btnImageFusion, &QPushButton::clicked, target, &W::onImageFusion),
-            connect(ui->btnThreeDimen, &QPushButton::clicked, target, &W::onThreeDimen),
-            connect(ui->btnTextNotes, &QPushButton::clicked, target, &W::onTextNotes),
-            connect(ui->btnVoiceNotes, &QPushButton::clicked, target, &W::onVoiceNotes),
-            connect(ui->btnPosNotes, &QPushButton::clicked, target, &W::onPosNotes),
-            connect(ui->btnAnalyseObject, &QPushButton::clicked, target, &W::onAnalyseObject),
-            connect(ui->btnAnalyseBatch, &QPushButton::clicked, target, &W::onAnalyseBatch),
-            connect(ui->btnIsothermSet, &QPushButton::clicked, target, &W::onIsothermSet),
-            connect(ui->imageAttribute, &ImageAttribute::sglImageClicked, target, &W::onThumbnailClicked),
-            connect(ui->imageAttribute, &ImageAttribute::sglMeasureParamChange, target, &W::onMeasureParamChange),
-            connect(ui->customSlider, &ImageDoubleSlider::sglUpdateSliderValue, target, &W::onManualMapping),
-            connect(ui->btnCustomRuler, &QPushButton::clicked, target, &W::onAutoMapping),
-            connect(ui->isoSlider, &IsoDoubleSlider::sglUpdateSliderValue, target, &W::onIsoChange),
-        };
-        return;
-    }
-    using V = ImageAnalyseView;
-    V* target = ui->imageAnalyseView;
+    using S = PictureSurface;
     m_bindings = {
-        connect(this, &P::sglSavePic, target, &V::slotSavePic),
-        connect(this, &P::sglSaveAsPic, target, &V::slotSaveAsPic),
-        connect(this, &P::sglPaletteChanged, target, &V::slotPaletteChanged),
-        connect(ui->graphicsTool, &GraphicsTool::sglGraphicsToolChanged, target, &V::slotGraphicsToolChanged),
-        connect(ui->btnExportData, &QPushButton::clicked, target, &V::slotExportData),
-        connect(ui->btnSmartAnalyse, &QPushButton::clicked, target, &V::slotSmartAnalyse),
-        connect(ui->btnExportReport, &QPushButton::clicked, target, &V::slotExportReport),
-        connect(ui->btnFakeColor, &QPushButton::clicked, target, &V::slotFakeColor),
-        connect(ui->btnHistogram, &QPushButton::clicked, target, &V::slotHistogram),
-        connect(ui->btnDiagram, &QPushButton::clicked, target, &V::slotDiagram),
-        connect(ui->btnObjectData, &QPushButton::clicked, target, &V::slotObjectData),
-        connect(ui->btnImageFusion, &QPushButton::clicked, target, &V::slotImageFusion),
-        connect(ui->btnThreeDimen, &QPushButton::clicked, target, &V::slotThreeDimen),
-        connect(ui->btnTextNotes, &QPushButton::clicked, target, &V::slotTextNotes),
-        connect(ui->btnVoiceNotes, &QPushButton::clicked, target, &V::slotVoiceNotes),
-        connect(ui->btnPosNotes, &QPushButton::clicked, target, &V::slotPosNotes),
-        connect(ui->btnAnalyseObject, &QPushButton::clicked, target, &V::slotAnalyseObject),
-        connect(ui->btnAnalyseBatch, &QPushButton::clicked, target, &V::slotAnalyseBatch),
-        connect(ui->btnIsothermSet, &QPushButton::clicked, target, &V::slotIsothermSet),
-        connect(ui->imageAttribute, &ImageAttribute::sglImageClicked, target, &V::slotThumbnailClicked),
-        connect(ui->imageAttribute, &ImageAttribute::sglMeasureParamChange, target, &V::slotMeasureParamChange),
-        connect(ui->customSlider, &ImageDoubleSlider::sglUpdateSliderValue, target, &V::slotManualMapping),
-        connect(ui->btnCustomRuler, &QPushButton::clicked, target, &V::slotAutoMapping),
-        connect(ui->isoSlider, &IsoDoubleSlider::sglUpdateSliderValue, target, &V::slotIsoChange),
+        connect(this, &P::sglSavePic, surface, &S::onSavePic),
+        connect(this, &P::sglSaveAsPic, surface, &S::onSaveAsPic),
+        connect(this, &P::sglPaletteChanged, surface, &S::onPaletteChanged),
+        connect(ui->graphicsTool, &GraphicsTool::sglGraphicsToolChanged, surface, &S::onGraphicsToolChanged),
+        connect(ui->btnExportData, &QPushButton::clicked, surface, &S::onExportData),
+        connect(ui->btnSmartAnalyse, &QPushButton::clicked, surface, &S::onSmartAnalyse),
+        connect(ui->btnExportReport, &QPushButton::clicked, surface, &S::onExportReport),
+        connect(ui->btnFakeColor, &QPushButton::clicked, surface, &S::onFakeColor),
+        connect(ui->btnHistogram, &QPushButton::clicked, surface, &S::onBtnHistogramClicked),
+        connect(ui->btnDiagram, &QPushButton::clicked, surface, &S::onBtnDiagramClicked),
+        connect(ui->btnObjectData, &QPushButton::clicked, surface, &S::onObjectData),
+        connect(ui->btnImageFusion, &QPushButton::clicked, surface, &S::onImageFusion),
+        connect(ui->btnThreeDimen, &QPushButton::clicked, surface, &S::onThreeDimen),
+        connect(ui->btnTextNotes, &QPushButton::clicked, surface, &S::onTextNotes),
+        connect(ui->btnVoiceNotes, &QPushButton::clicked, surface, &S::onVoiceNotes),
+        connect(ui->btnPosNotes, &QPushButton::clicked, surface, &S::onPosNotes),
+        connect(ui->btnAnalyseObject, &QPushButton::clicked, surface, &S::onAnalyseObject),
+        connect(ui->btnAnalyseBatch, &QPushButton::clicked, surface, &S::onAnalyseBatch),
+        connect(ui->btnIsothermSet, &QPushButton::clicked, surface, &S::onIsothermSet),
+        connect(ui->imageAttribute, &ImageAttribute::sglImageClicked, surface, &S::onThumbnailClicked),
+        connect(ui->imageAttribute, &ImageAttribute::sglMeasureParamChange, surface, &S::onMeasureParamChange),
+        connect(ui->customSlider, &ImageDoubleSlider::sglUpdateSliderValue, surface, &S::onManualMapping),
+        connect(ui->btnCustomRuler, &QPushButton::clicked, surface, &S::onAutoMapping),
+        connect(ui->isoSlider, &IsoDoubleSlider::sglUpdateSliderValue, surface, &S::onIsoChange),
     };
+    // Importing a picture and the smart analysis a request left pending act on a surface of one
+    // picture only.
+    if (surface->holdsOnePicture()) {
+        m_bindings.append(connect(ui->btnImageInput, &QPushButton::clicked, surface, &S::onLoadImage));
+        m_bindings.append(connect(this, &P::sglSingleAnalysis, this, &P::onSingleAnalysis));
+    }
 }
 
 // --- Enabling ---
@@ -608,8 +559,9 @@ void ImageAnalysePage::onShowScaleChanged(int index)
 {
     ui->boxShowScale->setToolTip(ui->boxShowScale->currentText());
     ui->boxShowScale->setAccessibleName(ui->boxShowScale->currentText());
+    // Both surfaces, whatever the binding: the grid's tiles show the same labels when it returns.
     ui->imageAnalyseWidget->onShowScaleChanged(index);
-    ui->imageAnalyseView->slotShowScaleChanged(index);
+    ui->imageAnalyseView->onShowScaleChanged(index);
 }
 
 void ImageAnalysePage::onSavePic()

@@ -22,6 +22,7 @@ class ImageAnalysePalettePanel;
 class ImageAnalyseView;
 class ImageAnalyseWidget;
 class ImageChart;
+class PictureSurface;
 class PalettePreviewWidget;
 class QMenu;
 
@@ -32,8 +33,9 @@ class ImageAnalysePage;
 // The image analysis page: one radiometric picture in the single picture widget, or a batch of up
 // to six in the grid, with the function bar above them, the drawing tool bar, the colour-bar ruler
 // and the two temperature sliders, the chart panel and the attribute panel around them. The page
-// only hosts: the picture widget and the grid do the work, the page relays their signals to the
-// panels and routes its controls to exactly one of them at a time (bindControls).
+// only hosts: the picture widget and the grid are the two picture surfaces (PictureSurface) that do
+// the work; the page relays their signals to the panels and binds its controls to exactly one of
+// them at a time (bindControls).
 //
 // Three states: single picture (the single widget shown and bound), batch grid (the grid shown and
 // bound, most function groups disabled) and a batch picture shown alone (the single widget shown
@@ -64,7 +66,9 @@ public:
     bool pendingSmartAnalysis() const { return m_pendingSmartAnalysis; }
     PaletteType currentPaletteType() const { return m_currentPaletteType; }
     // True while the controls are bound to the single widget, false while bound to the grid.
-    bool isBoundToSingleWidget() const { return m_boundToSingle; }
+    bool isBoundToSingleWidget() const;
+    // The surface the controls act on.
+    PictureSurface* surface() const { return m_surface; }
     ImageAnalyseWidget* singleWidget() const;
     ImageAnalyseView* gridView() const;
     ImageChart* chart() const;
@@ -139,9 +143,12 @@ private:
     void buildPalettePopup();
     // Gives the chooser's tiles the previews of the picture the controls are bound to.
     void fillPalettePreviews();
-    // Moves the function controls to the single widget (true) or the grid (false); a repeat for
-    // the bound target does nothing.
-    void bindControls(bool toSingleWidget);
+    // The panels follow what a surface reports: the same connections for the single widget and the
+    // grid (which passes on only its current tile's reports, and not the chart's).
+    void listenTo(PictureSurface* surface);
+    // Moves the function controls to surface, each connected once; a repeat for the bound surface
+    // does nothing.
+    void bindControls(PictureSurface* surface);
     void setFunctionGroupsEnabled(bool enabled);
     void setFunctionButtonsEnabled(bool enabled);
     void retranslate();
@@ -153,8 +160,7 @@ private:
     bool m_batchMode = false;
     bool m_singleWidgetActive = true;
     bool m_pendingSmartAnalysis = false;
-    bool m_boundToSingle = false;
-    bool m_isBound = false;
+    PictureSurface* m_surface = nullptr;
     QList<QMetaObject::Connection> m_bindings;
     QMenu* m_saveMenu = nullptr;
     // The stored keys of save and save as, while the page is shown.

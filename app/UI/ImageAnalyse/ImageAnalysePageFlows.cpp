@@ -68,7 +68,7 @@ void ImageAnalysePageFlows::batchAnalysisWithIds(const QStringList& uids)
     single->setBatchUidList({});
     m_page.m_batchMode = true;
     m_page.m_singleWidgetActive = false;
-    m_page.bindControls(false);
+    m_page.bindControls(m_page.gridView());
     m_page.gridView()->batchAnalysisWithIds(uids);
     m_page.setFunctionGroupsEnabled(false);
     m_page.showStackPage(1);
@@ -81,7 +81,7 @@ void ImageAnalysePageFlows::showBatchPictureAlone(const QString& id, const QStri
     if (!m_page.m_batchMode)
         return;
     m_page.m_singleWidgetActive = true;
-    m_page.bindControls(true);
+    m_page.bindControls(m_page.singleWidget());
     m_page.showStackPage(0);
     ImageAnalyseWidget* single = m_page.singleWidget();
     single->openImageById(id);
@@ -98,7 +98,7 @@ void ImageAnalysePageFlows::backToGrid(const QString& id)
     if (single->onSavePic()) {
         single->leavePage();
         m_page.m_singleWidgetActive = false;
-        m_page.bindControls(false);
+        m_page.bindControls(m_page.gridView());
         grid->backFromSingle(id);
     } else {
         // A failed write (already warned) keeps the picture alone with its changes; only a picture
@@ -107,7 +107,7 @@ void ImageAnalysePageFlows::backToGrid(const QString& id)
             return;
         single->closeWithoutSave();
         m_page.m_singleWidgetActive = false;
-        m_page.bindControls(false);
+        m_page.bindControls(m_page.gridView());
         grid->closeCurrent();
     }
     m_page.setFunctionGroupsEnabled(false);
@@ -157,7 +157,7 @@ bool ImageAnalysePageFlows::leaveBatch()
         return false;
     m_page.showStackPage(0);
     m_page.m_batchMode = false;
-    m_page.bindControls(true);
+    m_page.bindControls(m_page.singleWidget());
     return true;
 }
 

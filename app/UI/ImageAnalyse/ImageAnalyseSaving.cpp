@@ -9,13 +9,17 @@
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ThumbnailBar.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
-ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 QString ImageAnalyseSaving::proposedSaveAsPath(const QString& folder)
 {
@@ -31,34 +35,34 @@ QString ImageAnalyseSaving::withJpgSuffix(const QString& path)
 
 SaveOutcome ImageAnalyseSaving::saveInPlace(bool force)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return SaveOutcome::NotOpen;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     if (!QFileInfo(picture->getFilePath()).isFile())
         return SaveOutcome::FileGone;
-    if (!m_widget.isModified() && !force)
+    if (!m_session.isModified() && !force)
         return SaveOutcome::Unchanged;
     m_widget.workers().waitForAll();
     picture->setFusionImage(m_widget.infraredView()->getImageWithItems());
     if (!picture->saveImage())
         return SaveOutcome::WriteFailed;
-    m_widget.setModified(false);
+    m_session.setModified(false);
     return SaveOutcome::Saved;
 }
 
 void ImageAnalyseSaving::announceWrittenFile() const
 {
-    emit ImageListManager::instance()->sigUpdateThumbImg(QStringList{m_widget.picture()->getFilePath()});
+    emit ImageListManager::instance()->sigUpdateThumbImg(QStringList{m_session.picture()->getFilePath()});
 }
 
 void ImageAnalyseSaving::showWrittenThumbnail() const
 {
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const QString path = picture->getFilePath();
     // The panel shows what it showed at opening: the visible picture stays (no save changes it);
     // otherwise the file's front picture as now written, or the infrared rendering for a file without one.
     QImage thumbnail;
-    if (picture->getVisibleImageSize() <= 0 || m_widget.isVisibleOnMain()) {
+    if (picture->getVisibleImageSize() <= 0 || m_session.isVisibleOnMain()) {
         thumbnail = ImageAnalyseOpening::probeFrontPicture(path) == ImageAnalyseOpening::FrontPicture::Readable
                         ? ThumbnailBar::readThumbnail(path)
                         : picture->getIrImage();
@@ -74,7 +78,7 @@ bool ImageAnalyseSaving::savePicture()
         showWrittenThumbnail();
         // The picture stays shown: the page's file facts (size, modification time) follow the write.
         // Saves on the user's behalf need not: another picture or none is shown next.
-        emit m_widget.sglUpdateImageInfo(m_widget.picture()->getFilePath());
+        emit m_widget.sglUpdateImageInfo(m_session.picture()->getFilePath());
         return true;
     case SaveOutcome::Unchanged:
         return true;
@@ -129,9 +133,9 @@ BehalfSave ImageAnalyseSaving::saveOnBehalf()
 
 void ImageAnalyseSaving::saveAs()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const QFileInfo own(picture->getFilePath());
     if (!own.isFile()) {
         m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
@@ -157,7 +161,7 @@ void ImageAnalyseSaving::saveAs()
         return;
     }
     m_saveAsFolder = QFileInfo(target).absolutePath();
-    m_widget.setModified(false);
+    m_session.setModified(false);
     // The changes live in the new file only: from now on the picture is that file, so the header,
     // later saves and coming back to the page all mean the file the user chose. The old file
     // stays as it was before the changes.
@@ -169,14 +173,14 @@ void ImageAnalyseSaving::saveAs()
 
 bool ImageAnalyseSaving::saveAndClose()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return true;
     const BehalfSave result = writeOnBehalf(true);
     if (result == BehalfSave::Refused)
         return false;
-    const QString path = m_widget.picture()->getFilePath();
+    const QString path = m_session.picture()->getFilePath();
     m_widget.workers().waitForAll();
-    m_widget.picture()->closeImage();
+    m_session.picture()->closeImage();
     m_widget.resetChartFlags();
     m_widget.clearDisplay();
     emit m_widget.sglCloseImage();
@@ -187,11 +191,11 @@ bool ImageAnalyseSaving::saveAndClose()
 
 void ImageAnalyseSaving::closeWithoutSave()
 {
-    if (m_widget.picture() == nullptr)
+    if (m_session.picture() == nullptr)
         return;
     m_widget.workers().waitForAll();
-    if (m_widget.isPictureOpen())
-        m_widget.picture()->closeImage();
+    if (m_session.isPictureOpen())
+        m_session.picture()->closeImage();
     m_widget.resetChartFlags();
     m_widget.clearDisplay();
     emit m_widget.sglCloseImage();
@@ -199,10 +203,10 @@ void ImageAnalyseSaving::closeWithoutSave()
 
 bool ImageAnalyseSaving::closeWidget()
 {
-    if (InfraredImage* picture = m_widget.picture()) {
-        if (m_widget.isPictureOpen()) {
+    if (InfraredImage* picture = m_session.picture()) {
+        if (m_session.isPictureOpen()) {
             const QString uid = picture->getImageId();
-            if (m_widget.isModified()) {
+            if (m_session.isModified()) {
                 if (!saveAndClose())
                     return false;
             } else {
@@ -219,9 +223,9 @@ bool ImageAnalyseSaving::closeWidget()
 
 bool ImageAnalyseSaving::checkSaveBeforeClose()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return true;
-    if (!m_widget.isModified()) {
+    if (!m_session.isModified()) {
         closeWithoutSave();
         return true;
     }
@@ -239,9 +243,9 @@ bool ImageAnalyseSaving::checkSaveBeforeClose()
 
 bool ImageAnalyseSaving::leavePage()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return true;
-    if (m_widget.isModified())
+    if (m_session.isModified())
         return saveAndClose();
     closeWithoutSave();
     return true;
@@ -249,7 +253,7 @@ bool ImageAnalyseSaving::leavePage()
 
 bool ImageAnalyseSaving::resolveChangesBeforeReplacing()
 {
-    if (!m_widget.isPictureOpen() || !m_widget.isModified())
+    if (!m_session.isPictureOpen() || !m_session.isModified())
         return true;
     switch (m_widget.askSaveQuestion()) {
     case CustomCloseBox::Save: {

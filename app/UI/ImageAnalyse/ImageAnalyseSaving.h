@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 
 // What one write in place did.
@@ -30,7 +31,7 @@ enum class BehalfSave {
 // behalf the save question follows (save retries, don't save discards, cancel keeps the picture).
 class ImageAnalyseSaving {
 public:
-    explicit ImageAnalyseSaving(ImageAnalyseWidget& widget);
+    ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     // One write in place, when modified (or always with force); no message.
     SaveOutcome saveInPlace(bool force);
@@ -68,5 +69,6 @@ private:
     void showWrittenThumbnail() const;
 
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
     QString m_saveAsFolder;
 };

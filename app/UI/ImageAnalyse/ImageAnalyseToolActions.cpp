@@ -9,6 +9,7 @@
 #include "UI/ImageAnalyse/FaultAnalysisDlg.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <QStringList>
@@ -20,7 +21,10 @@ constexpr float kSingleTemperatureHalfSpan = 0.5f;
 
 } // namespace imageanalysetoolactions
 
-ImageAnalyseToolActions::ImageAnalyseToolActions(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseToolActions::ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 int ImageAnalyseToolActions::transformModeOf(int tool)
 {
@@ -42,10 +46,10 @@ int ImageAnalyseToolActions::transformModeOf(int tool)
 
 void ImageAnalyseToolActions::toolChanged(int tool)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     if (tool >= ToolPoint && tool <= ToolThreePhase &&
-        ImageAnalyseObjects::drawnObjectCount(m_widget.analysers()) >= ImageAnalyseObjects::kObjectLimit) {
+        ImageAnalyseObjects::drawnObjectCount(m_session.analysers()) >= ImageAnalyseObjects::kObjectLimit) {
         m_widget.warn("VIDEO_ANALYSE_OBJECT_FULL");
         emit m_widget.sglResetGraphicsTool();
         return;
@@ -59,36 +63,36 @@ void ImageAnalyseToolActions::toolChanged(int tool)
     else if (tool == ToolMapToObject)
         mapToSelectedAnalyser();
     // The dialog of a tool may have run while the picture went.
-    if (m_widget.isPictureOpen())
+    if (m_session.isPictureOpen())
         m_widget.infraredView()->setGraphicsTool(tool);
 }
 
 void ImageAnalyseToolActions::removeAllAnalysers()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    m_widget.analysers().clear();
-    m_widget.picture()->clearAnalysers();
+    m_session.analysers().clear();
+    m_session.picture()->clearAnalysers();
     m_widget.resetChartFlags();
-    m_widget.picture()->setAnalysers(m_widget.analysers());
-    m_widget.setModified(true);
+    m_session.picture()->setAnalysers(m_session.analysers());
+    m_session.setModified(true);
 }
 
 void ImageAnalyseToolActions::transform(int mode)
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     // Workers measure the picture: none may run while its data moves.
     m_widget.workers().waitForAll();
-    if (m_widget.picture()->transformImage(mode))
+    if (m_session.picture()->transformImage(mode))
         refreshAfterTransform();
 }
 
 void ImageAnalyseToolActions::refreshAfterTransform()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     GraphicsView* infraredView = m_widget.infraredView();
     const IMAGE_PARAMETERS parameters = picture->getImageParameters();
     infraredView->clearScene();
@@ -112,9 +116,9 @@ void ImageAnalyseToolActions::refreshAfterTransform()
 
     QImage visiblePicture;
     if (picture->getVisibleImageSize() <= 0) {
-        m_widget.setVisibleOnMain(true);
+        m_session.setVisibleOnMain(true);
     } else {
-        m_widget.setVisibleOnMain(false);
+        m_session.setVisibleOnMain(false);
         visiblePicture = picture->getVisibleImage();
         if (visiblePicture.width() > 0)
             m_widget.visibleView()->setImage(visiblePicture);
@@ -129,14 +133,14 @@ void ImageAnalyseToolActions::refreshAfterTransform()
         emit m_widget.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
 
     m_widget.loadImageAnalysers();
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }
 
 void ImageAnalyseToolActions::toggleImportantLevel()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const bool isImportant = picture->getImageParameters().mark.importantLevel > 0;
     picture->setImportantLevel(!isImportant);
     emit m_widget.sglSetImportantLevel(!isImportant);
@@ -144,23 +148,23 @@ void ImageAnalyseToolActions::toggleImportantLevel()
     box.setText(isImportant ? QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT")
                             : QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
     box.showMessage();
-    m_widget.setModified(true);
+    m_session.setModified(true);
 }
 
 void ImageAnalyseToolActions::mapToSelectedAnalyser()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
     const qint64 id = m_widget.infraredView()->getSelectedItemId();
     if (id == 0) {
         m_widget.warn("VIDEO_ANALYSE_SELECT_OBJECT");
         return;
     }
-    if (!m_widget.analysers().contains(id))
+    if (!m_session.analysers().contains(id))
         return;
     // Temperatures never measured would map the palette to 0..0.
     m_widget.refreshObjectTemperature(id);
-    const Analyser_T record = m_widget.analysers().value(id);
+    const Analyser_T record = m_session.analysers().value(id);
     float low = record.minTenths / 10.0f;
     float high = record.maxTenths / 10.0f;
     if (!(low < high)) {
@@ -173,9 +177,9 @@ void ImageAnalyseToolActions::mapToSelectedAnalyser()
 
 void ImageAnalyseToolActions::smartAnalyse()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    const QStringList paths{m_widget.picture()->getFilePath()};
+    const QStringList paths{m_session.picture()->getFilePath()};
     // Building the dialog measures every picture it gets: the busy box shows meanwhile.
     auto* box = new CustomLoadBox(&m_widget);
     box->startLoading();
@@ -187,7 +191,7 @@ void ImageAnalyseToolActions::smartAnalyse()
 
 void ImageAnalyseToolActions::exportReport()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    emit ImageManagement::instance()->sigImageReport(QStringList{m_widget.picture()->getImageId()});
+    emit ImageManagement::instance()->sigImageReport(QStringList{m_session.picture()->getImageId()});
 }

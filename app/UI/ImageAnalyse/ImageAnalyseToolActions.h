@@ -1,5 +1,6 @@
 #pragma once
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 
 // What an image analysis widget does when the page's drawing tool bar reports a tool, before the
@@ -26,7 +27,7 @@ public:
         ToolMapToObject = 19,
     };
 
-    explicit ImageAnalyseToolActions(ImageAnalyseWidget& widget);
+    ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
 
     void toolChanged(int tool);
     void removeAllAnalysers();
@@ -43,4 +44,5 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
 };

@@ -12,7 +12,8 @@ constexpr int kRows = 2;
 
 } // namespace imageanalyseview
 
-ImageAnalyseView::ImageAnalyseView(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ImageAnalyseView>())
+ImageAnalyseView::ImageAnalyseView(QWidget* parent)
+    : PictureSurface(parent), ui(std::make_unique<Ui::ImageAnalyseView>())
 {
     ui->setupUi(this);
     ui->gridLayout->setHorizontalSpacing(2);
@@ -83,12 +84,6 @@ void ImageAnalyseView::connectTile(ImageAnalyseWidget* tile)
         connect(tile, &W::sglSetIsoDoubleSliderWithPaletteInfo, this, &V::sglSetIsoDoubleSliderWithPaletteInfo),
         connect(tile, &W::sglSetIsoAvgValue, this, &V::sglSetIsoAvgValue),
         connect(tile, &W::sglUpdateBtnVoiceNotes, this, &V::sglUpdateBtnVoiceNotes),
-        connect(tile, &W::sglUpdateBtnHistogram, this, &V::sglUpdateBtnHistogram),
-        connect(tile, &W::sglSetBtnHistogramEnabled, this, &V::sglSetBtnHistogramEnabled),
-        connect(tile, &W::sglUpdateBtnDiagram, this, &V::sglUpdateBtnDiagram),
-        connect(tile, &W::sglSetBtnDiagramEnabled, this, &V::sglSetBtnDiagramEnabled),
-        connect(tile, &W::sglUpdateBtnObjectData, this, &V::sglUpdateBtnObjectData),
-        connect(tile, &W::sglUpdateImageChart, this, &V::sglUpdateImageChart),
         connect(tile, &W::sglUpdateImageInfo, this, &V::sglUpdateImageInfo),
     };
 }
@@ -287,19 +282,27 @@ void ImageAnalyseView::updateView()
 
 // --- Forwarding to the current tile ---
 
-void ImageAnalyseView::slotGraphicsToolChanged(int toolType)
+QList<QImage> ImageAnalyseView::palettePreviews(const QSize& size)
+{
+    ImageAnalyseWidget* tile = currentTile();
+    return tile != nullptr ? tile->palettePreviews(size) : QList<QImage>();
+}
+
+void ImageAnalyseView::onLoadImage() {}
+
+void ImageAnalyseView::onGraphicsToolChanged(int toolType)
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onGraphicsToolChanged(toolType);
 }
 
-void ImageAnalyseView::slotSavePic()
+bool ImageAnalyseView::onSavePic()
 {
-    if (ImageAnalyseWidget* tile = currentTile())
-        tile->onSavePic();
+    ImageAnalyseWidget* tile = currentTile();
+    return tile != nullptr && tile->onSavePic();
 }
 
-void ImageAnalyseView::slotSaveAsPic()
+void ImageAnalyseView::onSaveAsPic()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onSaveAsPic();
@@ -311,133 +314,133 @@ void ImageAnalyseView::slotCloudSavePic()
         tile->onCloudSavePic();
 }
 
-void ImageAnalyseView::slotExportData()
+void ImageAnalyseView::onExportData()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onExportData();
 }
 
-void ImageAnalyseView::slotSmartAnalyse()
+void ImageAnalyseView::onSmartAnalyse()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onSmartAnalyse();
 }
 
-void ImageAnalyseView::slotExportReport()
+void ImageAnalyseView::onExportReport()
 {
     if (currentTile() != nullptr)
         emit ImageManagement::instance()->sigImageReport(m_uids);
 }
 
-void ImageAnalyseView::slotPaletteChanged(bool custom_state, int index)
+void ImageAnalyseView::onPaletteChanged(bool custom_state, int index)
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onPaletteChanged(custom_state, index);
 }
 
-void ImageAnalyseView::slotFakeColor()
+void ImageAnalyseView::onFakeColor()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onFakeColor();
 }
 
-void ImageAnalyseView::slotHistogram()
+void ImageAnalyseView::onBtnHistogramClicked()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onHistogram();
 }
 
-void ImageAnalyseView::slotDiagram()
+void ImageAnalyseView::onBtnDiagramClicked()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onDiagram();
 }
 
-void ImageAnalyseView::slotObjectData()
+void ImageAnalyseView::onObjectData()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onObjectData();
 }
 
-void ImageAnalyseView::slotImageFusion()
+void ImageAnalyseView::onImageFusion()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onImageFusion();
 }
 
-void ImageAnalyseView::slotThreeDimen()
+void ImageAnalyseView::onThreeDimen()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onThreeDimen();
 }
 
-void ImageAnalyseView::slotTextNotes()
+void ImageAnalyseView::onTextNotes()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onTextNotes();
 }
 
-void ImageAnalyseView::slotVoiceNotes()
+void ImageAnalyseView::onVoiceNotes()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onVoiceNotes();
 }
 
-void ImageAnalyseView::slotPosNotes()
+void ImageAnalyseView::onPosNotes()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onPosNotes();
 }
 
-void ImageAnalyseView::slotShowScaleChanged(int index)
+void ImageAnalyseView::onShowScaleChanged(int index)
 {
     for (ImageAnalyseWidget* tile : qAsConst(m_tiles))
         tile->onShowScaleChanged(index);
 }
 
-void ImageAnalyseView::slotAnalyseObject()
+void ImageAnalyseView::onAnalyseObject()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onAnalyseObject();
 }
 
-void ImageAnalyseView::slotAnalyseBatch()
+void ImageAnalyseView::onAnalyseBatch()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onAnalyseBatch();
 }
 
-void ImageAnalyseView::slotIsothermSet()
+void ImageAnalyseView::onIsothermSet()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onIsothermSet();
 }
 
-void ImageAnalyseView::slotManualMapping(float lowValue, float highValue)
+void ImageAnalyseView::onManualMapping(float lowValue, float highValue)
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onManualMapping(lowValue, highValue);
 }
 
-void ImageAnalyseView::slotIsoChange(float lowValue, float highValue)
+void ImageAnalyseView::onIsoChange(float lowValue, float highValue)
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onIsoChange(lowValue, highValue);
 }
 
-void ImageAnalyseView::slotAutoMapping()
+void ImageAnalyseView::onAutoMapping()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onAutoMapping();
 }
 
-void ImageAnalyseView::slotThumbnailClicked()
+void ImageAnalyseView::onThumbnailClicked()
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onThumbnailClicked();
 }
 
-void ImageAnalyseView::slotMeasureParamChange(QVariant param)
+void ImageAnalyseView::onMeasureParamChange(QVariant param)
 {
     if (ImageAnalyseWidget* tile = currentTile())
         tile->onMeasureParamChange(param);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Common/ImageRecords.h"
-#include "Common/Palette/LoadPaletteData.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QImage>
 #include <QList>
@@ -25,13 +24,14 @@ class ImageAnalyseView;
 // The batch layout of the image page: six image analysis widgets in two rows of three, showing up
 // to six pictures of a batch. Exactly one tile is current: active (measuring, close button,
 // coloured border), its picture open, and its signals passed on as the view's own, so the page's
-// panels describe it. The other tiles keep their rendered pictures with the data released. The
-// page's actions reach the current tile through the forwarding slots.
+// panels describe it (all but the chart panel, which follows the single view only). The other tiles
+// keep their rendered pictures with the data released. As the page's picture surface the view
+// passes each action on to the current tile.
 //
 // Position i of the uid list always belongs to position i of the tiles in use. A tile whose save
 // failed and whose user cancelled the question that followed stays current: selecting another
 // tile, double-clicking and leaving stop there. GUI thread only.
-class ImageAnalyseView : public QWidget {
+class ImageAnalyseView : public PictureSurface {
     Q_OBJECT
 
 public:
@@ -45,9 +45,9 @@ public:
     // nothing laid out, when that save was refused.
     bool batchAnalysisWithIds(const QStringList& uids);
     // The current tile's save question; true when there is no current tile.
-    bool checkSaveBeforeClose();
+    bool checkSaveBeforeClose() override;
     // Empties the view; false (nothing changed) when the current tile's save was refused.
-    bool leavePage();
+    bool leavePage() override;
     // The single widget was left after it saved uid.
     void backFromSingle(const QString& uid);
     // The single widget was left without saving: the current tile is closed.
@@ -62,70 +62,47 @@ public:
 
 signals:
     void sglImageDblClicked(QString id, QStringList uid_list);
-    void sglImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type);
-    void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
-    void sglSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
-                                    QString filePath);
-    void sglUpdateAttribute(QVariant temp_param);
-    void sglCloseImage();
-    void sglResetGraphicsTool();
-    void sglClearImageInfo();
-    void sglSetThumbnailIrImage(QImage ir_image);
-    void sglSavedThumbnail(QString path, QImage thumbnail);
-    void sglThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
-    void sglDiagramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
-    void sglHistogramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
-    void sglSetImportantLevel(bool state);
-    void sglUpdateMappingSliderValue(float minT, float maxT);
-    void sglUpdateMappingSliderRange(float minT, float maxT);
-    void sglUpdatePaletteColor(PaletteType paletteType, int index);
-    void sglUpdateCustomPaletteColor(PaletteInfo info);
-    void sglUpdateCustomPaletteControl(int index);
-    void sglCreatePaletteWidget(PaletteType paletteType, QList<QImage> images, int index);
-    void sglUpdatePaletteImages(QList<QImage> images);
-    void sglSetIsoDoubleSlider(QVariant isoparam, float minT, float maxT, PaletteType paletteType, int index);
-    void sglSetIsoDoubleSliderWithPaletteInfo(QVariant isoparam, float minT, float maxT, PaletteInfo info);
-    void sglSetIsoAvgValue(float avg1, float avg2);
-    void sglUpdateBtnVoiceNotes(bool state);
-    void sglUpdateBtnHistogram(bool state);
-    void sglSetBtnHistogramEnabled(bool state);
-    void sglUpdateBtnDiagram(bool state);
-    void sglSetBtnDiagramEnabled(bool state);
-    void sglUpdateBtnObjectData(bool state);
-    void sglUpdateImageChart(bool histogram_show, bool diagram_show, bool object_show);
-    void sglSetTableItem(const QMap<qint64, Analyser_T>& analyse_map);
-    void sglUpdateImageInfo(QString filePath);
-    void sglGraphicsToolSelect();
+
+public:
+    // --- The picture surface: each action reaches the current tile ---
+
+    bool holdsOnePicture() const override { return false; }
+    // The current tile's previews.
+    QList<QImage> palettePreviews(const QSize& size) override;
+    bool onSavePic() override;
+    void onSaveAsPic() override;
+    void onPaletteChanged(bool custom_state, int index) override;
+    void onGraphicsToolChanged(int toolType) override;
+    // A batch takes no imported picture: nothing.
+    void onLoadImage() override;
+    void onExportData() override;
+    void onSmartAnalyse() override;
+    // A report on every picture of the batch, in tile order.
+    void onExportReport() override;
+    void onFakeColor() override;
+    // The tile's chart work without the single view's on-off toggle (the chart groups are disabled
+    // while the grid is shown).
+    void onBtnHistogramClicked() override;
+    void onBtnDiagramClicked() override;
+    void onObjectData() override;
+    void onImageFusion() override;
+    void onThreeDimen() override;
+    void onTextNotes() override;
+    void onVoiceNotes() override;
+    void onPosNotes() override;
+    void onAnalyseObject() override;
+    void onAnalyseBatch() override;
+    void onIsothermSet() override;
+    void onThumbnailClicked() override;
+    void onMeasureParamChange(QVariant param) override;
+    void onManualMapping(float lowValue, float highValue) override;
+    void onAutoMapping() override;
+    void onIsoChange(float lowValue, float highValue) override;
+    // Reaches all six tiles, current or not.
+    void onShowScaleChanged(int index) override;
 
 public slots:
-    void slotGraphicsToolChanged(int toolType);
-    void slotSavePic();
-    void slotSaveAsPic();
     void slotCloudSavePic();
-    void slotExportData();
-    void slotSmartAnalyse();
-    // A report on every picture of the batch, in tile order.
-    void slotExportReport();
-    void slotPaletteChanged(bool custom_state, int index);
-    void slotFakeColor();
-    void slotHistogram();
-    void slotDiagram();
-    void slotObjectData();
-    void slotImageFusion();
-    void slotThreeDimen();
-    void slotTextNotes();
-    void slotVoiceNotes();
-    void slotPosNotes();
-    // Reaches all six tiles, current or not.
-    void slotShowScaleChanged(int index);
-    void slotAnalyseObject();
-    void slotAnalyseBatch();
-    void slotIsothermSet();
-    void slotManualMapping(float lowValue, float highValue);
-    void slotIsoChange(float lowValue, float highValue);
-    void slotAutoMapping();
-    void slotThumbnailClicked();
-    void slotMeasureParamChange(QVariant param);
     void onSelectAnalyseWidget(QString id);
     void onWidgetClose(QString id);
     void onWidgetDblClicked(QString id);

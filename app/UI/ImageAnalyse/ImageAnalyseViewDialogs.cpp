@@ -3,6 +3,7 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageFusion.h"
 #include "UI/ImageAnalyse/ThreeDimenDialog.h"
@@ -26,7 +27,10 @@ public:
 
 } // namespace imageanalyseviewdialogs
 
-ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(ImageAnalyseWidget& widget) : m_widget(widget) {}
+ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
+    : m_widget(widget), m_session(session)
+{
+}
 
 ImageAnalyseViewDialogs::~ImageAnalyseViewDialogs()
 {
@@ -55,9 +59,9 @@ QPoint ImageAnalyseViewDialogs::centredPosition(const QSize& dialogSize) const
 
 void ImageAnalyseViewDialogs::openThreeDimen()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     discardThreeDimen();
     // The temperatures first: a graph is an OpenGL window, and the software driver keeps the
     // buffers of one that is destroyed without ever being shown.
@@ -132,9 +136,9 @@ void ImageAnalyseViewDialogs::discardThreeDimen()
 
 void ImageAnalyseViewDialogs::openFusion()
 {
-    if (!m_widget.isPictureOpen())
+    if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_widget.picture();
+    InfraredImage* picture = m_session.picture();
     const QImage visible = picture->getVisibleImage();
     if (visible.width() <= 0 || picture->getVisibleImageSize() == 0 || picture->showsFusedPicture()) {
         m_widget.warn("IMAGE_FUSION_IMAGE_TIP");

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 
+class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageFusion;
 class ThreeDimenDialog;
@@ -14,7 +15,7 @@ class ThreeDimenDialog;
 // only. GUI thread only.
 class ImageAnalyseViewDialogs {
 public:
-    explicit ImageAnalyseViewDialogs(ImageAnalyseWidget& widget);
+    ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
     ~ImageAnalyseViewDialogs();
     ImageAnalyseViewDialogs(const ImageAnalyseViewDialogs&) = delete;
     ImageAnalyseViewDialogs& operator=(const ImageAnalyseViewDialogs&) = delete;
@@ -46,6 +47,7 @@ private:
     void discardThreeDimen();
 
     ImageAnalyseWidget& m_widget;
+    ImageAnalyseSession& m_session;
     QPointer<ThreeDimenDialog> m_threeDimen;
     QPointer<ImageFusion> m_fusion;
     // The folder of the last PNG saved from a 3D view; empty until one is.

@@ -61,22 +61,22 @@ void registerSignalTypes()
 } // namespace imageanalysewidget
 
 ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
-    : QWidget(parent),
+    : PictureSurface(parent),
       ui(std::make_unique<Ui::ImageAnalyseWidget>()),
       m_workers(std::make_unique<ImageAnalyseWorkers>()),
-      m_opening(std::make_unique<ImageAnalyseOpening>(*this)),
-      m_colouring(std::make_unique<ImageAnalyseColouring>(*this)),
+      m_opening(std::make_unique<ImageAnalyseOpening>(*this, m_session)),
+      m_colouring(std::make_unique<ImageAnalyseColouring>(*this, m_session)),
       m_palettePreviews(std::make_unique<PalettePreviews>()),
-      m_saving(std::make_unique<ImageAnalyseSaving>(*this)),
+      m_saving(std::make_unique<ImageAnalyseSaving>(*this, m_session)),
       m_mouseReadout(std::make_unique<ImageAnalyseMouseReadout>(*this)),
-      m_objects(std::make_unique<ImageAnalyseObjects>(*this)),
-      m_charts(std::make_unique<ImageAnalyseCharts>(*this)),
-      m_clipboard(std::make_unique<ImageAnalyseClipboard>(*this)),
-      m_contour(std::make_unique<ImageAnalyseContour>(*this)),
-      m_export(std::make_unique<ImageAnalyseExport>(*this)),
-      m_notes(std::make_unique<ImageAnalyseNotes>(*this)),
-      m_toolActions(std::make_unique<ImageAnalyseToolActions>(*this)),
-      m_viewDialogs(std::make_unique<ImageAnalyseViewDialogs>(*this))
+      m_objects(std::make_unique<ImageAnalyseObjects>(*this, m_session)),
+      m_charts(std::make_unique<ImageAnalyseCharts>(*this, m_session)),
+      m_clipboard(std::make_unique<ImageAnalyseClipboard>(*this, m_session)),
+      m_contour(std::make_unique<ImageAnalyseContour>(*this, m_session)),
+      m_export(std::make_unique<ImageAnalyseExport>(*this, m_session)),
+      m_notes(std::make_unique<ImageAnalyseNotes>(*this, m_session)),
+      m_toolActions(std::make_unique<ImageAnalyseToolActions>(*this, m_session)),
+      m_viewDialogs(std::make_unique<ImageAnalyseViewDialogs>(*this, m_session))
 {
     imageanalysewidget::registerSignalTypes();
     ui->setupUi(this);
@@ -174,11 +174,6 @@ void ImageAnalyseWidget::retranslate()
 
 // --- State ---
 
-bool ImageAnalyseWidget::isPictureOpen() const
-{
-    return m_picture != nullptr && m_picture->isOpened();
-}
-
 QList<QImage> ImageAnalyseWidget::palettePreviews(const QSize& size)
 {
     if (!isPictureOpen()) {
@@ -216,16 +211,14 @@ GraphicsView* ImageAnalyseWidget::visibleView() const
 void ImageAnalyseWidget::setPicture(InfraredImage* picture)
 {
     // A voice note plays only while its picture is the widget's.
-    if (picture != m_picture)
+    if (picture != m_session.picture())
         m_notes->stopVoiceNote();
-    m_picture = picture;
+    m_session.setPicture(picture);
 }
 
 void ImageAnalyseWidget::resetChartFlags()
 {
-    m_isHistogramShown = false;
-    m_isDiagramShown = false;
-    m_isObjectDataShown = false;
+    m_session.clearChartFlags();
     emit sglUpdateImageChart(false, false, false);
     emit sglUpdateBtnHistogram(false);
     emit sglUpdateBtnDiagram(false);
@@ -289,7 +282,7 @@ void ImageAnalyseWidget::clearDisplay()
     m_notes->stopVoiceNote();
     // The objects leave with the picture, which keeps its own records: the selection handling that
     // runs while the canvas drops their items must not list them again.
-    m_analysers.clear();
+    m_session.analysers().clear();
     showStackPage(InfraredPage);
     ui->vlGraphicsView->clearScene();
     ui->graphicsView->clearScene();
@@ -298,7 +291,7 @@ void ImageAnalyseWidget::clearDisplay()
 
 void ImageAnalyseWidget::showEmptyTile()
 {
-    m_isPictureShown = false;
+    m_session.setPictureShown(false);
     ui->btnImageWidgetClose->hide();
     showStackPage(EmptyPage);
     setFrameStyle(imageanalysewidget::kInactiveFrame);
@@ -327,16 +320,16 @@ void ImageAnalyseWidget::setSingleMode()
 bool ImageAnalyseWidget::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && m_picture != nullptr
-        && m_isPictureShown) {
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && picture() != nullptr
+        && m_session.isPictureShown()) {
         // A released tile still shows its picture and still answers clicks.
-        const QString uid = m_picture->getImageId();
+        const QString uid = picture()->getImageId();
         if (type == QEvent::MouseButtonPress)
             emit sglWidgetClicked(uid);
         else
             emit sglWidgetDblClicked(uid);
     }
-    return QWidget::event(event);
+    return PictureSurface::event(event);
 }
 
 // --- Opening, releasing ---
@@ -361,11 +354,6 @@ void ImageAnalyseWidget::enterPage()
     m_opening->enterPage();
 }
 
-void ImageAnalyseWidget::setBatchUidList(const QStringList& uids)
-{
-    m_batchUidList = uids;
-}
-
 void ImageAnalyseWidget::releaseImage()
 {
     if (!isPictureOpen())
@@ -374,15 +362,15 @@ void ImageAnalyseWidget::releaseImage()
     m_workers->waitForAll();
     m_notes->stopVoiceNote();
     ui->graphicsView->unselectAllItems();
-    m_picture->closeImage();
+    picture()->closeImage();
 }
 
 void ImageAnalyseWidget::reopenImage()
 {
-    if (m_picture == nullptr || m_picture->isOpened())
+    if (picture() == nullptr || picture()->isOpened())
         return;
     m_workers->waitForAll();
-    m_picture->openImage();
+    picture()->openImage();
 }
 
 void ImageAnalyseWidget::onLoadImage()
@@ -401,9 +389,10 @@ void ImageAnalyseWidget::loadImageAnalysers()
 {
     if (!isPictureOpen())
         return;
-    m_analysers = m_picture->getAnalysers();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
+    analysers = picture()->getAnalysers();
     int drawn = 0;
-    for (auto it = m_analysers.cbegin(); it != m_analysers.cend(); ++it) {
+    for (auto it = analysers.cbegin(); it != analysers.cend(); ++it) {
         const Analyser_T& record = it.value();
         const int kind = analyserTypeToGraphicsType(record.analyserType);
         // Records of no known shape, and those beyond the canvas's limit (a file written elsewhere),
@@ -419,12 +408,12 @@ void ImageAnalyseWidget::loadImageAnalysers()
         refreshObjectTemperature(it.key());
         ui->graphicsView->setGraphicsItemLabelPos(it.key(), record.labelPosition);
     }
-    m_picture->setAnalysers(m_analysers);
+    picture()->setAnalysers(analysers);
 }
 
 void ImageAnalyseWidget::refreshObjectTemperature(qint64 id)
 {
-    if (isPictureOpen() && m_analysers.contains(id))
+    if (isPictureOpen() && m_session.analysers().contains(id))
         updateAnalyserTemperature(id);
 }
 
@@ -490,7 +479,7 @@ void ImageAnalyseWidget::onGetMouseTemp(QPoint pos)
 void ImageAnalyseWidget::measureMouseTemperature(const QPoint& pos)
 {
     if (isPictureOpen())
-        emit sglUpdateMouseTemp(ImageAnalyseMouseReadout::temperatureAt(*m_picture, m_analysers, pos));
+        emit sglUpdateMouseTemp(ImageAnalyseMouseReadout::temperatureAt(*picture(), m_session.analysers(), pos));
 }
 
 void ImageAnalyseWidget::updateMouseTemp(float temp)
@@ -561,13 +550,13 @@ void ImageAnalyseWidget::onLoadBoxHide()
 void ImageAnalyseWidget::onDiagramFinished()
 {
     onLoadBoxHide();
-    emit sglUpdateImageChart(m_isHistogramShown, m_isDiagramShown, m_isObjectDataShown);
+    emit sglUpdateImageChart(isHistogramShown(), isDiagramShown(), isObjectDataShown());
 }
 
 void ImageAnalyseWidget::onHistogramFinished()
 {
     onLoadBoxHide();
-    emit sglUpdateImageChart(m_isHistogramShown, m_isDiagramShown, m_isObjectDataShown);
+    emit sglUpdateImageChart(isHistogramShown(), isDiagramShown(), isObjectDataShown());
 }
 
 // --- The 3D view and fusion ---

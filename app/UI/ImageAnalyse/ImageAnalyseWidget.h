@@ -4,6 +4,8 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
+#include "UI/ImageAnalyse/ImageAnalyseSession.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QImage>
 #include <QList>
@@ -52,12 +54,12 @@ class ImageAnalyseWidget;
 // The picture belongs to ImageManagement; the widget holds a guarded pointer that survives closing,
 // so the same picture can be opened again. The slots' work lives in small classes of their own by
 // concern (opening, colouring, saving, mouse read-out, workers, objects, charts, copy and paste,
-// contours, exports, notes, tool actions); the widget is the one surface the page binds: every
-// signal is emitted here, in the order each operation promises.
+// contours, exports, notes, tool actions); the widget is the picture surface the page binds
+// (PictureSurface): every signal is emitted here, in the order each operation promises.
 //
 // Long work runs on the global thread pool through workers(); the widget waits for it before it
 // closes, releases, reopens or replaces the picture and when it is destroyed. GUI thread only.
-class ImageAnalyseWidget : public QWidget {
+class ImageAnalyseWidget : public PictureSurface {
     Q_OBJECT
 
 public:
@@ -80,21 +82,23 @@ public:
     void reopenImage();
     // Keeps the display, frees the picture data; sends nothing.
     void releaseImage();
-    void setBatchUidList(const QStringList& uids);
-    QStringList batchUidList() const { return m_batchUidList; }
+    void setBatchUidList(const QStringList& uids) { m_session.setBatchUidList(uids); }
+    QStringList batchUidList() const { return m_session.batchUidList(); }
 
     // --- Tile and single view ---
 
     void setActive(bool active);
     void setSingleMode();
+    // A picture view holds one picture; the page's grid holds a batch of them.
+    bool holdsOnePicture() const override { return true; }
 
     // --- Saving and closing (ImageAnalyseSaving) ---
 
     // Closes the picture, saving it first when modified, without a question; false (still open,
     // still modified) when a write failed and the user cancelled the question that followed.
-    bool leavePage();
+    bool leavePage() override;
     // The question before the application closes; false keeps it open.
-    bool checkSaveBeforeClose();
+    bool checkSaveBeforeClose() override;
     // Writes the picture in place and closes it; false when a write failed and the user cancelled.
     bool saveAndClose();
     void closeWithoutSave();
@@ -125,29 +129,30 @@ public:
     // The palette chooser's previews of the open picture at size (device pixels), built-in first;
     // made on the first call and kept until the picture, its mapping or the palettes change. Empty
     // when no picture is open.
-    QList<QImage> palettePreviews(const QSize& size);
+    QList<QImage> palettePreviews(const QSize& size) override;
 
     // --- State the concerns and the page read ---
 
-    InfraredImage* picture() const { return m_picture.data(); }
+    // The picture's state lives in the session the concerns work on (ImageAnalyseSession).
+    InfraredImage* picture() const { return m_session.picture(); }
     // The picture pointer is set and the picture is open.
-    bool isPictureOpen() const;
-    bool isModified() const { return m_isModified; }
-    void setModified(bool modified) { m_isModified = modified; }
-    bool isPictureShown() const { return m_isPictureShown; }
-    bool isVisibleOnMain() const { return m_isVisibleOnMain; }
+    bool isPictureOpen() const { return m_session.isPictureOpen(); }
+    bool isModified() const { return m_session.isModified(); }
+    void setModified(bool modified) { m_session.setModified(modified); }
+    bool isPictureShown() const { return m_session.isPictureShown(); }
+    bool isVisibleOnMain() const { return m_session.isVisibleOnMain(); }
     bool isCustomPalette() const;
     int customPaletteIndex() const;
     QString saveAsFolder() const;
-    const QMap<qint64, Analyser_T>& analysers() const { return m_analysers; }
-    QMap<qint64, Analyser_T>& analysers() { return m_analysers; }
-    bool isHistogramShown() const { return m_isHistogramShown; }
-    bool isDiagramShown() const { return m_isDiagramShown; }
-    bool isObjectDataShown() const { return m_isObjectDataShown; }
-    void setHistogramShown(bool shown) { m_isHistogramShown = shown; }
-    void setDiagramShown(bool shown) { m_isDiagramShown = shown; }
-    void setObjectDataShown(bool shown) { m_isObjectDataShown = shown; }
-    void setVisibleOnMain(bool onMain) { m_isVisibleOnMain = onMain; }
+    const QMap<qint64, Analyser_T>& analysers() const { return m_session.analysers(); }
+    QMap<qint64, Analyser_T>& analysers() { return m_session.analysers(); }
+    bool isHistogramShown() const { return m_session.isHistogramShown(); }
+    bool isDiagramShown() const { return m_session.isDiagramShown(); }
+    bool isObjectDataShown() const { return m_session.isObjectDataShown(); }
+    void setHistogramShown(bool shown) { m_session.setHistogramShown(shown); }
+    void setDiagramShown(bool shown) { m_session.setDiagramShown(shown); }
+    void setObjectDataShown(bool shown) { m_session.setObjectDataShown(shown); }
+    void setVisibleOnMain(bool onMain) { m_session.setVisibleOnMain(onMain); }
     GraphicsView* infraredView() const;
     GraphicsView* visibleView() const;
     ImageAnalyseWorkers& workers() const { return *m_workers; }
@@ -191,39 +196,6 @@ signals:
     void sglWidgetClose(QString id);
     void sglWidgetDblClicked(QString id);
     void sglExitImageWidget(QString id);
-    void sglImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type);
-    void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
-    void sglSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
-                                    QString filePath);
-    void sglUpdateAttribute(QVariant temp_param);
-    void sglCloseImage();
-    void sglResetGraphicsTool();
-    void sglResetAnalyPage();
-    void sglClearImageInfo();
-    void sglSetThumbnailIrImage(QImage ir_image);
-    // A save wrote path: the side panel names it, and shows thumbnail unless that is null (the
-    // panel shows the visible picture, which no save changes).
-    void sglSavedThumbnail(QString path, QImage thumbnail);
-    void sglThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
-    void sglDiagramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
-    void sglHistogramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
-    void sglSetImportantLevel(bool state);
-    void sglUpdateMappingSliderValue(float minT, float maxT);
-    void sglUpdateMappingSliderRange(float minT, float maxT);
-    void sglUpdatePaletteColor(PaletteType paletteType, int index);
-    void sglUpdateCustomPaletteColor(PaletteInfo info);
-    void sglUpdateCustomPaletteControl(int index);
-    void sglSetIsoDoubleSlider(QVariant isoparam, float minT, float maxT, PaletteType paletteType, int index);
-    void sglSetIsoDoubleSliderWithPaletteInfo(QVariant isoparam, float minT, float maxT, PaletteInfo info);
-    void sglSetIsoAvgValue(float avg1, float avg2);
-    void sglUpdateBtnVoiceNotes(bool state);
-    void sglUpdateBtnHistogram(bool state);
-    void sglSetBtnHistogramEnabled(bool state);
-    void sglUpdateBtnDiagram(bool state);
-    void sglSetBtnDiagramEnabled(bool state);
-    void sglUpdateBtnObjectData(bool state);
-    void sglUpdateImageChart(bool histogram_show, bool diagram_show, bool object_show);
-    void sglSetTableItem(const QMap<qint64, Analyser_T>& analyse_map);
     void sglDiagramFinished();
     void sglHistogramFinished();
     void sglLoadBoxHide();
@@ -234,53 +206,51 @@ signals:
     void sglUpdateMouseTemp(float temp);
     void sglHistogramFailed();
     void sglDiagramFailed();
-    void sglImagePos(bool gps_on);
-    void sglUpdateImageInfo(QString filename);
     void sglUpdatePointShow(QPoint point);
-    void sglSetTempArray(const QList<AnalysePointTemp>& array);
-    void sglSetTempRange(float tMax, float tMin);
     void sglSelectedAnalyserChanged();
-    void sglCreatePaletteWidget(PaletteType paletteType, QList<QImage> images, int index);
-    void sglGraphicsToolSelect();
 
-public slots:
-    void onLoadImage();
-    void onGraphicsToolChanged(int toolType);
+public:
+    // --- The picture surface: the actions the page's controls reach ---
+
+    void onLoadImage() override;
+    void onGraphicsToolChanged(int toolType) override;
     // True when the picture is open and saved or unchanged; false when it is not open, its file has
     // gone or the write failed (both warned).
-    bool onSavePic();
-    void onSaveAsPic();
+    bool onSavePic() override;
+    void onSaveAsPic() override;
+    void onExportData() override;
+    void onSmartAnalyse() override;
+    void onExportReport() override;
+    void onPaletteChanged(bool custom_state, int index) override;
+    void onFakeColor() override;
+    void onObjectData() override;
+    void onImageFusion() override;
+    void onThreeDimen() override;
+    void onTextNotes() override;
+    void onVoiceNotes() override;
+    void onPosNotes() override;
+    void onShowScaleChanged(int index) override;
+    void onAnalyseObject() override;
+    void onAnalyseBatch() override;
+    void onIsothermSet() override;
+    void onManualMapping(float lowValue, float highValue) override;
+    void onIsoChange(float lowValue, float highValue) override;
+    void onAutoMapping() override;
+    void onThumbnailClicked() override;
+    void onMeasureParamChange(QVariant param) override;
+    void onBtnHistogramClicked() override;
+    void onBtnDiagramClicked() override;
+
+public slots:
     void onCloudSavePic();
-    void onExportData();
-    void onSmartAnalyse();
-    void onExportReport();
-    void onPaletteChanged(bool custom_state, int index);
-    void onFakeColor();
     void onHistogram();
     void onDiagram();
-    void onObjectData();
-    void onImageFusion();
-    void onThreeDimen();
-    void onTextNotes();
-    void onVoiceNotes();
-    void onPosNotes();
-    void onShowScaleChanged(int index);
-    void onAnalyseObject();
-    void onAnalyseBatch();
-    void onIsothermSet();
-    void onManualMapping(float lowValue, float highValue);
-    void onIsoChange(float lowValue, float highValue);
-    void onAutoMapping();
-    void onThumbnailClicked();
-    void onMeasureParamChange(QVariant param);
     // Closes the picture (saved first when modified) and shows the empty tile; false, changing
     // nothing, when a failed write's question was cancelled.
     bool onCloseWidget();
     void threeDimenHide();
     void ImageFusionHide();
     void onUpdatePointShow(int data_index);
-    void onBtnHistogramClicked();
-    void onBtnDiagramClicked();
     void handleSoundPlay();
     void onGetMouseTemp(QPoint pos);
     void onGraphicsItemCreated(qlonglong id, int type, QString name, QList<QPoint> point);
@@ -329,15 +299,7 @@ private:
     void setPicture(InfraredImage* picture);
 
     std::unique_ptr<Ui::ImageAnalyseWidget> ui;
-    QPointer<InfraredImage> m_picture;
-    bool m_isModified = false;
-    bool m_isVisibleOnMain = false;
-    bool m_isPictureShown = true;
-    QMap<qint64, Analyser_T> m_analysers;
-    bool m_isHistogramShown = false;
-    bool m_isDiagramShown = false;
-    bool m_isObjectDataShown = false;
-    QStringList m_batchUidList;
+    ImageAnalyseSession m_session;
     QTimer* m_soundTimer = nullptr;
     QPointer<CustomLoadBox> m_loadBox;
     CustomWarningBox* m_warningBox = nullptr;
@@ -346,7 +308,7 @@ private:
     CustomCloseBox* m_closeBox = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_pasteAction = nullptr;
-    // The concerns; each works on this widget.
+    // The concerns; each works on the session and this widget.
     std::unique_ptr<ImageAnalyseWorkers> m_workers;
     std::unique_ptr<ImageAnalyseOpening> m_opening;
     std::unique_ptr<ImageAnalyseColouring> m_colouring;

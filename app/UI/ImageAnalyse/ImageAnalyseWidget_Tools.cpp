@@ -168,8 +168,8 @@ void ImageAnalyseWidget::onGraphicsItemSelected(qlonglong id)
 {
     Q_UNUSED(id)
     emit sglSelectedAnalyserChanged();
-    if (m_picture != nullptr)
-        emit sglWidgetClicked(m_picture->getImageId());
+    if (picture() != nullptr)
+        emit sglWidgetClicked(picture()->getImageId());
 }
 
 void ImageAnalyseWidget::onGraphicsItemUnSelected()

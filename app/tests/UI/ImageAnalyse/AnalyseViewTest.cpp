@@ -121,7 +121,7 @@ TEST_F(AnalyseViewTest, SwitchingSavesTheLeftTileWithoutAskingAndMovesTheRelays)
     ImageAnalyseView view;
     analysewidgettest::showAtPageSize(view);
     view.batchAnalysisWithIds(uids);
-    view.slotPaletteChanged(false, 8);
+    view.onPaletteChanged(false, 8);
     ASSERT_TRUE(view.tile(0)->isModified());
     const QByteArray before = readFile(m_paths.at(0));
     SignalRecorder recorder(&view);
@@ -149,13 +149,43 @@ TEST_F(AnalyseViewTest, SwitchingSavesTheLeftTileWithoutAskingAndMovesTheRelays)
     EXPECT_EQ(recorder.names(), QList<QByteArray>{"sglCloseImage"});
 }
 
+TEST_F(AnalyseViewTest, TheChartPanelsSignalsStayWithTheSingleView)
+{
+    // The page hears both surfaces through the same connections: the grid must not pass on what
+    // drives the chart panel, its buttons and the object table.
+    const QStringList uids = writeBatch(2, "20240911");
+    ImageAnalyseView view;
+    view.batchAnalysisWithIds(uids);
+    ImageAnalyseWidget* current = view.currentTile();
+    ASSERT_NE(current, nullptr);
+    SignalRecorder recorder(&view);
+
+    emit current->sglUpdateImageChart(true, true, true);
+    emit current->sglUpdateBtnHistogram(true);
+    emit current->sglSetBtnHistogramEnabled(true);
+    emit current->sglUpdateBtnDiagram(true);
+    emit current->sglSetBtnDiagramEnabled(true);
+    emit current->sglUpdateBtnObjectData(true);
+    emit current->sglSetTableItem({});
+    emit current->sglSetTempRange(40.0f, 20.0f);
+    emit current->sglSetTempArray({});
+    emit current->sglGraphicsToolSelect();
+    emit current->sglImagePos(true);
+    emit current->sglResetAnalyPage();
+    EXPECT_TRUE(recorder.names().isEmpty()) << recorder.names().join(' ').toStdString();
+
+    emit current->sglUpdateMappingSliderValue(21.0f, 30.0f);
+    emit current->sglUpdateBtnVoiceNotes(false);
+    EXPECT_EQ(recorder.names(), (QList<QByteArray>{"sglUpdateMappingSliderValue", "sglUpdateBtnVoiceNotes"}));
+}
+
 TEST_F(AnalyseViewTest, AFailedSaveKeepsTheTileCurrentUntilTheUserLetsGo)
 {
     MarkingTranslator language;
     const QStringList uids = writeBatch(2, "20240904");
     ImageAnalyseView view;
     view.batchAnalysisWithIds(uids);
-    view.slotAutoMapping();
+    view.onAutoMapping();
     failAllWrites(*view.tile(0)->picture());
     const QByteArray before = readFile(m_paths.at(0));
     SignalRecorder recorder(&view);
@@ -200,7 +230,7 @@ TEST_F(AnalyseViewTest, DoubleClickHandsTheSavedPictureToTheSingleWidget)
     ImageAnalyseView view;
     view.batchAnalysisWithIds(uids);
     view.onSelectAnalyseWidget(uids.at(1));
-    view.slotManualMapping(21.0f, 30.0f);
+    view.onManualMapping(21.0f, 30.0f);
     const QByteArray before = readFile(m_paths.at(1));
     SignalRecorder recorder(&view);
 
@@ -251,7 +281,7 @@ TEST_F(AnalyseViewTest, TheReportCoversTheWholeBatchInTileOrder)
     view.onSelectAnalyseWidget(uids.at(2));
     QSignalSpy reports(ImageManagement::instance(), &ImageManagement::sigImageReport);
 
-    view.slotExportReport();
+    view.onExportReport();
 
     ASSERT_EQ(reports.count(), 1);
     EXPECT_EQ(reports.at(0).at(0).toStringList(), uids);
@@ -262,7 +292,7 @@ TEST_F(AnalyseViewTest, AfterLeavingThePageNothingIsForwarded)
     const QStringList uids = writeBatch(3, "20240909");
     ImageAnalyseView view;
     view.batchAnalysisWithIds(uids);
-    view.slotPaletteChanged(false, 3);
+    view.onPaletteChanged(false, 3);
     const QByteArray before = readFile(m_paths.at(0));
 
     EXPECT_TRUE(view.leavePage());
@@ -277,11 +307,11 @@ TEST_F(AnalyseViewTest, AfterLeavingThePageNothingIsForwarded)
     EXPECT_TRUE(view.checkSaveBeforeClose());
     SignalRecorder recorder(&view);
     QSignalSpy reports(ImageManagement::instance(), &ImageManagement::sigImageReport);
-    view.slotPaletteChanged(false, 1);
-    view.slotAutoMapping();
-    view.slotThumbnailClicked();
-    view.slotSavePic();
-    view.slotExportReport();
+    view.onPaletteChanged(false, 1);
+    view.onAutoMapping();
+    view.onThumbnailClicked();
+    view.onSavePic();
+    view.onExportReport();
     EXPECT_TRUE(recorder.names().isEmpty());
     EXPECT_EQ(reports.count(), 0);
     for (int k = 0; k < 3; ++k)
@@ -314,7 +344,7 @@ TEST_F(AnalyseViewTest, ANewBatchSavesTheCurrentTileFirst)
     ImageAnalyseView view;
     view.batchAnalysisWithIds(first);
     view.onSelectAnalyseWidget(first.at(1));
-    view.slotPaletteChanged(false, 6);
+    view.onPaletteChanged(false, 6);
     const QByteArray before = readFile(m_paths.at(1));
 
     // The new batch starts with the picture that was current: it is still selected and active.

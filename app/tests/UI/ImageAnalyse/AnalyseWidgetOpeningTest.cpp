@@ -8,6 +8,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/PaletteFamilies.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
@@ -57,20 +58,24 @@ class AnalyseWidgetOpeningTest : public AnalyseWidgetTest {};
 
 TEST_F(AnalyseWidgetOpeningTest, WidgetDeclaresEverySignalAndSlotThePageBinds)
 {
+    // The signals the page hears and the slots its controls reach are the picture surface's; the
+    // widget declares the rest.
     const QMetaObject& meta = ImageAnalyseWidget::staticMetaObject;
+    const QMetaObject& surface = PictureSurface::staticMetaObject;
     int signalCount = 0;
     int slotCount = 0;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    for (int i = surface.methodOffset(); i < meta.methodCount(); ++i) {
         const QMetaMethod method = meta.method(i);
         signalCount += method.methodType() == QMetaMethod::Signal ? 1 : 0;
         slotCount += method.methodType() == QMetaMethod::Slot ? 1 : 0;
     }
     EXPECT_EQ(signalCount, 52);
     EXPECT_EQ(slotCount, 59);
+    EXPECT_EQ(meta.method(surface.methodOffset()).name(), "sglImageOpenSuccess");
+    EXPECT_EQ(meta.method(surface.methodOffset() + 35).name(), "sglImagePos");
+    EXPECT_EQ(meta.method(surface.methodOffset() + 36).name(), "onSavePic");
     EXPECT_EQ(meta.method(meta.methodOffset()).name(), "sglWidgetClicked");
-    EXPECT_EQ(meta.method(meta.methodOffset() + 51).name(), "sglGraphicsToolSelect");
-    EXPECT_EQ(meta.method(meta.methodOffset() + 52).name(), "onLoadImage");
-    EXPECT_EQ(meta.method(meta.methodOffset() + 110).name(), "onPasteAnalyser");
+    EXPECT_EQ(meta.method(meta.methodCount() - 1).name(), "onPasteAnalyser");
 }
 
 TEST_F(AnalyseWidgetOpeningTest, GridPictureWithVisibleCompanionSendsEveryPanelSignalInOrder)

@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     hoverCanvas(view.currentTile()->infraredView(), QPoint(120, 110));
     ok = saveScreen(kPage, folder.filePath(QStringLiteral("batch_2x3_second_active.png"))) && ok;
     view.onSelectAnalyseWidget(uids.at(3));
-    view.slotPaletteChanged(false, 8);
+    view.onPaletteChanged(false, 8);
     view.tile(5)->onCloseWidget();
     QTest::qWait(200);
     ok = saveScreen(kPage, folder.filePath(QStringLiteral("batch_2x3_fourth_active_one_closed.png"))) && ok;

@@ -131,7 +131,11 @@ void failWrites(InfraredImage& picture, int failures)
 SignalRecorder::SignalRecorder(QObject* sender)
 {
     const QMetaObject* own = sender->metaObject();
+    // The signals of the sender's classes down to the first of Qt's (those of a surface's base
+    // class included).
     const QMetaObject* base = own->superClass();
+    while (base != nullptr && base->className()[0] != 'Q')
+        base = base->superClass();
     for (int index = base->methodCount(); index < own->methodCount(); ++index) {
         const QMetaMethod method = own->method(index);
         if (method.methodType() != QMetaMethod::Signal)

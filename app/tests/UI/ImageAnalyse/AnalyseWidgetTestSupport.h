@@ -81,7 +81,7 @@ InfraredImage* registeredPicture(const QString& path);
 // later ones succeed. The old file stays as it was.
 void failWrites(InfraredImage& picture, int failures);
 
-// Records every signal its sender's own class declares (not those of its Qt bases), in the order
+// Records every signal its sender's own classes declare (not those of its Qt bases), in the order
 // they are sent, with their arguments. Direct connections: only what the sender sends while the
 // recorder lives.
 class SignalRecorder : public QObject {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Common/ImageRecords.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+class InfraredImage;
+
+// The state of the picture a picture view works on: the picture itself (owned by ImageManagement,
+// guarded here so that it survives closing and can be opened again), whether it has unsaved
+// changes, its analysis objects as the canvas holds them, which of its two pictures the main canvas
+// shows, and which chart panes describe it. The view's concerns (opening, colouring, saving,
+// objects, charts, ...) read and change it here. GUI thread only.
+class ImageAnalyseSession {
+public:
+    InfraredImage* picture() const { return m_picture.data(); }
+    void setPicture(InfraredImage* picture) { m_picture = picture; }
+    // The picture pointer is set and the picture is open.
+    bool isPictureOpen() const;
+
+    bool isModified() const { return m_isModified; }
+    void setModified(bool modified) { m_isModified = modified; }
+
+    // The analysis objects by id, as drawn on the infrared canvas.
+    const QMap<qint64, Analyser_T>& analysers() const { return m_analysers; }
+    QMap<qint64, Analyser_T>& analysers() { return m_analysers; }
+
+    // The visible-light picture is on the main canvas (the infrared one on the thumbnail).
+    bool isVisibleOnMain() const { return m_isVisibleOnMain; }
+    void setVisibleOnMain(bool onMain) { m_isVisibleOnMain = onMain; }
+    // A picture is shown (false: the empty tile).
+    bool isPictureShown() const { return m_isPictureShown; }
+    void setPictureShown(bool shown) { m_isPictureShown = shown; }
+
+    bool isHistogramShown() const { return m_isHistogramShown; }
+    bool isDiagramShown() const { return m_isDiagramShown; }
+    bool isObjectDataShown() const { return m_isObjectDataShown; }
+    void setHistogramShown(bool shown) { m_isHistogramShown = shown; }
+    void setDiagramShown(bool shown) { m_isDiagramShown = shown; }
+    void setObjectDataShown(bool shown) { m_isObjectDataShown = shown; }
+    void clearChartFlags();
+
+    // The ids of the batch the picture was opened from (empty for a picture of its own).
+    QStringList batchUidList() const { return m_batchUidList; }
+    void setBatchUidList(const QStringList& uids) { m_batchUidList = uids; }
+
+private:
+    QPointer<InfraredImage> m_picture;
+    bool m_isModified = false;
+    bool m_isVisibleOnMain = false;
+    bool m_isPictureShown = true;
+    QMap<qint64, Analyser_T> m_analysers;
+    bool m_isHistogramShown = false;
+    bool m_isDiagramShown = false;
+    bool m_isObjectDataShown = false;
+    QStringList m_batchUidList;
+};

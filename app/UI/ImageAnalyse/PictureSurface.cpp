@@ -1,0 +1,5 @@
+#include "UI/ImageAnalyse/PictureSurface.h"
+
+PictureSurface::PictureSurface(QWidget* parent) : QWidget(parent) {}
+
+PictureSurface::~PictureSurface() = default;
