@@ -1,14 +1,6 @@
 #include "DeviceManage/VideoLibraryPlugin.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QtDebug>
-
-#include <memory>
-#include <mutex>
-#include <vector>
+#include "Common/PluginModule.h"
 
 namespace videolibraryloader {
 
@@ -81,34 +73,14 @@ public:
 
 QStringList videoLibraryFolders()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, QDir::cleanPath(programFolder + QStringLiteral("/../lib/calorix"))};
+    return pluginModuleFolders();
 }
 
 const VideoLibraries* loadVideoLibrariesFrom(const QStringList& folders)
 {
-    for (const QString& folder : folders) {
-        const QString path = folder + QLatin1Char('/') + QLatin1String(kVideoLibrariesModule);
-        if (!QFileInfo::exists(path))
-            continue;
-        // Kept, never unloaded: the libraries it gives live until the process ends.
-        static std::mutex mutex;
-        static std::vector<std::unique_ptr<QLibrary>> modules;
-        std::lock_guard<std::mutex> lock(mutex);
-        modules.push_back(std::make_unique<QLibrary>(path));
-        QLibrary* module = modules.back().get();
-        const auto entry = reinterpret_cast<VideoLibrariesEntry>(module->resolve(kVideoLibrariesEntry));
-        const VideoLibraries* libraries = entry ? entry() : nullptr;
-        if (libraries)
-            return libraries;
-        qWarning().noquote() << "the video libraries cannot be loaded from" << path << ":"
-                             << (module->isLoaded()
-                                     ? QStringLiteral("no entry %1").arg(QLatin1String(kVideoLibrariesEntry))
-                                     : module->errorString());
-        return nullptr;
-    }
-    qWarning().noquote() << "the video libraries" << kVideoLibrariesModule << "are in none of" << folders;
-    return nullptr;
+    const auto entry =
+        reinterpret_cast<VideoLibrariesEntry>(resolvePluginEntry(folders, kVideoLibrariesModule, kVideoLibrariesEntry));
+    return entry ? entry() : nullptr;
 }
 
 const VideoLibraries* videoLibraries()

@@ -21,8 +21,7 @@ constexpr const char kVideoLibrariesEntry[] = "calorixVideoLibraries";
 // The module's file name (without folder).
 constexpr const char kVideoLibrariesModule[] = "libcalorix_video_libraries.so";
 
-// The folders searched for the module, in order: the program's own folder (the build tree) and
-// lib/calorix beside the program's folder (the installed layout).
+// The folders searched for the module (pluginModuleFolders()).
 QStringList videoLibraryFolders();
 // Loads the module from the first of folders that has it and returns its libraries; null (with a
 // warning in the log) when no folder has it or it cannot be loaded or lacks the entry.
