@@ -3,6 +3,8 @@
 #include "Common/ConfigInfo.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QtGlobal>
 
 #include <mutex>
@@ -31,4 +33,11 @@ QString editionPicturePath(const QString& relativePath)
         return common;
     const QString edition = QStringLiteral(":/image_Tavrik/") + relativePath;
     return QFile::exists(edition) ? edition : common;
+}
+
+QImage readPictureOfItsSuffix(const QString& path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

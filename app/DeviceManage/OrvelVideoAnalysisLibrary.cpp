@@ -1,11 +1,5 @@
 #include "DeviceManage/OrvelVideoAnalysisLibrary.h"
 
-VideoAnalysisLibrary& VideoAnalysisLibrary::production()
-{
-    static OrvelVideoAnalysisLibrary library;
-    return library;
-}
-
 VideoHandle OrvelVideoAnalysisLibrary::openInfraredVideo(const char* path, int32_t mode,
                                                          const VideoOpenCallbacks* callbacks)
 {

@@ -1,11 +1,5 @@
 #include "DeviceManage/OvFileRecordLibrary.h"
 
-RecordPlaybackLibrary& RecordPlaybackLibrary::production()
-{
-    static OvFileRecordLibrary library;
-    return library;
-}
-
 int OvFileRecordLibrary::openRecord(const char* path)
 {
     return ::openRecord(path);

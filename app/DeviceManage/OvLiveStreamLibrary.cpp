@@ -1,11 +1,5 @@
 #include "DeviceManage/OvLiveStreamLibrary.h"
 
-LiveCameraLibrary& LiveCameraLibrary::production()
-{
-    static OvLiveStreamLibrary library;
-    return library;
-}
-
 int OvLiveStreamLibrary::openY8AndY16Camera(const char* address, const StreamCallbacks& callbacks)
 {
     return ::openY8AndY16Camera(address, callbacks.state, callbacks.yuv, callbacks.rgb, callbacks.audio,

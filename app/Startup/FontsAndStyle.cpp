@@ -42,7 +42,10 @@ int loadFonts(const QString& programFolder)
     return registered;
 }
 
-void loadStyleSheet()
+namespace {
+
+// The text of the edition's sheet; null when it cannot be read.
+QString styleSheetText()
 {
     initAppResources();
     const QString common = QStringLiteral(":/qss/stylesheet.qss");
@@ -57,6 +60,43 @@ void loadStyleSheet()
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+void loadStyleSheet()
+{
+    const QString sheet = styleSheetText();
+    if (!sheet.isNull())
+        qApp->setStyleSheet(sheet);
+}
+
+QString startupStyleSheet(const QString& sheet)
+{
+    static const QLatin1String later("/* start-up: later */");
+    static const QLatin1String now("/* start-up: now */");
+    QString part;
+    int from = 0;
+    while (from < sheet.size()) {
+        const int laterAt = sheet.indexOf(later, from);
+        if (laterAt < 0) {
+            part += QStringView(sheet).mid(from);
+            break;
+        }
+        part += QStringView(sheet).mid(from, laterAt - from);
+        const int nowAt = sheet.indexOf(now, laterAt + later.size());
+        if (nowAt < 0)
+            break;
+        from = nowAt;
+    }
+    return part;
+}
+
+void loadStartupStyleSheet()
+{
+    const QString sheet = styleSheetText();
+    if (!sheet.isNull())
+        qApp->setStyleSheet(startupStyleSheet(sheet));
 }

@@ -25,6 +25,8 @@
 #include "Utils/Logger/OvMessageLogger.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 
 namespace startupsteps {
 
@@ -38,6 +40,28 @@ void followSpotMarkSetting()
         QObject::connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateGlobalCurousType,
                          [](int mode) { setSpotMarkMode(mode); });
     Q_UNUSED(following)
+}
+
+// Sets the whole style sheet in the event loop pass after the window's first paint.
+class FirstPaintWatcher : public QObject {
+public:
+    explicit FirstPaintWatcher(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { ::loadStyleSheet(); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void completeStyleSheetAfterFirstPaint(QWidget* window)
+{
+    new FirstPaintWatcher(window);
 }
 
 } // namespace startupsteps
@@ -76,7 +100,8 @@ void StartupSteps::loadFonts()
 
 void StartupSteps::loadStyleSheet()
 {
-    ::loadStyleSheet();
+    // The first window's part now, the whole sheet once it has painted (createMainWindow).
+    ::loadStartupStyleSheet();
 }
 
 bool StartupSteps::openDatabase()
@@ -119,6 +144,9 @@ std::unique_ptr<QWidget> StartupSteps::createMainWindow()
     CoreWindow::setPagesOnDemand(true);
     auto window = std::make_unique<MainWindow>();
     CoreWindow::setPagesOnDemand(false);
+    // The whole style sheet once the window has painted, before the other pages are built (they
+    // are built after the same paint, in later passes of the event loop).
+    startupsteps::completeStyleSheetAfterFirstPaint(window.get());
     return window;
 }
 

@@ -1,8 +1,7 @@
 #include "UI/Common/MediaPlayer.h"
 
-#include <QMediaPlayer>
-#include <QMediaPlaylist>
-#include <QUrl>
+#include "Common/PluginModule.h"
+#include "UI/Common/MediaBackend.h"
 
 namespace mediaplayer {
 
@@ -12,37 +11,34 @@ MediaPlayer::Factory& testFactory()
     return factory;
 }
 
-// The default: one medium in a playlist that plays it once.
+// The default: the backend of the plugin module; without the module (logged when first looked for)
+// nothing plays and the player stays stopped.
 class QtMediaPlayer : public MediaPlayer {
 public:
-    QtMediaPlayer() : m_player(new QMediaPlayer(this)) {}
+    QtMediaPlayer()
+    {
+        static const auto entry = reinterpret_cast<MediaBackendEntry>(
+            resolvePluginEntry(pluginModuleFolders(), kMediaBackendModule, kMediaBackendEntry));
+        if (entry)
+            m_backend.reset(entry());
+    }
 
     void play(const QString& localFile) override
     {
-        auto* playlist = new QMediaPlaylist(m_player);
-        playlist->addMedia(QUrl::fromLocalFile(localFile));
-        playlist->setPlaybackMode(QMediaPlaylist::CurrentItemOnce);
-        QMediaPlaylist* previous = m_player->playlist();
-        m_player->setPlaylist(playlist);
-        delete previous;
-        m_player->play();
+        if (m_backend)
+            m_backend->play(localFile);
     }
 
     void stop() override
     {
-        m_player->stop();
-        QMediaPlaylist* playlist = m_player->playlist();
-        m_player->setPlaylist(nullptr);
-        delete playlist;
+        if (m_backend)
+            m_backend->stop();
     }
 
-    State state() const override
-    {
-        return m_player->state() == QMediaPlayer::StoppedState ? State::Stopped : State::Playing;
-    }
+    State state() const override { return m_backend && m_backend->isPlaying() ? State::Playing : State::Stopped; }
 
 private:
-    QMediaPlayer* m_player;
+    std::unique_ptr<MediaBackend> m_backend;
 };
 
 } // namespace mediaplayer

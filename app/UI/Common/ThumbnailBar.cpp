@@ -101,7 +101,8 @@ void ThumbnailBar::clearThumbnail()
 
 void ThumbnailBar::showPlaceholder()
 {
-    ui->tb_labelImage->setPixmap(QPixmap(editionPicturePath(QStringLiteral("analyse/no_image.png"))));
+    ui->tb_labelImage->setPixmap(
+        QPixmap::fromImage(readPictureOfItsSuffix(editionPicturePath(QStringLiteral("analyse/no_image.png")))));
     m_showsThumbnail = false;
 }
 

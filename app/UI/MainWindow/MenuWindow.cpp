@@ -206,7 +206,7 @@ void MenuWindow::updateLogo()
 {
     const int edition = ConfigInfo::getVersionType();
     // Editions without a title show no logo either.
-    const QPixmap logo(menuwindow::editionPicture("logo.png"));
+    const QPixmap logo = QPixmap::fromImage(readPictureOfItsSuffix(menuwindow::editionPicture("logo.png")));
     if (editionTitleKey(edition) == nullptr || logo.isNull()) {
         ui->labelAppLogo->hide();
         return;

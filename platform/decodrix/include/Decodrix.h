@@ -63,17 +63,19 @@ public:
 
     // Takes ownership of rgb.
     VideoFrame(int64_t frameIndex, int64_t presentationUs, AVFrame* rgb);
-    ~VideoFrame();
+    // Virtual, as the accessors below: a caller that only reads and frees frames made elsewhere (a
+    // program that loads the decoder as a plugin) then needs none of this library's code.
+    virtual ~VideoFrame();
     VideoFrame(const VideoFrame&) = delete;
     VideoFrame& operator=(const VideoFrame&) = delete;
 
     // Packed 24-bit RGB in data[0]; rows are linesize[0] bytes apart, which may exceed 3 x width.
     // Owned by this frame and valid while it lives.
     AVFrame* getRgbImage() const { return m_rgb; }
-    int width() const;
-    int height() const;
-    int lineSize() const;
-    const uint8_t* rgbData() const;
+    virtual int width() const;
+    virtual int height() const;
+    virtual int lineSize() const;
+    virtual const uint8_t* rgbData() const;
 
 private:
     AVFrame* m_rgb;
@@ -89,8 +91,9 @@ public:
     Decodrix(const Decodrix&) = delete;
     Decodrix& operator=(const Decodrix&) = delete;
 
-    // Once per process before the first decoder; further calls do nothing. Always true.
-    static bool globalInit();
+    // Once per process before the first decoder; further calls do nothing. Always true. FFmpeg 5
+    // registers its formats and codecs by itself, so nothing has to run once per process.
+    static bool globalInit() { return true; }
 
     // Opens the source and its best video stream with the decoder named after its codec. False
     // (nothing kept open) for an unknown source type, an empty path, a path that is not a regular

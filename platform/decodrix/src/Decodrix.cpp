@@ -100,13 +100,6 @@ Decodrix::~Decodrix()
     stop();
 }
 
-bool Decodrix::globalInit()
-{
-    // FFmpeg 5 registers its formats and codecs by itself: nothing has to run once per process, so
-    // any number of calls is harmless.
-    return true;
-}
-
 bool Decodrix::initDecoder(DecoderSettingsBase& settings)
 {
     std::lock_guard<std::mutex> control(d->controlMutex);

@@ -1,8 +1,7 @@
 #include "UI/HelpPage/pdfloader/PdfLoader.h"
 
 #include "UI/Common/ImageAnalyseWorkers.h"
-
-#include <poppler-qt5.h>
+#include "UI/HelpPage/pdfloader/PdfDocument.h"
 
 #include <QtDebug>
 
@@ -10,30 +9,12 @@
 #include <mutex>
 #include <vector>
 
-namespace {
-
-constexpr double kPointsPerInch = 72.0;
-
-} // namespace
-
 PdfLoader::PdfLoader(QObject* parent) : QObject(parent), m_workers(new ImageAnalyseWorkers(this)) {}
 
 PdfLoader::~PdfLoader()
 {
     // The run reads this object's fields and emits its signals: it must end before they go.
     stopLoadPdf();
-}
-
-std::unique_ptr<Poppler::Document> PdfLoader::openDocument(const QString& path)
-{
-    std::unique_ptr<Poppler::Document> document(Poppler::Document::load(path, QByteArray(), QByteArray()));
-    if (document) {
-        // Pages are rendered at the size they are shown, with no finer render to scale down from,
-        // so edges and text are smoothed by the renderer itself.
-        document->setRenderHint(Poppler::Document::Antialiasing, true);
-        document->setRenderHint(Poppler::Document::TextAntialiasing, true);
-    }
-    return document;
 }
 
 bool PdfLoader::setPdfFile(const QString& path)
@@ -44,16 +25,15 @@ bool PdfLoader::setPdfFile(const QString& path)
     }
     // The document held before is given up whatever comes of this open.
     m_document.reset();
-    std::unique_ptr<Poppler::Document> document = openDocument(path);
+    std::unique_ptr<PdfDocument> document = openPdfDocument(path);
     if (!document || document->isLocked()) {
         qWarning() << "open pdf file failed" << path;
         return false;
     }
     m_filePath = path;
-    m_pageCount = document->numPages();
-    const std::unique_ptr<Poppler::Page> firstPage(document->page(0));
+    m_pageCount = document->pageCount();
     // A first page without area would give the viewer a division by zero.
-    const QSize firstPageSize = firstPage ? firstPage->pageSize() : QSize();
+    const QSize firstPageSize = document->pageSize(0);
     if (firstPageSize.width() <= 0 || firstPageSize.height() <= 0) {
         qWarning() << "open pdf file failed" << path;
         return false;
@@ -84,7 +64,7 @@ void PdfLoader::startRun(const QList<int>& order)
         return;
     }
     if (!m_document) {
-        m_document = openDocument(m_filePath);
+        m_document = openPdfDocument(m_filePath);
         if (!m_document) {
             qWarning() << "open pdf file failed" << m_filePath;
             return;
@@ -288,22 +268,6 @@ bool PdfLoader::takeNextPage(int* pageIndex, QSize* size, qreal* ratio)
     return true;
 }
 
-QImage PdfLoader::renderPage(const Poppler::Page& page, const QSize& size, qreal ratio)
-{
-    const QSizeF points = page.pageSizeF();
-    if (points.width() <= 0 || points.height() <= 0 || size.isEmpty())
-        return page.renderToImage();
-    // Rendered straight at the size it is shown: a page of other proportions than the first one is
-    // stretched to it, as every page fills a view of the same size.
-    const double horizontalDotsPerInch = size.width() * kPointsPerInch / points.width();
-    const double verticalDotsPerInch = size.height() * kPointsPerInch / points.height();
-    QImage image = page.renderToImage(horizontalDotsPerInch, verticalDotsPerInch);
-    if (!image.isNull() && image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
-
 void PdfLoader::loadPdfThreadFun()
 {
     if (!m_document) {
@@ -325,12 +289,12 @@ void PdfLoader::loadPdfThreadFun()
         }
         if (beforePage)
             beforePage(pageIndex);
-        const std::unique_ptr<Poppler::Page> page(m_document->page(pageIndex));
-        if (!page) {
+        const std::optional<QImage> image = m_document->renderPage(pageIndex, size, ratio);
+        if (!image) {
             qWarning() << "load pdf failed";
             break;
         }
-        emit sigPageLoaded(pageIndex, renderPage(*page, size, ratio));
+        emit sigPageLoaded(pageIndex, *image);
     }
     {
         const std::lock_guard<std::mutex> locker(m_queueMutex);

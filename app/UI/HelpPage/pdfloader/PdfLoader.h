@@ -14,10 +14,7 @@
 
 class ImageAnalyseWorkers;
 
-namespace Poppler {
-class Document;
-class Page;
-} // namespace Poppler
+class PdfDocument;
 
 // Opens one PDF, keeps its page count and the size of its first page (in points), and renders its
 // pages on the application-wide thread pool, each straight at the render size (in device pixels,
@@ -111,17 +108,12 @@ private:
     bool takeNextPage(int* pageIndex, QSize* size, qreal* ratio);
     // Every page in queue order: pagesFirst (those in range, once each), then the rest ascending.
     QList<int> pageOrder(const QList<int>& pagesFirst) const;
-    // The page rendered at size (device pixels) and stamped with ratio.
-    static QImage renderPage(const Poppler::Page& page, const QSize& size, qreal ratio);
-    // The document at path, opened without passwords and with smoothed edges; null when it cannot
-    // be opened.
-    static std::unique_ptr<Poppler::Document> openDocument(const QString& path);
 
     QString m_filePath;
     int m_pageCount = 0;
     QSize m_firstPageSize;
     ImageAnalyseWorkers* m_workers = nullptr;
-    std::unique_ptr<Poppler::Document> m_document;
+    std::unique_ptr<PdfDocument> m_document;
     std::atomic<bool> m_isLoading{false};
 
     // Shared with the run. A standard mutex, whose locking ThreadSanitizer sees (QMutex locks out of

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DeviceManage/LiveCameraLibrary.h"
+#include "DeviceManage/RecordPlaybackLibrary.h"
+#include "DeviceManage/VideoAnalysisLibrary.h"
+
+#include <QString>
+#include <QStringList>
+
+// The video sources' libraries (the camera stream, the infrared video and the record and MP4
+// players, with FFmpeg under them) live in a plugin module beside the program, loaded when a video
+// source is first made rather than before main. The module exports one C function by this name,
+// which gives the three libraries; they live until the process ends.
+struct VideoLibraries {
+    LiveCameraLibrary* liveCamera = nullptr;
+    VideoAnalysisLibrary* videoAnalysis = nullptr;
+    RecordPlaybackLibrary* recordPlayback = nullptr;
+};
+using VideoLibrariesEntry = const VideoLibraries* (*)();
+constexpr const char kVideoLibrariesEntry[] = "calorixVideoLibraries";
+// The module's file name (without folder).
+constexpr const char kVideoLibrariesModule[] = "libcalorix_video_libraries.so";
+
+// The folders searched for the module (pluginModuleFolders()).
+QStringList videoLibraryFolders();
+// Loads the module from the first of folders that has it and returns its libraries; null (with a
+// warning in the log) when no folder has it or it cannot be loaded or lacks the entry.
+const VideoLibraries* loadVideoLibrariesFrom(const QStringList& folders);
+// The program's libraries, loaded at the first call from videoLibraryFolders(); null when missing.
+const VideoLibraries* videoLibraries();
+
+// What the video sources use when the module is missing or broken: every open fails (so the page
+// says so as for a file or camera that cannot be opened), every other call does nothing.
+LiveCameraLibrary& missingLiveCameraLibrary();
+VideoAnalysisLibrary& missingVideoAnalysisLibrary();
+RecordPlaybackLibrary& missingRecordPlaybackLibrary();

@@ -1,0 +1,10 @@
+#include "UI/HelpPage/pdfloader/PdfDocument.h"
+
+#include "Common/PluginModule.h"
+
+std::unique_ptr<PdfDocument> openPdfDocument(const QString& path)
+{
+    static const auto entry = reinterpret_cast<PdfDocumentEntry>(
+        resolvePluginEntry(pluginModuleFolders(), kPdfDocumentModule, kPdfDocumentEntry));
+    return std::unique_ptr<PdfDocument>(entry ? entry(path) : nullptr);
+}
