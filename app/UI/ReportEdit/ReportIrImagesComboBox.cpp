@@ -6,6 +6,8 @@
 #include "ReportDocument/ReportPage.h"
 
 #include <QFileInfo>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 ReportIrImagesComboBox::ReportIrImagesComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -60,4 +62,23 @@ void ReportIrImagesComboBox::onLanguageChanged()
         return;
     }
     fill(currentIndex(), QString());
+}
+
+QString ReportIrImagesComboBox::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width());
+}
+
+void ReportIrImagesComboBox::paintEvent(QPaintEvent*)
+{
+    // A combo box cuts its text at the arrow; a file name must show that it goes on.
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

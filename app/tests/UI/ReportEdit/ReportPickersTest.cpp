@@ -46,6 +46,12 @@ TEST_F(ReportPickersTest, InfraredElementsByPositionOrFileName)
     EXPECT_EQ(box.currentIndex(), 1);
     EXPECT_EQ(box.itemData(2).toString(), third->getElementId());
     EXPECT_EQ(box.toolTip(), QStringLiteral("IRI_20240101_120000.jpg"));
+    // Too narrow for the name: elided in the middle, the suffix still shown; wide enough: whole.
+    box.resize(box.fontMetrics().horizontalAdvance(QStringLiteral("IRI_2024")) + 40, box.sizeHint().height());
+    EXPECT_TRUE(box.shownText().contains(QChar(0x2026))) << box.shownText().toStdString();
+    EXPECT_TRUE(box.shownText().endsWith(QStringLiteral("jpg"))) << box.shownText().toStdString();
+    box.resize(box.fontMetrics().horizontalAdvance(box.currentText()) + 80, box.sizeHint().height());
+    EXPECT_EQ(box.shownText(), box.currentText());
 
     QSignalSpy chosen(&box, &ReportIrImagesComboBox::sigElementSelected);
     box.setCurrentIndex(1);
