@@ -7,6 +7,7 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/CustomAnalyserBox.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -25,8 +26,10 @@ bool isWithinChartRange(const Analyser_T& record)
 
 } // namespace imageanalysecharts
 
-ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
+                                       ImageAnalyseObjects& objects)
+    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_objects(objects)
 {
     // Index 1 of the setting's choices hides the marker; it starts as the setting says.
     m_isPointShown = TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_show")).toInt() != 1;
@@ -107,7 +110,7 @@ void ImageAnalyseCharts::histogram()
         emit m_widget.sglUpdateBtnHistogram(false);
         return;
     }
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     if (id != 0 && m_session.analysers().value(id).analyserType != StoredKindPoint) {
         startHistogram();
         return;
@@ -126,7 +129,7 @@ void ImageAnalyseCharts::diagram()
         emit m_widget.sglUpdateBtnDiagram(false);
         return;
     }
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     if (id != 0 && m_session.analysers().value(id).analyserType == StoredKindLine) {
         startDiagram();
         return;
@@ -150,20 +153,20 @@ void ImageAnalyseCharts::startChart(bool isHistogram)
 {
     if (!m_session.isPictureOpen())
         return;
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     const Analyser_T record = m_session.analysers().value(id);
     InfraredImage* picture = m_session.picture();
     const QString pictureId = picture->getImageId();
-    m_widget.showBusyBox();
+    m_prompts.showBusyBox();
     // The widget waits for its workers before it closes or changes the picture.
-    m_widget.workers().run(
-        [picture, id, isHistogram] { return isHistogram ? measureHistogram(*picture, id) : measureProfile(*picture, id); },
-        [this, record, pictureId, isHistogram](const Series& series) {
-            if (isHistogram)
-                histogramMeasured(series, record, pictureId);
-            else
-                profileMeasured(series, record, pictureId);
-        });
+    m_workers.run([picture, id,
+                   isHistogram] { return isHistogram ? measureHistogram(*picture, id) : measureProfile(*picture, id); },
+                  [this, record, pictureId, isHistogram](const Series& series) {
+                      if (isHistogram)
+                          histogramMeasured(series, record, pictureId);
+                      else
+                          profileMeasured(series, record, pictureId);
+                  });
 }
 
 void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_T& record, const QString& pictureId)
@@ -207,12 +210,12 @@ void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T&
 
 void ImageAnalyseCharts::histogramFailed()
 {
-    m_widget.warn("IMAGE_ANALYSE_HISTOGRAM_ERROR");
+    m_prompts.warn("IMAGE_ANALYSE_HISTOGRAM_ERROR");
 }
 
 void ImageAnalyseCharts::diagramFailed()
 {
-    m_widget.warn("IMAGE_ANALYSE_DIAGRAM_ERROR");
+    m_prompts.warn("IMAGE_ANALYSE_DIAGRAM_ERROR");
 }
 
 void ImageAnalyseCharts::objectData()
@@ -221,14 +224,14 @@ void ImageAnalyseCharts::objectData()
         return;
     const QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (m_session.isPictureOpen() && !analysers.isEmpty()) {
-        m_widget.objects().listObjects();
+        m_objects.listObjects();
         m_session.setObjectDataShown(!m_session.isObjectDataShown());
         emit m_widget.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
                                           m_session.isObjectDataShown());
         return;
     }
     m_session.setObjectDataShown(false);
-    m_widget.warn("IMAGE_ANALYSE_NO_OBJECT");
+    m_prompts.warn("IMAGE_ANALYSE_NO_OBJECT");
     emit m_widget.sglUpdateBtnObjectData(false);
 }
 
@@ -240,15 +243,15 @@ void ImageAnalyseCharts::updatePointShow(int dataIndex)
         return;
     const QPoint pixel = m_profilePixels.at(dataIndex).point;
     qDebug().nospace() << pixel.x() << "," << pixel.y();
-    m_widget.infraredView()->setPointShow(pixel);
-    m_widget.infraredView()->setPointShowVisible(true);
+    m_session.infraredView()->setPointShow(pixel);
+    m_session.infraredView()->setPointShowVisible(true);
 }
 
 void ImageAnalyseCharts::analyzeObjCurousShowChanged(int isShow)
 {
     if (isShow == 1) {
         m_isPointShown = false;
-        m_widget.infraredView()->setPointShowVisible(false);
+        m_session.infraredView()->setPointShowVisible(false);
     } else if (isShow == 0) {
         m_isPointShown = true;
     }

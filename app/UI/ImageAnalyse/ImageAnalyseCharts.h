@@ -5,8 +5,11 @@
 #include <QList>
 #include <QPointF>
 
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
 class InfraredImage;
 
 // The histogram and line profile of the selected object and the object table of an image analysis
@@ -24,7 +27,8 @@ public:
         QList<AnalysePointTemp> pixels;
     };
 
-    ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                       ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
 
     void histogramButtonClicked();
     void diagramButtonClicked();
@@ -63,6 +67,9 @@ private:
 
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
+    ImageAnalyseObjects& m_objects;
     bool m_isPointShown = true;
     QList<AnalysePointTemp> m_profilePixels;
 };

@@ -2,6 +2,8 @@
 
 #include "Common/ImageRecords.h"
 
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 
@@ -12,7 +14,8 @@ class ImageAnalyseWidget;
 // only.
 class ImageAnalyseClipboard {
 public:
-    ImageAnalyseClipboard(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseClipboard(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                          ImageAnalyseObjects& objects);
 
     // The selected object's record; without a selection the buffer empties.
     void copy();
@@ -25,6 +28,8 @@ public:
 private:
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseObjects& m_objects;
     Analyser_T m_buffer;
     bool m_hasCopy = false;
 };

@@ -91,7 +91,7 @@ void ImageAnalyseColouring::showRecoloured()
 {
     InfraredImage* picture = m_session.picture();
     const QImage rendered = picture->getIrImage();
-    m_widget.infraredView()->setImage(rendered);
+    m_session.infraredView()->setImage(rendered);
     if (picture->getVisibleImageSize() > 0 && m_session.isVisibleOnMain())
         emit m_widget.sglSetThumbnailIrImage(rendered);
 }

@@ -13,8 +13,11 @@
 
 #include "Contoura.h"
 
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
 class InfraredImage;
 
 // The automatic contour of an image analysis widget: the user drags a rectangle with the stroke
@@ -37,7 +40,8 @@ public:
     using ContourFunction = void (*)(const int16_t* values, int rows, int cols, int x0, int y0, int x1, int y1,
                                      std::vector<ContourStats>* stats, std::vector<ContourPointList>* contours);
 
-    ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                        ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
 
     // The stroke tool's rectangle (picture pixels).
     void strokeFinished(const QRect& area);
@@ -59,4 +63,7 @@ public:
 private:
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
+    ImageAnalyseObjects& m_objects;
 };

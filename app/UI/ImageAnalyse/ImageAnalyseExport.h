@@ -10,8 +10,10 @@
 
 #include <vector>
 
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
 class InfraredImage;
 class QPixmap;
 
@@ -58,7 +60,8 @@ public:
         QList<Chart> charts;
     };
 
-    ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                       ImageAnalyseWorkers& workers);
 
     // The export action: the options dialog, then start.
     void runExportDialog();
@@ -81,6 +84,8 @@ private:
 
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
     // Files the export being finished wrote (paths) and could not write (names), the pictures'
     // added to the worker's.
     QStringList m_writtenFiles;

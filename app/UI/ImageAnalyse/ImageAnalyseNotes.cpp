@@ -4,14 +4,16 @@
 #include "UI/Common/AnnotationDlg.h"
 #include "UI/Common/GeocoderLink.h"
 #include "UI/Common/VoiceNotePlayback.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <QByteArray>
 #include <QTimer>
 
-ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                     ImageAnalysePrompts& prompts)
+    : m_widget(widget), m_session(session), m_prompts(prompts)
 {
 }
 
@@ -65,7 +67,7 @@ void ImageAnalyseNotes::toggleVoiceNote()
     const VoiceNotePlayback::StartResult started = m_playback->start(bytes);
     if (const char* failure = VoiceNotePlayback::failureKey(started)) {
         emit m_widget.sglUpdateBtnVoiceNotes(false);
-        m_widget.warn(failure);
+        m_prompts.warn(failure);
         return;
     }
     emit m_widget.sglUpdateBtnVoiceNotes(true);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class VoiceNotePlayback;
@@ -13,7 +14,7 @@ class VoiceNotePlayback;
 // web map in the user's browser. Nothing happens without an open picture. GUI thread only.
 class ImageAnalyseNotes {
 public:
-    ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts);
     ~ImageAnalyseNotes();
 
     void editTextNote();
@@ -34,5 +35,6 @@ private:
 
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
     std::unique_ptr<VoiceNotePlayback> m_playback;
 };

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class InfraredImage;
@@ -22,7 +23,7 @@ public:
     // A picture holds at most this many objects on its canvas.
     static constexpr int kObjectLimit = 30;
 
-    ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts);
 
     void itemCreated(qint64 id, int kind, const QString& name, const QList<QPoint>& points);
     // Points read back from the item, map handed over, temperatures measured, modified,
@@ -33,6 +34,10 @@ public:
     // the picture, and shows the values on its item (sglGetAnalyseTemp).
     void updateTemperature(qint64 id);
     void showTemperature(qint64 id, const QVariant& temperatures);
+    // updateTemperature when the picture is open and the map holds the id.
+    void refreshTemperature(qint64 id);
+    // Puts the objects stored in the open picture on the infrared canvas and into the map.
+    void loadFromPicture();
     // The chart flags the selection allows; starts the histogram and profile of the selected object.
     void selectionChanged();
     void editSelected();
@@ -57,4 +62,5 @@ public:
 private:
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
 };

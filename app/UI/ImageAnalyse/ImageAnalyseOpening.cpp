@@ -12,6 +12,9 @@
 #include "UI/Common/PaletteFamilies.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
+#include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
+#include "UI/ImageAnalyse/ImageAnalyseSaving.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -44,8 +47,12 @@ private:
 
 } // namespace imageanalyseopening
 
-ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                         ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
+                                         ImageAnalyseSaving& saving, ImageAnalyseColouring& colouring,
+                                         ImageAnalyseMouseReadout& mouseReadout, ImageAnalyseObjects& objects)
+    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_saving(saving),
+      m_colouring(colouring), m_mouseReadout(mouseReadout), m_objects(objects)
 {
 }
 
@@ -74,19 +81,19 @@ bool ImageAnalyseOpening::canFuse(const InfraredImage& picture, const QImage& vi
 
 bool ImageAnalyseOpening::openImage(const QString& path)
 {
-    if (!m_widget.m_saving->resolveChangesBeforeReplacing())
+    if (!m_saving.resolveChangesBeforeReplacing())
         return false;
     imageanalyseopening::WaitCursor waitCursor;
 
     m_widget.resetChartFlags();
     emit m_widget.sglClearImageInfo();
-    m_widget.m_colouring->clearCustomPalette();
+    m_colouring.clearCustomPalette();
     m_widget.clearDisplay();
     emit m_widget.sglResetGraphicsTool();
     emit m_widget.sglResetAnalyPage();
 
-    m_widget.workers().waitForAll();
-    m_widget.m_mouseReadout->cancel();
+    m_workers.waitForAll();
+    m_mouseReadout.cancel();
     if (m_session.isPictureOpen())
         m_session.picture()->closeImage();
     m_widget.setPicture(ImageManagement::instance()->getImage(path));
@@ -111,14 +118,14 @@ void ImageAnalyseOpening::showRefusal(imageanalyseopening::WaitCursor& waitCurso
     // The previous picture is closed: the page's panels must not go on describing it.
     emit m_widget.sglCloseImage();
     waitCursor.release();
-    m_widget.warn(messageKey);
+    m_prompts.warn(messageKey);
 }
 
 void ImageAnalyseOpening::showOpenedPicture(const QString& path)
 {
     InfraredImage* picture = m_session.picture();
-    GraphicsView* infraredView = m_widget.infraredView();
-    GraphicsView* visibleView = m_widget.visibleView();
+    GraphicsView* infraredView = m_session.infraredView();
+    GraphicsView* visibleView = m_session.visibleView();
 
     // The isotherm is painted into the rendering the first getIrImage returns.
     const IMAGE_ISO_PARAM iso = picture->getIsoParam();
@@ -152,7 +159,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
         m_session.setVisibleOnMain(true);
     }
     const bool hasAudio = picture->getAudioLength() > 0;
-    m_widget.loadImageAnalysers();
+    m_objects.loadFromPicture();
     const bool canFusion = canFuse(*picture, visiblePicture);
     const int fusionType = parameters.mark.fusionType;
 
@@ -197,7 +204,7 @@ bool ImageAnalyseOpening::openImageById(const QString& uid)
     const InfraredImage* registered = ImageManagement::instance()->findImage(uid);
     const QString path = registered != nullptr ? registered->getFilePath() : QString();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
         return false;
     }
     return openImage(path);
@@ -210,7 +217,7 @@ void ImageAnalyseOpening::openImageByPath(const QString& path)
     if (QFileInfo(path).isFile())
         openImage(path);
     else
-        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
 }
 
 void ImageAnalyseOpening::enterPage()
@@ -221,19 +228,19 @@ void ImageAnalyseOpening::enterPage()
 
 void ImageAnalyseOpening::loadImage()
 {
-    const QString path =
-        FileDialogs::getOpenFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(), QStringLiteral("(*.jpg)"));
+    const QString path = FileDialogs::getOpenFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
+                                                      QStringLiteral("(*.jpg)"));
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
-        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
         return;
     }
     ImageManagement* registry = ImageManagement::instance();
     for (const QString& uid : m_session.batchUidList()) {
         const InfraredImage* member = registry->findImage(uid);
         if (member != nullptr && member->getFilePath() == path) {
-            m_widget.warn("IMAGE_ANALYSE_IN_LIST");
+            m_prompts.warn("IMAGE_ANALYSE_IN_LIST");
             return;
         }
     }

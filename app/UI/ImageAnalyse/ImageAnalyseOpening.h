@@ -7,8 +7,14 @@
 #include <QString>
 
 class GraphicsView;
+class ImageAnalyseColouring;
+class ImageAnalyseMouseReadout;
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
+class ImageAnalyseSaving;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
 namespace imageanalyseopening {
 class WaitCursor;
 }
@@ -26,7 +32,9 @@ public:
     // file no image reader takes, or one too large or broken to read) with the rendered picture.
     enum class FrontPicture { Readable, Unreadable };
 
-    ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                        ImageAnalyseWorkers& workers, ImageAnalyseSaving& saving, ImageAnalyseColouring& colouring,
+                        ImageAnalyseMouseReadout& mouseReadout, ImageAnalyseObjects& objects);
 
     bool openImage(const QString& path);
     bool openImageById(const QString& uid);
@@ -52,4 +60,10 @@ private:
 
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
+    ImageAnalyseSaving& m_saving;
+    ImageAnalyseColouring& m_colouring;
+    ImageAnalyseMouseReadout& m_mouseReadout;
+    ImageAnalyseObjects& m_objects;
 };

@@ -9,6 +9,7 @@
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ThumbnailBar.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -16,8 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers)
+    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers)
 {
 }
 
@@ -42,8 +44,8 @@ SaveOutcome ImageAnalyseSaving::saveInPlace(bool force)
         return SaveOutcome::FileGone;
     if (!m_session.isModified() && !force)
         return SaveOutcome::Unchanged;
-    m_widget.workers().waitForAll();
-    picture->setFusionImage(m_widget.infraredView()->getImageWithItems());
+    m_workers.waitForAll();
+    picture->setFusionImage(m_session.infraredView()->getImageWithItems());
     if (!picture->saveImage())
         return SaveOutcome::WriteFailed;
     m_session.setModified(false);
@@ -83,10 +85,10 @@ bool ImageAnalyseSaving::savePicture()
     case SaveOutcome::Unchanged:
         return true;
     case SaveOutcome::FileGone:
-        m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
         return false;
     case SaveOutcome::WriteFailed:
-        m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+        m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return false;
     case SaveOutcome::NotOpen:
         break;
@@ -105,13 +107,13 @@ BehalfSave ImageAnalyseSaving::writeOnBehalf(bool force)
         case SaveOutcome::NotOpen:
             return BehalfSave::NotOpen;
         case SaveOutcome::FileGone:
-            m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+            m_prompts.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
             return BehalfSave::FileGone;
         case SaveOutcome::WriteFailed:
-            m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+            m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
             break;
         }
-        switch (m_widget.askSaveQuestion()) {
+        switch (m_prompts.askSaveQuestion()) {
         case CustomCloseBox::Save:
             force = true;
             continue;
@@ -138,26 +140,25 @@ void ImageAnalyseSaving::saveAs()
     InfraredImage* picture = m_session.picture();
     const QFileInfo own(picture->getFilePath());
     if (!own.isFile()) {
-        m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
         return;
     }
     // Never the program's folder: the picture's own folder until the user chose another.
     const QString folder = m_saveAsFolder.isEmpty() ? own.absolutePath() : m_saveAsFolder;
-    const QString chosen =
-        FileDialogs::getSaveFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_SAVEAS"), proposedSaveAsPath(folder),
-                                     ImageAnalyseWidget::tr("(*.jpg)"));
+    const QString chosen = FileDialogs::getSaveFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_SAVEAS"),
+                                                        proposedSaveAsPath(folder), ImageAnalyseWidget::tr("(*.jpg)"));
     if (chosen.isEmpty())
         return;
     const QString target = withJpgSuffix(chosen);
     // The dialog asked about the name typed, not about the one with the suffix added.
     if (target != chosen && QFileInfo::exists(target)) {
-        m_widget.warn("IMAGE_FUSION_WARDNING_TIP");
+        m_prompts.warn("IMAGE_FUSION_WARDNING_TIP");
         return;
     }
-    m_widget.workers().waitForAll();
-    picture->setFusionImage(m_widget.infraredView()->getImageWithItems());
+    m_workers.waitForAll();
+    picture->setFusionImage(m_session.infraredView()->getImageWithItems());
     if (!picture->saveImageAs(target)) {
-        m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+        m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
     m_saveAsFolder = QFileInfo(target).absolutePath();
@@ -179,7 +180,7 @@ bool ImageAnalyseSaving::saveAndClose()
     if (result == BehalfSave::Refused)
         return false;
     const QString path = m_session.picture()->getFilePath();
-    m_widget.workers().waitForAll();
+    m_workers.waitForAll();
     m_session.picture()->closeImage();
     m_widget.resetChartFlags();
     m_widget.clearDisplay();
@@ -193,7 +194,7 @@ void ImageAnalyseSaving::closeWithoutSave()
 {
     if (m_session.picture() == nullptr)
         return;
-    m_widget.workers().waitForAll();
+    m_workers.waitForAll();
     if (m_session.isPictureOpen())
         m_session.picture()->closeImage();
     m_widget.resetChartFlags();
@@ -229,7 +230,7 @@ bool ImageAnalyseSaving::checkSaveBeforeClose()
         closeWithoutSave();
         return true;
     }
-    switch (m_widget.askSaveQuestion()) {
+    switch (m_prompts.askSaveQuestion()) {
     case CustomCloseBox::Save:
         return saveAndClose();
     case CustomCloseBox::UnSave:
@@ -255,7 +256,7 @@ bool ImageAnalyseSaving::resolveChangesBeforeReplacing()
 {
     if (!m_session.isPictureOpen() || !m_session.isModified())
         return true;
-    switch (m_widget.askSaveQuestion()) {
+    switch (m_prompts.askSaveQuestion()) {
     case CustomCloseBox::Save: {
         const BehalfSave result = writeOnBehalf(false);
         if (result == BehalfSave::Saved)

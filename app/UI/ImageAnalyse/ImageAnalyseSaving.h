@@ -2,8 +2,10 @@
 
 #include <QString>
 
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
 
 // What one write in place did.
 enum class SaveOutcome {
@@ -31,7 +33,8 @@ enum class BehalfSave {
 // behalf the save question follows (save retries, don't save discards, cancel keeps the picture).
 class ImageAnalyseSaving {
 public:
-    ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                       ImageAnalyseWorkers& workers);
 
     // One write in place, when modified (or always with force); no message.
     SaveOutcome saveInPlace(bool force);
@@ -70,5 +73,7 @@ private:
 
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
     QString m_saveAsFolder;
 };

@@ -7,8 +7,10 @@
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/FaultAnalysisDlg.h"
+#include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -21,8 +23,11 @@ constexpr float kSingleTemperatureHalfSpan = 0.5f;
 
 } // namespace imageanalysetoolactions
 
-ImageAnalyseToolActions::ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseToolActions::ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                                 ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
+                                                 ImageAnalyseObjects& objects, ImageAnalyseColouring& colouring)
+    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_objects(objects),
+      m_colouring(colouring)
 {
 }
 
@@ -50,7 +55,7 @@ void ImageAnalyseToolActions::toolChanged(int tool)
         return;
     if (tool >= ToolPoint && tool <= ToolThreePhase &&
         ImageAnalyseObjects::drawnObjectCount(m_session.analysers()) >= ImageAnalyseObjects::kObjectLimit) {
-        m_widget.warn("VIDEO_ANALYSE_OBJECT_FULL");
+        m_prompts.warn("VIDEO_ANALYSE_OBJECT_FULL");
         emit m_widget.sglResetGraphicsTool();
         return;
     }
@@ -64,7 +69,7 @@ void ImageAnalyseToolActions::toolChanged(int tool)
         mapToSelectedAnalyser();
     // The dialog of a tool may have run while the picture went.
     if (m_session.isPictureOpen())
-        m_widget.infraredView()->setGraphicsTool(tool);
+        m_session.infraredView()->setGraphicsTool(tool);
 }
 
 void ImageAnalyseToolActions::removeAllAnalysers()
@@ -83,7 +88,7 @@ void ImageAnalyseToolActions::transform(int mode)
     if (!m_session.isPictureOpen())
         return;
     // Workers measure the picture: none may run while its data moves.
-    m_widget.workers().waitForAll();
+    m_workers.waitForAll();
     if (m_session.picture()->transformImage(mode))
         refreshAfterTransform();
 }
@@ -93,10 +98,10 @@ void ImageAnalyseToolActions::refreshAfterTransform()
     if (!m_session.isPictureOpen())
         return;
     InfraredImage* picture = m_session.picture();
-    GraphicsView* infraredView = m_widget.infraredView();
+    GraphicsView* infraredView = m_session.infraredView();
     const IMAGE_PARAMETERS parameters = picture->getImageParameters();
     infraredView->clearScene();
-    m_widget.applyMapping(parameters.mapping);
+    m_colouring.applyMapping(parameters.mapping);
     ImageAnalyseOpening::logScale(infraredView, "infrared");
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
@@ -121,7 +126,7 @@ void ImageAnalyseToolActions::refreshAfterTransform()
         m_session.setVisibleOnMain(false);
         visiblePicture = picture->getVisibleImage();
         if (visiblePicture.width() > 0)
-            m_widget.visibleView()->setImage(visiblePicture);
+            m_session.visibleView()->setImage(visiblePicture);
     }
 
     const QString path = picture->getFilePath();
@@ -132,7 +137,7 @@ void ImageAnalyseToolActions::refreshAfterTransform()
     else
         emit m_widget.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
 
-    m_widget.loadImageAnalysers();
+    m_objects.loadFromPicture();
     m_session.setModified(true);
 }
 
@@ -155,15 +160,15 @@ void ImageAnalyseToolActions::mapToSelectedAnalyser()
 {
     if (!m_session.isPictureOpen())
         return;
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     if (id == 0) {
-        m_widget.warn("VIDEO_ANALYSE_SELECT_OBJECT");
+        m_prompts.warn("VIDEO_ANALYSE_SELECT_OBJECT");
         return;
     }
     if (!m_session.analysers().contains(id))
         return;
     // Temperatures never measured would map the palette to 0..0.
-    m_widget.refreshObjectTemperature(id);
+    m_objects.refreshTemperature(id);
     const Analyser_T record = m_session.analysers().value(id);
     float low = record.minTenths / 10.0f;
     float high = record.maxTenths / 10.0f;
@@ -172,7 +177,7 @@ void ImageAnalyseToolActions::mapToSelectedAnalyser()
         low = value - imageanalysetoolactions::kSingleTemperatureHalfSpan;
         high = value + imageanalysetoolactions::kSingleTemperatureHalfSpan;
     }
-    m_widget.onManualMapping(low, high);
+    m_colouring.manualMapping(low, high);
 }
 
 void ImageAnalyseToolActions::smartAnalyse()

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+class ImageAnalyseColouring;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageFusion;
@@ -15,7 +17,8 @@ class ThreeDimenDialog;
 // only. GUI thread only.
 class ImageAnalyseViewDialogs {
 public:
-    ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                            ImageAnalyseColouring& colouring);
     ~ImageAnalyseViewDialogs();
     ImageAnalyseViewDialogs(const ImageAnalyseViewDialogs&) = delete;
     ImageAnalyseViewDialogs& operator=(const ImageAnalyseViewDialogs&) = delete;
@@ -48,6 +51,8 @@ private:
 
     ImageAnalyseWidget& m_widget;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseColouring& m_colouring;
     QPointer<ThreeDimenDialog> m_threeDimen;
     QPointer<ImageFusion> m_fusion;
     // The folder of the last PNG saved from a 3D view; empty until one is.
