@@ -29,7 +29,8 @@ bool isWithinChartRange(const Analyser_T& record)
 ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
                                        ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
                                        ImageAnalyseObjects& objects)
-    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_objects(objects)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers),
+      m_objects(objects)
 {
     // Index 1 of the setting's choices hides the marker; it starts as the setting says.
     m_isPointShown = TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_show")).toInt() != 1;
@@ -107,7 +108,7 @@ void ImageAnalyseCharts::histogram()
         return;
     if (!m_session.isPictureOpen()) {
         m_session.setHistogramShown(false);
-        emit m_widget.sglUpdateBtnHistogram(false);
+        emit m_surface.sglUpdateBtnHistogram(false);
         return;
     }
     const qint64 id = m_session.infraredView()->getSelectedItemId();
@@ -117,7 +118,7 @@ void ImageAnalyseCharts::histogram()
     }
     m_session.setHistogramShown(false);
     showKindTip(0);
-    emit m_widget.sglUpdateBtnHistogram(false);
+    emit m_surface.sglUpdateBtnHistogram(false);
 }
 
 void ImageAnalyseCharts::diagram()
@@ -126,7 +127,7 @@ void ImageAnalyseCharts::diagram()
         return;
     if (!m_session.isPictureOpen()) {
         m_session.setDiagramShown(false);
-        emit m_widget.sglUpdateBtnDiagram(false);
+        emit m_surface.sglUpdateBtnDiagram(false);
         return;
     }
     const qint64 id = m_session.infraredView()->getSelectedItemId();
@@ -136,7 +137,7 @@ void ImageAnalyseCharts::diagram()
     }
     m_session.setDiagramShown(false);
     showKindTip(1);
-    emit m_widget.sglUpdateBtnDiagram(false);
+    emit m_surface.sglUpdateBtnDiagram(false);
 }
 
 void ImageAnalyseCharts::startHistogram()
@@ -175,12 +176,12 @@ void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_
     if (isCurrentPicture(pictureId)) {
         if (isHistogramShowable(series, record)) {
             m_session.setHistogramShown(true);
-            emit m_widget.sglHistogramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
-                                           record.avgTenths / 10.0f, series.points);
-            emit m_widget.sglUpdateBtnHistogram(true);
+            emit m_surface.sglHistogramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
+                                            record.avgTenths / 10.0f, series.points);
+            emit m_surface.sglUpdateBtnHistogram(true);
         } else {
             m_session.setHistogramShown(false);
-            emit m_widget.sglUpdateBtnHistogram(false);
+            emit m_surface.sglUpdateBtnHistogram(false);
             emit m_widget.sglHistogramFailed();
         }
     }
@@ -191,17 +192,17 @@ void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T&
 {
     if (isCurrentPicture(pictureId)) {
         if (isProfileShowable(series, record)) {
-            emit m_widget.sglDiagramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
-                                         record.avgTenths / 10.0f, series.points);
+            emit m_surface.sglDiagramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
+                                          record.avgTenths / 10.0f, series.points);
             if (!series.pixels.isEmpty()) {
                 m_session.setDiagramShown(true);
                 m_profilePixels = series.pixels;
-                emit m_widget.sglSetTempArray(m_profilePixels);
-                emit m_widget.sglUpdateBtnDiagram(true);
+                emit m_surface.sglSetTempArray(m_profilePixels);
+                emit m_surface.sglUpdateBtnDiagram(true);
             }
         } else {
             m_session.setDiagramShown(false);
-            emit m_widget.sglUpdateBtnDiagram(false);
+            emit m_surface.sglUpdateBtnDiagram(false);
             emit m_widget.sglDiagramFailed();
         }
     }
@@ -226,13 +227,13 @@ void ImageAnalyseCharts::objectData()
     if (m_session.isPictureOpen() && !analysers.isEmpty()) {
         m_objects.listObjects();
         m_session.setObjectDataShown(!m_session.isObjectDataShown());
-        emit m_widget.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
-                                          m_session.isObjectDataShown());
+        emit m_surface.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
+                                           m_session.isObjectDataShown());
         return;
     }
     m_session.setObjectDataShown(false);
     m_prompts.warn("IMAGE_ANALYSE_NO_OBJECT");
-    emit m_widget.sglUpdateBtnObjectData(false);
+    emit m_surface.sglUpdateBtnObjectData(false);
 }
 
 void ImageAnalyseCharts::updatePointShow(int dataIndex)

@@ -11,6 +11,7 @@ class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
 class InfraredImage;
+class PictureSurface;
 
 // The histogram and line profile of the selected object and the object table of an image analysis
 // widget: the toolbar toggles, the checks of the selected object, the two chart workers (on the
@@ -66,6 +67,8 @@ private:
     bool isCurrentPicture(const QString& pictureId) const;
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

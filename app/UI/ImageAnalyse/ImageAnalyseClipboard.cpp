@@ -7,11 +7,11 @@
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
-ImageAnalyseClipboard::ImageAnalyseClipboard(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+ImageAnalyseClipboard::ImageAnalyseClipboard(PictureSurface& surface, ImageAnalyseSession& session,
                                              ImageAnalysePrompts& prompts, ImageAnalyseObjects& objects)
-    : m_widget(widget), m_session(session), m_prompts(prompts), m_objects(objects)
+    : m_surface(surface), m_session(session), m_prompts(prompts), m_objects(objects)
 {
 }
 
@@ -32,7 +32,7 @@ void ImageAnalyseClipboard::paste()
     QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (ImageAnalyseObjects::drawnObjectCount(analysers) >= ImageAnalyseObjects::kObjectLimit) {
         m_prompts.warn("VIDEO_ANALYSE_OBJECT_FULL");
-        emit m_widget.sglResetGraphicsTool();
+        emit m_surface.sglResetGraphicsTool();
         return;
     }
     InfraredImage* picture = m_session.picture();

@@ -5,7 +5,7 @@
 class ImageAnalyseObjects;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
+class PictureSurface;
 
 // Copy and paste of analysis objects within one image analysis widget. The buffer holds one
 // object's record; it lives as long as the widget, so a copy can be pasted onto the next picture
@@ -14,7 +14,7 @@ class ImageAnalyseWidget;
 // only.
 class ImageAnalyseClipboard {
 public:
-    ImageAnalyseClipboard(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+    ImageAnalyseClipboard(PictureSurface& surface, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
                           ImageAnalyseObjects& objects);
 
     // The selected object's record; without a selection the buffer empties.
@@ -26,7 +26,7 @@ public:
     const Analyser_T& buffer() const { return m_buffer; }
 
 private:
-    ImageAnalyseWidget& m_widget;
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseObjects& m_objects;

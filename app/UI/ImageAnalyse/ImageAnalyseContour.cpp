@@ -49,7 +49,8 @@ std::optional<int> insideMaximum(const ImageAnalyseContour::Frame& frame, const 
 ImageAnalyseContour::ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
                                          ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
                                          ImageAnalyseObjects& objects)
-    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_objects(objects)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers),
+      m_objects(objects)
 {
 }
 

@@ -19,6 +19,7 @@ class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
 class InfraredImage;
+class PictureSurface;
 
 // The automatic contour of an image analysis widget: the user drags a rectangle with the stroke
 // tool over a warm region; the widget copies the picture's contour frame, lets the contour library
@@ -62,6 +63,8 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

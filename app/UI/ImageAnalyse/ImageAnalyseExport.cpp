@@ -64,7 +64,7 @@ bool measure(InfraredImage& picture, qint64 id, analyseexport::ObjectTemperature
 
 ImageAnalyseExport::ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
                                        ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers)
-    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers)
 {
 }
 

@@ -15,6 +15,7 @@ class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
 class InfraredImage;
+class PictureSurface;
 class QPixmap;
 
 // The analysis data export of an image analysis widget: the user chooses function, objects,
@@ -83,6 +84,8 @@ private:
     QString fileBaseName(qint64 id) const;
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

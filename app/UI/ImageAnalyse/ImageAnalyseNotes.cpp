@@ -13,7 +13,7 @@
 
 ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
                                      ImageAnalysePrompts& prompts)
-    : m_widget(widget), m_session(session), m_prompts(prompts)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts)
 {
 }
 
@@ -61,16 +61,16 @@ void ImageAnalyseNotes::toggleVoiceNote()
     // The page's button checked itself on the click: a note that does not play unchecks it again.
     QByteArray bytes(length, Qt::Uninitialized);
     if (!picture->getAudioData(bytes.data())) {
-        emit m_widget.sglUpdateBtnVoiceNotes(false);
+        emit m_surface.sglUpdateBtnVoiceNotes(false);
         return;
     }
     const VoiceNotePlayback::StartResult started = m_playback->start(bytes);
     if (const char* failure = VoiceNotePlayback::failureKey(started)) {
-        emit m_widget.sglUpdateBtnVoiceNotes(false);
+        emit m_surface.sglUpdateBtnVoiceNotes(false);
         m_prompts.warn(failure);
         return;
     }
-    emit m_widget.sglUpdateBtnVoiceNotes(true);
+    emit m_surface.sglUpdateBtnVoiceNotes(true);
     m_widget.soundTimer()->start();
 }
 
@@ -91,7 +91,7 @@ void ImageAnalyseNotes::stopVoiceNote()
 void ImageAnalyseNotes::endPlayback()
 {
     m_widget.soundTimer()->stop();
-    emit m_widget.sglUpdateBtnVoiceNotes(false);
+    emit m_surface.sglUpdateBtnVoiceNotes(false);
 }
 
 void ImageAnalyseNotes::showPosition()
@@ -102,5 +102,5 @@ void ImageAnalyseNotes::showPosition()
     // Without a position there is nothing to show (the page's button is off then).
     if (!base.gpsPresent)
         return;
-    geocoderlink::openPosition(&m_widget, base.latitude, base.longitude);
+    geocoderlink::openPosition(&m_surface, base.latitude, base.longitude);
 }

@@ -7,6 +7,7 @@
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class PictureSurface;
 class VoiceNotePlayback;
 
 // The notes of an image analysis widget's picture: editing its text note, playing its voice note
@@ -34,6 +35,8 @@ private:
     void endPlayback();
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     std::unique_ptr<VoiceNotePlayback> m_playback;

@@ -14,7 +14,7 @@
 
 ImageAnalyseObjects::ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
                                          ImageAnalysePrompts& prompts)
-    : m_widget(widget), m_session(session), m_prompts(prompts)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts)
 {
 }
 
@@ -158,14 +158,14 @@ void ImageAnalyseObjects::selectionChanged()
     }
     m_session.setObjectDataShown(true);
     listObjects();
-    emit m_widget.sglUpdateBtnObjectData(true);
+    emit m_surface.sglUpdateBtnObjectData(true);
 
     const qint64 id = m_session.infraredView()->getSelectedItemId();
     const Analyser_T record = analysers.value(id);
     if (id != 0 && !record.name.isEmpty()) {
         if (record.analyserType == StoredKindPoint) {
             m_session.setHistogramShown(false);
-            emit m_widget.sglUpdateBtnHistogram(false);
+            emit m_surface.sglUpdateBtnHistogram(false);
         } else {
             m_session.setHistogramShown(true);
             m_widget.startHistogramThread();
@@ -175,16 +175,16 @@ void ImageAnalyseObjects::selectionChanged()
             m_widget.startDiagramThread();
         } else {
             m_session.setDiagramShown(false);
-            emit m_widget.sglUpdateBtnDiagram(false);
+            emit m_surface.sglUpdateBtnDiagram(false);
         }
     } else {
         m_session.setHistogramShown(false);
         m_session.setDiagramShown(false);
-        emit m_widget.sglUpdateBtnHistogram(false);
-        emit m_widget.sglUpdateBtnDiagram(false);
+        emit m_surface.sglUpdateBtnHistogram(false);
+        emit m_surface.sglUpdateBtnDiagram(false);
     }
-    emit m_widget.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
-                                      m_session.isObjectDataShown());
+    emit m_surface.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
+                                       m_session.isObjectDataShown());
 }
 
 void ImageAnalyseObjects::parametersChanged()
@@ -221,8 +221,8 @@ void ImageAnalyseObjects::listObjects()
 {
     // The table marks values beyond the measuring range as the canvas labels do.
     const IMAGE_BASE_PARAM base = m_session.picture()->getImageBaseParam();
-    emit m_widget.sglSetTempRange(base.rangeMaximum, base.rangeMinimum);
-    emit m_widget.sglSetTableItem(m_session.analysers());
+    emit m_surface.sglSetTempRange(base.rangeMaximum, base.rangeMinimum);
+    emit m_surface.sglSetTableItem(m_session.analysers());
 }
 
 void ImageAnalyseObjects::editSelected()
@@ -235,7 +235,7 @@ void ImageAnalyseObjects::editSelected()
         m_prompts.warn("VIDEO_ANALYSE_SELECT_OBJECT");
         return;
     }
-    IAnalyseObjectEdit dialog(&m_widget);
+    IAnalyseObjectEdit dialog(&m_surface);
     const Analyser_T current = m_session.analysers().value(id);
     dialog.setAnalyser(current, m_session.picture()->withPictureParameters(current));
     // The picture may be closed or the object deleted while the dialog runs.

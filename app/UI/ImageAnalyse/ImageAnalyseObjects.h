@@ -12,6 +12,7 @@ class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class InfraredImage;
+class PictureSurface;
 
 // The analysis objects of an image analysis widget: the records the widget keeps beside the
 // canvas items (QMap of item id to Analyser_T), kept in step with the canvas and with the picture,
@@ -61,6 +62,8 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
 };

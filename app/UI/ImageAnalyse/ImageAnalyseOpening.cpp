@@ -51,7 +51,7 @@ ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalys
                                          ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
                                          ImageAnalyseSaving& saving, ImageAnalyseColouring& colouring,
                                          ImageAnalyseMouseReadout& mouseReadout, ImageAnalyseObjects& objects)
-    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_saving(saving),
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_saving(saving),
       m_colouring(colouring), m_mouseReadout(mouseReadout), m_objects(objects)
 {
 }
@@ -86,11 +86,11 @@ bool ImageAnalyseOpening::openImage(const QString& path)
     imageanalyseopening::WaitCursor waitCursor;
 
     m_widget.resetChartFlags();
-    emit m_widget.sglClearImageInfo();
+    emit m_surface.sglClearImageInfo();
     m_colouring.clearCustomPalette();
     m_widget.clearDisplay();
-    emit m_widget.sglResetGraphicsTool();
-    emit m_widget.sglResetAnalyPage();
+    emit m_surface.sglResetGraphicsTool();
+    emit m_surface.sglResetAnalyPage();
 
     m_workers.waitForAll();
     m_mouseReadout.cancel();
@@ -116,7 +116,7 @@ void ImageAnalyseOpening::showRefusal(imageanalyseopening::WaitCursor& waitCurso
 {
     m_widget.setPicture(nullptr);
     // The previous picture is closed: the page's panels must not go on describing it.
-    emit m_widget.sglCloseImage();
+    emit m_surface.sglCloseImage();
     waitCursor.release();
     m_prompts.warn(messageKey);
 }
@@ -140,7 +140,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     infraredView->setShowMaxMinCursor(true);
 
     m_widget.showFileName(QFileInfo(path).fileName());
-    emit m_widget.sglUpdateImageInfo(path);
+    emit m_surface.sglUpdateImageInfo(path);
 
     const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
     const IMAGE_MAPPING_PARAM mapping = picture->getMappingParam();
@@ -163,37 +163,37 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     const bool canFusion = canFuse(*picture, visiblePicture);
     const int fusionType = parameters.mark.fusionType;
 
-    emit m_widget.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
+    emit m_surface.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
     if (InfraredImage::isFusedPictureType(fusionType))
-        emit m_widget.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
+        emit m_surface.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
     else
-        emit m_widget.sglUpdateMappingSliderValue(mapping.lowerTemperature, mapping.upperTemperature);
+        emit m_surface.sglUpdateMappingSliderValue(mapping.lowerTemperature, mapping.upperTemperature);
 
     const auto paletteType = static_cast<PaletteType>(picture->getPaletteType());
     const int paletteIndex = picture->getPaletteIndex();
     // The tiles without their previews: the chooser asks for those when it opens (palettePreviews),
     // so the picture is painted first.
-    emit m_widget.sglCreatePaletteWidget(paletteType, QList<QImage>(), paletteIndex);
-    emit m_widget.sglUpdatePaletteColor(paletteType, paletteIndex);
+    emit m_surface.sglCreatePaletteWidget(paletteType, QList<QImage>(), paletteIndex);
+    emit m_surface.sglUpdatePaletteColor(paletteType, paletteIndex);
 
     const QPair<float, float> isoRange = ImageAnalyseColouring::isothermSliderRange(temperatures);
-    emit m_widget.sglSetIsoDoubleSlider(isoVariant, isoRange.first, isoRange.second, paletteType, paletteIndex);
-    emit m_widget.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
+    emit m_surface.sglSetIsoDoubleSlider(isoVariant, isoRange.first, isoRange.second, paletteType, paletteIndex);
+    emit m_surface.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
 
     const QVariant imageParam = QVariant::fromValue(parameters);
     const QVariant tempParam = QVariant::fromValue(temperatures);
     if (probeFrontPicture(path) == FrontPicture::Readable)
-        emit m_widget.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
+        emit m_surface.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
     else
-        emit m_widget.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
+        emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
 
-    emit m_widget.sglSetImportantLevel(parameters.mark.importantLevel != 0);
-    emit m_widget.sglImageOpenSuccess(hasAudio, fusionType, canFusion, iso.isoType);
+    emit m_surface.sglSetImportantLevel(parameters.mark.importantLevel != 0);
+    emit m_surface.sglImageOpenSuccess(hasAudio, fusionType, canFusion, iso.isoType);
 
     m_session.setModified(false);
     m_session.setPictureShown(true);
     infraredView->setItemScaleFlag(true);
-    emit m_widget.sglImagePos(base.gpsPresent);
+    emit m_surface.sglImagePos(base.gpsPresent);
     qDebug() << "infrared canvas" << infraredView->width() << "x" << infraredView->height();
 }
 
@@ -228,7 +228,7 @@ void ImageAnalyseOpening::enterPage()
 
 void ImageAnalyseOpening::loadImage()
 {
-    const QString path = FileDialogs::getOpenFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
+    const QString path = FileDialogs::getOpenFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
                                                       QStringLiteral("(*.jpg)"));
     if (path.isEmpty())
         return;
@@ -257,11 +257,11 @@ void ImageAnalyseOpening::swapThumbnail()
     const int fusionType = picture->getImageParameters().mark.fusionType;
     if (m_session.isVisibleOnMain()) {
         m_session.setVisibleOnMain(false);
-        emit m_widget.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fusionType);
+        emit m_surface.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fusionType);
         m_widget.showStackPage(ImageAnalyseWidget::InfraredPage);
     } else {
         m_session.setVisibleOnMain(true);
-        emit m_widget.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fusionType);
+        emit m_surface.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fusionType);
         m_widget.showStackPage(ImageAnalyseWidget::VisiblePage);
     }
 }

@@ -15,6 +15,7 @@ class ImageAnalyseSaving;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
+class PictureSurface;
 namespace imageanalyseopening {
 class WaitCursor;
 }
@@ -59,6 +60,8 @@ private:
     void showRefusal(imageanalyseopening::WaitCursor& waitCursor, const char* messageKey);
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

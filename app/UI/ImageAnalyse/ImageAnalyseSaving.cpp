@@ -19,7 +19,7 @@
 
 ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
                                        ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers)
-    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers)
 {
 }
 
@@ -69,7 +69,7 @@ void ImageAnalyseSaving::showWrittenThumbnail() const
                         ? ThumbnailBar::readThumbnail(path)
                         : picture->getIrImage();
     }
-    emit m_widget.sglSavedThumbnail(path, thumbnail);
+    emit m_surface.sglSavedThumbnail(path, thumbnail);
 }
 
 bool ImageAnalyseSaving::savePicture()
@@ -80,7 +80,7 @@ bool ImageAnalyseSaving::savePicture()
         showWrittenThumbnail();
         // The picture stays shown: the page's file facts (size, modification time) follow the write.
         // Saves on the user's behalf need not: another picture or none is shown next.
-        emit m_widget.sglUpdateImageInfo(m_session.picture()->getFilePath());
+        emit m_surface.sglUpdateImageInfo(m_session.picture()->getFilePath());
         return true;
     case SaveOutcome::Unchanged:
         return true;
@@ -145,7 +145,7 @@ void ImageAnalyseSaving::saveAs()
     }
     // Never the program's folder: the picture's own folder until the user chose another.
     const QString folder = m_saveAsFolder.isEmpty() ? own.absolutePath() : m_saveAsFolder;
-    const QString chosen = FileDialogs::getSaveFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_SAVEAS"),
+    const QString chosen = FileDialogs::getSaveFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_SAVEAS"),
                                                         proposedSaveAsPath(folder), ImageAnalyseWidget::tr("(*.jpg)"));
     if (chosen.isEmpty())
         return;
@@ -169,7 +169,7 @@ void ImageAnalyseSaving::saveAs()
     picture->setFilePath(target);
     m_widget.showFileName(QFileInfo(target).fileName());
     showWrittenThumbnail();
-    emit m_widget.sglUpdateImageInfo(target);
+    emit m_surface.sglUpdateImageInfo(target);
 }
 
 bool ImageAnalyseSaving::saveAndClose()
@@ -184,7 +184,7 @@ bool ImageAnalyseSaving::saveAndClose()
     m_session.picture()->closeImage();
     m_widget.resetChartFlags();
     m_widget.clearDisplay();
-    emit m_widget.sglCloseImage();
+    emit m_surface.sglCloseImage();
     if (result == BehalfSave::Saved)
         emit ImageListManager::instance()->sigUpdateThumbImg(QStringList{path});
     return true;
@@ -199,7 +199,7 @@ void ImageAnalyseSaving::closeWithoutSave()
         m_session.picture()->closeImage();
     m_widget.resetChartFlags();
     m_widget.clearDisplay();
-    emit m_widget.sglCloseImage();
+    emit m_surface.sglCloseImage();
 }
 
 bool ImageAnalyseSaving::closeWidget()

@@ -6,6 +6,7 @@ class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
+class PictureSurface;
 
 // What one write in place did.
 enum class SaveOutcome {
@@ -72,6 +73,8 @@ private:
     void showWrittenThumbnail() const;
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

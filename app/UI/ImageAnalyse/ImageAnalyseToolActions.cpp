@@ -26,8 +26,8 @@ constexpr float kSingleTemperatureHalfSpan = 0.5f;
 ImageAnalyseToolActions::ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
                                                  ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
                                                  ImageAnalyseObjects& objects, ImageAnalyseColouring& colouring)
-    : m_widget(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_objects(objects),
-      m_colouring(colouring)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers),
+      m_objects(objects), m_colouring(colouring)
 {
 }
 
@@ -56,7 +56,7 @@ void ImageAnalyseToolActions::toolChanged(int tool)
     if (tool >= ToolPoint && tool <= ToolThreePhase &&
         ImageAnalyseObjects::drawnObjectCount(m_session.analysers()) >= ImageAnalyseObjects::kObjectLimit) {
         m_prompts.warn("VIDEO_ANALYSE_OBJECT_FULL");
-        emit m_widget.sglResetGraphicsTool();
+        emit m_surface.sglResetGraphicsTool();
         return;
     }
     if (tool == ToolDeleteAll)
@@ -133,9 +133,9 @@ void ImageAnalyseToolActions::refreshAfterTransform()
     const QVariant imageParam = QVariant::fromValue(parameters);
     const QVariant tempParam = QVariant::fromValue(temperatures);
     if (ImageAnalyseOpening::probeFrontPicture(path) == ImageAnalyseOpening::FrontPicture::Readable)
-        emit m_widget.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
+        emit m_surface.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
     else
-        emit m_widget.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
+        emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
 
     m_objects.loadFromPicture();
     m_session.setModified(true);
@@ -148,7 +148,7 @@ void ImageAnalyseToolActions::toggleImportantLevel()
     InfraredImage* picture = m_session.picture();
     const bool isImportant = picture->getImageParameters().mark.importantLevel > 0;
     picture->setImportantLevel(!isImportant);
-    emit m_widget.sglSetImportantLevel(!isImportant);
+    emit m_surface.sglSetImportantLevel(!isImportant);
     CustomMessageBox& box = m_widget.messageBox();
     box.setText(isImportant ? QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT")
                             : QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
@@ -186,9 +186,9 @@ void ImageAnalyseToolActions::smartAnalyse()
         return;
     const QStringList paths{m_session.picture()->getFilePath()};
     // Building the dialog measures every picture it gets: the busy box shows meanwhile.
-    auto* box = new CustomLoadBox(&m_widget);
+    auto* box = new CustomLoadBox(&m_surface);
     box->startLoading();
-    FaultAnalysisDlg dialog(paths, &m_widget);
+    FaultAnalysisDlg dialog(paths, &m_surface);
     box->onCloseTimeOut();
     box->deleteLater();
     dialog.exec();

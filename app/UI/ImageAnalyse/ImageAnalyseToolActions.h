@@ -6,6 +6,7 @@ class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
+class PictureSurface;
 
 // What an image analysis widget does when the page's drawing tool bar reports a tool, before the
 // infrared canvas gets it: the object limit for the drawing tools, deleting all objects, turning
@@ -50,6 +51,8 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

@@ -31,7 +31,7 @@ public:
 
 ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
                                                  ImageAnalysePrompts& prompts, ImageAnalyseColouring& colouring)
-    : m_widget(widget), m_session(session), m_prompts(prompts), m_colouring(colouring)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_colouring(colouring)
 {
 }
 
@@ -55,7 +55,7 @@ QPoint ImageAnalyseViewDialogs::centredPosition(const QSize& dialogSize) const
 {
     if (QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow())
         return QPoint((mainWindow->width() - dialogSize.width()) / 2, (mainWindow->height() - dialogSize.height()) / 2);
-    const QRect frame = m_widget.window()->frameGeometry();
+    const QRect frame = m_surface.window()->frameGeometry();
     return frame.topLeft() +
            QPoint((frame.width() - dialogSize.width()) / 2, (frame.height() - dialogSize.height()) / 2);
 }
@@ -149,7 +149,7 @@ void ImageAnalyseViewDialogs::openFusion()
     }
     if (m_fusion == nullptr) {
         QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow();
-        m_fusion = new ImageFusion(mainWindow != nullptr ? mainWindow : m_widget.window());
+        m_fusion = new ImageFusion(mainWindow != nullptr ? mainWindow : m_surface.window());
         QObject::connect(m_fusion, &ImageFusion::sglDoHideImageFusion, &m_widget, &ImageAnalyseWidget::ImageFusionHide);
     }
     m_fusion->setSourceImage(picture);

@@ -8,6 +8,7 @@ class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageFusion;
+class PictureSurface;
 class ThreeDimenDialog;
 
 // The widget's hand-off of its open picture to the 3D temperature view and to the fusion wizard.
@@ -50,6 +51,8 @@ private:
     void discardThreeDimen();
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseColouring& m_colouring;
