@@ -69,6 +69,15 @@ bool ImageAnalyseCharts::isCurrentPicture(const QString& pictureId) const
     return m_session.isPictureOpen() && m_session.picture()->getImageId() == pictureId;
 }
 
+void ImageAnalyseCharts::resetFlags(ImageAnalyseSession& session, PictureSurface& surface)
+{
+    session.clearChartFlags();
+    emit surface.sglUpdateImageChart(false, false, false);
+    emit surface.sglUpdateBtnHistogram(false);
+    emit surface.sglUpdateBtnDiagram(false);
+    emit surface.sglUpdateBtnObjectData(false);
+}
+
 void ImageAnalyseCharts::histogramButtonClicked()
 {
     if (m_session.isHistogramShown()) {

@@ -44,6 +44,10 @@ public:
     void updatePointShow(int dataIndex);
     void analyzeObjCurousShowChanged(int isShow);
 
+    // Sets the three chart flags false and sends sglUpdateImageChart and the three button signals
+    // (a picture opened, closed, transformed or its selection gone).
+    static void resetFlags(ImageAnalyseSession& session, PictureSurface& surface);
+
     bool isPointShown() const { return m_isPointShown; }
     const QList<AnalysePointTemp>& profilePixels() const { return m_profilePixels; }
 

@@ -8,6 +8,7 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/ImageAnalyse/IAnalyseObjectBatchEdit.h"
 #include "UI/ImageAnalyse/IAnalyseObjectEdit.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
@@ -153,7 +154,7 @@ void ImageAnalyseObjects::selectionChanged()
         return;
     const QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (analysers.isEmpty()) {
-        m_widget.resetChartFlags();
+        ImageAnalyseCharts::resetFlags(m_session, m_surface);
         return;
     }
     m_session.setObjectDataShown(true);

@@ -10,6 +10,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/PaletteFamilies.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
@@ -85,7 +86,7 @@ bool ImageAnalyseOpening::openImage(const QString& path)
         return false;
     imageanalyseopening::WaitCursor waitCursor;
 
-    m_widget.resetChartFlags();
+    ImageAnalyseCharts::resetFlags(m_session, m_surface);
     emit m_surface.sglClearImageInfo();
     m_colouring.clearCustomPalette();
     m_widget.clearDisplay();

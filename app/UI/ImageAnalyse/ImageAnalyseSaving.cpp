@@ -8,6 +8,7 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ThumbnailBar.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
@@ -182,7 +183,7 @@ bool ImageAnalyseSaving::saveAndClose()
     const QString path = m_session.picture()->getFilePath();
     m_workers.waitForAll();
     m_session.picture()->closeImage();
-    m_widget.resetChartFlags();
+    ImageAnalyseCharts::resetFlags(m_session, m_surface);
     m_widget.clearDisplay();
     emit m_surface.sglCloseImage();
     if (result == BehalfSave::Saved)
@@ -197,7 +198,7 @@ void ImageAnalyseSaving::closeWithoutSave()
     m_workers.waitForAll();
     if (m_session.isPictureOpen())
         m_session.picture()->closeImage();
-    m_widget.resetChartFlags();
+    ImageAnalyseCharts::resetFlags(m_session, m_surface);
     m_widget.clearDisplay();
     emit m_surface.sglCloseImage();
 }

@@ -7,6 +7,7 @@
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/FaultAnalysisDlg.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
@@ -78,7 +79,7 @@ void ImageAnalyseToolActions::removeAllAnalysers()
         return;
     m_session.analysers().clear();
     m_session.picture()->clearAnalysers();
-    m_widget.resetChartFlags();
+    ImageAnalyseCharts::resetFlags(m_session, m_surface);
     m_session.picture()->setAnalysers(m_session.analysers());
     m_session.setModified(true);
 }

@@ -220,11 +220,7 @@ void ImageAnalyseWidget::setPicture(InfraredImage* picture)
 
 void ImageAnalyseWidget::resetChartFlags()
 {
-    m_session.clearChartFlags();
-    emit sglUpdateImageChart(false, false, false);
-    emit sglUpdateBtnHistogram(false);
-    emit sglUpdateBtnDiagram(false);
-    emit sglUpdateBtnObjectData(false);
+    ImageAnalyseCharts::resetFlags(m_session, *this);
 }
 
 void ImageAnalyseWidget::warn(const char* key)
