@@ -5,7 +5,6 @@
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
-#include "UI/ImageAnalyse/CustomAnalyserBox.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
@@ -102,13 +101,7 @@ void ImageAnalyseCharts::diagramButtonClicked()
 
 void ImageAnalyseCharts::showKindTip(int page)
 {
-    CustomAnalyserBox& box = m_widget.analyserBox();
-    box.setCurrentPage(page);
-    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    box.setText(QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));
-    box.setButtonText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
-    if (box.isHidden())
-        box.exec();
+    m_prompts.showObjectTip(page, QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));
 }
 
 void ImageAnalyseCharts::histogram()

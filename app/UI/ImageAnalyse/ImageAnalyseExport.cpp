@@ -4,7 +4,6 @@
 #include "Common/TranslateKey.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/AnalyseExportFiles.h"
-#include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/DiagramImage.h"
 #include "UI/Common/HistogramImage.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
@@ -208,9 +207,7 @@ void ImageAnalyseExport::finish(const Outcome& outcome)
     } else if (!written.isEmpty()) {
         // Where the export went: the file itself, or the folder of several.
         const QString place = written.size() == 1 ? written.first() : QDir(outcome.folder).absolutePath();
-        CustomMessageBox& notice = m_widget.messageBox();
-        notice.setText(translateKey("IMAGE_ANALYSE_EXPORT_DONE").arg(QDir::toNativeSeparators(place)));
-        notice.showMessage();
+        m_prompts.notify(translateKey("IMAGE_ANALYSE_EXPORT_DONE").arg(QDir::toNativeSeparators(place)));
     }
 }
 

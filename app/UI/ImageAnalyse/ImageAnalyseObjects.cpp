@@ -169,11 +169,11 @@ void ImageAnalyseObjects::selectionChanged()
             emit m_surface.sglUpdateBtnHistogram(false);
         } else {
             m_session.setHistogramShown(true);
-            m_widget.startHistogramThread();
+            m_charts->startHistogram();
         }
         if (record.analyserType == StoredKindLine) {
             m_session.setDiagramShown(true);
-            m_widget.startDiagramThread();
+            m_charts->startDiagram();
         } else {
             m_session.setDiagramShown(false);
             emit m_surface.sglUpdateBtnDiagram(false);
@@ -213,9 +213,9 @@ void ImageAnalyseObjects::refreshViews()
     if (id == 0 || record.name.isEmpty())
         return;
     if (m_session.isHistogramShown() && record.analyserType != StoredKindPoint)
-        m_widget.startHistogramThread();
+        m_charts->startHistogram();
     if (m_session.isDiagramShown() && record.analyserType == StoredKindLine)
-        m_widget.startDiagramThread();
+        m_charts->startDiagram();
 }
 
 void ImageAnalyseObjects::listObjects()

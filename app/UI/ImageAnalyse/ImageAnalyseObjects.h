@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+class ImageAnalyseCharts;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
@@ -25,6 +26,9 @@ public:
     static constexpr int kObjectLimit = 30;
 
     ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts);
+
+    // The charts, made after the objects, whose workers a selection starts.
+    void setCharts(ImageAnalyseCharts& charts) { m_charts = &charts; }
 
     void itemCreated(qint64 id, int kind, const QString& name, const QList<QPoint>& points);
     // Points read back from the item, map handed over, temperatures measured, modified,
@@ -66,4 +70,5 @@ private:
     PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
+    ImageAnalyseCharts* m_charts = nullptr;
 };

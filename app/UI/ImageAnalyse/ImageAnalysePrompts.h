@@ -14,6 +14,11 @@ public:
     virtual void warnText(const QString& text) = 0;
     // The save question (save, don't save, cancel); 0 when the box was closed.
     virtual int askSaveQuestion() = 0;
+    // The notice box with text (a message key or a translated text), not modal.
+    virtual void notify(const QString& text) = 0;
+    // The analysis object box on page with text (title "PUBLIC_MODULE_MESSAGE_TIPS", one confirm
+    // button), modally unless it is already on screen.
+    virtual void showObjectTip(int page, const QString& text) = 0;
     // The busy box, made on first use, shown modally until the view's sglLoadBoxHide.
     virtual void showBusyBox() = 0;
 

@@ -4,7 +4,6 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/FaultAnalysisDlg.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
@@ -150,10 +149,8 @@ void ImageAnalyseToolActions::toggleImportantLevel()
     const bool isImportant = picture->getImageParameters().mark.importantLevel > 0;
     picture->setImportantLevel(!isImportant);
     emit m_surface.sglSetImportantLevel(!isImportant);
-    CustomMessageBox& box = m_widget.messageBox();
-    box.setText(isImportant ? QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT")
-                            : QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
-    box.showMessage();
+    m_prompts.notify(isImportant ? QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT")
+                                 : QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
     m_session.setModified(true);
 }
 

@@ -82,6 +82,7 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
     imageanalysewidget::registerSignalTypes();
     ui->setupUi(this);
     m_session.setCanvases(ui->graphicsView, ui->vlGraphicsView);
+    m_objects->setCharts(*m_charts);
     ui->graphicsView->viewport()->setProperty("cursor", QVariant(QCursor(Qt::ArrowCursor)));
     // Pictures fill their canvas, small ones enlarged, and follow it as the page is resized until the
     // user zooms.
@@ -244,6 +245,22 @@ int ImageAnalyseWidget::askSaveQuestion()
     m_closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
     m_closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
     return m_closeBox->exec();
+}
+
+void ImageAnalyseWidget::notify(const QString& text)
+{
+    m_messageBox->setText(text);
+    m_messageBox->showMessage();
+}
+
+void ImageAnalyseWidget::showObjectTip(int page, const QString& text)
+{
+    m_analyserBox->setCurrentPage(page);
+    m_analyserBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_analyserBox->setText(text);
+    m_analyserBox->setButtonText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    if (m_analyserBox->isHidden())
+        m_analyserBox->exec();
 }
 
 void ImageAnalyseWidget::showBusyBox()

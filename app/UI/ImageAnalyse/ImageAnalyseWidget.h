@@ -174,6 +174,8 @@ public:
     void warn(const char* key) override;
     void warnText(const QString& text) override;
     int askSaveQuestion() override;
+    void notify(const QString& text) override;
+    void showObjectTip(int page, const QString& text) override;
     void showBusyBox() override;
 
     // --- 3D view and fusion (ImageAnalyseViewDialogs) ---
