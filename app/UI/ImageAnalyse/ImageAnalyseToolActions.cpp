@@ -12,7 +12,7 @@
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QStringList>
 
@@ -23,11 +23,11 @@ constexpr float kSingleTemperatureHalfSpan = 0.5f;
 
 } // namespace imageanalysetoolactions
 
-ImageAnalyseToolActions::ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+ImageAnalyseToolActions::ImageAnalyseToolActions(PictureSurface& surface, ImageAnalyseSession& session,
                                                  ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
                                                  ImageAnalyseObjects& objects, ImageAnalyseColouring& colouring)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers),
-      m_objects(objects), m_colouring(colouring)
+    : m_surface(surface), m_session(session), m_prompts(prompts), m_workers(workers), m_objects(objects),
+      m_colouring(colouring)
 {
 }
 

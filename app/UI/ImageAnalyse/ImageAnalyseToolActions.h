@@ -4,7 +4,6 @@ class ImageAnalyseColouring;
 class ImageAnalyseObjects;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
 class PictureSurface;
 
@@ -32,7 +31,7 @@ public:
         ToolMapToObject = 19,
     };
 
-    ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+    ImageAnalyseToolActions(PictureSurface& surface, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
                             ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects,
                             ImageAnalyseColouring& colouring);
 
@@ -50,8 +49,6 @@ public:
     static int transformModeOf(int tool);
 
 private:
-    ImageAnalyseWidget& m_widget;
-    // The same view as the surface the page binds: its signals, and the parent of dialogs.
     PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
