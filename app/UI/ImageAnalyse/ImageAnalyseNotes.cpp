@@ -6,15 +6,23 @@
 #include "UI/Common/VoiceNotePlayback.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QByteArray>
 #include <QTimer>
 
-ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+namespace imageanalysenotes {
+
+constexpr int kSoundTimerIntervalMs = 1000;
+
+} // namespace imageanalysenotes
+
+ImageAnalyseNotes::ImageAnalyseNotes(PictureSurface& surface, ImageAnalyseSession& session,
                                      ImageAnalysePrompts& prompts)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts)
+    : m_surface(surface), m_session(session), m_prompts(prompts)
 {
+    m_soundTimer.setInterval(imageanalysenotes::kSoundTimerIntervalMs);
+    QObject::connect(&m_soundTimer, &QTimer::timeout, [this] { pollVoiceNote(); });
 }
 
 ImageAnalyseNotes::~ImageAnalyseNotes() = default;
@@ -71,7 +79,7 @@ void ImageAnalyseNotes::toggleVoiceNote()
         return;
     }
     emit m_surface.sglUpdateBtnVoiceNotes(true);
-    m_widget.soundTimer()->start();
+    m_soundTimer.start();
 }
 
 void ImageAnalyseNotes::pollVoiceNote()
@@ -90,7 +98,7 @@ void ImageAnalyseNotes::stopVoiceNote()
 
 void ImageAnalyseNotes::endPlayback()
 {
-    m_widget.soundTimer()->stop();
+    m_soundTimer.stop();
     emit m_surface.sglUpdateBtnVoiceNotes(false);
 }
 

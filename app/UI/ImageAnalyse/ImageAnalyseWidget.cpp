@@ -42,7 +42,6 @@ constexpr char kInactiveFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rg
 constexpr char kActiveFrameEditionEight[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(255, 204, 0, 1);}";
 constexpr char kActiveFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(0, 118, 255, 1);}";
 constexpr char kSingleFrame[] = "QFrame#ImageAnalyseFrame{border: 0px solid rgba(51, 51, 51, 1);}";
-constexpr int kSoundTimerIntervalMs = 1000;
 
 void registerSignalTypes()
 {
@@ -91,10 +90,6 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
     ui->graphicsStackedWidget->setCurrentIndex(InfraredPage);
     ui->labelImageInfo->setText(QString());
     ui->btnImageWidgetClose->setText(QString());
-
-    m_soundTimer = new QTimer(this);
-    m_soundTimer->setInterval(imageanalysewidget::kSoundTimerIntervalMs);
-    connect(m_soundTimer, &QTimer::timeout, this, &ImageAnalyseWidget::handleSoundPlay);
 
     setFrameStyle(imageanalysewidget::kInactiveFrame);
     m_warningBox = new CustomWarningBox(this);
@@ -199,6 +194,11 @@ int ImageAnalyseWidget::customPaletteIndex() const
 QString ImageAnalyseWidget::saveAsFolder() const
 {
     return m_saving->saveAsFolder();
+}
+
+QTimer* ImageAnalyseWidget::soundTimer() const
+{
+    return m_notes->soundTimer();
 }
 
 GraphicsView* ImageAnalyseWidget::infraredView() const

@@ -167,7 +167,7 @@ public:
     CustomAnalyserBox& analyserBox() const { return *m_analyserBox; }
     CustomMessageBox& messageBox() const { return *m_messageBox; }
     // Polls a playing voice note (1000 ms).
-    QTimer* soundTimer() const { return m_soundTimer; }
+    QTimer* soundTimer() const;
     // Sets the three chart flags false and sends sglUpdateImageChart and the three button signals.
     void resetChartFlags();
     // The widget's boxes, which the concerns reach through ImageAnalysePrompts.
@@ -299,7 +299,6 @@ private:
 
     std::unique_ptr<Ui::ImageAnalyseWidget> ui;
     ImageAnalyseSession m_session;
-    QTimer* m_soundTimer = nullptr;
     QPointer<CustomLoadBox> m_loadBox;
     CustomWarningBox* m_warningBox = nullptr;
     CustomAnalyserBox* m_analyserBox = nullptr;
