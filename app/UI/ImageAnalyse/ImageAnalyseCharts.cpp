@@ -5,8 +5,8 @@
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
-#include "UI/ImageAnalyse/CustomAnalyserBox.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -25,8 +25,11 @@ bool isWithinChartRange(const Analyser_T& record)
 
 } // namespace imageanalysecharts
 
-ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
+                                       ImageAnalyseObjects& objects)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers),
+      m_objects(objects)
 {
     // Index 1 of the setting's choices hides the marker; it starts as the setting says.
     m_isPointShown = TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_show")).toInt() != 1;
@@ -65,6 +68,15 @@ bool ImageAnalyseCharts::isCurrentPicture(const QString& pictureId) const
     return m_session.isPictureOpen() && m_session.picture()->getImageId() == pictureId;
 }
 
+void ImageAnalyseCharts::resetFlags(ImageAnalyseSession& session, PictureSurface& surface)
+{
+    session.clearChartFlags();
+    emit surface.sglUpdateImageChart(false, false, false);
+    emit surface.sglUpdateBtnHistogram(false);
+    emit surface.sglUpdateBtnDiagram(false);
+    emit surface.sglUpdateBtnObjectData(false);
+}
+
 void ImageAnalyseCharts::histogramButtonClicked()
 {
     if (m_session.isHistogramShown()) {
@@ -89,13 +101,7 @@ void ImageAnalyseCharts::diagramButtonClicked()
 
 void ImageAnalyseCharts::showKindTip(int page)
 {
-    CustomAnalyserBox& box = m_widget.analyserBox();
-    box.setCurrentPage(page);
-    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    box.setText(QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));
-    box.setButtonText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
-    if (box.isHidden())
-        box.exec();
+    m_prompts.showObjectTip(page, QStringLiteral("IMAGE_HISTOGRAM_OBJECT_INVALID"));
 }
 
 void ImageAnalyseCharts::histogram()
@@ -104,17 +110,17 @@ void ImageAnalyseCharts::histogram()
         return;
     if (!m_session.isPictureOpen()) {
         m_session.setHistogramShown(false);
-        emit m_widget.sglUpdateBtnHistogram(false);
+        emit m_surface.sglUpdateBtnHistogram(false);
         return;
     }
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     if (id != 0 && m_session.analysers().value(id).analyserType != StoredKindPoint) {
         startHistogram();
         return;
     }
     m_session.setHistogramShown(false);
     showKindTip(0);
-    emit m_widget.sglUpdateBtnHistogram(false);
+    emit m_surface.sglUpdateBtnHistogram(false);
 }
 
 void ImageAnalyseCharts::diagram()
@@ -123,17 +129,17 @@ void ImageAnalyseCharts::diagram()
         return;
     if (!m_session.isPictureOpen()) {
         m_session.setDiagramShown(false);
-        emit m_widget.sglUpdateBtnDiagram(false);
+        emit m_surface.sglUpdateBtnDiagram(false);
         return;
     }
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     if (id != 0 && m_session.analysers().value(id).analyserType == StoredKindLine) {
         startDiagram();
         return;
     }
     m_session.setDiagramShown(false);
     showKindTip(1);
-    emit m_widget.sglUpdateBtnDiagram(false);
+    emit m_surface.sglUpdateBtnDiagram(false);
 }
 
 void ImageAnalyseCharts::startHistogram()
@@ -150,20 +156,20 @@ void ImageAnalyseCharts::startChart(bool isHistogram)
 {
     if (!m_session.isPictureOpen())
         return;
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     const Analyser_T record = m_session.analysers().value(id);
     InfraredImage* picture = m_session.picture();
     const QString pictureId = picture->getImageId();
-    m_widget.showBusyBox();
+    m_prompts.showBusyBox();
     // The widget waits for its workers before it closes or changes the picture.
-    m_widget.workers().run(
-        [picture, id, isHistogram] { return isHistogram ? measureHistogram(*picture, id) : measureProfile(*picture, id); },
-        [this, record, pictureId, isHistogram](const Series& series) {
-            if (isHistogram)
-                histogramMeasured(series, record, pictureId);
-            else
-                profileMeasured(series, record, pictureId);
-        });
+    m_workers.run([picture, id,
+                   isHistogram] { return isHistogram ? measureHistogram(*picture, id) : measureProfile(*picture, id); },
+                  [this, record, pictureId, isHistogram](const Series& series) {
+                      if (isHistogram)
+                          histogramMeasured(series, record, pictureId);
+                      else
+                          profileMeasured(series, record, pictureId);
+                  });
 }
 
 void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_T& record, const QString& pictureId)
@@ -172,12 +178,12 @@ void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_
     if (isCurrentPicture(pictureId)) {
         if (isHistogramShowable(series, record)) {
             m_session.setHistogramShown(true);
-            emit m_widget.sglHistogramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
-                                           record.avgTenths / 10.0f, series.points);
-            emit m_widget.sglUpdateBtnHistogram(true);
+            emit m_surface.sglHistogramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
+                                            record.avgTenths / 10.0f, series.points);
+            emit m_surface.sglUpdateBtnHistogram(true);
         } else {
             m_session.setHistogramShown(false);
-            emit m_widget.sglUpdateBtnHistogram(false);
+            emit m_surface.sglUpdateBtnHistogram(false);
             emit m_widget.sglHistogramFailed();
         }
     }
@@ -188,17 +194,17 @@ void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T&
 {
     if (isCurrentPicture(pictureId)) {
         if (isProfileShowable(series, record)) {
-            emit m_widget.sglDiagramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
-                                         record.avgTenths / 10.0f, series.points);
+            emit m_surface.sglDiagramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
+                                          record.avgTenths / 10.0f, series.points);
             if (!series.pixels.isEmpty()) {
                 m_session.setDiagramShown(true);
                 m_profilePixels = series.pixels;
-                emit m_widget.sglSetTempArray(m_profilePixels);
-                emit m_widget.sglUpdateBtnDiagram(true);
+                emit m_surface.sglSetTempArray(m_profilePixels);
+                emit m_surface.sglUpdateBtnDiagram(true);
             }
         } else {
             m_session.setDiagramShown(false);
-            emit m_widget.sglUpdateBtnDiagram(false);
+            emit m_surface.sglUpdateBtnDiagram(false);
             emit m_widget.sglDiagramFailed();
         }
     }
@@ -207,12 +213,12 @@ void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T&
 
 void ImageAnalyseCharts::histogramFailed()
 {
-    m_widget.warn("IMAGE_ANALYSE_HISTOGRAM_ERROR");
+    m_prompts.warn("IMAGE_ANALYSE_HISTOGRAM_ERROR");
 }
 
 void ImageAnalyseCharts::diagramFailed()
 {
-    m_widget.warn("IMAGE_ANALYSE_DIAGRAM_ERROR");
+    m_prompts.warn("IMAGE_ANALYSE_DIAGRAM_ERROR");
 }
 
 void ImageAnalyseCharts::objectData()
@@ -221,15 +227,15 @@ void ImageAnalyseCharts::objectData()
         return;
     const QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (m_session.isPictureOpen() && !analysers.isEmpty()) {
-        m_widget.objects().listObjects();
+        m_objects.listObjects();
         m_session.setObjectDataShown(!m_session.isObjectDataShown());
-        emit m_widget.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
-                                          m_session.isObjectDataShown());
+        emit m_surface.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
+                                           m_session.isObjectDataShown());
         return;
     }
     m_session.setObjectDataShown(false);
-    m_widget.warn("IMAGE_ANALYSE_NO_OBJECT");
-    emit m_widget.sglUpdateBtnObjectData(false);
+    m_prompts.warn("IMAGE_ANALYSE_NO_OBJECT");
+    emit m_surface.sglUpdateBtnObjectData(false);
 }
 
 void ImageAnalyseCharts::updatePointShow(int dataIndex)
@@ -240,15 +246,15 @@ void ImageAnalyseCharts::updatePointShow(int dataIndex)
         return;
     const QPoint pixel = m_profilePixels.at(dataIndex).point;
     qDebug().nospace() << pixel.x() << "," << pixel.y();
-    m_widget.infraredView()->setPointShow(pixel);
-    m_widget.infraredView()->setPointShowVisible(true);
+    m_session.infraredView()->setPointShow(pixel);
+    m_session.infraredView()->setPointShowVisible(true);
 }
 
 void ImageAnalyseCharts::analyzeObjCurousShowChanged(int isShow)
 {
     if (isShow == 1) {
         m_isPointShown = false;
-        m_widget.infraredView()->setPointShowVisible(false);
+        m_session.infraredView()->setPointShowVisible(false);
     } else if (isShow == 0) {
         m_isPointShown = true;
     }

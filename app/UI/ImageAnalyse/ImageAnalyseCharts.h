@@ -5,9 +5,13 @@
 #include <QList>
 #include <QPointF>
 
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
 class InfraredImage;
+class PictureSurface;
 
 // The histogram and line profile of the selected object and the object table of an image analysis
 // widget: the toolbar toggles, the checks of the selected object, the two chart workers (on the
@@ -24,7 +28,8 @@ public:
         QList<AnalysePointTemp> pixels;
     };
 
-    ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                       ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
 
     void histogramButtonClicked();
     void diagramButtonClicked();
@@ -38,6 +43,10 @@ public:
     // Marks the sample data_index of the last profile on the picture, unless the setting hides it.
     void updatePointShow(int dataIndex);
     void analyzeObjCurousShowChanged(int isShow);
+
+    // Sets the three chart flags false and sends sglUpdateImageChart and the three button signals
+    // (a picture opened, closed, transformed or its selection gone).
+    static void resetFlags(ImageAnalyseSession& session, PictureSurface& surface);
 
     bool isPointShown() const { return m_isPointShown; }
     const QList<AnalysePointTemp>& profilePixels() const { return m_profilePixels; }
@@ -62,7 +71,12 @@ private:
     bool isCurrentPicture(const QString& pictureId) const;
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
+    ImageAnalyseObjects& m_objects;
     bool m_isPointShown = true;
     QList<AnalysePointTemp> m_profilePixels;
 };

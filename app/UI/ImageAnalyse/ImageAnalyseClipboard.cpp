@@ -5,11 +5,13 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/ImageAnalyse/AnalyserNaming.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
-ImageAnalyseClipboard::ImageAnalyseClipboard(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseClipboard::ImageAnalyseClipboard(PictureSurface& surface, ImageAnalyseSession& session,
+                                             ImageAnalysePrompts& prompts, ImageAnalyseObjects& objects)
+    : m_surface(surface), m_session(session), m_prompts(prompts), m_objects(objects)
 {
 }
 
@@ -17,7 +19,7 @@ void ImageAnalyseClipboard::copy()
 {
     if (!m_session.isPictureOpen())
         return;
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     const auto found = m_session.analysers().constFind(id);
     m_hasCopy = id != 0 && found != m_session.analysers().constEnd();
     m_buffer = m_hasCopy ? found.value() : Analyser_T();
@@ -29,8 +31,8 @@ void ImageAnalyseClipboard::paste()
         return;
     QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (ImageAnalyseObjects::drawnObjectCount(analysers) >= ImageAnalyseObjects::kObjectLimit) {
-        m_widget.warn("VIDEO_ANALYSE_OBJECT_FULL");
-        emit m_widget.sglResetGraphicsTool();
+        m_prompts.warn("VIDEO_ANALYSE_OBJECT_FULL");
+        emit m_surface.sglResetGraphicsTool();
         return;
     }
     InfraredImage* picture = m_session.picture();
@@ -41,7 +43,7 @@ void ImageAnalyseClipboard::paste()
     record.avgTenths = 0;
     record.minTenths = 0;
 
-    GraphicsView* view = m_widget.infraredView();
+    GraphicsView* view = m_session.infraredView();
     const qint64 id =
         view->pasteGraphicsItem(analyserTypeToGraphicsType(record.analyserType), record.name, record.points);
     // The canvas refused it (its limit, which it warns about): nothing is stored.
@@ -53,5 +55,5 @@ void ImageAnalyseClipboard::paste()
     if (record.alarmType != 0)
         view->setGraphicsItemAlarm(id, record.alarmType, record.alarmUpperTenths / 10.0f,
                                    record.alarmLowerTenths / 10.0f);
-    m_widget.objects().itemChanged(id);
+    m_objects.itemChanged(id);
 }

@@ -2,8 +2,10 @@
 
 #include "Common/ImageRecords.h"
 
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
+class PictureSurface;
 
 // Copy and paste of analysis objects within one image analysis widget. The buffer holds one
 // object's record; it lives as long as the widget, so a copy can be pasted onto the next picture
@@ -12,7 +14,8 @@ class ImageAnalyseWidget;
 // only.
 class ImageAnalyseClipboard {
 public:
-    ImageAnalyseClipboard(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseClipboard(PictureSurface& surface, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                          ImageAnalyseObjects& objects);
 
     // The selected object's record; without a selection the buffer empties.
     void copy();
@@ -23,8 +26,10 @@ public:
     const Analyser_T& buffer() const { return m_buffer; }
 
 private:
-    ImageAnalyseWidget& m_widget;
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseObjects& m_objects;
     Analyser_T m_buffer;
     bool m_hasCopy = false;
 };

@@ -7,8 +7,8 @@
 #include "UI/ImageAnalyse/ICustomPaletteDialog.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/IsoThermEdit.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 namespace imageanalysecolouring {
 
@@ -24,8 +24,8 @@ PaletteType paletteTypeOf(const InfraredImage& picture)
 
 } // namespace imageanalysecolouring
 
-ImageAnalyseColouring::ImageAnalyseColouring(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseColouring::ImageAnalyseColouring(PictureSurface& surface, ImageAnalyseSession& session)
+    : m_surface(surface), m_session(session)
 {
 }
 
@@ -57,7 +57,8 @@ void ImageAnalyseColouring::reapplyPalette()
     picture->setPaletteIndex(picture->getPaletteIndex());
     if (m_isCustomPalette) {
         m_isCustomPalette = false;
-        emit m_widget.sglUpdatePaletteColor(imageanalysecolouring::paletteTypeOf(*picture), picture->getPaletteIndex());
+        emit m_surface.sglUpdatePaletteColor(imageanalysecolouring::paletteTypeOf(*picture),
+                                             picture->getPaletteIndex());
     }
 }
 
@@ -74,26 +75,26 @@ void ImageAnalyseColouring::sendIsothermSlider()
     const QPair<float, float> range = isothermSliderRange(picture->getMeasureTempParam());
     PaletteInfo custom;
     if (currentCustomPalette(&custom)) {
-        emit m_widget.sglSetIsoDoubleSliderWithPaletteInfo(iso, range.first, range.second, custom);
+        emit m_surface.sglSetIsoDoubleSliderWithPaletteInfo(iso, range.first, range.second, custom);
     } else {
-        emit m_widget.sglSetIsoDoubleSlider(iso, range.first, range.second,
-                                            imageanalysecolouring::paletteTypeOf(*picture), picture->getPaletteIndex());
+        emit m_surface.sglSetIsoDoubleSlider(
+            iso, range.first, range.second, imageanalysecolouring::paletteTypeOf(*picture), picture->getPaletteIndex());
     }
 }
 
 void ImageAnalyseColouring::sendIsothermAverages()
 {
     InfraredImage* picture = m_session.picture();
-    emit m_widget.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
+    emit m_surface.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
 }
 
 void ImageAnalyseColouring::showRecoloured()
 {
     InfraredImage* picture = m_session.picture();
     const QImage rendered = picture->getIrImage();
-    m_widget.infraredView()->setImage(rendered);
+    m_session.infraredView()->setImage(rendered);
     if (picture->getVisibleImageSize() > 0 && m_session.isVisibleOnMain())
-        emit m_widget.sglSetThumbnailIrImage(rendered);
+        emit m_surface.sglSetThumbnailIrImage(rendered);
 }
 
 void ImageAnalyseColouring::paletteChanged(bool custom, int index)
@@ -111,13 +112,13 @@ void ImageAnalyseColouring::paletteChanged(bool custom, int index)
     }
     if (isCustom) {
         picture->setCustomPalette(palette);
-        emit m_widget.sglUpdateCustomPaletteColor(palette);
-        emit m_widget.sglUpdateCustomPaletteControl(index);
+        emit m_surface.sglUpdateCustomPaletteColor(palette);
+        emit m_surface.sglUpdateCustomPaletteControl(index);
     } else {
         // A custom index the stored list no longer has keeps the picture's built-in palette.
         m_isCustomPalette = false;
         picture->setPaletteIndex(custom ? picture->getPaletteIndex() : index);
-        emit m_widget.sglUpdatePaletteColor(type, picture->getPaletteIndex());
+        emit m_surface.sglUpdatePaletteColor(type, picture->getPaletteIndex());
     }
     reapplyIsotherm();
     sendIsothermSlider();
@@ -147,7 +148,7 @@ void ImageAnalyseColouring::manualMapping(float low, float high)
     mapping.lowerTemperature = low;
     applyMapping(mapping);
     const IMAGE_MAPPING_PARAM applied = m_session.picture()->getMappingParam();
-    emit m_widget.sglUpdateMappingSliderValue(applied.lowerTemperature, applied.upperTemperature);
+    emit m_surface.sglUpdateMappingSliderValue(applied.lowerTemperature, applied.upperTemperature);
     m_session.setModified(true);
 }
 
@@ -158,7 +159,7 @@ void ImageAnalyseColouring::autoMapping()
     applyMapping(IMAGE_MAPPING_PARAM());
     // The limits the picture computed, not the zeros asked with.
     const IMAGE_MAPPING_PARAM applied = m_session.picture()->getMappingParam();
-    emit m_widget.sglUpdateMappingSliderValue(applied.lowerTemperature, applied.upperTemperature);
+    emit m_surface.sglUpdateMappingSliderValue(applied.lowerTemperature, applied.upperTemperature);
     m_session.setModified(true);
 }
 
@@ -198,7 +199,7 @@ void ImageAnalyseColouring::runIsothermDialog()
     if (!m_session.isPictureOpen())
         return;
     const IMAGE_MEASURE_TEMP_PARAM whole = m_session.picture()->getMeasureTempParam();
-    IsoThermEdit dialog(&m_widget);
+    IsoThermEdit dialog(&m_surface);
     dialog.setIsoParam(m_session.picture()->getIsoParam(), whole.minTemperature, whole.maxTemperature);
     // The picture may be closed while the dialog runs (another widget, the page leaving).
     if (dialog.exec() == QDialog::Accepted && m_session.isPictureOpen())
@@ -209,7 +210,7 @@ void ImageAnalyseColouring::runCustomPaletteDialog()
 {
     if (!m_session.isPictureOpen())
         return;
-    ICustomPaletteDialog dialog(&m_widget);
+    ICustomPaletteDialog dialog(&m_surface);
     dialog.setSelectedIndex(m_isCustomPalette ? m_customPaletteIndex : -1);
     if (dialog.exec() == QDialog::Accepted && m_session.isPictureOpen())
         applyCustomPaletteChoice(dialog.getSelectedIndex());
@@ -235,7 +236,7 @@ void ImageAnalyseColouring::applyCustomPaletteChoice(int index)
     // paletteChanged clears the flag when the index has no stored palette.
     const int selected = m_isCustomPalette ? builtIn + m_customPaletteIndex : picture->getPaletteIndex();
     // The chooser asks for the previews of the new list when it opens.
-    emit m_widget.sglCreatePaletteWidget(imageanalysecolouring::paletteTypeOf(*picture), QList<QImage>(), selected);
+    emit m_surface.sglCreatePaletteWidget(imageanalysecolouring::paletteTypeOf(*picture), QList<QImage>(), selected);
 }
 
 void ImageAnalyseColouring::measureParamChanged(const QVariant& param)
@@ -246,11 +247,11 @@ void ImageAnalyseColouring::measureParamChanged(const QVariant& param)
     // A variant of another type gives the record's defaults.
     picture->setMeasureParam(param.value<IMAGE_MEASURE_PARAM>());
     const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
-    emit m_widget.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
+    emit m_surface.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
     if (imageanalysecolouring::isFixedColouring(*picture))
-        emit m_widget.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
+        emit m_surface.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
     else
         autoMapping();
-    emit m_widget.sglUpdateAttribute(QVariant::fromValue(picture->getMeasureTempParam()));
+    emit m_surface.sglUpdateAttribute(QVariant::fromValue(picture->getMeasureTempParam()));
     m_session.setModified(true);
 }

@@ -6,7 +6,7 @@
 #include <QVariant>
 
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
+class PictureSurface;
 
 // The colouring of an image analysis widget's picture: mapping, then palette, then isotherm, always
 // re-applied in that order (a palette renders afresh from the 8-bit picture and wipes the isotherm),
@@ -16,7 +16,7 @@ class ImageAnalyseWidget;
 // open picture. GUI thread; each operation renders synchronously.
 class ImageAnalyseColouring {
 public:
-    ImageAnalyseColouring(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseColouring(PictureSurface& surface, ImageAnalyseSession& session);
 
     bool isCustomPalette() const { return m_isCustomPalette; }
     int customPaletteIndex() const { return m_customPaletteIndex; }
@@ -51,7 +51,7 @@ private:
     void sendIsothermAverages();
     void showRecoloured();
 
-    ImageAnalyseWidget& m_widget;
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     bool m_isCustomPalette = false;
     int m_customPaletteIndex = 0;

@@ -9,6 +9,7 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/AnalyserNaming.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -45,8 +46,11 @@ std::optional<int> insideMaximum(const ImageAnalyseContour::Frame& frame, const 
 
 } // namespace imageanalysecontour
 
-ImageAnalyseContour::ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseContour::ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                         ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
+                                         ImageAnalyseObjects& objects)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers),
+      m_objects(objects)
 {
 }
 
@@ -110,12 +114,12 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
 {
     if (!m_session.isPictureOpen())
         return;
-    m_widget.showBusyBox();
+    m_prompts.showBusyBox();
     InfraredImage* picture = m_session.picture();
     std::optional<Frame> frame = copyFrame(*picture);
     const ContourFunction contour = imageanalysecontour::contourFunction();
     const QString pictureId = picture->getImageId();
-    m_widget.workers().run(
+    m_workers.run(
         [frame = std::move(frame), area, contour]() -> std::optional<QList<QPoint>> {
             if (!frame)
                 return std::nullopt;
@@ -146,7 +150,7 @@ void ImageAnalyseContour::addContour(const QVariant& analyser)
     QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     // Named here, against the objects the widget holds now.
     record.name = analysernaming::newObjectName(analysers, StoredKindOutline);
-    GraphicsView* view = m_widget.infraredView();
+    GraphicsView* view = m_session.infraredView();
     const qint64 id = view->addContourItem(GraphicsKindOutline, record.name, record.points);
     if (id == 0)
         return;
@@ -154,5 +158,5 @@ void ImageAnalyseContour::addContour(const QVariant& analyser)
     view->setGraphicsItemLabelPos(id, record.labelPosition);
     analysers.insert(id, record);
     m_session.picture()->setAnalysers(analysers);
-    m_widget.objects().itemChanged(id);
+    m_objects.itemChanged(id);
 }

@@ -13,9 +13,13 @@
 
 #include "Contoura.h"
 
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
 class InfraredImage;
+class PictureSurface;
 
 // The automatic contour of an image analysis widget: the user drags a rectangle with the stroke
 // tool over a warm region; the widget copies the picture's contour frame, lets the contour library
@@ -37,7 +41,8 @@ public:
     using ContourFunction = void (*)(const int16_t* values, int rows, int cols, int x0, int y0, int x1, int y1,
                                      std::vector<ContourStats>* stats, std::vector<ContourPointList>* contours);
 
-    ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                        ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
 
     // The stroke tool's rectangle (picture pixels).
     void strokeFinished(const QRect& area);
@@ -58,5 +63,10 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
+    ImageAnalyseObjects& m_objects;
 };

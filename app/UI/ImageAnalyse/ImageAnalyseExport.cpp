@@ -4,10 +4,10 @@
 #include "Common/TranslateKey.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/AnalyseExportFiles.h"
-#include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/DiagramImage.h"
 #include "UI/Common/HistogramImage.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "calorix/common/LocalTime.h"
@@ -61,8 +61,9 @@ bool measure(InfraredImage& picture, qint64 id, analyseexport::ObjectTemperature
 
 } // namespace imageanalyseexport
 
-ImageAnalyseExport::ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseExport::ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers)
 {
 }
 
@@ -100,16 +101,15 @@ void ImageAnalyseExport::start(const Request& request)
         job.names.insert(it.key(), it->name);
     job.width = picture->getWidth();
     job.height = picture->getHeight();
-    if (request.function == FUNCTION_FULL_MATRIX && request.format == EXPORT_CSV && job.width > 0 &&
-        job.height > 0) {
+    if (request.function == FUNCTION_FULL_MATRIX && request.format == EXPORT_CSV && job.width > 0 && job.height > 0) {
         job.matrix.resize(size_t(job.width) * size_t(job.height));
         if (!picture->getTemperatureMatrix(job.matrix.data()))
             job.matrix.clear();
     }
-    m_widget.showBusyBox();
+    m_prompts.showBusyBox();
     // The widget waits for its workers before it closes or changes the picture.
-    m_widget.workers().run([picture, job = std::move(job)] { return writeFiles(*picture, job); },
-                           [this](const Outcome& outcome) { finish(outcome); });
+    m_workers.run([picture, job = std::move(job)] { return writeFiles(*picture, job); },
+                  [this](const Outcome& outcome) { finish(outcome); });
 }
 
 ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& picture, const Job& job)
@@ -202,14 +202,12 @@ void ImageAnalyseExport::finish(const Outcome& outcome)
     m_failedFiles.clear();
     m_writtenFiles.clear();
     if (!failed.isEmpty()) {
-        m_widget.warnText(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') +
-                          failed.join(QLatin1Char('\n')));
+        m_prompts.warnText(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') +
+                           failed.join(QLatin1Char('\n')));
     } else if (!written.isEmpty()) {
         // Where the export went: the file itself, or the folder of several.
         const QString place = written.size() == 1 ? written.first() : QDir(outcome.folder).absolutePath();
-        CustomMessageBox& notice = m_widget.messageBox();
-        notice.setText(translateKey("IMAGE_ANALYSE_EXPORT_DONE").arg(QDir::toNativeSeparators(place)));
-        notice.showMessage();
+        m_prompts.notify(translateKey("IMAGE_ANALYSE_EXPORT_DONE").arg(QDir::toNativeSeparators(place)));
     }
 }
 

@@ -10,9 +10,12 @@
 
 #include <vector>
 
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
 class InfraredImage;
+class PictureSurface;
 class QPixmap;
 
 // The analysis data export of an image analysis widget: the user chooses function, objects,
@@ -58,7 +61,8 @@ public:
         QList<Chart> charts;
     };
 
-    ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                       ImageAnalyseWorkers& workers);
 
     // The export action: the options dialog, then start.
     void runExportDialog();
@@ -80,7 +84,11 @@ private:
     QString fileBaseName(qint64 id) const;
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
     // Files the export being finished wrote (paths) and could not write (names), the pictures'
     // added to the worker's.
     QStringList m_writtenFiles;

@@ -4,15 +4,25 @@
 #include "UI/Common/AnnotationDlg.h"
 #include "UI/Common/GeocoderLink.h"
 #include "UI/Common/VoiceNotePlayback.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QByteArray>
 #include <QTimer>
 
-ImageAnalyseNotes::ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+namespace imageanalysenotes {
+
+constexpr int kSoundTimerIntervalMs = 1000;
+
+} // namespace imageanalysenotes
+
+ImageAnalyseNotes::ImageAnalyseNotes(PictureSurface& surface, ImageAnalyseSession& session,
+                                     ImageAnalysePrompts& prompts)
+    : m_surface(surface), m_session(session), m_prompts(prompts)
 {
+    m_soundTimer.setInterval(imageanalysenotes::kSoundTimerIntervalMs);
+    QObject::connect(&m_soundTimer, &QTimer::timeout, [this] { pollVoiceNote(); });
 }
 
 ImageAnalyseNotes::~ImageAnalyseNotes() = default;
@@ -59,17 +69,17 @@ void ImageAnalyseNotes::toggleVoiceNote()
     // The page's button checked itself on the click: a note that does not play unchecks it again.
     QByteArray bytes(length, Qt::Uninitialized);
     if (!picture->getAudioData(bytes.data())) {
-        emit m_widget.sglUpdateBtnVoiceNotes(false);
+        emit m_surface.sglUpdateBtnVoiceNotes(false);
         return;
     }
     const VoiceNotePlayback::StartResult started = m_playback->start(bytes);
     if (const char* failure = VoiceNotePlayback::failureKey(started)) {
-        emit m_widget.sglUpdateBtnVoiceNotes(false);
-        m_widget.warn(failure);
+        emit m_surface.sglUpdateBtnVoiceNotes(false);
+        m_prompts.warn(failure);
         return;
     }
-    emit m_widget.sglUpdateBtnVoiceNotes(true);
-    m_widget.soundTimer()->start();
+    emit m_surface.sglUpdateBtnVoiceNotes(true);
+    m_soundTimer.start();
 }
 
 void ImageAnalyseNotes::pollVoiceNote()
@@ -88,8 +98,8 @@ void ImageAnalyseNotes::stopVoiceNote()
 
 void ImageAnalyseNotes::endPlayback()
 {
-    m_widget.soundTimer()->stop();
-    emit m_widget.sglUpdateBtnVoiceNotes(false);
+    m_soundTimer.stop();
+    emit m_surface.sglUpdateBtnVoiceNotes(false);
 }
 
 void ImageAnalyseNotes::showPosition()
@@ -100,5 +110,5 @@ void ImageAnalyseNotes::showPosition()
     // Without a position there is nothing to show (the page's button is off then).
     if (!base.gpsPresent)
         return;
-    geocoderlink::openPosition(&m_widget, base.latitude, base.longitude);
+    geocoderlink::openPosition(&m_surface, base.latitude, base.longitude);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
+class PictureSurface;
 class VoiceNotePlayback;
 
 // The notes of an image analysis widget's picture: editing its text note, playing its voice note
@@ -13,7 +15,7 @@ class VoiceNotePlayback;
 // web map in the user's browser. Nothing happens without an open picture. GUI thread only.
 class ImageAnalyseNotes {
 public:
-    ImageAnalyseNotes(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseNotes(PictureSurface& surface, ImageAnalyseSession& session, ImageAnalysePrompts& prompts);
     ~ImageAnalyseNotes();
 
     void editTextNote();
@@ -25,6 +27,8 @@ public:
     void stopVoiceNote();
     void showPosition();
 
+    // Polls a playing voice note (1000 ms).
+    QTimer* soundTimer() { return &m_soundTimer; }
     bool isVoicePlaying() const;
     // The voice note's temporary file while it plays; empty otherwise.
     QString voiceFileName() const;
@@ -32,7 +36,9 @@ public:
 private:
     void endPlayback();
 
-    ImageAnalyseWidget& m_widget;
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
     std::unique_ptr<VoiceNotePlayback> m_playback;
+    QTimer m_soundTimer;
 };

@@ -8,11 +8,14 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/ImageAnalyse/IAnalyseObjectBatchEdit.h"
 #include "UI/ImageAnalyse/IAnalyseObjectEdit.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
-ImageAnalyseObjects::ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseObjects::ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                         ImageAnalysePrompts& prompts)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts)
 {
 }
 
@@ -49,10 +52,10 @@ void ImageAnalyseObjects::itemCreated(qint64 id, int kind, const QString& name, 
         const int labelPosition =
             TableCommonSetting::getSettingValue(QStringLiteral("analyzeobj_curous_pos_default")).toInt();
         analysers.insert(id, newRecord(kind, name, points, labelPosition));
-        m_widget.infraredView()->setGraphicsItemLabelPos(id, labelPosition);
+        m_session.infraredView()->setGraphicsItemLabelPos(id, labelPosition);
     }
     picture->setAnalysers(analysers);
-    m_widget.refreshObjectTemperature(id);
+    refreshTemperature(id);
     emit m_widget.sglSelectedAnalyserChanged();
     m_session.setModified(true);
 }
@@ -65,9 +68,9 @@ void ImageAnalyseObjects::itemChanged(qint64 id)
     const auto record = analysers.find(id);
     if (record == analysers.end())
         return;
-    record->points = m_widget.infraredView()->getGraphicsItemPoints(id);
+    record->points = m_session.infraredView()->getGraphicsItemPoints(id);
     m_session.picture()->setAnalysers(analysers);
-    m_widget.refreshObjectTemperature(id);
+    refreshTemperature(id);
     m_session.setModified(true);
     emit m_widget.sglSelectedAnalyserChanged();
 }
@@ -101,14 +104,48 @@ void ImageAnalyseObjects::updateTemperature(qint64 id)
     emit m_widget.sglGetAnalyseTemp(id, QVariant::fromValue(temperatures));
 }
 
+void ImageAnalyseObjects::refreshTemperature(qint64 id)
+{
+    if (m_session.isPictureOpen() && m_session.analysers().contains(id))
+        updateTemperature(id);
+}
+
+void ImageAnalyseObjects::loadFromPicture()
+{
+    if (!m_session.isPictureOpen())
+        return;
+    InfraredImage* picture = m_session.picture();
+    GraphicsView* view = m_session.infraredView();
+    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
+    analysers = picture->getAnalysers();
+    int drawn = 0;
+    for (auto it = analysers.cbegin(); it != analysers.cend(); ++it) {
+        const Analyser_T& record = it.value();
+        const int kind = analyserTypeToGraphicsType(record.analyserType);
+        // Records of no known shape, and those beyond the canvas's limit (a file written elsewhere),
+        // stay in the map and the file without an item; opening warns about neither.
+        if (kind == 0 || drawn >= kObjectLimit)
+            continue;
+        ++drawn;
+        view->addGraphicsItemWithId(it.key(), kind, record.name, record.points);
+        if (record.alarmType != 0) {
+            view->setGraphicsItemAlarm(it.key(), record.alarmType, record.alarmUpperTenths / 10.0f,
+                                       record.alarmLowerTenths / 10.0f);
+        }
+        refreshTemperature(it.key());
+        view->setGraphicsItemLabelPos(it.key(), record.labelPosition);
+    }
+    picture->setAnalysers(analysers);
+}
+
 void ImageAnalyseObjects::showTemperature(qint64 id, const QVariant& temperatures)
 {
     if (!m_session.analysers().contains(id))
         return;
     const auto values = temperatures.value<IMAGE_MEASURE_TEMP_PARAM>();
-    m_widget.infraredView()->setGraphicsItemTemperature(id, values.maxTemperature, QPointF(values.maxPosition),
-                                                        values.minTemperature, QPointF(values.minPosition),
-                                                        values.avgTemperature);
+    m_session.infraredView()->setGraphicsItemTemperature(id, values.maxTemperature, QPointF(values.maxPosition),
+                                                         values.minTemperature, QPointF(values.minPosition),
+                                                         values.avgTemperature);
 }
 
 void ImageAnalyseObjects::selectionChanged()
@@ -117,38 +154,38 @@ void ImageAnalyseObjects::selectionChanged()
         return;
     const QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     if (analysers.isEmpty()) {
-        m_widget.resetChartFlags();
+        ImageAnalyseCharts::resetFlags(m_session, m_surface);
         return;
     }
     m_session.setObjectDataShown(true);
     listObjects();
-    emit m_widget.sglUpdateBtnObjectData(true);
+    emit m_surface.sglUpdateBtnObjectData(true);
 
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     const Analyser_T record = analysers.value(id);
     if (id != 0 && !record.name.isEmpty()) {
         if (record.analyserType == StoredKindPoint) {
             m_session.setHistogramShown(false);
-            emit m_widget.sglUpdateBtnHistogram(false);
+            emit m_surface.sglUpdateBtnHistogram(false);
         } else {
             m_session.setHistogramShown(true);
-            m_widget.startHistogramThread();
+            m_charts->startHistogram();
         }
         if (record.analyserType == StoredKindLine) {
             m_session.setDiagramShown(true);
-            m_widget.startDiagramThread();
+            m_charts->startDiagram();
         } else {
             m_session.setDiagramShown(false);
-            emit m_widget.sglUpdateBtnDiagram(false);
+            emit m_surface.sglUpdateBtnDiagram(false);
         }
     } else {
         m_session.setHistogramShown(false);
         m_session.setDiagramShown(false);
-        emit m_widget.sglUpdateBtnHistogram(false);
-        emit m_widget.sglUpdateBtnDiagram(false);
+        emit m_surface.sglUpdateBtnHistogram(false);
+        emit m_surface.sglUpdateBtnDiagram(false);
     }
-    emit m_widget.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
-                                      m_session.isObjectDataShown());
+    emit m_surface.sglUpdateImageChart(m_session.isHistogramShown(), m_session.isDiagramShown(),
+                                       m_session.isObjectDataShown());
 }
 
 void ImageAnalyseObjects::parametersChanged()
@@ -158,7 +195,7 @@ void ImageAnalyseObjects::parametersChanged()
     // Measuring writes into the map: walk a copy of its ids.
     const QList<qint64> ids = m_session.analysers().keys();
     for (const qint64 id : ids)
-        m_widget.refreshObjectTemperature(id);
+        refreshTemperature(id);
     refreshViews();
 }
 
@@ -171,35 +208,35 @@ void ImageAnalyseObjects::refreshViews()
     if (analysers.isEmpty())
         return;
     listObjects();
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     const Analyser_T record = analysers.value(id);
     if (id == 0 || record.name.isEmpty())
         return;
     if (m_session.isHistogramShown() && record.analyserType != StoredKindPoint)
-        m_widget.startHistogramThread();
+        m_charts->startHistogram();
     if (m_session.isDiagramShown() && record.analyserType == StoredKindLine)
-        m_widget.startDiagramThread();
+        m_charts->startDiagram();
 }
 
 void ImageAnalyseObjects::listObjects()
 {
     // The table marks values beyond the measuring range as the canvas labels do.
     const IMAGE_BASE_PARAM base = m_session.picture()->getImageBaseParam();
-    emit m_widget.sglSetTempRange(base.rangeMaximum, base.rangeMinimum);
-    emit m_widget.sglSetTableItem(m_session.analysers());
+    emit m_surface.sglSetTempRange(base.rangeMaximum, base.rangeMinimum);
+    emit m_surface.sglSetTableItem(m_session.analysers());
 }
 
 void ImageAnalyseObjects::editSelected()
 {
     if (!m_session.isPictureOpen())
         return;
-    GraphicsView* view = m_widget.infraredView();
+    GraphicsView* view = m_session.infraredView();
     const qint64 id = view->getSelectedItemId();
     if (id == 0) {
-        m_widget.warn("VIDEO_ANALYSE_SELECT_OBJECT");
+        m_prompts.warn("VIDEO_ANALYSE_SELECT_OBJECT");
         return;
     }
-    IAnalyseObjectEdit dialog(&m_widget);
+    IAnalyseObjectEdit dialog(&m_surface);
     const Analyser_T current = m_session.analysers().value(id);
     dialog.setAnalyser(current, m_session.picture()->withPictureParameters(current));
     // The picture may be closed or the object deleted while the dialog runs.
@@ -229,7 +266,7 @@ void ImageAnalyseObjects::editBatch()
     const AnalyserFields fields = dialog.getChangedFields();
     QMap<qint64, Analyser_T>& analysers = m_session.analysers();
     InfraredImage* picture = m_session.picture();
-    GraphicsView* view = m_widget.infraredView();
+    GraphicsView* view = m_session.infraredView();
     for (const qlonglong id : ids) {
         const auto record = analysers.find(id);
         if (record == analysers.end())
@@ -241,7 +278,7 @@ void ImageAnalyseObjects::editBatch()
         view->setGraphicsItemLabelPos(id, record->labelPosition);
         view->setGraphicsItemAlarm(id, record->alarmType, record->alarmUpperTenths / 10.0f,
                                    record->alarmLowerTenths / 10.0f);
-        m_widget.refreshObjectTemperature(id);
+        refreshTemperature(id);
     }
     picture->setAnalysers(analysers);
     m_session.setModified(true);

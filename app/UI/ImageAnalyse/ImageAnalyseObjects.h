@@ -8,9 +8,12 @@
 #include <QString>
 #include <QVariant>
 
+class ImageAnalyseCharts;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class InfraredImage;
+class PictureSurface;
 
 // The analysis objects of an image analysis widget: the records the widget keeps beside the
 // canvas items (QMap of item id to Analyser_T), kept in step with the canvas and with the picture,
@@ -22,7 +25,10 @@ public:
     // A picture holds at most this many objects on its canvas.
     static constexpr int kObjectLimit = 30;
 
-    ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts);
+
+    // The charts, made after the objects, whose workers a selection starts.
+    void setCharts(ImageAnalyseCharts& charts) { m_charts = &charts; }
 
     void itemCreated(qint64 id, int kind, const QString& name, const QList<QPoint>& points);
     // Points read back from the item, map handed over, temperatures measured, modified,
@@ -33,6 +39,10 @@ public:
     // the picture, and shows the values on its item (sglGetAnalyseTemp).
     void updateTemperature(qint64 id);
     void showTemperature(qint64 id, const QVariant& temperatures);
+    // updateTemperature when the picture is open and the map holds the id.
+    void refreshTemperature(qint64 id);
+    // Puts the objects stored in the open picture on the infrared canvas and into the map.
+    void loadFromPicture();
     // The chart flags the selection allows; starts the histogram and profile of the selected object.
     void selectionChanged();
     void editSelected();
@@ -56,5 +66,9 @@ public:
 
 private:
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseCharts* m_charts = nullptr;
 };

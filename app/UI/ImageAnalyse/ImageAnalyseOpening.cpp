@@ -10,8 +10,12 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/PaletteFamilies.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
+#include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
+#include "UI/ImageAnalyse/ImageAnalyseSaving.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -44,8 +48,12 @@ private:
 
 } // namespace imageanalyseopening
 
-ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                         ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
+                                         ImageAnalyseSaving& saving, ImageAnalyseColouring& colouring,
+                                         ImageAnalyseMouseReadout& mouseReadout, ImageAnalyseObjects& objects)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_saving(saving),
+      m_colouring(colouring), m_mouseReadout(mouseReadout), m_objects(objects)
 {
 }
 
@@ -74,19 +82,19 @@ bool ImageAnalyseOpening::canFuse(const InfraredImage& picture, const QImage& vi
 
 bool ImageAnalyseOpening::openImage(const QString& path)
 {
-    if (!m_widget.m_saving->resolveChangesBeforeReplacing())
+    if (!m_saving.resolveChangesBeforeReplacing())
         return false;
     imageanalyseopening::WaitCursor waitCursor;
 
-    m_widget.resetChartFlags();
-    emit m_widget.sglClearImageInfo();
-    m_widget.m_colouring->clearCustomPalette();
+    ImageAnalyseCharts::resetFlags(m_session, m_surface);
+    emit m_surface.sglClearImageInfo();
+    m_colouring.clearCustomPalette();
     m_widget.clearDisplay();
-    emit m_widget.sglResetGraphicsTool();
-    emit m_widget.sglResetAnalyPage();
+    emit m_surface.sglResetGraphicsTool();
+    emit m_surface.sglResetAnalyPage();
 
-    m_widget.workers().waitForAll();
-    m_widget.m_mouseReadout->cancel();
+    m_workers.waitForAll();
+    m_mouseReadout.cancel();
     if (m_session.isPictureOpen())
         m_session.picture()->closeImage();
     m_widget.setPicture(ImageManagement::instance()->getImage(path));
@@ -109,16 +117,16 @@ void ImageAnalyseOpening::showRefusal(imageanalyseopening::WaitCursor& waitCurso
 {
     m_widget.setPicture(nullptr);
     // The previous picture is closed: the page's panels must not go on describing it.
-    emit m_widget.sglCloseImage();
+    emit m_surface.sglCloseImage();
     waitCursor.release();
-    m_widget.warn(messageKey);
+    m_prompts.warn(messageKey);
 }
 
 void ImageAnalyseOpening::showOpenedPicture(const QString& path)
 {
     InfraredImage* picture = m_session.picture();
-    GraphicsView* infraredView = m_widget.infraredView();
-    GraphicsView* visibleView = m_widget.visibleView();
+    GraphicsView* infraredView = m_session.infraredView();
+    GraphicsView* visibleView = m_session.visibleView();
 
     // The isotherm is painted into the rendering the first getIrImage returns.
     const IMAGE_ISO_PARAM iso = picture->getIsoParam();
@@ -133,7 +141,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     infraredView->setShowMaxMinCursor(true);
 
     m_widget.showFileName(QFileInfo(path).fileName());
-    emit m_widget.sglUpdateImageInfo(path);
+    emit m_surface.sglUpdateImageInfo(path);
 
     const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
     const IMAGE_MAPPING_PARAM mapping = picture->getMappingParam();
@@ -152,41 +160,41 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
         m_session.setVisibleOnMain(true);
     }
     const bool hasAudio = picture->getAudioLength() > 0;
-    m_widget.loadImageAnalysers();
+    m_objects.loadFromPicture();
     const bool canFusion = canFuse(*picture, visiblePicture);
     const int fusionType = parameters.mark.fusionType;
 
-    emit m_widget.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
+    emit m_surface.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
     if (InfraredImage::isFusedPictureType(fusionType))
-        emit m_widget.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
+        emit m_surface.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
     else
-        emit m_widget.sglUpdateMappingSliderValue(mapping.lowerTemperature, mapping.upperTemperature);
+        emit m_surface.sglUpdateMappingSliderValue(mapping.lowerTemperature, mapping.upperTemperature);
 
     const auto paletteType = static_cast<PaletteType>(picture->getPaletteType());
     const int paletteIndex = picture->getPaletteIndex();
     // The tiles without their previews: the chooser asks for those when it opens (palettePreviews),
     // so the picture is painted first.
-    emit m_widget.sglCreatePaletteWidget(paletteType, QList<QImage>(), paletteIndex);
-    emit m_widget.sglUpdatePaletteColor(paletteType, paletteIndex);
+    emit m_surface.sglCreatePaletteWidget(paletteType, QList<QImage>(), paletteIndex);
+    emit m_surface.sglUpdatePaletteColor(paletteType, paletteIndex);
 
     const QPair<float, float> isoRange = ImageAnalyseColouring::isothermSliderRange(temperatures);
-    emit m_widget.sglSetIsoDoubleSlider(isoVariant, isoRange.first, isoRange.second, paletteType, paletteIndex);
-    emit m_widget.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
+    emit m_surface.sglSetIsoDoubleSlider(isoVariant, isoRange.first, isoRange.second, paletteType, paletteIndex);
+    emit m_surface.sglSetIsoAvgValue(picture->getIsoAvgValue1(), picture->getIsoAvgValue2());
 
     const QVariant imageParam = QVariant::fromValue(parameters);
     const QVariant tempParam = QVariant::fromValue(temperatures);
     if (probeFrontPicture(path) == FrontPicture::Readable)
-        emit m_widget.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
+        emit m_surface.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
     else
-        emit m_widget.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
+        emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
 
-    emit m_widget.sglSetImportantLevel(parameters.mark.importantLevel != 0);
-    emit m_widget.sglImageOpenSuccess(hasAudio, fusionType, canFusion, iso.isoType);
+    emit m_surface.sglSetImportantLevel(parameters.mark.importantLevel != 0);
+    emit m_surface.sglImageOpenSuccess(hasAudio, fusionType, canFusion, iso.isoType);
 
     m_session.setModified(false);
     m_session.setPictureShown(true);
     infraredView->setItemScaleFlag(true);
-    emit m_widget.sglImagePos(base.gpsPresent);
+    emit m_surface.sglImagePos(base.gpsPresent);
     qDebug() << "infrared canvas" << infraredView->width() << "x" << infraredView->height();
 }
 
@@ -197,7 +205,7 @@ bool ImageAnalyseOpening::openImageById(const QString& uid)
     const InfraredImage* registered = ImageManagement::instance()->findImage(uid);
     const QString path = registered != nullptr ? registered->getFilePath() : QString();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
         return false;
     }
     return openImage(path);
@@ -210,7 +218,7 @@ void ImageAnalyseOpening::openImageByPath(const QString& path)
     if (QFileInfo(path).isFile())
         openImage(path);
     else
-        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
 }
 
 void ImageAnalyseOpening::enterPage()
@@ -221,19 +229,19 @@ void ImageAnalyseOpening::enterPage()
 
 void ImageAnalyseOpening::loadImage()
 {
-    const QString path =
-        FileDialogs::getOpenFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(), QStringLiteral("(*.jpg)"));
+    const QString path = FileDialogs::getOpenFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
+                                                      QStringLiteral("(*.jpg)"));
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
-        m_widget.warn("IMAGE_CANNOT_FIND_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
         return;
     }
     ImageManagement* registry = ImageManagement::instance();
     for (const QString& uid : m_session.batchUidList()) {
         const InfraredImage* member = registry->findImage(uid);
         if (member != nullptr && member->getFilePath() == path) {
-            m_widget.warn("IMAGE_ANALYSE_IN_LIST");
+            m_prompts.warn("IMAGE_ANALYSE_IN_LIST");
             return;
         }
     }
@@ -250,11 +258,11 @@ void ImageAnalyseOpening::swapThumbnail()
     const int fusionType = picture->getImageParameters().mark.fusionType;
     if (m_session.isVisibleOnMain()) {
         m_session.setVisibleOnMain(false);
-        emit m_widget.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fusionType);
+        emit m_surface.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fusionType);
         m_widget.showStackPage(ImageAnalyseWidget::InfraredPage);
     } else {
         m_session.setVisibleOnMain(true);
-        emit m_widget.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fusionType);
+        emit m_surface.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fusionType);
         m_widget.showStackPage(ImageAnalyseWidget::VisiblePage);
     }
 }

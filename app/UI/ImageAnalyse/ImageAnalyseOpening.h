@@ -7,8 +7,15 @@
 #include <QString>
 
 class GraphicsView;
+class ImageAnalyseColouring;
+class ImageAnalyseMouseReadout;
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
+class ImageAnalyseSaving;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
+class PictureSurface;
 namespace imageanalyseopening {
 class WaitCursor;
 }
@@ -26,7 +33,9 @@ public:
     // file no image reader takes, or one too large or broken to read) with the rendered picture.
     enum class FrontPicture { Readable, Unreadable };
 
-    ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                        ImageAnalyseWorkers& workers, ImageAnalyseSaving& saving, ImageAnalyseColouring& colouring,
+                        ImageAnalyseMouseReadout& mouseReadout, ImageAnalyseObjects& objects);
 
     bool openImage(const QString& path);
     bool openImageById(const QString& uid);
@@ -51,5 +60,13 @@ private:
     void showRefusal(imageanalyseopening::WaitCursor& waitCursor, const char* messageKey);
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
+    ImageAnalyseSaving& m_saving;
+    ImageAnalyseColouring& m_colouring;
+    ImageAnalyseMouseReadout& m_mouseReadout;
+    ImageAnalyseObjects& m_objects;
 };

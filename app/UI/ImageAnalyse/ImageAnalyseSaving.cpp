@@ -8,7 +8,9 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ThumbnailBar.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -16,8 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers)
 {
 }
 
@@ -42,8 +45,8 @@ SaveOutcome ImageAnalyseSaving::saveInPlace(bool force)
         return SaveOutcome::FileGone;
     if (!m_session.isModified() && !force)
         return SaveOutcome::Unchanged;
-    m_widget.workers().waitForAll();
-    picture->setFusionImage(m_widget.infraredView()->getImageWithItems());
+    m_workers.waitForAll();
+    picture->setFusionImage(m_session.infraredView()->getImageWithItems());
     if (!picture->saveImage())
         return SaveOutcome::WriteFailed;
     m_session.setModified(false);
@@ -67,7 +70,7 @@ void ImageAnalyseSaving::showWrittenThumbnail() const
                         ? ThumbnailBar::readThumbnail(path)
                         : picture->getIrImage();
     }
-    emit m_widget.sglSavedThumbnail(path, thumbnail);
+    emit m_surface.sglSavedThumbnail(path, thumbnail);
 }
 
 bool ImageAnalyseSaving::savePicture()
@@ -78,15 +81,15 @@ bool ImageAnalyseSaving::savePicture()
         showWrittenThumbnail();
         // The picture stays shown: the page's file facts (size, modification time) follow the write.
         // Saves on the user's behalf need not: another picture or none is shown next.
-        emit m_widget.sglUpdateImageInfo(m_session.picture()->getFilePath());
+        emit m_surface.sglUpdateImageInfo(m_session.picture()->getFilePath());
         return true;
     case SaveOutcome::Unchanged:
         return true;
     case SaveOutcome::FileGone:
-        m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
         return false;
     case SaveOutcome::WriteFailed:
-        m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+        m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return false;
     case SaveOutcome::NotOpen:
         break;
@@ -105,13 +108,13 @@ BehalfSave ImageAnalyseSaving::writeOnBehalf(bool force)
         case SaveOutcome::NotOpen:
             return BehalfSave::NotOpen;
         case SaveOutcome::FileGone:
-            m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+            m_prompts.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
             return BehalfSave::FileGone;
         case SaveOutcome::WriteFailed:
-            m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+            m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
             break;
         }
-        switch (m_widget.askSaveQuestion()) {
+        switch (m_prompts.askSaveQuestion()) {
         case CustomCloseBox::Save:
             force = true;
             continue;
@@ -138,26 +141,25 @@ void ImageAnalyseSaving::saveAs()
     InfraredImage* picture = m_session.picture();
     const QFileInfo own(picture->getFilePath());
     if (!own.isFile()) {
-        m_widget.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
+        m_prompts.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
         return;
     }
     // Never the program's folder: the picture's own folder until the user chose another.
     const QString folder = m_saveAsFolder.isEmpty() ? own.absolutePath() : m_saveAsFolder;
-    const QString chosen =
-        FileDialogs::getSaveFileName(&m_widget, translateKey("PUBLIC_MODULE_APP_SAVEAS"), proposedSaveAsPath(folder),
-                                     ImageAnalyseWidget::tr("(*.jpg)"));
+    const QString chosen = FileDialogs::getSaveFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_SAVEAS"),
+                                                        proposedSaveAsPath(folder), ImageAnalyseWidget::tr("(*.jpg)"));
     if (chosen.isEmpty())
         return;
     const QString target = withJpgSuffix(chosen);
     // The dialog asked about the name typed, not about the one with the suffix added.
     if (target != chosen && QFileInfo::exists(target)) {
-        m_widget.warn("IMAGE_FUSION_WARDNING_TIP");
+        m_prompts.warn("IMAGE_FUSION_WARDNING_TIP");
         return;
     }
-    m_widget.workers().waitForAll();
-    picture->setFusionImage(m_widget.infraredView()->getImageWithItems());
+    m_workers.waitForAll();
+    picture->setFusionImage(m_session.infraredView()->getImageWithItems());
     if (!picture->saveImageAs(target)) {
-        m_widget.warn("IMAGE_ANALYSE_SAVE_FAIL");
+        m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
     m_saveAsFolder = QFileInfo(target).absolutePath();
@@ -168,7 +170,7 @@ void ImageAnalyseSaving::saveAs()
     picture->setFilePath(target);
     m_widget.showFileName(QFileInfo(target).fileName());
     showWrittenThumbnail();
-    emit m_widget.sglUpdateImageInfo(target);
+    emit m_surface.sglUpdateImageInfo(target);
 }
 
 bool ImageAnalyseSaving::saveAndClose()
@@ -179,11 +181,11 @@ bool ImageAnalyseSaving::saveAndClose()
     if (result == BehalfSave::Refused)
         return false;
     const QString path = m_session.picture()->getFilePath();
-    m_widget.workers().waitForAll();
+    m_workers.waitForAll();
     m_session.picture()->closeImage();
-    m_widget.resetChartFlags();
+    ImageAnalyseCharts::resetFlags(m_session, m_surface);
     m_widget.clearDisplay();
-    emit m_widget.sglCloseImage();
+    emit m_surface.sglCloseImage();
     if (result == BehalfSave::Saved)
         emit ImageListManager::instance()->sigUpdateThumbImg(QStringList{path});
     return true;
@@ -193,12 +195,12 @@ void ImageAnalyseSaving::closeWithoutSave()
 {
     if (m_session.picture() == nullptr)
         return;
-    m_widget.workers().waitForAll();
+    m_workers.waitForAll();
     if (m_session.isPictureOpen())
         m_session.picture()->closeImage();
-    m_widget.resetChartFlags();
+    ImageAnalyseCharts::resetFlags(m_session, m_surface);
     m_widget.clearDisplay();
-    emit m_widget.sglCloseImage();
+    emit m_surface.sglCloseImage();
 }
 
 bool ImageAnalyseSaving::closeWidget()
@@ -229,7 +231,7 @@ bool ImageAnalyseSaving::checkSaveBeforeClose()
         closeWithoutSave();
         return true;
     }
-    switch (m_widget.askSaveQuestion()) {
+    switch (m_prompts.askSaveQuestion()) {
     case CustomCloseBox::Save:
         return saveAndClose();
     case CustomCloseBox::UnSave:
@@ -255,7 +257,7 @@ bool ImageAnalyseSaving::resolveChangesBeforeReplacing()
 {
     if (!m_session.isPictureOpen() || !m_session.isModified())
         return true;
-    switch (m_widget.askSaveQuestion()) {
+    switch (m_prompts.askSaveQuestion()) {
     case CustomCloseBox::Save: {
         const BehalfSave result = writeOnBehalf(false);
         if (result == BehalfSave::Saved)

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
+class PictureSurface;
 
 // What one write in place did.
 enum class SaveOutcome {
@@ -31,7 +34,8 @@ enum class BehalfSave {
 // behalf the save question follows (save retries, don't save discards, cancel keeps the picture).
 class ImageAnalyseSaving {
 public:
-    ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                       ImageAnalyseWorkers& workers);
 
     // One write in place, when modified (or always with force); no message.
     SaveOutcome saveInPlace(bool force);
@@ -69,6 +73,10 @@ private:
     void showWrittenThumbnail() const;
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
     QString m_saveAsFolder;
 };

@@ -6,13 +6,14 @@
 #include <QPointer>
 #include <QStringList>
 
+class GraphicsView;
 class InfraredImage;
 
 // The state of the picture a picture view works on: the picture itself (owned by ImageManagement,
 // guarded here so that it survives closing and can be opened again), whether it has unsaved
 // changes, its analysis objects as the canvas holds them, which of its two pictures the main canvas
-// shows, and which chart panes describe it. The view's concerns (opening, colouring, saving,
-// objects, charts, ...) read and change it here. GUI thread only.
+// shows, which chart panes describe it and the two canvases that show it. The view's concerns
+// (opening, colouring, saving, objects, charts, ...) read and change it here. GUI thread only.
 class ImageAnalyseSession {
 public:
     InfraredImage* picture() const { return m_picture.data(); }
@@ -42,6 +43,15 @@ public:
     void setObjectDataShown(bool shown) { m_isObjectDataShown = shown; }
     void clearChartFlags();
 
+    // The view's two canvases: the infrared picture with its objects, and the visible-light picture.
+    GraphicsView* infraredView() const { return m_infraredView; }
+    GraphicsView* visibleView() const { return m_visibleView; }
+    void setCanvases(GraphicsView* infrared, GraphicsView* visible)
+    {
+        m_infraredView = infrared;
+        m_visibleView = visible;
+    }
+
     // The ids of the batch the picture was opened from (empty for a picture of its own).
     QStringList batchUidList() const { return m_batchUidList; }
     void setBatchUidList(const QStringList& uids) { m_batchUidList = uids; }
@@ -56,4 +66,6 @@ private:
     bool m_isDiagramShown = false;
     bool m_isObjectDataShown = false;
     QStringList m_batchUidList;
+    GraphicsView* m_infraredView = nullptr;
+    GraphicsView* m_visibleView = nullptr;
 };

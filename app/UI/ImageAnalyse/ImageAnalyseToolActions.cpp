@@ -4,13 +4,15 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/FaultAnalysisDlg.h"
+#include "UI/ImageAnalyse/ImageAnalyseCharts.h"
+#include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QStringList>
 
@@ -21,8 +23,11 @@ constexpr float kSingleTemperatureHalfSpan = 0.5f;
 
 } // namespace imageanalysetoolactions
 
-ImageAnalyseToolActions::ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseToolActions::ImageAnalyseToolActions(PictureSurface& surface, ImageAnalyseSession& session,
+                                                 ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
+                                                 ImageAnalyseObjects& objects, ImageAnalyseColouring& colouring)
+    : m_surface(surface), m_session(session), m_prompts(prompts), m_workers(workers), m_objects(objects),
+      m_colouring(colouring)
 {
 }
 
@@ -50,8 +55,8 @@ void ImageAnalyseToolActions::toolChanged(int tool)
         return;
     if (tool >= ToolPoint && tool <= ToolThreePhase &&
         ImageAnalyseObjects::drawnObjectCount(m_session.analysers()) >= ImageAnalyseObjects::kObjectLimit) {
-        m_widget.warn("VIDEO_ANALYSE_OBJECT_FULL");
-        emit m_widget.sglResetGraphicsTool();
+        m_prompts.warn("VIDEO_ANALYSE_OBJECT_FULL");
+        emit m_surface.sglResetGraphicsTool();
         return;
     }
     if (tool == ToolDeleteAll)
@@ -64,7 +69,7 @@ void ImageAnalyseToolActions::toolChanged(int tool)
         mapToSelectedAnalyser();
     // The dialog of a tool may have run while the picture went.
     if (m_session.isPictureOpen())
-        m_widget.infraredView()->setGraphicsTool(tool);
+        m_session.infraredView()->setGraphicsTool(tool);
 }
 
 void ImageAnalyseToolActions::removeAllAnalysers()
@@ -73,7 +78,7 @@ void ImageAnalyseToolActions::removeAllAnalysers()
         return;
     m_session.analysers().clear();
     m_session.picture()->clearAnalysers();
-    m_widget.resetChartFlags();
+    ImageAnalyseCharts::resetFlags(m_session, m_surface);
     m_session.picture()->setAnalysers(m_session.analysers());
     m_session.setModified(true);
 }
@@ -83,7 +88,7 @@ void ImageAnalyseToolActions::transform(int mode)
     if (!m_session.isPictureOpen())
         return;
     // Workers measure the picture: none may run while its data moves.
-    m_widget.workers().waitForAll();
+    m_workers.waitForAll();
     if (m_session.picture()->transformImage(mode))
         refreshAfterTransform();
 }
@@ -93,10 +98,10 @@ void ImageAnalyseToolActions::refreshAfterTransform()
     if (!m_session.isPictureOpen())
         return;
     InfraredImage* picture = m_session.picture();
-    GraphicsView* infraredView = m_widget.infraredView();
+    GraphicsView* infraredView = m_session.infraredView();
     const IMAGE_PARAMETERS parameters = picture->getImageParameters();
     infraredView->clearScene();
-    m_widget.applyMapping(parameters.mapping);
+    m_colouring.applyMapping(parameters.mapping);
     ImageAnalyseOpening::logScale(infraredView, "infrared");
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
@@ -121,18 +126,18 @@ void ImageAnalyseToolActions::refreshAfterTransform()
         m_session.setVisibleOnMain(false);
         visiblePicture = picture->getVisibleImage();
         if (visiblePicture.width() > 0)
-            m_widget.visibleView()->setImage(visiblePicture);
+            m_session.visibleView()->setImage(visiblePicture);
     }
 
     const QString path = picture->getFilePath();
     const QVariant imageParam = QVariant::fromValue(parameters);
     const QVariant tempParam = QVariant::fromValue(temperatures);
     if (ImageAnalyseOpening::probeFrontPicture(path) == ImageAnalyseOpening::FrontPicture::Readable)
-        emit m_widget.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
+        emit m_surface.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
     else
-        emit m_widget.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
+        emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
 
-    m_widget.loadImageAnalysers();
+    m_objects.loadFromPicture();
     m_session.setModified(true);
 }
 
@@ -143,11 +148,9 @@ void ImageAnalyseToolActions::toggleImportantLevel()
     InfraredImage* picture = m_session.picture();
     const bool isImportant = picture->getImageParameters().mark.importantLevel > 0;
     picture->setImportantLevel(!isImportant);
-    emit m_widget.sglSetImportantLevel(!isImportant);
-    CustomMessageBox& box = m_widget.messageBox();
-    box.setText(isImportant ? QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT")
-                            : QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
-    box.showMessage();
+    emit m_surface.sglSetImportantLevel(!isImportant);
+    m_prompts.notify(isImportant ? QStringLiteral("IMAGE_ANALYSE_CANCEL_COLLECT")
+                                 : QStringLiteral("IMAGE_ANALYSE_COLLECT_SUCCESS"));
     m_session.setModified(true);
 }
 
@@ -155,15 +158,15 @@ void ImageAnalyseToolActions::mapToSelectedAnalyser()
 {
     if (!m_session.isPictureOpen())
         return;
-    const qint64 id = m_widget.infraredView()->getSelectedItemId();
+    const qint64 id = m_session.infraredView()->getSelectedItemId();
     if (id == 0) {
-        m_widget.warn("VIDEO_ANALYSE_SELECT_OBJECT");
+        m_prompts.warn("VIDEO_ANALYSE_SELECT_OBJECT");
         return;
     }
     if (!m_session.analysers().contains(id))
         return;
     // Temperatures never measured would map the palette to 0..0.
-    m_widget.refreshObjectTemperature(id);
+    m_objects.refreshTemperature(id);
     const Analyser_T record = m_session.analysers().value(id);
     float low = record.minTenths / 10.0f;
     float high = record.maxTenths / 10.0f;
@@ -172,7 +175,7 @@ void ImageAnalyseToolActions::mapToSelectedAnalyser()
         low = value - imageanalysetoolactions::kSingleTemperatureHalfSpan;
         high = value + imageanalysetoolactions::kSingleTemperatureHalfSpan;
     }
-    m_widget.onManualMapping(low, high);
+    m_colouring.manualMapping(low, high);
 }
 
 void ImageAnalyseToolActions::smartAnalyse()
@@ -181,9 +184,9 @@ void ImageAnalyseToolActions::smartAnalyse()
         return;
     const QStringList paths{m_session.picture()->getFilePath()};
     // Building the dialog measures every picture it gets: the busy box shows meanwhile.
-    auto* box = new CustomLoadBox(&m_widget);
+    auto* box = new CustomLoadBox(&m_surface);
     box->startLoading();
-    FaultAnalysisDlg dialog(paths, &m_widget);
+    FaultAnalysisDlg dialog(paths, &m_surface);
     box->onCloseTimeOut();
     box->deleteLater();
     dialog.exec();

@@ -1,7 +1,11 @@
 #pragma once
 
+class ImageAnalyseColouring;
+class ImageAnalyseObjects;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
+class ImageAnalyseWorkers;
+class PictureSurface;
 
 // What an image analysis widget does when the page's drawing tool bar reports a tool, before the
 // infrared canvas gets it: the object limit for the drawing tools, deleting all objects, turning
@@ -27,7 +31,9 @@ public:
         ToolMapToObject = 19,
     };
 
-    ImageAnalyseToolActions(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseToolActions(PictureSurface& surface, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                            ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects,
+                            ImageAnalyseColouring& colouring);
 
     void toolChanged(int tool);
     void removeAllAnalysers();
@@ -43,6 +49,10 @@ public:
     static int transformModeOf(int tool);
 
 private:
-    ImageAnalyseWidget& m_widget;
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseWorkers& m_workers;
+    ImageAnalyseObjects& m_objects;
+    ImageAnalyseColouring& m_colouring;
 };

@@ -3,6 +3,8 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/ImageAnalyse/ImageAnalyseColouring.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageFusion.h"
@@ -27,8 +29,9 @@ public:
 
 } // namespace imageanalyseviewdialogs
 
-ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session)
-    : m_widget(widget), m_session(session)
+ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+                                                 ImageAnalysePrompts& prompts, ImageAnalyseColouring& colouring)
+    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_colouring(colouring)
 {
 }
 
@@ -52,7 +55,7 @@ QPoint ImageAnalyseViewDialogs::centredPosition(const QSize& dialogSize) const
 {
     if (QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow())
         return QPoint((mainWindow->width() - dialogSize.width()) / 2, (mainWindow->height() - dialogSize.height()) / 2);
-    const QRect frame = m_widget.window()->frameGeometry();
+    const QRect frame = m_surface.window()->frameGeometry();
     return frame.topLeft() +
            QPoint((frame.width() - dialogSize.width()) / 2, (frame.height() - dialogSize.height()) / 2);
 }
@@ -69,7 +72,7 @@ void ImageAnalyseViewDialogs::openThreeDimen()
     const int height = picture->getHeight();
     std::vector<float> matrix(size_t(std::max(0, width)) * size_t(std::max(0, height)));
     if (matrix.empty() || !picture->getTemperatureMatrix(matrix.data())) {
-        m_widget.warn("THREE_DIMEN_FAIL_TIP");
+        m_prompts.warn("THREE_DIMEN_FAIL_TIP");
         return;
     }
     auto* dialog = new ThreeDimenDialog(nullptr);
@@ -78,16 +81,16 @@ void ImageAnalyseViewDialogs::openThreeDimen()
     QObject::connect(dialog, &ThreeDimenDialog::sglFileSavePath, &m_widget, &ImageAnalyseWidget::onFileSavePath);
     if (!dialog->createSurface()) {
         discardThreeDimen();
-        m_widget.warn("THREE_DIMEN_FAIL_TIP");
+        m_prompts.warn("THREE_DIMEN_FAIL_TIP");
         return;
     }
     const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
 
     LoadPaletteData* palettes = LoadPaletteData::instance();
     std::unique_ptr<uchar[]> customPalette;
-    if (m_widget.isCustomPalette()) {
+    if (m_colouring.isCustomPalette()) {
         const QList<PaletteInfo> stored = palettes->getCustomPalettes();
-        const int index = m_widget.customPaletteIndex();
+        const int index = m_colouring.customPaletteIndex();
         if (index >= 0 && index < stored.size())
             customPalette.reset(palettes->createCustomPalette(stored.at(index)));
     }
@@ -101,7 +104,7 @@ void ImageAnalyseViewDialogs::openThreeDimen()
         const imageanalyseviewdialogs::WaitCursor busy;
         dialog->showSurface();
     }
-    m_widget.showThreeDimenDialog(true);
+    showThreeDimenDialog(true);
 }
 
 void ImageAnalyseViewDialogs::showThreeDimenDialog(bool show)
@@ -141,12 +144,12 @@ void ImageAnalyseViewDialogs::openFusion()
     InfraredImage* picture = m_session.picture();
     const QImage visible = picture->getVisibleImage();
     if (visible.width() <= 0 || picture->getVisibleImageSize() == 0 || picture->showsFusedPicture()) {
-        m_widget.warn("IMAGE_FUSION_IMAGE_TIP");
+        m_prompts.warn("IMAGE_FUSION_IMAGE_TIP");
         return;
     }
     if (m_fusion == nullptr) {
         QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow();
-        m_fusion = new ImageFusion(mainWindow != nullptr ? mainWindow : m_widget.window());
+        m_fusion = new ImageFusion(mainWindow != nullptr ? mainWindow : m_surface.window());
         QObject::connect(m_fusion, &ImageFusion::sglDoHideImageFusion, &m_widget, &ImageAnalyseWidget::ImageFusionHide);
     }
     m_fusion->setSourceImage(picture);

@@ -3,9 +3,12 @@
 #include <QPointer>
 #include <QString>
 
+class ImageAnalyseColouring;
+class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWidget;
 class ImageFusion;
+class PictureSurface;
 class ThreeDimenDialog;
 
 // The widget's hand-off of its open picture to the 3D temperature view and to the fusion wizard.
@@ -15,7 +18,8 @@ class ThreeDimenDialog;
 // only. GUI thread only.
 class ImageAnalyseViewDialogs {
 public:
-    ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session);
+    ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                            ImageAnalyseColouring& colouring);
     ~ImageAnalyseViewDialogs();
     ImageAnalyseViewDialogs(const ImageAnalyseViewDialogs&) = delete;
     ImageAnalyseViewDialogs& operator=(const ImageAnalyseViewDialogs&) = delete;
@@ -47,7 +51,11 @@ private:
     void discardThreeDimen();
 
     ImageAnalyseWidget& m_widget;
+    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
+    ImageAnalysePrompts& m_prompts;
+    ImageAnalyseColouring& m_colouring;
     QPointer<ThreeDimenDialog> m_threeDimen;
     QPointer<ImageFusion> m_fusion;
     // The folder of the last PNG saved from a 3D view; empty until one is.

@@ -42,7 +42,6 @@ constexpr char kInactiveFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rg
 constexpr char kActiveFrameEditionEight[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(255, 204, 0, 1);}";
 constexpr char kActiveFrame[] = "QFrame#ImageAnalyseFrame{border: 1px solid rgba(0, 118, 255, 1);}";
 constexpr char kSingleFrame[] = "QFrame#ImageAnalyseFrame{border: 0px solid rgba(51, 51, 51, 1);}";
-constexpr int kSoundTimerIntervalMs = 1000;
 
 void registerSignalTypes()
 {
@@ -61,25 +60,28 @@ void registerSignalTypes()
 } // namespace imageanalysewidget
 
 ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
-    : PictureSurface(parent),
-      ui(std::make_unique<Ui::ImageAnalyseWidget>()),
+    : PictureSurface(parent), ui(std::make_unique<Ui::ImageAnalyseWidget>()),
       m_workers(std::make_unique<ImageAnalyseWorkers>()),
-      m_opening(std::make_unique<ImageAnalyseOpening>(*this, m_session)),
       m_colouring(std::make_unique<ImageAnalyseColouring>(*this, m_session)),
       m_palettePreviews(std::make_unique<PalettePreviews>()),
-      m_saving(std::make_unique<ImageAnalyseSaving>(*this, m_session)),
+      m_saving(std::make_unique<ImageAnalyseSaving>(*this, m_session, *this, *m_workers)),
       m_mouseReadout(std::make_unique<ImageAnalyseMouseReadout>(*this)),
-      m_objects(std::make_unique<ImageAnalyseObjects>(*this, m_session)),
-      m_charts(std::make_unique<ImageAnalyseCharts>(*this, m_session)),
-      m_clipboard(std::make_unique<ImageAnalyseClipboard>(*this, m_session)),
-      m_contour(std::make_unique<ImageAnalyseContour>(*this, m_session)),
-      m_export(std::make_unique<ImageAnalyseExport>(*this, m_session)),
-      m_notes(std::make_unique<ImageAnalyseNotes>(*this, m_session)),
-      m_toolActions(std::make_unique<ImageAnalyseToolActions>(*this, m_session)),
-      m_viewDialogs(std::make_unique<ImageAnalyseViewDialogs>(*this, m_session))
+      m_objects(std::make_unique<ImageAnalyseObjects>(*this, m_session, *this)),
+      m_opening(std::make_unique<ImageAnalyseOpening>(*this, m_session, *this, *m_workers, *m_saving, *m_colouring,
+                                                      *m_mouseReadout, *m_objects)),
+      m_charts(std::make_unique<ImageAnalyseCharts>(*this, m_session, *this, *m_workers, *m_objects)),
+      m_clipboard(std::make_unique<ImageAnalyseClipboard>(*this, m_session, *this, *m_objects)),
+      m_contour(std::make_unique<ImageAnalyseContour>(*this, m_session, *this, *m_workers, *m_objects)),
+      m_export(std::make_unique<ImageAnalyseExport>(*this, m_session, *this, *m_workers)),
+      m_notes(std::make_unique<ImageAnalyseNotes>(*this, m_session, *this)),
+      m_toolActions(
+          std::make_unique<ImageAnalyseToolActions>(*this, m_session, *this, *m_workers, *m_objects, *m_colouring)),
+      m_viewDialogs(std::make_unique<ImageAnalyseViewDialogs>(*this, m_session, *this, *m_colouring))
 {
     imageanalysewidget::registerSignalTypes();
     ui->setupUi(this);
+    m_session.setCanvases(ui->graphicsView, ui->vlGraphicsView);
+    m_objects->setCharts(*m_charts);
     ui->graphicsView->viewport()->setProperty("cursor", QVariant(QCursor(Qt::ArrowCursor)));
     // Pictures fill their canvas, small ones enlarged, and follow it as the page is resized until the
     // user zooms.
@@ -88,10 +90,6 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
     ui->graphicsStackedWidget->setCurrentIndex(InfraredPage);
     ui->labelImageInfo->setText(QString());
     ui->btnImageWidgetClose->setText(QString());
-
-    m_soundTimer = new QTimer(this);
-    m_soundTimer->setInterval(imageanalysewidget::kSoundTimerIntervalMs);
-    connect(m_soundTimer, &QTimer::timeout, this, &ImageAnalyseWidget::handleSoundPlay);
 
     setFrameStyle(imageanalysewidget::kInactiveFrame);
     m_warningBox = new CustomWarningBox(this);
@@ -198,6 +196,11 @@ QString ImageAnalyseWidget::saveAsFolder() const
     return m_saving->saveAsFolder();
 }
 
+QTimer* ImageAnalyseWidget::soundTimer() const
+{
+    return m_notes->soundTimer();
+}
+
 GraphicsView* ImageAnalyseWidget::infraredView() const
 {
     return ui->graphicsView;
@@ -218,11 +221,7 @@ void ImageAnalyseWidget::setPicture(InfraredImage* picture)
 
 void ImageAnalyseWidget::resetChartFlags()
 {
-    m_session.clearChartFlags();
-    emit sglUpdateImageChart(false, false, false);
-    emit sglUpdateBtnHistogram(false);
-    emit sglUpdateBtnDiagram(false);
-    emit sglUpdateBtnObjectData(false);
+    ImageAnalyseCharts::resetFlags(m_session, *this);
 }
 
 void ImageAnalyseWidget::warn(const char* key)
@@ -246,6 +245,22 @@ int ImageAnalyseWidget::askSaveQuestion()
     m_closeBox->setCancelText(QStringLiteral("PUBLIC_MODULE_APP_CANCEL"));
     m_closeBox->setUnSaveText(QStringLiteral("PUBLIC_MODULE_APP_UNSAVE"));
     return m_closeBox->exec();
+}
+
+void ImageAnalyseWidget::notify(const QString& text)
+{
+    m_messageBox->setText(text);
+    m_messageBox->showMessage();
+}
+
+void ImageAnalyseWidget::showObjectTip(int page, const QString& text)
+{
+    m_analyserBox->setCurrentPage(page);
+    m_analyserBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_analyserBox->setText(text);
+    m_analyserBox->setButtonText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
+    if (m_analyserBox->isHidden())
+        m_analyserBox->exec();
 }
 
 void ImageAnalyseWidget::showBusyBox()
@@ -320,8 +335,8 @@ void ImageAnalyseWidget::setSingleMode()
 bool ImageAnalyseWidget::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && picture() != nullptr
-        && m_session.isPictureShown()) {
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && picture() != nullptr &&
+        m_session.isPictureShown()) {
         // A released tile still shows its picture and still answers clicks.
         const QString uid = picture()->getImageId();
         if (type == QEvent::MouseButtonPress)
@@ -387,34 +402,12 @@ void ImageAnalyseWidget::onThumbnailClicked()
 
 void ImageAnalyseWidget::loadImageAnalysers()
 {
-    if (!isPictureOpen())
-        return;
-    QMap<qint64, Analyser_T>& analysers = m_session.analysers();
-    analysers = picture()->getAnalysers();
-    int drawn = 0;
-    for (auto it = analysers.cbegin(); it != analysers.cend(); ++it) {
-        const Analyser_T& record = it.value();
-        const int kind = analyserTypeToGraphicsType(record.analyserType);
-        // Records of no known shape, and those beyond the canvas's limit (a file written elsewhere),
-        // stay in the map and the file without an item; opening warns about neither.
-        if (kind == 0 || drawn >= ImageAnalyseObjects::kObjectLimit)
-            continue;
-        ++drawn;
-        ui->graphicsView->addGraphicsItemWithId(it.key(), kind, record.name, record.points);
-        if (record.alarmType != 0) {
-            ui->graphicsView->setGraphicsItemAlarm(it.key(), record.alarmType, record.alarmUpperTenths / 10.0f,
-                                                   record.alarmLowerTenths / 10.0f);
-        }
-        refreshObjectTemperature(it.key());
-        ui->graphicsView->setGraphicsItemLabelPos(it.key(), record.labelPosition);
-    }
-    picture()->setAnalysers(analysers);
+    m_objects->loadFromPicture();
 }
 
 void ImageAnalyseWidget::refreshObjectTemperature(qint64 id)
 {
-    if (isPictureOpen() && m_session.analysers().contains(id))
-        updateAnalyserTemperature(id);
+    m_objects->refreshTemperature(id);
 }
 
 // --- Colouring and measurement ---

@@ -3,6 +3,7 @@
 #include "Common/ImageRecords.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/PictureSurface.h"
@@ -59,7 +60,7 @@ class ImageAnalyseWidget;
 //
 // Long work runs on the global thread pool through workers(); the widget waits for it before it
 // closes, releases, reopens or replaces the picture and when it is destroyed. GUI thread only.
-class ImageAnalyseWidget : public PictureSurface {
+class ImageAnalyseWidget : public PictureSurface, public ImageAnalysePrompts {
     Q_OBJECT
 
 public:
@@ -166,18 +167,16 @@ public:
     CustomAnalyserBox& analyserBox() const { return *m_analyserBox; }
     CustomMessageBox& messageBox() const { return *m_messageBox; }
     // Polls a playing voice note (1000 ms).
-    QTimer* soundTimer() const { return m_soundTimer; }
+    QTimer* soundTimer() const;
     // Sets the three chart flags false and sends sglUpdateImageChart and the three button signals.
     void resetChartFlags();
-    // Warns with the message key in the widget's one warning box (title "PUBLIC_MODULE_MESSAGE_TIPS"),
-    // modally unless the box is already on screen.
-    void warn(const char* key);
-    // The same with a text of its own (already translated).
-    void warnText(const QString& text);
-    // The save question (save, don't save, cancel); 0 when the box was closed.
-    int askSaveQuestion();
-    // The busy box, made on first use, shown modally until onLoadBoxHide.
-    void showBusyBox();
+    // The widget's boxes, which the concerns reach through ImageAnalysePrompts.
+    void warn(const char* key) override;
+    void warnText(const QString& text) override;
+    int askSaveQuestion() override;
+    void notify(const QString& text) override;
+    void showObjectTip(int page, const QString& text) override;
+    void showBusyBox() override;
 
     // --- 3D view and fusion (ImageAnalyseViewDialogs) ---
 
@@ -300,7 +299,6 @@ private:
 
     std::unique_ptr<Ui::ImageAnalyseWidget> ui;
     ImageAnalyseSession m_session;
-    QTimer* m_soundTimer = nullptr;
     QPointer<CustomLoadBox> m_loadBox;
     CustomWarningBox* m_warningBox = nullptr;
     CustomAnalyserBox* m_analyserBox = nullptr;
@@ -308,14 +306,15 @@ private:
     CustomCloseBox* m_closeBox = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_pasteAction = nullptr;
-    // The concerns; each works on the session and this widget.
+    // The concerns; each works on the session, the prompts, the runner and this widget.
     std::unique_ptr<ImageAnalyseWorkers> m_workers;
-    std::unique_ptr<ImageAnalyseOpening> m_opening;
     std::unique_ptr<ImageAnalyseColouring> m_colouring;
     std::unique_ptr<PalettePreviews> m_palettePreviews;
     std::unique_ptr<ImageAnalyseSaving> m_saving;
     std::unique_ptr<ImageAnalyseMouseReadout> m_mouseReadout;
     std::unique_ptr<ImageAnalyseObjects> m_objects;
+    // Made after the concerns it hands its steps to.
+    std::unique_ptr<ImageAnalyseOpening> m_opening;
     std::unique_ptr<ImageAnalyseCharts> m_charts;
     std::unique_ptr<ImageAnalyseClipboard> m_clipboard;
     std::unique_ptr<ImageAnalyseContour> m_contour;
