@@ -41,8 +41,10 @@ void* mapRegion(size_t bytes)
     const uintptr_t end = start + mapped;
     if (end > aligned + bytes)
         ::munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
-    // Advice only: without huge pages the region works the same, page by page.
-    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    // Not advised for huge pages: where the kernel defragments for advised regions only (Debian's
+    // default), every first fault of an advised 2 MB waits for compaction, which made a process's
+    // first decode about 120 ms slower than faulting in small pages. Aligned all the same, so a
+    // kernel that backs all memory with huge pages can do so here.
     return reinterpret_cast<void*>(aligned);
 }
 

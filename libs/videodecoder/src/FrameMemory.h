@@ -3,9 +3,8 @@
 // Memory for the decoder's large frame buffers (IR values, decoded pictures). A page touched for
 // the first time costs a fault, and on a virtual machine more than that: a decoder that fills its
 // queues with fresh 4 KB pages spends more time there than decoding. Blocks are therefore carved
-// from 2 MB-aligned regions the kernel is asked to back with huge pages, and a freed block waits
-// for the next block of its size; the regions go when the last holder of their FrameMemory does
-// (never for the process's shared one).
+// from 2 MB-aligned regions, and a freed block waits for the next block of its size; the regions go
+// when the last holder of their FrameMemory does (never for the process's shared one).
 #include "calorix/irvideo/FfmpegHandles.h"
 
 #include <cstddef>

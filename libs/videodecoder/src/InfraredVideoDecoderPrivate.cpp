@@ -28,18 +28,18 @@ double streamFrameRate(AVRational average, AVRational base)
 
 int videoDecodeThreads(int width, int height, int cpuCount)
 {
-    // Frame threads pay only with a second core to run on. For a camera-sized picture a second
-    // thread decodes the next picture while the first one is handed over (its conversion and the IR
-    // frames run on threads of their own); more threads add a decoder context each and a hand-over
-    // per picture and gain little.
+    // Frame threads pay only with a second core to run on. For a camera-sized picture three
+    // threads keep a picture decoding while the others wait on their hand-overs (its conversion and
+    // the IR frames run on threads of their own); two left the decoder waiting on the machine's other
+    // work, more add a decoder context each and gain nothing.
     // Larger pictures take one thread per core, at most five.
     constexpr int64_t kLargestSmallPicturePixels = 1280 * 1024;
-    constexpr int kSmallPictureThreads = 2;
+    constexpr int kSmallPictureThreads = 3;
     constexpr int kMostFrameThreads = 5;
     if (cpuCount <= 1)
         return 1;
     if (width <= 0 || height <= 0 || int64_t(width) * height <= kLargestSmallPicturePixels)
-        return kSmallPictureThreads;
+        return std::min(cpuCount, kSmallPictureThreads);
     return std::min(cpuCount, kMostFrameThreads);
 }
 

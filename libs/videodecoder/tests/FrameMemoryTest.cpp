@@ -86,13 +86,13 @@ TEST(FrameMemory, AFrameBufferFreedByOneDecodersPoolServesTheNext)
     EXPECT_EQ(values.data(), first) << "the warm block, not fresh pages";
 }
 
-TEST(VideoDecodeThreads, CameraSizedPicturesGetTwoFrameThreadsLargerOnesOnePerCore)
+TEST(VideoDecodeThreads, CameraSizedPicturesGetThreeFrameThreadsLargerOnesOnePerCore)
 {
     const struct {
         int width, height, cores, threads;
     } cases[] = {
-        {640, 512, 8, 2},   {1280, 1024, 8, 2}, {0, 0, 8, 2},       {640, 512, 1, 1}, {1920, 1080, 1, 1},
-        {1920, 1080, 8, 5}, {1920, 1080, 3, 3}, {1281, 1024, 2, 2}, {-5, 1080, 8, 2},
+        {640, 512, 8, 3},   {1280, 1024, 8, 3}, {0, 0, 8, 3},       {640, 512, 1, 1}, {1920, 1080, 1, 1},
+        {1920, 1080, 8, 5}, {1920, 1080, 3, 3}, {1281, 1024, 2, 2}, {-5, 1080, 8, 3}, {640, 512, 2, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(videoDecodeThreads(c.width, c.height, c.cores), c.threads)
