@@ -18,7 +18,6 @@
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/TempDir.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -122,14 +121,7 @@ protected:
 
     bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        }
-        return true;
+        return QTest::qWaitFor(done, timeoutMs);
     }
 
     // The Measurement panel's maximum, minimum and average, as shown.

@@ -19,7 +19,6 @@
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/TempDir.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -99,14 +98,7 @@ protected:
 
     bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > timeoutMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        }
-        return true;
+        return QTest::qWaitFor(done, timeoutMs);
     }
     // Waits for count more positions from the player.
     bool waitForPositions(int count)
