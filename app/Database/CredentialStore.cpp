@@ -1,10 +1,18 @@
 #include "Database/CredentialStore.h"
 
-#include "Database/KeychainCredentialStore.h"
+#include "Common/PluginModule.h"
 
 #include <mutex>
 
 namespace credentialstore {
+
+// Without the keychain's module nothing can be kept: reads find nothing, writes are refused.
+class MissingCredentialStore final : public CredentialStore {
+public:
+    bool write(const QString&, const QString&) override { return false; }
+    std::optional<QString> read(const QString&) override { return std::nullopt; }
+    bool remove(const QString&) override { return false; }
+};
 
 struct Holder {
     std::mutex mutex;
@@ -19,12 +27,22 @@ Holder& holder()
 
 } // namespace credentialstore
 
+std::shared_ptr<CredentialStore> loadKeychainStoreFrom(const QStringList& folders)
+{
+    using Make = CredentialStore* (*)();
+    const auto make = reinterpret_cast<Make>(
+        resolvePluginEntry(folders, "libcalorix_keychain_store.so", "calorixKeychainCredentialStore"));
+    if (CredentialStore* store = make ? make() : nullptr)
+        return std::shared_ptr<CredentialStore>(store);
+    return std::make_shared<credentialstore::MissingCredentialStore>();
+}
+
 std::shared_ptr<CredentialStore> CredentialStore::instance()
 {
     credentialstore::Holder& shared = credentialstore::holder();
     std::lock_guard<std::mutex> lock(shared.mutex);
     if (!shared.store)
-        shared.store = std::make_shared<KeychainCredentialStore>();
+        shared.store = loadKeychainStoreFrom(pluginModuleFolders());
     return shared.store;
 }
 

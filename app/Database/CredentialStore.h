@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -25,3 +26,8 @@ public:
     // Replaces the program's store; null goes back to the system keychain.
     static void setInstance(std::shared_ptr<CredentialStore> store);
 };
+
+// The store on the system keychain lives in a plugin module beside the program (the keychain
+// library loads with it when a secret is first needed, not before main). From the first of folders
+// that has the module; when it is missing or broken, a store that reads nothing and refuses writes.
+std::shared_ptr<CredentialStore> loadKeychainStoreFrom(const QStringList& folders);

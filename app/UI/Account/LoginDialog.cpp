@@ -2,12 +2,12 @@
 
 #include "ui_LoginDialog.h"
 
+#include "Common/Cloud/CloudClient.h"
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Common/UserManagement.h"
 #include "Database/TableUserInfo.h"
-#include "OrvelOss.h"
 #include "UI/Common/DisplayHelpers.h"
 
 #include <QPointer>
@@ -27,7 +27,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique
     ui->setupUi(this);
     setUpDialog();
     if (!m_oss) {
-        m_oss = std::make_shared<OrvelOss>();
+        m_oss = makeCloudClient();
         m_oss->SetServer(ConfigInfo::instance().getOssServerAddress().toUtf8().toStdString());
     }
     fillRememberedLogin();
@@ -104,7 +104,7 @@ void LoginDialog::onLoginClicked()
     // The request waits in a nested event loop: without this a second click would send a second
     // request and write the remembered row twice.
     ui->lp_BtnLogin->setEnabled(false);
-    const std::shared_ptr<OrvelOss> oss = m_oss;
+    const std::shared_ptr<CloudClient> oss = m_oss;
     const QPointer<LoginDialog> alive(this);
     std::string token;
     const int result = oss->UserLogin(account.toUtf8().toStdString(), password.toUtf8().toStdString(), token);
@@ -125,8 +125,8 @@ void LoginDialog::onLoginClicked()
 
     ui->lp_LabelWarning->clear();
     TableUserInfo::deleteAllUserInfo();
-    TableUserInfo::addUserInfo({account, password, ui->lp_CheckBoxRememberPassword->isChecked(),
-                                ui->lp_CheckBoxAutoLogin->isChecked()});
+    TableUserInfo::addUserInfo(
+        {account, password, ui->lp_CheckBoxRememberPassword->isChecked(), ui->lp_CheckBoxAutoLogin->isChecked()});
     CurrentUserInfo user;
     user.account = account;
     user.token = QString::fromStdString(token);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class OrvelOss;
+class CloudClient;
 
 namespace Ui {
 class LoginDialog;
@@ -39,5 +39,5 @@ private:
     std::unique_ptr<Ui::LoginDialog> ui;
     // Shared with a running login, so the client outlives its own call even when the dialog goes
     // during the request's nested wait.
-    std::shared_ptr<OrvelOss> m_oss;
+    std::shared_ptr<CloudClient> m_oss;
 };

@@ -1,5 +1,6 @@
 #include "UI/Import/CloudImportDlg.h"
 
+#include "Common/Cloud/CloudClient.h"
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
@@ -9,8 +10,6 @@
 #include "UI/Import/CentredCheckDelegate.h"
 #include "UI/Import/ImportSupport.h"
 #include "ui_CloudImportDlg.h"
-
-#include "OrvelOss.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -57,7 +56,7 @@ CloudImportDlg::CloudImportDlg(std::string token, QWidget* parent)
 
     // The storage settings must reach the library before its first InitOss makes the client.
     applyCloudStorageSettings();
-    m_pOss = std::make_unique<OrvelOss>();
+    m_pOss = makeCloudClient();
     m_pOss->SetServer(ConfigInfo::instance().getOssServerAddress().toStdString());
     m_pOss->InitOss();
     // An account without devices and a failed request look alike: both leave the table empty.
@@ -65,10 +64,10 @@ CloudImportDlg::CloudImportDlg(std::string token, QWidget* parent)
     fillDeviceTable();
 
     const QString today = QDate::currentDate().toString(QLatin1String(cloudimport::kDateFormat));
-    ui->StartDate->setDateTime(QDateTime::fromString(today + QStringLiteral(" 00:00:00"),
-                                                     QLatin1String(cloudimport::kDateTimeFormat)));
-    ui->EndDate->setDateTime(QDateTime::fromString(today + QStringLiteral(" 23:59:59"),
-                                                   QLatin1String(cloudimport::kDateTimeFormat)));
+    ui->StartDate->setDateTime(
+        QDateTime::fromString(today + QStringLiteral(" 00:00:00"), QLatin1String(cloudimport::kDateTimeFormat)));
+    ui->EndDate->setDateTime(
+        QDateTime::fromString(today + QStringLiteral(" 23:59:59"), QLatin1String(cloudimport::kDateTimeFormat)));
     setTexts();
 
     connect(ui->btnClose, &QPushButton::clicked, this, &CloudImportDlg::onCloseButtonClicked);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "OrvelOssRecords.h"
 
 #include <QDialog>
@@ -13,7 +12,7 @@
 
 class CustomLoadBox;
 class ImageAnalyseWorkers;
-class OrvelOss;
+class CloudClient;
 
 namespace Ui {
 class CloudImportDlg;
@@ -73,7 +72,7 @@ private:
     QVector<DEVICE_INFO> m_deviceList;
     QVector<ANALYSE_INFO> m_analyseList;
     CustomLoadBox* m_pLoadBox = nullptr;
-    std::unique_ptr<OrvelOss> m_pOss;
+    std::unique_ptr<CloudClient> m_pOss;
     QString m_downloadFolder;
     ImageAnalyseWorkers* m_downloads = nullptr;
     std::atomic<bool> m_cancelDownload{false};

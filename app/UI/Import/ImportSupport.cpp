@@ -1,12 +1,11 @@
 #include "UI/Import/ImportSupport.h"
 
 #include "Common/AppPaths.h"
+#include "Common/Cloud/CloudClient.h"
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
 #include "Database/CredentialStore.h"
 #include "UI/Common/CustomWarningBox.h"
-
-#include "OrvelOss.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -50,9 +49,9 @@ CameraFtpLogin readCameraFtpLogin()
 void applyCloudStorageSettings()
 {
     // Empty texts keep the library's defaults.
-    OrvelOss::SetStorageSettings(importsupport::readSetting("OrvelOssStorage/endpoint").toStdString(),
-                                 importsupport::readSetting("OrvelOssStorage/access_key_id").toStdString(),
-                                 importsupport::readSecret(importsupport::kStorageSecretEntry).toStdString());
+    setCloudStorageSettings(importsupport::readSetting("OrvelOssStorage/endpoint").toStdString(),
+                            importsupport::readSetting("OrvelOssStorage/access_key_id").toStdString(),
+                            importsupport::readSecret(importsupport::kStorageSecretEntry).toStdString());
 }
 
 QString makeDatedImportFolder()

@@ -1,6 +1,7 @@
 #include "UI/MainWindow/MenuWindow.h"
 
 #include "Common/AppResources.h"
+#include "Common/Cloud/CloudClient.h"
 #include "Common/ConfigInfo.h"
 #include "Common/EditionBranding.h"
 #include "Common/EditionFeatures.h"
@@ -11,7 +12,6 @@
 #include "Common/UserManagement.h"
 #include "Database/TableShortcutsSetting.h"
 #include "Database/TableUserInfo.h"
-#include "OrvelOss.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/StoredShortcut.h"
 #include "ui_MenuWindow.h"
@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 
 namespace menuwindow {
 
@@ -84,9 +85,6 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     updateLogo();
     ui->btnUpdateQss->hide();
 
-    m_oss = new OrvelOss;
-    m_oss->SetServer(ConfigInfo::instance().getOssServerAddress().toUtf8().toStdString());
-
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &MenuWindow::updateTexts);
     for (int index = 0; index < m_pageButtons.size(); ++index) {
         connect(m_pageButtons.at(index), &QPushButton::clicked, this,
@@ -122,11 +120,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
         bindHotkey(entry);
 }
 
-MenuWindow::~MenuWindow()
-{
-    if (m_oss)
-        m_oss->deleteLater();
-}
+MenuWindow::~MenuWindow() = default;
 
 void MenuWindow::addPageButtons(int edition)
 {
@@ -278,10 +272,20 @@ void MenuWindow::startAutomaticLogin()
     if (rows.isEmpty() || !rows.first().is_auto_login || rows.first().user_password.isEmpty())
         return;
     const UserInfoData row = rows.first();
+    if (!m_oss) {
+        m_oss = makeCloudClient();
+        m_oss->SetServer(ConfigInfo::instance().getOssServerAddress().toUtf8().toStdString());
+    }
     ui->btnLogin->setEnabled(false);
+    // The login waits in a nested event loop, in which the window may close: the client and this
+    // menu are held and checked across it.
+    const std::shared_ptr<CloudClient> oss = m_oss;
+    const QPointer<MenuWindow> alive(this);
     std::string token;
     const int result =
-        m_oss->UserLogin(row.user_name.toUtf8().toStdString(), row.user_password.toUtf8().toStdString(), token);
+        oss->UserLogin(row.user_name.toUtf8().toStdString(), row.user_password.toUtf8().toStdString(), token);
+    if (!alive)
+        return;
     ui->btnLogin->setEnabled(true);
     if (result != 0)
         return;

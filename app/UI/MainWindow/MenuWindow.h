@@ -10,7 +10,7 @@
 #include <memory>
 
 class StoredShortcut;
-class OrvelOss;
+class CloudClient;
 class QAction;
 class QPushButton;
 
@@ -86,7 +86,8 @@ private:
     // Index by index with CoreWindowParts' pages.
     QList<QPushButton*> m_pageButtons;
     QList<KeyedButton> m_keyedButtons;
-    OrvelOss* m_oss = nullptr;
+    // Made at the first automatic login: the cloud module loads only when needed.
+    std::shared_ptr<CloudClient> m_oss;
     QAction* m_changeAccountAction = nullptr;
     QAction* m_logoutAction = nullptr;
     // Closes the window as its close button does (with the question about unsaved work).

@@ -1,23 +1,15 @@
 #include "calorix/common/CameraSignature.h"
 
-#include <openssl/evp.h>
+#include <Poco/SHA2Engine.h>
 
 namespace calorix {
 
 std::string sha256Hex(const void* data, size_t size)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestLength = 0;
-    if (EVP_Digest(data, size, digest, &digestLength, EVP_sha256(), nullptr) != 1)
-        return std::string();
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(digestLength * 2);
-    for (unsigned int i = 0; i < digestLength; ++i) {
-        hex.push_back(digits[digest[i] >> 4]);
-        hex.push_back(digits[digest[i] & 0x0f]);
-    }
-    return hex;
+    // Poco's digest: Poco Foundation is loaded anyway, OpenSSL would be one more library at start.
+    Poco::SHA2Engine engine(Poco::SHA2Engine::SHA_256);
+    engine.update(data, size);
+    return Poco::DigestEngine::digestToHex(engine.digest());
 }
 
 std::string cameraRequestSignature(const std::string& path, const std::string& timestamp,
