@@ -55,9 +55,13 @@ bool TableUserInfo::loadData()
         return false;
 
     bool hasLegacyPasswords = false;
-    const std::shared_ptr<CredentialStore> store = CredentialStore::instance();
+    // Asked for only when a row keeps a password: the keychain's module then loads at start, not
+    // otherwise.
+    std::shared_ptr<CredentialStore> store;
     for (UserInfoData& row : rows) {
         const bool keepsPassword = row.is_remember_password || row.is_auto_login;
+        if (keepsPassword && !store)
+            store = CredentialStore::instance();
         if (!row.user_password.isEmpty()) {
             hasLegacyPasswords = true;
             if (keepsPassword)

@@ -164,7 +164,7 @@ TEST(ProtobufKind, SavesMergeIntoTheKeptMessage)
     EXPECT_EQ(message.imagemeasuredata().bufferarray()[0], 0) << "only the module's raw frame is written back";
     ASSERT_EQ(base.analyserlist_size(), 2);
     EXPECT_EQ(base.analyserlist(1).emiss(), 95);
-    EXPECT_EQ(message.GetReflection()->GetUnknownFields(message).field_count(), 1);
+    EXPECT_NE(message.SerializeAsString().find(unknownField), std::string::npos);
 
     ImageHandle reopened(OpenInfraredImage(path.c_str()));
     ASSERT_TRUE(reopened);

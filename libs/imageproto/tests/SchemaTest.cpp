@@ -2,10 +2,12 @@
 
 #include "image_file.pb.h"
 
-#include <google/protobuf/descriptor.h>
-
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,28 +15,25 @@ CALORIX_DEFINE_DEBUG_OUTPUT_HOOK()
 
 namespace {
 
-using google::protobuf::Descriptor;
-using google::protobuf::FieldDescriptor;
-
-// The wire contract with the files devices write, one row a field.
+// The wire contract with the files devices write, one row a field: its message, number, name, type
+// (a scalar type or the message it holds) and whether it repeats.
 struct FieldRow {
     const char* message;
     int number;
     const char* name;
-    FieldDescriptor::Type type;
+    const char* type;
     bool repeated;
 };
 
-constexpr auto kString = FieldDescriptor::TYPE_STRING;
-constexpr auto kInt32 = FieldDescriptor::TYPE_INT32;
-constexpr auto kFloat = FieldDescriptor::TYPE_FLOAT;
-constexpr auto kBytes = FieldDescriptor::TYPE_BYTES;
-constexpr auto kBool = FieldDescriptor::TYPE_BOOL;
-constexpr auto kMessage = FieldDescriptor::TYPE_MESSAGE;
+constexpr const char* kString = "string";
+constexpr const char* kInt32 = "int32";
+constexpr const char* kFloat = "float";
+constexpr const char* kBytes = "bytes";
+constexpr const char* kBool = "bool";
 
 const FieldRow kFields[] = {
-    {"OrvelIrImageData", 1, "imageBaseInfo", kMessage, false},
-    {"OrvelIrImageData", 2, "imageMeasureData", kMessage, false},
+    {"OrvelIrImageData", 1, "imageBaseInfo", "OrvelIrImageBaseInfo", false},
+    {"OrvelIrImageData", 2, "imageMeasureData", "OrvelIrMeasureData", false},
     {"OrvelIrImageBaseInfo", 1, "mnufacturerOn", kString, false},
     {"OrvelIrImageBaseInfo", 2, "deviceName", kString, false},
     {"OrvelIrImageBaseInfo", 3, "deviceSN", kString, false},
@@ -75,7 +74,7 @@ const FieldRow kFields[] = {
     {"OrvelIrImageBaseInfo", 38, "iosMinTempValue", kFloat, false},
     {"OrvelIrImageBaseInfo", 39, "iosColorOne", kInt32, false},
     {"OrvelIrImageBaseInfo", 40, "iosColorTwo", kInt32, false},
-    {"OrvelIrImageBaseInfo", 41, "analyserList", kMessage, true},
+    {"OrvelIrImageBaseInfo", 41, "analyserList", "OrvelIrAnalyser", true},
     {"OrvelIrImageBaseInfo", 42, "starLevel", kInt32, false},
     {"OrvelIrImageBaseInfo", 43, "appVersion", kString, false},
     {"OrvelIrImageBaseInfo", 44, "armVersion", kString, false},
@@ -124,7 +123,7 @@ const FieldRow kFields[] = {
     {"OrvelIrAnalyser", 14, "alarmMaxT", kInt32, false},
     {"OrvelIrAnalyser", 15, "alarmAvgT", kInt32, false},
     {"OrvelIrAnalyser", 16, "alarmMinT", kInt32, false},
-    {"OrvelIrAnalyser", 17, "anaPoints", kMessage, true},
+    {"OrvelIrAnalyser", 17, "anaPoints", "AnalyserPoint", true},
     {"OrvelIrMeasureData", 1, "irDataType", kInt32, false},
     {"OrvelIrMeasureData", 2, "bufferLen", kInt32, false},
     {"OrvelIrMeasureData", 3, "bufferArray", kBytes, false},
@@ -154,41 +153,76 @@ std::string bytesOf(std::initializer_list<int> values)
     return bytes;
 }
 
+// One field as the schema source declares it.
+struct DeclaredField {
+    std::string type;
+    std::string name;
+    bool repeated = false;
+};
+
+// The schema source's statements outside messages, its messages and their fields by number. The
+// classes are generated from this file at build time, so it is the contract the program speaks.
+struct DeclaredSchema {
+    std::vector<std::string> statements;
+    std::vector<std::string> messages;
+    std::map<std::string, std::map<int, DeclaredField>> fields;
+};
+
+DeclaredSchema readSchema(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    // Comments go first: they mention fields and messages too.
+    const std::string source = std::regex_replace(text.str(), std::regex("//[^\\n]*"), "");
+    DeclaredSchema schema;
+    const std::regex message(R"(message\s+(\w+)\s*\{([^}]*)\})");
+    const std::regex field(R"((repeated\s+)?(\w+)\s+(\w+)\s*=\s*(\d+)\s*(\[[^\]]*\])?\s*;)");
+    const std::regex statement(R"((\w+)\s+([^;{]*?)\s*;)");
+    const std::string outside = std::regex_replace(source, message, "");
+    for (auto it = std::sregex_iterator(outside.begin(), outside.end(), statement); it != std::sregex_iterator(); ++it)
+        schema.statements.push_back((*it)[1].str() + " " + (*it)[2].str());
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), message); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1];
+        const std::string body = (*it)[2];
+        schema.messages.push_back(name);
+        std::map<int, DeclaredField>& declared = schema.fields[name];
+        for (auto f = std::sregex_iterator(body.begin(), body.end(), field); f != std::sregex_iterator(); ++f) {
+            const int number = std::stoi((*f)[4]);
+            EXPECT_EQ(declared.count(number), 0u) << name << " declares field " << number << " twice";
+            declared[number] = {(*f)[2], (*f)[3], (*f)[1].matched};
+        }
+    }
+    return schema;
+}
+
 TEST(ImageFileSchema, EveryFieldHasItsNumberNameTypeAndLabel)
 {
-    const auto* file = OrvelProto::OrvelIrImageData::descriptor()->file();
-    EXPECT_EQ(file->package(), "OrvelProto");
-    EXPECT_EQ(file->syntax(), google::protobuf::FileDescriptor::SYNTAX_PROTO3);
-    EXPECT_EQ(file->dependency_count(), 0);
-    EXPECT_EQ(file->enum_type_count(), 0);
-    EXPECT_EQ(file->service_count(), 0);
-    ASSERT_EQ(file->message_type_count(), 5);
-    for (int index = 0; index < 5; ++index) {
-        const Descriptor* message = file->message_type(index);
-        EXPECT_EQ(message->name(), kMessages[index]);
-        int rows = 0;
+    const DeclaredSchema schema = readSchema(CALORIX_IMAGE_FILE_SCHEMA);
+    EXPECT_EQ(schema.statements, (std::vector<std::string>{"syntax = \"proto3\"", "package OrvelProto",
+                                                           "option optimize_for = LITE_RUNTIME"}));
+    ASSERT_EQ(schema.messages, std::vector<std::string>(std::begin(kMessages), std::end(kMessages)));
+    for (const char* name : kMessages) {
+        size_t rows = 0;
         for (const FieldRow& row : kFields)
-            rows += message->name() == row.message ? 1 : 0;
-        EXPECT_EQ(message->field_count(), rows) << message->name();
+            rows += std::string(name) == row.message ? 1 : 0;
+        EXPECT_EQ(schema.fields.at(name).size(), rows) << name;
     }
     for (const FieldRow& row : kFields) {
         SCOPED_TRACE(std::string(row.message) + "." + row.name);
-        const Descriptor* message = file->FindMessageTypeByName(row.message);
-        ASSERT_NE(message, nullptr);
-        const FieldDescriptor* field = message->FindFieldByNumber(row.number);
-        ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->name(), row.name);
-        EXPECT_EQ(field->type(), row.type);
-        EXPECT_EQ(field->is_repeated(), row.repeated);
-        EXPECT_FALSE(field->has_presence() && field->type() != kMessage) << "proto3 scalars carry no presence";
+        const std::map<int, DeclaredField>& declared = schema.fields.at(row.message);
+        const auto field = declared.find(row.number);
+        ASSERT_NE(field, declared.end());
+        EXPECT_EQ(field->second.name, row.name);
+        EXPECT_EQ(field->second.type, row.type);
+        EXPECT_EQ(field->second.repeated, row.repeated);
     }
-    const Descriptor* base = OrvelProto::OrvelIrImageBaseInfo::descriptor();
-    EXPECT_EQ(base->FindFieldByName("analyserList")->message_type(), OrvelProto::OrvelIrAnalyser::descriptor());
-    EXPECT_EQ(OrvelProto::OrvelIrAnalyser::descriptor()->FindFieldByName("anaPoints")->message_type(),
-              OrvelProto::AnalyserPoint::descriptor());
-    const Descriptor* root = OrvelProto::OrvelIrImageData::descriptor();
-    EXPECT_EQ(root->FindFieldByNumber(1)->message_type(), base);
-    EXPECT_EQ(root->FindFieldByNumber(2)->message_type(), OrvelProto::OrvelIrMeasureData::descriptor());
+    // The generated classes are this source's: its field numbers on the wire.
+    OrvelProto::OrvelIrImageData root;
+    root.mutable_imagebaseinfo()->add_analyserlist()->add_anapoints()->set_pointy(3);
+    root.mutable_imagemeasuredata()->set_irdatatype(1);
+    // 1: base part { 41: analyser { 17: point { 2: 3 } } }, 2: measure part { 1: 1 }.
+    EXPECT_EQ(root.SerializeAsString(), bytesOf({0x0A, 8, 0xCA, 0x02, 5, 0x8A, 0x01, 2, 0x10, 3, 0x12, 2, 0x08, 1}));
 }
 
 TEST(ImageFileSchema, DefaultsAreNotWrittenAndAbsentPartsReadAsDefaults)

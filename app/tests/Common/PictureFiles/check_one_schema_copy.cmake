@@ -1,9 +1,9 @@
 # The schema's generated code lives in libOrvelImageProto.so only: neither the program nor a second
-# user of the schema defines its descriptor table or a default instance of its messages.
+# user of the schema defines a default instance of its messages.
 # Run as: cmake -DSCHEMA_LIBRARY=<so> -DUSERS=<file;file> -P check_one_schema_copy.cmake
 cmake_policy(VERSION 3.25)
 
-set(marks descriptor_table_image_5ffile_2eproto _OrvelIrImageData_default_instance_)
+set(marks _OrvelIrImageData_default_instance_)
 function(defined_symbols file out)
     execute_process(COMMAND nm --defined-only "${file}" OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
