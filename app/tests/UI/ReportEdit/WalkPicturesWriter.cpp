@@ -4,14 +4,17 @@
 // week for the trend page. It prints, for a person to put beside what the pages show, each
 // radiometric picture's whole-frame maximum, minimum and mean raw value with its temperature as the
 // file library's C interface gives them, and each grid picture's values as written (hundredths
-// truncated toward zero, as the trend stores them). Run by hand:
+// truncated toward zero, as the trend stores them), and a 160 x 120 protobuf-kind picture with its
+// whole-frame maximum, minimum and mean from the still-image library. Run by hand:
 //   build/bin/calorix_app_walk_pictures <folder>
 
 #include "ReportTestSupport.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
+#include "calorix/testsupport/OrvelPictureFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include "OrvelImageAnalysis.h"
 #include "OvFileAnalysis.h"
 
 #include <QCoreApplication>
@@ -75,6 +78,29 @@ void printLibraryValues(const QString& path)
     closeFile();
 }
 
+// The protobuf-kind picture as the still-image library measures it, every pixel at the stored
+// parameters.
+void printProtobufPictureValues(const QString& path, int width, int height)
+{
+    void* image = OpenInfraredImage(QFile::encodeName(path).constData());
+    if (!image) {
+        std::printf("%s: the still-image library does not open it\n", qPrintable(QFileInfo(path).fileName()));
+        return;
+    }
+    const auto handle = reinterpret_cast<uint64_t>(image);
+    std::vector<float> temperatures(size_t(width) * size_t(height));
+    if (GetImageTemperature(handle, temperatures.data()) == 0) {
+        double sum = 0.0;
+        for (const float t : temperatures)
+            sum += t;
+        std::printf("%s: %dx%d max %.2f min %.2f mean %.2f (still-image library)\n",
+                    qPrintable(QFileInfo(path).fileName()), width, height,
+                    double(*std::max_element(temperatures.begin(), temperatures.end())),
+                    double(*std::min_element(temperatures.begin(), temperatures.end())), sum / temperatures.size());
+    }
+    CloseInfraredImage(handle);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,6 +139,17 @@ int main(int argc, char** argv)
     }
     printLibraryValues(objectPicture);
     printLibraryValues(plainPicture);
+    const calorix::testsupport::OrvelPictureRecipe protobufRecipe;
+    const QString protobufPicture = QString::fromStdString(made.filePath("IRI_20240517_093015.jpg"));
+    QFile protobufFile(protobufPicture);
+    if (!protobufFile.open(QIODevice::WriteOnly) ||
+        protobufFile.write(calorix::testsupport::makeOrvelPictureFile(protobufRecipe)) <= 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(protobufPicture));
+        return 1;
+    }
+    protobufFile.close();
+    written << protobufPicture;
+    printProtobufPictureValues(protobufPicture, protobufRecipe.width, protobufRecipe.height);
     bool ok = !::testing::Test::HasFailure();
     for (const QString& path : written) {
         const QString copy = target.filePath(QFileInfo(path).fileName());
