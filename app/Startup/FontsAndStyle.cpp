@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QtDebug>
 
+#include <future>
+
 namespace {
 
 const char* const kFontFiles[] = {"/font/SourceHanSansCN-Regular.ttf", "/font/SourceHanSansCN-Bold.ttf",
@@ -25,21 +27,59 @@ const int kEditionWithOwnStyleSheet = 8;
 
 } // namespace
 
-int loadFonts(const QString& programFolder)
+namespace fontsandstyle {
+
+struct RegisteredFonts {
+    int files = 0;
+    QStringList families;
+};
+
+RegisteredFonts registerFonts(const QString& programFolder)
 {
-    int registered = 0;
+    RegisteredFonts fonts;
     for (const char* file : kFontFiles) {
         const QString path = programFolder + QLatin1String(file);
         if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) != -1)
-            ++registered;
+            ++fonts.files;
     }
+    fonts.families = QFontDatabase().families();
+    return fonts;
+}
+
+// Substitutions are a table the font lookups read unguarded: set on the GUI thread only.
+int applyStandIns(const RegisteredFonts& fonts)
+{
     const QString uiFamily = QString::fromLatin1(kUiFontFamily);
-    if (!QFontDatabase().families().contains(uiFamily))
+    if (!fonts.families.contains(uiFamily))
         QFont::insertSubstitution(uiFamily, QString::fromLatin1(kStandInFamily));
     const QString reportFamily = QString::fromUtf8(kReportFontFamily);
-    if (!QFontDatabase().families().contains(reportFamily))
+    if (!fonts.families.contains(reportFamily))
         QFont::insertSubstitution(reportFamily, QString::fromLatin1(kReportStandInFamily));
-    return registered;
+    return fonts.files;
+}
+
+std::future<RegisteredFonts>& pendingFonts()
+{
+    static std::future<RegisteredFonts> pending;
+    return pending;
+}
+
+} // namespace fontsandstyle
+
+int loadFonts(const QString& programFolder)
+{
+    return fontsandstyle::applyStandIns(fontsandstyle::registerFonts(programFolder));
+}
+
+void startLoadingFonts(const QString& programFolder)
+{
+    fontsandstyle::pendingFonts() = std::async(std::launch::async, fontsandstyle::registerFonts, programFolder);
+}
+
+int finishLoadingFonts()
+{
+    std::future<fontsandstyle::RegisteredFonts>& pending = fontsandstyle::pendingFonts();
+    return pending.valid() ? fontsandstyle::applyStandIns(pending.get()) : 0;
 }
 
 namespace {

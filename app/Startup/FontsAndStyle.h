@@ -10,6 +10,14 @@
 // typeface's name) to Noto Serif CJK SC. Returns how many files were registered.
 int loadFonts(const QString& programFolder);
 
+// loadFonts in two halves, so that reading the system's font list (a few milliseconds) overlaps the
+// start-up steps that use no font: the start registers the files and reads the list on a worker
+// thread (the font database is thread-safe); the finish waits for it, puts the stand-ins in place
+// and returns how many files were registered. Nothing on the GUI thread may lay out or paint text
+// between the two. A finish without a start, or a second finish, does nothing and returns 0.
+void startLoadingFonts(const QString& programFolder);
+int finishLoadingFonts();
+
 // Sets the compiled-in ":/qss/stylesheet.qss" as the application's style sheet. The edition with a
 // style sheet of its own (8) reads that one, and the common sheet, with a log line, while its own
 // is not among the resources. Nothing is reported when the sheet cannot be read.

@@ -95,7 +95,8 @@ void StartupSteps::loadLanguage(const QString& language)
 
 void StartupSteps::loadFonts()
 {
-    ::loadFonts(QCoreApplication::applicationDirPath());
+    // Finished before the first text is laid out: the failure box or the window.
+    ::startLoadingFonts(QCoreApplication::applicationDirPath());
 }
 
 void StartupSteps::loadStyleSheet()
@@ -111,6 +112,7 @@ bool StartupSteps::openDatabase()
 
 void StartupSteps::showDatabaseOpenFailure()
 {
+    ::finishLoadingFonts();
     CustomWarningBox box(nullptr);
     box.setTitle(translateKey("PUBLIC_MODULE_MESSAGE_TIPS"));
     box.setText(translateKey("SYSTEM_MESSAGE_DATABASE_OPEN_FAIL"));
@@ -140,6 +142,7 @@ void StartupSteps::loadPalettes()
 
 std::unique_ptr<QWidget> StartupSteps::createMainWindow()
 {
+    ::finishLoadingFonts();
     // The shell and the first page now; the other pages once the window is up.
     CoreWindow::setPagesOnDemand(true);
     auto window = std::make_unique<MainWindow>();

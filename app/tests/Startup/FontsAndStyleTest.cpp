@@ -20,6 +20,14 @@ namespace {
 TEST(FontsAndStyleTest, WithoutTheFontFilesTheUiFamilyResolvesToTheInstalledCjkFont)
 {
     calorix::testsupport::TempDir programFolder;
+    // Loaded in two halves, as at start-up; a finish without a start, or a second one, does nothing.
+    EXPECT_EQ(finishLoadingFonts(), 0);
+    startLoadingFonts(QString::fromStdString(programFolder.path()));
+    EXPECT_EQ(finishLoadingFonts(), 0);
+    EXPECT_EQ(finishLoadingFonts(), 0);
+    EXPECT_EQ(QFont::substitute(QStringLiteral("Source Han Sans CN"))
+                  .compare(QStringLiteral("Noto Sans CJK SC"), Qt::CaseInsensitive),
+              0);
     EXPECT_EQ(loadFonts(QString::fromStdString(programFolder.path())), 0);
     QFont font(QStringLiteral("Source Han Sans CN"));
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Noto Sans CJK SC"));
