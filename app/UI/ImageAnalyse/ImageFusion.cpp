@@ -199,8 +199,8 @@ void ImageFusion::onRegistrationPointChanged(int iPointId, QPoint point, int iIm
     QLabel* label = magnifierLabel(iPointId, visible);
     const QImage view = drawer->getPointImage(iPointId);
     label->setPixmap(view.isNull() ? QPixmap()
-                                   : QPixmap::fromImage(
-                                         view.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+                                   : QPixmap::fromImage(view.scaled(label->size(), Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation)));
 }
 
 bool ImageFusion::isPointSetValid(const FusionPointSet& points, int width, int height)
