@@ -3,12 +3,46 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibrary>
 #include <QtDebug>
 
 #include <memory>
 #include <mutex>
 #include <vector>
+
+namespace {
+
+// Every module loaded (kept, never unloaded: what a module gives lives until the process ends) and
+// the reason of each module's last failure, under one lock.
+struct PluginModules {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<QLibrary>> loaded;
+    QHash<QString, QString> failures;
+};
+
+PluginModules& pluginModules()
+{
+    static PluginModules modules;
+    return modules;
+}
+
+// Takes the outcome of one resolution: a failure's reason goes to the log and the record, an
+// entry found clears the module's record.
+QFunctionPointer settle(const char* module, QFunctionPointer function, const QString& failure)
+{
+    if (!function)
+        qWarning().noquote() << failure;
+    PluginModules& modules = pluginModules();
+    const std::lock_guard<std::mutex> lock(modules.mutex);
+    if (function)
+        modules.failures.remove(QLatin1String(module));
+    else
+        modules.failures.insert(QLatin1String(module), failure);
+    return function;
+}
+
+} // namespace
 
 QStringList pluginModuleFolders()
 {
@@ -22,19 +56,28 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
         const QString path = folder + QLatin1Char('/') + QLatin1String(module);
         if (!QFileInfo::exists(path))
             continue;
-        // Kept, never unloaded: what the module gives lives until the process ends.
-        static std::mutex mutex;
-        static std::vector<std::unique_ptr<QLibrary>> modules;
-        const std::lock_guard<std::mutex> lock(mutex);
-        modules.push_back(std::make_unique<QLibrary>(path));
-        QLibrary* library = modules.back().get();
+        QLibrary* library = nullptr;
+        {
+            PluginModules& modules = pluginModules();
+            const std::lock_guard<std::mutex> lock(modules.mutex);
+            modules.loaded.push_back(std::make_unique<QLibrary>(path));
+            library = modules.loaded.back().get();
+        }
         if (const QFunctionPointer function = library->resolve(entry))
-            return function;
-        qWarning().noquote() << "the module" << path << "cannot be used:"
-                             << (library->isLoaded() ? QStringLiteral("no entry %1").arg(QLatin1String(entry))
-                                                     : library->errorString());
-        return nullptr;
+            return settle(module, function, QString());
+        return settle(module, nullptr,
+                      QStringLiteral("the module %1 cannot be used: %2")
+                          .arg(path, library->isLoaded() ? QStringLiteral("no entry %1").arg(QLatin1String(entry))
+                                                         : library->errorString()));
     }
-    qWarning().noquote() << "the module" << module << "is in none of" << folders;
-    return nullptr;
+    return settle(module, nullptr,
+                  QStringLiteral("the module %1 is in none of %2")
+                      .arg(QLatin1String(module), folders.join(QStringLiteral(", "))));
+}
+
+QString pluginModuleFailure(const char* module)
+{
+    PluginModules& modules = pluginModules();
+    const std::lock_guard<std::mutex> lock(modules.mutex);
+    return modules.failures.value(QLatin1String(module));
 }

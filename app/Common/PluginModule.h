@@ -5,12 +5,16 @@
 #include <QtGlobal>
 
 // The program's own plugin modules: the libraries that pull in large outside libraries (FFmpeg,
-// poppler) are loaded when first used rather than before main. A module lies beside the program in
-// the build tree and in lib/calorix beside the program's folder when installed.
+// poppler, OpenCV) are loaded when first used rather than before main. A module lies beside the
+// program in the build tree and in lib/calorix beside the program's folder when installed.
 
 // The folders searched, in order: the program's own folder, then ../lib/calorix from it.
 QStringList pluginModuleFolders();
 // Loads module (a file name) from the first of folders that has it and resolves entry. Null, with a
-// warning in the log, when no folder has it, it cannot be loaded or it lacks entry. A loaded module
-// stays loaded until the process ends. Any thread.
+// warning in the log, when no folder has it, it cannot be loaded or it lacks entry; the reason is
+// then kept for pluginModuleFailure. A loaded module stays loaded until the process ends. Any thread.
 QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* module, const char* entry);
+// Why the last resolvePluginEntry of module (a file name) gave null, as the log says it; empty when
+// it gave an entry or module was never asked for. Pages ask it after a call that gave nothing, to
+// tell a missing library from an empty result. Any thread.
+QString pluginModuleFailure(const char* module);

@@ -2,6 +2,7 @@
 // sixteen libraries; the program defines their calls here and loads each library on its first call,
 // so none of them loads before the first window. A library that cannot be loaded makes its calls
 // fail as their interfaces describe for an internal failure (the log says why).
+#include "Common/AlgorithmModules.h"
 #include "Common/PluginModule.h"
 
 #include "Contoura.h"
@@ -22,11 +23,6 @@ template <typename Function> Function* entryOf(Function*, const char* module, co
 
 #define CALORIX_LIBRARY_ENTRY(function, module) static auto* const real = entryOf(&function, module, #function)
 
-constexpr const char* kContoura = "libContoura.so.1";
-constexpr const char* kFusiq = "libFusiq.so.1";
-constexpr const char* kScalvo = "libScalvo.so.1";
-constexpr const char* kSeamora = "libSeamora.so.1";
-
 } // namespace
 
 extern "C" {
@@ -34,7 +30,7 @@ extern "C" {
 void GetContour(const int16_t* values, int rows, int cols, int x0, int y0, int x1, int y1,
                 std::vector<ContourStats>* stats, std::vector<ContourPointList>* contours)
 {
-    CALORIX_LIBRARY_ENTRY(GetContour, kContoura);
+    CALORIX_LIBRARY_ENTRY(GetContour, kContouraModule);
     if (real)
         real(values, rows, cols, x0, y0, x1, y1, stats, contours);
 }
@@ -42,7 +38,7 @@ void GetContour(const int16_t* values, int rows, int cols, int x0, int y0, int x
 void GetContourWithLongInput(const int32_t* values, int rows, int cols, int x0, int y0, int x1, int y1,
                              std::vector<ContourStats>* stats, std::vector<ContourPointList>* contours)
 {
-    CALORIX_LIBRARY_ENTRY(GetContourWithLongInput, kContoura);
+    CALORIX_LIBRARY_ENTRY(GetContourWithLongInput, kContouraModule);
     if (real)
         real(values, rows, cols, x0, y0, x1, y1, stats, contours);
 }
@@ -51,7 +47,7 @@ void Fusiq(uint8_t* out, const uint8_t* visible, int visibleHeight, int visibleW
            int infraredHeight, int infraredWidth, const FusionPointSet* visiblePoints,
            const FusionPointSet* infraredPoints, int level)
 {
-    CALORIX_LIBRARY_ENTRY(Fusiq, kFusiq);
+    CALORIX_LIBRARY_ENTRY(Fusiq, kFusiqModule);
     if (real) {
         real(out, visible, visibleHeight, visibleWidth, infrared, infraredHeight, infraredWidth, visiblePoints,
              infraredPoints, level);
@@ -65,25 +61,25 @@ void Fusiq(uint8_t* out, const uint8_t* visible, int visibleHeight, int visibleW
 int ArithProcessFuncY8(const uint8_t* in, uint8_t* out, int32_t width, int32_t height, float scale, int32_t mode,
                        const char* modelPath)
 {
-    CALORIX_LIBRARY_ENTRY(ArithProcessFuncY8, kScalvo);
+    CALORIX_LIBRARY_ENTRY(ArithProcessFuncY8, kScalvoModule);
     return real ? real(in, out, width, height, scale, mode, modelPath) : SCALVO_ERROR_INTERNAL;
 }
 
 int ArithProcessFuncY16(const int16_t* in, int16_t* out, int32_t width, int32_t height, float scale, int32_t flag)
 {
-    CALORIX_LIBRARY_ENTRY(ArithProcessFuncY16, kScalvo);
+    CALORIX_LIBRARY_ENTRY(ArithProcessFuncY16, kScalvoModule);
     return real ? real(in, out, width, height, scale, flag) : SCALVO_ERROR_INTERNAL;
 }
 
 int Y16Seamora(std::vector<int16_t*> frames, SpliceResult* result, int32_t height, int32_t width)
 {
-    CALORIX_LIBRARY_ENTRY(Y16Seamora, kSeamora);
+    CALORIX_LIBRARY_ENTRY(Y16Seamora, kSeamoraModule);
     return real ? real(std::move(frames), result, height, width) : SEAMORA_ERROR_INTERNAL;
 }
 
 int Y8ImageCut(uint8_t* y8, CutRect* rect, int32_t height, int32_t width)
 {
-    CALORIX_LIBRARY_ENTRY(Y8ImageCut, kSeamora);
+    CALORIX_LIBRARY_ENTRY(Y8ImageCut, kSeamoraModule);
     return real ? real(y8, rect, height, width) : SEAMORA_ERROR_INTERNAL;
 }
 

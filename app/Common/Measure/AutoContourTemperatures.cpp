@@ -88,6 +88,7 @@ FaultTemperatures computeAutoContourTemperatures(const TemperatureFrame& frame)
     }
     if (chosen == nullptr)
         return result;
+    result.hasRegion = true;
     result.t1 = hundredthsToCelsius(chosen->insideMax);
     result.t2 = hundredthsToCelsius(chosen->insideMin);
     result.t0 = hasNothingOutside(*chosen, values) ? frame.ambientCelsius : hundredthsToCelsius(chosen->outsideMin);

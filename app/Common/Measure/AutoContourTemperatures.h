@@ -24,6 +24,8 @@ struct FaultTemperatures {
     float t0 = 0.0f;
     float t1 = 0.0f;
     float t2 = 0.0f;
+    // A region was found (false: all three 0).
+    bool hasRegion = false;
 };
 
 // GUI thread. Copies the picture's temperature matrix, opening the picture when it is not open

@@ -1,6 +1,8 @@
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/GlobalAttribute.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/TableCommonSetting.h"
@@ -37,6 +39,12 @@ constexpr int kRadioRoom = 160;
 constexpr int kSortRoom = 240;
 constexpr int kButtonWidth = 120;
 constexpr int kButtonRoom = 180;
+
+// The contour library could not be loaded: a search that found nothing did not really search.
+bool isContourModuleMissing()
+{
+    return !pluginModuleFailure(kContouraModule).isEmpty();
+}
 
 } // namespace imagetrendpage
 
@@ -289,6 +297,9 @@ void ImageTrendAnalyzePage::onCalRegionTemp(bool paintRect, QImage /*img*/, QStr
                    [this](const trendcomputation::RegionResult& result) {
                        m_entries.mergeRegion(result);
                        emit sigCalRegionTempFinished(result.paintRect, result.measurement.outlines);
+                       if (result.isMeasured && result.measurement.outlines.isEmpty() &&
+                           imagetrendpage::isContourModuleMissing())
+                           warn(QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
                    });
 }
 
@@ -359,8 +370,16 @@ void ImageTrendAnalyzePage::onGenerateTrend()
         },
         [this, cancel](const QList<trendcomputation::GenerateResult>& results) {
             m_entries.mergeGenerate(results);
+            // Pictures measured without values because the library is missing: said instead of a chart.
+            const bool isModuleMissing =
+                std::any_of(results.cbegin(), results.cend(),
+                            [](const trendcomputation::GenerateResult& result) {
+                                return result.isMeasured && result.picture.isRead() && !result.values.hasValue();
+                            }) &&
+                imagetrendpage::isContourModuleMissing();
             // A cancelled generate keeps what it measured and draws nothing.
-            emit sigImageTrendCalFinished(!cancel->load(), QString());
+            emit sigImageTrendCalFinished(!cancel->load() && !isModuleMissing,
+                                          isModuleMissing ? translateKey("IMAGE_CONTOUR_MODULE_MISSING") : QString());
         });
 }
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 FaultAnalysisDlg::FaultAnalysisDlg(const QStringList& paths, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::FaultAnalysisDlg>()), m_paths(paths)
 {
@@ -37,6 +39,13 @@ void FaultAnalysisDlg::initAnalysisDlg()
     panels->setSpacing(6);
     panels->addStretch();
     ui->scrollArea->setWidget(ui->AnalysisScrollAreaWidget);
+}
+
+bool FaultAnalysisDlg::isContourModuleMissing() const
+{
+    const QList<IntelligentAnalysisBar*> panels = findChildren<IntelligentAnalysisBar*>();
+    return std::any_of(panels.cbegin(), panels.cend(),
+                       [](const IntelligentAnalysisBar* panel) { return panel->isContourModuleMissing(); });
 }
 
 void FaultAnalysisDlg::initTexts()

@@ -24,6 +24,9 @@ public:
 
     // The pictures it was built with.
     const QStringList& paths() const { return m_paths; }
+    // A panel's automatic temperatures found nothing because the contour library could not be
+    // loaded: the owner says so.
+    bool isContourModuleMissing() const;
 
 public slots:
     void onCloseButtonClicked();

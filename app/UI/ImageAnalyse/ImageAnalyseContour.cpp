@@ -1,9 +1,11 @@
 #include "UI/ImageAnalyse/ImageAnalyseContour.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Measure/AnalyseParam.h"
 #include "Common/Measure/ShapeMaskCache.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
@@ -117,6 +119,7 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
     m_prompts.showBusyBox();
     InfraredImage* picture = m_session.picture();
     std::optional<Frame> frame = copyFrame(*picture);
+    const bool isSearched = frame.has_value();
     const ContourFunction contour = imageanalysecontour::contourFunction();
     const QString pictureId = picture->getImageId();
     m_workers.run(
@@ -125,7 +128,7 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
                 return std::nullopt;
             return findContour(*frame, area, contour);
         },
-        [this, pictureId](const std::optional<QList<QPoint>>& outline) {
+        [this, pictureId, isSearched](const std::optional<QList<QPoint>>& outline) {
             // An outline of a picture that is no longer open is dropped.
             const bool isCurrent = m_session.isPictureOpen() && m_session.picture()->getImageId() == pictureId;
             if (outline && isCurrent) {
@@ -138,6 +141,9 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
             }
             emit m_widget.sglHistogramFinished();
             emit m_widget.sglLoadBoxHide();
+            // Nothing found because the library is missing, not because the area has no outline.
+            if (!outline && isSearched && isCurrent && !pluginModuleFailure(kContouraModule).isEmpty())
+                m_prompts.warn("IMAGE_CONTOUR_MODULE_MISSING");
         });
     emit m_widget.sglSelectedAnalyserChanged();
 }

@@ -189,6 +189,8 @@ void ImageAnalyseToolActions::smartAnalyse()
     FaultAnalysisDlg dialog(paths, &m_surface);
     box->onCloseTimeOut();
     box->deleteLater();
+    if (dialog.isContourModuleMissing())
+        m_prompts.warn("IMAGE_CONTOUR_MODULE_MISSING");
     dialog.exec();
 }
 

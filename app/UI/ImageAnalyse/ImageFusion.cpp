@@ -1,6 +1,8 @@
 #include "UI/ImageAnalyse/ImageFusion.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace imagefusion {
@@ -258,7 +261,13 @@ void ImageFusion::onFusion()
         warn("IMAGE_FUSION_POINT_TIP");
         return;
     }
-    m_fusedImage = fusePictures(m_visibleImage, m_infraredImage, m_visiblePoints, m_infraredPoints, m_level);
+    QImage fused = fusePictures(m_visibleImage, m_infraredImage, m_visiblePoints, m_infraredPoints, m_level);
+    // Without its library the call leaves the infrared picture unchanged: no fused picture to show.
+    if (!pluginModuleFailure(kFusiqModule).isEmpty()) {
+        warn("IMAGE_FUSION_MODULE_MISSING");
+        return;
+    }
+    m_fusedImage = std::move(fused);
     ui->labelImageFusion->setPixmap(imagefusion::coveringPixmap(m_fusedImage, ui->labelImageFusion->size()));
     ui->stackedFuctionWidget->setCurrentIndex(1);
 }

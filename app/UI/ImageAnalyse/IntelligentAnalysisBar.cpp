@@ -1,10 +1,13 @@
 #include "UI/ImageAnalyse/IntelligentAnalysisBar.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/Measure/AutoContourTemperatures.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/FaultJudgement.h"
 #include "ui_IntelligentAnalysisBar.h"
@@ -167,6 +170,7 @@ void IntelligentAnalysisBar::restoreResult(const IMAGE_FAULT_ANALYSIS_PARAM& sto
 
 void IntelligentAnalysisBar::calculateAutoTemperatures()
 {
+    m_isContourModuleMissing = false;
     std::optional<TemperatureFrame> frame = copyTemperatureFrame(ImageManagement::instance()->getImage(m_path));
     if (!frame)
         return;
@@ -180,6 +184,8 @@ void IntelligentAnalysisBar::calculateAutoTemperatures()
                     emit sigGetAnalysisTempFinished();
                 });
     loop.exec();
+    // No region because the contour library is missing, not because the picture has none.
+    m_isContourModuleMissing = !temperatures.hasRegion && !pluginModuleFailure(kContouraModule).isEmpty();
     m_t0 = temperatures.t0;
     m_t1 = temperatures.t1;
     m_t2 = temperatures.t2;
@@ -305,6 +311,12 @@ void IntelligentAnalysisBar::onRadioAutoButtonClicked()
     busyBox->onCloseTimeOut();
     busyBox->deleteLater();
     onGetAnalysisTempFinished();
+    if (m_isContourModuleMissing) {
+        CustomWarningBox warning(this);
+        warning.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        warning.setText(QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+        warning.exec();
+    }
 }
 
 void IntelligentAnalysisBar::onAnalyserBoxButtonClicked()

@@ -40,6 +40,9 @@ public:
     float getT2() const { return m_t2; }
     // True while the last verdict is a fault.
     bool isFault() const { return m_isFault; }
+    // The last automatic temperatures found no region because the contour library could not be
+    // loaded. "Auto stroke" then says so itself; the owner of a new panel says it.
+    bool isContourModuleMissing() const { return m_isContourModuleMissing; }
 
 signals:
     // The automatic temperatures are ready.
@@ -82,6 +85,7 @@ private:
     float m_temperatureDifference = 0.0f;
     float m_relativeDifference = 0.0f;
     bool m_isFault = false;
+    bool m_isContourModuleMissing = false;
     QMap<qint64, QCheckBox*> m_objectBoxes;
     QMap<qint64, Analyser_T> m_objects;
 };

@@ -1148,6 +1148,10 @@
         <translation>The file to save was not found!</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>The outline module could not be loaded, so no outline can be found.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Next</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Please click the first position button, and then mark the same position in the visible and infrared images respectively;
 2. Please complete all the registration points according to the above steps, and then click next to fuse;
 3. If you need to modify the coordinates of the position points, you can click the previous step, repeat step 1 again, and finally click the next step and press the Save button to save the image.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>The fusion module could not be loaded, so the pictures cannot be fused.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

@@ -1148,6 +1148,10 @@
         <translation>Le fichier à enregistrer est introuvable.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>Le module des contours n'a pas pu être chargé : aucun contour ne peut être trouvé.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Suivant</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Cliquez sur le bouton du premier point, puis marquez le même emplacement dans l'image visible et dans l'image infrarouge ;
 2. Placez de la même façon tous les points de recalage, puis cliquez sur « Suivant » pour fusionner ;
 3. Pour modifier les coordonnées des points, cliquez sur « Précédent » et répétez l'étape 1, puis cliquez sur « Suivant » et enfin sur « Enregistrer l'image ».</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>Le module de fusion n'a pas pu être chargé : les images ne peuvent pas être fusionnées.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

@@ -1148,6 +1148,10 @@
         <translation>Die zu speichernde Datei wurde nicht gefunden.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>Das Konturmodul konnte nicht geladen werden, daher kann keine Kontur gefunden werden.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Weiter</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Klicken Sie auf die Schaltfläche des ersten Punkts und markieren Sie anschließend dieselbe Stelle im Realbild und im Infrarotbild;
 2. Setzen Sie auf diese Weise alle Registrierungspunkte und klicken Sie dann zum Fusionieren auf „Weiter“;
 3. Um die Koordinaten der Punkte zu ändern, klicken Sie auf „Zurück“ und wiederholen Schritt 1; klicken Sie abschließend auf „Weiter“ und dann auf „Bild speichern“.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>Das Fusionsmodul konnte nicht geladen werden, daher können die Bilder nicht fusioniert werden.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

@@ -1148,6 +1148,10 @@
         <translation>A mentendő fájl nem található.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>A kontúrmodult nem sikerült betölteni, ezért kontúr nem kereshető.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Tovább</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Kattintson az első pont gombjára, majd jelölje meg ugyanazt a helyet a látható fényű és az infravörös képen;
 2. Ugyanígy adja meg az összes illesztési pontot, majd a fúzióhoz kattintson a Tovább gombra;
 3. A pontok koordinátáinak módosításához kattintson a Vissza gombra, ismételje meg az 1. lépést, végül kattintson a Tovább, majd a Mentés gombra a kép mentéséhez.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>A fúziós modult nem sikerült betölteni, ezért a képek nem egyesíthetők.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

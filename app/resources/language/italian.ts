@@ -1148,6 +1148,10 @@
         <translation>Il file da salvare non è stato trovato.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>Impossibile caricare il modulo dei contorni: non è possibile trovare alcun contorno.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Avanti</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Fare clic sul pulsante del primo punto, quindi contrassegnare la stessa posizione nell'immagine visibile e in quella infrarossa;
 2. Completare allo stesso modo tutti i punti di registrazione, quindi fare clic su "Avanti" per la fusione;
 3. Per modificare le coordinate dei punti, fare clic su "Indietro" e ripetere il passo 1, infine fare clic su "Avanti" e poi su "Salva immagine".</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>Impossibile caricare il modulo di fusione: le immagini non possono essere fuse.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

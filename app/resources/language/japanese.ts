@@ -1148,6 +1148,10 @@
         <translation>保存するファイルが見つかりません。</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>輪郭モジュールを読み込めなかったため、輪郭を検出できません。</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>次へ</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. 最初のポイントのボタンをクリックし、可視画像と赤外線画像のそれぞれで同じ位置をマークしてください。
 2. 上記の手順ですべての位置合わせポイントを設定したら、［次へ］をクリックしてフュージョンしてください。
 3. ポイントの座標を修正する場合は、［前へ］をクリックして手順 1 を繰り返し、最後に［次へ］をクリックしてから［保存］ボタンで画像を保存してください。</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>フュージョンモジュールを読み込めなかったため、画像をフュージョンできません。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

@@ -1148,6 +1148,10 @@
         <translation>저장할 파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>윤곽 모듈을 불러올 수 없어 윤곽을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>다음</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. 첫 번째 점 버튼을 클릭한 다음 가시광 이미지와 적외선 이미지에서 같은 위치를 각각 표시하십시오.
 2. 같은 방법으로 정합점을 모두 지정한 다음 [다음]을 클릭하여 융합하십시오.
 3. 점의 좌표를 수정하려면 [이전]을 클릭하고 1단계를 반복한 다음, [다음]을 클릭하고 [저장] 버튼을 눌러 이미지를 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>융합 모듈을 불러올 수 없어 이미지를 융합할 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

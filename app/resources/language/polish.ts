@@ -1148,6 +1148,10 @@
         <translation>Nie znaleziono pliku do zapisania.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>Nie można załadować modułu konturów, więc nie można znaleźć konturu.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Dalej</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Kliknij przycisk pierwszego punktu, a następnie zaznacz to samo miejsce na obrazie widzialnym i na obrazie w podczerwieni;
 2. W ten sam sposób ustaw wszystkie punkty rejestracji, a następnie kliknij „Dalej”, aby wykonać fuzję;
 3. Aby zmienić współrzędne punktów, kliknij „Wstecz”, powtórz krok 1, a na koniec kliknij „Dalej” i przycisk „Zapisz”, aby zapisać obraz.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>Nie można załadować modułu fuzji, więc nie można połączyć obrazów.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

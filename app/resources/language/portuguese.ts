@@ -1148,6 +1148,10 @@
         <translation>O arquivo a salvar não foi encontrado.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>Não foi possível carregar o módulo de contornos, por isso nenhum contorno pode ser encontrado.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Próximo</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Clique no botão do primeiro ponto e marque a mesma posição na imagem visível e na imagem infravermelha;
 2. Conclua da mesma forma todos os pontos de registro e clique em "Próximo" para fundir;
 3. Para alterar as coordenadas dos pontos, clique em "Anterior" e repita a etapa 1; por fim, clique em "Próximo" e depois em "Salvar imagem".</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>Não foi possível carregar o módulo de fusão, por isso as imagens não podem ser fundidas.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

@@ -1148,6 +1148,10 @@
         <translation>Файл для сохранения не найден.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>Не удалось загрузить модуль контуров, поэтому контур не может быть найден.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Далее</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Нажмите кнопку первой точки и отметьте одно и то же место на видимом и на инфракрасном изображении;
 2. Таким же образом задайте все точки привязки, затем нажмите «Далее» для совмещения;
 3. Чтобы изменить координаты точек, нажмите «Назад», повторите шаг 1, затем нажмите «Далее» и кнопку «Сохранить», чтобы сохранить изображение.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>Не удалось загрузить модуль совмещения, поэтому изображения не могут быть совмещены.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

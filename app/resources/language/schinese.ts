@@ -1148,6 +1148,10 @@
         <translation>找不到要保存的文件！</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>无法加载轮廓模块，因此无法查找轮廓。</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>下一步</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. 请先点击第一个位置点按钮，然后分别在可见光图像和红外图像中标记同一位置；
 2. 按上述步骤完成所有配准点后，点击“下一步”进行融合；
 3. 如需修改位置点坐标，可点击“上一步”，重复第 1 步，最后点击“下一步”，再点击“保存”按钮保存图像。</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>无法加载融合模块，因此无法融合图像。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

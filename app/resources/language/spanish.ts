@@ -1148,6 +1148,10 @@
         <translation>No se encontró el archivo que se va a guardar.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>No se pudo cargar el módulo de contornos, por lo que no se puede encontrar ningún contorno.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>Siguiente</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. Haga clic en el botón del primer punto y, a continuación, marque la misma posición en la imagen visible y en la infrarroja;
 2. Complete de la misma forma todos los puntos de registro y, a continuación, haga clic en «Siguiente» para fusionar;
 3. Para modificar las coordenadas de los puntos, haga clic en «Anterior» y repita el paso 1; por último, haga clic en «Siguiente» y después en «Guardar imagen».</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>No se pudo cargar el módulo de fusión, por lo que las imágenes no se pueden fusionar.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

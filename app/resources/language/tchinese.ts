@@ -1148,6 +1148,10 @@
         <translation>找不到要儲存的檔案！</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>無法載入輪廓模組，因此無法尋找輪廓。</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>下一步</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. 請先點選第一個位置點按鈕，然後分別在可見光影像與紅外線影像中標記同一位置；
 2. 依上述步驟完成所有對位點後，點選「下一步」進行融合；
 3. 若需修改位置點座標，可點選「上一步」，重複步驟 1，最後點選「下一步」，再按「儲存」按鈕儲存影像。</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>無法載入融合模組，因此無法融合影像。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

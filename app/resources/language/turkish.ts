@@ -1148,6 +1148,10 @@
         <translation>Kaydedilecek dosya bulunamadı.</translation>
     </message>
     <message>
+        <source>IMAGE_CONTOUR_MODULE_MISSING</source>
+        <translation>Kontur modülü yüklenemedi, bu nedenle kontur bulunamıyor.</translation>
+    </message>
+    <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
         <translation>İleri</translation>
     </message>
@@ -1164,6 +1168,10 @@
         <translation>1. İlk nokta düğmesine tıklayın, ardından görünür ve kızılötesi görüntülerde aynı konumu işaretleyin;
 2. Tüm çakıştırma noktalarını aynı şekilde tamamlayın, ardından füzyon için "İleri"ye tıklayın;
 3. Noktaların koordinatlarını değiştirmek için "Geri"ye tıklayıp 1. adımı tekrarlayın; son olarak "İleri"ye ve ardından "Görüntüyü kaydet" düğmesine tıklayın.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_MODULE_MISSING</source>
+        <translation>Füzyon modülü yüklenemedi, bu nedenle görüntüler birleştirilemiyor.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>

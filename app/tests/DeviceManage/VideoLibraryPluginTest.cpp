@@ -4,6 +4,7 @@
 #include "RecordedVideoFiles.h"
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/PluginModule.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 
@@ -34,23 +35,40 @@ TEST(VideoLibraryPlugin, TheProgramFolderHoldsTheModuleAndTheSourcesUseItsLibrar
     EXPECT_EQ(loadVideoLibrariesFrom(videoLibraryFolders()), libraries);
 }
 
-TEST(VideoLibraryPlugin, AMissingOrBrokenModuleGivesNoLibraries)
+// Each failure is also kept, with the log's reason, for the pages to ask about; a module that loads
+// again clears it, and a module never asked for has none.
+TEST(VideoLibraryPlugin, AMissingOrBrokenModuleGivesNoLibrariesAndIsRecordedAsFailed)
 {
     testsupport::TempDir empty;
     testsupport::TempDir broken;
-    broken.writeFile(kVideoLibrariesModule, "not a shared object");
+    const QString brokenPath = QString::fromStdString(broken.writeFile(kVideoLibrariesModule, "not a shared object"));
     // A shared object of ours that is not the module: it loads, but has no entry.
     testsupport::TempDir other;
     const QString stranger = QString::fromStdString(other.filePath(kVideoLibrariesModule));
     ASSERT_TRUE(
         QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/libOvModuleMeasure.so.1"), stranger));
-    for (const QStringList& folders :
-         {QStringList{}, QStringList{QString::fromStdString(empty.path())},
-          QStringList{QString::fromStdString(broken.path())}, QStringList{QString::fromStdString(other.path())},
-          QStringList{QString::fromStdString(empty.path()), QStringLiteral("/nonexistent")}}) {
+    const QString emptyPath = QString::fromStdString(empty.path());
+    const struct {
+        QStringList folders;
+        QString reason;
+    } cases[] = {
+        {{}, QStringLiteral("is in none of")},
+        {{emptyPath}, QStringLiteral("is in none of ") + emptyPath},
+        {{QString::fromStdString(broken.path())}, brokenPath + QStringLiteral(" cannot be used")},
+        {{QString::fromStdString(other.path())}, QStringLiteral("no entry ") + QLatin1String(kVideoLibrariesEntry)},
+        {{emptyPath, QStringLiteral("/nonexistent")}, QStringLiteral("/nonexistent")},
+    };
+    for (const auto& [folders, reason] : cases) {
         SCOPED_TRACE(folders.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(loadVideoLibrariesFrom(folders), nullptr);
+        const QString failure = pluginModuleFailure(kVideoLibrariesModule);
+        EXPECT_TRUE(failure.contains(QLatin1String(kVideoLibrariesModule))) << failure.toStdString();
+        EXPECT_TRUE(failure.contains(reason)) << failure.toStdString();
     }
+
+    EXPECT_NE(loadVideoLibrariesFrom(videoLibraryFolders()), nullptr);
+    EXPECT_EQ(pluginModuleFailure(kVideoLibrariesModule), QString());
+    EXPECT_EQ(pluginModuleFailure("libNeverAskedFor.so"), QString());
 }
 
 TEST(VideoLibraryPlugin, WithoutTheModuleEveryOpenFails)

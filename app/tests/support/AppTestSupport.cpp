@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "Common/AppResources.h"
+#include "Common/PluginModule.h"
 #include "Common/Translator.h"
 #include "Startup/FontsAndStyle.h"
 
@@ -146,6 +147,19 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+PluginModuleFailure::PluginModuleFailure(const char* module, const char* entry) : m_module(module), m_entry(entry)
+{
+    const testsupport::TempDir empty;
+    EXPECT_EQ(resolvePluginEntry({QString::fromStdString(empty.path())}, module, entry), nullptr);
+    EXPECT_FALSE(pluginModuleFailure(module).isEmpty());
+}
+
+PluginModuleFailure::~PluginModuleFailure()
+{
+    EXPECT_NE(resolvePluginEntry(pluginModuleFolders(), m_module, m_entry), nullptr);
+    EXPECT_EQ(pluginModuleFailure(m_module), QString());
 }
 
 } // namespace calorix::apptest

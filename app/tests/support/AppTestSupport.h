@@ -47,6 +47,22 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+// Makes the program's record say that a plugin module could not be loaded while it lives: it asks
+// for entry of module in an empty folder, as a real failed load does. Afterwards it resolves entry
+// from the program's folder again, which clears the record. The test's own copy of the library
+// keeps working meanwhile.
+class PluginModuleFailure {
+public:
+    PluginModuleFailure(const char* module, const char* entry);
+    ~PluginModuleFailure();
+    PluginModuleFailure(const PluginModuleFailure&) = delete;
+    PluginModuleFailure& operator=(const PluginModuleFailure&) = delete;
+
+private:
+    const char* m_module;
+    const char* m_entry;
+};
+
 // A language in which every translation key reads "[key]", installed while it lives, so a test tells
 // a translated text from its bare key and sees when a widget picks up a language change.
 class MarkingTranslator : public QTranslator {

@@ -34,6 +34,7 @@ TEST(AutoContourTemperaturesTest, NoRegionAboveZeroOrNoFrameGivesZeros)
     EXPECT_EQ(cold.t0, 0.0f);
     EXPECT_EQ(cold.t1, 0.0f);
     EXPECT_EQ(cold.t2, 0.0f);
+    EXPECT_FALSE(cold.hasRegion);
 
     TemperatureFrame broken = frozen;
     broken.celsius.resize(10);

@@ -8,6 +8,7 @@
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
 
 #include "AppTestSupport.h"
+#include "Common/AlgorithmModules.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/TranslateKey.h"
 #include "TrendTestSupport.h"
@@ -296,6 +297,48 @@ TEST_F(ImageTrendPageTest, GeneratingNeedsTwoPicturesAndWarnsAboutPicturesWithou
     EXPECT_EQ(stackPage(), ImageTrendAnalyzePage::ChartPage);
     ASSERT_EQ(page->trendPoints(0).size(), 1);
     EXPECT_EQ(page->trendPoints(0).at(0).point, QPointF(3.0, 60.0)) << "the real library on the good picture";
+    EXPECT_EQ(answerer.errors(), QStringList());
+}
+
+// Pictures without an outline give no values: when that is because the outline module could not be
+// loaded, generating and a rectangle on the canvas say so; with the library loaded the same pictures
+// (too small for an outline of 30 points) give the warning about pictures without data, and the
+// rectangle says nothing.
+TEST_F(ImageTrendPageTest, WithoutTheOutlineModuleGeneratingAndARectangleSaySo)
+{
+    const QString first = writeTrendPicture(dir, "flat1.jpg", 8, 6, 20.0f, {});
+    drop(1, first);
+    drop(2, writeTrendPicture(dir, "flat2.jpg", 8, 6, 21.0f, {}));
+    DialogAnswerer answerer;
+    answerer.ignore("CustomLoadBox");
+    const auto measureRectangle = [this, &first] {
+        QSignalSpy finished(page.get(), &ImageTrendAnalyzePage::sigCalRegionTempFinished);
+        page->onCalRegionTemp(true, QImage(), first, QPoint(0, 0), QPoint(8, 6));
+        if (finished.isEmpty()) {
+            ASSERT_TRUE(finished.wait(kWaitMs));
+        }
+    };
+    {
+        const calorix::apptest::PluginModuleFailure missing(kContouraModule, "GetContour");
+        answerer.clickButton("btnCWBConfirm");
+        generate();
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("IMAGE_CONTOUR_MODULE_MISSING"));
+        EXPECT_EQ(stackPage(), ImageTrendAnalyzePage::TilePage);
+
+        answerer.clickButton("btnCWBConfirm");
+        measureRectangle();
+        ASSERT_EQ(answerer.seen().size(), 2);
+        EXPECT_EQ(answerer.seen().at(1).text("labelCWBText"), translateKey("IMAGE_CONTOUR_MODULE_MISSING"));
+    }
+
+    measureRectangle();
+    EXPECT_EQ(answerer.seen().size(), 2);
+    answerer.clickButton("btnCWBConfirm");
+    generate();
+    ASSERT_EQ(answerer.seen().size(), 3);
+    EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"),
+              translateKey("IMAGE_ALGORITHM_TIPS_TREND_NO_DATA") + "\nflat1.jpg\nflat2.jpg");
     EXPECT_EQ(answerer.errors(), QStringList());
 }
 

@@ -1,6 +1,8 @@
 #include "AnalyseToolsTestSupport.h"
 #include "ImageAnalyseTestSupport.h"
 
+#include "AppTestSupport.h"
+#include "Common/AlgorithmModules.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/Canvas/GraphicsItem.h"
@@ -204,6 +206,58 @@ TEST_F(AnalyseWidgetToolsTest, HandOffsTakeTheOnePictureAndNeedItOpen)
     widget.setModified(false);
     widget.onCloudSavePic();
     EXPECT_FALSE(widget.isModified());
+}
+
+// A stroke that finds nothing, and the smart analysis whose automatic temperatures find nothing,
+// say that the outline module could not be loaded when that is why; with the library loaded a
+// uniform area stays silent, and a stroke that finds its outline says nothing either way.
+TEST_F(AnalyseWidgetToolsTest, WithoutTheOutlineModuleAStrokeAndTheSmartAnalysisSaySo)
+{
+    GridSetup setup;
+    setup.width = 640;
+    setup.height = 512;
+    setup.temperatures = analysetoolstestcases::warmDisk(640, 512, 320, 256, 80, 40.0f);
+    ImageAnalyseWidget widget;
+    openGrid(widget, "IRI_20240840_000006.jpg", setup);
+    const QRect uniformArea(10, 300, 100, 100);
+    DialogAnswerer answerer;
+    answerer.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+
+    widget.onGraphicsSceneStroke(uniformArea);
+    analysetoolstest::settle(widget);
+    EXPECT_TRUE(answerer.seen().isEmpty()) << "the library is loaded: nothing to say";
+
+    const calorix::apptest::PluginModuleFailure missing(kContouraModule, "GetContour");
+    widget.onGraphicsSceneStroke(uniformArea);
+    analysetoolstest::settle(widget);
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
+              QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+    EXPECT_TRUE(widget.analysers().isEmpty());
+
+    // The test's own library still finds the disk: an outline, and nothing said.
+    widget.onGraphicsSceneStroke(QRect(200, 140, 240, 230));
+    analysetoolstest::settle(widget);
+    EXPECT_EQ(widget.analysers().size(), 1);
+    EXPECT_EQ(answerer.seen().size(), 1);
+
+    // Smart analysis of a picture below freezing, where no region is found: the warning before the
+    // dialog, then the dialog.
+    GridSetup uniform;
+    uniform.flat = true;
+    uniform.minimum = -5.0f;
+    ImageAnalyseWidget flat;
+    openGrid(flat, "IRI_20240840_000007.jpg", uniform);
+    bool isDialogShown = false;
+    answerer.clickButton(QStringLiteral("btnCWBConfirm")).act([&isDialogShown](QDialog* dialog) {
+        isDialogShown = qobject_cast<FaultAnalysisDlg*>(dialog) != nullptr;
+        dialog->reject();
+    });
+    flat.onSmartAnalyse();
+    ASSERT_EQ(answerer.seen().size(), 3);
+    EXPECT_EQ(answerer.seen().at(1).text(QStringLiteral("labelCWBText")),
+              QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+    EXPECT_TRUE(isDialogShown);
 }
 
 TEST_F(AnalyseWidgetToolsTest, AStrokeOverAWarmRegionAddsTheNextFreeOutline)

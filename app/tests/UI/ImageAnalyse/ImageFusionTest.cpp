@@ -1,6 +1,8 @@
 #include "AnalyseWidgetTestSupport.h"
+#include "AppTestSupport.h"
 #include "InfraredImageTestAccess.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/FileDialogs.h"
@@ -334,6 +336,32 @@ TEST_F(ImageFusionTest, NextFusesAtLevelFourAndTheSliderChoosesTheLevel)
     button("btnNextStep")->click();
     EXPECT_EQ(dialog->level(), 4);
     EXPECT_EQ(slider->value(), 4);
+}
+
+// Without its library the fusion would show the infrared picture unchanged: "Next" says so instead
+// and stays on the first step; once the library loads, it fuses and says nothing.
+TEST_F(ImageFusionTest, WithoutTheFusionModuleNextSaysSoAndStaysOnTheFirstStep)
+{
+    dialog->setVisibleImage(patternPicture(128, 96));
+    dialog->setInfraredImage(patternPicture(64, 48), 64, 48);
+    dialog->show();
+    placeGoodPoints();
+    DialogAnswerer answerer;
+    answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    {
+        const calorix::apptest::PluginModuleFailure missing(kFusiqModule, "Fusiq");
+        button("btnNextStep")->click();
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(shownKey(answerer, 0), translateKey("IMAGE_FUSION_MODULE_MISSING"));
+        EXPECT_EQ(page(), 0);
+        EXPECT_TRUE(dialog->fusedImage().isNull());
+    }
+
+    answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    button("btnNextStep")->click();
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(dialog->fusedImage().size(), QSize(64, 48));
+    EXPECT_EQ(answerer.seen().size(), 1);
 }
 
 TEST_F(ImageFusionTest, AnInfraredPictureOfAnotherSizeThanHandedIsRefused)

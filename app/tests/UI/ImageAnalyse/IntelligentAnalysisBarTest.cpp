@@ -1,5 +1,6 @@
 #include "UI/ImageAnalyse/IntelligentAnalysisBar.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
@@ -8,6 +9,7 @@
 #include "AppTestSupport.h"
 #include "FaultPictureFixtures.h"
 #include "ImageAnalyseTestSupport.h"
+#include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -319,6 +321,42 @@ TEST_F(IntelligentAnalysisBarTest, AutoStrokeRecomputesUnderABusyBox)
 
     EXPECT_EQ(text(panel, "text_T1"), QStringLiteral("55.23"));
     EXPECT_FALSE(child<QScrollArea>(panel, "AnalyserScrollArea")->isVisibleTo(&panel));
+}
+
+// The automatic temperatures of a picture below freezing find no region: said only when that is
+// because the outline module could not be loaded, by "Auto stroke" itself and to the panel's owner.
+// A warm picture's region is found by the test's own library: nothing to say.
+TEST_F(IntelligentAnalysisBarTest, AutoStrokeSaysWhenTheOutlineModuleIsMissing)
+{
+    const QString uniform =
+        FaultPictures::write(m_dir, "frozen.jpg", FaultPictures::kWidth, FaultPictures::kHeight,
+                             FaultPictures::uniform(FaultPictures::kWidth, FaultPictures::kHeight, -5.0f));
+    const QString warm = FaultPictures::write(m_dir, "IRI_warm.jpg", FaultPictures::kWidth, FaultPictures::kHeight,
+                                              FaultPictures::warmDisk(55.237f));
+    calorix::testsupport::DialogAnswerer answerer;
+    answerer.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+    {
+        IntelligentAnalysisBar loaded(uniform);
+        EXPECT_FALSE(loaded.isContourModuleMissing());
+        QTest::mouseClick(child<QRadioButton>(loaded, "radio_Analyser"), Qt::LeftButton);
+        QTest::mouseClick(child<QRadioButton>(loaded, "radio_Auto"), Qt::LeftButton);
+        EXPECT_TRUE(answerer.seen().isEmpty());
+    }
+
+    const calorix::apptest::PluginModuleFailure missing(kContouraModule, "GetContour");
+    IntelligentAnalysisBar panel(uniform);
+    EXPECT_TRUE(panel.isContourModuleMissing());
+    EXPECT_TRUE(answerer.seen().isEmpty()) << "a new panel leaves it to its owner";
+    EXPECT_EQ(text(panel, "text_T1"), QStringLiteral("0.00"));
+    QTest::mouseClick(child<QRadioButton>(panel, "radio_Analyser"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(panel, "radio_Auto"), Qt::LeftButton);
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
+              QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+
+    IntelligentAnalysisBar found(warm);
+    EXPECT_FALSE(found.isContourModuleMissing());
+    EXPECT_EQ(text(found, "text_T1"), QStringLiteral("55.23"));
 }
 
 } // namespace
