@@ -1,8 +1,10 @@
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/AppPaths.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomLoadBox.h"
@@ -228,11 +230,9 @@ ImageResolutionRebuildPage::Outcome ImageResolutionRebuildPage::runRebuild(const
     outcome.data.values.resize(count);
     const QByteArray model = modelPath.toLocal8Bit();
     if (ArithProcessFuncY8(source.y8.data(), out8.data(), source.width, source.height, kRebuildScale, 0,
-                           model.constData())
-            != SCALVO_OK
-        || ArithProcessFuncY16(source.values.data(), outcome.data.values.data(), source.width, source.height,
-                               kRebuildScale, 1)
-               != SCALVO_OK)
+                           model.constData()) != SCALVO_OK ||
+        ArithProcessFuncY16(source.values.data(), outcome.data.values.data(), source.width, source.height,
+                            kRebuildScale, 1) != SCALVO_OK)
         return outcome;
     QImage coloured(width, height, QImage::Format_ARGB32);
     coloured.fill(Qt::black);
@@ -258,7 +258,9 @@ void ImageResolutionRebuildPage::onRebuildFinished()
     }
     if (!outcome.succeeded) {
         m_lastRebuildPath.clear();
-        showWarning("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
+        // Without its library the enlargement fails for every picture: say that, not the picture.
+        showWarning(pluginModuleFailure(kScalvoModule).isEmpty() ? "IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR"
+                                                                 : "IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING");
         return;
     }
     // The tile may have changed while the worker ran.

@@ -1,7 +1,9 @@
 #include "UI/ImageAlgorithm/SpliceWork.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 
 #include "Seamora.h"
 
@@ -29,8 +31,8 @@ bool readFrame(const InfraredImage& picture, std::vector<int16_t>* frame)
 
 bool insideFrame(const CutRect& rect, int width, int height)
 {
-    return rect.x >= 0 && rect.y >= 0 && rect.width >= 1 && rect.height >= 1
-           && int64_t(rect.x) + rect.width <= width && int64_t(rect.y) + rect.height <= height;
+    return rect.x >= 0 && rect.y >= 0 && rect.width >= 1 && rect.height >= 1 && int64_t(rect.x) + rect.width <= width &&
+           int64_t(rect.y) + rect.height <= height;
 }
 
 // Checks the library's record and moves it, cropped when asked, into the outcome.
@@ -187,6 +189,11 @@ QStringList failureKeys(int spliceCode)
         break;
     case SEAMORA_ERROR_TOO_LARGE:
         keys << QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE");
+        break;
+    case SEAMORA_ERROR_INTERNAL:
+        // What the calls answer when their library cannot be loaded.
+        if (!pluginModuleFailure(kSeamoraModule).isEmpty())
+            keys << QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE");
         break;
     default:
         break;

@@ -628,6 +628,10 @@
         <translation>画像を読み込めませんでした。</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
+        <translation>超解像モジュールを読み込めなかったため、画像を再構成できません。</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
         <translation>画像を開けませんでした。</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
         <translation>結合に失敗しました。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE</source>
+        <translation>スティッチングモジュールを読み込めませんでした。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>

@@ -628,6 +628,10 @@
         <translation>이미지를 하나도 불러올 수 없습니다.</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
+        <translation>초해상도 모듈을 불러올 수 없어 이미지를 재구성할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
         <translation>이미지를 열 수 없습니다.</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
         <translation>스티칭하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE</source>
+        <translation>스티칭 모듈을 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>

@@ -628,6 +628,10 @@
         <translation>Nie można wczytać żadnego obrazu.</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
+        <translation>Nie można załadować modułu superrozdzielczości, więc nie można odtworzyć obrazu.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
         <translation>Nie można otworzyć obrazu.</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
         <translation>Łączenie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE</source>
+        <translation>Nie można załadować modułu łączenia.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>

@@ -628,6 +628,10 @@
         <translation>Не удалось загрузить ни одного изображения.</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
+        <translation>Не удалось загрузить модуль сверхразрешения, поэтому изображение не может быть восстановлено.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
         <translation>Не удалось открыть изображение.</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
         <translation>Не удалось выполнить сшивку.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE</source>
+        <translation>Не удалось загрузить модуль сшивки.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>

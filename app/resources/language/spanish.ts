@@ -628,6 +628,10 @@
         <translation>No se pudo cargar ninguna imagen.</translation>
     </message>
     <message>
+        <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
+        <translation>No se pudo cargar el módulo de superresolución, por lo que no se puede reconstruir la imagen.</translation>
+    </message>
+    <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
         <translation>No se pudo abrir la imagen.</translation>
     </message>
@@ -658,6 +662,10 @@
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
         <translation>Error al unir las imágenes.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE</source>
+        <translation>No se pudo cargar el módulo de unión.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>

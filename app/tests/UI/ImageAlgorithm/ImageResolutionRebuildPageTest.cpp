@@ -1,9 +1,10 @@
+#include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
+#include "Common/AlgorithmModules.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/DragPayloads.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
 
@@ -15,6 +16,8 @@
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 
+#include "Scalvo.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -23,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <cmath>
 
@@ -85,7 +90,10 @@ protected:
         return keys;
     }
 
-    int shownView() const { return m_page.findChild<QStackedWidget*>(QStringLiteral("rebuildStackedWidget"))->currentIndex(); }
+    int shownView() const
+    {
+        return m_page.findChild<QStackedWidget*>(QStringLiteral("rebuildStackedWidget"))->currentIndex();
+    }
 
     MarkingTranslator m_language;
     DialogAnswerer m_answerer;
@@ -125,6 +133,22 @@ TEST_F(RebuildPageTest, RefusesResultsAndUnreadablePicturesAndTriesAgainNextTime
         EXPECT_EQ(shownView(), 0);
     }
     EXPECT_EQ(warnings(), m_expected) << "each press tries again";
+
+    // A picture the library refuses (wider than it takes): the picture is named the cause, unless
+    // the library could not be loaded at all.
+    const QString tooWide = writeAlgorithmPicture(dir, "IRI_wide.jpg", SCALVO_MAX_SIDE + 8, 2);
+    for (const bool libraryMissing : {false, true}) {
+        std::optional<calorix::apptest::PluginModuleFailure> missing;
+        if (libraryMissing)
+            missing.emplace(kScalvoModule, "ArithProcessFuncY8");
+        putOnTile(tooWide);
+        expectWarning(libraryMissing ? "IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING"
+                                     : "IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
+        rebuild();
+        EXPECT_TRUE(m_page.resultPixmap().isNull());
+        EXPECT_EQ(shownView(), 0);
+    }
+    EXPECT_EQ(warnings(), m_expected);
 }
 
 TEST_F(RebuildPageTest, EnlargesTwofoldKeepsTheResultPerPictureAndDropsItWhenTheTileChanges)

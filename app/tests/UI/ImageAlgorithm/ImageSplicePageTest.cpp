@@ -1,3 +1,5 @@
+#include "UI/ImageAlgorithm/ImageSplicePage.h"
+#include "Common/AlgorithmModules.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
@@ -5,7 +7,6 @@
 #include "UI/Common/DragPayloads.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/AlgorithmResultFile.h"
-#include "UI/ImageAlgorithm/ImageSplicePage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
 
@@ -100,8 +101,8 @@ QStringList writeGridShots(const TempDir& dir, const std::string& prefix, int16_
     return paths;
 }
 
-QString writeSmallJpeg(const TempDir& dir, const std::string& name, int width = 16, int height = 12,
-                       int fusionType = 0, int16_t value = 700)
+QString writeSmallJpeg(const TempDir& dir, const std::string& name, int width = 16, int height = 12, int fusionType = 0,
+                       int16_t value = 700)
 {
     auto recipe = calorix::testsupport::radiometricJpegRecipe(width, height);
     recipe.image.fields.fusionType = fusionType;
@@ -372,14 +373,23 @@ TEST_F(SplicePageTest, EveryStitchingFailureWarnsAndLeavesNothingToSave)
     const QStringList plain = {"IMAGE_ALGORITHM_TIPS_SPLIT_FAIL"};
     const Case cases[] = {
         {SEAMORA_ERROR_ARGUMENT, 4, 3, 12, 0, plain},
-        {SEAMORA_ERROR_TOO_LARGE, 4, 3, 12, 0, {"IMAGE_ALGORITHM_TIPS_SPLIT_FAIL", "IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE"}},
+        {SEAMORA_ERROR_TOO_LARGE,
+         4,
+         3,
+         12,
+         0,
+         {"IMAGE_ALGORITHM_TIPS_SPLIT_FAIL", "IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_SIZE"}},
         {SEAMORA_ERROR_FRAME_COUNT, 4, 3, 12, 0, plain},
-        {SEAMORA_ERROR_UNPLACED, 4, 3, 12, 0,
+        {SEAMORA_ERROR_UNPLACED,
+         4,
+         3,
+         12,
+         0,
          {"IMAGE_ALGORITHM_TIPS_SPLIT_FAIL", "IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OVERLAP"}},
         {SEAMORA_ERROR_INTERNAL, 4, 3, 12, 0, plain},
-        {SEAMORA_OK, 4, 3, 11, 0, plain},  // too few values
-        {SEAMORA_OK, 0, 3, 0, 0, plain},   // no width
-        {SEAMORA_OK, 4, 3, 12, 2, plain},  // a crop rectangle reaching out of the frame
+        {SEAMORA_OK, 4, 3, 11, 0, plain}, // too few values
+        {SEAMORA_OK, 0, 3, 0, 0, plain},  // no width
+        {SEAMORA_OK, 4, 3, 12, 2, plain}, // a crop rectangle reaching out of the frame
     };
     FileDialogAnswers answers;
     for (const Case& c : cases) {
@@ -403,6 +413,21 @@ TEST_F(SplicePageTest, EveryStitchingFailureWarnsAndLeavesNothingToSave)
     }
     EXPECT_TRUE(answers.requests().isEmpty()) << "no folder is asked for without a result";
     EXPECT_EQ(warnings(), m_expected);
+
+    // The calls' internal failure while the library cannot be loaded says so.
+    {
+        const calorix::apptest::PluginModuleFailure missing(kSeamoraModule, "Y16Seamora");
+        FakeStitch fake;
+        fake.code = SEAMORA_ERROR_INTERNAL;
+        m_page.setSpliceCalls(fake.calls(0, 0));
+        m_page.findChild<QCheckBox*>(QStringLiteral("checkBCut"))->setChecked(false);
+        m_page.onCutImage(false);
+        putInOrder(paths);
+        expectWarning(markedLines({"IMAGE_ALGORITHM_TIPS_SPLIT_FAIL", "IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE"}));
+        splice();
+        EXPECT_TRUE(m_page.resultPixmap().isNull());
+        EXPECT_EQ(warnings(), m_expected);
+    }
 
     // The real library on pictures of unrelated scenes.
     m_page.setSpliceCalls(splicework::libraryCalls());
@@ -462,8 +487,7 @@ TEST_F(SplicePageTest, StitchesShotsIntoAPanoramaThatHoldsOnlyTheirTemperatures)
     m_page.savePicture();
     ASSERT_EQ(answers.requests().size(), 1);
     EXPECT_EQ(answers.requests().at(0).kind, FileDialogKind::Folder);
-    EXPECT_EQ(answers.requests().at(0).startFolder,
-              QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    EXPECT_EQ(answers.requests().at(0).startFolder, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     const Temperatures saved = readTemperatures(folder + QStringLiteral("/SPIR_20240131_235959.jpg"));
     EXPECT_EQ(saved.width, m_page.resultData().width);
     EXPECT_EQ(saved.height, m_page.resultData().height);
