@@ -243,6 +243,16 @@ protected:
         dialog->setInfraredImage(picture->getIrImage(), picture->getWidth(), picture->getHeight());
     }
 
+    // The wizard shown over a 128 x 96 visible and a 64 x 48 infrared picture (handed with the size
+    // given), its three point pairs placed.
+    void showWithPointsPlaced(int handedWidth = 64, int handedHeight = 48)
+    {
+        dialog->setVisibleImage(patternPicture(128, 96));
+        dialog->setInfraredImage(patternPicture(64, 48), handedWidth, handedHeight);
+        dialog->show();
+        placeGoodPoints();
+    }
+
     void placeGoodPoints()
     {
         const QPoint visible[] = {{10, 10}, {100, 20}, {50, 80}};
@@ -264,10 +274,7 @@ protected:
 
 TEST_F(ImageFusionTest, EachShowStartsAtTheOriginAndPointsAreTakenByTag)
 {
-    dialog->setVisibleImage(patternPicture(128, 96));
-    dialog->setInfraredImage(patternPicture(64, 48), 64, 48);
-    dialog->show();
-    placeGoodPoints();
+    showWithPointsPlaced();
     EXPECT_EQ(dialog->visiblePoints().points[1].x, 100.0);
     EXPECT_EQ(dialog->infraredPoints().points[2].y, 40.0);
     // Unknown ids and tags change nothing.
@@ -308,10 +315,7 @@ TEST_F(ImageFusionTest, EachShowStartsAtTheOriginAndPointsAreTakenByTag)
 
 TEST_F(ImageFusionTest, NextFusesAtLevelFourAndTheSliderChoosesTheLevel)
 {
-    dialog->setVisibleImage(patternPicture(128, 96));
-    dialog->setInfraredImage(patternPicture(64, 48), 64, 48);
-    dialog->show();
-    placeGoodPoints();
+    showWithPointsPlaced();
     button("btnNextStep")->click();
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(dialog->level(), 4);
@@ -342,10 +346,7 @@ TEST_F(ImageFusionTest, NextFusesAtLevelFourAndTheSliderChoosesTheLevel)
 // and stays on the first step; once the library loads, it fuses and says nothing.
 TEST_F(ImageFusionTest, WithoutTheFusionModuleNextSaysSoAndStaysOnTheFirstStep)
 {
-    dialog->setVisibleImage(patternPicture(128, 96));
-    dialog->setInfraredImage(patternPicture(64, 48), 64, 48);
-    dialog->show();
-    placeGoodPoints();
+    showWithPointsPlaced();
     DialogAnswerer answerer;
     answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     {
@@ -366,10 +367,7 @@ TEST_F(ImageFusionTest, WithoutTheFusionModuleNextSaysSoAndStaysOnTheFirstStep)
 
 TEST_F(ImageFusionTest, AnInfraredPictureOfAnotherSizeThanHandedIsRefused)
 {
-    dialog->setVisibleImage(patternPicture(128, 96));
-    dialog->setInfraredImage(patternPicture(64, 48), 80, 60);
-    dialog->show();
-    placeGoodPoints();
+    showWithPointsPlaced(80, 60);
     DialogAnswerer answerer;
     answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     button("btnNextStep")->click();
