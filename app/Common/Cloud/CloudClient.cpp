@@ -18,20 +18,27 @@ public:
     int DownLoadFiles(std::string, std::string, std::string, const std::atomic<bool>*) override { return -1; }
 };
 
+std::unique_ptr<CloudClient> clientOf(CloudClientEntry make)
+{
+    if (CloudClient* client = make ? make() : nullptr)
+        return std::unique_ptr<CloudClient>(client);
+    return std::make_unique<MissingCloudClient>();
+}
+
 } // namespace cloudclient
 
 std::unique_ptr<CloudClient> makeCloudClientFrom(const QStringList& folders)
 {
-    const auto make =
-        reinterpret_cast<CloudClientEntry>(resolvePluginEntry(folders, kCloudClientModule, kCloudClientEntry));
-    if (CloudClient* client = make ? make() : nullptr)
-        return std::unique_ptr<CloudClient>(client);
-    return std::make_unique<cloudclient::MissingCloudClient>();
+    return cloudclient::clientOf(
+        reinterpret_cast<CloudClientEntry>(resolvePluginEntry(folders, kCloudClientModule, kCloudClientEntry)));
 }
 
 std::unique_ptr<CloudClient> makeCloudClient()
 {
-    return makeCloudClientFrom(pluginModuleFolders());
+    // Resolved once: every dialog that opens makes a client.
+    static const auto make = reinterpret_cast<CloudClientEntry>(
+        resolvePluginEntry(pluginModuleFolders(), kCloudClientModule, kCloudClientEntry));
+    return cloudclient::clientOf(make);
 }
 
 void setCloudStorageSettings(const std::string& endpoint, const std::string& accessKeyId,
