@@ -81,3 +81,10 @@ QString pluginModuleFailure(const char* module)
     const std::lock_guard<std::mutex> lock(modules.mutex);
     return modules.failures.value(QLatin1String(module));
 }
+
+bool isPluginModuleMissing(const char* module)
+{
+    PluginModules& modules = pluginModules();
+    const std::lock_guard<std::mutex> lock(modules.mutex);
+    return modules.failures.contains(QLatin1String(module));
+}

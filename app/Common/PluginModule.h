@@ -18,3 +18,12 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
 // it gave an entry or module was never asked for. Pages ask it after a call that gave nothing, to
 // tell a missing library from an empty result. Any thread.
 QString pluginModuleFailure(const char* module);
+// Whether the last resolvePluginEntry of module gave null (pluginModuleFailure says why).
+bool isPluginModuleMissing(const char* module);
+
+// resolvePluginEntry as a pointer of the entry's own type.
+template <typename Function>
+Function resolvePluginFunction(const QStringList& folders, const char* module, const char* entry)
+{
+    return reinterpret_cast<Function>(resolvePluginEntry(folders, module, entry));
+}

@@ -30,8 +30,8 @@ Holder& holder()
 std::shared_ptr<CredentialStore> loadKeychainStoreFrom(const QStringList& folders)
 {
     using Make = CredentialStore* (*)();
-    const auto make = reinterpret_cast<Make>(
-        resolvePluginEntry(folders, "libcalorix_keychain_store.so", "calorixKeychainCredentialStore"));
+    const auto make =
+        resolvePluginFunction<Make>(folders, "libcalorix_keychain_store.so", "calorixKeychainCredentialStore");
     if (CredentialStore* store = make ? make() : nullptr)
         return std::shared_ptr<CredentialStore>(store);
     return std::make_shared<credentialstore::MissingCredentialStore>();

@@ -78,8 +78,7 @@ QStringList videoLibraryFolders()
 
 const VideoLibraries* loadVideoLibrariesFrom(const QStringList& folders)
 {
-    const auto entry =
-        reinterpret_cast<VideoLibrariesEntry>(resolvePluginEntry(folders, kVideoLibrariesModule, kVideoLibrariesEntry));
+    const auto entry = resolvePluginFunction<VideoLibrariesEntry>(folders, kVideoLibrariesModule, kVideoLibrariesEntry);
     return entry ? entry() : nullptr;
 }
 

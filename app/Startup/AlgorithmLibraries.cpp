@@ -18,7 +18,7 @@ namespace {
 // cannot be used.
 template <typename Function> Function* entryOf(Function*, const char* module, const char* name)
 {
-    return reinterpret_cast<Function*>(resolvePluginEntry(pluginModuleFolders(), module, name));
+    return resolvePluginFunction<Function*>(pluginModuleFolders(), module, name);
 }
 
 #define CALORIX_LIBRARY_ENTRY(function, module) static auto* const real = entryOf(&function, module, #function)

@@ -30,22 +30,22 @@ std::unique_ptr<CloudClient> clientOf(CloudClientEntry make)
 std::unique_ptr<CloudClient> makeCloudClientFrom(const QStringList& folders)
 {
     return cloudclient::clientOf(
-        reinterpret_cast<CloudClientEntry>(resolvePluginEntry(folders, kCloudClientModule, kCloudClientEntry)));
+        resolvePluginFunction<CloudClientEntry>(folders, kCloudClientModule, kCloudClientEntry));
 }
 
 std::unique_ptr<CloudClient> makeCloudClient()
 {
     // Resolved once: every dialog that opens makes a client.
-    static const auto make = reinterpret_cast<CloudClientEntry>(
-        resolvePluginEntry(pluginModuleFolders(), kCloudClientModule, kCloudClientEntry));
+    static const auto make =
+        resolvePluginFunction<CloudClientEntry>(pluginModuleFolders(), kCloudClientModule, kCloudClientEntry);
     return cloudclient::clientOf(make);
 }
 
 void setCloudStorageSettings(const std::string& endpoint, const std::string& accessKeyId,
                              const std::string& accessKeySecret)
 {
-    static const auto set = reinterpret_cast<CloudStorageSettingsEntry>(
-        resolvePluginEntry(pluginModuleFolders(), kCloudClientModule, kCloudStorageSettingsEntry));
+    static const auto set = resolvePluginFunction<CloudStorageSettingsEntry>(pluginModuleFolders(), kCloudClientModule,
+                                                                             kCloudStorageSettingsEntry);
     if (set)
         set(endpoint, accessKeyId, accessKeySecret);
 }

@@ -17,8 +17,8 @@ class QtMediaPlayer : public MediaPlayer {
 public:
     QtMediaPlayer()
     {
-        static const auto entry = reinterpret_cast<MediaBackendEntry>(
-            resolvePluginEntry(pluginModuleFolders(), kMediaBackendModule, kMediaBackendEntry));
+        static const auto entry =
+            resolvePluginFunction<MediaBackendEntry>(pluginModuleFolders(), kMediaBackendModule, kMediaBackendEntry);
         if (entry)
             m_backend.reset(entry());
     }

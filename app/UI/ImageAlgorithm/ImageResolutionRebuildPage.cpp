@@ -259,8 +259,8 @@ void ImageResolutionRebuildPage::onRebuildFinished()
     if (!outcome.succeeded) {
         m_lastRebuildPath.clear();
         // Without its library the enlargement fails for every picture: say that, not the picture.
-        showWarning(pluginModuleFailure(kScalvoModule).isEmpty() ? "IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR"
-                                                                 : "IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING");
+        showWarning(isPluginModuleMissing(kScalvoModule) ? "IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING"
+                                                         : "IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
         return;
     }
     // The tile may have changed while the worker ran.

@@ -40,12 +40,6 @@ constexpr int kSortRoom = 240;
 constexpr int kButtonWidth = 120;
 constexpr int kButtonRoom = 180;
 
-// The contour library could not be loaded: a search that found nothing did not really search.
-bool isContourModuleMissing()
-{
-    return !pluginModuleFailure(kContouraModule).isEmpty();
-}
-
 } // namespace imagetrendpage
 
 ImageTrendAnalyzePage::ImageTrendAnalyzePage(QWidget* parent) : QWidget(parent), ui(new Ui::ImageTrendAnalyzePage)
@@ -298,7 +292,7 @@ void ImageTrendAnalyzePage::onCalRegionTemp(bool paintRect, QImage /*img*/, QStr
                        m_entries.mergeRegion(result);
                        emit sigCalRegionTempFinished(result.paintRect, result.measurement.outlines);
                        if (result.isMeasured && result.measurement.outlines.isEmpty() &&
-                           imagetrendpage::isContourModuleMissing())
+                           isPluginModuleMissing(kContouraModule))
                            warn(QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
                    });
 }
@@ -376,7 +370,7 @@ void ImageTrendAnalyzePage::onGenerateTrend()
                             [](const trendcomputation::GenerateResult& result) {
                                 return result.isMeasured && result.picture.isRead() && !result.values.hasValue();
                             }) &&
-                imagetrendpage::isContourModuleMissing();
+                isPluginModuleMissing(kContouraModule);
             // A cancelled generate keeps what it measured and draws nothing.
             emit sigImageTrendCalFinished(!cancel->load() && !isModuleMissing,
                                           isModuleMissing ? translateKey("IMAGE_CONTOUR_MODULE_MISSING") : QString());

@@ -192,7 +192,7 @@ QStringList failureKeys(int spliceCode)
         break;
     case SEAMORA_ERROR_INTERNAL:
         // What the calls answer when their library cannot be loaded.
-        if (!pluginModuleFailure(kSeamoraModule).isEmpty())
+        if (isPluginModuleMissing(kSeamoraModule))
             keys << QStringLiteral("IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE");
         break;
     default:

@@ -142,7 +142,7 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
             emit m_widget.sglHistogramFinished();
             emit m_widget.sglLoadBoxHide();
             // Nothing found because the library is missing, not because the area has no outline.
-            if (!outline && isSearched && isCurrent && !pluginModuleFailure(kContouraModule).isEmpty())
+            if (!outline && isSearched && isCurrent && isPluginModuleMissing(kContouraModule))
                 m_prompts.warn("IMAGE_CONTOUR_MODULE_MISSING");
         });
     emit m_widget.sglSelectedAnalyserChanged();

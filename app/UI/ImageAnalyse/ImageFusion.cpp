@@ -263,7 +263,7 @@ void ImageFusion::onFusion()
     }
     QImage fused = fusePictures(m_visibleImage, m_infraredImage, m_visiblePoints, m_infraredPoints, m_level);
     // Without its library the call leaves the infrared picture unchanged: no fused picture to show.
-    if (!pluginModuleFailure(kFusiqModule).isEmpty()) {
+    if (isPluginModuleMissing(kFusiqModule)) {
         warn("IMAGE_FUSION_MODULE_MISSING");
         return;
     }

@@ -185,7 +185,7 @@ void IntelligentAnalysisBar::calculateAutoTemperatures()
                 });
     loop.exec();
     // No region because the contour library is missing, not because the picture has none.
-    m_isContourModuleMissing = !temperatures.hasRegion && !pluginModuleFailure(kContouraModule).isEmpty();
+    m_isContourModuleMissing = !temperatures.hasRegion && isPluginModuleMissing(kContouraModule);
     m_t0 = temperatures.t0;
     m_t1 = temperatures.t1;
     m_t2 = temperatures.t2;

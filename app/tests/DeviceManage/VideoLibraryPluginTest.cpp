@@ -64,11 +64,14 @@ TEST(VideoLibraryPlugin, AMissingOrBrokenModuleGivesNoLibrariesAndIsRecordedAsFa
         const QString failure = pluginModuleFailure(kVideoLibrariesModule);
         EXPECT_TRUE(failure.contains(QLatin1String(kVideoLibrariesModule))) << failure.toStdString();
         EXPECT_TRUE(failure.contains(reason)) << failure.toStdString();
+        EXPECT_TRUE(isPluginModuleMissing(kVideoLibrariesModule));
     }
 
     EXPECT_NE(loadVideoLibrariesFrom(videoLibraryFolders()), nullptr);
     EXPECT_EQ(pluginModuleFailure(kVideoLibrariesModule), QString());
+    EXPECT_FALSE(isPluginModuleMissing(kVideoLibrariesModule));
     EXPECT_EQ(pluginModuleFailure("libNeverAskedFor.so"), QString());
+    EXPECT_FALSE(isPluginModuleMissing("libNeverAskedFor.so"));
 }
 
 TEST(VideoLibraryPlugin, WithoutTheModuleEveryOpenFails)

@@ -4,7 +4,7 @@
 
 std::unique_ptr<PdfDocument> openPdfDocument(const QString& path)
 {
-    static const auto entry = reinterpret_cast<PdfDocumentEntry>(
-        resolvePluginEntry(pluginModuleFolders(), kPdfDocumentModule, kPdfDocumentEntry));
+    static const auto entry =
+        resolvePluginFunction<PdfDocumentEntry>(pluginModuleFolders(), kPdfDocumentModule, kPdfDocumentEntry);
     return std::unique_ptr<PdfDocument>(entry ? entry(path) : nullptr);
 }
