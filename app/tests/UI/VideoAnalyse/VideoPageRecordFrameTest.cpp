@@ -98,9 +98,10 @@ protected:
         QObject::connect(
             m_page->recordSource(), &RecordVideo::sglCurrentFrameID, &m_receiver,
             [this](int frame) { m_shownFrame = frame; }, Qt::QueuedConnection);
-        // Counted on this thread: the end comes from the record player's thread.
+        // Taken on this thread: the end comes from the record player's thread, and again on every
+        // pass while the record stands at its end, so several can arrive between two looks.
         QObject::connect(
-            m_page->recordSource(), &RecordVideo::sglRecordPlayFinish, &m_receiver, [this] { ++m_finishes; },
+            m_page->recordSource(), &RecordVideo::sglRecordPlayFinish, &m_receiver, [this] { m_hasFinished = true; },
             Qt::QueuedConnection);
     }
 
@@ -155,7 +156,7 @@ protected:
     VideoAnalysePage* m_page = nullptr;
     QObject m_receiver;
     int m_shownFrame = -1;
-    int m_finishes = 0;
+    bool m_hasFinished = false;
     qint64 m_objectId = 0;
 };
 
@@ -164,7 +165,7 @@ protected:
 TEST_F(VideoPageRecordFrameTest, AFrameWithoutValuesShowsNoReadingsNeverTheFrameBeforesOnes)
 {
     emit GlobalAttribute::instance()->sglDragIROVFileInApp(m_record);
-    ASSERT_TRUE(waitUntil([&] { return m_finishes == 1; })) << "three frames play to the end";
+    ASSERT_TRUE(waitUntil([&] { return m_hasFinished; })) << "three frames play to the end";
     ASSERT_TRUE(waitUntil([&] { return m_shownFrame == kFrames - 1; }));
 
     m_objectId =
