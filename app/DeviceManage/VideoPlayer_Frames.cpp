@@ -6,6 +6,7 @@
 #include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/PackedPicture.h"
 #include "DeviceManage/RecordedVideoValues.h"
+#include "calorix/common/InfraredParams.h"
 
 #include <algorithm>
 #include <cstring>

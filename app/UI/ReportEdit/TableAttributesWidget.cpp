@@ -255,8 +255,8 @@ void TableAttributesWidget::loadObjectCompareConfig()
         return;
     ReportPageWidget* pageWidget = m_element->getPageWidget();
     ReportPage* page = pageWidget ? pageWidget->getReportPage() : nullptr;
-    auto* related = page ? dynamic_cast<ReportElementImage*>(page->findElement(m_element->getRelatedKeyElementId()))
-                         : nullptr;
+    auto* related =
+        page ? dynamic_cast<ReportElementImage*>(page->findElement(m_element->getRelatedKeyElementId())) : nullptr;
     if (!related || related->getElementType() != ReportElementType::IrImage || related->getImagePath().isEmpty())
         return;
     QMap<qint64, Analyser_T> objects;
@@ -277,4 +277,9 @@ void TableAttributesWidget::loadObjectCompareConfig()
         ui->layout_compare_objects_2->addWidget(box);
         ++position;
     }
+}
+
+ReportElementTableWidget* TableAttributesWidget::editElement() const
+{
+    return m_element;
 }
