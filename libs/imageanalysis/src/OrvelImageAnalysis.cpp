@@ -73,12 +73,6 @@ void storeAndReload(IRImageBase& image, float emissivity, float distance, int hu
     refresh(image);
 }
 
-// Whether the engine has a whole raw frame of the image to convert (a grid image carries none).
-bool hasRawFrame(const IRImageBase& image)
-{
-    return isMeasurable(image) && image.record().measureData.y16 != nullptr;
-}
-
 // The engine's matrix into out when it measured at least one pixel; out stays as it was otherwise. A
 // matrix of nothing but the no-value answer (a grid image, whose temperatures the engine does not
 // convert, or a cut frame) is no measurement and must not pass for one.
@@ -86,7 +80,7 @@ template <typename Query> int measuredMatrix(const IRImageBase& image, float* ou
 {
     const int64_t width = image.record().attribute.width;
     const int64_t height = image.record().attribute.height;
-    if (!hasRawFrame(image) || width <= 0 || height <= 0)
+    if (!isMeasurable(image) || width <= 0 || height <= 0)
         return ImageResultFailed;
     std::vector<float> matrix(static_cast<size_t>(width * height));
     if (!query(matrix.data()))
@@ -492,13 +486,20 @@ int GetAdvancedImageTemperature(uint64_t handle, float* out, float emissivity, f
     if (out == nullptr)
         return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) -> int {
-        if (!hasRawFrame(image))
+        if (!isMeasurable(image))
             return ImageResultFailed;
+        const ImageMeasureParam before = image.record().measure;
         storeAndReload(image, emissivity, distance, humidity, reflectedTemp);
-        return measuredMatrix(image, out, [&](float* matrix) {
+        const int result = measuredMatrix(image, out, [&](float* matrix) {
             return GetAdvancedTemperatureMatrix(image.thermometryHandle(), matrix, emissivity, distance, humidity,
                                                 reflectedTemp) == ThermometryResultOk;
         });
+        // A refused call stores nothing.
+        if (result != ImageResultOk && std::memcmp(&before, &image.record().measure, sizeof before) != 0) {
+            image.record().measure = before;
+            refresh(image);
+        }
+        return result;
     });
 }
 

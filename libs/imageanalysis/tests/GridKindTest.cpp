@@ -120,8 +120,8 @@ TEST(GridKind, SavesKeepTheRangeTheyRead)
     }
 }
 
-// The engine converts raw frames, which a grid image does not carry: the matrix queries say so and
-// leave the caller's buffer and the image's parameters alone.
+// A grid image made without a raw frame gives the engine nothing to convert: the matrix queries say
+// so and leave the caller's buffer and the image's parameters alone.
 TEST(GridKind, MatrixQueriesRefuseWhatTheEngineCannotMeasure)
 {
     ImageHandle image(fixtures::createGridImage(4, 3));
