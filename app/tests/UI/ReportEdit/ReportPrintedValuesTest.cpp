@@ -56,6 +56,12 @@ protected:
     void SetUp() override
     {
         Translator::instance().loadLanguage(QStringLiteral("english"));
+        // A picture of a name no earlier test of the process used: the registry knows its pictures
+        // by their names.
+        static int earlierTests = 0;
+        if (earlierTests > 0)
+            picturePaths(earlierTests);
+        ++earlierTests;
         ReportWindowTest::SetUp();
     }
     void TearDown() override
@@ -90,8 +96,13 @@ protected:
         return qobject_cast<Widget*>(canvas->getCurrentElementWidget());
     }
 
-    // The picture element that shows the report's picture.
+    // The picture element that shows the report's picture, once it shows it.
     ReportElementImage* pictureElement() const
+    {
+        QTest::qWaitFor([this] { return shownPicture() != nullptr; });
+        return shownPicture();
+    }
+    ReportElementImage* shownPicture() const
     {
         for (ReportElementImage* element :
              currentCanvas()->getReportPage()->getImageElements(ReportElementType::IrImage)) {
@@ -353,6 +364,7 @@ TEST_F(ReportPrintedValuesTest, ARowCountChangeKeepsEveryRowTheTableHad)
     settings.set("REPORTS_SETTING_IMAGE_EMBED_ATMOSPHERIC_TRANSMITTANCE", 0);
     settings.set("REPORTS_SETTING_IMAGE_EMBED_OPTICS_TRANSMITTANCE", 0);
     ReportElementImage* picture = pictureElement();
+    ASSERT_NE(picture, nullptr);
     auto* widget = insert<ReportElementTableWidget>("btnInsertTable", 297, 630);
     ASSERT_NE(widget, nullptr);
     auto* panel = shownPanel<TableAttributesWidget>();
@@ -385,7 +397,11 @@ TEST_F(ReportPrintedValuesTest, ARowCountChangeKeepsEveryRowTheTableHad)
     ASSERT_EQ(shownFields.first(), int(ReportTableField::FileName));
     EXPECT_FALSE(table->getCell(0, 1)->getCellText().isEmpty()) << "the file name shows";
 
-    rows->setValue(16);
+    // Typed as a user types it: "16" must not pass through 1 row on its way.
+    rows->setFocus();
+    rows->selectAll();
+    QTest::keyClicks(rows, QStringLiteral("16"));
+    QTest::keyClick(rows, Qt::Key_Return);
     ASSERT_EQ(table->getRowCount(), 16);
     for (int row = 0; row < 11; ++row)
         EXPECT_EQ(rowText(row), before.at(row)) << row;
