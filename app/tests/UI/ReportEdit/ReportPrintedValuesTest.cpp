@@ -56,12 +56,6 @@ protected:
     void SetUp() override
     {
         Translator::instance().loadLanguage(QStringLiteral("english"));
-        // A picture of a name no earlier test of the process used: the registry knows its pictures
-        // by their names.
-        static int earlierTests = 0;
-        if (earlierTests > 0)
-            picturePaths(earlierTests);
-        ++earlierTests;
         ReportWindowTest::SetUp();
     }
     void TearDown() override
@@ -196,8 +190,10 @@ TEST_F(ReportPrintedValuesTest, ObjectDataAtItsDefaultSizeAndATypedCellPrintWhat
     auto* grid = typed->findChild<QTableWidget*>(QStringLiteral("report_table_widget"));
     grid->setFocus();
     grid->editItem(grid->item(0, 0));
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << "an editor opens on the cell";
+    // The cell's editor, wherever the window system puts the focus.
+    QLineEdit* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = grid->viewport()->findChild<QLineEdit*>()) != nullptr; }))
+        << "an editor opens on the cell";
     QTest::keyClicks(editor, QStringLiteral("Walk cell 12.5"));
     QTest::keyClick(editor, Qt::Key_Return);
     reportedittest::settle();
