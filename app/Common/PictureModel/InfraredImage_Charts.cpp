@@ -69,6 +69,28 @@ bool InfraredImage::getHistogram(qint64 id, bool all, QList<QPointF>& points) co
     return true;
 }
 
+bool InfraredImage::getHistogramCurve(qint64 id, int maxPoints, QList<QPointF>& points) const
+{
+    const Analyser_T analyser = analyserCopy(id);
+    TemperatureHistogram histogram(analyser.minTenths, analyser.maxTenths);
+    if (!forEachObjectPixel(analyser, [&histogram](const QPoint&, float temperature) { histogram.add(temperature); }))
+        return false;
+    const qint64 valuedCount = histogram.valuedCount();
+    if (valuedCount == 0)
+        return false;
+    if (valuedCount == 1) {
+        points.append(QPointF(calorix::tenthsInDouble(analyser.maxTenths), 100.0));
+        return true;
+    }
+    if (analyser.minTenths == 0 && analyser.maxTenths == 0)
+        return false;
+    const QList<QPointF> curve = histogram.groupedSeries(maxPoints);
+    if (curve.isEmpty())
+        return false;
+    points = curve;
+    return true;
+}
+
 QImage InfraredImage::getMarkedIrImage(const QImage& picture) const
 {
     QImage marked = picture.isNull() ? getIrImage() : picture.copy();

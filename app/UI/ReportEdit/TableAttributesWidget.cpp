@@ -58,6 +58,10 @@ TableAttributesWidget::TableAttributesWidget(QWidget* parent)
                      ui->btn_left, ui->btn_center, ui->btn_right});
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &TableAttributesWidget::onLanguageChanged);
     connect(ui->btnFold, &QPushButton::clicked, ui->widget_content, &QWidget::setHidden);
+    // A count typed digit by digit takes effect when it is entered: "16" must not pass through 1,
+    // which would drop every row after the first on its way.
+    ui->spinBox_table_rows->setKeyboardTracking(false);
+    ui->spinBox_table_cols->setKeyboardTracking(false);
 }
 
 TableAttributesWidget::~TableAttributesWidget()
