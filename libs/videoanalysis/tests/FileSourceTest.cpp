@@ -372,6 +372,31 @@ TEST(FileSource, ForwardsPlaybackControlsToTheDecoder)
     CloseInfraredVideo(handle);
 }
 
+// Every picture and IR frame of a whole recording comes before its end is shown, run after run, at
+// the top speed and at the recorded one.
+TEST(FileSource, EveryPictureOfAWholeRecordingComesBeforeTheEnd)
+{
+    constexpr int kFrames = 12;
+    TempDir folder;
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, kFrames);
+    recipe.audio = true;
+    const std::string path = folder.filePath("whole.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
+    for (int run = 0; run < 50; ++run) {
+        const double speed = run % 10 == 9 ? 1.0 : 8.0;
+        SCOPED_TRACE("run " + std::to_string(run) + " at speed " + std::to_string(speed));
+        CallbackLog log;
+        const VideoOpenCallbacks callbacks = log.callbacks();
+        const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+        ASSERT_NE(handle, 0u);
+        SetInfraredVideoSpeed(handle, speed);
+        EXPECT_TRUE(log.waitForEnd());
+        CloseInfraredVideo(handle);
+        EXPECT_EQ(log.picturesAtEnd, kFrames);
+        EXPECT_EQ(log.framesAtEnd, kFrames);
+    }
+}
+
 // A medium whose every read costs 4 ms, spent on the open's clock.
 class SlowMedium final : public calorix::irvideo::RecordingBytes {
 public:
