@@ -13,11 +13,16 @@
 #include "calorix/testsupport/TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSqlDatabase>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
