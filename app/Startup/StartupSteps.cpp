@@ -1,5 +1,6 @@
 #include "Startup/StartupSteps.h"
 
+#include "Common/AppPaths.h"
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/ImageRecords.h"
@@ -25,7 +26,9 @@
 #include "Utils/Logger/OvMessageLogger.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
+#include <QSysInfo>
 #include <QTimer>
 
 namespace startupsteps {
@@ -71,6 +74,11 @@ StartupSteps::~StartupSteps() = default;
 void StartupSteps::installMessageLogger()
 {
     ::installMessageLogger();
+    // The first line a support person reads: what runs, where, on what.
+    qInfo().noquote() << QStringLiteral("Calorix %1 (edition %2) starts: Qt %3, %4, data folder %5")
+                             .arg(getAppFileVersion())
+                             .arg(ConfigInfo::getVersionType())
+                             .arg(QString::fromLatin1(qVersion()), QSysInfo::prettyProductName(), getAppDataPath());
 }
 
 void StartupSteps::installExceptionFilter()
@@ -170,9 +178,10 @@ void StartupSteps::removeAllConnections()
 
 int runStartup(StartupSteps& steps, SingleApplication* application)
 {
+    // The edition first: the log and the crash reports go to the edition's own data folder.
+    steps.loadVersionType();
     steps.installMessageLogger();
     steps.installExceptionFilter();
-    steps.loadVersionType();
     steps.loadLanguage(steps.configuredLanguage());
     steps.loadFonts();
     steps.loadStyleSheet();
@@ -198,6 +207,7 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     const int exitCode = steps.runEventLoop();
     steps.waitForWorkers();
     steps.removeAllConnections();
+    qInfo("Calorix ends with exit code %d", exitCode);
     return exitCode;
 }
 

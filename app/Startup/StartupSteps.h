@@ -14,7 +14,8 @@ class StartupSteps {
 public:
     virtual ~StartupSteps();
 
-    // Logging and the Qt message handler; stops the program when the properties file is missing.
+    // Logging and the Qt message handler, in the edition's data folder, and the log's first line
+    // (version, edition, Qt, system, data folder); stops the program when the properties file is missing.
     virtual void installMessageLogger();
     virtual void installExceptionFilter();
     // The edition number from the compiled-in edition file.
