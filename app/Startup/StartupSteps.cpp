@@ -12,6 +12,7 @@
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "Startup/CommandLine.h"
 #include "Startup/FontsAndStyle.h"
 #include "Startup/PageRoads.h"
 #include "Startup/SingleApplication.h"
@@ -30,6 +31,8 @@
 #include <QEvent>
 #include <QSysInfo>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace startupsteps {
 
@@ -213,6 +216,23 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
 
 int calorixMain(int argc, char** argv, StartupSteps& steps)
 {
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    const QString program = QString::fromLocal8Bit(argc > 0 ? argv[0] : "Calorix");
+    switch (commandLineAction(arguments, QProcessEnvironment::systemEnvironment())) {
+    case CommandLineAction::PrintUsage:
+        std::fputs(programUsage(program).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineAction::PrintVersion:
+        std::fputs((programVersionLine() + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineAction::NoGraphicalSession:
+        std::fputs(noGraphicalSessionMessage(program).toLocal8Bit().constData(), stderr);
+        return 1;
+    case CommandLineAction::Start:
+        break;
+    }
     keepFreedMemoryForReuse();
     SingleApplication application(argc, argv);
     if (application.isRunning())

@@ -48,6 +48,7 @@ public:
 // tests that run without one) shows the window again when a later start hands over.
 int runStartup(StartupSteps& steps, SingleApplication* application);
 
-// The program: one instance per user (a second start returns 0 before anything else runs), then
-// runStartup.
+// The program: first the command line's questions (CommandLine.h: the usage, the version, or 1 when
+// no window can be shown), then one instance per user (a second start returns 0 before anything
+// else runs), then runStartup.
 int calorixMain(int argc, char** argv, StartupSteps& steps);
