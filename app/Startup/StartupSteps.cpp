@@ -210,7 +210,6 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     const int exitCode = steps.runEventLoop();
     steps.waitForWorkers();
     steps.removeAllConnections();
-    qInfo("Calorix ends with exit code %d", exitCode);
     return exitCode;
 }
 
@@ -237,5 +236,8 @@ int calorixMain(int argc, char** argv, StartupSteps& steps)
     SingleApplication application(argc, argv);
     if (application.isRunning())
         return 0;
-    return runStartup(steps, &application);
+    const int exitCode = runStartup(steps, &application);
+    // After the window and its pages are gone, so their last lines (a camera closed) come before.
+    qInfo("Calorix ends with exit code %d", exitCode);
+    return exitCode;
 }
