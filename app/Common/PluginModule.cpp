@@ -69,8 +69,10 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
             modules.loaded.push_back(std::make_unique<QLibrary>(path));
             library = modules.loaded.back().get();
         }
-        if (const QFunctionPointer function = library->resolve(entry))
+        if (const QFunctionPointer function = library->resolve(entry)) {
+            qInfo().noquote() << "module loaded:" << path << "entry" << entry;
             return settle(module, function, QString());
+        }
         return settle(module, nullptr,
                       QStringLiteral("the module %1 cannot be used: %2")
                           .arg(path, library->isLoaded() ? QStringLiteral("no entry %1").arg(QLatin1String(entry))

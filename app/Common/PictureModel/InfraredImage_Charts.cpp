@@ -7,7 +7,6 @@
 #include "Common/PictureModel/SpotMarks.h"
 #include "Common/UnitFormat.h"
 
-#include <QtDebug>
 
 namespace infraredimagecharts {
 
@@ -40,7 +39,6 @@ bool InfraredImage::getDiagram(qint64 id, bool all, QList<QPointF>& points)
     }
     for (int index = 0; index < kept.size(); ++index)
         points.append(QPointF(index, double(roundToOneDecimal(kept.at(index).temperature))));
-    qDebug() << kept.size();
     return true;
 }
 
