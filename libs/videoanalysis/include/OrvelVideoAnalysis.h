@@ -176,8 +176,9 @@ CALORIX_VIDEOANALYSIS_EXPORT float GetPointTemperatureEx(VideoHandle handle, int
 CALORIX_VIDEOANALYSIS_EXPORT float GetAdvancedPointTemperatureEx(VideoHandle handle, int32_t x, int32_t y,
                                                                  float emissivity, float distance, int32_t humidity,
                                                                  float reflectedTemp);
-// Writes width x height temperatures of the current frame into out. 0, or -1 when out is null or
-// nothing can be measured.
+// Writes width x height temperatures of the current frame into out. 0, or -1 with out untouched when
+// out is null, nothing can be measured or the engine answers no value for any pixel (a frame without
+// a curve, every pixel invalid).
 CALORIX_VIDEOANALYSIS_EXPORT int32_t GetVideoTemperature(VideoHandle handle, float* out);
 CALORIX_VIDEOANALYSIS_EXPORT int32_t GetAdvancedVideoTemperature(VideoHandle handle, float* out, float emissivity,
                                                                  float distance, int32_t humidity, float reflectedTemp);

@@ -187,6 +187,8 @@ void IRVideoBase::loadCurrentFrame()
     param.calibrationRecords = nullptr;
     SetThermometryInfoEx(m_thermometryHandle, &param);
     m_loadedVersion = frame.version;
+    const int64_t width = param.attribute.width, height = param.attribute.height;
+    m_loadedPixels = width > 0 && height > 0 ? width * height : 0;
 }
 
 void IRVideoBase::storeMeasureOverrides(float emissivity, float distance, int32_t humidity, float reflectedTemp)

@@ -110,6 +110,8 @@ public:
         loadCurrentFrame();
         return query(m_thermometryHandle);
     }
+    // Width x height of the frame last loaded into the engine, 0 before any; read inside a query.
+    int64_t loadedPixelCount() const { return m_loadedPixels; }
     // The store rule of the advanced queries: the four values, rounded, become the frame's measure
     // words when one of them differs.
     void storeMeasureOverrides(float emissivity, float distance, int32_t humidity, float reflectedTemp);
@@ -169,6 +171,7 @@ private:
 
     std::mutex m_queryMutex;
     uint64_t m_loadedVersion = ~uint64_t(0);
+    int64_t m_loadedPixels = 0;
 };
 
 } // namespace calorix::videoanalysis

@@ -7,6 +7,7 @@
 #include "VideoHandleRegistry.h"
 #include "calorix/common/ModelCatalogue.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,23 @@ template <typename Result, typename Body> Result withSource(VideoHandle handle, 
     } catch (...) {
         return refused;
     }
+}
+
+// The engine's matrix of the loaded frame into out when it measured at least one pixel; out stays as
+// it was otherwise. A matrix of nothing but the no-value answer (no curve, every pixel invalid) is no
+// measurement and must not pass for one. Called inside withLoadedFrame.
+template <typename Query> int32_t measuredMatrix(const IRVideoBase& source, float* out, Query query)
+{
+    const int64_t count = source.loadedPixelCount();
+    if (count <= 0)
+        return VideoResultInvalid;
+    std::vector<float> matrix(size_t(count), kThermometryNoTemperature);
+    if (query(matrix.data()) != ThermometryResultOk)
+        return VideoResultInvalid;
+    if (std::all_of(matrix.begin(), matrix.end(), [](float value) { return value == kThermometryNoTemperature; }))
+        return VideoResultInvalid;
+    std::copy(matrix.begin(), matrix.end(), out);
+    return VideoResultOk;
 }
 
 std::unique_ptr<IRVideoBase> createSource(const char* pathOrAddress, int32_t mode)
@@ -230,9 +248,10 @@ int32_t GetVideoTemperature(VideoHandle handle, float* out)
     if (!out)
         return VideoResultInvalid;
     return withSource(handle, int32_t(VideoResultInvalid), [&](IRVideoBase& source) {
-        const int written =
-            source.withLoadedFrame([&](uint64_t thermometry) { return GetTemperatureMatrix(thermometry, out); });
-        return written == 1 ? int32_t(VideoResultOk) : int32_t(VideoResultInvalid);
+        return source.withLoadedFrame([&](uint64_t thermometry) {
+            return measuredMatrix(source, out,
+                                  [&](float* matrix) { return GetTemperatureMatrix(thermometry, matrix); });
+        });
     });
 }
 
@@ -243,10 +262,11 @@ int32_t GetAdvancedVideoTemperature(VideoHandle handle, float* out, float emissi
         return VideoResultInvalid;
     return withSource(handle, int32_t(VideoResultInvalid), [&](IRVideoBase& source) {
         source.storeMeasureOverrides(emissivity, distance, humidity, reflectedTemp);
-        const int written = source.withLoadedFrame([&](uint64_t thermometry) {
-            return GetAdvancedTemperatureMatrix(thermometry, out, emissivity, distance, humidity, reflectedTemp);
+        return source.withLoadedFrame([&](uint64_t thermometry) {
+            return measuredMatrix(source, out, [&](float* matrix) {
+                return GetAdvancedTemperatureMatrix(thermometry, matrix, emissivity, distance, humidity, reflectedTemp);
+            });
         });
-        return written == 1 ? int32_t(VideoResultOk) : int32_t(VideoResultInvalid);
     });
 }
 

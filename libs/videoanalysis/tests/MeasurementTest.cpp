@@ -188,6 +188,28 @@ TEST_F(MeasurementTest, GrayModesZeroAndTwoChooseTheRangeAndOneKeepsTheCallers)
     EXPECT_EQ(GetFrameGrayData(m_handle, nullptr, gray.data(), &maxTemp, &minTemp, 0), -1);
 }
 
+// A recording without a calibration curve: the engine has no value for any pixel, and the matrix
+// queries say so instead of handing out a frame of no-value answers as a measurement.
+TEST(MeasurementWithoutCurve, MatrixQueriesRefuseAFrameWithNoValueAndLeaveTheBufferAlone)
+{
+    TempDir folder;
+    CallbackLog log;
+    const std::string path = folder.filePath("uncalibrated.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 3)).ok);
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+    ASSERT_NE(handle, 0u);
+    SetInfraredVideoSpeed(handle, 8.0);
+    ASSERT_TRUE(log.waitForEnd());
+    EXPECT_EQ(GetPointTemperatureEx(handle, 17, 5), -1000.0f);
+
+    std::vector<float> matrix(size_t(kWidth) * kHeight, 7.5f);
+    EXPECT_EQ(GetVideoTemperature(handle, matrix.data()), -1);
+    EXPECT_EQ(GetAdvancedVideoTemperature(handle, matrix.data(), 0.9f, 1.0f, 60, 21.0f), -1);
+    EXPECT_EQ(matrix, std::vector<float>(matrix.size(), 7.5f));
+    CloseInfraredVideo(handle);
+}
+
 // A source without threads, to reach the store rule directly.
 class StillSource : public calorix::videoanalysis::IRVideoBase {
 public:
