@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation>Ordner importieren</translation>
+        <translation>Ordnerimport</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Schnellbericht-Assistent</translation>
+        <translation>Schnellbericht</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -361,31 +361,31 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>Nach Favoriten</translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Nach Änderungsdatum</translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>Nach Kameramodell</translation>
+        <translation>Kameramodell</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>Nach Dateiname</translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>Nach Aufnahmezeit</translation>
+        <translation>Aufnahmezeit</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>Nach Dateigröße</translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Drahtloser Import</translation>
+        <translation>WLAN-Import</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Auftragssynchronisierung</translation>
+        <translation>Aufträge</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
