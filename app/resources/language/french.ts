@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Le module de super-résolution n'a pas pu être chargé : l'image ne peut pas être reconstruite.</translation>
+        <translation>Le module de super-résolution n'a pas pu être chargé : l'image ne peut pas être reconstruite.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Le module des contours n'a pas pu être chargé : aucun contour ne peut être trouvé.</translation>
+        <translation>Le module des contours n'a pas pu être chargé : aucun contour ne peut être trouvé.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Le module de fusion n'a pas pu être chargé : les images ne peuvent pas être fusionnées.</translation>
+        <translation>Le module de fusion n'a pas pu être chargé : les images ne peuvent pas être fusionnées.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Langue du système</translation>
+        <translation>Langue de l'interface</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Adresse du logiciel :</translation>
+        <translation>Dossier d'installation :</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>

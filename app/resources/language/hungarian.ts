@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>A fúziós modult nem sikerült betölteni, ezért a képek nem egyesíthetők.</translation>
+        <translation>A fúziós modult nem sikerült betölteni, ezért a képfúzió nem végezhető el.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation>Szabvány</translation>
+        <translation>Normál</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Rendszer nyelve</translation>
+        <translation>A kezelőfelület nyelve</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
