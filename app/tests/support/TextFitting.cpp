@@ -14,10 +14,6 @@
 
 namespace calorix::apptest {
 
-const char* const kEveryLanguage[14] = {"english", "schinese", "tchinese", "japanese", "korean",
-                                        "german",  "french",   "italian",  "spanish",  "portuguese",
-                                        "russian", "polish",   "turkish",  "hungarian"};
-
 namespace {
 
 QStyleOptionComboBox comboOption(const QComboBox& combo)

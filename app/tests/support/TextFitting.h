@@ -8,9 +8,6 @@ class QWidget;
 
 namespace calorix::apptest {
 
-// The fourteen languages of the program's language list, in the order the tests walk them.
-extern const char* const kEveryLanguage[14];
-
 // The room a button's or list's style leaves for its text inside the border, padding and arrow.
 int textRoom(const QWidget& control);
 

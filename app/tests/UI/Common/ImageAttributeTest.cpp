@@ -7,7 +7,6 @@
 #include "AppTestSupport.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "PanelsTestSupport.h"
-#include "TextFitting.h"
 #include "UI/Common/CustomComboBox.h"
 #include "UI/Common/ThumbnailBar.h"
 

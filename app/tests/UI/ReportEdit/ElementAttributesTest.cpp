@@ -19,8 +19,6 @@
 #include "UI/ReportEdit/TableAttributesWidget.h"
 #include "UI/ReportEdit/TextAttributesWidget.h"
 
-#include "TextFitting.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>

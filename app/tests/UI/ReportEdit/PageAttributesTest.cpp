@@ -10,8 +10,6 @@
 #include "UI/ReportEdit/PageAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 
-#include "TextFitting.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>

@@ -1,5 +1,4 @@
 #include "SettingPageTestSupport.h"
-#include "TextFitting.h"
 
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
