@@ -41,19 +41,36 @@ QList<OptionalFeature> optionalFeatures()
     };
 }
 
-// The notes the build writes for edition, from the template in the source tree.
-QString notesOfEdition(int edition)
+// The notes the build writes for edition in language, from the templates in the source tree.
+QString notesOfEdition(int edition, const QString& language = QStringLiteral("english"))
 {
     QTemporaryDir folder;
     QProcess writer;
     writer.start(QStringLiteral(CALORIX_NOTES_WRITER),
-                 {QStringLiteral(CALORIX_NOTES_TEMPLATE), QStringLiteral("9.8.7"), QString::number(edition),
-                  folder.path(), QStringLiteral("english")});
+                 {QStringLiteral(CALORIX_NOTES_TEMPLATES), QStringLiteral("9.8.7"), QString::number(edition),
+                  folder.path(), language});
     if (!writer.waitForFinished(30000) || writer.exitCode() != 0) {
         ADD_FAILURE() << "the notes writer failed: " << writer.readAllStandardError().toStdString();
         return QString();
     }
-    return QString::fromUtf8(readFile(folder.path() + QStringLiteral("/english.txt")));
+    return QString::fromUtf8(readFile(folder.path() + QLatin1Char('/') + language + QStringLiteral(".txt")));
+}
+
+// The feature tags of a template in their order ("[video]", "[!manual]", ...), with the count of
+// its list items: what decides which parts an edition keeps.
+QStringList markedParts(const QString& language)
+{
+    const QString text = QString::fromUtf8(
+        readFile(QStringLiteral(CALORIX_NOTES_TEMPLATES) + QLatin1Char('/') + language + QStringLiteral(".txt")));
+    QStringList parts;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch tag = QRegularExpression(QStringLiteral("^\\[!?[a-z]+\\] ")).match(line);
+        const QString rest = tag.hasMatch() ? line.mid(tag.capturedLength()) : line;
+        if (tag.hasMatch() || rest.startsWith(QLatin1String("- ")))
+            parts << tag.captured().trimmed() +
+                         (rest.startsWith(QLatin1String("- ")) ? QStringLiteral("-") : QString());
+    }
+    return parts;
 }
 
 // What the README says, in units that must name their editions themselves: each table row, and each
@@ -104,6 +121,28 @@ TEST(EditionTextsTest, TheNotesOfAnEditionNameJustWhatItShows)
             const QRegularExpressionMatch named = feature.words.match(notes);
             EXPECT_EQ(named.hasMatch(), feature.shows(edition))
                 << "edition " << edition << ", " << feature.name << ": " << named.captured().toStdString();
+        }
+    }
+}
+
+// Each language's notes are its own text, with the same parts marked as the English ones, so every
+// edition keeps and drops the same items in every language.
+TEST(EditionTextsTest, EveryLanguageHasItsNotesWithTheSamePartsMarked)
+{
+    const QStringList english = markedParts(QStringLiteral("english"));
+    ASSERT_GT(english.size(), 15);
+    const QString englishNotes = notesOfEdition(15);
+    for (const char* language : calorix::apptest::kEveryLanguage) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(markedParts(QLatin1String(language)), english);
+        for (const int edition : {15, 3}) {
+            const QString notes = notesOfEdition(edition, QLatin1String(language));
+            EXPECT_TRUE(notes.startsWith(QLatin1String("Calorix 9.8.7\n"))) << edition;
+            EXPECT_EQ(notes.count(QLatin1String("\n- ")), notesOfEdition(edition).count(QLatin1String("\n- ")))
+                << edition << ": the same items";
+        }
+        if (QLatin1String(language) != QLatin1String("english")) {
+            EXPECT_NE(notesOfEdition(15, QLatin1String(language)), englishNotes) << "written in the language";
         }
     }
 }
