@@ -41,19 +41,31 @@ QList<OptionalFeature> optionalFeatures()
     };
 }
 
-// The notes the build writes for edition in language, from the templates in the source tree.
-QString notesOfEdition(int edition, const QString& language = QStringLiteral("english"))
+// The notes the build writes for edition in each of languages, from the templates in the source
+// tree, by language.
+QMap<QString, QString> notesOfEdition(int edition, const QStringList& languages)
 {
     QTemporaryDir folder;
     QProcess writer;
     writer.start(QStringLiteral(CALORIX_NOTES_WRITER),
-                 {QStringLiteral(CALORIX_NOTES_TEMPLATES), QStringLiteral("9.8.7"), QString::number(edition),
-                  folder.path(), language});
+                 QStringList{QStringLiteral(CALORIX_NOTES_TEMPLATES), QStringLiteral("9.8.7"), QString::number(edition),
+                             folder.path()} +
+                     languages);
     if (!writer.waitForFinished(30000) || writer.exitCode() != 0) {
         ADD_FAILURE() << "the notes writer failed: " << writer.readAllStandardError().toStdString();
-        return QString();
+        return {};
     }
-    return QString::fromUtf8(readFile(folder.path() + QLatin1Char('/') + language + QStringLiteral(".txt")));
+    QMap<QString, QString> notes;
+    for (const QString& language : languages)
+        notes[language] =
+            QString::fromUtf8(readFile(folder.path() + QLatin1Char('/') + language + QStringLiteral(".txt")));
+    return notes;
+}
+
+// The English notes of edition.
+QString notesOfEdition(int edition)
+{
+    return notesOfEdition(edition, {QStringLiteral("english")}).value(QStringLiteral("english"));
 }
 
 // The feature tags of a template in their order ("[video]", "[!manual]", ...), with the count of
@@ -129,20 +141,24 @@ TEST(EditionTextsTest, TheNotesOfAnEditionNameJustWhatItShows)
 // edition keeps and drops the same items in every language.
 TEST(EditionTextsTest, EveryLanguageHasItsNotesWithTheSamePartsMarked)
 {
+    QStringList languages;
+    for (const char* language : calorix::apptest::kEveryLanguage)
+        languages << QLatin1String(language);
     const QStringList english = markedParts(QStringLiteral("english"));
     ASSERT_GT(english.size(), 15);
-    const QString englishNotes = notesOfEdition(15);
-    for (const char* language : calorix::apptest::kEveryLanguage) {
-        SCOPED_TRACE(language);
-        EXPECT_EQ(markedParts(QLatin1String(language)), english);
-        for (const int edition : {15, 3}) {
-            const QString notes = notesOfEdition(edition, QLatin1String(language));
-            EXPECT_TRUE(notes.startsWith(QLatin1String("Calorix 9.8.7\n"))) << edition;
-            EXPECT_EQ(notes.count(QLatin1String("\n- ")), notesOfEdition(edition).count(QLatin1String("\n- ")))
-                << edition << ": the same items";
-        }
-        if (QLatin1String(language) != QLatin1String("english")) {
-            EXPECT_NE(notesOfEdition(15, QLatin1String(language)), englishNotes) << "written in the language";
+    for (const QString& language : languages)
+        EXPECT_EQ(markedParts(language), english) << language.toStdString();
+    for (const int edition : {15, 3}) {
+        const QMap<QString, QString> notes = notesOfEdition(edition, languages);
+        const int items = notes.value(QStringLiteral("english")).count(QLatin1String("\n- "));
+        for (const QString& language : languages) {
+            const std::string where = language.toStdString() + " in edition " + std::to_string(edition);
+            EXPECT_TRUE(notes.value(language).startsWith(QLatin1String("Calorix 9.8.7\n"))) << where;
+            EXPECT_EQ(notes.value(language).count(QLatin1String("\n- ")), items) << where << ": the same items";
+            if (language != QLatin1String("english")) {
+                EXPECT_NE(notes.value(language), notes.value(QStringLiteral("english")))
+                    << where << ": written in the language";
+            }
         }
     }
 }
