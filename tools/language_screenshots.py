@@ -5,7 +5,8 @@ every optional feature, at 1280 x 720, for a person to look for clipped and over
 Each edition and language runs build/bin/calorix_app_language_screenshots once under its own Xvfb
 display of 1280 x 720: a fresh data home, the program's real start-up in that language, a folder of
 pictures imported, then every page, the report editor's panels, the algorithm tools, the help page
-and the three settings tabs. The pictures are <edition>_<language>_<page>.png in the output folder.
+and the three settings tabs. The pictures are <edition>_<language>_<page>.png in the output folder;
+<edition>_<language>_cut.txt lists, page by page, the texts shown elided or cut by their box.
 
     tools/language_screenshots.py [--build build] [--out shots] [--editions 15,3] [--languages french,german] [--jobs 3]
 
@@ -58,8 +59,13 @@ def main():
         runs = [pool.submit(shoot, program, out, edition, language) for edition in editions for language in languages]
         for run in concurrent.futures.as_completed(runs):
             edition, language, code, output = run.result()
-            shots = len([name for name in os.listdir(out) if name.startswith(f"{edition}_{language}_")])
-            print(f"edition {edition} {language}: {shots} pictures" + ("" if code == 0 else f", exit code {code}"))
+            shots = len([name for name in os.listdir(out)
+                         if name.startswith(f"{edition}_{language}_") and name.endswith(".png")])
+            cut_list = os.path.join(out, f"{edition}_{language}_cut.txt")
+            cut = sum(1 for _ in open(cut_list, encoding="utf-8")) if os.path.exists(cut_list) else 0
+            print(f"edition {edition} {language}: {shots} pictures, {cut} texts not whole"
+                  + (f" (listed in {os.path.basename(cut_list)})" if cut else "")
+                  + ("" if code == 0 else f", exit code {code}"))
             if args.verbose or code != 0:
                 print(output)
             failures += code != 0

@@ -42,6 +42,10 @@ Translator::~Translator()
 
 void Translator::loadLanguage(const QString& language)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_language = language;
+    }
     loadTranslator(language + QStringLiteral(".qm"));
     loadQtTranslator(translator::qtLocaleName(language));
 }
@@ -49,6 +53,10 @@ void Translator::loadLanguage(const QString& language)
 void Translator::changeLanguage(const QString& language)
 {
     emit sglLanguageAboutToChange();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_language = language;
+    }
     loadTranslator(language + QStringLiteral(".qm"));
     loadQtTranslator(translator::qtLocaleName(language));
     emit sglLanguageChanged();
@@ -99,4 +107,10 @@ QString Translator::qtTranslationFile() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_qtFile;
+}
+
+QString Translator::language() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_language;
 }

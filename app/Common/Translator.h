@@ -38,6 +38,8 @@ public:
     void loadQtTranslator(const QString& localeName);
     // The path of Qt's installed translation file; empty when none is installed.
     QString qtTranslationFile() const;
+    // The language of the last loadLanguage or changeLanguage; empty before the first.
+    QString language() const;
 
 signals:
     // Emitted by changeLanguage while the old language is still installed, before sglLanguageChanged.
@@ -52,4 +54,5 @@ private:
     QTranslator* m_translator = nullptr;
     QTranslator* m_qtTranslator = nullptr;
     QString m_qtFile;
+    QString m_language;
 };

@@ -2,11 +2,13 @@
 
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
+#include "Common/Translator.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QWidget>
 #include <QtDebug>
 
 #include <future>
@@ -15,13 +17,13 @@ namespace {
 
 const char* const kFontFiles[] = {"/font/SourceHanSansCN-Regular.ttf", "/font/SourceHanSansCN-Bold.ttf",
                                   "/font/SourceHanSansCN-Light.ttf"};
-// The family the UI names in its style sheet and painted texts, and the installed CJK family that
-// stands in for it.
+// The family the UI names in its style sheet and painted texts, and the installed CJK family whose
+// face of the language stands in for it.
 const char* const kUiFontFamily = "Source Han Sans CN";
-const char* const kStandInFamily = "Noto Sans CJK SC";
+const char* const kStandInFamily = "Noto Sans CJK ";
 // The reports' default family (the Song typeface, stored by that name) and its installed stand-in.
 const char* const kReportFontFamily = "\u5b8b\u4f53";
-const char* const kReportStandInFamily = "Noto Serif CJK SC";
+const char* const kReportStandInFamily = "Noto Serif CJK ";
 
 const int kEditionWithOwnStyleSheet = 8;
 
@@ -46,15 +48,60 @@ RegisteredFonts registerFonts(const QString& programFolder)
     return fonts;
 }
 
+// Which of the two families are installed themselves (then they need no stand-in). GUI thread.
+struct StandIns {
+    bool uiFamilyInstalled = true;
+    bool reportFamilyInstalled = true;
+    bool followsLanguage = false;
+};
+
+StandIns& standIns()
+{
+    static StandIns state;
+    return state;
+}
+
+// Points family at standIn; true when that changed its substitution.
+bool substitute(const QString& family, const QString& standIn)
+{
+    if (QFont::substitutes(family) == QStringList{standIn})
+        return false;
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitution(family, standIn);
+    return true;
+}
+
 // Substitutions are a table the font lookups read unguarded: set on the GUI thread only.
+void useFacesOf(const QString& language)
+{
+    const QString suffix = cjkFaceSuffix(language);
+    bool changed = false;
+    if (!standIns().uiFamilyInstalled)
+        changed |= substitute(QString::fromLatin1(kUiFontFamily), QLatin1String(kStandInFamily) + suffix);
+    if (!standIns().reportFamilyInstalled)
+        changed |= substitute(QString::fromUtf8(kReportFontFamily), QLatin1String(kReportStandInFamily) + suffix);
+    // The fonts the widgets hold keep the face they were first drawn in while the GUI thread's font
+    // cache holds it; a new cache makes each of them look its family up again.
+    if (changed)
+        QFont::cleanup();
+}
+
 int applyStandIns(const RegisteredFonts& fonts)
 {
-    const QString uiFamily = QString::fromLatin1(kUiFontFamily);
-    if (!fonts.families.contains(uiFamily))
-        QFont::insertSubstitution(uiFamily, QString::fromLatin1(kStandInFamily));
-    const QString reportFamily = QString::fromUtf8(kReportFontFamily);
-    if (!fonts.families.contains(reportFamily))
-        QFont::insertSubstitution(reportFamily, QString::fromLatin1(kReportStandInFamily));
+    StandIns& state = standIns();
+    state.uiFamilyInstalled = fonts.families.contains(QString::fromLatin1(kUiFontFamily));
+    state.reportFamilyInstalled = fonts.families.contains(QString::fromUtf8(kReportFontFamily));
+    useFacesOf(Translator::instance().language());
+    if (!state.followsLanguage) {
+        state.followsLanguage = true;
+        // Connected before any page, so the pages' new texts are drawn in the new face; the texts that
+        // stay (file names, values) are repainted with them.
+        QObject::connect(&Translator::instance(), &Translator::sglLanguageChanged, qApp, [] {
+            useFacesOf(Translator::instance().language());
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->update();
+        });
+    }
     return fonts.files;
 }
 
@@ -65,6 +112,17 @@ std::future<RegisteredFonts>& pendingFonts()
 }
 
 } // namespace fontsandstyle
+
+QString cjkFaceSuffix(const QString& language)
+{
+    if (language == QLatin1String("tchinese"))
+        return QStringLiteral("TC");
+    if (language == QLatin1String("japanese"))
+        return QStringLiteral("JP");
+    if (language == QLatin1String("korean"))
+        return QStringLiteral("KR");
+    return QStringLiteral("SC");
+}
 
 int loadFonts(const QString& programFolder)
 {

@@ -6,9 +6,17 @@
 
 // Registers the UI's font files "font/SourceHanSansCN-{Regular,Bold,Light}.ttf" of programFolder,
 // each only when present; a missing one is not reported. While the UI's family "Source Han Sans
-// CN" is not installed, it resolves to Noto Sans CJK SC, and the reports' default family (the Song
-// typeface's name) to Noto Serif CJK SC. Returns how many files were registered.
+// CN" is not installed, it resolves to the installed Noto Sans CJK face of the language in use
+// (cjkFaceSuffix), and the reports' default family (the Song typeface's name) to the Noto Serif CJK
+// face of that language; from then on the faces follow every change of language. Returns how many
+// files were registered.
 int loadFonts(const QString& programFolder);
+
+// The face of the CJK family whose glyph shapes a language's readers expect: "TC" for Traditional
+// Chinese, "JP" for Japanese, "KR" for Korean and "SC" (Simplified Chinese) for every other
+// language. The faces draw Latin, Greek and Cyrillic alike and share their metrics, so a change of
+// face moves no text.
+QString cjkFaceSuffix(const QString& language);
 
 // loadFonts in two halves, so that reading the system's font list (a few milliseconds) overlaps the
 // start-up steps that use no font: the start registers the files and reads the list on a worker

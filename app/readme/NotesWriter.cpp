@@ -1,9 +1,9 @@
-// Writes the notes shown under Help: one text per edition, the same text under every language's
-// name. Run by the build:
+// Writes the notes shown under Help: one text per edition and language. Run by the build:
 //
-//     calorix_notes_writer TEMPLATE VERSION EDITION FOLDER LANGUAGE...
+//     calorix_notes_writer TEMPLATES VERSION EDITION FOLDER LANGUAGE...
 //
-// writes FOLDER/LANGUAGE.txt for each LANGUAGE. In the template "@PROJECT_VERSION@" becomes VERSION,
+// writes FOLDER/LANGUAGE.txt for each LANGUAGE from the template TEMPLATES/LANGUAGE.txt (a missing
+// template fails the build). In a template "@PROJECT_VERSION@" becomes VERSION,
 // and a line that begins with a feature tag, "[feature] " or "[!feature] ", starts a part kept only
 // when the edition shows that feature (or, with "!", only when it does not). The part runs to the
 // next blank line, the next list item ("- ") or the next tagged line. The features are those of
@@ -89,23 +89,24 @@ int main(int argc, char* argv[])
     bool isNumber = false;
     const int edition = arguments.size() > 3 ? arguments.at(3).toInt(&isNumber) : 0;
     if (arguments.size() < 6 || !isNumber) {
-        std::fprintf(stderr, "usage: calorix_notes_writer TEMPLATE VERSION EDITION FOLDER LANGUAGE...\n");
+        std::fprintf(stderr, "usage: calorix_notes_writer TEMPLATES VERSION EDITION FOLDER LANGUAGE...\n");
         return 2;
     }
-    QFile source(arguments.at(1));
-    if (!source.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(arguments.at(1)));
-        return 1;
-    }
-    QString text = QString::fromUtf8(source.readAll());
-    text.replace(QLatin1String("@PROJECT_VERSION@"), arguments.at(2));
-    QString notes;
-    QString error;
-    if (!composeNotes(text, edition, &notes, &error)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(arguments.at(1)), qPrintable(error));
-        return 1;
-    }
     for (int index = 5; index < arguments.size(); ++index) {
+        const QString templatePath = arguments.at(1) + QLatin1Char('/') + arguments.at(index) + QStringLiteral(".txt");
+        QFile source(templatePath);
+        if (!source.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(templatePath));
+            return 1;
+        }
+        QString text = QString::fromUtf8(source.readAll());
+        text.replace(QLatin1String("@PROJECT_VERSION@"), arguments.at(2));
+        QString notes;
+        QString error;
+        if (!composeNotes(text, edition, &notes, &error)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(templatePath), qPrintable(error));
+            return 1;
+        }
         const QString path = arguments.at(4) + QLatin1Char('/') + arguments.at(index) + QStringLiteral(".txt");
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(notes.toUtf8()) < 0 || !file.commit()) {

@@ -16,16 +16,13 @@ bool ElidingPushButton::isElided() const
 
 QString ElidingPushButton::shownText() const
 {
-    // A whole text may take the padding too, down to a few pixels on each side; an elided one keeps
-    // to the room the style leaves inside the border and padding, where it is centred.
-    constexpr int kLeastSideRoom = 4;
-    const QFontMetrics metrics(font());
-    if (metrics.horizontalAdvance(text()) <= width() - 2 * kLeastSideRoom)
-        return text();
+    // The style centres the label inside the border and padding and draws past them when it is
+    // wider, where the button's edges cut it on both sides: a text that does not fit that room is
+    // elided to it.
     QStyleOptionButton option;
     initStyleOption(&option);
     const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
-    return metrics.elidedText(text(), Qt::ElideRight, std::max(0, room));
+    return QFontMetrics(font()).elidedText(text(), Qt::ElideRight, std::max(0, room));
 }
 
 void ElidingPushButton::paintEvent(QPaintEvent*)

@@ -339,6 +339,8 @@ void ImageAnalysePage::retranslate()
     ui->boxFakeColor->setToolTip(ui->boxFakeColor->currentText());
 
     const QString automatic = translateKey("PUBLIC_MODULE_APP_AUTO");
+    // Measured with the style sheet's font, which a button gets only once polished.
+    ui->btnCustomRuler->ensurePolished();
     ui->btnCustomRuler->setText(getElidedText(ui->btnCustomRuler->font(), automatic, ui->btnCustomRuler->width()));
     ui->btnCustomRuler->setToolTip(automatic);
     ui->btnCustomRuler->setAccessibleName(automatic);

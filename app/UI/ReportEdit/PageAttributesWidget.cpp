@@ -125,11 +125,18 @@ void PageAttributesWidget::fitTexts()
     fitText(ui->btn_default_logo,
             translateKey(hasDefaultLogo ? "REPORT_ATTRIBUTES_LOGO_DEFAULT" : "REPORT_ATTRIBUTES_LOGO_DUMMY"),
             kLogoButtonWidth, buttonRoom);
-    // The three positions share the row.
-    const int positionRoom = row / 3;
-    fitText(ui->btn_left, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_LEFT"), kPositionWidth, positionRoom);
-    fitText(ui->btn_center, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"), kPositionWidth, positionRoom);
-    fitText(ui->btn_right, translateKey("REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"), kPositionWidth, positionRoom);
+    // The three positions share the row: each as wide as its word where the three fit (a long word
+    // beside two short ones), a third each otherwise.
+    const std::pair<QRadioButton*, const char*> positions[] = {{ui->btn_left, "REPORT_ATTRIBUTES_ALIGNMENT_LEFT"},
+                                                               {ui->btn_center, "REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"},
+                                                               {ui->btn_right, "REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"}};
+    int needed = 0;
+    for (const auto& [button, key] : positions)
+        needed += fitText(button, translateKey(key), kPositionWidth, row);
+    if (needed > row) {
+        for (const auto& [button, key] : positions)
+            fitText(button, translateKey(key), kPositionWidth, row / 3);
+    }
 }
 
 void PageAttributesWidget::resizeEvent(QResizeEvent* event)

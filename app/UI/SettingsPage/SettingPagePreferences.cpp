@@ -95,8 +95,10 @@ void SettingPage::applyIntegerRow(const SettingRow& row, int value)
 
 void SettingPage::onExportSpecialSetting()
 {
-    const QString target = FileDialogs::getSaveFileName(this, translateKey(QStringLiteral("PUBLIC_MODULE_APP_OPEN")),
-                                                        QString(), translateKey("SETTING_PAGE_FILTER_DB"));
+    // Titled by what it does: a save dialog titled "Open" would read as the import.
+    const QString target =
+        FileDialogs::getSaveFileName(this, translateKey(QStringLiteral("SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING")),
+                                     QString(), translateKey("SETTING_PAGE_FILTER_DB"));
     if (target.isEmpty())
         return;
     // The chooser asked about the name as typed; the ".db" the export adds can lead to another,

@@ -74,6 +74,9 @@ void wrapToTwoLines(QLabel* label, const QString& text, int width)
     const bool oneLine = metrics.horizontalAdvance(text) <= width;
     const bool wraps = !oneLine && wrapped.width() <= width && twoLines;
     label->setWordWrap(wraps);
+    // The label wraps its text within its contents: the gap before the control beside it stays out
+    // of them, or a line that just fits the label would run up to the control.
+    label->setContentsMargins(0, 0, qMax(0, label->maximumWidth() - width), 0);
     label->setMinimumHeight(wraps ? qMax(form[1], wrapped.height()) : form[1]);
     label->setMaximumHeight(wraps ? qMax(form[2], wrapped.height()) : form[2]);
     label->setText(oneLine || wraps ? text : getElidedText(label->font(), text, width));

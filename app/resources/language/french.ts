@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Assistant de rapport rapide</translation>
+        <translation>Rapport rapide</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -365,23 +365,23 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Par date de modification</translation>
+        <translation>Par modification</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>Par modèle de caméra</translation>
+        <translation>Par caméra</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>Par nom de fichier</translation>
+        <translation>Par nom</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>Par date de prise de vue</translation>
+        <translation>Par prise de vue</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>Par taille de fichier</translation>
+        <translation>Par taille</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Synchronisation des tâches</translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Le module de super-résolution n'a pas pu être chargé : l'image ne peut pas être reconstruite.</translation>
+        <translation>Le module de super-résolution n'a pas pu être chargé : l'image ne peut pas être reconstruite.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Exporter les données</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Exporter le rapport</translation>
+        <translation>Créer le rapport</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Importer une image</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Le module des contours n'a pas pu être chargé : aucun contour ne peut être trouvé.</translation>
+        <translation>Le module des contours n'a pas pu être chargé : aucun contour ne peut être trouvé.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Le module de fusion n'a pas pu être chargé : les images ne peuvent pas être fusionnées.</translation>
+        <translation>Le module de fusion n'a pas pu être chargé : les images ne peuvent pas être fusionnées.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Langue du système</translation>
+        <translation>Langue de l'interface</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Adresse du logiciel :</translation>
+        <translation>Dossier d'installation :</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>

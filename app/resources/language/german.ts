@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_INPUT</source>
-        <translation>Ordner importieren</translation>
+        <translation>Ordnerimport</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_MANAGER</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Schnellbericht-Assistent</translation>
+        <translation>Schnellbericht</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -361,31 +361,31 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>Nach Favoriten</translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Nach Änderungsdatum</translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>Nach Kameramodell</translation>
+        <translation>Kameramodell</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>Nach Dateiname</translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>Nach Aufnahmezeit</translation>
+        <translation>Aufnahmezeit</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>Nach Dateigröße</translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Drahtloser Import</translation>
+        <translation>WLAN-Import</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Auftragssynchronisierung</translation>
+        <translation>Aufträge</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation>Benutzerdefinierter Modus</translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation>Präziser Modus</translation>
+        <translation>Präzise</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE</source>
-        <translation>Das Stitching-Modul konnte nicht geladen werden.</translation>
+        <translation>Das Modul zum Zusammenfügen konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Systemsprache</translation>
+        <translation>Sprache der Oberfläche</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
@@ -3125,7 +3125,7 @@
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_DATA</source>
-        <translation>Herunterladen</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>HELP_PAGE_DOWNLOAD_FAIL</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Software-Adresse:</translation>
+        <translation>Installationsordner:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_AUTO</source>
-        <translation>Automatikus</translation>
+        <translation>Autom.</translation>
     </message>
     <message>
         <source>PUBLIC_MODULE_APP_CANCEL</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation>Felhőbeli fájlok</translation>
+        <translation>Felhőfájlok</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Gyorsjelentés varázsló</translation>
+        <translation>Gyorsjelentés</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -361,31 +361,31 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>Kedvencek szerint</translation>
+        <translation>Kedvencek</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Módosítás ideje szerint</translation>
+        <translation>Módosítás ideje</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>Kameratípus szerint</translation>
+        <translation>Kameratípus</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>Fájlnév szerint</translation>
+        <translation>Fájlnév</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>Felvétel ideje szerint</translation>
+        <translation>Felvétel ideje</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>Fájlméret szerint</translation>
+        <translation>Fájlméret</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Vezeték nélküli importálás</translation>
+        <translation>Wi-Fi-import</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Feladatok szinkronizálása</translation>
+        <translation>Feladatok</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Adatok exportálása</translation>
+        <translation>Adatexport</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Jelentés exportálása</translation>
+        <translation>Jelentés készítése</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Kép importálása</translation>
+        <translation>Importálás</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>A fúziós modult nem sikerült betölteni, ezért a képek nem egyesíthetők.</translation>
+        <translation>A fúziós modult nem sikerült betölteni, ezért a képfúzió nem végezhető el.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation>Szabvány</translation>
+        <translation>Normál</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
@@ -2301,7 +2301,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Alapértelmezett</translation>
+        <translation>Gyári logó</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Rendszer nyelve</translation>
+        <translation>A kezelőfelület nyelve</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>

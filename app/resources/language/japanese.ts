@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>クイックレポートウィザード</translation>
+        <translation>クイックレポート</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>ワイヤレスインポート</translation>
+        <translation>無線インポート</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>タスクの同期</translation>
+        <translation>タスク同期</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_MODULE</source>
-        <translation>スティッチングモジュールを読み込めませんでした。</translation>
+        <translation>結合モジュールを読み込めませんでした。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL_OPEN</source>
@@ -2581,7 +2581,7 @@
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_OBJECT</source>
-        <translation>解析オブジェクト</translation>
+        <translation>オブジェクト</translation>
     </message>
     <message>
         <source>REPORT_TABLE_TITLE_PARAM</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>システム言語</translation>
+        <translation>表示言語</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>

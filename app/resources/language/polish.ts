@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Kreator szybkiego raportu</translation>
+        <translation>Szybki raport</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -361,31 +361,31 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>Według ulubionych</translation>
+        <translation>Ulubione</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Według czasu modyfikacji</translation>
+        <translation>Czas modyfikacji</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>Według modelu kamery</translation>
+        <translation>Model kamery</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>Według nazwy pliku</translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>Według czasu wykonania</translation>
+        <translation>Czas wykonania</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>Według rozmiaru pliku</translation>
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Import bezprzewodowy</translation>
+        <translation>Import przez Wi-Fi</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Synchronizacja zadań</translation>
+        <translation>Zadania</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Importuj obraz</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Nie można załadować modułu fuzji, więc nie można połączyć obrazów.</translation>
+        <translation>Nie można załadować modułu fuzji, więc nie można wykonać fuzji obrazów.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -2197,7 +2197,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
-        <translation>Standardowy</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_UNIT_SECOND</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Język systemu</translation>
+        <translation>Język interfejsu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>

@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation>Файлы из облака</translation>
+        <translation>Из облака</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Мастер быстрого отчета</translation>
+        <translation>Быстрый отчет</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -361,31 +361,31 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>По избранному</translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>По времени изменения</translation>
+        <translation>Дата изменения</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>По модели камеры</translation>
+        <translation>Модель камеры</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>По имени</translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>По времени съемки</translation>
+        <translation>Дата съемки</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>По размеру файла</translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Беспроводной импорт</translation>
+        <translation>Импорт по Wi-Fi</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Синхронизация заданий</translation>
+        <translation>Задания</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_CUSTOM_MODE</source>
-        <translation>Пользовательский режим</translation>
+        <translation>Пользовательский</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_FILE_INPUT_ERROR1</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_PRECISE_MODE</source>
-        <translation>Точный режим</translation>
+        <translation>Точный</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_REBUILD_IMAGE</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Язык системы</translation>
+        <translation>Язык интерфейса</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>

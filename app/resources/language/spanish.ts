@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_CLOUD_INPUT</source>
-        <translation>Archivos en la nube</translation>
+        <translation>De la nube</translation>
     </message>
     <message>
         <source>FILE_MANAGER_DELETE_FOLDER</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Asistente de informe rápido</translation>
+        <translation>Informe rápido</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -365,27 +365,27 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Por fecha de modificación</translation>
+        <translation>Por modificación</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>Por modelo de cámara</translation>
+        <translation>Por cámara</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>Por nombre de archivo</translation>
+        <translation>Por nombre</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>Por fecha de captura</translation>
+        <translation>Por fecha de toma</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>Por tamaño de archivo</translation>
+        <translation>Por tamaño</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
-        <translation>Importación inalámbrica</translation>
+        <translation>Importar por Wi-Fi</translation>
     </message>
     <message>
         <source>FILE_RENAME</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Sincronización de tareas</translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Exportar informe</translation>
+        <translation>Crear informe</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Importar imagen</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
-        <translation>Transmisividad atmosférica</translation>
+        <translation>Transmisión atmosférica</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_BAR_EMISSIVITY</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>INFRARED_PARAM_LIGHT_TRANSMISSIVITY</source>
-        <translation>Transmisividad de la óptica</translation>
+        <translation>Transmisión óptica</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_REFLECT_TEMPER</source>
@@ -2297,11 +2297,11 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_INSERT_LOGO</source>
-        <translation>Insertar logotipo</translation>
+        <translation>Insertar logo</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Logotipo predeterminado</translation>
+        <translation>Logo original</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Idioma del sistema</translation>
+        <translation>Idioma de la interfaz</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
@@ -3013,11 +3013,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_DEVTYPE</source>
-        <translation>Modelo del dispositivo</translation>
+        <translation>Modelo de cámara</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_FILE_NAME</source>
-        <translation>Nombre del archivo de imagen</translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_PIC_GPS</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Dirección del software:</translation>
+        <translation>Carpeta de instalación:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_QUICK_REPORT</source>
-        <translation>Hızlı rapor sihirbazı</translation>
+        <translation>Hızlı rapor</translation>
     </message>
     <message>
         <source>FILE_MANAGER_RENAME_FOLDER</source>
@@ -357,31 +357,31 @@
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>Yapay zekâ analizi</translation>
+        <translation>Akıllı analiz</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
-        <translation>Favorilere göre</translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Değiştirilme tarihine göre</translation>
+        <translation>Değiştirilme tarihi</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
-        <translation>Kamera modeline göre</translation>
+        <translation>Kamera modeli</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_NAME</source>
-        <translation>Dosya adına göre</translation>
+        <translation>Dosya adı</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_PTIME</source>
-        <translation>Çekim zamanına göre</translation>
+        <translation>Çekim zamanı</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_SIZE</source>
-        <translation>Dosya boyutuna göre</translation>
+        <translation>Dosya boyutu</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SPACE_INPUT</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Görev eşitleme</translation>
+        <translation>Görevler</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Raporu dışa aktar</translation>
+        <translation>Rapor oluştur</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_INPUT</source>
-        <translation>Görüntü içe aktar</translation>
+        <translation>İçe aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_IMAGE_SAVE</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Füzyon modülü yüklenemedi, bu nedenle görüntüler birleştirilemiyor.</translation>
+        <translation>Füzyon modülü yüklenemedi, bu nedenle görüntü füzyonu yapılamıyor.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -1641,7 +1641,7 @@
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation>Kötü temas</translation>
+        <translation>Zayıf temas</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
@@ -2533,7 +2533,7 @@
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation>Yapay zekâ analizi sonucu</translation>
+        <translation>Akıllı analiz sonucu</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_LANGUAGE</source>
-        <translation>Sistem dili</translation>
+        <translation>Arayüz dili</translation>
     </message>
     <message>
         <source>SETTING_PAGE_CUSTOM_SYSTEM_PARAM</source>
@@ -2981,7 +2981,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation>Yapay zekâ analizini otomatik yükle</translation>
+        <translation>Akıllı analizi otomatik yükle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
@@ -3165,7 +3165,7 @@
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_ADDRESS</source>
-        <translation>Yazılım adresi:</translation>
+        <translation>Kurulum klasörü:</translation>
     </message>
     <message>
         <source>HELP_PAGE_SOFTWARE_LANGUAGE</source>

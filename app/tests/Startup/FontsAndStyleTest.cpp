@@ -2,6 +2,7 @@
 
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
+#include "Common/Translator.h"
 
 #include "AppTestSupport.h"
 
@@ -10,10 +11,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -31,6 +36,61 @@ TEST(FontsAndStyleTest, WithoutTheFontFilesTheUiFamilyResolvesToTheInstalledCjkF
     EXPECT_EQ(loadFonts(QString::fromStdString(programFolder.path())), 0);
     QFont font(QStringLiteral("Source Han Sans CN"));
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Noto Sans CJK SC"));
+}
+
+// Traditional Chinese, Japanese and Korean draw the UI's and the reports' families in the faces of
+// their own glyph shapes, every other language in the Simplified Chinese ones: from the start and
+// after every change of language, also for a font made before the change.
+TEST(FontsAndStyleTest, EachLanguageDrawsInTheCjkFaceOfItsReaders)
+{
+    const struct {
+        const char* language;
+        const char* face;
+    } cases[] = {{"tchinese", "TC"}, {"japanese", "JP"}, {"korean", "KR"}, {"schinese", "SC"},
+                 {"german", "SC"},   {"japanese", "JP"}, {"english", "SC"}};
+    const QString uiFamily = QStringLiteral("Source Han Sans CN");
+    const QString reportFamily = QString::fromUtf8("\u5b8b\u4f53");
+    const calorix::testsupport::TempDir programFolder;
+    Translator::instance().loadLanguage(QStringLiteral("tchinese"));
+    loadFonts(QString::fromStdString(programFolder.path()));
+    const QFont before(uiFamily);
+    EXPECT_EQ(QFontInfo(before).family(), QStringLiteral("Noto Sans CJK TC")) << "at the start";
+    for (const auto& entry : cases) {
+        Translator::instance().changeLanguage(QLatin1String(entry.language));
+        const QString face = QLatin1String(entry.face);
+        EXPECT_EQ(cjkFaceSuffix(QLatin1String(entry.language)), face);
+        EXPECT_EQ(QFontInfo(QFont(uiFamily)).family(), QStringLiteral("Noto Sans CJK ") + face) << entry.language;
+        EXPECT_EQ(QFontInfo(before).family(), QStringLiteral("Noto Sans CJK ") + face) << entry.language;
+        EXPECT_EQ(QFontInfo(QFont(reportFamily)).family(), QStringLiteral("Noto Serif CJK ") + face) << entry.language;
+    }
+    Translator::instance().loadLanguage(QStringLiteral("none"));
+}
+
+// A label drawn before a change of language draws its characters in the new language's face after
+// it, like a label made afterwards in that face by name.
+TEST(FontsAndStyleTest, AShownLabelTakesTheNewFaceAtAChangeOfLanguage)
+{
+    const auto label = [](const QString& family) {
+        auto made = std::make_unique<QLabel>(QString::fromUtf8("\u9aa8\u76f4"));
+        QFont font(family);
+        font.setPixelSize(24);
+        made->setFont(font);
+        made->resize(80, 40);
+        made->show();
+        return made;
+    };
+    const calorix::testsupport::TempDir programFolder;
+    Translator::instance().loadLanguage(QStringLiteral("schinese"));
+    loadFonts(QString::fromStdString(programFolder.path()));
+    const auto shown = label(QStringLiteral("Source Han Sans CN"));
+    const QImage simplified = shown->grab().toImage();
+    Translator::instance().changeLanguage(QStringLiteral("japanese"));
+    const QImage japanese = label(QStringLiteral("Noto Sans CJK JP"))->grab().toImage();
+    ASSERT_NE(japanese, simplified) << "the two faces draw these characters differently";
+    EXPECT_EQ(shown->grab().toImage(), japanese);
+    Translator::instance().changeLanguage(QStringLiteral("schinese"));
+    EXPECT_EQ(shown->grab().toImage(), simplified);
+    Translator::instance().loadLanguage(QStringLiteral("none"));
 }
 
 TEST(FontsAndStyleTest, TheStyleSheetAddressesTheCommonDialogsAndEditionEightFallsBackToIt)

@@ -136,6 +136,10 @@ ProgramLookInEnglish::~ProgramLookInEnglish()
     QApplication::setFont(m_font);
 }
 
+const char* const kEveryLanguage[14] = {"english", "schinese", "tchinese", "japanese", "korean",
+                                        "german",  "french",   "italian",  "spanish",  "portuguese",
+                                        "russian", "polish",   "turkish",  "hungarian"};
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);

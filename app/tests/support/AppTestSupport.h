@@ -94,6 +94,9 @@ private:
     QFont m_font;
 };
 
+// The fourteen languages of the program's language list, in the order the tests walk them.
+extern const char* const kEveryLanguage[14];
+
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
 // Writes a whole file (creating it), failing the test when it cannot.

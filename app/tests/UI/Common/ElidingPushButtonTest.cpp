@@ -1,6 +1,23 @@
 #include "UI/Common/ElidingPushButton.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// The room the style leaves for the label inside the border and padding.
+int labelRoom(const ElidingPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+
+} // namespace
 
 // A tool bar button given less room than its text shows it elided, and whole again once the room is
 // back; its text, size hint and accessible name keep the whole text throughout.
@@ -19,4 +36,20 @@ TEST(ElidingPushButtonTest, TheTextIsElidedOnlyWhileTheButtonIsTooNarrow)
     EXPECT_EQ(button.sizeHint(), whole);
     button.resize(whole);
     EXPECT_FALSE(button.isElided());
+}
+
+// The style would centre a text wider than the room inside the padding and the button's edges would
+// cut it at both ends: at every width the text is whole only where it fits that room.
+TEST(ElidingPushButtonTest, AWholeTextNeverReachesIntoThePadding)
+{
+    ElidingPushButton button;
+    button.setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; padding: 0 6px; }"));
+    button.setText(QStringLiteral("Esporta dati"));
+    button.ensurePolished();
+    const int textWidth = QFontMetrics(button.font()).horizontalAdvance(button.text());
+    for (int width = textWidth + 20; width >= textWidth - 4; --width) {
+        button.resize(width, 30);
+        const bool fits = textWidth <= labelRoom(button);
+        EXPECT_EQ(button.isElided(), !fits) << "width " << width;
+    }
 }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -166,9 +167,7 @@ TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
     IMAGE_PARAMETERS params = pictureParameters();
     params.base.rangeMaximum = 150.0f;
     params.base.rangeMinimum = -20.0f;
-    const char* const languages[] = {"english", "schinese", "tchinese",   "japanese", "korean", "german",  "french",
-                                     "italian", "spanish",  "portuguese", "russian",  "polish", "turkish", "hungarian"};
-    for (const char* language : languages)
+    for (const char* language : calorix::apptest::kEveryLanguage)
         for (const int unit : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << language << " unit " << unit);
             Translator::instance().changeLanguage(QLatin1String(language));
@@ -222,9 +221,7 @@ TEST_F(ImageAttributeTest, EveryCaptionShowsWholeBesideTheScrollBarInEveryLangua
 {
     loadFonts(QCoreApplication::applicationDirPath());
     loadStyleSheet();
-    const char* const languages[] = {"english", "schinese", "tchinese",   "japanese", "korean", "german",  "french",
-                                     "italian", "spanish",  "portuguese", "russian",  "polish", "turkish", "hungarian"};
-    for (const char* language : languages) {
+    for (const char* language : calorix::apptest::kEveryLanguage) {
         SCOPED_TRACE(language);
         Translator::instance().changeLanguage(QLatin1String(language));
         panel = std::make_unique<ImageAttribute>();
@@ -253,6 +250,12 @@ TEST_F(ImageAttributeTest, EveryCaptionShowsWholeBesideTheScrollBarInEveryLangua
                                                                 : label->sizeHint().height(),
                       label->height() + 1)
                 << name << " is cut at the bottom";
+        }
+        // The emissivity modes side by side: each word whole.
+        for (const QRadioButton* mode : area->widget()->findChildren<QRadioButton*>()) {
+            if (mode->isVisibleTo(panel.get())) {
+                EXPECT_EQ(mode->text(), mode->toolTip()) << mode->objectName().toStdString() << " is elided";
+            }
         }
     }
     Translator::instance().changeLanguage(QStringLiteral("none"));

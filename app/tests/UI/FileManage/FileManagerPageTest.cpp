@@ -6,25 +6,28 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/Translator.h"
 #include "Database/SettingsDatabase.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/UrlOpener.h"
-#include "UI/MainWindow/CoreWindow.h"
-#include "UI/MainWindow/CoreWindowParts.h"
 #include "UI/FileManage/FileManager.h"
 #include "UI/FileManage/FirstSetupDlg.h"
 #include "UI/FileManage/FolderManager.h"
 #include "UI/FileManage/ImageListWidget.h"
-#include "UI/MainWindow/MainWindow.h"
-#include "UI/MainWindow/MainWindowGeometry.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/MainWindow/CoreWindow.h"
+#include "UI/MainWindow/CoreWindowParts.h"
+#include "UI/MainWindow/MainWindow.h"
+#include "UI/MainWindow/MainWindowGeometry.h"
 
 #include "FileManagerTestSupport.h"
+#include "TextFitting.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMimeData>
@@ -236,6 +239,23 @@ TEST_F(FileManagerPageTest, InTheMainWindowAnImportedFolderShowsThumbnailsAndADo
     EXPECT_EQ(imagePage->singleWidget()->picture()->getFilePath(), shown);
     window.reset();
     mainwindowgeometry::setScreenAreasSource({});
+}
+
+// In the smallest window (1280 pixels wide, of which the page gets 1276) of the edition that shows
+// every button (3), each button of the tool bar shows its whole text, no two alike, and the sort list
+// each of its orders, in every language.
+TEST_F(FileManagerPageTest, EveryToolBarTextReadsWholeInTheSmallestWindowInEveryLanguage)
+{
+    const ProgramLookInEnglish look;
+    ConfigInfo::setVersionTypeForTesting(3);
+    for (const char* language : kEveryLanguage) {
+        Translator::instance().loadLanguage(QLatin1String(language));
+        FileManagerPage page;
+        page.resize(1276, 680);
+        page.show();
+        QCoreApplication::processEvents();
+        expectToolBarTextsWhole(*page.findChild<QWidget*>(QStringLiteral("functionalArea")), language);
+    }
 }
 
 } // namespace

@@ -55,14 +55,17 @@ TEST_F(BuiltManualTest, TheManualIsAnA4PdfOfSeveralPagesThatRendersWhole)
     }
 }
 
-TEST_F(BuiltManualTest, EveryLanguageHasTheNotes)
+TEST_F(BuiltManualTest, EveryLanguageHasItsOwnNotes)
 {
     const QByteArray english = readFile(readme(QStringLiteral("english.txt")));
-    ASSERT_FALSE(english.isEmpty());
-    EXPECT_TRUE(english.startsWith("Calorix " + getAppFileVersion().toUtf8() + "\n")) << "the version filled in";
-    for (const char* language : {"english", "schinese", "italian", "polish", "russian", "spanish", "turkish",
-                                 "hungarian", "korean", "japanese", "tchinese", "french", "german", "portuguese"})
-        EXPECT_EQ(readFile(readme(QString::fromLatin1(language) + QStringLiteral(".txt"))), english) << language;
+    for (const char* language : calorix::apptest::kEveryLanguage) {
+        const QByteArray notes = readFile(readme(QString::fromLatin1(language) + QStringLiteral(".txt")));
+        EXPECT_TRUE(notes.startsWith("Calorix " + getAppFileVersion().toUtf8() + "\n"))
+            << language << ": the version filled in";
+        if (QLatin1String(language) != QLatin1String("english")) {
+            EXPECT_NE(notes, english) << language;
+        }
+    }
 }
 
 } // namespace

@@ -41,19 +41,48 @@ QList<OptionalFeature> optionalFeatures()
     };
 }
 
-// The notes the build writes for edition, from the template in the source tree.
-QString notesOfEdition(int edition)
+// The notes the build writes for edition in each of languages, from the templates in the source
+// tree, by language.
+QMap<QString, QString> notesOfEdition(int edition, const QStringList& languages)
 {
     QTemporaryDir folder;
     QProcess writer;
     writer.start(QStringLiteral(CALORIX_NOTES_WRITER),
-                 {QStringLiteral(CALORIX_NOTES_TEMPLATE), QStringLiteral("9.8.7"), QString::number(edition),
-                  folder.path(), QStringLiteral("english")});
+                 QStringList{QStringLiteral(CALORIX_NOTES_TEMPLATES), QStringLiteral("9.8.7"), QString::number(edition),
+                             folder.path()} +
+                     languages);
     if (!writer.waitForFinished(30000) || writer.exitCode() != 0) {
         ADD_FAILURE() << "the notes writer failed: " << writer.readAllStandardError().toStdString();
-        return QString();
+        return {};
     }
-    return QString::fromUtf8(readFile(folder.path() + QStringLiteral("/english.txt")));
+    QMap<QString, QString> notes;
+    for (const QString& language : languages)
+        notes[language] =
+            QString::fromUtf8(readFile(folder.path() + QLatin1Char('/') + language + QStringLiteral(".txt")));
+    return notes;
+}
+
+// The English notes of edition.
+QString notesOfEdition(int edition)
+{
+    return notesOfEdition(edition, {QStringLiteral("english")}).value(QStringLiteral("english"));
+}
+
+// The feature tags of a template in their order ("[video]", "[!manual]", ...), with the count of
+// its list items: what decides which parts an edition keeps.
+QStringList markedParts(const QString& language)
+{
+    const QString text = QString::fromUtf8(
+        readFile(QStringLiteral(CALORIX_NOTES_TEMPLATES) + QLatin1Char('/') + language + QStringLiteral(".txt")));
+    QStringList parts;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch tag = QRegularExpression(QStringLiteral("^\\[!?[a-z]+\\] ")).match(line);
+        const QString rest = tag.hasMatch() ? line.mid(tag.capturedLength()) : line;
+        if (tag.hasMatch() || rest.startsWith(QLatin1String("- ")))
+            parts << tag.captured().trimmed() +
+                         (rest.startsWith(QLatin1String("- ")) ? QStringLiteral("-") : QString());
+    }
+    return parts;
 }
 
 // What the README says, in units that must name their editions themselves: each table row, and each
@@ -104,6 +133,32 @@ TEST(EditionTextsTest, TheNotesOfAnEditionNameJustWhatItShows)
             const QRegularExpressionMatch named = feature.words.match(notes);
             EXPECT_EQ(named.hasMatch(), feature.shows(edition))
                 << "edition " << edition << ", " << feature.name << ": " << named.captured().toStdString();
+        }
+    }
+}
+
+// Each language's notes are its own text, with the same parts marked as the English ones, so every
+// edition keeps and drops the same items in every language.
+TEST(EditionTextsTest, EveryLanguageHasItsNotesWithTheSamePartsMarked)
+{
+    QStringList languages;
+    for (const char* language : calorix::apptest::kEveryLanguage)
+        languages << QLatin1String(language);
+    const QStringList english = markedParts(QStringLiteral("english"));
+    ASSERT_GT(english.size(), 15);
+    for (const QString& language : languages)
+        EXPECT_EQ(markedParts(language), english) << language.toStdString();
+    for (const int edition : {15, 3}) {
+        const QMap<QString, QString> notes = notesOfEdition(edition, languages);
+        const int items = notes.value(QStringLiteral("english")).count(QLatin1String("\n- "));
+        for (const QString& language : languages) {
+            const std::string where = language.toStdString() + " in edition " + std::to_string(edition);
+            EXPECT_TRUE(notes.value(language).startsWith(QLatin1String("Calorix 9.8.7\n"))) << where;
+            EXPECT_EQ(notes.value(language).count(QLatin1String("\n- ")), items) << where << ": the same items";
+            if (language != QLatin1String("english")) {
+                EXPECT_NE(notes.value(language), notes.value(QStringLiteral("english")))
+                    << where << ": written in the language";
+            }
         }
     }
 }

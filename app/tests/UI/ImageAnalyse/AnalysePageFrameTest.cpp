@@ -12,15 +12,18 @@
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/PalettePreviewWidget.h"
 
+#include "TextFitting.h"
+
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -30,6 +33,7 @@
 using analysepagetest::AnalysePageTest;
 using analysepagetest::expectBoundOnce;
 using calorix::apptest::MarkingTranslator;
+using calorix::apptest::ProgramLookInEnglish;
 
 class AnalysePageFrameTest : public AnalysePageTest {};
 
@@ -260,4 +264,27 @@ TEST_F(AnalysePageFrameTest, ALanguageChangeResolvesEveryTextAgain)
         << "elided to the button's width";
     EXPECT_EQ(child<QLabel>("labelColon")->text(), ":");
     EXPECT_EQ(child<QComboBox>("boxFakeColor")->itemText(2), marked("IMAGE_ANALYSE_IRON_RED"));
+}
+
+// In the smallest window (1280 pixels wide, of which the page gets 1276) of an edition that shows
+// every button (3), each button of the tool bar shows its whole text, no two alike, its lists each of
+// their items, and the range button its word, in every language.
+TEST_F(AnalysePageFrameTest, EveryToolBarTextReadsWholeInTheSmallestWindowInEveryLanguage)
+{
+    const ProgramLookInEnglish look;
+    ConfigInfo::setVersionTypeForTesting(3);
+    for (const char* language : calorix::apptest::kEveryLanguage) {
+        Translator::instance().loadLanguage(QLatin1String(language));
+        ImageAnalysePage page;
+        page.resize(1276, 680);
+        page.show();
+        QCoreApplication::processEvents();
+        calorix::apptest::expectToolBarTextsWhole(*page.findChild<QWidget*>(QStringLiteral("functionalArea")),
+                                                  language);
+        const auto* range = page.findChild<QPushButton*>(QStringLiteral("btnCustomRuler"));
+        EXPECT_EQ(range->text(), translateKey("PUBLIC_MODULE_APP_AUTO")) << language << " range button elided";
+        EXPECT_LE(range->fontMetrics().horizontalAdvance(range->text()), calorix::apptest::textRoom(*range))
+            << language << " range button cut";
+    }
+    ConfigInfo::setVersionTypeForTesting(0);
 }

@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "Common/TranslateKey.h"
+#include "Common/Translator.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportElementText.h"
 #include "ReportDocument/ReportPage.h"
@@ -15,6 +16,7 @@
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportElementTextWidget.h"
 #include "UI/ReportEdit/ReportIrImagesComboBox.h"
+#include "UI/ReportEdit/TableAttributesWidget.h"
 #include "UI/ReportEdit/TextAttributesWidget.h"
 
 #include <QApplication>
@@ -197,6 +199,35 @@ TEST_F(ElementAttributesTest, ChartPanelLabelsShowWhole)
     EXPECT_EQ(object->width(), picture->width());
     auto* list = child<QComboBox>(panel, "comboBox_analyze_object");
     EXPECT_LE(list->mapTo(&panel, QPoint(list->width(), 0)).x(), 244);
+}
+
+// In every language at the side panel's width each label of the text, table and chart sections
+// shows its whole text inside its box, the lists beside them kept.
+TEST_F(ElementAttributesTest, SectionLabelsShowWholeInEveryLanguage)
+{
+    const calorix::apptest::ProgramLookInEnglish look;
+    for (const char* language : calorix::apptest::kEveryLanguage) {
+        Translator::instance().loadLanguage(QLatin1String(language));
+        TextAttributesWidget text;
+        TableAttributesWidget table;
+        DiagramAttributesWidget chart;
+        for (QWidget* panel : std::initializer_list<QWidget*>{&text, &table, &chart}) {
+            // The side panel's 280 pixels less its margins and its scroll bar.
+            panel->setFixedWidth(258);
+            panel->show();
+            QApplication::processEvents();
+            for (const QLabel* label : panel->findChildren<QLabel*>()) {
+                if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+                    continue;
+                const std::string where = std::string(language) + " " + panel->metaObject()->className() + " " +
+                                          label->objectName().toStdString() + " \"" + label->text().toStdString() +
+                                          "\"";
+                EXPECT_FALSE(label->text().endsWith(QChar(0x2026))) << where << " is elided";
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width() + 1)
+                    << where << " is cut";
+            }
+        }
+    }
 }
 
 TEST_F(ElementAttributesTest, ChartKeepsItsObjectNameAcrossPictures)

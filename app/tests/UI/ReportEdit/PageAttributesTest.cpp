@@ -4,6 +4,7 @@
 #include "ReportEditTestSupport.h"
 
 #include "AppTestSupport.h"
+#include "Common/Translator.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
@@ -23,6 +24,10 @@
 using namespace reportedittest;
 
 namespace {
+
+// The width the page gives the panel: its 280 pixels less its margins and the scroll bar that shows
+// beside the page's section once an element's section stands below it.
+constexpr int kPanelWidth = 258;
 
 class PageAttributesTest : public ReportEditTest {
 protected:
@@ -146,14 +151,12 @@ TEST_F(PageAttributesTest, LogoSwitchPositionAndRefusedFiles)
     EXPECT_EQ(m_widgets[0]->headerLogoPosition(), 2);
 }
 
-// In English at the side panel's width every text of the panel shows whole; a narrower panel (a
-// scroll bar beside it, say) elides the margin labels but leaves the sliders their room, and every
+// In every language at the side panel's width every text of the panel shows whole; a narrower panel
+// (a scroll bar beside it, say) elides the margin labels but leaves the sliders their room, and every
 // elided text keeps its whole text as tip and accessible name.
 TEST_F(PageAttributesTest, TextsShowWholeAtThePanelsWidth)
 {
     const calorix::apptest::ProgramLookInEnglish look;
-    PageAttributesWidget panel;
-    panel.setCurrentEditDocument(m_widgets[0].get());
     const std::pair<const char*, const char*> fitted[] = {
         {"label_horizon_margin", "REPORT_ATTRIBUTES_HORIZEN_MARGIN"},
         {"label_vertical_margin", "REPORT_ATTRIBUTES_VERTICAL_MARGIN"},
@@ -166,27 +169,37 @@ TEST_F(PageAttributesTest, TextsShowWholeAtThePanelsWidth)
         {"btn_center", "REPORT_ATTRIBUTES_ALIGNMENT_CENTRE"},
         {"btn_right", "REPORT_ATTRIBUTES_ALIGNMENT_RIGHT"},
     };
-    const auto shown = [&panel](const char* name) {
-        QWidget* widget = child<QWidget>(panel, name);
+    const auto shown = [](QWidget* widget) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             return label->text();
         return qobject_cast<QAbstractButton*>(widget)->text();
     };
-    // The page gives the side panel 244 pixels.
-    panel.setFixedWidth(244);
-    panel.show();
-    QApplication::processEvents();
-    for (const auto& [name, key] : fitted) {
-        EXPECT_EQ(shown(name), translateKey(key)) << name;
-        EXPECT_EQ(child<QWidget>(panel, name)->toolTip(), translateKey(key)) << name;
-        EXPECT_EQ(child<QWidget>(panel, name)->accessibleName(), translateKey(key)) << name;
-        EXPECT_LE(child<QWidget>(panel, name)->x() + child<QWidget>(panel, name)->width(), 244) << name;
+    for (const char* language : calorix::apptest::kEveryLanguage) {
+        Translator::instance().loadLanguage(QLatin1String(language));
+        PageAttributesWidget panel;
+        panel.setCurrentEditDocument(m_widgets[0].get());
+        // The side panel's 280 pixels less its margins and the scroll bar that shows below an element's section.
+        panel.setFixedWidth(kPanelWidth);
+        panel.show();
+        QApplication::processEvents();
+        for (const auto& [name, key] : fitted) {
+            QWidget* widget = child<QWidget>(panel, name);
+            const std::string where = std::string(language) + " " + name;
+            EXPECT_EQ(shown(widget), translateKey(key)) << where;
+            EXPECT_EQ(widget->toolTip(), translateKey(key)) << where;
+            EXPECT_EQ(widget->accessibleName(), translateKey(key)) << where;
+            EXPECT_LE(widget->mapTo(&panel, QPoint(widget->width(), 0)).x(), kPanelWidth) << where;
+        }
+        EXPECT_EQ(child<QLabel>(panel, "label_horizon_margin")->width(),
+                  child<QLabel>(panel, "label_vertical_margin")->width())
+            << language << ": the two sliders line up";
     }
-    EXPECT_EQ(child<QLabel>(panel, "label_horizon_margin")->width(),
-              child<QLabel>(panel, "label_vertical_margin")->width())
-        << "the two sliders line up";
 
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    PageAttributesWidget panel;
+    panel.setCurrentEditDocument(m_widgets[0].get());
     panel.setFixedWidth(150);
+    panel.show();
     QApplication::processEvents();
     auto* horizon = child<QLabel>(panel, "label_horizon_margin");
     EXPECT_NE(horizon->text(), translateKey("REPORT_ATTRIBUTES_HORIZEN_MARGIN"));

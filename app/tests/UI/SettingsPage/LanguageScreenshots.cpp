@@ -4,7 +4,9 @@
 // and every page is shown: the file manager, the image page with a picture open, the video page,
 // the report editor with its page panel and each element's panel, the image algorithm page with
 // each of its tools, the task page where the edition has one, the help page and the three tabs of
-// the settings dialog. Each is saved as <edition>_<language>_<page>.png in the folder. Run by hand
+// the settings dialog. Each is saved as <edition>_<language>_<page>.png in the folder, and every
+// visible text that does not show whole (elided, or cut by its box) is listed with its page in
+// <edition>_<language>_cut.txt. Run by hand
 // under a display the size of the window (tools/language_screenshots.py runs it for every edition
 // and language):
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bin/calorix_app_language_screenshots <folder> <edition> <language>
@@ -12,6 +14,7 @@
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
 #include "Startup/StartupSteps.h"
+#include "UI/Common/ElidingPushButton.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ReportEdit/ReportEditPage.h"
 
@@ -24,12 +27,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextStream>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -47,10 +59,95 @@ void say(const QString& line)
     std::fprintf(stderr, "%s: %s\n", qPrintable(g_prefix), qPrintable(line));
 }
 
+// The width the style leaves a push button's or list's text, inside border, padding and arrow.
+int textRoom(QWidget* widget)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.currentText = combo->currentText();
+        option.subControls = QStyle::SC_All;
+        return combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width();
+    }
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    return widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget).width();
+}
+
+// Notes every visible text of the page that does not show whole, elided with an ellipsis or cut by
+// its box, in <edition>_<language>_cut.txt beside the pictures: where a person looks first.
+void noteCutTexts(const QString& page)
+{
+    QFile file(g_folder.filePath(g_prefix + QStringLiteral("cut.txt")));
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    const auto note = [&](QWidget* widget, const char* what, const QString& text) {
+        out << page << '\t' << what << '\t' << widget->metaObject()->className() << ' ' << widget->objectName()
+            << "\t\"" << text << "\"\n";
+    };
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->width() <= 1)
+                continue;
+            QString text;
+            int room = 0;
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                text = label->text();
+                if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || Qt::mightBeRichText(text))
+                    continue;
+                if (label->wordWrap()) {
+                    if (label->heightForWidth(label->width()) > label->height() + 1)
+                        note(widget, "cut at the bottom", text);
+                    continue;
+                }
+                room = label->contentsRect().width();
+            } else if (auto* eliding = qobject_cast<ElidingPushButton*>(widget)) {
+                text = eliding->text();
+                if (eliding->isElided())
+                    note(widget, "elided", text);
+                continue;
+            } else if (qobject_cast<QPushButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
+                auto* button = qobject_cast<QPushButton*>(widget);
+                text = button ? button->text() : qobject_cast<QComboBox*>(widget)->currentText();
+                room = textRoom(widget);
+            } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+                // Its size hint asks for more than the text and arrow take.
+                text = tool->text();
+                room = tool->width() - (tool->menu() || tool->popupMode() != QToolButton::DelayedPopup
+                                            ? tool->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool)
+                                            : 0);
+            } else if (auto* box = qobject_cast<QAbstractButton*>(widget)) {
+                text = box->text();
+                if (!text.isEmpty() && box->sizeHint().width() > box->width() + 1)
+                    note(widget, "cut", text);
+                room = -1;
+            } else {
+                continue;
+            }
+            if (text.isEmpty())
+                continue;
+            const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+            if (firstLine.endsWith(QChar(0x2026)) || firstLine.endsWith(QLatin1String("...")))
+                note(widget, "elided", text);
+            else if (room >= 0 && widget->fontMetrics().horizontalAdvance(firstLine) > room + 1)
+                note(widget, "cut", text);
+        }
+    }
+}
+
 void shoot(const QRect& area, const QString& page)
 {
     QTest::qWait(400);
     g_ok &= saveScreen(area, g_folder.filePath(g_prefix + page + QStringLiteral(".png")));
+    noteCutTexts(page);
 }
 
 // Clicks a visible button of that object name under root; false when there is none.
@@ -110,6 +207,12 @@ void shootHelp(QWidget& window)
     DialogAnswerer answerer;
     answerer.act([&window](QDialog* dialog) {
         shoot(window.geometry().united(dialog->frameGeometry()), QStringLiteral("help"));
+        // The version and system facts (the program's folder among them) on their own tab.
+        if (auto* update = dialog->findChild<QAbstractButton*>(QStringLiteral("hp_btnVersionUpdate"));
+            update && update->isVisible()) {
+            QTest::mouseClick(update, Qt::LeftButton);
+            shoot(window.geometry().united(dialog->frameGeometry()), QStringLiteral("help_update"));
+        }
         dialog->reject();
     });
     click(&window, "btnHelp");
@@ -276,6 +379,7 @@ int main(int argc, char** argv)
     const int edition = QString::fromLatin1(argv[2]).toInt();
     const QString language = QString::fromLatin1(argv[3]);
     g_prefix = QStringLiteral("%1_%2_").arg(edition).arg(language);
+    QFile::remove(g_folder.filePath(g_prefix + QStringLiteral("cut.txt")));
     const Pictures pictures;
     ScreenshotSteps steps(edition, language, pictures);
     const int result = runStartup(steps, nullptr);

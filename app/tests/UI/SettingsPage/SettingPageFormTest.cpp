@@ -1,4 +1,5 @@
 #include "SettingPageTestSupport.h"
+#include "TextFitting.h"
 
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
@@ -8,6 +9,7 @@
 #include "ui_SettingPage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -377,4 +379,55 @@ TEST_F(SettingPageTest, NoPlaceholderIsEverVisible)
             << widget->objectName().toStdString() << ": " << text.toStdString();
     }
     EXPECT_EQ(fillers, 2 * 44);
+}
+
+// With the program's look, in every language each label of the general page shows its whole text
+// (on two lines where one is too narrow) and its words keep a gap before the list or swatches beside
+// them; each button shows its whole text inside its padding.
+TEST_F(SettingPageTest, GeneralPageTextsShowWholeBesideTheirControlsInEveryLanguage)
+{
+    constexpr int kGap = 6;
+    const ProgramLookInEnglish look;
+    for (const char* language : kEveryLanguage) {
+        Translator::instance().loadLanguage(QLatin1String(language));
+        SettingPage dialog;
+        dialog.show();
+        child<QPushButton>(&dialog, "btnCustomSetting")->click();
+        QApplication::processEvents();
+        auto* page = child<QWidget>(&dialog, "customSettingPage");
+        for (const SettingTextRow& row : settingTextRows()) {
+            auto* widget = page->findChild<QWidget*>(QLatin1String(row.objectName));
+            if (!widget || !widget->isVisibleTo(&dialog))
+                continue;
+            const QString whole = translateKey(row.key);
+            const std::string where = std::string(language) + " " + row.objectName + " \"" + whole.toStdString() + "\"";
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                EXPECT_EQ(button->text(), whole) << where << " is elided";
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), textRoom(*button)) << where;
+                continue;
+            }
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (!label)
+                continue;
+            EXPECT_EQ(label->text(), whole) << where << " is elided";
+            // The lines as the label lays them out.
+            const QRect text = label->fontMetrics().boundingRect(
+                label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                label->text());
+            EXPECT_LE(text.width(), label->contentsRect().width() + 1) << where << " is cut";
+            EXPECT_LE(text.height(), label->contentsRect().height() + 1) << where << " is cut at the bottom";
+            const QRect words(label->mapTo(page, text.topLeft()), QSize(text.width() + kGap, text.height()));
+            for (QWidget* other : page->findChildren<QWidget*>()) {
+                const bool isControl = qobject_cast<QAbstractButton*>(other) || qobject_cast<QComboBox*>(other) ||
+                                       qobject_cast<QLabel*>(other);
+                if (other == label || !isControl || !other->isVisibleTo(&dialog))
+                    continue;
+                const QRect area(other->mapTo(page, QPoint()), other->size());
+                EXPECT_FALSE(words.intersects(area))
+                    << where << " touches " << other->objectName().toStdString() << ": its words end at "
+                    << words.right() - kGap << ", " << other->objectName().toStdString() << " starts at "
+                    << area.left();
+            }
+        }
+    }
 }

@@ -233,7 +233,8 @@ TEST_F(SettingPagePreferencesTest, ExportWritesTheStoredSettingsAndReplacesOnlyW
         dialog->onExportSpecialSetting();
         ASSERT_EQ(answers.requests().size(), 1);
         EXPECT_EQ(answers.requests().at(0).kind, FileDialogKind::SaveFile);
-        EXPECT_EQ(answers.requests().at(0).caption, translateKey(QStringLiteral("PUBLIC_MODULE_APP_OPEN")));
+        EXPECT_EQ(answers.requests().at(0).caption,
+                  translateKey(QStringLiteral("SETTING_PAGE_CUSTOM_EXPORT_SPECIAL_SETTING")));
         EXPECT_EQ(answers.requests().at(0).filter, translateKey("SETTING_PAGE_FILTER_DB"));
     }
     {

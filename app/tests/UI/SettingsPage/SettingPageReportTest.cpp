@@ -211,11 +211,11 @@ TEST_P(SettingPageReportEditions, ListsHiddenRowsAndCutTextsFollowTheEdition)
 }
 
 // With the program's look, every text of the report page shows whole and stays inside its box, in
-// English and in languages with long words or wide characters.
+// every language.
 TEST_F(SettingPageTest, ReportPageTextsShowWholeInsideTheirBoxes)
 {
     const ProgramLookInEnglish look;
-    for (const char* language : {"english", "german", "russian", "japanese", "schinese"}) {
+    for (const char* language : kEveryLanguage) {
         Translator::instance().loadLanguage(QLatin1String(language));
         SettingPage dialog;
         dialog.show();
@@ -233,13 +233,17 @@ TEST_F(SettingPageTest, ReportPageTextsShowWholeInsideTheirBoxes)
                 EXPECT_EQ(entry->text(), entry->toolTip()) << where;
                 EXPECT_GE(entry->width(), entry->sizeHint().width()) << where;
                 EXPECT_LE(entry->mapTo(box, QPoint(entry->width(), 0)).x(), inside) << where;
-                // Entries of one row never overlap.
+                // Entries of one row never overlap, and the words keep a gap before the next entry.
+                constexpr int kGap = 6;
+                const QRect words(entry->mapTo(box, QPoint()),
+                                  QSize(entry->sizeHint().width() + kGap, entry->height()));
                 for (QCheckBox* other : box->findChildren<QCheckBox*>()) {
-                    if (other == entry || other->isHidden() || other->parentWidget() == entry->parentWidget())
+                    if (other == entry || other->isHidden())
                         continue;
                     const QRect a(entry->mapTo(box, QPoint()), entry->size());
                     const QRect b(other->mapTo(box, QPoint()), other->size());
                     EXPECT_FALSE(a.intersects(b)) << where << " and " << other->objectName().toStdString();
+                    EXPECT_FALSE(words.intersects(b)) << where << " touches " << other->objectName().toStdString();
                 }
             }
         }
