@@ -47,9 +47,11 @@ if(CALORIX_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "CALORIX_FUZZ needs clang: configure with CC=clang CXX=clang++")
     endif()
-    # Every library the fuzz targets reach is instrumented for coverage and checked by ASan and UBSan.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Every library the fuzz targets reach is instrumented for coverage and checked by ASan and UBSan;
+    # undefined behaviour ends the run like a crash, so the fuzzer keeps the input.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
 endif()
 
 # lld links the many executables that take the program's static library in a fifth of the time of

@@ -250,17 +250,30 @@ function(calorix_check_exports target list_file)
     set_tests_properties(${ARG_TEST_NAME} PROPERTIES LABELS unit TIMEOUT 60)
 endfunction()
 
-# calorix_add_fuzz(<name> SOURCES ... [LIBRARIES ...] [CORPUS <dir>])
-# With CALORIX_FUZZ a libFuzzer target. Otherwise the same entry point, renamed, joins the replay
-# runner of its folder (fuzz_replay_<folder>), one program for all the folder's targets, which runs
-# the corpus and a fixed set of pseudo-random inputs; each target is a unit test of its own
+# calorix_add_fuzz(<name> SOURCES ... [LIBRARIES ...] [CORPUS <dir>] [REPLAY_TIMEOUT <seconds>])
+# With CALORIX_FUZZ a libFuzzer target; scripts/fuzz runs it with the seeds of CORPUS, which it
+# finds in fuzz-seeds/<name> of the build folder. Otherwise the same entry point, renamed, joins the
+# replay runner of its folder (fuzz_replay_<folder>), one program for all the folder's targets, which
+# runs the corpus and a fixed set of pseudo-random inputs; each target is a unit test of its own
 # (<name>_replay), so every target keeps building and its parser is exercised in every run.
+# The entry point lives in <name>.cpp: scripts/fuzz --help lists the targets by those files.
+# REPLAY_TIMEOUT (default 120) bounds the replay test, for targets whose every input is long work.
 function(calorix_add_fuzz name)
-    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "CORPUS;REPLAY_TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+    if(NOT ARG_REPLAY_TIMEOUT)
+        set(ARG_REPLAY_TIMEOUT 120)
+    endif()
+    if(NOT "${name}.cpp" IN_LIST ARG_SOURCES)
+        message(FATAL_ERROR "calorix_add_fuzz(${name}): the entry point must be in ${name}.cpp")
+    endif()
+    if(ARG_CORPUS)
+        get_filename_component(ARG_CORPUS "${ARG_CORPUS}" ABSOLUTE)
+    endif()
     if(CALORIX_FUZZ)
         add_executable(${name} ${ARG_SOURCES})
         target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        file(WRITE "${CMAKE_BINARY_DIR}/fuzz-seeds/${name}" "${ARG_CORPUS}")
         return()
     endif()
 
@@ -303,12 +316,12 @@ ${entries}
 
     set(corpus_args)
     if(ARG_CORPUS)
-        get_filename_component(ARG_CORPUS "${ARG_CORPUS}" ABSOLUTE)
         set(corpus_args "${ARG_CORPUS}")
     endif()
     add_test(NAME ${name}_replay COMMAND ${runner} ${name} ${corpus_args})
     _calorix_sanitizer_environment(sanitizer_environment)
-    set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT 120 ENVIRONMENT "${sanitizer_environment}")
+    set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT ${ARG_REPLAY_TIMEOUT}
+                         ENVIRONMENT "${sanitizer_environment}")
 endfunction()
 
 # calorix_add_bench(<name> SOURCES ... [LIBRARIES ...]): a Google Benchmark target (CALORIX_BENCH).

@@ -324,9 +324,11 @@ void RealTimeVideo::onRealTimeVideoFrame(QImage image)
 
 void RealTimeVideo::onUpdateTemerMatrix(QVariant matrix, int width, int height)
 {
+    // Taken before anything else: it ends the hand-over the thread sanitizer is told of, also for a
+    // frame that arrives once the stream is closing and is dropped.
+    const BufferPacket packet = BufferPacket::fromHandOver(matrix);
     if (m_state.load() <= StateOpening)
         return;
-    const BufferPacket packet = BufferPacket::fromHandOver(matrix);
     {
         std::lock_guard<std::mutex> lock(m_matrixMutex);
         m_matrixWidth = width;

@@ -106,7 +106,7 @@ void StartupSteps::loadLanguage(const QString& language)
 
 void StartupSteps::loadFonts()
 {
-    // Finished before the first text is laid out: the failure box or the window.
+    // runStartup finishes it before the first text is laid out: the failure box or the window.
     ::startLoadingFonts(QCoreApplication::applicationDirPath());
 }
 
@@ -123,7 +123,6 @@ bool StartupSteps::openDatabase()
 
 void StartupSteps::showDatabaseOpenFailure()
 {
-    ::finishLoadingFonts();
     CustomWarningBox box(nullptr);
     box.setTitle(translateKey("PUBLIC_MODULE_MESSAGE_TIPS"));
     box.setText(translateKey("SYSTEM_MESSAGE_DATABASE_OPEN_FAIL"));
@@ -153,7 +152,6 @@ void StartupSteps::loadPalettes()
 
 std::unique_ptr<QWidget> StartupSteps::createMainWindow()
 {
-    ::finishLoadingFonts();
     // The shell and the first page now; the other pages once the window is up.
     CoreWindow::setPagesOnDemand(true);
     auto window = std::make_unique<MainWindow>();
@@ -190,6 +188,8 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     steps.loadStyleSheet();
     // The translation is in place by now, so the failure box speaks the configured language.
     if (!steps.openDatabase()) {
+        // The font worker is joined before the box lays out text, as before the window below.
+        ::finishLoadingFonts();
         steps.showDatabaseOpenFailure();
         return -1;
     }
@@ -203,6 +203,9 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     registerQuickReportWizard();
     registerPageRoads();
 
+    // The font worker reads the system's fonts while the steps above run; whatever a step does, it
+    // is joined here, before the first widget can lay out text on the GUI thread.
+    ::finishLoadingFonts();
     const std::unique_ptr<QWidget> window = steps.createMainWindow();
     if (application)
         QObject::connect(application, &SingleApplication::showApplication, window.get(), &QWidget::show);

@@ -23,6 +23,8 @@ public:
     // The language of the configuration file (its first use reads the file).
     virtual QString configuredLanguage();
     virtual void loadLanguage(const QString& language);
+    // Starts reading the fonts on a worker thread; runStartup joins it before the failure box or
+    // the window, whatever the other steps do.
     virtual void loadFonts();
     virtual void loadStyleSheet();
     virtual bool openDatabase();

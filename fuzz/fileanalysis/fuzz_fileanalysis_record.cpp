@@ -37,17 +37,18 @@ int64_t cellsOf(int64_t width, int64_t height)
     return width > 0 && height > 0 ? width * height : 0;
 }
 
-// The frame's values are none, or as many as its header's or its block's width x height (the
-// frame's own block: any count when neither gives a size).
+// The frame's values are none, or as many as its header's or its own block's width x height (any
+// count when neither gives a size). The block the frame measures with may keep words of the frames
+// before; its own block is what the frame's blocks alone give.
 void requireFittingValues(RecordReader& reader)
 {
     RecordFrameContext& frame = reader.frame();
     const int64_t headerCells = cellsOf(frame.headerWidth(), frame.headerHeight());
-    const calorix::thermo::MeasureParamBlock* block = frame.block();
+    const calorix::thermo::MeasureParamBlock* block = frame.frameOwnBlock();
     const int64_t blockCells =
         block ? cellsOf(block->words[calorix::BlockWord::Width], block->words[calorix::BlockWord::Height]) : 0;
     const auto count = static_cast<int64_t>(frame.y16().size());
-    if (headerCells > 0)
+    if (headerCells > 0 || blockCells > 0)
         require(count == 0 || count == headerCells || count == blockCells);
 }
 

@@ -1,3 +1,5 @@
+#include "calorix/testsupport/WidgetLeakCheck.h"
+
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -23,5 +25,6 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    return calorix::testsupport::reportWidgetsLeftAlive() > 0 ? 1 : result;
 }

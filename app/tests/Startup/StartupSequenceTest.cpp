@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QThreadPool>
@@ -121,6 +122,36 @@ TEST(StartupSequenceTest, AnUnopenableDatabaseEndsWithMinusOneBeforeAnyTableOrWi
         "loadStyleSheet",     "openDatabase",         "showDatabaseOpenFailure",
     };
     EXPECT_EQ(steps.record, expected);
+}
+
+// The real font worker, and a window and failure box that only note whether the UI's family has
+// its stand-in yet: set by the join, so a step that laid out text now would race the worker.
+class FontWatchingSteps : public RecordingSteps {
+public:
+    bool standInAtFirstText = false;
+
+    void loadFonts() override { StartupSteps::loadFonts(); }
+    void showDatabaseOpenFailure() override { noteStandIn(); }
+    std::unique_ptr<QWidget> createMainWindow() override
+    {
+        noteStandIn();
+        return RecordingSteps::createMainWindow();
+    }
+
+private:
+    void noteStandIn() { standInAtFirstText = !QFont::substitutes(QStringLiteral("Source Han Sans CN")).isEmpty(); }
+};
+
+TEST(StartupSequenceTest, TheFontWorkerIsJoinedBeforeTheFirstTextWhateverTheStepsDo)
+{
+    for (const bool databaseOpens : {true, false}) {
+        SCOPED_TRACE(databaseOpens ? "the window" : "the failure box");
+        QFont::removeSubstitutions(QStringLiteral("Source Han Sans CN"));
+        FontWatchingSteps steps;
+        steps.databaseOpens = databaseOpens;
+        runStartup(steps, nullptr);
+        EXPECT_TRUE(steps.standInAtFirstText);
+    }
 }
 
 // The real database and failure box, with a folder where the database file must go; the other

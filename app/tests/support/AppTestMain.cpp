@@ -2,6 +2,7 @@
 
 #ifdef CALORIX_APP_TEST_GUI
 #include "UI/ReportEdit/ReportWidgetDrawer.h"
+#include "calorix/testsupport/WidgetLeakCheck.h"
 
 #include <QApplication>
 using TestApplication = QApplication;
@@ -30,7 +31,8 @@ constexpr char kRunHomeVariable[] = "CALORIX_APP_TEST_HOME";
 // The main of the program's tests: a core application (translations, application folder), or a
 // widget application for the gui tests (with the report pictures drawn by the program's widgets,
 // as start-up registers them), and a private home with its own runtime folder, so no test
-// reads or writes the user's real files or leaves anything in the temporary folder.
+// reads or writes the user's real files or leaves anything in the temporary folder. A widget
+// application's run fails when its tests left a widget alive.
 int main(int argc, char** argv)
 {
     std::unique_ptr<calorix::testsupport::TempDir> home;
@@ -57,5 +59,10 @@ int main(int argc, char** argv)
     registerReportWidgetDrawer();
 #endif
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef CALORIX_APP_TEST_GUI
+    if (calorix::testsupport::reportWidgetsLeftAlive() > 0)
+        return 1;
+#endif
+    return result;
 }

@@ -191,7 +191,8 @@ TEST_F(AccountPeerTest, GalleryPagesAreWalkedInStepsOfOneHundred)
         {R"({"count": 0})", 1, 0, 1, {"0"}},
         {R"({"endless": "repeat"})", 0, 0, 100, {"0", "100"}},
     };
-    orveloss::testhooks::setAccountWaitMs(500);
+    // The full wait, though the unanswered page costs it: a shorter one cut off answered pages of a
+    // sanitized build on a loaded machine.
     for (const auto& c : cases) {
         s_service->setScenario(std::string("{\"/v1/gallery/deviceList\":") + c.settings + "}");
         s_service->clearRecords();

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <exception>
 #include <istream>
+#include <sstream>
 
 namespace calorix {
 
@@ -147,6 +148,20 @@ void sendRequest(BoundedSocketImpl& socket, const std::string& request, int ioTi
     }
 }
 
+// The response's status code. Poco keeps any three-digit code in its status enum, whose named values
+// end at 511: a code above that is no value our code may load from the enum, so the code is read
+// back from the status line Poco writes.
+int statusCodeOf(const Poco::Net::HTTPResponse& response)
+{
+    std::ostringstream head;
+    response.write(head);
+    std::istringstream line(head.str());
+    std::string version;
+    int code = 0;
+    line >> version >> code;
+    return code;
+}
+
 HttpExchangeReply readResponse(const BoundedSocketImpl& socketImpl, const Poco::Net::StreamSocket& socket,
                                size_t maxReplyBytes)
 {
@@ -157,7 +172,7 @@ HttpExchangeReply readResponse(const BoundedSocketImpl& socketImpl, const Poco::
         Poco::Net::HTTPHeaderInputStream head(session);
         response.read(head);
     }
-    reply.statusCode = static_cast<int>(response.getStatus());
+    reply.statusCode = statusCodeOf(response);
     BodyRead outcome = BodyRead::Complete;
     if (response.getChunkedTransferEncoding()) {
         Poco::Net::HTTPChunkedInputStream body(session);

@@ -75,21 +75,24 @@ TEST(HttpExchange, ReadsEveryBodyFraming)
         const char* name;
         std::string reply;
         bool keepOpen;
+        int statusCode;
         std::string body;
     };
     const Case cases[] = {
-        {"length, connection kept open", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabcd", true, "abcd"},
+        {"length, connection kept open", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabcd", true, 200, "abcd"},
         {"chunked, connection kept open",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", true, "abcde"},
-        {"until close", "HTTP/1.0 500 Internal Server Error\r\n\r\n{\"retmsg\":\"success\"}", false,
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", true, 200, "abcde"},
+        {"until close", "HTTP/1.0 500 Internal Server Error\r\n\r\n{\"retmsg\":\"success\"}", false, 500,
          "{\"retmsg\":\"success\"}"},
-        {"empty body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", true, ""},
+        {"empty body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", true, 200, ""},
+        {"a code past the named ones", "HTTP/1.1 799 Odd\r\nContent-Length: 2\r\n\r\nok", true, 799, "ok"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackTcpServer server = replyingServer(c.reply, c.keepOpen);
         const HttpExchangeReply reply = httpExchange(server.address(), server.port(), kRequest, fastLimits());
         ASSERT_EQ(reply.status, HttpExchangeStatus::Replied) << httpExchangeStatusName(reply.status);
+        EXPECT_EQ(reply.statusCode, c.statusCode);
         EXPECT_EQ(reply.body, c.body);
     }
 }

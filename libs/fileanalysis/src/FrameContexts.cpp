@@ -53,6 +53,9 @@ void RecordFrameContext::readBlock(const uint8_t* payload, uint64_t length)
     if (!m_block)
         m_block = std::make_unique<thermo::MeasureParamBlock>(frameBlockForReading());
     decodeFrameBlock(payload, length, m_model, *m_block);
+    if (!m_frameHasBlock)
+        m_frameOwnBlock = frameBlockForReading();
+    decodeFrameBlock(payload, length, m_model, m_frameOwnBlock);
     m_frameHasBlock = true;
     followParts();
 }
@@ -109,8 +112,8 @@ void RecordFrameContext::endFrame()
     // Values that do not fit the frame are no frame's values: the frame is left without values.
     // Only the header and the frame's own block say what fits, never a frame read before.
     const int64_t headerCells = MeasuredFrame{nullptr, 0, 0, m_headerWidth, m_headerHeight}.cellCount();
-    const int64_t blockCells = m_frameHasBlock ? MeasuredFrame{nullptr, 0, 0, m_block->words[BlockWord::Width],
-                                                               m_block->words[BlockWord::Height]}
+    const int64_t blockCells = m_frameHasBlock ? MeasuredFrame{nullptr, 0, 0, m_frameOwnBlock.words[BlockWord::Width],
+                                                               m_frameOwnBlock.words[BlockWord::Height]}
                                                      .cellCount()
                                                : 0;
     const auto count = static_cast<int64_t>(m_y16.size());

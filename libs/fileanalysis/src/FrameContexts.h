@@ -33,6 +33,9 @@ public:
     int32_t headerHeight() const { return m_headerHeight; }
 
     const thermo::MeasureParamBlock* block() const { return m_block.get(); }
+    // The current frame's blocks read over a fresh block, without what block() keeps of the frames
+    // before; null when the frame carried none.
+    const thermo::MeasureParamBlock* frameOwnBlock() const { return m_frameHasBlock ? &m_frameOwnBlock : nullptr; }
     // Reads a stored frame block (524, 548 or 652 bytes by the header's model, or by its exact
     // length) over the frame's block, made first when missing.
     void readBlock(const uint8_t* payload, uint64_t length);
@@ -43,7 +46,9 @@ public:
     void setY16(const int16_t* values, int count);
     // Around the reading of a frame's blocks: the frame has no Y16 values until it gives its own,
     // and keeps them only when their count is the header's or the frame's own block's width x
-    // height (any count when neither gives a size).
+    // height (any count when neither gives a size). The own block's size is what the frame's
+    // blocks give read over a fresh block, so a frame's values never depend on the frame before
+    // it, even where a short block keeps words of the block read before.
     void beginFrame();
     void endFrame();
     // A stored curve payload: the first one fixes the count for the record (a later one of another
@@ -84,7 +89,8 @@ private:
     std::unique_ptr<thermo::MeasureParamBlock> m_block;
     std::vector<int16_t> m_curve;
     std::vector<int16_t> m_y16;
-    bool m_frameHasBlock = false; // the frame being read carried a measure block
+    bool m_frameHasBlock = false;                // the frame being read carried a measure block
+    thermo::MeasureParamBlock m_frameOwnBlock{}; // its blocks read over a fresh block
     SideList<FileAnalyserInfo> m_analysers;
     std::unique_ptr<thermo::baseMeasure> m_family;
     std::unique_ptr<thermo::MappingWorkArea> m_mappingWorkArea;

@@ -394,5 +394,30 @@ TEST_F(RecordReading, AFrameWhoseValuesDoNotFitHasNoneAndNeverItsNeighbours)
     }
 }
 
+// A measure block shorter than its stored version keeps the words it does not give from the block
+// read before, so the frame measures with the width of its own block and the height of the frame
+// before. Its values still depend on its own blocks alone: a block that gives only a width gives
+// no size, so the values stay, whichever frame was loaded before.
+TEST_F(RecordReading, AFramesValuesNeverDependOnTheFrameLoadedBefore)
+{
+    const std::vector<int16_t> ownValues{501, 502, 503};
+    const std::string widthOnly = recordBlock(RecordBlock::MeasureParams, int32Of(3));
+    const std::string frame0 = recordFrame(widthOnly + recordBlock(RecordBlock::Curve, valuesOf(testing::longCurve())) +
+                                           recordBlock(RecordBlock::Y16, valuesOf(ownValues)));
+    const std::string frame1 = recordFrame(testing::measuredBlocks(4, 3, 600));
+    RecordHeaderInfo header = recordHeader("QXa-01", 0, 5);
+    header.frameCount = 2;
+    const std::string path = dir.writeFile("short-block.irov", testing::recordStart(header) + frame0 + frame1);
+
+    const std::vector<int16_t> frame1Values = recordedFrame(4, 3, 100).y16;
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
+    for (const int f : {0, 1, 0, 0, 1, 1, 0}) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        ASSERT_EQ(api::setRecordIndex(f), FileResultOk);
+        EXPECT_EQ(testing::fetched(api::getRecordCurrFrameY16Data), f == 0 ? ownValues : frame1Values);
+    }
+    ASSERT_EQ(api::closeRecord(), FileResultOk);
+}
+
 } // namespace
 } // namespace calorix::fileanalysis

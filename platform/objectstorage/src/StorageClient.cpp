@@ -132,6 +132,29 @@ bool readReplyHead(Poco::Net::StreamSocket& socket, std::vector<char>& chunk, Re
     return true;
 }
 
+// The reply's status code. Poco keeps any three-digit code in its status enum, whose named values
+// end at 511: a code above that is no value our code may load from the enum, so the code is read
+// back from the status line Poco writes.
+int statusCodeOf(const Poco::Net::HTTPResponse& response)
+{
+    std::ostringstream head;
+    response.write(head);
+    std::istringstream line(head.str());
+    std::string version;
+    int code = 0;
+    line >> version >> code;
+    return code;
+}
+
+// Poco's text for a status code; its text for an unknown code above the enum's named values.
+const std::string& reasonForStatus(int status)
+{
+    using Poco::Net::HTTPResponse;
+    if (status < 0 || status > HTTPResponse::HTTP_NETWORK_AUTHENTICATION_REQUIRED)
+        return HTTPResponse::HTTP_REASON_UNKNOWN;
+    return HTTPResponse::getReasonForStatus(static_cast<HTTPResponse::HTTPStatus>(status));
+}
+
 // Streams exactly `length` body bytes into the sink.
 GetObjectOutcome readBody(Poco::Net::StreamSocket& socket, std::vector<char>& chunk, const std::string& bodyStart,
                           uint64_t length, ObjectSink& sink, const std::atomic<bool>& watchFired)
@@ -181,9 +204,9 @@ GetObjectOutcome readReply(Poco::Net::StreamSocket& socket, ObjectSink& sink, co
     if (!readReplyHead(socket, chunk, head))
         return watchFired ? cancelled() : failed("BadReply", "the storage sent no valid reply head");
     const Poco::Net::HTTPResponse& response = head.response;
-    const int status = static_cast<int>(response.getStatus());
+    const int status = statusCodeOf(response);
     if (status != Poco::Net::HTTPResponse::HTTP_OK)
-        return failed(std::to_string(status), Poco::Net::HTTPResponse::getReasonForStatus(response.getStatus()));
+        return failed(std::to_string(status), reasonForStatus(status));
     const std::string transferEncoding = response.get("Transfer-Encoding", "identity");
     if (!response.hasContentLength() || Poco::icompare(transferEncoding, "identity") != 0)
         return failed("MissingContentLength", "the reply does not announce its length");

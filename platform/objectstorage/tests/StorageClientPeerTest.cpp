@@ -103,14 +103,15 @@ TEST_F(StorageClientPeerTest, RefusalsAndBrokenBodiesFail)
     m_storage.setScenario(objectScenario(R"("b/short": {"size": 1000, "announce": 5000},
         "b/unannounced": {"size": 1000, "omit_length": true},
         "b/cut": {"size": 200000, "mode": "close_mid_body"},
-        "b/forbidden": {"size": 10, "status": 403})"));
+        "b/forbidden": {"size": 10, "status": 403},
+        "b/odd": {"size": 10, "status": 799})"));
     const struct {
         const char* key;
         const char* code;
     } cases[] = {
         {"short", "IncompleteBody"}, {"unannounced", "MissingContentLength"},
         {"cut", "IncompleteBody"},   {"forbidden", "403"},
-        {"missing", "404"},
+        {"missing", "404"},          {"odd", "799"},
     };
     for (const auto& c : cases) {
         CollectingSink sink;

@@ -13,6 +13,7 @@
 #include "UI/HelpPage/pdfwidget/PdfWidget.h"
 
 #include "AppTestSupport.h"
+#include "HelpPageTestSupport.h"
 #include "PdfFixtures.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/TempDir.h"
@@ -58,7 +59,7 @@ protected:
 
     void TearDown() override
     {
-        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kPoolWaitMs));
         readmefiles::setProgramFolderForTesting(QString());
         readmefiles::setCopyWriteFailureForTesting(false);
         ConfigInfo::setVersionTypeForTesting(0);
@@ -100,7 +101,7 @@ protected:
 
     static void finishRuns()
     {
-        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kPoolWaitMs));
         QCoreApplication::processEvents();
     }
 

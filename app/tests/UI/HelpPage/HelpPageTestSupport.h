@@ -14,6 +14,10 @@
 // What the help page's tests share: a recorder of a loader's runs as the GUI thread receives them,
 // and a gate that holds a run before one page.
 
+// How long the tests wait for rendering runs to end: a bound, not a goal. A hundred pages take tens
+// of seconds under a sanitizer on a loaded machine.
+constexpr int kPoolWaitMs = 120000;
+
 // Records, in the GUI thread, the pages and the run ends a loader delivers (queued, as the viewer
 // gets them).
 class PdfRunRecorder : public QObject {
@@ -22,7 +26,7 @@ public:
 
     // Runs the event loop until count runs have ended in all, or timeoutMs passed; true when they
     // have.
-    bool waitForFinished(int count, int timeoutMs = 20000);
+    bool waitForFinished(int count, int timeoutMs = kPoolWaitMs);
 
     QList<int> pageIndexes() const;
     QList<QImage> pageImages() const { return m_images; }

@@ -34,7 +34,7 @@ protected:
     }
 
     // Waits until the pool task of the last run has returned, without touching the loader.
-    static void waitForPool() { ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000)); }
+    static void waitForPool() { ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kPoolWaitMs)); }
 
     calorix::testsupport::TempDir m_folder;
 };

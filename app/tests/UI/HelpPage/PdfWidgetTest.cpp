@@ -57,7 +57,7 @@ protected:
     // Lets the run end and the viewer receive everything it delivered.
     static void finishRun()
     {
-        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kPoolWaitMs));
         QCoreApplication::processEvents();
     }
 
