@@ -16,6 +16,8 @@
 #include "calorix/testsupport/SteppedClock.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -27,6 +29,17 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 512;
+
+// The player loads the video libraries' module from beside the program, which it finds through the
+// application object.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_recorded_video";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        static QCoreApplication application(argc, argv);
+}
 
 QMap<qint64, QVariant> objectAreas()
 {
@@ -52,6 +65,7 @@ template <typename Source> void countEmissions(Source& source, Emitted& emitted)
 
 void InfraredPlayerPass(benchmark::State& state)
 {
+    ensureApplication();
     LoadPaletteData::instance()->loadPalettes();
     const calorix::testsupport::TempDir folder;
     const std::string path = calorix::apptest::writeInfraredMp4(folder, "bench.irov", 3, true, kWidth, kHeight);
@@ -98,6 +112,7 @@ BENCHMARK(InfraredPlayerPass)->Unit(benchmark::kMillisecond);
 
 void RecordPlayerPass(benchmark::State& state)
 {
+    ensureApplication();
     LoadPaletteData::instance()->loadPalettes();
     const calorix::testsupport::TempDir folder;
     calorix::apptest::RawRecordRecipe recipe;

@@ -1,7 +1,8 @@
 // A 20-page report saved as .docx and as PDF through saveDocument, from a warm cache: per page three
 // IrImage elements whose 640 x 480 frames were drawn by an earlier export, two 5 x 4 tables, a text
 // and two arrows; header text, logo, footer and page numbers. The file is replaced on disk each time.
-// "peak_rss_mb" is the process's peak so far.
+// CPU is the whole process's (the pictures are encoded on threads of their own). "peak_rss_mb" is
+// the process's peak so far.
 
 #include "Database/TableCommonSetting.h"
 #include "Database/TableReportSetting.h"
@@ -128,12 +129,12 @@ void BM_SaveReportDocx(benchmark::State& state)
 {
     saveReport(state, "report.docx");
 }
-BENCHMARK(BM_SaveReportDocx)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveReportDocx)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 void BM_SaveReportPdf(benchmark::State& state)
 {
     saveReport(state, "report.pdf");
 }
-BENCHMARK(BM_SaveReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 } // namespace

@@ -1,5 +1,6 @@
 // The floor of the start-up bench: the smallest Qt Widgets program with a window, a label and a
-// button, started the way the bench starts Calorix.
+// button, started the way the bench starts Calorix, and like it with plain raster windows, so that
+// neither loads the GL stack to show its first window.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("An empty window"), &window));

@@ -1,7 +1,13 @@
 #include "FrameMemory.h"
 
 extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavcodec/version.h>
+#include <libavutil/attributes.h>
+#include <libavutil/buffer.h>
+#include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include <sys/mman.h>
@@ -168,13 +174,21 @@ void PictureBufferPool::install(AVCodecContext* decoder)
 {
     decoder->opaque = this;
     decoder->get_buffer2 = &PictureBufferPool::getBuffer;
+#if LIBAVCODEC_VERSION_MAJOR < 60
+    // getBuffer() may run on the decoder's frame threads (the pool and its memory lock for
+    // themselves). Unless told so, FFmpeg hands every buffer request of a frame thread back to the
+    // thread that sends packets and makes both wait for it; newer FFmpeg assumes it.
+    AV_NOWARN_DEPRECATED(decoder->thread_safe_callbacks = 1;)
+#endif
 }
 
 int PictureBufferPool::getBuffer(AVCodecContext* decoder, AVFrame* frame, int flags)
 {
     auto* pool = static_cast<PictureBufferPool*>(decoder->opaque);
-    if (!pool || decoder->codec_type != AVMEDIA_TYPE_VIDEO || decoder->hw_frames_ctx || frame->data[0] ||
-        frame->data[1] || frame->data[2] || frame->data[3])
+    // A decoder without direct rendering needs FFmpeg's own buffers.
+    if (!pool || decoder->codec_type != AVMEDIA_TYPE_VIDEO || decoder->hw_frames_ctx ||
+        !(decoder->codec && (decoder->codec->capabilities & AV_CODEC_CAP_DR1)) || frame->data[0] || frame->data[1] ||
+        frame->data[2] || frame->data[3])
         return avcodec_default_get_buffer2(decoder, frame, flags);
     return pool->fillFrame(decoder, frame);
 }

@@ -2,12 +2,28 @@
 #include "FrameMemory.h"
 #include "InfraredVideoDecoderPrivate.h"
 #include "IrPacketHandler.h"
+#include "TestRecording.h"
+#include "calorix/irvideo/FfmpegHandles.h"
+#include "calorix/testsupport/TempDir.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/common.h>
+#include <libavutil/frame.h>
+#include <libavutil/log.h>
+#include <libavutil/pixdesc.h>
+}
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,6 +100,123 @@ TEST(FrameMemory, AFrameBufferFreedByOneDecodersPoolServesTheNext)
     IrValuePool next;
     const IrValues values = next.take(kValues);
     EXPECT_EQ(values.data(), first) << "the warm block, not fresh pages";
+}
+
+// FFmpeg's warnings while one is alive, from any thread.
+class FfmpegWarnings {
+public:
+    FfmpegWarnings() : m_level(av_log_get_level())
+    {
+        av_log_set_level(AV_LOG_WARNING);
+        av_log_set_callback(&FfmpegWarnings::take);
+    }
+    ~FfmpegWarnings()
+    {
+        av_log_set_callback(&av_log_default_callback);
+        av_log_set_level(m_level);
+    }
+    FfmpegWarnings(const FfmpegWarnings&) = delete;
+    FfmpegWarnings& operator=(const FfmpegWarnings&) = delete;
+
+    static std::string text()
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        return taken();
+    }
+
+private:
+    static void take(void*, int level, const char* format, va_list arguments)
+    {
+        if (level > AV_LOG_WARNING)
+            return;
+        char line[512];
+        std::vsnprintf(line, sizeof line, format, arguments);
+        std::lock_guard<std::mutex> lock(mutex());
+        taken() += line;
+    }
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::string& taken()
+    {
+        static std::string text;
+        return text;
+    }
+    int m_level;
+};
+
+// Every picture of the file's video stream, each plane's visible bytes one after another.
+std::vector<std::vector<uint8_t>> decodedPictures(const std::string& path, PictureBufferPool* pool, int threads)
+{
+    std::vector<std::vector<uint8_t>> pictures;
+    AVFormatContext* opened = nullptr;
+    if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0)
+        return pictures;
+    const InputContextPtr input(opened);
+    if (avformat_find_stream_info(opened, nullptr) < 0)
+        return pictures;
+    const int index = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (index < 0)
+        return pictures;
+    const AVCodec* codec = avcodec_find_decoder(opened->streams[index]->codecpar->codec_id);
+    CodecContextPtr decoder(avcodec_alloc_context3(codec));
+    avcodec_parameters_to_context(decoder.get(), opened->streams[index]->codecpar);
+    decoder->thread_count = threads;
+    decoder->thread_type = FF_THREAD_FRAME;
+    if (pool)
+        pool->install(decoder.get());
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
+        return pictures;
+    const auto packet = makePacket();
+    const auto frame = makeFrame();
+    const auto take = [&] {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            std::vector<uint8_t> bytes;
+            const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+            for (int plane = 0; plane < 4 && frame->data[plane]; ++plane) {
+                const bool chroma = plane == 1 || plane == 2;
+                const int width = chroma ? AV_CEIL_RSHIFT(frame->width, format->log2_chroma_w) : frame->width;
+                const int height = chroma ? AV_CEIL_RSHIFT(frame->height, format->log2_chroma_h) : frame->height;
+                for (int row = 0; row < height; ++row) {
+                    const uint8_t* line = frame->data[plane] + ptrdiff_t(row) * frame->linesize[plane];
+                    bytes.insert(bytes.end(), line, line + width);
+                }
+            }
+            pictures.push_back(std::move(bytes));
+            av_frame_unref(frame.get());
+        }
+    };
+    while (av_read_frame(opened, packet.get()) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0)
+            take();
+        av_packet_unref(packet.get());
+    }
+    avcodec_send_packet(decoder.get(), nullptr);
+    take();
+    return pictures;
+}
+
+TEST(PictureBufferPool, FrameThreadsTakePicturesFromItAsFfmpegWouldDecodeThem)
+{
+    testsupport::TempDir folder;
+    const std::string path = folder.filePath("camera.mp4");
+    ASSERT_TRUE(testing::writeTestRecording(path, testing::cameraRecordingRecipe(30)).ok);
+    const auto expected = decodedPictures(path, nullptr, 1);
+    ASSERT_EQ(expected.size(), 30u);
+
+    std::vector<std::vector<uint8_t>> pooled;
+    {
+        const FfmpegWarnings warnings;
+        PictureBufferPool pool;
+        pooled = decodedPictures(path, &pool, 4);
+        // Told the pool is safe on its frame threads, FFmpeg asks it from them directly.
+        EXPECT_EQ(FfmpegWarnings::text().find("get_buffer2"), std::string::npos) << FfmpegWarnings::text();
+    }
+    ASSERT_EQ(pooled.size(), expected.size());
+    for (size_t picture = 0; picture < expected.size(); ++picture)
+        EXPECT_TRUE(pooled[picture] == expected[picture]) << "picture " << picture;
 }
 
 TEST(VideoDecodeThreads, CameraSizedPicturesGetThreeFrameThreadsLargerOnesOnePerCore)

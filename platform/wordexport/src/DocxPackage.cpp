@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QXmlStreamWriter>
 
+#include <limits>
+
 namespace calorix::wordexport::detail {
 namespace {
 
@@ -129,6 +131,13 @@ QByteArray settingsXml()
 QByteArray zipPackage(const QVector<PackageFile>& files, QString& reason)
 {
     QByteArray bytes;
+    // Room for the parts and their headers up front: a buffer grown as the pictures arrive is copied
+    // over and over.
+    qint64 expected = 22;
+    for (const PackageFile& file : files)
+        expected += file.second.size() + 2 * (46 + file.first.size());
+    if (expected < std::numeric_limits<int>::max())
+        bytes.reserve(int(expected));
     QBuffer buffer(&bytes);
     QuaZip zip(&buffer);
     if (!zip.open(QuaZip::mdCreate)) {

@@ -1,9 +1,9 @@
 #include "DocxParts.h"
 
 #include "ExportChecks.h"
+#include "PngEncoding.h"
 
-#include <QBuffer>
-#include <QImageWriter>
+#include <QImage>
 #include <QThread>
 #include <QXmlStreamWriter>
 
@@ -28,8 +28,6 @@ constexpr qint64 kFirstRelativeHeight = 251659264;
 const QString kTinyHalfPoints = QStringLiteral("2");
 const QString kPictureUri = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
 const QString kShapeUri = QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingShape");
-// PNG quality 80 is zlib level 1: a fifth larger than the default level, four times quicker.
-constexpr int kPngQuality = 80;
 
 QString number(qint64 value)
 {
@@ -338,19 +336,6 @@ void writeArrowRun(QXmlStreamWriter& xml, const ExportArrow& arrow, DocxPartCont
     xml.writeEndElement(); // Choice
     xml.writeEndElement(); // AlternateContent
     xml.writeEndElement(); // r
-}
-
-// Empty when the picture cannot be encoded.
-QByteArray encodePng(const QImage& picture)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(kPngQuality);
-    if (!writer.write(picture))
-        return {};
-    return png;
 }
 
 // Encodes the pictures side by side on threads of its own, in their order. The threads are joined

@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
+#include <QJsonObject>
+
+#include <iterator>
 
 using calorix::testsupport::TempDir;
 using namespace calorix::wordexport;
@@ -369,6 +374,54 @@ TEST(DocxWriter, PicturesSitInBorderlessCellsWithoutSideMarginsAtThePointSize)
     const QImage stored = QImage::fromData(zipEntry(path, QStringLiteral("word/media/image1.png")), "PNG");
     EXPECT_EQ(stored.size(), picture.size());
     EXPECT_EQ(stored.pixelColor(10, 10), QColor(200, 30, 30));
+}
+
+// Every pixel of the picture, alpha included, as the stored PNG gives it back; a word processor reads
+// what python-docx reads.
+TEST(DocxWriter, PicturesAreStoredLosslesslyWithTheirAlphaAndGrey)
+{
+    const auto pattern = [](QImage picture) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, QColor((x * 37 + y) % 256, (y * 11) % 256, (x ^ y) % 256, (x * y) % 256));
+        return picture;
+    };
+    QImage grey(7, 3, QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            grey.setPixel(x, y, qRgb(x * 40 + y, x * 40 + y, x * 40 + y));
+    const struct {
+        const char* what;
+        QImage picture;
+        QImage::Format compared; // the stored picture's pixels against the picture in this format
+    } cases[] = {
+        {"opaque, odd width", pattern(QImage(253, 31, QImage::Format_RGB32)), QImage::Format_RGB32},
+        {"with alpha", pattern(QImage(64, 9, QImage::Format_ARGB32)), QImage::Format_ARGB32},
+        {"premultiplied alpha", pattern(QImage(5, 5, QImage::Format_ARGB32_Premultiplied)), QImage::Format_ARGB32},
+        {"grey", grey, QImage::Format_Grayscale8},
+        {"one pixel", pattern(QImage(1, 1, QImage::Format_RGB888)), QImage::Format_RGB32},
+    };
+    QVector<ExportElement> boxes;
+    for (size_t index = 0; index < std::size(cases); ++index)
+        boxes.append(ExportElement::pictureBox(QRectF(90, 100 + 60 * double(index), 50, 50), cases[index].picture));
+    TempDir folder;
+    const std::string path = folder.filePath("lossless.docx");
+    writeFile(writeDocx, onePage(boxes), path);
+
+    const QJsonArray media = readDocx(path)[QStringLiteral("media")].toArray();
+    ASSERT_EQ(media.size(), int(std::size(cases)));
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& c = cases[index];
+        const QString part = QStringLiteral("word/media/image%1.png").arg(index + 1);
+        const QImage stored = QImage::fromData(zipEntry(path, part), "PNG");
+        ASSERT_FALSE(stored.isNull()) << c.what;
+        EXPECT_EQ(stored.convertToFormat(c.compared), c.picture.convertToFormat(c.compared)) << c.what;
+        const QJsonObject read = media.at(int(index)).toObject();
+        EXPECT_EQ(read[QStringLiteral("part")].toString(), QLatin1Char('/') + part) << c.what;
+        EXPECT_EQ(read[QStringLiteral("content_type")].toString(), QStringLiteral("image/png")) << c.what;
+        EXPECT_EQ(read[QStringLiteral("px_width")].toInt(), c.picture.width()) << c.what;
+        EXPECT_EQ(read[QStringLiteral("px_height")].toInt(), c.picture.height()) << c.what;
+    }
 }
 
 TEST(DocxWriter, ArrowsAreRedTwoPointLinesWithAnOpenHeadAtTheEnd)

@@ -3,7 +3,7 @@
 
 Usage: docx_reader.py FILE.docx
 
-Output: {"sections": [...], "tables": [...], "page_breaks": n, "body_paragraphs": n}
+Output: {"sections": [...], "tables": [...], "page_breaks": n, "body_paragraphs": n, "media": [...]}
 Lengths are in points. A table row lists its cells once each, with "span" the number of grid
 columns a merged cell covers.
 """
@@ -84,6 +84,22 @@ def section(item):
     }
 
 
+def media(document):
+    """The body's pictures as python-docx reads their headers, by part name."""
+    found = []
+    for relationship in document.part.rels.values():
+        if relationship.is_external or not relationship.reltype.endswith('/image'):
+            continue
+        image = relationship.target_part.image
+        found.append({
+            'part': str(relationship.target_part.partname),
+            'content_type': image.content_type,
+            'px_width': image.px_width,
+            'px_height': image.px_height,
+        })
+    return sorted(found, key=lambda item: item['part'])
+
+
 def main():
     document = docx.Document(sys.argv[1])
     body = document.element.body
@@ -92,6 +108,7 @@ def main():
         'tables': [table(item) for item in document.tables],
         'page_breaks': len(body.xpath('.//w:br[@w:type="page"]')) + len(body.xpath('.//w:pPr/w:pageBreakBefore')),
         'body_paragraphs': len(document.paragraphs),
+        'media': media(document),
     }
     json.dump(result, sys.stdout, ensure_ascii=False, indent=1)
 
