@@ -22,6 +22,7 @@
 #include <vector>
 
 class PictureKind;
+class TemperatureHistogram;
 
 // One radiometric still picture: recognises the file's kind, runs the opening sequence with the kind
 // object of that kind filling it (PictureKind.h), keeps its raw frame, temperatures, 8-bit and rendered frames,
@@ -347,6 +348,11 @@ private:
 
     // A copy of the object with id, or a default object (type 0, no shape) when there is none.
     Analyser_T analyserCopy(qint64 id) const;
+    // The histogram queries' common part: false for an object without valued pixels or with a stored
+    // range 0..0, the single point (stored maximum, 100) for one valued pixel, else what take makes of
+    // the filled histogram (its points into the caller's list; false when it has none).
+    bool histogramPoints(qint64 id, QList<QPointF>& points,
+                         const std::function<bool(const TemperatureHistogram&)>& take) const;
     // Calls visit for every pixel of the object's shape in raster order with its temperature under
     // the object's parameters (NaN where there is none). False, nothing visited, when not open, for
     // a type without a shape, a missing buffer or a shape without pixels.

@@ -7,7 +7,6 @@
 #include "Common/PictureModel/SpotMarks.h"
 #include "Common/UnitFormat.h"
 
-
 namespace infraredimagecharts {
 
 // The reduced series' sizes.
@@ -42,7 +41,8 @@ bool InfraredImage::getDiagram(qint64 id, bool all, QList<QPointF>& points)
     return true;
 }
 
-bool InfraredImage::getHistogram(qint64 id, bool all, QList<QPointF>& points) const
+bool InfraredImage::histogramPoints(qint64 id, QList<QPointF>& points,
+                                    const std::function<bool(const TemperatureHistogram&)>& take) const
 {
     const Analyser_T analyser = analyserCopy(id);
     TemperatureHistogram histogram(analyser.minTenths, analyser.maxTenths);
@@ -57,36 +57,32 @@ bool InfraredImage::getHistogram(qint64 id, bool all, QList<QPointF>& points) co
     }
     if (analyser.minTenths == 0 && analyser.maxTenths == 0)
         return false;
-    const QList<QPointF> series = histogram.series();
-    if (series.isEmpty())
-        return false;
-    if (all)
-        points = series;
-    else
-        thinPointList(series, &points, infraredimagecharts::kHistogramPoints);
-    return true;
+    return take(histogram);
+}
+
+bool InfraredImage::getHistogram(qint64 id, bool all, QList<QPointF>& points) const
+{
+    return histogramPoints(id, points, [&](const TemperatureHistogram& histogram) {
+        const QList<QPointF> series = histogram.series();
+        if (series.isEmpty())
+            return false;
+        if (all)
+            points = series;
+        else
+            thinPointList(series, &points, infraredimagecharts::kHistogramPoints);
+        return true;
+    });
 }
 
 bool InfraredImage::getHistogramCurve(qint64 id, int maxPoints, QList<QPointF>& points) const
 {
-    const Analyser_T analyser = analyserCopy(id);
-    TemperatureHistogram histogram(analyser.minTenths, analyser.maxTenths);
-    if (!forEachObjectPixel(analyser, [&histogram](const QPoint&, float temperature) { histogram.add(temperature); }))
-        return false;
-    const qint64 valuedCount = histogram.valuedCount();
-    if (valuedCount == 0)
-        return false;
-    if (valuedCount == 1) {
-        points.append(QPointF(calorix::tenthsInDouble(analyser.maxTenths), 100.0));
+    return histogramPoints(id, points, [&](const TemperatureHistogram& histogram) {
+        const QList<QPointF> curve = histogram.groupedSeries(maxPoints);
+        if (curve.isEmpty())
+            return false;
+        points = curve;
         return true;
-    }
-    if (analyser.minTenths == 0 && analyser.maxTenths == 0)
-        return false;
-    const QList<QPointF> curve = histogram.groupedSeries(maxPoints);
-    if (curve.isEmpty())
-        return false;
-    points = curve;
-    return true;
+    });
 }
 
 QImage InfraredImage::getMarkedIrImage(const QImage& picture) const
