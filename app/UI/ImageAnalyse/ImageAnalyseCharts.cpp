@@ -178,8 +178,8 @@ void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_
     if (isCurrentPicture(pictureId)) {
         if (isHistogramShowable(series, record)) {
             m_session.setHistogramShown(true);
-            emit m_surface.sglHistogramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
-                                            record.avgTenths / 10.0f, series.points);
+            emit m_surface.sglHistogramInfo(record.name, shownMinimum(record), shownMaximum(record),
+                                            shownAverage(record), series.points);
             emit m_surface.sglUpdateBtnHistogram(true);
         } else {
             m_session.setHistogramShown(false);
@@ -194,8 +194,8 @@ void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T&
 {
     if (isCurrentPicture(pictureId)) {
         if (isProfileShowable(series, record)) {
-            emit m_surface.sglDiagramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
-                                          record.avgTenths / 10.0f, series.points);
+            emit m_surface.sglDiagramInfo(record.name, shownMinimum(record), shownMaximum(record),
+                                          shownAverage(record), series.points);
             if (!series.pixels.isEmpty()) {
                 m_session.setDiagramShown(true);
                 m_profilePixels = series.pixels;
