@@ -317,4 +317,6 @@ void ImageChart::updateWidgetsText()
     ui->btnHistogramHide->setAccessibleName(translateKey("IMAGE_ANALYSE_DATA_HISTOGRAM"));
     ui->btnDiagramHide->setAccessibleName(translateKey("IMAGE_ANALYSE_DATA_DIAGRAM"));
     ui->btnObjectDataHide->setAccessibleName(translateKey("IMAGE_ANALYSE_OBJECT_DATA"));
+    // Tab stops on the scrolled panel too, so the keys can scroll it.
+    ui->scrollArea->setAccessibleName(translateKey("IMAGE_ANALYSE_OBJECT_DATA"));
 }
