@@ -328,6 +328,9 @@ void ImageAnalyseWidget::setSingleMode()
 {
     ui->imageInfoWidget->hide();
     ui->graphicsView->setMeasureEnabled(true);
+    // The page's side panels open and close beside the one picture: it stays under the pointer.
+    ui->graphicsView->setKeepsPictureOnScreen(true);
+    ui->vlGraphicsView->setKeepsPictureOnScreen(true);
     setFrameStyle(imageanalysewidget::kSingleFrame);
 }
 
