@@ -118,9 +118,10 @@ void ImageAnalyseCharts::histogram()
         startHistogram();
         return;
     }
+    // The button goes back before the tip: it must not read "on" while the tip says why not.
     m_session.setHistogramShown(false);
-    showKindTip(0);
     emit m_surface.sglUpdateBtnHistogram(false);
+    showKindTip(0);
 }
 
 void ImageAnalyseCharts::diagram()
@@ -138,8 +139,8 @@ void ImageAnalyseCharts::diagram()
         return;
     }
     m_session.setDiagramShown(false);
-    showKindTip(1);
     emit m_surface.sglUpdateBtnDiagram(false);
+    showKindTip(1);
 }
 
 void ImageAnalyseCharts::startHistogram()
@@ -234,8 +235,8 @@ void ImageAnalyseCharts::objectData()
         return;
     }
     m_session.setObjectDataShown(false);
-    m_prompts.warn("IMAGE_ANALYSE_NO_OBJECT");
     emit m_surface.sglUpdateBtnObjectData(false);
+    m_prompts.warn("IMAGE_ANALYSE_NO_OBJECT");
 }
 
 void ImageAnalyseCharts::updatePointShow(int dataIndex)
