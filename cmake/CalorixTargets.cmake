@@ -13,12 +13,13 @@ endfunction()
 
 # calorix_add_library(<target> OUTPUT_NAME <deliverable name>
 #     SOURCES ... [PUBLIC_HEADERS ...] [EXPORTS <interface list file>]
-#     [LIBRARIES ...] [PUBLIC_LIBRARIES ...] [EXPORT_MACRO_BASE <base>] [QT])
+#     [LIBRARIES ...] [PUBLIC_LIBRARIES ...] [EXPORT_MACRO_BASE <base>] [QT] [TEST_ONLY])
 # A shared library with hidden visibility. Its public headers live in include/ of the calling
 # directory; the generated <target>_export.h defines <BASE>_EXPORT. With EXPORTS, a CTest test pins
-# the dynamic symbol table to the list.
+# the dynamic symbol table to the list. Installed to lib/calorix beside the program's modules
+# (finding the libraries it needs there), unless TEST_ONLY.
 function(calorix_add_library target)
-    cmake_parse_arguments(ARG "QT" "OUTPUT_NAME;EXPORTS;EXPORT_MACRO_BASE"
+    cmake_parse_arguments(ARG "QT;TEST_ONLY" "OUTPUT_NAME;EXPORTS;EXPORT_MACRO_BASE"
                           "SOURCES;PUBLIC_HEADERS;LIBRARIES;PUBLIC_LIBRARIES" ${ARGN})
     add_library(${target} SHARED ${ARG_SOURCES} ${ARG_PUBLIC_HEADERS})
     if(ARG_OUTPUT_NAME)
@@ -34,7 +35,11 @@ function(calorix_add_library target)
         PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include" "${export_dir}"
         PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src" "${CALORIX_GENERATED_INCLUDE_DIR}")
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} PUBLIC ${ARG_PUBLIC_LIBRARIES})
-    set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                                               INSTALL_RPATH "$ORIGIN")
+    if(NOT ARG_TEST_ONLY)
+        install(TARGETS ${target} LIBRARY DESTINATION lib/calorix NAMELINK_SKIP)
+    endif()
     # Code from the internal static libraries stays inside: the standard library's template classes
     # they instantiate (shared_ptr's type information, for one) would otherwise leak as weak exports.
     target_link_options(${target} PRIVATE "LINKER:--exclude-libs,ALL")

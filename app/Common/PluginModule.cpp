@@ -1,5 +1,7 @@
 #include "Common/PluginModule.h"
 
+#include "Common/PluginModuleFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +58,10 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
         const QString path = folder + QLatin1Char('/') + QLatin1String(module);
         if (!QFileInfo::exists(path))
             continue;
+        // A damaged file would fault inside the loader: it is refused as one that cannot be loaded.
+        const QString damage = pluginModuleFileDamage(path);
+        if (!damage.isEmpty())
+            return settle(module, nullptr, QStringLiteral("the module %1 cannot be used: %2").arg(path, damage));
         QLibrary* library = nullptr;
         {
             PluginModules& modules = pluginModules();
@@ -63,8 +69,10 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
             modules.loaded.push_back(std::make_unique<QLibrary>(path));
             library = modules.loaded.back().get();
         }
-        if (const QFunctionPointer function = library->resolve(entry))
+        if (const QFunctionPointer function = library->resolve(entry)) {
+            qInfo().noquote() << "module loaded:" << path << "entry" << entry;
             return settle(module, function, QString());
+        }
         return settle(module, nullptr,
                       QStringLiteral("the module %1 cannot be used: %2")
                           .arg(path, library->isLoaded() ? QStringLiteral("no entry %1").arg(QLatin1String(entry))

@@ -4,6 +4,8 @@
 #include "DeviceManage/RealTimeCallbacks.h"
 #include "DeviceManage/RealTimeFrame.h"
 
+#include <QDebug>
+
 namespace {
 
 // The bits of the four start codes: raw acquisition (7), raw processing (10), visual reception (1)
@@ -376,8 +378,15 @@ void RealTimeVideo::close()
 {
     if (isRecording())
         stopRecord();
-    if (isOpened())
+    if (isOpened()) {
+        QString address;
+        {
+            std::lock_guard<std::mutex> lock(m_operationMutex);
+            address = m_address;
+        }
+        qInfo().noquote() << "camera connection to" << address << "closed";
         closeStream();
+    }
 }
 
 void RealTimeVideo::disconnectCamera()

@@ -129,8 +129,12 @@ void RecordVideo::renderIROVFrame(const RecordView& view, qint64 frame)
     const VideoSourceSettings::Values& settings = view.settings;
     float high = settings.mappingHigh;
     float low = settings.mappingLow;
-    m_library.getRecordCurrFrameY8Data(gray.data(), int(pixelCount), &high, &low, settings.isAutoMapping ? 1 : 0);
-    if (settings.isAutoMapping)
+    const bool isMapped = m_library.getRecordCurrFrameY8Data(gray.data(), int(pixelCount), &high, &low,
+                                                             settings.isAutoMapping ? 1 : 0) > 0;
+    // A frame the library cannot map has no values: its range is none, not what the call left behind.
+    if (!isMapped)
+        emit sglFrameWithoutValues();
+    else if (settings.isAutoMapping)
         emit sglUpdateAutoMapping(low, high);
     const QImage picture = VideoFramePass::colourFrame(gray.data(), view.width, view.height, settings.palette());
     if (picture.isNull())

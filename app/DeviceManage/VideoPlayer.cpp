@@ -144,6 +144,8 @@ void VideoPlayer::closeLocked()
         m_height = 0;
         m_samples.reset();
         m_isFrameComplete = false;
+        m_hasFrameOfPicture = false;
+        m_isPictureWithoutValues = false;
         m_frameInfo = FrameMeasureInfo{};
         // The frame's own values go with the frame.
         m_settings.update([](VideoSourceSettings::Values& values) {

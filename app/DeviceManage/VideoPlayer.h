@@ -179,6 +179,11 @@ private:
     std::atomic<bool> m_isFrameComplete{false};
     int m_highestTenths = 0;
     int m_lowestTenths = 0;
+    // Playing, a picture comes before its IR frame. A picture with no IR frame after it by the end
+    // (the last picture of a cut recording) has no values: nothing of the frame before is measured
+    // beside it until an IR frame comes again.
+    bool m_hasFrameOfPicture = false;
+    bool m_isPictureWithoutValues = false;
 
     // What the video's display records last told the page (-1: nothing yet); under the settings'
     // lock.

@@ -6,6 +6,7 @@
 #include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/PackedPicture.h"
 #include "DeviceManage/RecordedVideoValues.h"
+#include "calorix/common/InfraredParams.h"
 
 #include <algorithm>
 #include <cstring>
@@ -108,6 +109,13 @@ void VideoPlayer::onState(int code)
         setPlayState(PlayPaused);
         break;
     case 4: {
+        {
+            std::lock_guard<std::mutex> lock(m_frameMutex);
+            if (!m_hasFrameOfPicture && m_samples != nullptr && !m_isPictureWithoutValues) {
+                m_isPictureWithoutValues = true;
+                m_pass.markChanged(VideoFramePass::InputFrame);
+            }
+        }
         setPlayState(PlayFinished);
         // Holds the last frame until the user plays again.
         int result = -1;
@@ -136,6 +144,7 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
     bool isFrameNowComplete = false;
     {
         std::lock_guard<std::mutex> lock(m_frameMutex);
+        m_hasFrameOfPicture = false;
         m_width = width;
         m_height = height;
         isFrameNowComplete = updateFrameComplete();
@@ -179,6 +188,8 @@ void VideoPlayer::onInfraredFrame(const FrameMeasureInfo& info, const int16_t* y
             distance = values.distance();
         });
         m_samples = std::move(samples);
+        m_hasFrameOfPicture = true;
+        m_isPictureWithoutValues = false;
         updateFrameComplete();
         // With the samples, so a pass takes the frame and its mark together.
         m_pass.markChanged(VideoFramePass::InputFrame);
@@ -281,6 +292,7 @@ void VideoPlayer::processIRVideo()
         int humidity = 0;
         int reflected = 0;
         int changes = 0;
+        bool isWithoutValues = false;
         {
             std::lock_guard<std::mutex> lock(m_frameMutex);
             // A size change in progress: the pass waits for the frame to match.
@@ -290,12 +302,20 @@ void VideoPlayer::processIRVideo()
             if (changes == 0)
                 return;
             samples = m_samples;
+            isWithoutValues = m_isPictureWithoutValues;
             width = m_width;
             height = m_height;
             // With the frame, whose own emissivity and distance the settings hold.
             display = m_settings.values();
             humidity = m_frameInfo.humidityPercent;
             reflected = m_frameInfo.reflectedTenths;
+        }
+        videoplayer_frames::PlayerThermometer thermometer(m_library, m_handle.load(), display.emissivity(),
+                                                          display.distance(), humidity, reflected);
+        if (isWithoutValues) {
+            // The decoded picture stays; the frame before is neither coloured nor measured in its place.
+            emitFrameMeasurement(this, m_pass.measure(nullptr, 0, width, height, changes, thermometer));
+            return;
         }
         const int state = m_playState.load();
         // While the video plays with its own palette and mapping its decoded pictures are shown.
@@ -304,8 +324,6 @@ void VideoPlayer::processIRVideo()
         if (isRendered && VideoFramePass::needsPicture(changes))
             renderFrame(*samples, width, height, display);
 
-        videoplayer_frames::PlayerThermometer thermometer(m_library, m_handle.load(), display.emissivity(),
-                                                          display.distance(), humidity, reflected);
         const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples->data()),
                                                        qint64(samples->size()), width, height, changes, thermometer);
         emitFrameMeasurement(this, result);

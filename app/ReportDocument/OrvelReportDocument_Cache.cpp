@@ -98,5 +98,6 @@ OrvelReportDocument* OrvelReportDocument::loadHistoryReport(const QString& repor
     document->m_reportPath = reportPath;
     document->m_cachePath = cachePath;
     document->m_modified = false;
+    qInfo().noquote() << "report opened:" << reportPath;
     return document.release();
 }

@@ -83,6 +83,7 @@ int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& p
     }
     if (!ReportFileWriter::write(target, buffer.data()) || !QFileInfo::exists(target))
         return -1;
+    qInfo().noquote() << "report saved:" << target;
     m_reportPath = target;
     setModified(false);
     return 0;

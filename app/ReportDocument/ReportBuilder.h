@@ -84,4 +84,11 @@ public:
     // Lays out the label and value cells of a picture table from the report settings (null
     // allowed); ReportBuilderTableCells.cpp.
     static void setupTableCells(ReportElementTable* table);
+    // After the table grew: lays out only the rows from firstNewRow and the columns from
+    // firstNewColumn, so every row and column it had keeps its meaning and text. A parameter table's
+    // new rows take the enabled fields it does not show yet, in the settings' order, an object
+    // table's new columns the enabled object fields it lacks, and its new rows the values of its
+    // columns; a compare table is laid out whole (it is made of its settings alone); other new cells
+    // are plain and empty.
+    static void setupAddedTableCells(ReportElementTable* table, int firstNewRow, int firstNewColumn);
 };

@@ -11,6 +11,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace reporttablecells {
 
 struct Entry {
@@ -142,7 +144,112 @@ void layOutComparison(ReportElementTable& table)
     clearCell(table.getCell(0, 0));
 }
 
+bool isAdded(int row, int column, int firstNewRow, int firstNewColumn)
+{
+    return row >= firstNewRow || column >= firstNewColumn;
+}
+
+// The field a label cell names; 0 for any other cell.
+int labelField(const ReportElementTableCell* cell)
+{
+    return cell != nullptr && cell->getCellType() == ReportCellKind::Label ? cell->getField() : 0;
+}
+
+void addParameters(ReportElementTable& table, int firstNewRow, int firstNewColumn)
+{
+    QList<int> shown;
+    for (int row = 0; row < firstNewRow && row < table.getRowCount(); ++row) {
+        for (int column = 0; column < firstNewColumn && column < table.getColumnCount(); ++column) {
+            const ReportElementTableCell* cell = table.getCell(row, column);
+            if (cell->getCellType() != ReportCellKind::Plain)
+                shown.append(cell->getField());
+        }
+    }
+    QList<int> missing;
+    for (const int field : enabledFields(kParameterRows)) {
+        if (!shown.contains(field))
+            missing.append(field);
+    }
+    for (int row = 0; row < table.getRowCount(); ++row) {
+        // A row it had gets the value cell of its label in a new second column.
+        const int had = row < firstNewRow ? labelField(table.getCell(row, 0)) : 0;
+        const int added = row >= firstNewRow && !missing.isEmpty() ? missing.takeFirst() : 0;
+        for (int column = 0; column < table.getColumnCount(); ++column) {
+            if (!isAdded(row, column, firstNewRow, firstNewColumn))
+                continue;
+            ReportElementTableCell* cell = table.getCell(row, column);
+            const int field = added != 0 ? added : had;
+            if (field != 0 && column == 0)
+                placeCell(cell, ReportCellKind::Label, field, reportFieldLabel(field));
+            else if (field != 0 && column == 1)
+                placeCell(cell, ReportCellKind::Value, field, QString());
+            else
+                clearCell(cell);
+        }
+    }
+}
+
+void addObjects(ReportElementTable& table, int firstNewRow, int firstNewColumn)
+{
+    if (firstNewRow <= 0) {
+        layOutObjects(table);
+        return;
+    }
+    QList<int> shown;
+    for (int column = 0; column < firstNewColumn && column < table.getColumnCount(); ++column) {
+        if (const int field = labelField(table.getCell(0, column)))
+            shown.append(field);
+    }
+    QList<int> missing;
+    for (const int field : enabledFields(kObjectColumns)) {
+        if (!shown.contains(field))
+            missing.append(field);
+    }
+    for (int column = 0; column < table.getColumnCount(); ++column) {
+        const int field = column >= firstNewColumn ? (missing.isEmpty() ? 0 : missing.takeFirst())
+                                                   : labelField(table.getCell(0, column));
+        for (int row = 0; row < table.getRowCount(); ++row) {
+            if (!isAdded(row, column, firstNewRow, firstNewColumn))
+                continue;
+            ReportElementTableCell* cell = table.getCell(row, column);
+            if (field == 0)
+                clearCell(cell);
+            else if (row == 0)
+                placeCell(cell, ReportCellKind::Label, field, reportFieldLabel(field));
+            else
+                placeCell(cell, ReportCellKind::Value, field, QString());
+        }
+    }
+}
+
 } // namespace reporttablecells
+
+void ReportBuilder::setupAddedTableCells(ReportElementTable* table, int firstNewRow, int firstNewColumn)
+{
+    if (table == nullptr)
+        return;
+    firstNewRow = std::max(0, firstNewRow);
+    firstNewColumn = std::max(0, firstNewColumn);
+    switch (table->getElementType()) {
+    case ReportElementType::ImageArguments:
+        reporttablecells::addParameters(*table, firstNewRow, firstNewColumn);
+        break;
+    case ReportElementType::ObjectData:
+        reporttablecells::addObjects(*table, firstNewRow, firstNewColumn);
+        break;
+    case ReportElementType::ObjectCompare:
+        setupTableCells(table);
+        break;
+    default:
+        for (int row = 0; row < table->getRowCount(); ++row) {
+            for (int column = 0; column < table->getColumnCount(); ++column) {
+                if (reporttablecells::isAdded(row, column, firstNewRow, firstNewColumn))
+                    reporttablecells::clearCell(table->getCell(row, column));
+            }
+        }
+        break;
+    }
+}
 
 void ReportBuilder::setupTableCells(ReportElementTable* table)
 {

@@ -69,6 +69,7 @@ void ReportElementImage::setImageType(int type)
     if (getElementType() == ReportElementType::IrImage && getReportPage() != nullptr)
         getReportPage()->clearRelatedElement(getElementId());
     setElementType(type);
+    m_histogram.reset();
     m_imagePath.clear();
     m_imageId.clear();
     m_image = QImage();
@@ -141,6 +142,7 @@ void ReportElementImage::setImagePath(const QString& path)
         return;
     default:
         m_image = QImage();
+        m_histogram.reset();
         setImageTitle(QString());
         return;
     }
@@ -149,6 +151,7 @@ void ReportElementImage::setImagePath(const QString& path)
 void ReportElementImage::setImage(const QImage& image)
 {
     m_image = image;
+    m_histogram.reset();
     forgetRendered();
 }
 
@@ -188,9 +191,15 @@ void ReportElementImage::setRenderedImage(const QImage& image, const QString& ke
 
 void ReportElementImage::setGeometry(const QRectF& geometry)
 {
+    const bool isResized = geometry.size() != getGeometry().size();
     if (geometry != getGeometry())
         forgetRendered();
     ReportElementBase::setGeometry(geometry);
+    if (isResized && m_histogram) {
+        const QImage chart = reportrendering::drawHistogram(*m_histogram, geometry);
+        if (!chart.isNull())
+            m_image = chart;
+    }
 }
 
 QJsonObject ReportElementImage::serialize(int flag) const
@@ -284,6 +293,7 @@ void ReportElementImage::updateRelatedContents()
         return;
     const auto* key = dynamic_cast<const ReportElementImage*>(getReportPage()->findElement(getRelatedKeyElementId()));
     m_image = QImage();
+    m_histogram.reset();
     setImageTitle(QString());
     if (key == nullptr || key->getElementType() != ReportElementType::IrImage)
         return;
@@ -304,9 +314,16 @@ void ReportElementImage::updateRelatedContents()
     if (objectId < 0)
         return;
     const QString name = picture->getAnalysers().value(objectId).name;
-    const QImage chart = getElementType() == ReportElementType::Histogram
-                             ? reportrendering::renderHistogram(*picture, objectId, name, getGeometry().toRect().size())
-                             : reportrendering::renderDiagram(*picture, objectId, name);
+    QImage chart;
+    if (getElementType() == ReportElementType::Histogram) {
+        ReportChartDrawing drawing;
+        if (reportrendering::histogramDrawing(*picture, objectId, name, &drawing)) {
+            chart = reportrendering::drawHistogram(drawing, getGeometry());
+            m_histogram = drawing;
+        }
+    } else {
+        chart = reportrendering::renderDiagram(*picture, objectId, name);
+    }
     if (chart.isNull())
         return;
     m_image = chart;
@@ -318,5 +335,6 @@ void ReportElementImage::clearRelatedContents()
     if (!reportelementimage::isFollowerType(getElementType()))
         return;
     m_image = QImage();
+    m_histogram.reset();
     setImageTitle(QString());
 }

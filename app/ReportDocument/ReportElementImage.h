@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ReportDocument/ReportElementBase.h"
+#include "ReportDocument/ReportPictureDrawer.h"
 
 #include <QImage>
 
 #include <memory>
+#include <optional>
 
 class InfraredImage;
 class ReportElementTextSegment;
@@ -52,7 +54,11 @@ public:
     QString getRenderedImageKey() const { return m_renderedImageKey; }
     void setRenderedImage(const QImage& image, const QString& key = QString());
 
+    // A Histogram whose chart was measured is drawn again for a new size.
     void setGeometry(const QRectF& geometry) override;
+    // Histogram: what its chart shows, kept from the last measurement so that a new size draws it
+    // again without measuring; none before one or after its contents were cleared.
+    std::optional<ReportChartDrawing> getHistogramDrawing() const { return m_histogram; }
     // The base keys; in the document form also "image_path", "ir_image_info", "image",
     // "image_title" where there is something to write.
     QJsonObject serialize(int flag) const override;
@@ -79,6 +85,7 @@ private:
     QImage m_renderedImage;
     QString m_renderedImageKey;
     ReportIrImageInfo m_irImageInfo;
+    std::optional<ReportChartDrawing> m_histogram;
     std::unique_ptr<ReportElementTextSegment> m_title;
 };
 

@@ -4,15 +4,22 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Database/TableCommonSetting.h"
 #include "Database/TableReportSetting.h"
+#include "ReportDocument/ReportExport.h"
 #include "ReportDocument/ReportPictureDrawer.h"
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <limits>
 
 namespace reportrendering {
 
 namespace {
+
+// The histogram curve's most points.
+constexpr int kHistogramPoints = 50;
+// The picture frame's title row under a chart at export size (its 12-pixel text).
+constexpr int kChartTitleRowPixels = 17;
 
 int commonSetting(const char* name)
 {
@@ -88,18 +95,29 @@ QImage renderInfraredPicture(InfraredImage& picture, ReportIrImageInfo* info, co
     return result;
 }
 
-QImage renderHistogram(InfraredImage& picture, qint64 objectId, const QString& name, const QSize& size)
+bool histogramDrawing(InfraredImage& picture, qint64 objectId, const QString& name, ReportChartDrawing* drawing)
 {
-    ReportChartDrawing drawing;
-    if (!picture.getAnalyserTemperature(objectId, drawing.measured))
-        return QImage();
-    if (!picture.getHistogram(objectId, false, drawing.points))
-        return QImage();
-    drawing.objectName = name;
-    drawing.precision = commonSetting("precision_level");
-    drawing.temperatureUnit = commonSetting("temperature_unit");
-    // The element's size (page points as pixels) instead of the panel's own fixed one.
-    drawing.size = size;
+    if (!picture.getAnalyserTemperature(objectId, drawing->measured))
+        return false;
+    drawing->points.clear();
+    if (!picture.getHistogramCurve(objectId, kHistogramPoints, drawing->points))
+        return false;
+    drawing->objectName = name;
+    drawing->precision = commonSetting("precision_level");
+    drawing->temperatureUnit = commonSetting("temperature_unit");
+    return true;
+}
+
+QSize chartRoom(const QRectF& elementRect)
+{
+    const QSize frame = reportexport::framePixelSize(elementRect);
+    return QSize(std::max(1, frame.width()), std::max(1, frame.height() - kChartTitleRowPixels));
+}
+
+QImage drawHistogram(ReportChartDrawing drawing, const QRectF& elementRect)
+{
+    // Drawn for the pixels it is shown and printed at, not stretched from another size.
+    drawing.size = chartRoom(elementRect);
     ReportPictureDrawer* drawer = ReportPictureDrawer::drawerForDrawing();
     return drawer != nullptr ? drawer->drawHistogram(drawing) : QImage();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ReportDocument/ReportPictureDrawer.h"
 #include "ReportDocument/ReportRecords.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -17,9 +19,15 @@ namespace reportrendering {
 // of framePixels (invalid: unknown) (the plain rendered picture when the drawer draws nothing);
 // *info receives the picture's main figures, with or without a drawer.
 QImage renderInfraredPicture(InfraredImage& picture, ReportIrImageInfo* info, const QSize& framePixels = QSize());
-// The histogram panel of one object at size (the element's geometry in whole points); null when
-// the object cannot be measured or has no histogram.
-QImage renderHistogram(InfraredImage& picture, qint64 objectId, const QString& name, const QSize& size);
+// The histogram of one object as its chart draws it: name, figures, unit settings and the curve of
+// at most 50 points that together describe every pixel of the object (InfraredImage::
+// getHistogramCurve). False when the object cannot be measured or has no histogram.
+bool histogramDrawing(InfraredImage& picture, qint64 objectId, const QString& name, ReportChartDrawing* drawing);
+// The room a picture frame of an element of rect (points) leaves its picture at export size: the
+// frame less its title row.
+QSize chartRoom(const QRectF& elementRect);
+// The histogram drawn for that room by the registered drawer; null without one or without points.
+QImage drawHistogram(ReportChartDrawing drawing, const QRectF& elementRect);
 // The profile panel of one line object at the panel's own size; null when the object cannot be
 // measured or its profile is empty.
 QImage renderDiagram(InfraredImage& picture, qint64 objectId, const QString& name);

@@ -1,5 +1,6 @@
 #include "Startup/StartupSteps.h"
 
+#include "Common/AppPaths.h"
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/ImageRecords.h"
@@ -11,6 +12,7 @@
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "Startup/CommandLine.h"
 #include "Startup/FontsAndStyle.h"
 #include "Startup/PageRoads.h"
 #include "Startup/SingleApplication.h"
@@ -25,8 +27,12 @@
 #include "Utils/Logger/OvMessageLogger.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
+#include <QSysInfo>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace startupsteps {
 
@@ -71,6 +77,11 @@ StartupSteps::~StartupSteps() = default;
 void StartupSteps::installMessageLogger()
 {
     ::installMessageLogger();
+    // The first line a support person reads: what runs, where, on what.
+    qInfo().noquote() << QStringLiteral("Calorix %1 (edition %2) starts: Qt %3, %4, data folder %5")
+                             .arg(getAppFileVersion())
+                             .arg(ConfigInfo::getVersionType())
+                             .arg(QString::fromLatin1(qVersion()), QSysInfo::prettyProductName(), getAppDataPath());
 }
 
 void StartupSteps::installExceptionFilter()
@@ -170,9 +181,10 @@ void StartupSteps::removeAllConnections()
 
 int runStartup(StartupSteps& steps, SingleApplication* application)
 {
+    // The edition first: the log and the crash reports go to the edition's own data folder.
+    steps.loadVersionType();
     steps.installMessageLogger();
     steps.installExceptionFilter();
-    steps.loadVersionType();
     steps.loadLanguage(steps.configuredLanguage());
     steps.loadFonts();
     steps.loadStyleSheet();
@@ -203,9 +215,29 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
 
 int calorixMain(int argc, char** argv, StartupSteps& steps)
 {
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    const QString program = QString::fromLocal8Bit(argc > 0 ? argv[0] : "Calorix");
+    switch (commandLineAction(arguments, QProcessEnvironment::systemEnvironment())) {
+    case CommandLineAction::PrintUsage:
+        std::fputs(programUsage(program).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineAction::PrintVersion:
+        std::fputs((programVersionLine() + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineAction::NoGraphicalSession:
+        std::fputs(noGraphicalSessionMessage(program).toLocal8Bit().constData(), stderr);
+        return 1;
+    case CommandLineAction::Start:
+        break;
+    }
     keepFreedMemoryForReuse();
     SingleApplication application(argc, argv);
     if (application.isRunning())
         return 0;
-    return runStartup(steps, &application);
+    const int exitCode = runStartup(steps, &application);
+    // After the window and its pages are gone, so their last lines (a camera closed) come before.
+    qInfo("Calorix ends with exit code %d", exitCode);
+    return exitCode;
 }

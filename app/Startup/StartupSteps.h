@@ -14,7 +14,8 @@ class StartupSteps {
 public:
     virtual ~StartupSteps();
 
-    // Logging and the Qt message handler; stops the program when the properties file is missing.
+    // Logging and the Qt message handler, in the edition's data folder, and the log's first line
+    // (version, edition, Qt, system, data folder); stops the program when the properties file is missing.
     virtual void installMessageLogger();
     virtual void installExceptionFilter();
     // The edition number from the compiled-in edition file.
@@ -47,6 +48,7 @@ public:
 // tests that run without one) shows the window again when a later start hands over.
 int runStartup(StartupSteps& steps, SingleApplication* application);
 
-// The program: one instance per user (a second start returns 0 before anything else runs), then
-// runStartup.
+// The program: first the command line's questions (CommandLine.h: the usage, the version, or 1 when
+// no window can be shown), then one instance per user (a second start returns 0 before anything
+// else runs), then runStartup.
 int calorixMain(int argc, char** argv, StartupSteps& steps);

@@ -68,16 +68,16 @@ const Seed& seed()
 }
 
 struct OpenState {
-    OpenDeadline deadline;
-    static int interrupted(void* self) { return static_cast<OpenState*>(self)->deadline.passed() ? 1 : 0; }
+    OpenProgress progress;
+    static int interrupted(void* self) { return static_cast<OpenState*>(self)->progress.stalled() ? 1 : 0; }
 };
 
 // The pictures the decoder's open reads from the file, or -1 when it refuses the file.
 int64_t picturesThroughDecoderOpen(const std::string& path)
 {
     OpenState state;
-    InputContextPtr input;
-    if (openBoundedInput(path, {&OpenState::interrupted, &state}, state.deadline, input) < 0)
+    OpenedInput input;
+    if (openBoundedInput(path, {&OpenState::interrupted, &state}, state.progress, {}, input) < 0)
         return -1;
     const int video = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     PacketPtr packet = makePacket();

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace chartserieshelpers {
+#include <limits>
 
 int thinningStep(int size, int maxCount)
 {
@@ -15,6 +14,8 @@ int thinningStep(int size, int maxCount)
     }
     return 2;
 }
+
+namespace chartserieshelpers {
 
 // The shared thinning walk; keepExtra decides, for indices other than the first, last and step
 // multiples, whether a point is kept anyway.
@@ -60,6 +61,9 @@ void thinDiagramPoints(const QList<AnalysePointTemp>& input, QList<AnalysePointT
 
 float expandUpperBound(float value)
 {
+    // A range nobody set bounds nothing.
+    if (value == kUnsetRangeMaximum)
+        return std::numeric_limits<float>::infinity();
     const float sum = value + 2.0f;
     const double product = double(value) * (value > 0.0f ? 1.02 : 0.98);
     return float(std::max(double(sum), product));
@@ -67,6 +71,8 @@ float expandUpperBound(float value)
 
 float expandLowerBound(float value)
 {
+    if (value == kUnsetRangeMinimum)
+        return -std::numeric_limits<float>::infinity();
     const float sum = value - 2.0f;
     const double product = double(value) * (value > 0.0f ? 0.98 : 1.02);
     return float(std::min(double(sum), product));

@@ -13,6 +13,8 @@
 // where k is the smallest value from 2 to size - 1 with size / k <= maxCount - 2 (2 when none).
 // Order is kept and no point comes twice. A null output is ignored.
 void thinPointList(const QList<QPointF>& input, QList<QPointF>* output, int maxCount);
+// The step k that thinning size points to about maxCount uses (see thinPointList).
+int thinningStep(int size, int maxCount);
 // The same for a line profile, which also keeps, in place, every point whose one-decimal
 // temperature in tenths reaches trunc(maxTemp * 10) or falls to trunc(minTemp * 10); a NaN
 // temperature (no value) is no extreme.
@@ -21,6 +23,7 @@ void thinDiagramPoints(const QList<AnalysePointTemp>& input, QList<AnalysePointT
 
 // Chart axis bounds around a value: x > 0 gives the larger of x + 2 and x * 1.02, otherwise of
 // x + 2 and x * 0.98 (lower bound: the smaller of x - 2 and x * 0.98, or x - 2 and x * 1.02). The sum
-// is single precision, product and comparison double.
+// is single precision, product and comparison double. The unset range ends (kUnsetRangeMaximum,
+// kUnsetRangeMinimum) give no bound: infinity of their sign.
 float expandUpperBound(float value);
 float expandLowerBound(float value);

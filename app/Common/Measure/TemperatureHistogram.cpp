@@ -1,9 +1,11 @@
 #include "Common/Measure/TemperatureHistogram.h"
 
+#include "Common/Measure/ChartSeriesHelpers.h"
 #include "Common/UnitFormat.h"
 
 #include "calorix/common/MeasureValues.h"
 
+#include <algorithm>
 #include <cmath>
 
 TemperatureHistogram::TemperatureHistogram(int lowerTenths, int upperTenths)
@@ -39,6 +41,27 @@ QList<QPointF> TemperatureHistogram::series() const
         // add up to 100.
         const double share = double(pixels) * 100.0 / double(m_valuedCount);
         points.append(QPointF(calorix::tenthsInDouble(qint64(m_lowerTenths) + qint64(bin)), share));
+    }
+    return points;
+}
+
+QList<QPointF> TemperatureHistogram::groupedSeries(int maxCount) const
+{
+    QList<QPointF> points;
+    if (m_valuedCount == 0 || m_bins.empty())
+        return points;
+    const int size = int(m_bins.size());
+    // The groups start where thinning keeps a point: the first bin, every step-th and the last.
+    const int step = size <= maxCount ? 1 : thinningStep(size, maxCount);
+    const auto nextStart = [size, step](int start) {
+        return start >= size - 1 ? size : std::min((start / step + 1) * step, size - 1);
+    };
+    for (int start = 0; start < size; start = nextStart(start)) {
+        qint64 pixels = 0;
+        for (int bin = start; bin < nextStart(start); ++bin)
+            pixels += m_bins[size_t(bin)];
+        points.append(QPointF(calorix::tenthsInDouble(qint64(m_lowerTenths) + start),
+                              double(pixels) * 100.0 / double(m_valuedCount)));
     }
     return points;
 }

@@ -26,6 +26,10 @@ public:
     // precision, not rounded), 0 where no pixel has that key. Empty when nothing was counted, the lower end lies
     // above the upper one or the range is wider than kMaxTenths.
     QList<QPointF> series() const;
+    // The series in at most maxCount points that together hold every counted pixel of the range:
+    // the points thinPointList keeps of series(), each holding the share of its own bin and of the
+    // bins up to the next kept one, unrounded. Empty when series() is.
+    QList<QPointF> groupedSeries(int maxCount) const;
 
 private:
     int m_lowerTenths;

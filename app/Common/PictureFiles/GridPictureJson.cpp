@@ -143,6 +143,11 @@ void readMeasure(const QJsonObject& root, IMAGE_PARAMETERS* parameters)
     base.rangeMinimum = json.contains(QLatin1String(jsonkey::kTemperatureMinimum))
                             ? fromTenths(integer(json, QLatin1String(jsonkey::kTemperatureMinimum)))
                             : kUnsetRangeMinimum;
+    // An empty range (a writer that lost it stored 0 and 0) is no range to measure against.
+    if (base.rangeMaximum <= base.rangeMinimum) {
+        base.rangeMaximum = kUnsetRangeMaximum;
+        base.rangeMinimum = kUnsetRangeMinimum;
+    }
     parameters->mark.fusionType = integer(json, QLatin1String(jsonkey::kFusionType));
 }
 

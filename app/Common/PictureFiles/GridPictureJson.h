@@ -30,7 +30,8 @@ struct GridDocumentContent {
 // distance replaces the block's, objects fall back to the picture's values) and device type name
 // (the palette index is stored in the device's numbering). Sets the notes, audio length and flag,
 // fusion type, palette index and the secondary state; leaves the range markers when the document
-// has no "temp_max" or "temp_min", and the atmospheric transmittance when it has none.
+// has no "temp_max" or "temp_min" or their maximum is not above their minimum, and the atmospheric
+// transmittance when it has none.
 void readGridDocument(const QJsonObject& root, IMAGE_PARAMETERS* parameters, GridDocumentContent* content);
 
 // The document's "measure_param" "distance" (tenths of a metre); false, distance untouched, when it

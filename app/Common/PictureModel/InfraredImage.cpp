@@ -8,6 +8,7 @@
 #include "Common/PictureModel/PictureKind.h"
 #include "Common/PictureModel/VisiblePicture.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
@@ -208,13 +209,28 @@ bool InfraredImage::renderDisplayBuffer(const QByteArray& fusedMark)
     return true;
 }
 
+namespace {
+
+// Every save of a picture file and its result go into the log.
+void logPictureSave(bool isSaved, const QString& path)
+{
+    if (isSaved)
+        qInfo().noquote() << "picture saved:" << path;
+    else
+        qWarning().noquote() << "picture not saved:" << path;
+}
+
+} // namespace
+
 bool InfraredImage::saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16,
                                        const float* temperatures, int width, int height, bool withData,
                                        const QImage& picture)
 {
     if (m_openState != kOpen)
         return false;
-    return m_kind->save({asNewFile, path, y16, temperatures, width, height, withData, picture});
+    const bool isSaved = m_kind->save({asNewFile, path, y16, temperatures, width, height, withData, picture});
+    logPictureSave(isSaved, asNewFile ? path : m_filePath);
+    return isSaved;
 }
 
 bool InfraredImage::saveImage()
@@ -237,5 +253,7 @@ bool InfraredImage::saveFusionImage(const QImage& picture, const QString& path)
 {
     if (m_openState != kOpen)
         return false;
-    return m_kind->saveFusion(path, picture);
+    const bool isSaved = m_kind->saveFusion(path, picture);
+    logPictureSave(isSaved, path);
+    return isSaved;
 }

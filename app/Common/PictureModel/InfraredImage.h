@@ -289,6 +289,10 @@ public:
     // points. False, points untouched, when not open, for an absent object or one without a shape,
     // without valued pixels, or with a stored range 0..0 or empty.
     bool getHistogram(qint64 id, bool all, QList<QPointF>& points) const;
+    // The same histogram as a curve of at most maxPoints points that describes every pixel: each
+    // point the one getHistogram keeps, holding the unrounded share of its tenth and of the tenths up
+    // to the next point (TemperatureHistogram::groupedSeries). False as getHistogram.
+    bool getHistogramCurve(qint64 id, int maxPoints, QList<QPointF>& points) const;
     // A copy of the rendered picture (picture null) or of picture, with the whole-picture maximum
     // and/or minimum marked as the setting "global_thermo_scale" asks (SpotMarks.h), at the
     // infrared positions whatever the picture's size.

@@ -7,7 +7,6 @@
 #include "Common/PictureModel/SpotMarks.h"
 #include "Common/UnitFormat.h"
 
-#include <QtDebug>
 
 namespace infraredimagecharts {
 
@@ -40,7 +39,6 @@ bool InfraredImage::getDiagram(qint64 id, bool all, QList<QPointF>& points)
     }
     for (int index = 0; index < kept.size(); ++index)
         points.append(QPointF(index, double(roundToOneDecimal(kept.at(index).temperature))));
-    qDebug() << kept.size();
     return true;
 }
 
@@ -66,6 +64,28 @@ bool InfraredImage::getHistogram(qint64 id, bool all, QList<QPointF>& points) co
         points = series;
     else
         thinPointList(series, &points, infraredimagecharts::kHistogramPoints);
+    return true;
+}
+
+bool InfraredImage::getHistogramCurve(qint64 id, int maxPoints, QList<QPointF>& points) const
+{
+    const Analyser_T analyser = analyserCopy(id);
+    TemperatureHistogram histogram(analyser.minTenths, analyser.maxTenths);
+    if (!forEachObjectPixel(analyser, [&histogram](const QPoint&, float temperature) { histogram.add(temperature); }))
+        return false;
+    const qint64 valuedCount = histogram.valuedCount();
+    if (valuedCount == 0)
+        return false;
+    if (valuedCount == 1) {
+        points.append(QPointF(calorix::tenthsInDouble(analyser.maxTenths), 100.0));
+        return true;
+    }
+    if (analyser.minTenths == 0 && analyser.maxTenths == 0)
+        return false;
+    const QList<QPointF> curve = histogram.groupedSeries(maxPoints);
+    if (curve.isEmpty())
+        return false;
+    points = curve;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/UnitFormat.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -60,7 +61,8 @@ QString freePath(const QString& folder, const QString& baseName, const QString& 
         return QString();
     const QString cleanFolder = QDir::cleanPath(folder);
     for (int number = 1;; ++number) {
-        const QString name = number == 1 ? baseName + suffix : baseName + QLatin1Char('_') + QString::number(number) + suffix;
+        const QString name =
+            number == 1 ? baseName + suffix : baseName + QLatin1Char('_') + QString::number(number) + suffix;
         const QString path = QDir::cleanPath(cleanFolder + QLatin1Char('/') + name);
         if (QFileInfo(path).path() != cleanFolder)
             return QString();
@@ -203,13 +205,17 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
+    bool isWritten = file.open(QIODevice::WriteOnly);
+    if (isWritten && file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return false;
+        isWritten = false;
     }
-    return file.commit();
+    isWritten = isWritten && file.commit();
+    if (isWritten)
+        qInfo().noquote() << "exported:" << path;
+    else
+        qWarning().noquote() << "export not written:" << path << "-" << file.errorString();
+    return isWritten;
 }
 
 } // namespace analyseexport

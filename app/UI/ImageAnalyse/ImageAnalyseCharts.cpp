@@ -10,7 +10,6 @@
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
-#include <QtDebug>
 
 namespace imageanalysecharts {
 
@@ -246,7 +245,6 @@ void ImageAnalyseCharts::updatePointShow(int dataIndex)
     if (dataIndex < 0 || dataIndex >= m_profilePixels.size())
         return;
     const QPoint pixel = m_profilePixels.at(dataIndex).point;
-    qDebug().nospace() << pixel.x() << "," << pixel.y();
     m_session.infraredView()->setPointShow(pixel);
     m_session.infraredView()->setPointShowVisible(true);
 }

@@ -57,11 +57,6 @@ ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalys
 {
 }
 
-void ImageAnalyseOpening::logScale(const GraphicsView* view, const char* what)
-{
-    qDebug() << what << "picture scale" << view->transform().m11();
-}
-
 ImageAnalyseOpening::FrontPicture ImageAnalyseOpening::probeFrontPicture(const QString& path)
 {
     QImageReader reader(path);
@@ -101,14 +96,16 @@ bool ImageAnalyseOpening::openImage(const QString& path)
 
     InfraredImage* picture = m_session.picture();
     if (!picture->setFilePath(path)) {
+        qWarning().noquote() << "picture refused:" << path << "- no such file";
         showRefusal(waitCursor, "IMAGE_CANNOT_FIND_FILE");
         return true;
     }
     if (!picture->openImage()) {
-        qWarning() << "picture refused:" << path << "-" << picture->openFailure();
+        qWarning().noquote() << "picture refused:" << path << "-" << picture->openFailure();
         showRefusal(waitCursor, "IMAGE_ANALYSE_OPEN_FAIL");
         return true;
     }
+    qInfo().noquote() << "picture opened:" << path;
     showOpenedPicture(path);
     return true;
 }
@@ -136,7 +133,6 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     const IMAGE_PARAMETERS parameters = picture->getImageParameters();
     const IMAGE_BASE_PARAM& base = parameters.base;
     infraredView->setImage(picture->getIrImage());
-    logScale(infraredView, "infrared");
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
 
@@ -154,7 +150,6 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
         visiblePicture = picture->getVisibleImage();
         if (visiblePicture.width() > 0) {
             visibleView->setImage(visiblePicture);
-            logScale(visibleView, "visible");
         }
     } else {
         m_session.setVisibleOnMain(true);
@@ -195,7 +190,6 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     m_session.setPictureShown(true);
     infraredView->setItemScaleFlag(true);
     emit m_surface.sglImagePos(base.gpsPresent);
-    qDebug() << "infrared canvas" << infraredView->width() << "x" << infraredView->height();
 }
 
 bool ImageAnalyseOpening::openImageById(const QString& uid)

@@ -49,8 +49,6 @@ public:
     // A visible picture at least one pixel wide, a grid or radiometric JPEG kind and a fusion type
     // other than 2 and 9.
     static bool canFuse(const InfraredImage& picture, const QImage& visiblePicture);
-    // Writes the zoom the view fitted its picture to into the log.
-    static void logScale(const GraphicsView* view, const char* what);
 
 private:
     // Steps after the file was read: display, panels, signals.

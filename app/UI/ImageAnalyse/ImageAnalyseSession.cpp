@@ -13,3 +13,13 @@ void ImageAnalyseSession::clearChartFlags()
     m_isDiagramShown = false;
     m_isObjectDataShown = false;
 }
+
+InfraredImage* ImageAnalyseSession::picture() const
+{
+    return m_picture.data();
+}
+
+void ImageAnalyseSession::setPicture(InfraredImage* picture)
+{
+    m_picture = picture;
+}

@@ -16,8 +16,8 @@ class InfraredImage;
 // (opening, colouring, saving, objects, charts, ...) read and change it here. GUI thread only.
 class ImageAnalyseSession {
 public:
-    InfraredImage* picture() const { return m_picture.data(); }
-    void setPicture(InfraredImage* picture) { m_picture = picture; }
+    InfraredImage* picture() const;
+    void setPicture(InfraredImage* picture);
     // The picture pointer is set and the picture is open.
     bool isPictureOpen() const;
 

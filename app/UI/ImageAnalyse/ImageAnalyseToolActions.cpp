@@ -102,7 +102,6 @@ void ImageAnalyseToolActions::refreshAfterTransform()
     const IMAGE_PARAMETERS parameters = picture->getImageParameters();
     infraredView->clearScene();
     m_colouring.applyMapping(parameters.mapping);
-    ImageAnalyseOpening::logScale(infraredView, "infrared");
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
 

@@ -12,7 +12,6 @@
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/DisplayHelpers.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -159,7 +158,6 @@ void ImageChart::onSetTempArray(const QList<AnalysePointTemp>& array)
 {
     m_pointTemps = array;
     ui->graphicsViewDiagram->setTempArray(m_pointTemps);
-    qDebug() << "profile point temperatures" << m_pointTemps.size();
 }
 
 void ImageChart::setTempRange(float tMax, float tMin)

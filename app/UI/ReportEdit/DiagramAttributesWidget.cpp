@@ -149,3 +149,8 @@ void DiagramAttributesWidget::setRelatedObject(QString object_id)
     if (m_element)
         m_element->setRelatedAnalyzeObject(object_id);
 }
+
+ReportElementImageWidget* DiagramAttributesWidget::editElement() const
+{
+    return m_element;
+}

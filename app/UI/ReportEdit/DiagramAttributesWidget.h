@@ -28,7 +28,7 @@ public:
 
     // Binds the panel to widget, or unbinds it for null.
     void setEditElement(ReportElementImageWidget* widget);
-    ReportElementImageWidget* editElement() const { return m_element; }
+    ReportElementImageWidget* editElement() const;
 
 public slots:
     void setRelatedElementId(QString element_id);

@@ -111,3 +111,8 @@ void ImageAttributesWidget::setRelatedElementId(QString element_id)
     if (m_element)
         m_element->setRelatedKeyElementId(element_id);
 }
+
+ReportElementImageWidget* ImageAttributesWidget::editElement() const
+{
+    return m_element;
+}

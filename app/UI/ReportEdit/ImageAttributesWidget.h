@@ -27,7 +27,7 @@ public:
 
     // Binds the panel to widget, or unbinds it for null.
     void setEditElement(ReportElementImageWidget* widget);
-    ReportElementImageWidget* editElement() const { return m_element; }
+    ReportElementImageWidget* editElement() const;
 
 public slots:
     void setImageType(int index);

@@ -238,3 +238,8 @@ void PageAttributesWidget::onDefaultLogoImage()
     showLogo(logo);
     emit sigLogoImageChanged(logo);
 }
+
+ReportDocumentWidget* PageAttributesWidget::currentEditDocument() const
+{
+    return m_document;
+}

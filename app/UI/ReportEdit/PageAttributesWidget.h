@@ -29,7 +29,7 @@ public:
 
     // Makes widget the current document widget (null: none); the same one again does nothing.
     void setCurrentEditDocument(ReportDocumentWidget* widget);
-    ReportDocumentWidget* currentEditDocument() const { return m_document; }
+    ReportDocumentWidget* currentEditDocument() const;
     void updateWidgetsText();
 
 signals:

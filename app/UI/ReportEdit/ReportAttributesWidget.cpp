@@ -129,3 +129,18 @@ void ReportAttributesWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
+
+ReportDocumentWidget* ReportAttributesWidget::currentEditDocument() const
+{
+    return m_document;
+}
+
+ReportPageCanvas* ReportAttributesWidget::currentEditPage() const
+{
+    return m_page;
+}
+
+ReportElementBaseWidget* ReportAttributesWidget::currentReportElement() const
+{
+    return m_element;
+}

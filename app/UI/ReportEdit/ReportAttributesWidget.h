@@ -25,9 +25,9 @@ public:
     explicit ReportAttributesWidget(QWidget* parent = nullptr);
     ~ReportAttributesWidget() override;
 
-    ReportDocumentWidget* currentEditDocument() const { return m_document; }
-    ReportPageCanvas* currentEditPage() const { return m_page; }
-    ReportElementBaseWidget* currentReportElement() const { return m_element; }
+    ReportDocumentWidget* currentEditDocument() const;
+    ReportPageCanvas* currentEditPage() const;
+    ReportElementBaseWidget* currentReportElement() const;
     // How many times the panels were bound again (tests tell a repeated announcement from a rebind).
     int refreshCount() const { return m_refreshCount; }
 

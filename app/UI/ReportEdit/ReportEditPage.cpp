@@ -13,7 +13,9 @@
 #include "UI/Common/ProgressBox.h"
 #include "UI/ReportEdit/ReportAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
+#include "UI/ReportEdit/ReportElementBaseWidget.h"
 #include "UI/ReportEdit/ReportFileManager.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 
 #include "ui_ReportEditPage.h"
@@ -81,7 +83,8 @@ ReportEditPage::ReportEditPage(QWidget* parent) : QWidget(parent), ui(std::make_
     connect(ui->btnPrintReport, &QPushButton::clicked, documents, &ReportDocumentsWidget::printCurrentReportDocument);
     connect(saveAction, &QAction::triggered, documents, &ReportDocumentsWidget::saveCurrentReport);
     connect(saveAsAction, &QAction::triggered, documents, &ReportDocumentsWidget::saveCurrentReportAs);
-    connect(documents, &ReportDocumentsWidget::sigAddReportElement, this, &ReportEditPage::resetInsertButtonsCheckState);
+    connect(documents, &ReportDocumentsWidget::sigAddReportElement, this,
+            &ReportEditPage::resetInsertButtonsCheckState);
     connect(documents, &ReportDocumentsWidget::sigStopAddReportElement, this,
             &ReportEditPage::resetInsertButtonsCheckState);
     connect(documents, &ReportDocumentsWidget::sigAddReportTemplatePage, this, &ReportEditPage::onSelectTemplatePage);
@@ -158,7 +161,8 @@ void ReportEditPage::updateShortcuts(bool enable)
         {ui->btnDiagram, {"shortcut_report_edit_insert_graph", "IMAGE_ANALYSE_DATA_DIAGRAM"}},
         {ui->btnObjectData, {"shortcut_report_edit_insert_analyzeobj", "IMAGE_ANALYSE_OBJECT_DATA"}}};
     for (const auto& [button, entry] : buttons) {
-        const QString keyText = TableShortcutsSetting::getSettingValue(QString::fromLatin1(entry.settingKey)).toString();
+        const QString keyText =
+            TableShortcutsSetting::getSettingValue(QString::fromLatin1(entry.settingKey)).toString();
         button->setToolTip(translateKey(entry.toolTipKey) + QStringLiteral("(%1)").arg(keyText));
         button->setShortcut(enable ? QKeySequence(keyText, QKeySequence::NativeText) : QKeySequence());
     }

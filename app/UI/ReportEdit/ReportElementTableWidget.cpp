@@ -106,8 +106,11 @@ void ReportElementTableWidget::setTableRows(int rows)
     ReportElementTable* table = getElement();
     if (table == nullptr)
         return;
+    const int before = table->getRowCount();
     table->setTableSize(rows, table->getColumnCount());
-    ReportBuilder::setupTableCells(table);
+    // Rows come and go at the end; the ones the user had keep what they show.
+    if (table->getRowCount() > before)
+        ReportBuilder::setupAddedTableCells(table, before, table->getColumnCount());
     table->updateRelatedContents();
     refreshAfterChange();
 }
@@ -117,8 +120,10 @@ void ReportElementTableWidget::setTableColumns(int columns)
     ReportElementTable* table = getElement();
     if (table == nullptr)
         return;
+    const int before = table->getColumnCount();
     table->setTableSize(table->getRowCount(), columns);
-    ReportBuilder::setupTableCells(table);
+    if (table->getColumnCount() > before)
+        ReportBuilder::setupAddedTableCells(table, table->getRowCount(), before);
     table->updateRelatedContents();
     refreshAfterChange();
 }

@@ -6,6 +6,7 @@
 #include "Common/Translator.h"
 #include "UI/ReportEdit/PageSizeSlider.h"
 #include "UI/ReportEdit/ReportPageThumbWidget.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 
 #include <QMenu>
 

@@ -91,3 +91,8 @@ void ReportPageThumbWidget::paintEvent(QPaintEvent* event)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect());
 }
+
+ReportPageWidget* ReportPageThumbWidget::getPageWidget() const
+{
+    return m_pageWidget;
+}

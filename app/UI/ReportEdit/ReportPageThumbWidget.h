@@ -24,7 +24,7 @@ public:
     void setPageIndex(int index);
     int getPageIndex() const { return m_pageIndex; }
     void setPageWidget(ReportPageWidget* page_widget);
-    ReportPageWidget* getPageWidget() const { return m_pageWidget; }
+    ReportPageWidget* getPageWidget() const;
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     // How many grabs the thumbnail has taken (its pictures so far).

@@ -17,13 +17,41 @@
 #include <QCursor>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 // Rows are kept this far apart, in points.
 constexpr double kElementGapPoints = 3.0;
 // A new element's square side, in points.
-constexpr float kPlaceholderPoints = 100.0f;
+constexpr double kPlaceholderPoints = 100.0;
+// A new table's column and row (its title row too), in points: an inch a column shows a temperature
+// and its unit whole at the default 10-point type, and a row is a line of it with room around.
+constexpr double kTableColumnPoints = 72.0;
+constexpr double kTableRowPoints = 20.0;
+// Two-column tables hold names, dates and times in their value column.
+constexpr double kNarrowestTablePoints = 280.0;
+// A new chart at its panel's 400 x 300-pixel design size.
+constexpr double kChartWidthPoints = 300.0;
+constexpr double kChartHeightPoints = 225.0;
+
+// The size of a new element of type, in points, at most contentPoints less the gap to its edges.
+QSizeF newElementPoints(int type, const QSizeF& contentPoints)
+{
+    QSizeF size(kPlaceholderPoints, kPlaceholderPoints);
+    if (ReportBuilder::isTableElementType(type)) {
+        const std::unique_ptr<ReportElementBase> element(ReportBuilder::createElement(type));
+        if (const auto* table = dynamic_cast<const ReportElementTable*>(element.get())) {
+            size.setWidth(std::max(kNarrowestTablePoints, table->getColumnCount() * kTableColumnPoints));
+            size.setHeight(std::max(kPlaceholderPoints, (table->getRowCount() + 1) * kTableRowPoints));
+        }
+    } else if (type == ReportElementType::Histogram || type == ReportElementType::Diagram) {
+        size = QSizeF(kChartWidthPoints, kChartHeightPoints);
+    }
+    const QSizeF room = contentPoints - QSizeF(2.0 * kElementGapPoints, 2.0 * kElementGapPoints);
+    return QSizeF(std::max(kPlaceholderPoints, std::min(size.width(), room.width())),
+                  std::max(kPlaceholderPoints, std::min(size.height(), room.height())));
+}
 // A drawn arrow must span more than this in one direction, in pixels.
 constexpr int kShortestNewArrow = 15;
 
@@ -61,8 +89,9 @@ void ReportPageWidget::startAddReportElement(int report_element_type)
     // Every click has to reach the canvas, which places the element or says why not: elements and
     // the header and footer fields let the pointer through while the element is placed.
     setElementWidgetsTakeMouse(false);
-    const int side = int(m_zoom * 1.3333334f * kPlaceholderPoints);
-    m_placeholder->resize(side, side);
+    const double d = pixelScale();
+    const QSizeF points = newElementPoints(report_element_type, ReportPixelScale::toPoints(getContentRect(), d).size());
+    m_placeholder->resize(int(points.width() * d), int(points.height() * d));
     const QPoint pointer = parentWidget() != nullptr ? parentWidget()->mapFromGlobal(QCursor::pos())
                                                      : mapToParent(mapFromGlobal(QCursor::pos()));
     if (geometry().contains(pointer)) {

@@ -3,8 +3,8 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomChartWidget.h"
 #include "UI/Common/DiagramImage.h"
-#include "UI/Common/HistogramImage.h"
 #include "UI/ReportEdit/ReportFrameSupport.h"
+#include "UI/ReportEdit/ReportHistogramChart.h"
 
 #include <QColor>
 #include <QLayout>
@@ -61,16 +61,8 @@ QImage ReportWidgetDrawer::drawInfraredPicture(const ReportInfraredDrawing& draw
 
 QImage ReportWidgetDrawer::drawHistogram(const ReportChartDrawing& drawing)
 {
-    HistogramImage panel;
-    sizePanel(panel, drawing.size);
-    const int series = panel.addSeries(QColor(Qt::red));
-    panel.setTempRange(drawing.measured.minTemperature, drawing.measured.maxTemperature);
-    panel.setPrecisionLevel(drawing.precision);
-    panel.setPrecisionUnit(drawing.precision);
-    panel.setTempUnit(drawing.temperatureUnit);
-    panel.setHistogramData(series, drawing.points);
-    panel.setObjectTemp(drawing.objectName, drawing.measured, drawing.temperatureUnit, drawing.precision);
-    return grabPanel(panel);
+    // Painted for its size rather than a panel grabbed: the panel elides its axis texts when small.
+    return reporthistogram::draw(drawing);
 }
 
 QImage ReportWidgetDrawer::drawLineChart(const ReportChartDrawing& drawing)

@@ -58,6 +58,10 @@ TableAttributesWidget::TableAttributesWidget(QWidget* parent)
                      ui->btn_left, ui->btn_center, ui->btn_right});
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &TableAttributesWidget::onLanguageChanged);
     connect(ui->btnFold, &QPushButton::clicked, ui->widget_content, &QWidget::setHidden);
+    // A count typed digit by digit takes effect when it is entered: "16" must not pass through 1,
+    // which would drop every row after the first on its way.
+    ui->spinBox_table_rows->setKeyboardTracking(false);
+    ui->spinBox_table_cols->setKeyboardTracking(false);
 }
 
 TableAttributesWidget::~TableAttributesWidget()
@@ -255,8 +259,8 @@ void TableAttributesWidget::loadObjectCompareConfig()
         return;
     ReportPageWidget* pageWidget = m_element->getPageWidget();
     ReportPage* page = pageWidget ? pageWidget->getReportPage() : nullptr;
-    auto* related = page ? dynamic_cast<ReportElementImage*>(page->findElement(m_element->getRelatedKeyElementId()))
-                         : nullptr;
+    auto* related =
+        page ? dynamic_cast<ReportElementImage*>(page->findElement(m_element->getRelatedKeyElementId())) : nullptr;
     if (!related || related->getElementType() != ReportElementType::IrImage || related->getImagePath().isEmpty())
         return;
     QMap<qint64, Analyser_T> objects;
@@ -277,4 +281,9 @@ void TableAttributesWidget::loadObjectCompareConfig()
         ui->layout_compare_objects_2->addWidget(box);
         ++position;
     }
+}
+
+ReportElementTableWidget* TableAttributesWidget::editElement() const
+{
+    return m_element;
 }

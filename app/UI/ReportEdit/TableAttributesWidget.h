@@ -30,7 +30,7 @@ public:
 
     // Binds the panel to widget, or unbinds it for null.
     void setEditElement(ReportElementTableWidget* widget);
-    ReportElementTableWidget* editElement() const { return m_element; }
+    ReportElementTableWidget* editElement() const;
 
 public slots:
     void setTableRows(int value);

@@ -85,3 +85,8 @@ void TextAttributesWidget::setRelatedElementId(QString element_id)
     if (m_element)
         m_element->setRelatedKeyElementId(element_id);
 }
+
+ReportElementTextWidget* TextAttributesWidget::editElement() const
+{
+    return m_element;
+}

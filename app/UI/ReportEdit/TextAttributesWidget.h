@@ -26,7 +26,7 @@ public:
 
     // Binds the panel to widget, or unbinds it for null.
     void setEditElement(ReportElementTextWidget* widget);
-    ReportElementTextWidget* editElement() const { return m_element; }
+    ReportElementTextWidget* editElement() const;
 
 public slots:
     void setRelatedElementId(QString element_id);

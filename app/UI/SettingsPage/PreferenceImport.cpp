@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cstdio>
@@ -42,7 +43,8 @@ bool isPreferenceTable(const QSqlDatabase& database, const QString& tableName)
            query.next();
 }
 
-bool readPreferenceTable(const QSqlDatabase& database, const PreferenceTableQuery& table, PreferenceTableRows* rows)
+bool readPreferenceTable(const QSqlDatabase& database, const PreferenceTableQuery& table, PreferenceTableRows* rows,
+                         PreferenceFileProblem* problem)
 {
     const int limit = PreferenceReader::maxTextLength;
     const QString statement =
@@ -54,8 +56,11 @@ bool readPreferenceTable(const QSqlDatabase& database, const PreferenceTableQuer
             .arg(PreferenceReader::maxRows);
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!SettingsDatabase::prepareAndExecute(query, statement))
+    if (!SettingsDatabase::prepareAndExecute(query, statement)) {
+        if (*problem == PreferenceFileProblem::None)
+            *problem = PreferenceFile::problemOf(query.lastError());
         return false;
+    }
     while (query.next()) {
         const QString name = query.value(0).toString();
         if (name.size() > limit)
@@ -73,15 +78,26 @@ bool readPreferenceTable(const QSqlDatabase& database, const PreferenceTableQuer
 
 } // namespace
 
-std::optional<std::array<PreferenceTableRows, 3>> PreferenceReader::read(const QString& path)
+std::optional<std::array<PreferenceTableRows, 3>> PreferenceReader::read(const QString& path,
+                                                                         PreferenceFileProblem* problem)
 {
+    PreferenceFileProblem ignored = PreferenceFileProblem::None;
+    if (!problem)
+        problem = &ignored;
+    *problem = PreferenceFileProblem::None;
     const PreferenceFile file(path);
-    if (!file.hasPreferenceTables() || !isPreferenceTable(file.database(), QStringLiteral("ShortcutsSetting")))
+    if (!file.hasPreferenceTables()) {
+        *problem = file.problem();
         return std::nullopt;
+    }
+    if (!isPreferenceTable(file.database(), QStringLiteral("ShortcutsSetting"))) {
+        *problem = PreferenceFileProblem::NotPreferenceFile;
+        return std::nullopt;
+    }
     std::array<PreferenceTableRows, 3> tables;
     bool isComplete = true;
     for (const PreferenceTableQuery& query : kPreferenceQueries) {
-        if (!readPreferenceTable(file.database(), query, &tables[static_cast<int>(query.table)]))
+        if (!readPreferenceTable(file.database(), query, &tables[static_cast<int>(query.table)], problem))
             isComplete = false;
     }
     if (!isComplete)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Database/PreferenceFile.h"
 #include "UI/SettingsPage/SettingRows.h"
 
 #include <QHash>
@@ -33,11 +34,13 @@ public:
     // Characters of a name or value that can be meaningful; a longer value is unusable.
     static constexpr int maxTextLength = 65;
 
-    // Reads the three settings tables of the file at path. Nothing when the file is not a
-    // database, lacks one of the three tables (a view or anything else does not count) or a
-    // query fails (a missing column). All three reads run even after a failed one. The file is
-    // never written; the connection is gone when this returns.
-    static std::optional<std::array<PreferenceTableRows, 3>> read(const QString& path);
+    // Reads the three settings tables of the file at path. Nothing when the file cannot be read,
+    // is not a database, lacks one of the three tables (a view or anything else does not count)
+    // or a query fails (a missing column); problem, when given, then says which of the first and
+    // the others it was. All three reads run even after a failed one. Nothing is written to the
+    // file or beside it; the connection is gone when this returns.
+    static std::optional<std::array<PreferenceTableRows, 3>> read(const QString& path,
+                                                                  PreferenceFileProblem* problem = nullptr);
 };
 
 // What an imported value does to a widget. Nothing means: not applied, the widget keeps its value.

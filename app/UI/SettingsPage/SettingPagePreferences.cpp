@@ -124,11 +124,14 @@ void SettingPage::onImportSpecialSetting()
                                                       QString(), translateKey("SETTING_PAGE_FILTER_DB"));
     if (path.isEmpty())
         return;
-    const std::optional<std::array<PreferenceTableRows, 3>> tables = PreferenceReader::read(path);
+    PreferenceFileProblem problem = PreferenceFileProblem::None;
+    const std::optional<std::array<PreferenceTableRows, 3>> tables = PreferenceReader::read(path, &problem);
     const bool isPartial = tables && applyPreferences(*tables);
     // Also after a file that gave nothing.
     emit sglWidgetValueChanged();
-    if (!tables)
+    if (!tables && problem == PreferenceFileProblem::CannotRead)
+        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE");
+    else if (!tables)
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_FAIL");
     else if (isPartial)
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL");

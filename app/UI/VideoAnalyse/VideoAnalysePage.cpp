@@ -28,9 +28,30 @@ constexpr int kCaptureWatchIntervalMs = 1000;
 
 } // namespace videopage
 
-std::array<VideoSource*, 3> VideoSources::all() const
+VideoSources::VideoSources() = default;
+VideoSources::VideoSources(VideoSources&& other) noexcept = default;
+VideoSources& VideoSources::operator=(VideoSources&& other) noexcept = default;
+VideoSources::~VideoSources() = default;
+
+void VideoSources::makeMissing()
 {
-    return {live.get(), player.get(), record.get()};
+    if (!live)
+        live = std::make_unique<RealTimeVideo>();
+    if (!player)
+        player = std::make_unique<VideoPlayer>();
+    if (!record)
+        record = std::make_unique<RecordVideo>();
+}
+
+std::vector<VideoSource*> VideoSources::all() const
+{
+    std::vector<VideoSource*> sources;
+    for (VideoSource* source : {static_cast<VideoSource*>(live.get()), static_cast<VideoSource*>(player.get()),
+                                static_cast<VideoSource*>(record.get())}) {
+        if (source)
+            sources.push_back(source);
+    }
+    return sources;
 }
 
 VideoAnalysePage::VideoAnalysePage(QWidget* parent) : VideoAnalysePage(VideoSources{}, parent) {}
@@ -147,12 +168,7 @@ void VideoAnalysePage::initialize()
     ui->playerControl->setPlayerMode(0);
     updateLanguage();
 
-    if (!m_sources.live)
-        m_sources.live = std::make_unique<RealTimeVideo>();
-    if (!m_sources.player)
-        m_sources.player = std::make_unique<VideoPlayer>();
-    if (!m_sources.record)
-        m_sources.record = std::make_unique<RecordVideo>();
+    m_sources.makeMissing();
     m_selectConnectType = new SelectConnectType(this);
     m_automaticScreenshot = new AutomaticScreenshot(this);
     m_objectCurve = new VAnalyseObjectCurve(this);

@@ -9,10 +9,10 @@
 #include <QTime>
 #include <QWidget>
 
-#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AutomaticScreenshot;
 class CustomLoadBox;
@@ -32,13 +32,23 @@ namespace Ui {
 class VideoAnalysePage;
 }
 
-// The three video sources of the page; the page owns them.
+// The video sources of the page; the page owns them. A new source is a member here, made in
+// makeMissing and listed in all(), the three of them in VideoAnalysePage.cpp. Made, moved and
+// destroyed there too, so a file that builds one needs no source's header.
 struct VideoSources {
+    VideoSources();
+    VideoSources(VideoSources&& other) noexcept;
+    VideoSources& operator=(VideoSources&& other) noexcept;
+    ~VideoSources();
+
     std::unique_ptr<RealTimeVideo> live;
     std::unique_ptr<VideoPlayer> player;
     std::unique_ptr<RecordVideo> record;
 
-    std::array<VideoSource*, 3> all() const;
+    // Makes each source not given on the real libraries.
+    void makeMissing();
+    // Every source there is, in the order above.
+    std::vector<VideoSource*> all() const;
 };
 
 // Page 2 of the main window: a camera watched live or a recorded video played, on one canvas with

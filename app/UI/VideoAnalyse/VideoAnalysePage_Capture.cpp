@@ -10,6 +10,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -48,8 +49,14 @@ void VideoAnalysePage::onLocalScreenshot()
         return;
     const QString path = videocapture::withJpegSuffix(chosen);
     m_screenshotFolder = QFileInfo(path).absolutePath();
-    if (hasTemperatures() && !takeScreenshot(path))
-        showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+    if (!hasTemperatures())
+        return;
+    if (takeScreenshot(path)) {
+        qInfo().noquote() << "screenshot taken:" << path;
+        return;
+    }
+    qWarning().noquote() << "screenshot not taken:" << path;
+    showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
 }
 
 void VideoAnalysePage::onCloudScreenshot() {}

@@ -16,6 +16,7 @@
 
 #include "calorix/common/TcpConnection.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -65,6 +66,7 @@ void VideoAnalysePage::connectDeviceTask(const QString& address, bool closeSourc
     if (closeSources)
         closeAllVideo();
     if (!m_cameraProbe(address)) {
+        qWarning().noquote() << "camera" << address << "did not answer";
         if (closeSources)
             emit sglDeviceNotAnswered(address);
         else
@@ -73,8 +75,10 @@ void VideoAnalysePage::connectDeviceTask(const QString& address, bool closeSourc
     }
     // Success is told later by the live source (sglVideoConnectedState).
     VideoSource* camera = m_source.load();
-    if (camera == nullptr || !camera->open(address))
+    if (camera == nullptr || !camera->open(address)) {
+        qWarning().noquote() << "camera" << address << "answered, but its streams could not be opened";
         emit sglRealtimeVideoOpenState(false);
+    }
 }
 
 void VideoAnalysePage::onDeviceNotAnswered(QString address)
@@ -118,6 +122,7 @@ void VideoAnalysePage::onVideoConnectedState(bool state)
     if (state) {
         VideoSource* source = m_source.load();
         m_deviceName = source != nullptr ? source->deviceName() : QString();
+        qInfo().noquote() << "camera connected:" << m_deviceAddress << m_deviceName;
         ui->labelVideoInfo->setText(m_deviceAddress);
         PlayerControlWidget* bar = ui->playerControl;
         bar->setDeviceConnected(true);
@@ -130,6 +135,7 @@ void VideoAnalysePage::onVideoConnectedState(bool state)
         endTask();
         return;
     }
+    qWarning().noquote() << "camera connection to" << m_deviceAddress << "failed: its streams did not start";
     pickSource(nullptr);
     endTask();
     showWarning(QStringLiteral("VIDEO_ANALYSE_CONNECT_FAILED"));
@@ -137,6 +143,7 @@ void VideoAnalysePage::onVideoConnectedState(bool state)
 
 void VideoAnalysePage::onVideoReconnectFailed()
 {
+    qWarning().noquote() << "camera connection to" << m_deviceAddress << "ended: it broke and reconnecting failed";
     ui->labelVideoInfo->clear();
     ui->playerControl->resetLiveControls();
     ui->graphicsView->clearScene();
@@ -149,6 +156,7 @@ void VideoAnalysePage::onDisconnectDevice()
 {
     if (VideoSource* source = m_source.load())
         source->disconnectCamera();
+    qInfo().noquote() << "camera connection to" << m_deviceAddress << "ended: disconnected";
     ui->labelVideoInfo->clear();
     ui->playerControl->resetLiveControls();
     ui->graphicsView->clearScene();
@@ -176,17 +184,22 @@ void VideoAnalysePage::onStartRecording()
     m_recordFolder = QFileInfo(path).absolutePath();
     const videoplayback::RecordTarget target = videoplayback::recordTarget(chosenFilter, typeLabel, path);
     VideoSource* source = m_source.load();
-    if (source != nullptr && source->startRecord(target.basePath, target.type))
+    if (source != nullptr && source->startRecord(target.basePath, target.type)) {
+        qInfo().noquote() << "recording started:" << path;
         ui->playerControl->setRecordTimerRunning(true);
-    else
+    } else {
+        qWarning().noquote() << "recording refused:" << path;
         ui->playerControl->setRecording(false);
+    }
 }
 
 void VideoAnalysePage::onStopRecording()
 {
     VideoSource* source = m_source.load();
-    if (source != nullptr && source->isRecording())
+    if (source != nullptr && source->isRecording()) {
         source->stopRecord();
+        qInfo("recording stopped");
+    }
     ui->playerControl->setRecordTimerRunning(false);
 }
 

@@ -60,6 +60,9 @@ void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT
 void VideoAnalysePage::onFrameWithoutValues()
 {
     ui->videoAttribute->clearFrameMeasure();
+    // The bar shows no range for such a frame; a range the user typed stays his.
+    if (!ui->btnCustomRuler->isChecked())
+        ui->customBarRuler->clearMapping();
     GraphicsView* view = ui->graphicsView;
     view->clearGraphicsItemTemperatures();
     view->setMouseTemperature(std::numeric_limits<float>::quiet_NaN());

@@ -13,6 +13,7 @@
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -56,6 +57,7 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
         m_videoFilePath = chosen;
     }
     if (m_videoFilePath.isEmpty() || !QFileInfo(m_videoFilePath).isFile()) {
+        qWarning().noquote() << "video refused:" << m_videoFilePath << "- no such file";
         showWarning(QStringLiteral("VIDEO_ANALYSE_INVALID_VIDEO"));
         return false;
     }
@@ -103,6 +105,7 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
         ui->labelVideoInfo->setText(m_videoFilePath);
         PlayerControlWidget* bar = ui->playerControl;
         const VideoSource* source = m_source.load();
+        qInfo().noquote() << "video opened:" << m_videoFilePath;
         bar->setPlayRange(0, source != nullptr ? int(source->lastPosition()) : 0);
         bar->setPlayPosition(0);
         bar->setPlayTime(QTime(0, 0));
@@ -112,6 +115,7 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
         endTask();
         return;
     }
+    qWarning().noquote() << "video refused:" << m_videoFilePath << "- no player could read it";
     pickSource(nullptr);
     endTask();
     showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"));

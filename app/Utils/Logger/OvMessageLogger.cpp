@@ -136,31 +136,36 @@ void alignLevelLoggersWithRoot(const Poco::Util::AbstractConfiguration& configur
     }
 }
 
-QString logPropertiesFilePath()
+// Where the properties file may be: beside the program (the build tree), then the installed share folder.
+QStringList logPropertiesCandidates()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     if (programFolder.isEmpty())
-        return QString();
-    const QStringList candidates{
+        return {};
+    return {
         programFolder + QLatin1Char('/') + QLatin1String(kPropertiesFileName),
-        programFolder + QLatin1Char('/') + QLatin1String(CALORIX_SHARE_DIR_FROM_PROGRAM) + QLatin1Char('/') +
-            QLatin1String(kPropertiesFileName),
+        QDir::cleanPath(programFolder + QLatin1Char('/') + QLatin1String(CALORIX_SHARE_DIR_FROM_PROGRAM) +
+                        QLatin1Char('/') + QLatin1String(kPropertiesFileName)),
     };
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return QString();
 }
 
 } // namespace
 
 void OvMessageLogger::init()
 {
-    const QString properties = logPropertiesFilePath();
+    const QStringList candidates = logPropertiesCandidates();
+    QString properties;
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            properties = candidate;
+            break;
+        }
+    }
     if (properties.isEmpty()) {
         // Our handler is not installed yet: Qt prints this on standard error and ends the process.
-        qFatal("%s", "项目配置文件缺失，请重装客户端以解决此问题");
+        const QByteArray looked = QFile::encodeName(candidates.join(QStringLiteral(" and ")));
+        qFatal("Calorix cannot start: its logging set-up file %s is missing (looked for %s); reinstall Calorix.\n%s",
+               kPropertiesFileName, looked.constData(), "项目配置文件缺失，请重装客户端以解决此问题");
     }
     const QString dataFolder = getAppDataPath();
     if (dataFolder.isEmpty()) {

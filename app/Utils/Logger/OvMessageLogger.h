@@ -17,9 +17,9 @@ class OvMessageLogger {
 public:
     // Configures logging from "log_conf.properties" beside the program (else in the installed share
     // folder) with the log file getAppDataPath() + "/logs/QX17B.log". Without a properties file it
-    // stops the program with a fatal message on standard error. Call it once at start-up, before
-    // the edition is read (so the log lives in the data folder of edition 0) and after the
-    // application object exists.
+    // stops the program with a fatal message on standard error that names the file and the places
+    // looked in. Call it once at start-up, after the application object exists and the edition is
+    // known (the log lives in the data folder of the program's edition).
     static void init();
 
     // Configures logging from propertiesPath, pointing its file channel "trace" at logFilePath

@@ -3096,6 +3096,10 @@
         <translation>Some values of this file were out of range or repeated a hotkey already assigned, and were not applied.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>This file cannot be read. Nothing was changed.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Database files (*.db)</translation>
     </message>

@@ -3096,6 +3096,10 @@
         <translation>Certaines valeurs de ce fichier étaient hors limites ou reprenaient un raccourci clavier déjà attribué ; elles n'ont pas été appliquées.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>Impossible de lire ce fichier. Rien n'a été modifié.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Fichiers de base de données (*.db)</translation>
     </message>

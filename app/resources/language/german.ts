@@ -3096,6 +3096,10 @@
         <translation>Einige Werte dieser Datei lagen außerhalb des zulässigen Bereichs oder wiederholten ein bereits vergebenes Tastenkürzel und wurden nicht übernommen.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>Diese Datei kann nicht gelesen werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Datenbankdateien (*.db)</translation>
     </message>

@@ -3096,6 +3096,10 @@
         <translation>A fájl egyes értékei kívül estek a tartományon, vagy már hozzárendelt billentyűparancsot ismételtek, ezért nem lettek alkalmazva.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>Ez a fájl nem olvasható. Semmi sem változott.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Adatbázisfájlok (*.db)</translation>
     </message>

@@ -3096,6 +3096,10 @@
         <translation>Alcuni valori di questo file erano fuori intervallo o ripetevano una scorciatoia da tastiera già assegnata e non sono stati applicati.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>Impossibile leggere questo file. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>File di database (*.db)</translation>
     </message>

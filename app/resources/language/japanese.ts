@@ -3096,6 +3096,10 @@
         <translation>このファイルの一部の値は、範囲外か、割り当て済みのショートカットキーと重複していたため適用されませんでした。</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>このファイルを読み取れません。何も変更されていません。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>データベース ファイル (*.db)</translation>
     </message>

@@ -3096,6 +3096,10 @@
         <translation>이 파일의 일부 값은 범위를 벗어났거나 이미 할당된 단축키와 중복되어 적용되지 않았습니다.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>이 파일을 읽을 수 없습니다. 변경된 내용은 없습니다.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>데이터베이스 파일 (*.db)</translation>
     </message>

@@ -3096,6 +3096,10 @@
         <translation>Niektóre wartości z tego pliku były poza zakresem lub powtarzały już przypisany skrót klawiszowy i nie zostały zastosowane.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>Nie można odczytać tego pliku. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Pliki bazy danych (*.db)</translation>
     </message>

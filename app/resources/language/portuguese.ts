@@ -3096,6 +3096,10 @@
         <translation>Alguns valores deste arquivo estavam fora do intervalo ou repetiam um atalho de teclado já atribuído e não foram aplicados.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>Não é possível ler este arquivo. Nada foi alterado.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Arquivos de banco de dados (*.db)</translation>
     </message>

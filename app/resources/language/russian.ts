@@ -3096,6 +3096,10 @@
         <translation>Некоторые значения из этого файла вне допустимого диапазона или повторяют уже назначенную горячую клавишу и не были применены.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>Не удаётся прочитать этот файл. Ничего не изменено.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Файлы базы данных (*.db)</translation>
     </message>

@@ -3096,6 +3096,10 @@
         <translation>该文件中有部分值超出范围或与已分配的快捷键重复，未予应用。</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>无法读取该文件，未做任何更改。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>数据库文件 (*.db)</translation>
     </message>

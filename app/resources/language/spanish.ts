@@ -3096,6 +3096,10 @@
         <translation>Algunos valores de este archivo estaban fuera de rango o repetían un atajo de teclado ya asignado y no se han aplicado.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>No se puede leer este archivo. No se ha modificado nada.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Archivos de base de datos (*.db)</translation>
     </message>

@@ -3096,6 +3096,10 @@
         <translation>此檔案中有部分數值超出範圍或與已指派的快速鍵重複，未予套用。</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>無法讀取此檔案，未做任何變更。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>資料庫檔案 (*.db)</translation>
     </message>

@@ -3096,6 +3096,10 @@
         <translation>Bu dosyadaki bazı değerler aralık dışındaydı veya zaten atanmış bir kısayol tuşunu tekrarlıyordu; bu değerler uygulanmadı.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
+        <translation>Bu dosya okunamıyor. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_FILTER_DB</source>
         <translation>Veritabanı dosyaları (*.db)</translation>
     </message>

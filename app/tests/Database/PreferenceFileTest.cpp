@@ -7,14 +7,25 @@
 #include "Database/TableTask.h"
 #include "Database/TableUserInfo.h"
 #include "Database/tablefolderpath.h"
+#include "UI/SettingsPage/PreferenceImport.h"
 
+#include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlDatabase>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +114,129 @@ TEST(PreferenceFileConnection, ReadsTheFileUnderTheSpecialNameUntilDestroyed)
             << "opened read-only";
     }
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("QX17B_SPECIAL")));
+}
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> folderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        contents.insert(name, readFile(dir.filePath(name)));
+    return contents;
+}
+
+QStringList preferenceTables(const QString& temperatureUnit)
+{
+    return {
+        QStringLiteral("CREATE TABLE CommonSetting ") + kSettingsTable,
+        QStringLiteral("CREATE TABLE ReportSetting ") + kSettingsTable,
+        QStringLiteral("CREATE TABLE ShortcutsSetting (setting_id INTEGER PRIMARY KEY NOT NULL, setting_name TEXT, "
+                       "setting_value TEXT, setting_value_type INTEGER, setting_module_index INTEGER, "
+                       "setting_value_desc TEXT)"),
+        QStringLiteral("INSERT INTO CommonSetting VALUES (1, 'temperature_unit', '%1', 0, '')").arg(temperatureUnit)};
+}
+
+// What the import made of a file, packed for a child: the problem, and the temperature unit read.
+int64_t importOutcome(const QString& path)
+{
+    PreferenceFileProblem problem = PreferenceFileProblem::None;
+    const auto tables = PreferenceReader::read(path, &problem);
+    const int unit = tables ? tables->at(0).values.value(QStringLiteral("temperature_unit")).toInt() : -1;
+    return int64_t(problem) * 100 + unit;
+}
+
+// Reads path in a child that may read what others may, and write the folder only when its mode
+// is 0777: the files are given their modes ("unreadable..." none), and a child of root runs as
+// nobody, which the modes then bind. -2 when the child cannot give up root.
+std::optional<int64_t> importAs(const QString& folder, const QString& path, mode_t folderMode,
+                                const QString& childTemporaryFolder)
+{
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_EQ(::chmod(QFile::encodeName(QDir(folder).filePath(name)).constData(),
+                          name.startsWith(QLatin1String("unreadable")) ? 0 : 0444),
+                  0);
+    EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), folderMode), 0);
+    const std::optional<int64_t> outcome = calorix::testsupport::callInChild(
+        [&] {
+            // The private copy goes to a temporary folder the child may write.
+            qputenv("TMPDIR", QFile::encodeName(childTemporaryFolder));
+            const uid_t nobody = 65534;
+            if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+                return int64_t(-2);
+            return importOutcome(path);
+        },
+        std::chrono::seconds(30));
+    EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    return outcome;
+}
+
+// A preference file in write-ahead-log mode: SQLite reads it only through a shared-memory file
+// beside it, which a read-only connection creates and leaves there, and cannot create on a
+// read-only medium. Such a file, with or without transactions still in its log, and a file of the
+// ordinary kind are read from a folder that can be written and from one that cannot, which both
+// stay as they were; a file that cannot be read is told from one that is not a preference file.
+TEST(PreferenceFileImport, ReadsFromAReadOnlyFolderWithoutWritingBesideTheFile)
+{
+    calorix::testsupport::TempDir folders;
+    ASSERT_EQ(::chmod(folders.path().c_str(), 0755), 0);
+    const QString childTemporary = QString::fromStdString(folders.filePath("child-temporary"));
+    ASSERT_TRUE(QDir().mkpath(childTemporary));
+    ASSERT_EQ(::chmod(QFile::encodeName(childTemporary).constData(), 01777), 0);
+    const auto makeDatabase = [](const QStringList& statements) {
+        return [statements](const QString& path) { SqlFile(path).run(statements); };
+    };
+    const int64_t cannotRead = int64_t(PreferenceFileProblem::CannotRead) * 100 - 1;
+    const int64_t notPreferenceFile = int64_t(PreferenceFileProblem::NotPreferenceFile) * 100 - 1;
+    const struct {
+        const char* fileName;
+        std::function<void(const QString& path)> make;
+        int64_t expected; // problem x 100 + the temperature unit read
+    } cases[] = {
+        {"write-ahead-log.db",
+         makeDatabase(QStringList{QStringLiteral("PRAGMA journal_mode=WAL")} + preferenceTables(QStringLiteral("2"))),
+         2},
+        {"log-not-checkpointed.db",
+         [](const QString& path) {
+             calorix::testsupport::TempDir elsewhere;
+             const QString open = QString::fromStdString(elsewhere.filePath("open.db"));
+             SqlFile file(open);
+             file.run(
+                 QStringList{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA wal_autocheckpoint=0")} +
+                 preferenceTables(QStringLiteral("1")));
+             // As another program holding it open leaves it: the rows only in the log.
+             ASSERT_TRUE(QFile::copy(open, path));
+             ASSERT_TRUE(QFile::copy(open + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+         },
+         1},
+        {"rollback-journal.db", makeDatabase(preferenceTables(QStringLiteral("2"))), 2},
+        {"text.db",
+         [](const QString& path) { writeFile(path, QByteArray("CommonSetting ReportSetting\n").repeated(50)); },
+         notPreferenceFile},
+        {"unreadable.db", makeDatabase(preferenceTables(QStringLiteral("2"))), cannotRead},
+        {"unreadable-write-ahead-log.db",
+         makeDatabase(QStringList{QStringLiteral("PRAGMA journal_mode=WAL")} + preferenceTables(QStringLiteral("2"))),
+         cannotRead},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const QString folder = QString::fromStdString(folders.filePath(c.fileName)) + QStringLiteral(".folder");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.fileName);
+        c.make(path);
+        const QMap<QString, QByteArray> before = folderContents(folder);
+        for (const mode_t folderMode : {mode_t(0777), mode_t(0555)}) {
+            SCOPED_TRACE(folderMode == 0777 ? "a folder that can be written" : "a read-only folder");
+            const std::optional<int64_t> outcome = importAs(folder, path, folderMode, childTemporary);
+            if (outcome == -2)
+                GTEST_SKIP() << "the child cannot give up root, so no folder is read-only to it";
+            EXPECT_EQ(outcome, c.expected);
+            EXPECT_EQ(folderContents(folder), before);
+        }
+    }
+    EXPECT_EQ(importOutcome(QString::fromStdString(folders.filePath("missing.db"))), cannotRead);
+    EXPECT_EQ(QDir(childTemporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+        << "the private copies are gone";
 }
 
 using PreferenceExport = SettingsDatabaseTest;

@@ -295,6 +295,47 @@ TEST_F(VideoPlayerTest, EachFrameAndEachChangedInputIsMeasuredOnceWithOneParamet
     EXPECT_EQ(mouse.count(), 3);
 }
 
+// The last picture of a cut recording comes without its IR frame: at the end nothing of the frame
+// before is measured or coloured beside it, until an IR frame comes again. The last picture of a
+// whole recording keeps its frame's readings.
+TEST_F(VideoPlayerTest, APictureWithoutItsFrameAtTheEndShowsNoReadingsOfTheFrameBefore)
+{
+    ASSERT_TRUE(open(3));
+    settle();
+    m_library.sendStreamInfo(streamInfo(4, 3, 25.0, 1000000));
+    m_player->onUpdateMousePosition(QPoint(1, 1));
+    QSignalSpy measures(m_player.get(), &VideoPlayer::sglUpdateFrameMeasure);
+    QSignalSpy withoutValues(m_player.get(), &VideoPlayer::sglFrameWithoutValues);
+    QSignalSpy pictures(m_player.get(), &VideoPlayer::sglRecordVideoFrame);
+    const std::vector<uint8_t> rgb(4 * 3 * 3, 90);
+    for (const bool isCut : {false, true}) {
+        SCOPED_TRACE(isCut ? "cut" : "whole");
+        m_library.sendState(2);
+        m_library.sendPicture(rgb, 4, 3, 0);
+        m_library.sendFrame(frameInfo(), samples(4, 3, 300));
+        m_library.sendPicture(rgb, 4, 3, 40000);
+        if (!isCut)
+            m_library.sendFrame(frameInfo(), samples(4, 3, 310));
+        settle();
+        measures.clear();
+        withoutValues.clear();
+        pictures.clear();
+        m_library.sendState(4);
+        settle();
+        EXPECT_EQ(withoutValues.count(), isCut ? 1 : 0);
+        EXPECT_EQ(measures.count(), 0);
+        m_player->onUpdateMousePosition(QPoint(2, 1));
+        settle();
+        EXPECT_EQ(withoutValues.count(), isCut ? 2 : 0) << "nor under the mouse";
+        if (isCut)
+            EXPECT_EQ(pictures.count(), 0) << "the frame before is not coloured in the picture's place";
+    }
+    m_library.sendState(2);
+    m_library.sendFrame(frameInfo(), samples(4, 3, 320));
+    settle();
+    EXPECT_GE(measures.count(), 1) << "a frame that comes is measured again";
+}
+
 TEST_F(VideoPlayerTest, PausedOrWithTheUsersMappingTheWorkerRendersTheInfraredFrame)
 {
     ASSERT_TRUE(open(3));

@@ -17,6 +17,7 @@
 #include "ReportTestSupport.h"
 #include "WriterTestSupport.h"
 
+#include "Common/PictureModel/InfraredImage.h"
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/SteadyClock.h"
 

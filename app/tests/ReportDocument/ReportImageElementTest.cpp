@@ -163,8 +163,9 @@ TEST_F(ReportImageElementTest, ChartsTakeTheirObjectsByNameOrByPosition)
     // Objects P1 (point), R1 (rectangle), L1 (line): the point can show no histogram.
     EXPECT_EQ(first->getRelatedAnalyzeObject(), "R1");
     EXPECT_EQ(second->getRelatedAnalyzeObject(), "L1");
-    EXPECT_EQ(first->getImage().size(), QSize(300, 200)) << "the element's geometry, rounded";
-    EXPECT_EQ(second->getImage().size(), QSize(250, 150));
+    // Drawn for the room their frames leave them at export size (the frame less its title row).
+    EXPECT_EQ(first->getImage().size(), QSize(400, 249));
+    EXPECT_EQ(second->getImage().size(), QSize(333, 183));
     EXPECT_EQ(first->getImageTitle(), "IRI_20240101_120000.jpg");
     // A rectangle is no line: the profile takes the line at its own position.
     EXPECT_EQ(profile->getRelatedAnalyzeObject(), "L1");

@@ -96,7 +96,6 @@ void expectSameMeasure(const IMAGE_MEASURE_TEMP_PARAM& actual, const IMAGE_MEASU
     EXPECT_EQ(actual.minPosition, expected.minPosition);
 }
 
-
 TEST_F(ReportPictureDrawerTest, TheKeyAsksForItsPictureWithObjectsAndScale)
 {
     const reporttest::ScopedReportSetting scaleType("reports_thermo_scale_type", 2);
@@ -140,7 +139,7 @@ TEST_F(ReportPictureDrawerTest, TheKeyAsksForItsPictureWithObjectsAndScale)
     EXPECT_EQ(second->getImage(), picture->getIrImage());
 }
 
-TEST_F(ReportPictureDrawerTest, ChartsAreAskedAtTheElementsSizeOrTheirOwn)
+TEST_F(ReportPictureDrawerTest, ChartsAreAskedForTheirFramesRoomOrTheirOwnSize)
 {
     const reporttest::ScopedCommonSetting unit("temperature_unit", 2);
     const reporttest::ScopedCommonSetting precision("precision_level", 0);
@@ -157,7 +156,7 @@ TEST_F(ReportPictureDrawerTest, ChartsAreAskedAtTheElementsSizeOrTheirOwn)
     QList<QPointF> profilePoints;
     ASSERT_TRUE(picture->getAnalyserTemperature(rectangle, rectangleMeasure));
     ASSERT_TRUE(picture->getAnalyserTemperature(line, lineMeasure));
-    ASSERT_TRUE(picture->getHistogram(rectangle, false, histogramPoints));
+    ASSERT_TRUE(picture->getHistogramCurve(rectangle, 50, histogramPoints));
     ASSERT_TRUE(picture->getDiagram(line, false, profilePoints));
 
     struct Expected {
@@ -170,7 +169,8 @@ TEST_F(ReportPictureDrawerTest, ChartsAreAskedAtTheElementsSizeOrTheirOwn)
         QSize size;
     };
     const Expected cases[] = {
-        {"histogram", &m_drawer.histograms, "R1", &rectangleMeasure, &histogramPoints, 0, QSize(300, 200)},
+        // Drawn for the room its frame leaves it at export size: 400 x 266 pixels less the title row.
+        {"histogram", &m_drawer.histograms, "R1", &rectangleMeasure, &histogramPoints, 0, QSize(400, 249)},
         {"profile", &m_drawer.lineCharts, "L1", &lineMeasure, &profilePoints, 1, QSize()},
     };
     for (const Expected& expected : cases) {
@@ -188,6 +188,14 @@ TEST_F(ReportPictureDrawerTest, ChartsAreAskedAtTheElementsSizeOrTheirOwn)
     EXPECT_EQ(histogram->getImage(), RecordingDrawer::drawnPicture());
     EXPECT_EQ(profile->getImage(), RecordingDrawer::drawnPicture());
     EXPECT_EQ(profile->getImageTitle(), "IRI_20240101_120000.jpg");
+
+    // A new size draws the same histogram again for it, rather than stretching the old picture.
+    histogram->setGeometry(QRectF(100, 400, 150, 120));
+    ASSERT_EQ(m_drawer.histograms.size(), 2);
+    EXPECT_EQ(m_drawer.histograms.last().size, QSize(200, 143));
+    EXPECT_EQ(m_drawer.histograms.last().points, histogramPoints);
+    histogram->setGeometry(QRectF(120, 400, 150, 120));
+    EXPECT_EQ(m_drawer.histograms.size(), 2) << "a move draws nothing";
 
     // A chart the drawer cannot draw shows nothing.
     m_drawer.answersNull = true;

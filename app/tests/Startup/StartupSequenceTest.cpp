@@ -90,9 +90,9 @@ TEST(StartupSequenceTest, StepsRunInTheirFixedOrderAndTheWindowGoesLast)
     RecordingSteps steps;
     EXPECT_EQ(runStartup(steps, nullptr), 7) << "the event loop's result is the exit code";
     const QStringList expected{
+        "loadVersionType",
         "installMessageLogger",
         "installExceptionFilter",
-        "loadVersionType",
         "configuredLanguage",
         "loadLanguage german",
         "loadFonts",
@@ -116,9 +116,9 @@ TEST(StartupSequenceTest, AnUnopenableDatabaseEndsWithMinusOneBeforeAnyTableOrWi
     steps.databaseOpens = false;
     EXPECT_EQ(runStartup(steps, nullptr), -1);
     const QStringList expected{
-        "installMessageLogger", "installExceptionFilter", "loadVersionType",
-        "configuredLanguage",   "loadLanguage german",    "loadFonts",
-        "loadStyleSheet",       "openDatabase",           "showDatabaseOpenFailure",
+        "loadVersionType",    "installMessageLogger", "installExceptionFilter",
+        "configuredLanguage", "loadLanguage german",  "loadFonts",
+        "loadStyleSheet",     "openDatabase",         "showDatabaseOpenFailure",
     };
     EXPECT_EQ(steps.record, expected);
 }

@@ -1,6 +1,8 @@
-// A small program for the crash filter's tests: sets up logging and the crash filter like the
-// program's start-up, then crashes as its argument says ("segv", "abort"; anything else returns).
+// A small program for the crash filter's tests: sets up the edition, logging and the crash filter
+// like the program's start-up, then crashes as its argument says ("segv", "abort"; anything else
+// returns). The crash happens two named calls deep, so a test can resolve the report's frames.
 
+#include "Common/ConfigInfo.h"
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
 #include "Utils/Logger/OvMessageLogger.h"
 
@@ -10,19 +12,36 @@
 #include <cstdlib>
 #include <cstring>
 
+// Out of line and called for their effect, so each keeps a frame of its own.
+__attribute__((noinline)) void crashChildWriteThroughNull()
+{
+    // An address the compiler cannot see, so it emits a real store instead of a trap.
+    volatile std::uintptr_t address = 0;
+    *reinterpret_cast<volatile int*>(address) = 1;
+}
+
+__attribute__((noinline)) void crashChildAbort()
+{
+    std::abort();
+}
+
+__attribute__((noinline)) int crashChildCrash(const char* mode)
+{
+    if (std::strcmp(mode, "segv") == 0)
+        crashChildWriteThroughNull();
+    else if (std::strcmp(mode, "abort") == 0)
+        crashChildAbort();
+    // Work after the calls keeps them calls rather than jumps.
+    asm volatile("" ::: "memory");
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    ConfigInfo::loadVersionType();
     installMessageLogger();
     installExceptionFilter();
     qDebug("crash child ready");
-    const char* mode = argc > 1 ? argv[1] : "";
-    if (std::strcmp(mode, "segv") == 0) {
-        // An address the compiler cannot see, so it emits a real store instead of a trap.
-        volatile std::uintptr_t address = 0;
-        *reinterpret_cast<volatile int*>(address) = 1;
-    } else if (std::strcmp(mode, "abort") == 0) {
-        std::abort();
-    }
-    return 0;
+    return crashChildCrash(argc > 1 ? argv[1] : "");
 }

@@ -1,15 +1,25 @@
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
 
-#include "AppTestSupport.h"
+#include "Common/AppResources.h"
+#include "Common/ConfigInfo.h"
 
+#include "AppTestSupport.h"
+#include "calorix_version.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +70,37 @@ TEST(ExceptionReport, OtherCrashesHaveNoParametersAndTheBufferBounds)
     EXPECT_EQ(formatExceptionReport(record, small, sizeof small), sizeof small);
 }
 
+TEST(ExceptionReport, TimeLineIsTheUtcCalendarDate)
+{
+    const struct {
+        std::int64_t seconds;
+        const char* line;
+    } cases[] = {
+        {0, "Time:   1970-01-01 00:00:00 UTC\n"},
+        {-1, "Time:   1969-12-31 23:59:59 UTC\n"},
+        {951782399, "Time:   2000-02-28 23:59:59 UTC\n"},
+        {951782400, "Time:   2000-02-29 00:00:00 UTC\n"},
+        {4107542400, "Time:   2100-03-01 00:00:00 UTC\n"},
+        {2147483647, "Time:   2038-01-19 03:14:07 UTC\n"},
+        {1714566896, "Time:   2024-05-01 12:34:56 UTC\n"},
+        {-62135596800, "Time:   0001-01-01 00:00:00 UTC\n"},
+        {253402300799, "Time:   9999-12-31 23:59:59 UTC\n"},
+    };
+    for (const auto& c : cases) {
+        char buffer[64];
+        const std::size_t length = formatCrashTime(c.seconds, buffer, sizeof buffer);
+        EXPECT_EQ(std::string(buffer, length), c.line) << c.seconds;
+    }
+    char small[10];
+    EXPECT_EQ(formatCrashTime(0, small, sizeof small), sizeof small);
+}
+
+// One frame of a report's stack.
+struct ReportFrame {
+    QString module;
+    QString offset;
+};
+
 // Runs the crash child with a private data folder and returns the finished process.
 class CrashChildTest : public testing::Test {
 protected:
@@ -75,19 +116,71 @@ protected:
                            QStringLiteral("handle_segv=0:handle_abort=0:handle_sigfpe=0:handle_sigill=0"));
         environment.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("halt_on_error=0"));
         m_process.setProcessEnvironment(environment);
+        m_started = QDateTime::currentSecsSinceEpoch();
         m_process.start(program, {mode});
         ASSERT_TRUE(m_process.waitForFinished(60000)) << "the child did not end";
+        m_ended = QDateTime::currentSecsSinceEpoch();
     }
+
+    // The log of the child's edition, wherever its data folder is.
     QString log() const
     {
-        return QString::fromUtf8(readFile(m_home.path() + QStringLiteral("/Dravik/logs/QX17B.log")));
+        QDirIterator logs(m_home.path(), {QStringLiteral("QX17B.log")}, QDir::Files, QDirIterator::Subdirectories);
+        return logs.hasNext() ? QString::fromUtf8(readFile(logs.next())) : QString();
+    }
+
+    // Checks the lines after the first ones and returns the stack's frames.
+    std::vector<ReportFrame> checkedDetails(const QString& text) const
+    {
+        const QRegularExpressionMatch time =
+            QRegularExpression(QStringLiteral("\nTime:   (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC\n"))
+                .match(text);
+        EXPECT_TRUE(time.hasMatch()) << text.toStdString();
+        QDateTime when = QDateTime::fromString(time.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        when.setTimeSpec(Qt::UTC);
+        EXPECT_GE(when.toSecsSinceEpoch(), m_started - 1) << time.captured(1).toStdString();
+        EXPECT_LE(when.toSecsSinceEpoch(), m_ended + 1) << time.captured(1).toStdString();
+
+        initAppResources();
+        const int edition = ConfigInfo::readVersionType(QStringLiteral(":/version/versioncontrol.ini"));
+        EXPECT_TRUE(text.contains(QStringLiteral("UTC\nVersion: %1 (edition %2)\nStack:  ")
+                                      .arg(QStringLiteral(CALORIX_VERSION_STRING))
+                                      .arg(edition)))
+            << text.toStdString();
+
+        std::vector<ReportFrame> frames;
+        const QRegularExpression frameLine(QStringLiteral("^#(\\d+) (/\\S+)\\+(0x[0-9a-f]+)$"),
+                                           QRegularExpression::MultilineOption);
+        QRegularExpressionMatchIterator matches = frameLine.globalMatch(text);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            EXPECT_EQ(match.captured(1).toULongLong(), frames.size()) << "frames are numbered in order";
+            frames.push_back({match.captured(2), match.captured(3)});
+        }
+        return frames;
+    }
+
+    // The function addr2line names for each frame, from the module file alone.
+    static QStringList resolved(const std::vector<ReportFrame>& frames)
+    {
+        QStringList names;
+        for (const ReportFrame& frame : frames) {
+            QProcess addr2line;
+            addr2line.start(QStringLiteral("addr2line"), {QStringLiteral("-f"), QStringLiteral("-C"),
+                                                          QStringLiteral("-e"), frame.module, frame.offset});
+            EXPECT_TRUE(addr2line.waitForFinished(30000)) << "addr2line ran";
+            names << QString::fromUtf8(addr2line.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+        }
+        return names;
     }
 
     ScopedDataHome m_home;
     QProcess m_process;
+    qint64 m_started = 0;
+    qint64 m_ended = 0;
 };
 
-TEST_F(CrashChildTest, WriteThroughNullLeavesAReportAndEndsBySegv)
+TEST_F(CrashChildTest, WriteThroughNullLeavesAReportWhoseStackResolvesToTheCrashingFunctions)
 {
     run(QStringLiteral(CALORIX_CRASH_CHILD), QStringLiteral("segv"));
     EXPECT_EQ(m_process.exitStatus(), QProcess::CrashExit);
@@ -95,21 +188,43 @@ TEST_F(CrashChildTest, WriteThroughNullLeavesAReportAndEndsBySegv)
     const QString text = log();
     EXPECT_TRUE(text.contains(QStringLiteral("crash child ready"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(
-        "\\] Unhandled Exception\nCode:   0xb\nFlags:  0x1\nAddress:0x[0-9a-f]{5,}\nParameters:0x1  0x0    \n"))))
+        "\\] Unhandled Exception\nCode:   0xb\nFlags:  0x1\nAddress:0x[0-9a-f]{5,}\nParameters:0x1  0x0    \nTime:"))))
+        << text.toStdString();
+
+    const std::vector<ReportFrame> frames = checkedDetails(text);
+    ASSERT_GE(frames.size(), 3u) << text.toStdString();
+    const QString program = QFileInfo(QStringLiteral(CALORIX_CRASH_CHILD)).canonicalFilePath();
+    for (std::size_t index = 0; index < 3; ++index)
+        EXPECT_EQ(frames[index].module, program) << index;
+    EXPECT_EQ(resolved({frames.begin(), frames.begin() + 3}),
+              (QStringList{"crashChildWriteThroughNull()", "crashChildCrash(char const*)", "main"}))
         << text.toStdString();
 }
 
-TEST_F(CrashChildTest, AbortLeavesAReportWithoutParameters)
+TEST_F(CrashChildTest, AbortLeavesAReportWithoutParametersWhoseStackReachesItsCaller)
 {
     run(QStringLiteral(CALORIX_CRASH_CHILD), QStringLiteral("abort"));
     EXPECT_EQ(m_process.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(m_process.exitCode(), SIGABRT);
-    EXPECT_TRUE(log().contains(QRegularExpression(
-        QStringLiteral("\\] Unhandled Exception\nCode:   0x6\nFlags:  0x[0-9a-f]+\nAddress:0x[0-9a-f]+  \n$"))))
-        << log().toStdString();
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QStringLiteral("\\] Unhandled Exception\nCode:   0x6\nFlags:  0x[0-9a-f]+\nAddress:0x[0-9a-f]+  \nTime:"))))
+        << text.toStdString();
+
+    // The C library's frames come first; the program's own follow in calling order.
+    std::vector<ReportFrame> ours;
+    const QString program = QFileInfo(QStringLiteral(CALORIX_CRASH_CHILD)).canonicalFilePath();
+    for (const ReportFrame& frame : checkedDetails(text)) {
+        if (frame.module == program)
+            ours.push_back(frame);
+    }
+    ASSERT_GE(ours.size(), 2u) << text.toStdString();
+    EXPECT_EQ(resolved({ours.begin(), ours.begin() + 2}),
+              (QStringList{"crashChildAbort()", "crashChildCrash(char const*)"}))
+        << text.toStdString();
 }
 
-TEST_F(CrashChildTest, MissingPropertiesFileStopsBeforeAnythingElse)
+TEST_F(CrashChildTest, MissingPropertiesFileStopsBeforeAnythingElseNamingTheFile)
 {
     // A copy of the child in a folder without log_conf.properties (nor an installed share folder).
     const QString program = m_home.path() + QStringLiteral("/bin/crash_child");
@@ -119,9 +234,13 @@ TEST_F(CrashChildTest, MissingPropertiesFileStopsBeforeAnythingElse)
     run(program, QString());
     EXPECT_EQ(m_process.exitStatus(), QProcess::CrashExit) << "the fatal stop aborts";
     const QString standardError = QString::fromUtf8(m_process.readAllStandardError());
+    EXPECT_TRUE(standardError.contains(QStringLiteral("log_conf.properties is missing")))
+        << standardError.toStdString();
+    EXPECT_TRUE(standardError.contains(m_home.path() + QStringLiteral("/bin/log_conf.properties")))
+        << standardError.toStdString();
     EXPECT_TRUE(standardError.contains(QStringLiteral("项目配置文件缺失，请重装客户端以解决此问题")))
         << standardError.toStdString();
-    EXPECT_FALSE(QFile::exists(m_home.path() + QStringLiteral("/Dravik/logs"))) << "nothing was logged";
+    EXPECT_TRUE(log().isEmpty()) << "nothing was logged";
 }
 
 } // namespace

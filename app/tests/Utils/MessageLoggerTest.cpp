@@ -156,11 +156,12 @@ TEST_F(MessageLoggerTest, FailingWriteFallsBackWithoutStoppingTheLog)
     EXPECT_EQ(readFile(healthy), QByteArray("warning|4|[Page::save 3] third  \n"));
 }
 
-TEST_F(MessageLoggerTest, InstalledLoggerWritesTheShippedLogUnderEditionZero)
+TEST_F(MessageLoggerTest, InstalledLoggerWritesTheShippedLogInTheEditionsDataFolder)
 {
-    ConfigInfo::setVersionTypeForTesting(0);
+    // The delivered edition's own folder, not that of edition 0 ("Dravik").
+    ConfigInfo::setVersionTypeForTesting(15);
     installMessageLogger();
-    const QString expectedLog = m_home.path() + QStringLiteral("/Dravik/logs/QX17B.log");
+    const QString expectedLog = m_home.path() + QStringLiteral("/Calorix/logs/QX17B.log");
     EXPECT_EQ(OvMessageLogger::logFilePath(), expectedLog);
     qDebug("debug lines reach the shipped log");
     calorix::debugOutput("a library's diagnostic line");

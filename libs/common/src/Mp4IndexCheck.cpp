@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,51 @@ constexpr int kDeepestBox = 16;
 // Samples of one track run: a fragment of a few seconds holds thousands at most, and FFmpeg makes
 // an index entry for each one a run announces before it reads them.
 constexpr uint32_t kMostSamplesPerRun = 1u << 20;
+// Bytes read at a top-level box: a recorder's fragment index (a few hundred bytes) and the header
+// of the media box after it come in one read, which is what a slow medium charges for. Larger
+// index boxes are read on in a second read.
+constexpr uint64_t kReadAheadBytes = 4096;
+
+// The file read through a window: a read the window holds costs nothing, any other one fills the
+// window from its offset with at least kReadAheadBytes.
+class WindowedSource {
+public:
+    WindowedSource(const Mp4ByteSource& source, uint64_t fileSize) : m_source(source), m_fileSize(fileSize) {}
+
+    bool holds(uint64_t offset, size_t length) const
+    {
+        return offset >= m_offset && offset - m_offset <= m_window.size() &&
+               length <= m_window.size() - (offset - m_offset);
+    }
+
+    bool read(uint64_t offset, void* target, size_t length)
+    {
+        if (!holds(offset, length)) {
+            const uint64_t wanted =
+                std::min<uint64_t>(std::max<uint64_t>(length, kReadAheadBytes), m_fileSize - offset);
+            m_window.resize(size_t(std::max<uint64_t>(wanted, length)));
+            m_offset = offset;
+            // A file shorter than it was said to be fails the read ahead; what was asked for may
+            // still be there.
+            if (!m_source(offset, m_window.data(), m_window.size())) {
+                m_window.resize(length);
+                if (!m_source(offset, m_window.data(), length)) {
+                    m_window.clear();
+                    return false;
+                }
+            }
+        }
+        if (length > 0)
+            std::memcpy(target, m_window.data() + (offset - m_offset), length);
+        return true;
+    }
+
+private:
+    const Mp4ByteSource& m_source;
+    const uint64_t m_fileSize;
+    std::vector<uint8_t> m_window;
+    uint64_t m_offset = 0;
+};
 
 struct IndexState {
     bool sawMovie = false;
@@ -132,6 +178,7 @@ Mp4IndexVerdict checkMp4Index(const Mp4ByteSource& source, uint64_t fileSize,
     // Where the bytes a reader is shown end; moved before a cut-short index box.
     uint64_t end = fileSize;
     const auto stopped = [&stopRequested] { return stopRequested && stopRequested(); };
+    WindowedSource file(source, fileSize);
     if (playableEnd)
         *playableEnd = fileSize;
     while (fileSize >= 8 && offset <= fileSize - 8) {
@@ -139,7 +186,7 @@ Mp4IndexVerdict checkMp4Index(const Mp4ByteSource& source, uint64_t fileSize,
             return Mp4IndexVerdict::TimedOut;
         uint8_t head[16] = {};
         const size_t headLength = size_t(std::min<uint64_t>(16, fileSize - offset));
-        if (!source(offset, head, headLength))
+        if (!file.read(offset, head, headLength))
             return Mp4IndexVerdict::Broken;
         ByteReader reader(head, headLength);
         uint64_t size = reader.u32(Endian::Big);
@@ -171,11 +218,12 @@ Mp4IndexVerdict checkMp4Index(const Mp4ByteSource& source, uint64_t fileSize,
             const uint64_t largest = type == "moov" ? kLargestMovieIndexBytes : kLargestFragmentIndexBytes;
             if (size > largest)
                 return Mp4IndexVerdict::Broken;
-            // The payload read may be long on a slow disk: the deadline is asked before it too.
-            if (stopped())
-                return Mp4IndexVerdict::TimedOut;
             std::vector<uint8_t> payload(size_t(size - header));
-            if (!payload.empty() && !source(offset + header, payload.data(), payload.size()))
+            // A payload the read of its header did not bring takes a read of its own, which may be
+            // long on a slow disk: the stop is asked before it too.
+            if (!file.holds(offset + header, payload.size()) && stopped())
+                return Mp4IndexVerdict::TimedOut;
+            if (!payload.empty() && !file.read(offset + header, payload.data(), payload.size()))
                 return Mp4IndexVerdict::Broken;
             if (!checkIndexBox(type, payload, state))
                 return Mp4IndexVerdict::Broken;

@@ -91,19 +91,45 @@ TEST(Mp4IndexCheck, AFileCutInsideItsLastIndexBoxIsShownWithoutIt)
     }
 }
 
-// The deadline is asked between a box's header and its payload reads too: a check stopped after a
-// header reads no payload, so it ends within its deadline and one read.
-TEST(Mp4IndexCheck, TheDeadlineIsAskedBetweenHeaderAndPayload)
+// The stop is asked before a payload that the read of its box's header did not bring: a check
+// stopped after a header reads no payload, so it ends within one read of being stopped.
+TEST(Mp4IndexCheck, TheStopIsAskedBeforeAPayloadThatNeedsARead)
 {
-    const BuiltFile built = fragmentedFile();
-    const std::string& file = built.bytes;
+    const std::string trackHeader = box("tkhd", word(0) + word(0) + word(0) + word(1) + std::string(68, '\0'));
+    // A movie index larger than what one read brings along.
+    const std::string file = box("ftyp", "isom" + word(512) + "isomiso2") +
+                             box("moov", box("trak", trackHeader) + box("free", std::string(20000, '\0')));
     std::vector<std::pair<uint64_t, size_t>> reads;
-    // Stops as soon as the movie index's header has been read.
-    const auto stop = [&reads] { return !reads.empty() && reads.back().first == 24; };
+    const auto stop = [&reads] { return !reads.empty(); };
     EXPECT_EQ(checkMp4Index(sourceOf(file, &reads), file.size(), stop), Mp4IndexVerdict::TimedOut);
-    ASSERT_FALSE(reads.empty());
-    EXPECT_EQ(reads.back().first, 24u) << "the movie index's payload is not read";
-    EXPECT_EQ(reads.size(), 2u) << "the file type's header and the movie index's header";
+    ASSERT_EQ(reads.size(), 1u) << "the read of the first boxes, and no payload read after the stop";
+    EXPECT_EQ(reads[0].first, 0u);
+    EXPECT_LT(reads[0].second, file.size());
+
+    reads.clear();
+    EXPECT_EQ(checkMp4Index(sourceOf(file, &reads), file.size()), Mp4IndexVerdict::Sound);
+    EXPECT_EQ(reads.size(), 2u) << "the rest of the movie index in one more read";
+}
+
+// A slow medium charges by the read: each fragment's index, with the header of its media box,
+// comes in one read, and the media is skipped.
+TEST(Mp4IndexCheck, EachFragmentTakesOneRead)
+{
+    const std::string trackHeader = box("tkhd", word(0) + word(0) + word(0) + word(1) + std::string(68, '\0'));
+    std::string file = box("ftyp", "isom" + word(512) + "isomiso2") + box("moov", box("trak", trackHeader));
+    std::vector<uint64_t> fragments;
+    const std::string index = box("traf", box("tfhd", word(0) + word(1)) + box("trun", word(0) + word(0)));
+    for (int count = 0; count < 20; ++count) {
+        fragments.push_back(file.size());
+        file += box("moof", index) + box("mdat", std::string(20000, '\x5a'));
+    }
+    std::vector<std::pair<uint64_t, size_t>> reads;
+    uint64_t playableEnd = 0;
+    EXPECT_EQ(checkMp4Index(sourceOf(file, &reads), file.size(), {}, &playableEnd), Mp4IndexVerdict::Sound);
+    EXPECT_EQ(playableEnd, file.size());
+    ASSERT_EQ(reads.size(), fragments.size()) << "the first read brings the movie index along";
+    for (size_t fragment = 1; fragment < fragments.size(); ++fragment)
+        EXPECT_EQ(reads[fragment].first, fragments[fragment]);
 }
 
 } // namespace

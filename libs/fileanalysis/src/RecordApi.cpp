@@ -93,8 +93,11 @@ int recordOneFrame(const int16_t* curve, int curveCount, const int16_t* y16, int
         if (params == nullptr || other == nullptr || gps == nullptr || lacks(curve, curveCount) ||
             lacks(y16, y16Count) || lacks(analysers, analyserCount))
             return RecordBadArgument;
-        // This library writes the whole block.
-        const thermo::MeasureParamBlock block = buildFrameBlock(*params);
+        // This library writes the whole block. The caller's words end before the transmittances, which
+        // are stored as unset rather than as a transmittance of 0.
+        thermo::MeasureParamBlock block = buildFrameBlock(*params);
+        block.words[BlockWord::AtmosphericTransmittance] = -1;
+        block.words[BlockWord::OpticalTransmittance] = -1;
         RecordFrameParts parts;
         parts.measureBlock = block.words;
         parts.measureBlockSize = sizeof block;

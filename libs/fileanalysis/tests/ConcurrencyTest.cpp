@@ -198,7 +198,13 @@ TEST_F(RecordConcurrency, ListedContextsMeasureOnTheirOwnThreads)
                 return; // stopped
             const float point = api::getMultiRealTimePointTemperature(context, 2, 1);
             const int mapped = api::getMultiRealTimeImageMapping(context, gray.data(), &maxTemp, &minTemp, 1);
-            if (point != -1.0f && (point != expected[context][f] || mapped != 1))
+            if (point == -1.0f || mapped != 1) {
+                // The stop may land between any two calls, so the context stopped may refuse the
+                // point or only the mapping after it; the other one never refuses.
+                isWrong = isWrong || rounds != 0;
+                return;
+            }
+            if (point != expected[context][f])
                 isWrong = true;
             if (counter != nullptr)
                 counter->count();

@@ -2,6 +2,7 @@
 
 #include "FileAnalysisApi.h"
 
+#include "calorix/common/ParamBlockWords.h"
 #include "calorix/testsupport/ExifRecipe.h"
 #include "calorix/testsupport/JpegFixtures.h"
 

@@ -2,6 +2,7 @@
 #include "RecordFixtures.h"
 #include "RecordJpgExport.h"
 
+#include "FileFixtures.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/LocalTime.h"
 #include "calorix/testsupport/JpegFixtures.h"

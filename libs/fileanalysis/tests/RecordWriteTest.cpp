@@ -127,7 +127,8 @@ TEST_P(RecordWriting, WritesTheBlocksItsFramesCarryAndReplaysThem)
     EXPECT_EQ(params.distance, 20);
     EXPECT_EQ(params.reflectedTemperature, 200);
     EXPECT_EQ(params.ambientTemperature, 230);
-    EXPECT_EQ(params.atmosphericTransmittance, 0) << "words above 130 are written as zero";
+    EXPECT_EQ(params.atmosphericTransmittance, -1) << "the caller gives no transmittance: stored as unset";
+    EXPECT_EQ(params.opticalTransmittance, -1);
     RecordFrameOtherParamData other{};
     ASSERT_EQ(api::getRecordCurrFrameOtherParamData(&other), FileResultOk);
     EXPECT_EQ(other.rangeUpper, 811);

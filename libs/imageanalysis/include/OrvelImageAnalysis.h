@@ -184,8 +184,9 @@ CALORIX_IMAGEANALYSIS_EXPORT float GetAdvancedTemperatureWithY16(uint64_t handle
 CALORIX_IMAGEANALYSIS_EXPORT float GetPointTemperature(uint64_t handle, int x, int y);
 CALORIX_IMAGEANALYSIS_EXPORT float GetAdvancedPointTemperature(uint64_t handle, int x, int y, float emissivity,
                                                                float distance, int humidity, float reflectedTemp);
-// width x height temperatures into out: 0, or -1 when the engine has none or the image is not
-// measured.
+// width x height temperatures into out: 0, or -1 with out untouched when the engine has none, the
+// image is not measured, or the engine answers no value for any of its pixels (a grid image whose
+// temperatures it was not given). A refused Advanced call stores nothing.
 CALORIX_IMAGEANALYSIS_EXPORT int GetImageTemperature(uint64_t handle, float* out);
 CALORIX_IMAGEANALYSIS_EXPORT int GetAdvancedImageTemperature(uint64_t handle, float* out, float emissivity,
                                                              float distance, int humidity, float reflectedTemp);

@@ -178,8 +178,12 @@ std::string gridJsonOf(const InfraredImageParam& record)
     measure[key::kGears] = record.extra.measureRange;
     measure[key::kAtmosphericTransmittance] = record.measure.atmosphericTransmittance;
     measure[key::kOpticalTransmittance] = record.measure.opticalTransmittance;
-    measure[key::kTemperatureMaximum] = record.measure.rangeMaximumTenths;
-    measure[key::kTemperatureMinimum] = record.measure.rangeMinimumTenths;
+    // The range as read; a file that had none (the record's 0 and 0) gets none rather than an empty
+    // one its readers would measure against.
+    if (record.measure.rangeMaximumTenths > record.measure.rangeMinimumTenths) {
+        measure[key::kTemperatureMaximum] = record.measure.rangeMaximumTenths;
+        measure[key::kTemperatureMinimum] = record.measure.rangeMinimumTenths;
+    }
     measure[key::kFusionType] = record.fusion.type;
     if (record.second.state == 2)
         key::writeFields(json[key::kSecondaryMeasureParam], key::kSecondKeys, record.second);

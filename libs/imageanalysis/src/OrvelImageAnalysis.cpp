@@ -11,7 +11,9 @@
 
 #include "calorix/common/RegularFile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace calorix;
 using namespace calorix::imageanalysis;
@@ -69,6 +71,24 @@ void storeAndReload(IRImageBase& image, float emissivity, float distance, int hu
     measure.humidityPercent = humidity;
     measure.reflectedTenths = reflectedTenths;
     refresh(image);
+}
+
+// The engine's matrix into out when it measured at least one pixel; out stays as it was otherwise. A
+// matrix of nothing but the no-value answer (a grid image, whose temperatures the engine does not
+// convert, or a cut frame) is no measurement and must not pass for one.
+template <typename Query> int measuredMatrix(const IRImageBase& image, float* out, Query query)
+{
+    const int64_t width = image.record().attribute.width;
+    const int64_t height = image.record().attribute.height;
+    if (!isMeasurable(image) || width <= 0 || height <= 0)
+        return ImageResultFailed;
+    std::vector<float> matrix(static_cast<size_t>(width * height));
+    if (!query(matrix.data()))
+        return ImageResultFailed;
+    if (std::all_of(matrix.begin(), matrix.end(), [](float value) { return value == kImageNoTemperature; }))
+        return ImageResultFailed;
+    std::copy(matrix.begin(), matrix.end(), out);
+    return ImageResultOk;
 }
 
 void colourGray(uint32_t* bgraOut, const uint8_t* gray, int64_t pixels, const char* model, int paletteIndex)
@@ -454,10 +474,9 @@ int GetImageTemperature(uint64_t handle, float* out)
     if (out == nullptr)
         return ImageResultFailed;
     return onImage(handle, [&](IRImageBase& image) {
-        if (!isMeasurable(image))
-            return ImageResultFailed;
-        return GetTemperatureMatrix(image.thermometryHandle(), out) == ThermometryResultOk ? ImageResultOk
-                                                                                           : ImageResultFailed;
+        return measuredMatrix(image, out, [&](float* matrix) {
+            return GetTemperatureMatrix(image.thermometryHandle(), matrix) == ThermometryResultOk;
+        });
     });
 }
 
@@ -466,14 +485,21 @@ int GetAdvancedImageTemperature(uint64_t handle, float* out, float emissivity, f
 {
     if (out == nullptr)
         return ImageResultFailed;
-    return onImage(handle, [&](IRImageBase& image) {
+    return onImage(handle, [&](IRImageBase& image) -> int {
         if (!isMeasurable(image))
             return ImageResultFailed;
+        const ImageMeasureParam before = image.record().measure;
         storeAndReload(image, emissivity, distance, humidity, reflectedTemp);
-        return GetAdvancedTemperatureMatrix(image.thermometryHandle(), out, emissivity, distance, humidity,
-                                            reflectedTemp) == ThermometryResultOk
-                   ? ImageResultOk
-                   : ImageResultFailed;
+        const int result = measuredMatrix(image, out, [&](float* matrix) {
+            return GetAdvancedTemperatureMatrix(image.thermometryHandle(), matrix, emissivity, distance, humidity,
+                                                reflectedTemp) == ThermometryResultOk;
+        });
+        // A refused call stores nothing.
+        if (result != ImageResultOk && std::memcmp(&before, &image.record().measure, sizeof before) != 0) {
+            image.record().measure = before;
+            refresh(image);
+        }
+        return result;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ScaledValues.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace calorix::imageanalysis {

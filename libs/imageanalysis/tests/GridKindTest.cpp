@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace calorix::imageanalysis {
 namespace {
@@ -74,6 +76,64 @@ TEST(GridKind, WritesTheBlockAndReadsItBack)
     EXPECT_EQ(readMeasure.emissivityHundredths, 53);
     EXPECT_EQ(readMeasure.humidityPercent, 60);
     EXPECT_EQ(readMeasure.reflectedTenths, 250);
+}
+
+// A save keeps the measuring range it read, and a file without one gets none rather than an empty
+// range (0 to 0) that its readers would measure against.
+TEST(GridKind, SavesKeepTheRangeTheyRead)
+{
+    const struct {
+        const char* why;
+        int32_t maximumTenths;
+        int32_t minimumTenths;
+        bool written;
+    } cases[] = {
+        {"a range", 701, 180, true},
+        {"none", 0, 0, false},
+        {"an empty one", 250, 250, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        testsupport::TempDir dir;
+        ImageHandle image(fixtures::createGridImage(3, 2));
+        ImageMeasureParam measure{};
+        GetImageMeasureParam(image.get(), &measure);
+        measure.rangeMaximumTenths = c.maximumTenths;
+        measure.rangeMinimumTenths = c.minimumTenths;
+        SetImageMeasureParam(image.get(), &measure);
+        ASSERT_EQ(fixtures::saveAs(image.get(), dir, "first.jpg"), 0);
+        // Opened and saved unchanged: the second file says what the first did.
+        ImageHandle opened(OpenInfraredImage(dir.filePath("first.jpg").c_str()));
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(fixtures::saveAs(opened.get(), dir, "second.jpg"), 0);
+        for (const char* name : {"first.jpg", "second.jpg"}) {
+            const std::string bytes = testsupport::readFileBytes(dir.filePath(name));
+            EXPECT_EQ(bytes.find("\"temp_max\" : " + std::to_string(c.maximumTenths)) != std::string::npos, c.written)
+                << name;
+            EXPECT_EQ(bytes.find("\"temp_min\"") != std::string::npos, c.written) << name;
+        }
+        ImageHandle reopened(OpenInfraredImage(dir.filePath("second.jpg").c_str()));
+        ImageMeasureParam read{};
+        GetImageMeasureParam(reopened.get(), &read);
+        EXPECT_EQ(read.rangeMaximumTenths, c.written ? c.maximumTenths : 0);
+        EXPECT_EQ(read.rangeMinimumTenths, c.written ? c.minimumTenths : 0);
+    }
+}
+
+// A grid image made without a raw frame gives the engine nothing to convert: the matrix queries say
+// so and leave the caller's buffer and the image's parameters alone.
+TEST(GridKind, MatrixQueriesRefuseWhatTheEngineCannotMeasure)
+{
+    ImageHandle image(fixtures::createGridImage(4, 3));
+    ImageMeasureParam before{};
+    GetImageMeasureParam(image.get(), &before);
+    std::vector<float> matrix(12, 7.5f);
+    EXPECT_EQ(GetImageTemperature(image.get(), matrix.data()), ImageResultFailed);
+    EXPECT_EQ(GetAdvancedImageTemperature(image.get(), matrix.data(), 0.5f, 3.0f, 40, 30.0f), ImageResultFailed);
+    EXPECT_EQ(matrix, std::vector<float>(12, 7.5f));
+    ImageMeasureParam after{};
+    GetImageMeasureParam(image.get(), &after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "a refused Advanced call stores nothing";
 }
 
 TEST(GridKind, EveryEmissivityHundredthRoundTrips)
@@ -225,9 +285,7 @@ TEST(GridKind, JsonGoldenTextOfEveryBlock)
     "first_shutter_temp" : 0,
     "fusion_type" : 0,
     "gears" : 1,
-    "optical_transmittance" : -1,
-    "temp_max" : 0,
-    "temp_min" : 0
+    "optical_transmittance" : -1
   },
   "palette_param" : 
   {

@@ -231,8 +231,8 @@ TEST(Registry, ConcurrentCreateQueryAndCloseStayConsistent)
                     const uint64_t handle = fixtures::createGridImage(8, 4);
                     if (handle == 0)
                         ++failures;
-                    float matrix[32];
-                    if (GetImageTemperature(handle, matrix) != 0)
+                    ImageAttributeParam attribute{};
+                    if (GetImageAttributeParam(handle, &attribute) != ImageResultOk || attribute.width != 8)
                         ++failures;
                     // Query an image another thread may be closing: either answer is fine.
                     GetPointTemperature(shared.load(), 1, 1);

@@ -7,6 +7,7 @@
 #include "calorix/thermo/ModuleRecords.h"
 #include "calorix/thermo/ModuleRoutines.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct ModuleSetup {
 
     int32_t length() const { return static_cast<int32_t>(curves.size() / 4); }
     ModuleCurveBlock block() const { return ModuleCurveBlock(curves.data(), static_cast<int64_t>(curves.size())); }
-    int16_t& entry(int curve, int32_t index) { return curves[static_cast<size_t>(curve * length() + index)]; }
+    int16_t& entry(int curve, int32_t index) { return curves[static_cast<std::size_t>(curve * length() + index)]; }
     // Every entry of a curve replaced, to show the curve takes no part.
     void spoil(int curve)
     {

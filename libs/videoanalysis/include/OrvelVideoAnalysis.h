@@ -128,8 +128,9 @@ extern "C" {
 // Opens a file (mode 0: a path ending in ".mp4", or ".irov" that is not a raw record file; the
 // extension's case does not matter) or a live camera (mode 1: a dotted IPv4 address of a camera of
 // the newest line). Returns the new handle, or 0 when the path or mode is refused or opening
-// fails (a path that is no regular file is refused at once; a damaged MP4 within the decoder's
-// open deadline of 4 s; the file is opened once). callbacks may be null (no callbacks).
+// fails (a path that is no regular file is refused at once; a damaged MP4 by the decoder's index
+// check, and an open whose reads deliver nothing for 4 s; the file is opened once). callbacks may
+// be null (no callbacks).
 CALORIX_VIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode,
                                                            const VideoOpenCallbacks* callbacks);
 // Stops and destroys the source; unknown handles are ignored (see Threads above).

@@ -71,6 +71,7 @@ int32_t IRVideoMP4::open(const char* path)
     m_path = path;
     if (!m_decoder)
         m_decoder = std::make_unique<InfraredVideoDecoderPrivate>();
+    m_decoder->setRecordingSource(m_recordingOpener, *m_openClock);
     m_decoder->setVideoFilePath(path);
     m_decoder->setDecoderCallbacks(fileSourceDecoderCallbacks(), this);
     OrvelVideoDecodeOptions options;
@@ -124,6 +125,12 @@ int32_t IRVideoMP4::open(const char* path)
     setStreamKind(hasInfrared() ? VideoStreamKindRadiometricFile : VideoStreamKindFile);
     settleOpening();
     return VideoResultOk;
+}
+
+void IRVideoMP4::setRecordingSource(irvideo::RecordingOpener opener, const SteadyClock& openClock)
+{
+    m_recordingOpener = std::move(opener);
+    m_openClock = &openClock;
 }
 
 void IRVideoMP4::settleOpening()

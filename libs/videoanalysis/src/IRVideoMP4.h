@@ -5,8 +5,10 @@
 // deviceParamHeader of files from earlier cameras. The decoder is built in (not the shared one), so
 // its open also hands over the container's device tag.
 
+#include "BoundedInput.h"
 #include "DeviceParamHeader.h"
 #include "IRVideoBase.h"
+#include "calorix/common/SteadyClock.h"
 
 #include <condition_variable>
 #include <memory>
@@ -38,6 +40,11 @@ public:
     void setSpeed(double rate) override;
     double speed() const override;
 
+    // Where the recording is read from and the clock the open's progress is timed on, for tests
+    // of slow media (InfraredVideoDecoderPrivate::setRecordingSource); before open. The clock must
+    // outlive the source.
+    void setRecordingSource(irvideo::RecordingOpener opener, const SteadyClock& openClock);
+
     // The decode thread's handlers (public for the decoder's plain callbacks).
     void handlePicture(const OrvelVideoFrameData& frame);
     void handleAudio(const OrvelAudioFrameData& frame);
@@ -53,6 +60,8 @@ private:
     void waitUntilOpened();
 
     std::unique_ptr<InfraredVideoDecoderPrivate> m_decoder;
+    irvideo::RecordingOpener m_recordingOpener;
+    const SteadyClock* m_openClock = &SteadyClock::system();
     bool m_running = false;
     std::string m_path;
     bool m_extendedRow = false;

@@ -2,6 +2,7 @@
 
 #include "IRVideoBase.h"
 #include "OrvelImageAnalysis.h"
+#include "OrvelThermometry.h"
 #include "calorix/common/LocalTime.h"
 
 #include <cstring>

@@ -4,6 +4,7 @@
 #include "Mp4Boxes.h"
 #include "OrvelVideoAnalysis.h"
 #include "VideoTestSupport.h"
+#include "calorix/testsupport/FileOpenCounter.h"
 #include "calorix/testsupport/MediaFixtures.h"
 #include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
@@ -66,8 +67,9 @@ TEST(DamagedFile, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
 }
 
 // A damaged index that holds FFmpeg's MP4 reader for seconds and takes it gigabytes: the open
-// comes back within the decoder's deadline (4 s) and a margin, refused or with a file that plays
-// to its end, in bounded memory. In a child with a time limit, so a slow open cannot hold the suite.
+// comes back within the 4 s the decoder's open once had in all and a margin, refused or with a file
+// that plays to its end, in bounded memory. In a child with a time limit, so a slow open cannot hold
+// the suite.
 TEST(DamagedFile, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
 {
     TempDir folder;
@@ -113,7 +115,7 @@ TEST(DamagedFile, AnOpenOpensTheFileOnce)
     TempDir folder;
     const std::string recorded = recordWithSound(folder, 12);
     ASSERT_FALSE(recorded.empty());
-    calorix::testsupport::FfmpegOpenCounter counter(recorded);
+    calorix::testsupport::FileOpenCounter counter(recorded);
     CallbackLog log;
     const VideoOpenCallbacks callbacks = log.callbacks();
     const VideoHandle handle = OpenInfraredVideo(recorded.c_str(), 0, &callbacks);

@@ -1,14 +1,19 @@
 // The file source on recorder-made files: states, stream kinds, the deviceParamHeader, the rows of
 // the extended models and the calibrations.
 
+#include "BoundedInput.h"
 #include "IRVideoMP4.h"
 #include "OrvelVideoAnalysis.h"
 #include "VideoTestSupport.h"
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -367,6 +372,85 @@ TEST(FileSource, ForwardsPlaybackControlsToTheDecoder)
     EXPECT_EQ(rate, 4.0);
     EXPECT_TRUE(log.waitForEnd());
     CloseInfraredVideo(handle);
+}
+
+// Every picture and IR frame of a whole recording comes before its end is shown, run after run, at
+// the top speed and at the recorded one.
+TEST(FileSource, EveryPictureOfAWholeRecordingComesBeforeTheEnd)
+{
+    constexpr int kFrames = 12;
+    TempDir folder;
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, kFrames);
+    recipe.audio = true;
+    const std::string path = folder.filePath("whole.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
+    for (int run = 0; run < 50; ++run) {
+        const double speed = run % 10 == 9 ? 1.0 : 8.0;
+        SCOPED_TRACE("run " + std::to_string(run) + " at speed " + std::to_string(speed));
+        CallbackLog log;
+        const VideoOpenCallbacks callbacks = log.callbacks();
+        const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+        ASSERT_NE(handle, 0u);
+        SetInfraredVideoSpeed(handle, speed);
+        EXPECT_TRUE(log.waitForEnd());
+        CloseInfraredVideo(handle);
+        EXPECT_EQ(log.picturesAtEnd, kFrames);
+        EXPECT_EQ(log.framesAtEnd, kFrames);
+    }
+}
+
+// A medium whose every read costs 4 ms, spent on the open's clock.
+class SlowMedium final : public calorix::irvideo::RecordingBytes {
+public:
+    SlowMedium(std::unique_ptr<RecordingBytes> file, calorix::ManualClock& clock)
+        : m_file(std::move(file)), m_clock(clock)
+    {
+    }
+    uint64_t size() const override { return m_file->size(); }
+    int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) override
+    {
+        m_clock.advance(std::chrono::milliseconds(4));
+        return m_file->readAt(offset, buffer, length);
+    }
+
+private:
+    std::unique_ptr<RecordingBytes> m_file;
+    calorix::ManualClock& m_clock;
+};
+
+// Ten minutes recorded, on a medium whose reads cost 4 ms each: the open reads for longer than the
+// 4 s it once had in all, and the source opens, shows its first frame and, after a seek, its last.
+TEST(FileSource, ATenMinuteRecordingOpensOnASlowMedium)
+{
+    constexpr int kFrames = 15000;
+    TempDir folder;
+    const std::string path = folder.filePath("ten-minutes.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, kFrames, {}, 32, 24)).ok);
+    calorix::ManualClock openClock;
+    IRVideoMP4 source;
+    source.setRecordingSource(
+        [&](const std::string& file) -> std::unique_ptr<calorix::irvideo::RecordingBytes> {
+            std::unique_ptr<calorix::irvideo::RecordingBytes> bytes = calorix::irvideo::openRecordingFile(file);
+            return bytes ? std::make_unique<SlowMedium>(std::move(bytes), openClock) : nullptr;
+        },
+        openClock);
+    CallbackLog log;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    source.setCallbacks(&callbacks);
+    ASSERT_EQ(source.open(path.c_str()), 0);
+    EXPECT_GT(openClock.now(), std::chrono::seconds(5 * 4));
+    // The frames of these recordings say their index in their first value.
+    const auto showsFrame = [](int index) {
+        return [index](const CallbackLog& seen) {
+            return std::any_of(seen.frames.begin(), seen.frames.end(), [index](const std::vector<int16_t>& frame) {
+                return !frame.empty() && frame[0] == int16_t(2000 + 17 * index);
+            });
+        };
+    };
+    EXPECT_TRUE(log.waitFor(showsFrame(0)));
+    ASSERT_EQ(source.seek(int64_t(kFrames - 1) * 40000), 0);
+    EXPECT_TRUE(log.waitFor(showsFrame(kFrames - 1)));
+    source.close();
 }
 
 } // namespace file_source_test

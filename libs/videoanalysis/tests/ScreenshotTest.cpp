@@ -117,15 +117,14 @@ TEST(Screenshot, TheExportRefusesNullPathsAndReportsAFailedSave)
               VideoResultScreenshotFailed);
     ASSERT_EQ(InfraredScreenshot(handle, dest.c_str(), jpeg.c_str(), nullptr, 0), 0);
 
-    std::vector<float> expected(size_t(kRowWidth) * 64);
-    ASSERT_EQ(GetVideoTemperature(handle, expected.data()), 0);
     CloseInfraredVideo(handle);
     const uint64_t image = uint64_t(reinterpret_cast<uintptr_t>(OpenInfraredImage(dest.c_str())));
     ASSERT_NE(image, 0u);
-    std::vector<float> stored(expected.size());
-    ASSERT_EQ(GetImageTemperature(image, stored.data()), ImageResultOk);
-    for (size_t index = 0; index < stored.size(); index += 97)
-        EXPECT_NEAR(stored[index], expected[index], 0.01f) << index;
+    // The screenshot is a grid picture: its temperatures are stored as they are (see above), and the
+    // engine, which converts raw frames, measures none of them and says so.
+    std::vector<float> stored(size_t(kRowWidth) * 64, 7.5f);
+    EXPECT_EQ(GetImageTemperature(image, stored.data()), ImageResultFailed);
+    EXPECT_EQ(stored, std::vector<float>(stored.size(), 7.5f));
     CloseInfraredImage(image);
 }
 

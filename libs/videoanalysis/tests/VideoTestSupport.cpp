@@ -49,7 +49,13 @@ VideoOpenCallbacks CallbackLog::callbacks()
     callbacks.userData = this;
     callbacks.onVideoStateChanged = [](int32_t code, void* user) {
         auto* log = static_cast<CallbackLog*>(user);
-        log->change([&] { log->states.push_back(code); });
+        log->change([&] {
+            log->states.push_back(code);
+            if (code == 4 && log->picturesAtEnd < 0) {
+                log->picturesAtEnd = log->pictures;
+                log->framesAtEnd = int(log->frames.size());
+            }
+        });
     };
     callbacks.onVideoPicture = [](const uint8_t* rgb, int32_t width, int32_t height, int64_t, void* user) {
         auto* log = static_cast<CallbackLog*>(user);

@@ -50,6 +50,9 @@ public:
     std::vector<ImagePaletteParam> palettes;
     std::vector<ImageMappingParam> mappings;
     int pictures = 0;
+    // What had come when the end was shown (state 4) the first time; -1 before.
+    int picturesAtEnd = -1;
+    int framesAtEnd = -1;
     std::vector<uint8_t> lastPicture; // RGB24 as handed over, width x height x 3 bytes
     int32_t lastPictureWidth = 0;
     int64_t audioBytes = 0;

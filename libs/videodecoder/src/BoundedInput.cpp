@@ -5,24 +5,26 @@
 #include "calorix/common/Mp4IndexCheck.h"
 #include "calorix/common/RegularFile.h"
 
-extern "C" {
-#include <libavutil/opt.h>
-}
-
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <limits>
+
+#include <unistd.h>
 
 namespace calorix::irvideo {
 
 namespace {
 
-// FFmpeg asks the interrupt callback before each read of a local file; reads of 4 KB let it ask
-// often while opening, since a damaged index can cost FFmpeg a second of work for each block it
-// reads. Once open, packets are read in larger blocks: a read costs a system call, and a 640 x 512
-// IR frame in 4 KB reads takes a hundred of them.
-constexpr const char* kReadBlockBytes = "4096";
+// While opening, a local recording is read in blocks of 4 KB, so the interrupt callback is asked
+// often: a damaged index can cost FFmpeg a second of work for each block it reads. Once open,
+// packets are read in larger blocks: a read costs a system call, and a 640 x 512 IR frame in 4 KB
+// reads takes a hundred of them.
+constexpr int64_t kOpenReadBlockBytes = 4096;
 constexpr int64_t kPlaybackReadBlockBytes = int64_t(1) << 20;
+// FFmpeg's own buffer for a file.
+constexpr int kIoBufferBytes = 32768;
 // Stream information is read from at most this much of the file and this much of its time: our
 // recordings give every stream's parameters in their first fragment. A local file's index gives
 // the streams' sizes, rates and durations already, and the first pictures its pixel format; a
@@ -31,34 +33,255 @@ constexpr int64_t kProbeBytes = int64_t(5) << 20;
 constexpr int64_t kLocalProbeBytes = int64_t(256) << 10;
 constexpr int64_t kProbeDurationUs = 5000000;
 
-int64_t steadyNowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+class RecordingFile final : public RecordingBytes {
+public:
+    explicit RecordingFile(RegularFile file) : m_file(std::move(file)) {}
+    uint64_t size() const override { return m_file.size(); }
+    int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) override
+    {
+        for (;;) {
+            const ssize_t got = ::pread(m_file.descriptor(), buffer, length, off_t(offset));
+            if (got >= 0)
+                return got;
+            if (errno != EINTR)
+                return -errno;
+        }
+    }
 
-// The index check of a local file; Sound for what it does not look at. playableEnd gets the length
-// of the file FFmpeg is to be shown (Mp4IndexCheck.h), the file's size when nothing is left out.
-int checkLocalIndex(const std::string& file, OpenDeadline& deadline, uint64_t& playableEnd, uint64_t& fileSize)
+private:
+    RegularFile m_file;
+};
+
+uint64_t openReadBudget(uint64_t fileSize)
 {
-    RegularFile opened;
-    if (opened.open(file) != RegularFileResult::Opened)
-        return AVERROR(ENOENT);
-    fileSize = opened.size();
-    const Mp4IndexVerdict verdict = checkMp4IndexOfFile(
-        opened.descriptor(), fileSize, [&deadline] { return deadline.passed(); }, &playableEnd);
-    if (verdict == Mp4IndexVerdict::Broken) {
-        debugOutput("avformat_open_input error: the file's index is damaged");
-        return AVERROR_INVALIDDATA;
-    }
-    if (verdict == Mp4IndexVerdict::TimedOut) {
-        debugOutput("avformat_open_input error: the file's index cannot be read in time");
-        return AVERROR(ETIMEDOUT);
-    }
-    return 0;
+    const uint64_t most = std::numeric_limits<uint64_t>::max();
+    if (fileSize > (most - kOpenReadAllowanceBytes) / kOpenReadsPerFileByte)
+        return most;
+    return fileSize * kOpenReadsPerFileByte + kOpenReadAllowanceBytes;
 }
 
 } // namespace
+
+std::unique_ptr<RecordingBytes> openRecordingFile(const std::string& path)
+{
+    RegularFile file;
+    if (file.open(path) != RegularFileResult::Opened)
+        return nullptr;
+    return std::make_unique<RecordingFile>(std::move(file));
+}
+
+// A local recording behind FFmpeg's I/O context: reads ask the interrupt callback first and tell
+// the open's progress what they delivered; the context shows the bytes up to the playable end.
+class LocalRecordingInput {
+public:
+    LocalRecordingInput(std::unique_ptr<RecordingBytes> bytes, const AVIOInterruptCB& interrupt, OpenProgress& progress)
+        : m_bytes(std::move(bytes)), m_interrupt(interrupt), m_progress(progress), m_end(m_bytes->size())
+    {
+    }
+    ~LocalRecordingInput()
+    {
+        if (m_io) {
+            av_freep(&m_io->buffer); // FFmpeg may have replaced the buffer it was given
+            avio_context_free(&m_io);
+        }
+    }
+    LocalRecordingInput(const LocalRecordingInput&) = delete;
+    LocalRecordingInput& operator=(const LocalRecordingInput&) = delete;
+
+    // The index check (Mp4IndexCheck.h); a recording cut inside its last fragment's index ends
+    // before it. 0, or AVERROR_INVALIDDATA, AVERROR(ETIMEDOUT) or the failed read's code.
+    int checkIndex()
+    {
+        uint64_t playableEnd = 0;
+        const Mp4IndexVerdict verdict =
+            checkMp4Index([this](uint64_t offset, void* buffer,
+                                 size_t length) { return readWhole(offset, static_cast<uint8_t*>(buffer), length); },
+                          m_bytes->size(), [this] { return isInterrupted(); }, &playableEnd);
+        // A read that failed makes the check fail: the read says why, unless the bytes said it first.
+        const bool readFailed = verdict == Mp4IndexVerdict::Broken && m_readError < 0;
+        if (verdict == Mp4IndexVerdict::TimedOut || (readFailed && m_readError == AVERROR_EXIT)) {
+            debugOutput("avformat_open_input error: the file's index cannot be read in time");
+            return AVERROR(ETIMEDOUT);
+        }
+        if (readFailed) {
+            debugOutput("avformat_open_input error: the file's index cannot be read: " + ffmpegErrorText(m_readError));
+            return m_readError;
+        }
+        if (verdict == Mp4IndexVerdict::Broken) {
+            debugOutput("avformat_open_input error: the file's index is damaged");
+            return AVERROR_INVALIDDATA;
+        }
+        if (playableEnd > 0 && playableEnd < m_end) {
+            // FFmpeg is shown the whole fragments only.
+            debugOutput("the file ends in a cut-short index box: playing the " + std::to_string(playableEnd) +
+                        " bytes before it");
+            m_end = playableEnd;
+        }
+        return 0;
+    }
+
+    // The I/O context over the playable bytes, owned by this; null without memory.
+    AVIOContext* io()
+    {
+        if (m_io)
+            return m_io;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferBytes));
+        if (!buffer)
+            return nullptr;
+        m_io = avio_alloc_context(buffer, kIoBufferBytes, 0, this, &readPacket, nullptr, &seek);
+        if (!m_io)
+            av_free(buffer);
+        return m_io;
+    }
+
+    void readInBlocksOf(int64_t bytes) { m_blockBytes = bytes; }
+
+private:
+    bool isInterrupted() const { return m_interrupt.callback && m_interrupt.callback(m_interrupt.opaque) != 0; }
+
+    // One read that delivers something: a source that has nothing this time is asked again until
+    // the interrupt callback says stop. The count read, 0 at the end, else an AVERROR code.
+    int64_t readSome(uint64_t offset, uint8_t* buffer, size_t length)
+    {
+        for (;;) {
+            if (isInterrupted())
+                return AVERROR_EXIT;
+            const int64_t got = m_bytes->readAt(offset, buffer, length);
+            if (got > 0) {
+                m_progress.delivered(uint64_t(got));
+                return got;
+            }
+            if (got == 0)
+                return 0;
+            if (got != -EAGAIN && got != -EINTR)
+                return AVERROR(int(-got));
+        }
+    }
+
+    bool readWhole(uint64_t offset, uint8_t* buffer, size_t length)
+    {
+        m_readError = 0;
+        while (length > 0) {
+            const int64_t got = readSome(offset, buffer, length);
+            if (got <= 0) {
+                m_readError = int(got);
+                return false;
+            }
+            offset += uint64_t(got);
+            buffer += got;
+            length -= size_t(got);
+        }
+        return true;
+    }
+
+    static int readPacket(void* opaque, uint8_t* buffer, int size)
+    {
+        auto& input = *static_cast<LocalRecordingInput*>(opaque);
+        if (size <= 0)
+            return 0;
+        if (input.m_position >= input.m_end)
+            return AVERROR_EOF;
+        const uint64_t wanted =
+            std::min<uint64_t>({uint64_t(size), uint64_t(input.m_blockBytes), input.m_end - input.m_position});
+        const int64_t got = input.readSome(input.m_position, buffer, size_t(wanted));
+        if (got == 0)
+            return AVERROR_EOF;
+        if (got > 0)
+            input.m_position += uint64_t(got);
+        return int(got);
+    }
+
+    static int64_t seek(void* opaque, int64_t offset, int whence)
+    {
+        auto& input = *static_cast<LocalRecordingInput*>(opaque);
+        whence &= ~AVSEEK_FORCE;
+        if (whence == AVSEEK_SIZE)
+            return int64_t(input.m_end);
+        int64_t base = 0;
+        if (whence == SEEK_CUR)
+            base = int64_t(input.m_position);
+        else if (whence == SEEK_END)
+            base = int64_t(input.m_end);
+        else if (whence != SEEK_SET)
+            return AVERROR(EINVAL);
+        int64_t target = 0;
+        if (__builtin_add_overflow(base, offset, &target) || target < 0)
+            return AVERROR(EINVAL);
+        input.m_position = uint64_t(target);
+        return target;
+    }
+
+    std::unique_ptr<RecordingBytes> m_bytes;
+    const AVIOInterruptCB m_interrupt;
+    OpenProgress& m_progress;
+    uint64_t m_end;
+    uint64_t m_position = 0;
+    int64_t m_blockBytes = kOpenReadBlockBytes;
+    int m_readError = 0;
+    AVIOContext* m_io = nullptr;
+};
+
+OpenedInput::OpenedInput() = default;
+
+OpenedInput::~OpenedInput()
+{
+    reset();
+}
+
+void OpenedInput::reset()
+{
+    // The context reads through the recording's I/O context to its end.
+    m_context.reset();
+    m_recording.reset();
+}
+
+int64_t OpenProgress::nowNs() const
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(m_clock->now()).count();
+}
+
+void OpenProgress::arm(uint64_t byteBudget, const AVFormatContext* watched)
+{
+    m_byteBudget = byteBudget;
+    m_watched = watched;
+    m_watchedBytesSeen = 0;
+    m_bytesRead = 0;
+    m_stalled = false;
+    m_overBudget = false;
+    m_lastProgressNs = nowNs();
+    m_armed = true;
+}
+
+void OpenProgress::disarm()
+{
+    m_armed = false;
+    m_watched = nullptr;
+}
+
+void OpenProgress::delivered(uint64_t bytes)
+{
+    if (!m_armed.load() || bytes == 0)
+        return;
+    m_lastProgressNs = nowNs();
+    if (m_bytesRead.fetch_add(bytes) + bytes > m_byteBudget)
+        m_overBudget = true;
+}
+
+bool OpenProgress::stalled()
+{
+    if (!m_armed.load())
+        return m_stalled.load();
+    // FFmpeg's own reader counts what it delivered into its I/O context.
+    if (m_watched && m_watched->pb && m_watched->pb->bytes_read != m_watchedBytesSeen) {
+        const int64_t seen = m_watched->pb->bytes_read;
+        delivered(uint64_t(std::max<int64_t>(seen - m_watchedBytesSeen, 0)));
+        m_watchedBytesSeen = seen;
+    }
+    const int64_t idleNs = nowNs() - m_lastProgressNs.load();
+    if (m_overBudget.load() || idleNs >= std::chrono::duration_cast<std::chrono::nanoseconds>(kOpenStallLimit).count())
+        m_stalled = true;
+    return m_stalled.load();
+}
 
 int64_t plausibleEndUs(const AVFormatContext* input, int64_t fileBytes)
 {
@@ -90,27 +313,6 @@ int64_t plausibleEndUs(const AVFormatContext* input, int64_t fileBytes)
         latest = std::max(latest, startUs + durationUs);
     }
     return latest;
-}
-
-std::string fileViewAddress(const std::string& file, uint64_t end)
-{
-    // FFmpeg's own protocol for a part of a file; its reads ask the input's interrupt callback.
-    return "subfile,,start,0,end," + std::to_string(end) + ",,:file:" + file;
-}
-
-void OpenDeadline::arm(std::chrono::milliseconds limit)
-{
-    m_passed.store(false);
-    m_deadlineNs.store(steadyNowNs() + std::chrono::duration_cast<std::chrono::nanoseconds>(limit).count());
-}
-
-bool OpenDeadline::passed()
-{
-    const int64_t deadline = m_deadlineNs.load();
-    if (deadline == 0 || steadyNowNs() < deadline)
-        return m_passed.load();
-    m_passed.store(true);
-    return true;
 }
 
 std::optional<std::string> localFilePath(const std::string& path)
@@ -148,43 +350,56 @@ int64_t streamDurationUs(const AVFormatContext* input, const AVStream* stream)
     return -1;
 }
 
-int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenDeadline& deadline,
-                     InputContextPtr& input)
+int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenProgress& progress,
+                     const RecordingOpener& opener, OpenedInput& input)
 {
     input.reset();
-    deadline.arm();
     const std::optional<std::string> file = localFilePath(path);
-    uint64_t playableEnd = 0;
-    uint64_t fileSize = 0;
-    int result = file ? checkLocalIndex(*file, deadline, playableEnd, fileSize) : 0;
-    // A recording cut inside its last fragment's index: FFmpeg is shown the whole fragments only.
-    const bool isCut = file && result == 0 && playableEnd > 0 && playableEnd < fileSize;
-    if (isCut)
-        debugOutput("the file ends in a cut-short index box: playing the " + std::to_string(playableEnd) +
-                    " bytes before it");
-    const std::string address = isCut ? fileViewAddress(*file, playableEnd) : path;
-    AVFormatContext* context = result == 0 ? avformat_alloc_context() : nullptr;
-    if (result == 0 && !context)
-        result = AVERROR(ENOMEM);
-    if (context) {
+    AVFormatContext* context = avformat_alloc_context();
+    if (!context)
+        return AVERROR(ENOMEM);
+    // FFmpeg's own protocols read a network address; what they deliver is seen in the context's
+    // I/O counts. A local recording's reads tell the progress themselves.
+    progress.arm(std::numeric_limits<uint64_t>::max(), file ? nullptr : context);
+    int result = 0;
+    if (file) {
+        std::unique_ptr<RecordingBytes> bytes = opener ? opener(*file) : openRecordingFile(*file);
+        if (!bytes) {
+            result = AVERROR(ENOENT);
+        } else {
+            progress.arm(openReadBudget(bytes->size()));
+            input.m_recording = std::make_unique<LocalRecordingInput>(std::move(bytes), interrupt, progress);
+            result = input.m_recording->checkIndex();
+            AVIOContext* io = result == 0 ? input.m_recording->io() : nullptr;
+            if (result == 0 && !io)
+                result = AVERROR(ENOMEM);
+            context->pb = io;
+            context->flags |= AVFMT_FLAG_CUSTOM_IO;
+        }
+    }
+    if (result == 0) {
         context->interrupt_callback = interrupt;
         context->probesize = file ? kLocalProbeBytes : kProbeBytes;
         context->max_analyze_duration = kProbeDurationUs;
-        AVDictionary* options = nullptr;
-        if (file)
-            av_dict_set(&options, "blocksize", kReadBlockBytes, 0);
-        result = avformat_open_input(&context, address.c_str(), nullptr, &options);
-        av_dict_free(&options);
+        // The path names the recording for the format probe; its bytes come through the I/O context.
+        result = avformat_open_input(&context, file ? file->c_str() : path.c_str(), nullptr, nullptr);
         if (result >= 0) {
-            input.reset(context); // avformat_open_input freed it on failure
+            input.m_context.reset(context); // avformat_open_input freed it on failure
             result = avformat_find_stream_info(context, nullptr);
         }
+    } else {
+        avformat_free_context(context);
     }
-    const bool late = deadline.hasPassed();
-    deadline.disarm();
-    if (late && result != AVERROR(ETIMEDOUT)) {
+    // Only what the interrupt callback saw: an open that finished in time is not refused after it.
+    const bool stalled = progress.hasStalled();
+    const bool overBudget = stalled && progress.isOverBudget();
+    progress.disarm();
+    if (stalled && overBudget) {
+        debugOutput("avformat_open_input error: the open reads the file over and over");
+        result = AVERROR_INVALIDDATA;
+    } else if (stalled && result != AVERROR(ETIMEDOUT)) {
         // FFmpeg's reader may give up quietly when interrupted and keep what it had read.
-        debugOutput("avformat_open_input error: the file's index cannot be read in time");
+        debugOutput("avformat_open_input error: the file stopped delivering while it was opened");
         result = AVERROR(ETIMEDOUT);
     }
     if (result >= 0) {
@@ -201,9 +416,8 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
         input.reset();
         return result;
     }
-    // The file protocol's own option, reached through the input's I/O context.
-    if (file && input->pb)
-        av_opt_set_int(input->pb, "blocksize", kPlaybackReadBlockBytes, AV_OPT_SEARCH_CHILDREN);
+    if (input.m_recording)
+        input.m_recording->readInBlocksOf(kPlaybackReadBlockBytes);
     return 0;
 }
 

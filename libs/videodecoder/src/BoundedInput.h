@@ -2,37 +2,84 @@
 
 // Opening an input with FFmpeg at a bounded cost. A damaged MP4 can hold FFmpeg's open for tens of
 // seconds and gigabytes; here the index is checked first (Mp4IndexCheck.h), the open and the
-// reading of the stream information run against a deadline, and a duration the file cannot hold
-// is refused.
+// reading of the stream information are bounded by their progress, and a duration the file cannot
+// hold is refused. Progress, not the clock: a good recording's open reads every fragment's index,
+// so the time it takes grows with the recording and the medium (a USB stick, a network share, a
+// busy machine), while a read that delivers nothing says the medium stopped answering.
 
+#include "calorix/common/SteadyClock.h"
 #include "calorix/irvideo/FfmpegHandles.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace calorix::irvideo {
 
-// The index of a recording on a local disk reads in well under a second; a slow stick or share
-// gets several times that, and a file that needs more is damaged or not worth the wait.
-constexpr std::chrono::milliseconds kOpenDeadline{4000};
+// An open ends when no read has delivered a byte for this long: a medium that stopped answering.
+// A slow one delivers something long before; a sleeping disk spinning up answers within seconds.
+constexpr std::chrono::milliseconds kOpenStallLimit{4000};
+// And when it has read this many times the file's size and this much more: a damaged file that
+// sends the reader round in circles. A good open reads the index boxes and the first fragments.
+constexpr uint64_t kOpenReadsPerFileByte = 4;
+constexpr uint64_t kOpenReadAllowanceBytes = uint64_t(16) << 20;
 // The longest recording taken as true: cameras record hours into one file, never weeks.
 constexpr int64_t kLongestPlausibleDurationUs = int64_t(7) * 24 * 3600 * 1000000;
 
-// The deadline of one open, asked by the input's interrupt callback from any thread.
-class OpenDeadline {
+// The bytes of a local recording, read at given offsets by one thread at a time.
+class RecordingBytes {
 public:
-    void arm(std::chrono::milliseconds limit = kOpenDeadline);
-    void disarm() { m_deadlineNs.store(0); }
-    // True once the armed deadline has passed; remembered until the next arm().
-    bool passed();
-    bool hasPassed() const { return m_passed.load(); }
+    virtual ~RecordingBytes() = default;
+    virtual uint64_t size() const = 0;
+    // Reads up to length bytes at offset into buffer (offset < size()). The count read, 0 at the
+    // end of the bytes, -EAGAIN when nothing came this time and the read may be asked again, or
+    // another negative errno.
+    virtual int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) = 0;
+};
+
+// The regular file at path, read with pread; null when it cannot be opened for reading or is not
+// a regular file.
+std::unique_ptr<RecordingBytes> openRecordingFile(const std::string& path);
+
+// Where an open takes a local recording's bytes from: openRecordingFile, or a test's source.
+using RecordingOpener = std::function<std::unique_ptr<RecordingBytes>(const std::string& path)>;
+
+// The progress of one open, asked by the input's interrupt callback on the opening thread and
+// told of every read. Times come from a clock that tests may replace.
+class OpenProgress {
+public:
+    explicit OpenProgress(const SteadyClock& clock = SteadyClock::system()) : m_clock(&clock) {}
+    // Only while no open runs.
+    void setClock(const SteadyClock& clock) { m_clock = &clock; }
+
+    // Starts an open that may read byteBudget bytes; now counts as its last progress. With
+    // watched, the bytes FFmpeg's own reader delivers into its I/O context count too.
+    void arm(uint64_t byteBudget, const AVFormatContext* watched = nullptr);
+    void disarm();
+    // A read delivered bytes.
+    void delivered(uint64_t bytes);
+    // True once an armed open has gone kOpenStallLimit without a delivered byte, or has read more
+    // than its budget; remembered until the next arm().
+    bool stalled();
+    bool hasStalled() const { return m_stalled.load(); }
+    bool isOverBudget() const { return m_overBudget.load(); }
 
 private:
-    std::atomic<int64_t> m_deadlineNs{0};
-    std::atomic<bool> m_passed{false};
+    int64_t nowNs() const;
+
+    const SteadyClock* m_clock;
+    std::atomic<bool> m_armed{false};
+    std::atomic<int64_t> m_lastProgressNs{0};
+    std::atomic<uint64_t> m_bytesRead{0};
+    uint64_t m_byteBudget = 0;
+    const AVFormatContext* m_watched = nullptr;
+    int64_t m_watchedBytesSeen = 0;
+    std::atomic<bool> m_stalled{false};
+    std::atomic<bool> m_overBudget{false};
 };
 
 // The file a path names ("file:" taken off), none for a network address ("scheme://...").
@@ -53,15 +100,38 @@ int64_t streamDurationUs(const AVFormatContext* input, const AVStream* stream);
 // plausible duration. A damaged time scale stretches a stream to days; it is not waited for.
 int64_t plausibleEndUs(const AVFormatContext* input, int64_t fileBytes);
 
-// FFmpeg's address of the first `end` bytes of a local file.
-std::string fileViewAddress(const std::string& file, uint64_t end);
+class LocalRecordingInput;
 
-// Opens path (a local file or a network address) and reads its stream information. A local file
-// whose last box is a cut-short index box is opened without it, so its whole fragments play. The interrupt
-// callback is the caller's; it must answer 1 once deadline.passed(), which this arms for the open
-// and disarms after it. 0 with the input set, else a negative FFmpeg code: AVERROR(ETIMEDOUT) when
-// the deadline passed, AVERROR_INVALIDDATA for a damaged index or an impossible duration.
-int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenDeadline& deadline,
-                     InputContextPtr& input);
+// An opened input: FFmpeg's context and, for a local recording, the bytes it reads through, which
+// outlive the context.
+class OpenedInput {
+public:
+    OpenedInput();
+    ~OpenedInput();
+    OpenedInput(const OpenedInput&) = delete;
+    OpenedInput& operator=(const OpenedInput&) = delete;
+
+    AVFormatContext* get() const { return m_context.get(); }
+    AVFormatContext* operator->() const { return m_context.get(); }
+    explicit operator bool() const { return bool(m_context); }
+    void reset();
+
+private:
+    friend int openBoundedInput(const std::string&, const AVIOInterruptCB&, OpenProgress&, const RecordingOpener&,
+                                OpenedInput&);
+    std::unique_ptr<LocalRecordingInput> m_recording;
+    InputContextPtr m_context;
+};
+
+// Opens path (a local recording or a network address) and reads its stream information. A local
+// recording is read through opener (openRecordingFile when empty); when its last box is a cut-short
+// index box it is opened without it, so its whole fragments play. The interrupt callback is the
+// caller's; it must answer 1 once progress.stalled(), which this arms for the open and disarms
+// after it, and it is asked before every read of a local recording, during playback too. 0 with the
+// input set, else a negative FFmpeg code: AVERROR(ETIMEDOUT) when the open stalled,
+// AVERROR_INVALIDDATA for a damaged index, an impossible duration or an open that read past its
+// budget, AVERROR(ENOENT) for a local recording that cannot be opened.
+int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenProgress& progress,
+                     const RecordingOpener& opener, OpenedInput& input);
 
 } // namespace calorix::irvideo

@@ -227,7 +227,7 @@ bool InfraredVideoDecoderPrivate::reopenInput()
     // damaged one.
     int result = isOpenableInput(m_path)
                      ? openBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this},
-                                        m_openDeadline, m_input)
+                                        m_openProgress, m_recordingOpener, m_input)
                      : AVERROR(ENOENT);
     if (result < 0) {
         debugOutput("seek frame failed." + ffmpegErrorText(result));

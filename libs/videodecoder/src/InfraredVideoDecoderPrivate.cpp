@@ -94,6 +94,15 @@ OrvelDecoderCallbacks InfraredVideoDecoderPrivate::callbacks(void*& user) const
     return m_callbacks;
 }
 
+void InfraredVideoDecoderPrivate::setRecordingSource(calorix::irvideo::RecordingOpener opener,
+                                                     const SteadyClock& openClock)
+{
+    if (isDecoding())
+        return;
+    m_recordingOpener = std::move(opener);
+    m_openProgress.setClock(openClock);
+}
+
 bool InfraredVideoDecoderPrivate::startVideoDecode()
 {
     joinEndedThread();
@@ -159,7 +168,7 @@ void InfraredVideoDecoderPrivate::resetControlState()
 int InfraredVideoDecoderPrivate::interruptRequested(void* self)
 {
     auto* decoder = static_cast<InfraredVideoDecoderPrivate*>(self);
-    return decoder->m_stopRequested.load() || decoder->m_openDeadline.passed() ? 1 : 0;
+    return decoder->m_stopRequested.load() || decoder->m_openProgress.stalled() ? 1 : 0;
 }
 
 bool InfraredVideoDecoderPrivate::openInput()
@@ -174,9 +183,9 @@ bool InfraredVideoDecoderPrivate::openInput()
         debugOutput("avformat_open_input error: not a readable regular file");
         return false;
     }
-    // Blocking reads give up as soon as decoding is stopped, and the open at its deadline.
-    const int opened =
-        openBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this}, m_openDeadline, m_input);
+    // Blocking reads give up as soon as decoding is stopped, and the open when it stalls.
+    const int opened = openBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this},
+                                        m_openProgress, m_recordingOpener, m_input);
     if (opened < 0) {
         debugOutput("avformat_open_input error: " + ffmpegErrorText(opened));
         return false;

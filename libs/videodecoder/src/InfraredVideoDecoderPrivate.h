@@ -82,6 +82,10 @@ public:
     void setVideoFilePath(const char* path);
     void setDecodeOptions(const OrvelVideoDecodeOptions& options);
     void setDecoderCallbacks(const OrvelDecoderCallbacks& callbacks, void* user);
+    // Where local recordings are read from (empty: the file itself) and the clock an open's
+    // progress is timed on, for tests of slow media. While no decode thread runs; the clock must
+    // outlive the decoder.
+    void setRecordingSource(calorix::irvideo::RecordingOpener opener, const SteadyClock& openClock);
     bool startVideoDecode();
     bool stopVideoDecode();
     void clear();
@@ -195,7 +199,7 @@ private:
 
     // FFmpeg state: the caller's thread before the decode thread starts and after it ended, the
     // decode thread in between.
-    calorix::irvideo::InputContextPtr m_input;
+    calorix::irvideo::OpenedInput m_input;
     // The video decoder's picture buffers; outlives the decoder, whose frame threads ask it.
     calorix::irvideo::PictureBufferPool m_pictureBuffers;
     calorix::irvideo::CodecContextPtr m_videoDecoder;
@@ -269,7 +273,9 @@ private:
     std::atomic<int64_t> m_clockBase{kClockUnset};
     std::atomic<double> m_speedRate{1.0};
     // Asked by the interrupt callback while an open runs on either thread.
-    calorix::irvideo::OpenDeadline m_openDeadline;
+    calorix::irvideo::OpenProgress m_openProgress;
+    // Where local recordings are read from; empty: openRecordingFile.
+    calorix::irvideo::RecordingOpener m_recordingOpener;
 
     // Wake-ups of the decode thread: every control call counts one.
     mutable std::mutex m_wakeMutex;

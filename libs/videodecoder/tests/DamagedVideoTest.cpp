@@ -97,10 +97,12 @@ ChildOpen unpackChildOpen(int64_t packed)
 
 // A damaged index that holds FFmpeg's MP4 reader for seconds and takes it gigabytes (a track
 // header that names no track of the fragments, a track header or a track run whose size cannot
-// be): the open comes back within its deadline, refused or with a file that plays to its end, in
-// bounded memory. In a child with a time limit, so a slow open cannot hold the suite.
+// be): the open comes back within the 4 s the open once had in all, refused or with a file that
+// plays to its end, in bounded memory. In a child with a time limit, so a slow open cannot hold
+// the suite.
 TEST(DamagedVideo, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
 {
+    const auto formerDeadline = std::chrono::seconds(4);
     TempDir dir;
     const std::string recorded = dir.filePath("recorded.mp4");
     ASSERT_TRUE(writeTestRecording(recorded, everyStreamRecipe(12)).ok);
@@ -122,11 +124,11 @@ TEST(DamagedVideo, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
                 player.decoder.stopVideoDecode();
                 return packChildOpen(ended ? ChildOpen::Ended : ChildOpen::NotEnded, open);
             },
-            kOpenDeadline + margin + std::chrono::seconds(20));
+            formerDeadline + margin + std::chrono::seconds(20));
         ASSERT_TRUE(packed.has_value()) << "the child did not come back";
         const ChildOpen child = unpackChildOpen(*packed);
         EXPECT_NE(child.outcome, ChildOpen::NotEnded);
-        EXPECT_LE(child.openMs, (kOpenDeadline + margin).count());
+        EXPECT_LE(child.openMs, std::chrono::milliseconds(formerDeadline + margin).count());
         EXPECT_LT(child.residentMb, kResidentLimitMb);
     }
 }
@@ -165,8 +167,9 @@ TEST(DamagedVideo, ADurationTheFileCannotHoldIsRefused)
         EXPECT_EQ(isPlausibleDuration(c.durationUs, c.frameRate, c.fileBytes), c.plausible) << c.durationUs;
 }
 
-// A source that stops sending in the middle of its index: the open gives up at its deadline.
-TEST(DamagedVideo, AnIndexThatStopsComingIsRefusedAtTheDeadline)
+// A source that stops sending in the middle of its index: the open gives up once it has gone the
+// stall limit without a byte.
+TEST(DamagedVideo, AnIndexThatStopsComingIsRefusedAtTheStallLimit)
 {
     TempDir dir;
     const std::string recorded = dir.filePath("recorded.mp4");
@@ -180,8 +183,8 @@ TEST(DamagedVideo, AnIndexThatStopsComingIsRefusedAtTheDeadline)
     const auto before = std::chrono::steady_clock::now();
     EXPECT_FALSE(player.start("tcp://" + server.address() + ":" + std::to_string(server.port())));
     const auto waited = std::chrono::steady_clock::now() - before;
-    EXPECT_GE(waited, kOpenDeadline);
-    EXPECT_LT(waited, kOpenDeadline + std::chrono::seconds(3));
+    EXPECT_GE(waited, kOpenStallLimit);
+    EXPECT_LT(waited, kOpenStallLimit + std::chrono::seconds(3));
 }
 
 // A connection reset in the middle: every further read fails. Reading gives up after a bounded

@@ -4,6 +4,7 @@
 #include "TestRecording.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/irvideo/RecordFields.h"
+#include "calorix/testsupport/FileOpenCounter.h"
 #include "calorix/testsupport/LoopbackTcpServer.h"
 #include "calorix/testsupport/MediaFixtures.h"
 #include "calorix/testsupport/OddPaths.h"
@@ -95,7 +96,7 @@ TEST(DecoderOpen, AStartOpensTheFileOnce)
 {
     TempDir dir;
     const std::string path = recordFile(dir, "a.mp4");
-    calorix::testsupport::FfmpegOpenCounter counter(path);
+    calorix::testsupport::FileOpenCounter counter(path);
     Player player;
     ASSERT_TRUE(player.start(path));
     EXPECT_TRUE(player.log.waitForState(3));

@@ -2,6 +2,7 @@
 
 #include "calorix/common/ByteReader.h"
 
+#include <QList>
 #include <QTime>
 
 #include <array>

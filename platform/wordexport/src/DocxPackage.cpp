@@ -139,7 +139,11 @@ QByteArray zipPackage(const QVector<PackageFile>& files, QString& reason)
         QuaZipFile entry(&zip);
         // PNG data is compressed already: deflating it again gains nothing and took most of the time.
         const int level = file.first.endsWith(QLatin1String(".png")) ? 0 : Z_DEFAULT_COMPRESSION;
-        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(file.first), nullptr, 0, Z_DEFLATED, level) ||
+        QuaZipNewInfo info(file.first);
+        // Without them unpacking tools make files nobody may read.
+        info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                            QFileDevice::ReadOther);
+        if (!entry.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, level) ||
             entry.write(file.second) != file.second.size()) {
             reason = QStringLiteral("%1 could not be added to the zip package (error %2)")
                          .arg(file.first)

@@ -10,7 +10,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace calorix::wordexport {
@@ -21,6 +23,9 @@ constexpr int kPointsPerInch = 72;
 // An open arrowhead of medium size: its legs reach back and aside three line widths.
 constexpr double kArrowHeadLengthFactor = 3.0;
 constexpr double kArrowHeadHalfWidthFactor = 1.5;
+// Text too large for its cell shrinks by this factor a step until it fits, never below the size.
+constexpr double kFittingStep = 0.92;
+constexpr double kSmallestFittedPointSize = 1.0;
 
 QFont pdfFont(const ExportFont& exportFont)
 {
@@ -74,19 +79,51 @@ private:
     double left() const { return m_document.horizontalMarginPoints; }
     double textWidth() const { return m_document.pageSizePoints.width() - 2.0 * m_document.horizontalMarginPoints; }
 
-    // Text in a cell, wrapped at its side margins and cut off at its edges.
+    // Text in a cell, wrapped at word ends between its side margins. A cell too small for the text at
+    // its size gets it smaller, as far as needed for every word to fit its line and every line the
+    // cell: a number cut at the cell's edge would print a wrong value.
     void paintCellText(const QRectF& cell, const QString& text, const ExportFont& font, ExportAlignment alignment)
     {
         const QString cleaned = detail::cleanText(text);
         if (cleaned.isEmpty())
             return;
+        const QRectF inner = cell.adjusted(kTextCellMarginPoints, 0.0, -kTextCellMarginPoints, 0.0);
+        const int flags = int(pdfAlignment(alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs);
         m_painter.save();
         m_painter.setClipRect(cell, Qt::IntersectClip);
-        m_painter.setFont(pdfFont(font));
+        m_painter.setFont(fittedFont(pdfFont(font), inner, flags, cleaned));
         m_painter.setPen(font.colour);
-        const QRectF inner = cell.adjusted(kTextCellMarginPoints, 0.0, -kTextCellMarginPoints, 0.0);
-        drawText(inner, int(pdfAlignment(alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs), cleaned);
+        drawText(inner, flags, cleaned);
         m_painter.restore();
+    }
+
+    bool fitsInside(const QFont& font, const QRectF& area, int flags, const QString& text) const
+    {
+        const QFontMetricsF metrics(font, m_painter.device());
+        static const QRegularExpression spaces(QStringLiteral("\\s+"));
+        const QStringList words = text.split(spaces, Qt::SkipEmptyParts);
+        for (const QString& word : words) {
+            if (metrics.horizontalAdvance(word) > area.width())
+                return false;
+        }
+        const QRectF needed = metrics.boundingRect(QRectF(0.0, 0.0, area.width(), 1.0e6), flags, text);
+        return needed.height() <= area.height();
+    }
+
+    // font, or the largest smaller size of it that fits text into area.
+    QFont fittedFont(const QFont& font, const QRectF& area, int flags, const QString& text) const
+    {
+        if (area.width() <= 0.0 || area.height() <= 0.0 || fitsInside(font, area, flags, text))
+            return font;
+        QFont smaller(font);
+        double size = font.pointSizeF();
+        while (size > kSmallestFittedPointSize) {
+            size = std::max(kSmallestFittedPointSize, size * kFittingStep);
+            smaller.setPointSizeF(size);
+            if (fitsInside(smaller, area, flags, text))
+                break;
+        }
+        return smaller;
     }
 
     void paintFrame(const QRectF& rect)

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 
 using calorix::testsupport::TempDir;
@@ -54,6 +57,20 @@ TEST(DocxWriter, SampleReportReadsBackWithSectionsTablesPicturesHeaderAndFooter)
 
     const ToolRun test = runTool(QStringLiteral("unzip"), {QStringLiteral("-tq"), QString::fromStdString(path)});
     EXPECT_EQ(test.exitCode, 0) << test.output.toStdString() << test.errors.toStdString();
+    // Unpacked, every part is a file its owner may write and everyone may read.
+    const QString unpacked = QString::fromStdString(folder.filePath("unpacked"));
+    const ToolRun unpack = runTool(
+        QStringLiteral("unzip"), {QStringLiteral("-q"), QString::fromStdString(path), QStringLiteral("-d"), unpacked});
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.errors.toStdString();
+    int parts = 0;
+    for (QDirIterator entry(unpacked, QDir::Files, QDirIterator::Subdirectories); entry.hasNext(); ++parts) {
+        const QFile::Permissions permissions = QFileInfo(entry.next()).permissions();
+        EXPECT_EQ(permissions & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther |
+                                 QFile::ExeOwner | QFile::WriteOther),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther)
+            << entry.filePath().toStdString();
+    }
+    EXPECT_GT(parts, 0);
 
     const QJsonObject docx = readDocx(path);
     const QJsonArray sections = docx[QStringLiteral("sections")].toArray();

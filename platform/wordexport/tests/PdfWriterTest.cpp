@@ -116,7 +116,7 @@ TEST(PdfWriter, SampleReportHasItsPagesTextsPicturesAndEmbeddedFonts)
     }
 }
 
-TEST(PdfWriter, PaintsPicturesFramesArrowsAndClipsTextToItsCell)
+TEST(PdfWriter, PaintsPicturesFramesArrowsAndKeepsTextInItsCell)
 {
     ExportDocument document;
     ExportPage page;
@@ -142,9 +142,15 @@ TEST(PdfWriter, PaintsPicturesFramesArrowsAndClipsTextToItsCell)
     EXPECT_TRUE(isDark(rendered.pixelColor(350, 150)));
     EXPECT_TRUE(isDark(rendered.pixelColor(400, 200)));
     EXPECT_EQ(countDarkPixels(rendered, QRect(355, 105, 90, 90)), 0);
-    // The text is inside its cell, and nothing of it below.
-    EXPECT_GT(countDarkPixels(rendered, QRect(106, 302, 180, 50)), 0);
+    // The text is inside its cell, all of it (made small enough to fit), and nothing of it below.
+    int inked = 0;
+    for (int y = 302; y < 358; ++y) {
+        for (int x = 102; x < 298; ++x)
+            inked += rendered.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    }
+    EXPECT_GT(inked, 0);
     EXPECT_EQ(countDarkPixels(rendered, QRect(100, 362, 200, 200)), 0);
+    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("overflowing line 39")));
     // A red arrow: its shaft, and its head reaching aside at the end.
     const QColor shaft = rendered.pixelColor(250, 600);
     EXPECT_GT(shaft.red(), 200);
@@ -262,5 +268,102 @@ TEST(PdfWriter, TextLayerGivesBackEveryCharacterWritten)
         expected.prepend(QStringLiteral("Header 7 \u9ad8"));
         expected.append(QStringLiteral("Footer 8 \u65e5"));
         EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+namespace {
+
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// Every word of page 1 with its box in points, as pdftotext -bbox finds them.
+QVector<PdfWord> pdfWords(const std::string& path)
+{
+    const ToolRun run =
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                 QStringLiteral("1"), QString::fromStdString(path), QStringLiteral("-")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QVector<PdfWord> words;
+    for (auto match = word.globalMatch(QString::fromUtf8(run.output)); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
+        const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
+        words.append({found.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+} // namespace
+
+// A cell too small for its text at its size prints it smaller, whole and inside the cell: no number is
+// cut at the edge or left out of the text layer; text that fits keeps its size.
+TEST(PdfWriter, NarrowCellsShrinkTheirTextAndNeverCutIt)
+{
+    const struct {
+        const char* why;
+        QRectF cell;
+        QString text;
+        bool shrinks;
+    } cases[] = {
+        {"a value wider than its cell", QRectF(100, 100, 20, 20), QStringLiteral("101.4\u2103"), true},
+        {"lines lower than their cell", QRectF(140, 100, 60, 20), QStringLiteral("Walk cell 12.5"), true},
+        {"a fraction in a narrow cell", QRectF(220, 100, 18, 20), QStringLiteral("0.95"), true},
+        {"room to spare", QRectF(100, 200, 200, 40), QStringLiteral("Walk cell 12.5"), false},
+    };
+    ExportDocument document;
+    ExportPage page;
+    for (const auto& row : cases)
+        page.elements.append(ExportElement::textBox(row.cell, row.text, ExportFont{}, ExportAlignment::Left));
+    // A data table of the object kind at the width that printed "10" for 101.4 before.
+    const QStringList cells = {QStringLiteral("R1"), QStringLiteral("101.4\u2103"), QStringLiteral("45.4\u2103"),
+                               QStringLiteral("72.9\u2103"), QStringLiteral("0.95")};
+    const QRectF tableRect(100, 300, 100, 40);
+    page.elements.append(ExportElement::dataTable(tableRect, QStringLiteral("Object"), 1, 5, cells, ExportFont{}));
+    document.pages.append(page);
+    TempDir folder;
+    const std::string path = folder.filePath("narrow.pdf");
+    writeFile(writePdf, document, path);
+
+    const QVector<PdfWord> words = pdfWords(path);
+    const auto wordsIn = [&words](const QRectF& area) {
+        QStringList found;
+        for (const PdfWord& word : words) {
+            if (area.contains(word.box.center()))
+                found << word.text;
+        }
+        return found;
+    };
+    double roomyHeight = 0.0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(wordsIn(row.cell).join(QLatin1Char(' ')).toStdString(), row.text.toStdString());
+        for (const PdfWord& word : words) {
+            if (row.cell.contains(word.box.center())) {
+                // Half a point for the renderer's rounding of glyph boxes.
+                EXPECT_TRUE(row.cell.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box)) << word.text.toStdString();
+                if (!row.shrinks)
+                    roomyHeight = std::max(roomyHeight, word.box.height());
+            }
+        }
+    }
+    EXPECT_GT(roomyHeight, 9.0) << "text that fits keeps its 10-point size";
+    for (const auto& row : cases) {
+        if (!row.shrinks)
+            continue;
+        for (const PdfWord& word : words) {
+            if (row.cell.contains(word.box.center()))
+                EXPECT_LT(word.box.height(), roomyHeight) << row.why;
+        }
+    }
+    const double columnWidth = tableRect.width() / 5;
+    const double rowHeight = tableRect.height() / 2;
+    for (int column = 0; column < 5; ++column) {
+        const QRectF cell(tableRect.left() + column * columnWidth, tableRect.top() + rowHeight, columnWidth, rowHeight);
+        EXPECT_EQ(wordsIn(cell).join(QLatin1Char(' ')).toStdString(), cells.at(column).toStdString()) << column;
     }
 }

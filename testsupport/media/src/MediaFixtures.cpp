@@ -9,12 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
-#include <mutex>
 #include <stdexcept>
 
 namespace calorix::testsupport {
@@ -98,49 +93,6 @@ using namespace media_detail;
 void quietMediaLogs()
 {
     av_log_set_level(AV_LOG_ERROR);
-}
-
-namespace {
-
-std::mutex openCounterMutex;
-std::string openCounterPath;
-std::atomic<int> openCounterOpens{0};
-
-void countOpens(void* context, int level, const char* format, va_list arguments)
-{
-    if (format && std::strncmp(format, "Opening '%s' for %s", 19) == 0) {
-        char line[4096] = {};
-        va_list copy;
-        va_copy(copy, arguments);
-        std::vsnprintf(line, sizeof line, format, copy);
-        va_end(copy);
-        std::lock_guard<std::mutex> lock(openCounterMutex);
-        if (std::string(line) == "Opening '" + openCounterPath + "' for reading\n")
-            ++openCounterOpens;
-    }
-    av_log_default_callback(context, level, format, arguments);
-}
-
-} // namespace
-
-FfmpegOpenCounter::FfmpegOpenCounter(std::string path)
-{
-    {
-        std::lock_guard<std::mutex> lock(openCounterMutex);
-        openCounterPath = std::move(path);
-    }
-    openCounterOpens = 0;
-    av_log_set_callback(countOpens);
-}
-
-FfmpegOpenCounter::~FfmpegOpenCounter()
-{
-    av_log_set_callback(av_log_default_callback);
-}
-
-int FfmpegOpenCounter::opens() const
-{
-    return openCounterOpens.load();
 }
 
 MediaBytes makeRgbPicture(int width, int height, int index)

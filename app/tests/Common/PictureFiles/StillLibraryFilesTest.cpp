@@ -1,18 +1,24 @@
 // Stills written by the still-image library (the video library's screenshots among them) open in
 // the program's picture model with the values they were written with, and the program's protobuf
-// fixtures open in the library.
+// fixtures open in the library. A grid picture the library saves unchanged measures in the program
+// as before.
 
+#include "Common/Measure/ChartSeriesHelpers.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/GridPictureFile.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/TemperatureText.h"
+#include "Common/UnitFormat.h"
 
 #include "OrvelImageAnalysis.h"
 
+#include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/OrvelPictureFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QFile>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +108,60 @@ TEST_F(StillLibraryFilesTest, GridStillsOpenEqualInTheProgram)
         EXPECT_EQ(measure.ambientTenths, 231);
         EXPECT_EQ(measure.humidityPercent, 40);
         EXPECT_EQ(image->getImageBaseParam().width, 3);
+    }
+}
+
+// The picture page's maximum, minimum and average of a picture as texts, each set against the picture's
+// measuring range as the page's panel does (a value beyond it reads ">" or "<" its end).
+QStringList measuredTexts(const InfraredImage& image)
+{
+    const IMAGE_MEASURE_TEMP_PARAM whole = image.getMeasureTempParam();
+    const IMAGE_BASE_PARAM base = image.getImageBaseParam();
+    QStringList texts;
+    for (const float value : {whole.maxTemperature, whole.minTemperature, whole.avgTemperature})
+        texts << formatTemperatureInRange(value, expandUpperBound(base.rangeMaximum),
+                                          expandLowerBound(base.rangeMinimum), TemperatureUnitCelsius, 1, 15);
+    return texts;
+}
+
+TEST_F(StillLibraryFilesTest, GridPicturesSavedUnchangedMeasureAsBefore)
+{
+    const struct {
+        const char* why;
+        QJsonObject measure; // the document's "measure_param"
+        bool hasRange;
+    } cases[] = {
+        {"without a range, as the program writes them", QJsonObject{}, false},
+        {"with a range", QJsonObject{{"temp_max", 1500}, {"temp_min", -200}}, true},
+        {"with the empty range an earlier save wrote", QJsonObject{{"temp_max", 0}, {"temp_min", 0}}, false},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string name = "grid_" + std::to_string(++number) + ".jpg";
+        calorix::testsupport::GridPictureRecipe recipe =
+            calorix::testsupport::gridRecipeWithDocument(QJsonObject{{"measure_param", c.measure}});
+        recipe.temperatures = {18.0f, 23.8f, 70.1f, -5.0f, 21.0f, 22.5f, 30.0f, 19.5f, 25.0f, 24.0f, 20.0f, 26.0f};
+        const QString original = calorix::testsupport::writeGridPicture(m_folder, name, recipe);
+
+        const auto before = openInProgram(original.toStdString());
+        const QStringList expected = {
+            formatTemperatureWithUnit(TemperatureUnitCelsius, 1, 70.1f),
+            formatTemperatureWithUnit(TemperatureUnitCelsius, 1, -5.0f),
+            formatTemperatureWithUnit(TemperatureUnitCelsius, 1, before->getMeasureTempParam().avgTemperature)};
+        EXPECT_EQ(measuredTexts(*before), expected) << "the picture reads its own values";
+
+        const uint64_t handle = reinterpret_cast<uintptr_t>(OpenInfraredImage(original.toUtf8().constData()));
+        ASSERT_NE(handle, 0u);
+        const std::string saved = m_folder.filePath("saved_" + name);
+        ASSERT_EQ(SaveAsInfraredImage(handle, jpeg("grid.src").c_str(), saved.c_str()), 0);
+        CloseInfraredImage(handle);
+
+        const auto after = openInProgram(saved);
+        EXPECT_EQ(measuredTexts(*after), expected);
+        const IMAGE_BASE_PARAM range = after->getImageBaseParam();
+        EXPECT_EQ(range.rangeMaximum, c.hasRange ? 150.0f : kUnsetRangeMaximum);
+        EXPECT_EQ(range.rangeMinimum, c.hasRange ? -20.0f : kUnsetRangeMinimum);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -194,6 +195,56 @@ TEST_F(HistogramTest, LongSeriesAreThinnedUnlessAllAreAsked)
     QList<QPointF> all;
     ASSERT_TRUE(m_image.getHistogram(id, true, all));
     EXPECT_EQ(all.size(), 120);
+}
+
+// The curve keeps the points the thinned histogram keeps, at most 50, and each holds the pixels of its
+// own tenth and of the tenths up to the next point, so that together they hold every pixel: a spread
+// of single-pixel tenths (which the thinned histogram reads as 0 %) counts whole.
+TEST_F(HistogramTest, CurvesOfAtMostFiftyPointsHoldEveryPixelOfTheArea)
+{
+    const struct {
+        const char* name;
+        int firstTenths;
+        int tenths;      // the range's width
+        int pixelsEvery; // a pixel at every so many tenths, plus one more at the first
+    } cases[] = {
+        {"603 tenths, one pixel each", 180, 603, 1},
+        {"603 tenths, every seventh", 180, 603, 7},
+        {"120 tenths", 0, 120, 1},
+        {"48 tenths: every one a point", 200, 48, 1},
+        {"below zero", -250, 300, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> temperatures;
+        std::vector<int> keys;
+        for (int tenth = 0; tenth < c.tenths; tenth += c.pixelsEvery) {
+            keys.push_back(c.firstTenths + tenth);
+            // A little off the tenth, on the side away from the rounding edge.
+            temperatures.push_back(float(c.firstTenths + tenth) / 10.0f + (c.firstTenths + tenth < 0 ? -0.02f : 0.02f));
+        }
+        keys.push_back(c.firstTenths);
+        temperatures.push_back(float(c.firstTenths) / 10.0f);
+        const qint64 id = measureRow(temperatures, c.firstTenths, c.firstTenths + c.tenths - 1);
+
+        QList<QPointF> curve;
+        ASSERT_TRUE(m_image.getHistogramCurve(id, 50, curve));
+        QList<QPointF> thinned;
+        ASSERT_TRUE(m_image.getHistogram(id, false, thinned));
+        ASSERT_LE(curve.size(), 50);
+        ASSERT_EQ(curve.size(), thinned.size());
+        double total = 0.0;
+        for (int index = 0; index < curve.size(); ++index) {
+            EXPECT_DOUBLE_EQ(curve.at(index).x(), thinned.at(index).x()) << index;
+            const int from = int(std::lround(curve.at(index).x() * 10.0));
+            const int to = index + 1 < curve.size() ? int(std::lround(curve.at(index + 1).x() * 10.0)) : from + 1;
+            const auto pixels =
+                std::count_if(keys.begin(), keys.end(), [&](int key) { return key >= from && key < to; });
+            EXPECT_NEAR(curve.at(index).y(), double(pixels) * 100.0 / double(keys.size()), 1e-9) << index;
+            total += curve.at(index).y();
+        }
+        EXPECT_NEAR(total, 100.0, 1e-9);
+    }
 }
 
 TEST_F(HistogramTest, RefusedHistogramsLeaveTheList)

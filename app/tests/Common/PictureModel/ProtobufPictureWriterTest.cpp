@@ -7,6 +7,8 @@
 #include "ProtobufPictureTestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -15,6 +15,7 @@
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ protected:
 TEST_F(FileManagerOperationsTest, DeletesTouchOnlyTheChosenPicturesAndTheirPartners)
 {
     // In the order the folder lists them.
-    const QStringList files{"IRI_1.jpg", "IRI_4.jpg", "PIR_3.jpg", "PVI_3.jpg", "SRIR_2.jpg",
+    const QStringList files{"IRI_1.jpg",  "IRI_4.jpg", "PIR_3.jpg", "PVI_3.jpg", "SRIR_2.jpg",
                             "SRVI_2.jpg", "VIS_1.jpg", "VIS_4.jpg", "lone.jpg",  "other.jpg"};
     struct Case {
         const char* name;

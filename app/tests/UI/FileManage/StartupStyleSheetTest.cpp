@@ -13,6 +13,7 @@
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/MainWindow/MainWindowGeometry.h"
 
+#include "Common/AppResources.h"
 #include "FileManagerTestSupport.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "PdfFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThreadPool>

@@ -1,6 +1,6 @@
+#include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "Common/ConfigInfo.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageManageWidget.h"
 
 #include "AlgorithmTestSupport.h"
@@ -8,6 +8,7 @@
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include <QFileInfo>
 #include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>

@@ -9,6 +9,7 @@
 #include "calorix/testsupport/TempDir.h"
 
 #include <QDateTime>
+#include <QMap>
 
 #include <gtest/gtest.h>
 

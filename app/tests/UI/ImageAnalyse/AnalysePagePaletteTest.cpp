@@ -12,6 +12,7 @@
 #include "UI/ImageAnalyse/PaletteWidgetInfo.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -70,13 +71,13 @@ TEST_F(AnalysePagePaletteTest, TheChooserListsTheFamilyThenAtMostFiveCustomPalet
         int stored;
         int previews;
         int tiles;
-        int clicked;     // a tile clicked, -1 none
-        bool custom;     // what the page then sends
+        int clicked; // a tile clicked, -1 none
+        bool custom; // what the page then sends
         int sentIndex;
     };
     const QList<Row> rows = {
         {11, 5, 31, 31, 30, true, 4}, {3, 5, 11, 11, 10, true, 4}, {3, 0, 6, 6, 5, false, 5},
-        {2, 7, 17, 17, 16, true, 4},  {2, 2, 3, 14, 13, true, 1}, {7, 1, 2, 2, 1, true, 0},
+        {2, 7, 17, 17, 16, true, 4},  {2, 2, 3, 14, 13, true, 1},  {7, 1, 2, 2, 1, true, 0},
     };
     ImageAnalysePage& page = this->page();
     for (const Row& row : rows) {

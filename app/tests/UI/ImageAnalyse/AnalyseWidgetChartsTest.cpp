@@ -5,6 +5,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseExport.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"

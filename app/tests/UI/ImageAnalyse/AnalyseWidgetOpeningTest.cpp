@@ -362,11 +362,11 @@ TEST_F(AnalyseWidgetOpeningTest, FailedOpeningsLeaveAnEmptyWidgetWithoutPicture)
     struct Case {
         QString path;
         const char* warning;
-        // The reader's reason in the log; empty: no reader ran, nothing is logged.
+        // The reason in the log.
         QString logged;
     };
     const Case cases[] = {{unreadable, "IMAGE_ANALYSE_OPEN_FAIL", QStringLiteral("not a JPEG file")},
-                          {missing, "IMAGE_CANNOT_FIND_FILE", QString()}};
+                          {missing, "IMAGE_CANNOT_FIND_FILE", QStringLiteral("no such file")}};
     for (const Case& c : cases) {
         ImageAnalyseWidget widget;
         widget.openImageByPath(good);
@@ -388,13 +388,9 @@ TEST_F(AnalyseWidgetOpeningTest, FailedOpeningsLeaveAnEmptyWidgetWithoutPicture)
         // The previous picture is closed: the page is told so, after the opening's resets.
         EXPECT_EQ(recorder.names(), kOpeningSequence.mid(0, 7) + QList<QByteArray>{"sglCloseImage"});
         const QStringList refusals = messages.warnings().filter(QStringLiteral("picture refused:"));
-        if (c.logged.isEmpty()) {
-            EXPECT_TRUE(refusals.isEmpty()) << refusals.join('\n').toStdString();
-        } else {
-            ASSERT_EQ(refusals.size(), 1) << messages.warnings().join('\n').toStdString();
-            EXPECT_TRUE(refusals.first().contains(c.path)) << refusals.first().toStdString();
-            EXPECT_TRUE(refusals.first().contains(c.logged)) << refusals.first().toStdString();
-        }
+        ASSERT_EQ(refusals.size(), 1) << messages.warnings().join('\n').toStdString();
+        EXPECT_TRUE(refusals.first().contains(c.path)) << refusals.first().toStdString();
+        EXPECT_TRUE(refusals.first().contains(c.logged)) << refusals.first().toStdString();
     }
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 using CoreWindowTest = MainWindowTest;
 
+const int kLast = CoreWindowParts::kPageCount - 1;
+
 void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
@@ -34,7 +36,7 @@ TEST_F(CoreWindowTest, SwitchesAskTheImagePageOnlyWhenItIsLeftOrEntered)
         int index;
         QStringList calls;
     } cases[] = {
-        {"index 6", 0, true, [](MainWindowTest& t) { t.core().onCurrentIndexChanged(6); }, 0, {}},
+        {"index past the last", 0, true, [](MainWindowTest& t) { t.core().onCurrentIndexChanged(kLast + 1); }, 0, {}},
         {"index -1", 2, true, [](MainWindowTest& t) { t.core().onCurrentIndexChanged(-1); }, 2, {}},
         {"leaving 1 refused", 1, false, [](MainWindowTest& t) { t.button("btnReportEdit")->click(); }, 1,
          {"leavePage"}},
@@ -223,6 +225,20 @@ protected:
         EXPECT_EQ(core().workWindow()->count(), CoreWindowParts::kPageCount);
     }
 
+    // "page <index>" for each page from the first, leaving out those built already, then every overlay.
+    static QStringList builtInStackOrder(const QStringList& before)
+    {
+        QStringList built = before;
+        for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
+            const QString page = QStringLiteral("page %1").arg(index);
+            if (!built.contains(page))
+                built << page;
+        }
+        for (int overlay = 0; overlay < CoreWindowParts::kOverlayCount; ++overlay)
+            built << QStringLiteral("overlay %1").arg(overlay);
+        return built;
+    }
+
     std::shared_ptr<BuildLoggingParts> m_logging = std::make_shared<BuildLoggingParts>();
 };
 
@@ -242,8 +258,7 @@ TEST_F(CoreWindowOnDemandTest, TheFirstPageComesAtOnceThePageAskedForWhenAskedTh
     // Once the window has painted, the rest follows in idle time, in the order of a window built at once.
     window().show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return core().isEverythingBuilt(); }, 10000));
-    EXPECT_EQ(m_logging->built, (QStringList{"page 0", "page 4", "page 1", "page 2", "page 3", "page 5", "overlay 0",
-                                             "overlay 1", "overlay 2", "overlay 3"}));
+    EXPECT_EQ(m_logging->built, builtInStackOrder({"page 0", "page 4"}));
     expectPagesInPlace();
     EXPECT_EQ(core().workWindow()->currentIndex(), 0);
 
@@ -272,8 +287,7 @@ TEST_F(CoreWindowOnDemandTest, AWindowBuiltAtOnceHasEverythingFromTheStart)
 {
     makeWindow();
     EXPECT_TRUE(core().isEverythingBuilt());
-    EXPECT_EQ(m_logging->built, (QStringList{"page 0", "page 1", "page 2", "page 3", "page 4", "page 5", "overlay 0",
-                                             "overlay 1", "overlay 2", "overlay 3"}));
+    EXPECT_EQ(m_logging->built, builtInStackOrder({}));
     expectPagesInPlace();
 }
 

@@ -41,17 +41,17 @@ QStringList entriesOf(const QComboBox& box)
 
 AttributePanelTest::AttributePanelTest()
 {
-    m_fiveObjects = writeObjectPicture(
-        m_folder, "IRI_20240102_080000.jpg",
-        {analyserRecord("P1", 1, 1), analyserRecord("L1", 4, 1), analyserRecord("R1", 2, 2), analyserRecord("L2", 4, 1),
-         analyserRecord("G1", 5, 1)},
-        {{{30, 30}},
-         {{10, 100}, {150, 100}},
-         {{90, 40}, {130, 80}},
-         {{10, 20}, {150, 20}},
-         {{20, 40}, {60, 40}, {60, 80}, {20, 80}}});
-    m_oneObject = writeObjectPicture(m_folder, "IRI_20240102_090000.jpg", {analyserRecord("R9", 2, 2)},
-                                     {{{40, 40}, {80, 80}}});
+    m_fiveObjects =
+        writeObjectPicture(m_folder, "IRI_20240102_080000.jpg",
+                           {analyserRecord("P1", 1, 1), analyserRecord("L1", 4, 1), analyserRecord("R1", 2, 2),
+                            analyserRecord("L2", 4, 1), analyserRecord("G1", 5, 1)},
+                           {{{30, 30}},
+                            {{10, 100}, {150, 100}},
+                            {{90, 40}, {130, 80}},
+                            {{10, 20}, {150, 20}},
+                            {{20, 40}, {60, 40}, {60, 80}, {20, 80}}});
+    m_oneObject =
+        writeObjectPicture(m_folder, "IRI_20240102_090000.jpg", {analyserRecord("R9", 2, 2)}, {{{40, 40}, {80, 80}}});
     m_document = std::make_unique<OrvelReportDocument>();
     m_page = m_document->addEmptyReportPage();
     m_canvas = std::make_unique<ReportPageWidget>();

@@ -46,8 +46,10 @@ TEST_F(ElementAttributesTest, TextPanelShowsTheRelatedRowForSmartTextsOnly)
     ReportElementImage* picture = addPicture(m_fiveObjects);
     ReportElementImage* other = addPicture(m_oneObject);
     auto* plain = static_cast<ReportElementText*>(addElement(ReportElementType::Text, QRectF(60, 420, 220, 80)));
-    auto* smart = static_cast<ReportElementText*>(addElement(ReportElementType::SmartAnalyze, QRectF(300, 420, 220, 80)));
-    auto* orphan = static_cast<ReportElementText*>(addElement(ReportElementType::SmartAnalyze, QRectF(60, 520, 220, 80)));
+    auto* smart =
+        static_cast<ReportElementText*>(addElement(ReportElementType::SmartAnalyze, QRectF(300, 420, 220, 80)));
+    auto* orphan =
+        static_cast<ReportElementText*>(addElement(ReportElementType::SmartAnalyze, QRectF(60, 520, 220, 80)));
     smart->setRelatedKeyElementId(picture->getElementId());
     orphan->setRelatedKeyElementId(QStringLiteral("gone"));
     TextAttributesWidget panel;

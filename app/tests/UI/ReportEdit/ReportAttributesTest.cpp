@@ -63,11 +63,21 @@ TEST_F(ReportAttributesTest, KeepsTheAnnouncedWidgetsAndRebindsOnlyOnChange)
 TEST_F(ReportAttributesTest, TheElementTypeChoosesAtMostOnePanelAndBindingWritesNothing)
 {
     const QList<QPair<int, const char*>> cases = {
-        {10, "widget_text_attributes"},    {11, "widget_text_attributes"},    {12, nullptr},
-        {20, "widget_table_attributes"},   {21, "widget_table_attributes"},   {22, "widget_table_attributes"},
-        {23, "widget_table_attributes"},   {24, "widget_table_attributes"},   {30, "widget_image_attributes"},
-        {31, "widget_image_attributes"},   {32, "widget_image_attributes"},   {33, "widget_diagram_attributes"},
-        {34, "widget_diagram_attributes"}, {35, nullptr},                     {41, nullptr},
+        {10, "widget_text_attributes"},
+        {11, "widget_text_attributes"},
+        {12, nullptr},
+        {20, "widget_table_attributes"},
+        {21, "widget_table_attributes"},
+        {22, "widget_table_attributes"},
+        {23, "widget_table_attributes"},
+        {24, "widget_table_attributes"},
+        {30, "widget_image_attributes"},
+        {31, "widget_image_attributes"},
+        {32, "widget_image_attributes"},
+        {33, "widget_diagram_attributes"},
+        {34, "widget_diagram_attributes"},
+        {35, nullptr},
+        {41, nullptr},
     };
     std::unique_ptr<OrvelReportDocument> document(OrvelReportDocument::createEmptyReport());
     ReportPage* page = document->getPages().first();

@@ -72,7 +72,8 @@ TEST_F(ReportCanvasEditingTest, PlaceholderShowsWhereItWouldMeetElementsOrLeaveT
 {
     addElement(ReportElementType::Text, QRectF(200, 300, 150, 150)); // pixels (266, 400)-(465, 599)
     reloadCanvas();
-    m_canvas->startAddReportElement(ReportElementType::Table);
+    // A text: its placeholder is the 100-point square (133 pixels).
+    m_canvas->startAddReportElement(ReportElementType::Text);
     struct Case {
         const char* where;
         QPoint centre;
@@ -125,28 +126,33 @@ TEST_F(ReportCanvasEditingTest, AnInsertStartedOverAnElementIsCheckedBeforeTheFi
     EXPECT_EQ(m_page->getElements().size(), 1);
 }
 
-TEST_F(ReportCanvasEditingTest, PlacingGivesTheWidgetKindAndAnnouncesItInOrder)
+// Each kind gets its widget, and the size that shows it: a 100-point square, tables wide enough for
+// their values at the default type (an inch a column, 280 points at least, 20 points a row with
+// the title), charts at their panel's design size.
+TEST_F(ReportCanvasEditingTest, PlacingGivesTheWidgetKindAndSizeAndAnnouncesItInOrder)
 {
     struct Case {
         int type;
         const char* kind;
         bool cellsLaidOut;
+        QSizeF points;
     };
     const Case cases[] = {
-        {ReportElementType::Text, "ReportElementTextWidget", false},
-        {ReportElementType::Title, "ReportElementTextWidget", false},
-        {ReportElementType::Table, "ReportElementTableWidget", false},
-        {ReportElementType::ImageArguments, "ReportElementTableWidget", true},
-        {ReportElementType::ObjectCompare, "ReportElementTableWidget", true},
-        {ReportElementType::IrImage, "ReportElementImageWidget", false},
-        {ReportElementType::Diagram, "ReportElementImageWidget", false},
+        {ReportElementType::Text, "ReportElementTextWidget", false, {100, 100}},
+        {ReportElementType::Title, "ReportElementTextWidget", false, {100, 100}},
+        {ReportElementType::Table, "ReportElementTableWidget", false, {280, 140}},
+        {ReportElementType::ImageArguments, "ReportElementTableWidget", true, {280, 140}},
+        {ReportElementType::ObjectData, "ReportElementTableWidget", true, {360, 100}},
+        {ReportElementType::ObjectCompare, "ReportElementTableWidget", true, {280, 140}},
+        {ReportElementType::IrImage, "ReportElementImageWidget", false, {100, 100}},
+        {ReportElementType::Histogram, "ReportElementImageWidget", false, {300, 225}},
+        {ReportElementType::Diagram, "ReportElementImageWidget", false, {300, 225}},
     };
-    int row = 0;
+    const double d = double(1.3333334f);
     for (const Case& c : cases) {
         m_canvas->startAddReportElement(c.type);
         m_signals.clear();
-        const QPoint centre(200 + (row % 3) * 160, 200 + (row / 3) * 160);
-        ++row;
+        const QPoint centre(397, 500);
         hoverInsert(centre);
         ASSERT_FALSE(m_canvas->isPlacementBlocked()) << c.kind;
         mouseAt(m_canvas.get(), QEvent::MouseButtonPress, centre);
@@ -158,12 +164,23 @@ TEST_F(ReportCanvasEditingTest, PlacingGivesTheWidgetKindAndAnnouncesItInOrder)
         EXPECT_TRUE(m_lastWidget->isSelected());
         EXPECT_EQ(m_canvas->getState(), ReportPageWidget::Selected) << "insert mode ends after one element";
         EXPECT_TRUE(m_canvas->getPlaceholder()->isHidden());
-        // The element lies where the placeholder was: 133 pixels are 99.75 points.
-        EXPECT_DOUBLE_EQ(m_lastWidget->getReportElement()->getGeometry().width(), 133 / (4.0f / 3.0f * 1.0));
+        // The element lies where the placeholder was, its whole pixels back in points.
+        const QSizeF placed = m_lastWidget->getReportElement()->getGeometry().size();
+        EXPECT_DOUBLE_EQ(placed.width(), int(c.points.width() * d) / d) << c.type;
+        EXPECT_DOUBLE_EQ(placed.height(), int(c.points.height() * d) / d) << c.type;
         if (c.cellsLaidOut) {
             EXPECT_GT(static_cast<ReportElementTable*>(m_lastWidget->getReportElement())->getRowCount(), 1) << c.type;
         }
+        m_canvas->deleteSelectedElement();
     }
+
+    // A page of wide margins makes a wide table no wider than its content leaves room for.
+    m_page->setHorizonMargin(200);
+    reloadCanvas();
+    m_canvas->startAddReportElement(ReportElementType::ObjectData);
+    hoverInsert({397, 500});
+    EXPECT_FALSE(m_canvas->isPlacementBlocked());
+    EXPECT_LT(m_canvas->getPlaceholder()->width(), m_canvas->getContentRect().width());
 }
 
 TEST_F(ReportCanvasEditingTest, InsertModeEndsWithOrWithoutTheStopSignal)

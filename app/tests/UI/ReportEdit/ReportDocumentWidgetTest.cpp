@@ -3,14 +3,14 @@
 
 #include "ReportEditTestSupport.h"
 
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
 #include "Common/Translator.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportElementArrow.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
-#include "Common/PictureModel/ImageManagement.h"
-#include "Common/PictureModel/InfraredImage.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportPageManageWidget.h"
 #include "UI/ReportEdit/ReportPageThumbWidget.h"
@@ -101,9 +101,9 @@ TEST_F(ReportDocumentWidgetTest, ThePageColumnMirrorsThePages)
     // A click on a thumbnail shows its page; the delete button deletes the current page after the
     // question, and the thumbnails renumber.
     QList<ReportPageCanvas*> announced;
-    const QMetaObject::Connection announcing = QObject::connect(
-        m_widget.get(), &ReportDocumentWidget::sigSelectedPageChanged,
-        [&announced](ReportPageCanvas* page) { announced << page; });
+    const QMetaObject::Connection announcing =
+        QObject::connect(m_widget.get(), &ReportDocumentWidget::sigSelectedPageChanged,
+                         [&announced](ReportPageCanvas* page) { announced << page; });
     clickThumb(2);
     QObject::disconnect(announcing);
     EXPECT_EQ(m_widget->currentPageIndex(), 2);
@@ -253,8 +253,10 @@ TEST_F(ReportDocumentWidgetTest, ImportFillsFreeSlotsFromTheCurrentPageOn)
         m_widget->addTemplatePage(m_contentTemplate);
         m_widget->addTemplatePage(m_contentTemplate);
         const QString taken = QFileInfo(picturePaths(1).at(0)).fileName();
-        pageAt(1)->getImageElements(ReportElementType::IrImage).at(0)->setImageId(
-            registered(folderPath(taken), false)->getImageId());
+        pageAt(1)
+            ->getImageElements(ReportElementType::IrImage)
+            .at(0)
+            ->setImageId(registered(folderPath(taken), false)->getImageId());
         m_widget->onSelectPage(1);
         QStringList names;
         const QStringList paths = picturePaths(count);

@@ -30,6 +30,7 @@
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include "AppTestSupport.h"
+#include "ReportDocument/ReportPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,7 +85,7 @@ protected:
 struct InsertCase {
     const char* name;
     std::vector<const char*> clicks;
-    const char* ending;  // "placed", "stopped" or null
+    const char* ending; // "placed", "stopped" or null
     QStringList checked;
     int inserting;
 };
@@ -250,7 +251,8 @@ TEST_F(ReportEditPageTest, OnlyAContentTemplateBecomesTheLastUsed)
     auto* other = new OrvelReportPageTemplate();
     other->setTemplateId(createTemplateId());
     other->setTemplateType(ReportPageType::ContentPage);
-    other->setTemplateContents(ReportPageTemplateManager::instance()->getPageTemplate(m_contentTemplate)->getTemplateContents());
+    other->setTemplateContents(
+        ReportPageTemplateManager::instance()->getPageTemplate(m_contentTemplate)->getTemplateContents());
     ReportPageTemplateManager::instance()->addPageTemplate(other);
     ReportPageTemplateManager::instance()->setLastUsedTemplate(m_contentTemplate);
 
@@ -333,8 +335,11 @@ TEST_F(ReportEditPageTest, PictureBrowserTakesTheSortOrderFoldsAwayAndFeedsPages
     if (browser->isLoadingThumbnails()) {
         ASSERT_TRUE(batch.wait(30000));
     }
-    ReportElementImageWidget* target =
-        page->documentsWidget()->currentDocument()->currentPage()->getImageElementWidgets(ReportElementType::IrImage).at(0);
+    ReportElementImageWidget* target = page->documentsWidget()
+                                           ->currentDocument()
+                                           ->currentPage()
+                                           ->getImageElementWidgets(ReportElementType::IrImage)
+                                           .at(0);
     int drags = 0;
     ScopedDragRunner runner([target, &drags](QDrag* drag, Qt::DropActions actions, Qt::DropAction) {
         ++drags;

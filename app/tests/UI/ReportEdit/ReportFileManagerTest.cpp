@@ -2,10 +2,10 @@
 // thumbnails and rows, the thumbnails' partner and centring by pixel, search and sort through the
 // shared search, refills that overtake each other, and destruction while thumbnails are made.
 
+#include "UI/ReportEdit/ReportFileManager.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImageListSearch.h"
 #include "UI/Common/MyDragFileWidget.h"
-#include "UI/ReportEdit/ReportFileManager.h"
 
 #include "calorix/testsupport/TempDir.h"
 
@@ -148,9 +148,9 @@ TEST_F(ReportFileManagerTest, ThumbnailTurnsThePartnerIntoTheLowerRightQuarter)
         QPoint green;
     } cases[] = {
         {1, {30, 10}, {30, 40}},
-        {3, {30, 40}, {30, 10}},  // 180 degrees
-        {6, {45, 20}, {15, 20}},  // +90: the top goes right
-        {8, {15, 20}, {45, 20}},  // -90: the top goes left
+        {3, {30, 40}, {30, 10}}, // 180 degrees
+        {6, {45, 20}, {15, 20}}, // +90: the top goes right
+        {8, {15, 20}, {45, 20}}, // -90: the top goes left
     };
     FileSort record;
     record.filePath = write(QStringLiteral("IRI_1.jpg"), jpegBytes(filled(160, 120, Qt::red)));
@@ -160,9 +160,12 @@ TEST_F(ReportFileManagerTest, ThumbnailTurnsThePartnerIntoTheLowerRightQuarter)
         const QImage thumbnail = ReportFileManager::makeThumbnail(record);
         ASSERT_EQ(thumbnail.size(), QSize(118, 90));
         // The picture fills the width from the top (118 x 88); the partner starts at its centre.
-        const auto at = [](const QPoint& point) { return QPoint(59 + point.x() * 118 / 120, 44 + point.y() * 88 / 90); };
+        const auto at = [](const QPoint& point) {
+            return QPoint(59 + point.x() * 118 / 120, 44 + point.y() * 88 / 90);
+        };
         EXPECT_GT(thumbnail.pixelColor(20, 20).red(), 200);
-        EXPECT_TRUE(isBlue(thumbnail.pixelColor(at(row.blue)))) << thumbnail.pixelColor(at(row.blue)).name().toStdString();
+        EXPECT_TRUE(isBlue(thumbnail.pixelColor(at(row.blue))))
+            << thumbnail.pixelColor(at(row.blue)).name().toStdString();
         EXPECT_TRUE(isGreen(thumbnail.pixelColor(at(row.green))));
         EXPECT_EQ(thumbnail.pixelColor(59, 89).alpha(), 0) << "below the picture stays transparent";
     }
@@ -176,7 +179,8 @@ TEST_F(ReportFileManagerTest, ThumbnailTurnsThePartnerIntoTheLowerRightQuarter)
     EXPECT_EQ(tall.pixelColor(108, 45).alpha(), 0);
     // Nothing readable, or a picture format the browser does not decode: transparent.
     FileSort unreadable;
-    for (const QString& path : {QStringLiteral("/nonexistent/x.jpg"), write(QStringLiteral("x.jpg"), "not a picture")}) {
+    for (const QString& path :
+         {QStringLiteral("/nonexistent/x.jpg"), write(QStringLiteral("x.jpg"), "not a picture")}) {
         unreadable.filePath = path;
         EXPECT_EQ(ReportFileManager::makeThumbnail(unreadable).pixelColor(59, 45).alpha(), 0);
     }

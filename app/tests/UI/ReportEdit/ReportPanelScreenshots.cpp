@@ -58,7 +58,8 @@ bool shootAttributePanels(QWidget& window, ReportEditPage& page, const QDir& fol
         QTest::qWait(200);
         ok &= saveScreen(window.geometry(),
                          folder.filePath(QStringLiteral("report_panel_%1_window.png").arg(QLatin1String(kind))));
-        ok &= panel && panel->grab().save(folder.filePath(QStringLiteral("report_panel_%1.png").arg(QLatin1String(kind))));
+        ok &= panel &&
+              panel->grab().save(folder.filePath(QStringLiteral("report_panel_%1.png").arg(QLatin1String(kind))));
     }
     return ok;
 }

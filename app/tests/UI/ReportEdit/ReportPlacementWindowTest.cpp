@@ -4,15 +4,12 @@
 // two pictures, a shown picture, an empty picture slot, the header and footer fields, the margin.
 // Every click places the element or says why not.
 
-#include "ReportEditTestSupport.h"
+#include "ReportWindowTestSupport.h"
 
-#include "Common/PictureModel/ImageManagement.h"
 #include "Common/TranslateKey.h"
-#include "Database/SettingsDatabase.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportElementBase.h"
 #include "ReportDocument/ReportPage.h"
-#include "UI/Common/ProgressBox.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
@@ -26,71 +23,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using calorix::testsupport::DialogAnswerer;
 
-class ReportPlacementWindowTest : public reportedittest::ReportEditTest {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(SettingsDatabase::initAllTables());
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1400, 900);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        QTest::mouseClick(m_window->findChild<QAbstractButton*>(QStringLiteral("btnReportEdit")), Qt::LeftButton);
-        m_page = m_window->findChild<ReportEditPage*>();
-        ASSERT_NE(m_page, nullptr);
-        // A report of one picture: the test's content template holds picture slots at (100, 80) and
-        // (100, 300), 300 x 200 points each; the picture fills the first.
-        ProgressBoxAnswers progress;
-        emit ImageManagement::instance()->sigImageReport(pictureIds(1));
-        ASSERT_TRUE(QTest::qWaitFor([this] {
-            return currentCanvas() != nullptr && currentCanvas()->getReportPage() != nullptr &&
-                   currentCanvas()->getElementWidgets().size() == 2;
-        }));
-        reportedittest::settle();
-    }
-
-    void TearDown() override
-    {
-        if (m_page) {
-            for (ReportDocumentWidget* report : m_page->documentsWidget()->documents())
-                report->reportDocument()->setModified(false);
-        }
-        m_window.reset();
-        reportedittest::settle();
-    }
-
-    ReportPageWidget* currentCanvas() const
-    {
-        ReportDocumentWidget* report = m_page->documentsWidget()->currentDocument();
-        return report ? report->currentPage() : nullptr;
-    }
-
-    // The point of the canvas (pixels) scrolled into view, in the window's coordinates.
-    QPoint inWindow(ReportPageWidget* canvas, const QPoint& point) const
-    {
-        for (QWidget* up = canvas->parentWidget(); up != nullptr; up = up->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(up)) {
-                const QPoint inside = canvas->mapTo(area->widget(), point);
-                area->ensureVisible(inside.x(), inside.y(), 80, 80);
-                break;
-            }
-        }
-        return canvas->mapTo(m_window.get(), point);
-    }
-
-    std::unique_ptr<MainWindow> m_window;
-    ReportEditPage* m_page = nullptr;
-};
+using ReportPlacementWindowTest = reportedittest::ReportWindowTest;
 
 TEST_F(ReportPlacementWindowTest, EveryClickWhileInsertingPlacesTheElementOrSaysWhyNot)
 {

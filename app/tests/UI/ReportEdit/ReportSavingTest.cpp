@@ -81,7 +81,8 @@ TEST_F(ReportSavingTest, CacheNamesAreTheLowerCaseDigestOfThePath)
     const QString lower = reportCacheFileName(QStringLiteral("/r/a.pdf"));
     EXPECT_NE(upper, lower);
     EXPECT_EQ(upper, reportCacheFileName(QStringLiteral("/r/A.pdf")));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.ovc$")).match(QFileInfo(upper).fileName()).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[0-9a-f]{32}\\.ovc$")).match(QFileInfo(upper).fileName()).hasMatch());
     EXPECT_EQ(QFileInfo(upper).absolutePath(), QDir(getAppDataPath()).absoluteFilePath(QStringLiteral("ReportCache")));
     EXPECT_TRUE(QFileInfo(QFileInfo(upper).absolutePath()).isDir());
 }
@@ -89,7 +90,7 @@ TEST_F(ReportSavingTest, CacheNamesAreTheLowerCaseDigestOfThePath)
 // The save dialog's filter and start name by the setting and the report's present file.
 struct DialogCase {
     int reportsFormat;
-    const char* oldName;  // the file the report was saved as before; empty: never saved
+    const char* oldName; // the file the report was saved as before; empty: never saved
     bool pdfFirst;
     bool startNameIsOldWithoutSuffix;
 };
@@ -99,7 +100,7 @@ TEST_F(ReportSavingTest, DialogFilterAndStartName)
     const QString wordFirst = QStringLiteral("Word (*.docx) ;; PDF (*.pdf)");
     const QString pdfFirst = QStringLiteral("PDF (*.pdf) ;; Word (*.docx)");
     const DialogCase cases[] = {
-        {1, "", true, false},       {0, "", false, false},        {7, "", false, false},
+        {1, "", true, false},         {0, "", false, false},      {7, "", false, false},
         {1, "old.docx", false, true}, {0, "old.pdf", true, true}, {1, "old.PDF", true, true},
     };
     for (const DialogCase& row : cases) {
@@ -206,8 +207,8 @@ TEST_F(ReportSavingTest, FailedCacheWarnsAfterTheSavedMessageAndRecordsNothing)
     // A folder where the cache file belongs cannot be replaced by it.
     ASSERT_TRUE(QDir().mkpath(reportCacheFileName(path)));
     const int before = recentCount();
-    EXPECT_EQ(saveTo(path), (QStringList{translateKey("REPORT_SAVE_DOCUMENT_TIP2"),
-                                         translateKey("REPORT_SAVE_CACHE_WARNING")}));
+    EXPECT_EQ(saveTo(path),
+              (QStringList{translateKey("REPORT_SAVE_DOCUMENT_TIP2"), translateKey("REPORT_SAVE_CACHE_WARNING")}));
     EXPECT_TRUE(isPdf(path));
     EXPECT_EQ(recentCount(), before);
 }

@@ -135,9 +135,9 @@ TEST_F(ReportTemplateDialogTest, ManageAndSelectModesOfferWhatTheyShould)
     select.setMode(ReportTemplateManageDialog::kSelectMode);
     DialogAnswerer answerer;
     answerer.act([&](QDialog* dialog) {
-        for (const char* name : {"widget_add_cover_template", "widget_add_content_template", "btn_template_export",
-                                 "btn_template_import", "btn_template_default", "btn_template_delete",
-                                 "btn_edit_template_name"})
+        for (const char* name :
+             {"widget_add_cover_template", "widget_add_content_template", "btn_template_export", "btn_template_import",
+              "btn_template_default", "btn_template_delete", "btn_edit_template_name"})
             EXPECT_FALSE(child(*dialog, name)->isVisible()) << name;
         EXPECT_FALSE(button(*dialog, "btn_template_confirm")->isEnabled());
         QTest::mouseClick(select.contentItems().at(0), Qt::LeftButton);
@@ -154,7 +154,7 @@ TEST_F(ReportTemplateDialogTest, APageBecomesAContentOrCoverTemplateByItsPicture
         const char* name;
         bool infrared;
         bool cover;
-        const char* warning;  // null: added
+        const char* warning; // null: added
     } cases[] = {
         {"infrared as content", true, false, nullptr},
         {"infrared as cover", true, true, "REPORT_TEMPLATE_WARNING1"},

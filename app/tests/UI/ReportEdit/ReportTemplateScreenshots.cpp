@@ -1,9 +1,9 @@
 // Takes screenshots of the report editor's template dialog and picture browser inside the main
 // window: the page saved as a new content template (manage mode, its name open for editing), the
 // same dialog choosing a template (select mode), the report with the page added from it, the
-// browser's thumbnails and list of a scanned folder, and a picture dragged from it onto the page. It works on a settings
-// database and pictures made in a temporary home. Run by hand under a display, for a person to look
-// at (nothing compares them):
+// browser's thumbnails and list of a scanned folder, and a picture dragged from it onto the page. It works on a
+// settings database and pictures made in a temporary home. Run by hand under a display, for a person to look at
+// (nothing compares them):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_report_template_screenshots <folder>
 
 #include "Common/ConfigInfo.h"
@@ -35,8 +35,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -107,8 +107,7 @@ int main(int argc, char** argv)
     // Manage mode: the shown page becomes a content template, its name open for editing.
     QString saved;
     whenTemplateDialogShows([&](ReportTemplateManageDialog* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btn_add_content_template")),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btn_add_content_template")), Qt::LeftButton);
         saved = dialog->selectedTemplateId();
         QTest::qWait(200);
         ok &= saveScreen(window.geometry(), folder.filePath(QStringLiteral("template_dialog_manage.png")));

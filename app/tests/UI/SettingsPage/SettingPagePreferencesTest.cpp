@@ -397,6 +397,15 @@ TEST_F(SettingPagePreferencesTest, UnusableFilesApplyNothingAndSaySo)
         EXPECT_TRUE(child<QPushButton>(dialog.get(), "btnConfirmSetting")->isEnabled());
         EXPECT_FALSE(hasPreferenceConnection());
     }
+    // A file that cannot be read (gone since it was chosen) is not called one without preferences.
+    dialog->onCancel();
+    dialog->show();
+    child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
+    EXPECT_EQ(importFile(*dialog, m_folder.filePath(QStringLiteral("gone.db"))),
+              QStringList({translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE"))}));
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 1);
+    EXPECT_FALSE(hasPreferenceConnection());
+
     // A good file after the failed ones.
     EXPECT_TRUE(importFile(*dialog, makePreferenceFile(QStringLiteral("good.db"))).isEmpty());
     EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 2);

@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -133,6 +134,11 @@ protected:
             texts << child<QLabel>(name)->text();
         return texts;
     }
+    // The colour bar's upper and lower ends, as shown.
+    QStringList barRange() const
+    {
+        return {child<QLineEdit>("editHighTemper")->text(), child<QLineEdit>("editLowTemper")->text()};
+    }
     static bool allShown(const QStringList& texts)
     {
         return std::all_of(texts.cbegin(), texts.cend(), [](const QString& text) { return !text.isEmpty(); });
@@ -184,11 +190,19 @@ TEST_F(VideoPageRecordFrameTest, AFrameWithoutValuesShowsNoReadingsNeverTheFrame
         },
         5000))
         << panelReadings().join(QLatin1Char(' ')).toStdString() << " stayed from the end";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return barRange() == QStringList{QString(), QString()};
+        },
+        5000))
+        << "the colour bar shows a range for a frame without values: " << barRange().join(' ').toStdString();
     click("btnNextFrame");
     ASSERT_TRUE(waitUntil([&] { return m_shownFrame == kFrames - 1; }));
     ASSERT_TRUE(waitUntil([&] { return allShown(panelReadings()) && objectHasValues(); }))
         << "the last frame is measured: " << panelReadings().join(QLatin1Char(' ')).toStdString();
     const QStringList lastFrame = panelReadings();
+    ASSERT_TRUE(waitUntil([&] { return allShown(barRange()); })) << "the measured frame's range comes back";
+    EXPECT_NE(barRange().first(), barRange().last());
     const float objectMax = object()->getMaxTemperature();
 
     click("btnPreviousFrame");

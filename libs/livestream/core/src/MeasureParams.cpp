@@ -1,5 +1,6 @@
 #include "calorix/livestream/MeasureParams.h"
 
+#include "OvLiveStream.h"
 #include "calorix/common/ByteReader.h"
 #include "calorix/common/ByteWriter.h"
 #include "calorix/common/MeasureValues.h"

@@ -1,6 +1,7 @@
 #include "calorix/livestream/RadiometricJpeg.h"
 
 #include "calorix/fileanalysis/JpegLayout.h"
+#include "calorix/livestream/LiveBlocks.h"
 
 #include <cstring>
 #include <fstream>

@@ -21,12 +21,15 @@ enum class Mp4IndexVerdict {
     TimedOut, // the check was stopped before it reached the end of the file
 };
 
-// Reads length bytes at offset into buffer; false when they cannot all be read.
+// Reads length bytes at offset into buffer; false when they cannot all be read. A read may ask for
+// more bytes than the check needs, never past fileSize.
 using Mp4ByteSource = std::function<bool(uint64_t offset, void* buffer, size_t length)>;
 
-// Walks the top-level boxes of a file of fileSize bytes and checks "moov" and every "moof".
-// stopRequested is asked before each top-level box and again between a box's header and its payload
-// reads, so a check ends within its deadline and one read. With playableEnd, a Sound verdict also
+// Walks the top-level boxes of a file of fileSize bytes and checks "moov" and every "moof". A box
+// not yet read is read with the next few KB, so a fragment's index and the header of the media box
+// after it take one read of the source. stopRequested is asked before each top-level box and again
+// before an index box's payload that needs a read of its own, so a check ends within one read of
+// being stopped. With playableEnd, a Sound verdict also
 // gives the length of the file a reader should be shown: the whole file, or, when the last box is
 // an index box cut short (a recording stopped by a power cut or a full disk), the bytes before it.
 // FFmpeg refuses a file whose last fragment's index is partial, but plays every whole fragment of

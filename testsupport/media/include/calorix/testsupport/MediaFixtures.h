@@ -16,18 +16,6 @@ using MediaBytes = std::vector<uint8_t>;
 // Keeps FFmpeg's own log to errors, so encoder statistics do not flood test output.
 void quietMediaLogs();
 
-// Counts the inputs FFmpeg opens for reading at a path, from its log ("Opening '...' for
-// reading"), while it lives; the log goes to FFmpeg's own output again afterwards (at the level
-// quietMediaLogs sets). One counter at a time.
-class FfmpegOpenCounter {
-public:
-    explicit FfmpegOpenCounter(std::string path);
-    ~FfmpegOpenCounter();
-    FfmpegOpenCounter(const FfmpegOpenCounter&) = delete;
-    FfmpegOpenCounter& operator=(const FfmpegOpenCounter&) = delete;
-    int opens() const;
-};
-
 // A packed RGB24 picture (rows of 3 w bytes) whose content depends on index: a gradient with a
 // moving square, so consecutive pictures differ and encode to real slices.
 MediaBytes makeRgbPicture(int width, int height, int index);

@@ -1,0 +1,213 @@
+// The program as a user installs it: cmake --install into a fresh prefix, then the installed
+// program, started offscreen with a fresh home and nothing of the build tree on its library path,
+// opens a picture, plays a video and shows Help, walked through its window by the window driver
+// (testsupport/windowdriver), and its log tells what happened.
+
+#include "RecordedVideoFiles.h"
+
+#include "calorix/testsupport/GridPictureFixtures.h"
+#include "calorix/testsupport/TempDir.h"
+#include "calorix_version.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using calorix::testsupport::TempDir;
+
+QString qPath(const TempDir& folder, const char* name)
+{
+    return QString::fromStdString(folder.filePath(name));
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class InstalledProgramTest : public testing::Test {
+protected:
+    // One installation for the whole suite.
+    static void SetUpTestSuite()
+    {
+        s_root = new TempDir;
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(
+            QStringLiteral(CALORIX_CMAKE_COMMAND),
+            {QStringLiteral("--install"), QStringLiteral(CALORIX_BUILD_DIR), QStringLiteral("--prefix"), prefix()});
+        const bool finished = install.waitForFinished(120000);
+        s_installLog = QString::fromUtf8(install.readAll());
+        s_isInstalled = finished && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_root;
+        s_root = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(s_isInstalled) << s_installLog.toStdString(); }
+
+    static QString prefix() { return qPath(*s_root, "prefix"); }
+
+    static TempDir* s_root;
+    static bool s_isInstalled;
+    static QString s_installLog;
+};
+
+TempDir* InstalledProgramTest::s_root = nullptr;
+bool InstalledProgramTest::s_isInstalled = false;
+QString InstalledProgramTest::s_installLog;
+
+TEST_F(InstalledProgramTest, EveryInstalledProgramAndLibraryFindsWhatItLinks)
+{
+    QStringList binaries;
+    for (const char* folder : {"bin", "lib/calorix"}) {
+        QDirIterator files(prefix() + QLatin1Char('/') + QLatin1String(folder), QDir::Files);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("\x7f"
+                                                                             "ELF"))
+                binaries << path;
+        }
+    }
+    // The program, the fourteen libraries, the five modules.
+    EXPECT_GE(binaries.size(), 20) << binaries.join('\n').toStdString();
+    for (const QString& binary : binaries) {
+        QProcess ldd;
+        ldd.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
+        ldd.setProcessEnvironment(environment);
+        ldd.start(QStringLiteral("ldd"), {binary});
+        ASSERT_TRUE(ldd.waitForFinished(30000));
+        const QString output = QString::fromUtf8(ldd.readAll());
+        EXPECT_FALSE(output.contains(QStringLiteral("not found"))) << binary.toStdString() << "\n"
+                                                                   << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral(CALORIX_BUILD_DIR)))
+            << binary.toStdString() << " loads from the build";
+    }
+    const QString share = prefix() + QStringLiteral("/share/calorix/");
+    for (const char* file : {"log_conf.properties", "readme/DravikUserManual.pdf", "readme/english.txt",
+                             "readme/schinese.txt", "template/builtin_1_cover.ovt"}) {
+        EXPECT_TRUE(QFileInfo(share + QLatin1String(file)).isFile()) << file;
+    }
+}
+
+TEST_F(InstalledProgramTest, OpensAPictureAVideoAndHelpAndLogsWhatASupportPersonNeeds)
+{
+    TempDir files;
+    const QString picture =
+        calorix::testsupport::writeGridPicture(files, "picture.jpg", calorix::testsupport::GridPictureRecipe{});
+    const QString video = QString::fromStdString(calorix::apptest::writeInfraredMp4(files, "video.mp4", 50));
+    ASSERT_FALSE(video.isEmpty());
+
+    TempDir home;
+    for (const char* folder : {"home", "data", "config", "cache", "run", "tmp"})
+        ASSERT_TRUE(QDir().mkpath(qPath(home, folder)));
+    QFile::setPermissions(qPath(home, "run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // With CALORIX_INSTALLED_WALK_SHOTS naming a folder, the walk leaves pictures of what it saw
+    // there, and the log, for a person to look at.
+    const QString shots = qEnvironmentVariable("CALORIX_INSTALLED_WALK_SHOTS");
+    const auto shot = [&shots](const char* widget, const char* name) {
+        return shots.isEmpty()
+                   ? QString()
+                   : QStringLiteral("shot %1 %2/%3.png\n").arg(QLatin1String(widget), shots, QLatin1String(name));
+    };
+    const QString script = QStringLiteral("timeout 120\n"
+                                          "wait btnImageAnalyse\n"
+                                          "click btnImageAnalyse\n"
+                                          "click btnImageInput\n"
+                                          "choose %1\n"
+                                          "text tb_labelImageName picture.jpg\n") +
+                           shot("MainWindow", "installed-picture") +
+                           QStringLiteral("click btnVideoAnalyse\n"
+                                          "click btnOpenRecord\n"
+                                          "choose %2\n"
+                                          "text labelVideoInfo video.mp4\n"
+                                          "advances sliderPlayTime\n") +
+                           shot("MainWindow", "installed-video") +
+                           QStringLiteral("click btnHelp\n"
+                                          "text hpis_textIterationLog Calorix %3\n") +
+                           shot("HelpPage", "installed-help") +
+                           QStringLiteral("click btnClose\n"
+                                          "idle 1500 %4\n"
+                                          "click btnExit\n");
+    const QString dataFolder = qPath(home, "data");
+    const QString scriptPath = qPath(home, "walk.txt");
+    const QString reportPath = qPath(home, "report.txt");
+
+    // The log's folder is named after the edition: the idle step needs its path before the start.
+    QProcess probe;
+    probe.start(prefix() + QStringLiteral("/bin/Calorix"), {QStringLiteral("--help")});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    const QString usage = QString::fromUtf8(probe.readAllStandardOutput());
+    const QRegularExpressionMatch folder = QRegularExpression(QStringLiteral("~/\\.local/share/([^/]+)/")).match(usage);
+    ASSERT_TRUE(folder.hasMatch()) << usage.toStdString();
+    const QString log = dataFolder + QLatin1Char('/') + folder.captured(1) + QStringLiteral("/logs/QX17B.log");
+    QFile scriptFile(scriptPath);
+    ASSERT_TRUE(scriptFile.open(QIODevice::WriteOnly));
+    scriptFile.write(script.arg(picture, video, QStringLiteral(CALORIX_VERSION_STRING), log).toUtf8());
+    scriptFile.close();
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("HOME"), qPath(home, "home"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), qPath(home, "config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), qPath(home, "cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), qPath(home, "run"));
+    environment.insert(QStringLiteral("TMPDIR"), qPath(home, "tmp"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(CALORIX_WINDOW_DRIVER_PLUGINS));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("calorixwindowdriver"));
+    environment.insert(QStringLiteral("CALORIX_WINDOW_DRIVER_SCRIPT"), scriptPath);
+    environment.insert(QStringLiteral("CALORIX_WINDOW_DRIVER_REPORT"), reportPath);
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(qPath(home, "tmp"));
+    program.start(prefix() + QStringLiteral("/bin/Calorix"), QStringList());
+    const bool ended = program.waitForFinished(240000);
+    if (!ended)
+        program.kill();
+    const QString report = readText(reportPath);
+    const QString output = QString::fromUtf8(program.readAllStandardError());
+    ASSERT_TRUE(ended) << report.toStdString() << output.toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(report.endsWith(QStringLiteral("OK click btnExit\nDONE\n")))
+        << report.toStdString() << output.toStdString();
+
+    // What a support person reads, in order.
+    const QString text = readText(log);
+    if (!shots.isEmpty())
+        QFile::copy(log, shots + QStringLiteral("/installed-QX17B.log"));
+    const QStringList expected{
+        QStringLiteral("] Calorix %1 (edition ").arg(QStringLiteral(CALORIX_VERSION_STRING)),
+        QStringLiteral("] picture opened: ") + picture + QStringLiteral("  \n"),
+        QStringLiteral("] video opened: ") + video + QStringLiteral("  \n"),
+        QStringLiteral("] Calorix ends with exit code 0  \n"),
+    };
+    int from = 0;
+    for (const QString& line : expected) {
+        const int at = text.indexOf(line, from);
+        EXPECT_GE(at, 0) << "missing in order: " << line.toStdString() << "\nlog:\n" << text.toStdString();
+        from = at < 0 ? from : at + int(line.size());
+    }
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// Good recordings open whatever the medium: an open is bounded by its progress, so a slow stick, a
+// network share or a busy machine that delivers every read opens a recording of any length, while
+// a medium that stops delivering ends the open at the stall limit.
+#include "BoundedInput.h"
+#include "PlaybackHarness.h"
+#include "TestRecording.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace calorix::irvideo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int64_t kPictureUs = 40000; // 25 pictures a second
+
+// A recorder-made recording of `frames` pictures with IR frames, made once per run. Small pictures:
+// what an open costs grows with the fragments (one a picture), not their size. Sound too, but not
+// for ten minutes, whose encoding would cost the test ten seconds.
+const std::string& recordingOf(int frames)
+{
+    static calorix::testsupport::TempDir folder;
+    static std::mutex mutex;
+    static std::map<int, std::string> made;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::string& path = made[frames];
+    if (path.empty()) {
+        TestRecordingRecipe recipe = everyStreamRecipe(frames);
+        recipe.width = recipe.irWidth = 32;
+        recipe.height = recipe.irHeight = 24;
+        recipe.audio = frames <= 1500;
+        const std::string written = folder.filePath("recording" + std::to_string(frames) + ".mp4");
+        if (writeTestRecording(written, recipe).ok)
+            path = written;
+    }
+    return path;
+}
+
+// Where a medium stops answering: after this many reads from its start-th read of the first
+// bytes (the index check reads them first, FFmpeg's open next). The open's clock then reads when.
+struct Stop {
+    int start = 1;
+    int reads = 0;
+    std::optional<SteadyClock::Duration> at;
+};
+
+// The medium: every read of the recording costs `delay`, spent on the open's clock when one is
+// given (so a long recording costs the test no wall time) or slept. With a stop, the medium stops
+// answering there: each read then gives nothing after 100 ms.
+class SlowMedium final : public RecordingBytes {
+public:
+    SlowMedium(std::unique_ptr<RecordingBytes> file, std::chrono::microseconds delay, ManualClock* clock,
+               Stop* stop = nullptr)
+        : m_file(std::move(file)), m_delay(delay), m_clock(clock), m_stop(stop)
+    {
+    }
+    uint64_t size() const override { return m_file->size(); }
+    int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) override
+    {
+        if (m_stop) {
+            m_startsRead += offset == 0;
+            if (m_startsRead >= m_stop->start && m_readsSinceStart++ >= m_stop->reads) {
+                if (!m_stop->at)
+                    m_stop->at = m_clock->now();
+                m_clock->advance(100ms);
+                return -EAGAIN;
+            }
+        }
+        if (m_clock)
+            m_clock->advance(m_delay);
+        else
+            std::this_thread::sleep_for(m_delay);
+        return m_file->readAt(offset, buffer, length);
+    }
+
+private:
+    std::unique_ptr<RecordingBytes> m_file;
+    const std::chrono::microseconds m_delay;
+    ManualClock* const m_clock;
+    Stop* const m_stop;
+    int m_startsRead = 0;
+    int m_readsSinceStart = 0;
+};
+
+bool hasPictureAt(const std::vector<PlaybackEvent>& events, int64_t timestampUs)
+{
+    return std::any_of(events.begin(), events.end(),
+                       [&](const PlaybackEvent& event) { return event.kind == 'V' && event.value == timestampUs; });
+}
+
+// Recordings of 6 s, a minute and ten minutes, each read costing nothing, a quarter of a
+// millisecond or 4 ms. The former limit of 4 s for the whole open refused the slow cases: each
+// fragment's index is read (by the index check, then by FFmpeg), so the time an open takes grows
+// with the recording. Now each opens and plays its first and its last picture.
+TEST(SlowMedium, RecordingsOfAnyLengthOpenWhateverEachReadCosts)
+{
+    const struct {
+        int frames;
+        std::chrono::microseconds delay;
+        bool slept; // the delay really passes, on the system clock
+    } cases[] = {
+        {150, 0us, false},
+        {150, 250us, false},
+        {150, 4000us, false},
+        {1500, 0us, false},
+        {1500, 250us, false},
+        {1500, 4000us, false},
+        {15000, 0us, false},
+        {15000, 250us, false},
+        {15000, 4000us, false},
+        // On the system clock, as a slow medium does it: cases the former limit refused.
+        {150, 4000us, true},
+        {1500, 250us, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frames) + " frames, " + std::to_string(c.delay.count()) + " us a read" +
+                     (c.slept ? ", slept" : ""));
+        const std::string& path = recordingOf(c.frames);
+        ASSERT_FALSE(path.empty());
+        ManualClock openClock;
+        Player player;
+        player.decoder.setRecordingSource(
+            [&](const std::string& file) -> std::unique_ptr<RecordingBytes> {
+                std::unique_ptr<RecordingBytes> bytes = openRecordingFile(file);
+                if (!bytes)
+                    return nullptr;
+                return std::make_unique<SlowMedium>(std::move(bytes), c.delay, c.slept ? nullptr : &openClock);
+            },
+            c.slept ? SteadyClock::system() : static_cast<SteadyClock&>(openClock));
+        ASSERT_TRUE(player.start(path));
+        if (c.frames == 15000 && c.delay == 4000us)
+            EXPECT_GT(openClock.now(), 5 * 4s) << "the open read on for five times the former limit";
+        const int64_t lastUs = int64_t(c.frames - 1) * kPictureUs;
+        EXPECT_TRUE(player.log.waitFor([](const std::vector<PlaybackEvent>& events) {
+            return hasPictureAt(events, 0);
+        })) << "the first picture";
+        ASSERT_TRUE(player.decoder.seek(lastUs));
+        EXPECT_TRUE(player.log.waitFor([&](const std::vector<PlaybackEvent>& events) {
+            return hasPictureAt(events, lastUs);
+        })) << "the last picture";
+        player.decoder.stopVideoDecode();
+    }
+}
+
+// A medium that stops answering, while the index is checked or while FFmpeg reads the stream
+// information: the open ends once it has gone the stall limit without a byte, on the open's
+// clock.
+TEST(SlowMedium, AMediumThatStopsAnsweringEndsTheOpenAtTheStallLimit)
+{
+    const std::string& path = recordingOf(150);
+    ASSERT_FALSE(path.empty());
+    const struct {
+        const char* name;
+        Stop stop;
+    } cases[] = {
+        {"in the index check", {1, 20}},
+        {"in FFmpeg's open", {2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualClock openClock;
+        Stop stop = c.stop;
+        Player player;
+        player.decoder.setRecordingSource(
+            [&](const std::string& file) -> std::unique_ptr<RecordingBytes> {
+                return std::make_unique<SlowMedium>(openRecordingFile(file), 1ms, &openClock, &stop);
+            },
+            openClock);
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_FALSE(player.start(path));
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 20s) << "the stall costs the open's clock, not the test's";
+        ASSERT_TRUE(stop.at.has_value());
+        const SteadyClock::Duration waited = openClock.now() - *stop.at;
+        EXPECT_GE(waited, kOpenStallLimit);
+        EXPECT_LE(waited, kOpenStallLimit + 200ms);
+    }
+}
+
+// Reads that keep delivering never stall an open, however long it takes; an open that reads far
+// more than its file (a damaged file sending the reader round in circles) ends at its budget.
+TEST(SlowMedium, AnOpenEndsAtItsStallLimitOrItsBudget)
+{
+    ManualClock clock;
+    OpenProgress progress(clock);
+    progress.arm(1000);
+    for (int read = 0; read < 9; ++read) {
+        clock.advance(kOpenStallLimit - 100ms);
+        progress.delivered(100);
+        EXPECT_FALSE(progress.stalled()) << read;
+    }
+    progress.delivered(101);
+    EXPECT_TRUE(progress.stalled());
+    EXPECT_TRUE(progress.isOverBudget());
+    progress.disarm();
+    EXPECT_TRUE(progress.stalled()) << "until the next open";
+
+    progress.arm(1000);
+    EXPECT_FALSE(progress.stalled());
+    clock.advance(kOpenStallLimit);
+    EXPECT_TRUE(progress.stalled());
+    EXPECT_FALSE(progress.isOverBudget());
+}
+
+} // namespace
+} // namespace calorix::irvideo::testing
