@@ -67,7 +67,6 @@ QString pixelText(const QPoint& pixel)
 using analysepageinwindowtest::libraryTemperatureField;
 using analysepageinwindowtest::pixelText;
 
-
 class AnalysePageInWindowTest : public AnalysePageInWindowFixture {
 protected:
     void TearDown() override
@@ -336,11 +335,11 @@ TEST_F(AnalysePageInWindowTest, TabReachesEveryControlOfThePageEachWithItsName)
     for (QWidget* control : controls) {
         // Tab stops once in a group of radio buttons, at the checked one; arrows move within.
         const auto* radio = qobject_cast<QRadioButton*>(control);
-        const bool groupReached = radio != nullptr && radio->autoExclusive() &&
-                                  std::any_of(reached.cbegin(), reached.cend(), [radio](QWidget* widget) {
-                                      return qobject_cast<QRadioButton*>(widget) &&
-                                             widget->parentWidget() == radio->parentWidget();
-                                  });
+        const bool groupReached =
+            radio != nullptr && radio->autoExclusive() &&
+            std::any_of(reached.cbegin(), reached.cend(), [radio](QWidget* widget) {
+                return qobject_cast<QRadioButton*>(widget) && widget->parentWidget() == radio->parentWidget();
+            });
         if (!reached.contains(control) && !groupReached)
             missed.append(control->objectName() + QLatin1Char(':') + control->metaObject()->className());
     }
@@ -357,9 +356,8 @@ TEST_F(AnalysePageInWindowTest, TabReachesEveryControlOfThePageEachWithItsName)
     ASSERT_GE(first, 0);
     const QStringList cycle = order.mid(first) + order.mid(0, first);
     const auto at = [&cycle](const char* name) { return cycle.indexOf(QLatin1String(name)); };
-    const char* const expected[] = {"btnSavePic",   "btnIsothermSet", "btnToolSelect",  "btnDimming",
-                                    "graphicsView", "customSlider",   "btnCustomRuler", "btnObjectDataHide",
-                                    "btnFold"};
+    const char* const expected[] = {"btnSavePic",   "btnIsothermSet", "btnToolSelect",     "btnDimming", "graphicsView",
+                                    "customSlider", "btnCustomRuler", "btnObjectDataHide", "btnFold"};
     for (size_t index = 1; index < std::size(expected); ++index)
         EXPECT_LT(at(expected[index - 1]), at(expected[index])) << expected[index - 1] << " before " << expected[index];
 }
@@ -417,7 +415,16 @@ TEST_F(AnalysePageInWindowTest, CopyAndPasteActAfterTheFileNameWasClicked)
     ASSERT_NE(fileName, nullptr);
     ASSERT_TRUE(fileName->text().endsWith(QStringLiteral("IRI_20240706_100000.jpg")));
 
+    // The focus left the canvas first, for the object panel after a click in its table; then the file
+    // name.
     QApplication::setActiveWindow(m_window.get());
+    auto* table = find<QTableWidget>("objectDataTableWidget");
+    ASSERT_TRUE(table->isVisible());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(table->model()->index(0, 1)).center());
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_TRUE(before != nullptr && m_page->isAncestorOf(before) && before != canvas() &&
+                !canvas()->isAncestorOf(before));
     QTest::mouseClick(fileName, Qt::LeftButton);
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
