@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QTime>
 
+#include <cmath>
 #include <mutex>
 
 namespace imagerecords {
@@ -107,6 +108,30 @@ bool operator==(const AnalysePointTemp& left, const AnalysePointTemp& right)
     return left.point == right.point && left.temperature == right.temperature;
 }
 
+namespace imagerecords {
+
+float shown(float measured, qint32 tenths)
+{
+    return std::isnan(measured) ? float(tenths) / 10.0f : measured;
+}
+
+} // namespace imagerecords
+
+float shownMaximum(const Analyser_T& analyser)
+{
+    return imagerecords::shown(analyser.maxMeasured, analyser.maxTenths);
+}
+
+float shownMinimum(const Analyser_T& analyser)
+{
+    return imagerecords::shown(analyser.minMeasured, analyser.minTenths);
+}
+
+float shownAverage(const Analyser_T& analyser)
+{
+    return imagerecords::shown(analyser.avgMeasured, analyser.avgTenths);
+}
+
 qint32 recordHumidityPercent(const Analyser_T& analyser)
 {
     return analyser.humidityPercent == 0 && analyser.humiditySetByUser ? 1 : analyser.humidityPercent;
@@ -117,6 +142,7 @@ qint32 recordReflectedTenths(const Analyser_T& analyser)
     return analyser.reflectedTenths == 0 && analyser.reflectedSetByUser ? 1 : analyser.reflectedTenths;
 }
 
+// The measured floats are left out: they follow the tenths and are NaN in records read from files.
 bool operator==(const Analyser_T& left, const Analyser_T& right)
 {
     return left.name == right.name && left.analyserType == right.analyserType &&

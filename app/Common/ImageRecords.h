@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
+
 // Value records that pictures, pages, video sources and reports exchange. Plain copyable values
 // (texts and lists are copied with them); they travel through signals and QVariant.
 //
@@ -56,6 +58,12 @@ struct Analyser_T {
     qint32 maxTenths = 0;
     qint32 avgTenths = 0;
     qint32 minTenths = 0;
+    // The same results as measured, degrees Celsius, NaN until measured: what the page shows,
+    // converted to the display unit and rounded there once (tenths of a degree Celsius read a tenth
+    // off in Fahrenheit). Files never hold them, and equality leaves them out.
+    float maxMeasured = std::numeric_limits<float>::quiet_NaN();
+    float avgMeasured = std::numeric_limits<float>::quiet_NaN();
+    float minMeasured = std::numeric_limits<float>::quiet_NaN();
     // 0 none, 1 above the upper limit, 2 below the lower limit, 3 both.
     qint32 alarmType = 0;
     qint32 alarmUpperTenths = 0;
@@ -64,6 +72,11 @@ struct Analyser_T {
     qint32 alarmLowerTenths = 0;
     QList<QPoint> points;
 };
+
+// An object's last results to show, degrees Celsius: as measured when known, else its tenths.
+float shownMaximum(const Analyser_T& analyser);
+float shownMinimum(const Analyser_T& analyser);
+float shownAverage(const Analyser_T& analyser);
 
 // The humidity and reflected temperature an object's record in a file holds. A record's 0 means
 // "the picture's value", so a 0 the user set is kept as the nearest value a record can hold

@@ -37,8 +37,9 @@ QList<QPointF> TemperatureHistogram::series() const
     points.reserve(int(m_bins.size()));
     for (size_t bin = 0; bin < m_bins.size(); ++bin) {
         const qint64 pixels = m_bins[bin];
-        const double share =
-            pixels > 0 ? double(roundToOneDecimal(float(double(pixels) * 100.0 / double(m_valuedCount)))) : 0.0;
+        // Not rounded: a bin of one pixel among thousands must not read as empty, and the shares
+        // add up to 100.
+        const double share = double(pixels) * 100.0 / double(m_valuedCount);
         points.append(QPointF(calorix::tenthsInDouble(qint64(m_lowerTenths) + qint64(bin)), share));
     }
     return points;

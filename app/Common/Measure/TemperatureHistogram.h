@@ -22,8 +22,8 @@ public:
     void add(float temperature);
     // The pixels counted, inside the range or not.
     qint64 valuedCount() const { return m_valuedCount; }
-    // One point per tenth k of the range, ascending: (k / 10, count(k) x 100 / total rounded to one
-    // decimal), 0 where no pixel has that key. Empty when nothing was counted, the lower end lies
+    // One point per tenth k of the range, ascending: (k / 10, count(k) x 100 / total in double
+    // precision, not rounded), 0 where no pixel has that key. Empty when nothing was counted, the lower end lies
     // above the upper one or the range is wider than kMaxTenths.
     QList<QPointF> series() const;
     // The series in at most maxCount points that together hold every counted pixel of the range:

@@ -118,6 +118,8 @@ bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, con
         if (save == GridSave::Fused) {
             parameters.mark.fusionType = 9;
             parameters.iso.isoType = 0;
+            // The fused picture keeps the source's temperatures, so its objects measure as before.
+            document.analysers = getAnalysers().values();
             document.visibleMarks = gridwriter::visibleMarkOf(picture);
             if (document.visibleMarks.isEmpty())
                 return false;

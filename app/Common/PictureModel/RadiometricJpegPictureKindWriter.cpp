@@ -34,8 +34,12 @@ bool hasJpgSuffix(const QString& path)
     return path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
 }
 
-// The fields the writers fill from the picture; the rest keep what the library holds.
-void fillParameters(const IMAGE_PARAMETERS& parameters, int width, int height, FileParamInfo* info)
+// The fields the writers fill from the picture; the rest keep what the library holds. The
+// statistics, when given, are the picture's as measured now: a block that kept its 0s (or the
+// values from before the parameters changed) left the file's own readers without the picture's
+// range.
+void fillParameters(const IMAGE_PARAMETERS& parameters, const IMAGE_MEASURE_TEMP_PARAM* statistics, int width,
+                    int height, FileParamInfo* info)
 {
     const IMAGE_MEASURE_PARAM& measure = parameters.measure;
     info->width = width;
@@ -48,6 +52,15 @@ void fillParameters(const IMAGE_PARAMETERS& parameters, int width, int height, F
     info->ambientTemperature = measure.ambientTenths;
 
     FileImageFields& fields = info->fields;
+    if (statistics != nullptr) {
+        fields.maxTemperature = temperatureToTenths(statistics->maxTemperature);
+        fields.maxColumn = statistics->maxPosition.x();
+        fields.maxRow = statistics->maxPosition.y();
+        fields.minTemperature = temperatureToTenths(statistics->minTemperature);
+        fields.minColumn = statistics->minPosition.x();
+        fields.minRow = statistics->minPosition.y();
+        fields.averageTemperature = temperatureToTenths(statistics->avgTemperature);
+    }
     const IMAGE_MARK_PARAM& mark = parameters.mark;
     fields.paletteIndex = LoadPaletteData::toFilePaletteIndex(parameters.base.deviceTypeName, mark.paletteIndex);
     const IMAGE_ISO_PARAM& iso = parameters.iso;
@@ -142,7 +155,10 @@ bool RadiometricJpegPictureKind::savePictureWithExif(bool asNewFile, const QStri
     FileParamInfo info{};
     bool isSaved = getFileParamInfo(&info) == FileResultOk;
     if (isSaved) {
-        exifwriter::fillParameters(parameters(), withData ? width : parameters().base.width,
+        // Replacement temperatures are not the picture's: their statistics stay as the library has them.
+        const IMAGE_MEASURE_TEMP_PARAM statistics = this->picture().getMeasureTempParam();
+        exifwriter::fillParameters(parameters(), withData ? nullptr : &statistics,
+                                   withData ? width : parameters().base.width,
                                    withData ? height : parameters().base.height, &info);
         isSaved = setFileParamInfo(&info) == FileResultOk;
     }
@@ -186,12 +202,18 @@ bool RadiometricJpegPictureKind::saveFusionPictureWithExif(const QString& path, 
     FileParamInfo info{};
     bool isSaved = getFileParamInfo(&info) == FileResultOk;
     if (isSaved) {
-        exifwriter::fillParameters(parameters(), parameters().base.width, parameters().base.height, &info);
+        const IMAGE_MEASURE_TEMP_PARAM statistics = this->picture().getMeasureTempParam();
+        exifwriter::fillParameters(parameters(), &statistics, parameters().base.width, parameters().base.height, &info);
         info.fields.fusionType = 9;
         const FileVLMarkInfo mark{fused.size(), reinterpret_cast<const uint8_t*>(fused.constData())};
-        isSaved = setFileParamInfo(&info) == FileResultOk && setFileAnalysersInfo(nullptr, 0) == FileResultOk &&
-                  setFileVLMarksInfo(&mark, 1) == FileResultOk &&
-                  writeRadiometricJpeg(path, encodePicture(getMarkedIrImage(picture), "jpeg"), false);
+        // The fused picture measures as its source does: it keeps the source's objects.
+        std::vector<std::vector<FilePoint>> points;
+        const std::vector<FileAnalyserInfo> records = exifwriter::analyserRecords(getAnalysers(), &points);
+        isSaved =
+            setFileParamInfo(&info) == FileResultOk &&
+            setFileAnalysersInfo(records.empty() ? nullptr : records.data(), int(records.size())) == FileResultOk &&
+            setFileVLMarksInfo(&mark, 1) == FileResultOk &&
+            writeRadiometricJpeg(path, encodePicture(getMarkedIrImage(picture), "jpeg"), false);
     }
     // The library now holds the fused picture's data, never the original's.
     scope.closeFile();

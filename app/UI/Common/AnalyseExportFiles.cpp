@@ -32,12 +32,15 @@ void appendNumber(QByteArray& out, double value)
     out += QByteArray::number(value, 'g', 6);
 }
 
-// A temperature as the object temperature table writes it: rounded to one decimal, then cut to
-// tenths (times 10, truncated toward zero, divided by 10), in single precision.
-float cutToTenths(float celsius)
+// A measured temperature converted to the unit and rounded there once (rounding to tenths of a
+// degree Celsius first read a tenth off in Fahrenheit); a value that rounds to zero reads without a
+// minus sign.
+QByteArray measuredCell(int unit, int precision, float celsius)
 {
-    const float rounded = roundToOneDecimal(celsius);
-    return std::trunc(rounded * 10.0f) / 10.0f;
+    QByteArray cell = temperatureCell(unit, precision, celsius);
+    if (cell.startsWith('-') && cell.count('0') == cell.size() - 1 - cell.count('.'))
+        cell.remove(0, 1);
+    return cell;
 }
 
 } // namespace
@@ -125,7 +128,7 @@ QByteArray objectTemperaturesCsv(const QList<ObjectTemperatures>& objects, int u
         out += textCell(object.name);
         for (const float value : {object.maximum, object.minimum, object.average}) {
             out += ',';
-            out += temperatureCell(unit, precision, cutToTenths(value));
+            out += measuredCell(unit, precision, value);
         }
         out += '\n';
     }

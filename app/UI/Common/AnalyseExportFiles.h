@@ -46,8 +46,8 @@ QByteArray temperatureCell(int unit, int precision, float celsius);
 QByteArray histogramCsv(const QList<QPointF>& points, int unit, int precision);
 // Function 1: "Index,Temp", then per point its index (general format) and its temperature.
 QByteArray profileCsv(const QList<QPointF>& points, int unit, int precision);
-// Function 2: "Name,Max,Min,Avg", then per object its name and its three temperatures, each rounded
-// to one decimal and cut to tenths before it is formatted.
+// Function 2: "Name,Max,Min,Avg", then per object its name and its three temperatures, each
+// converted to the unit and rounded once to the precision; a value rounding to zero has no minus.
 QByteArray objectTemperaturesCsv(const QList<ObjectTemperatures>& objects, int unit, int precision);
 // Function 3: "Name,DeltaMax,DeltaMin,DeltaAvg", then per pair (i, j > i, in list order) the names
 // joined by "&" and the absolute differences of the values converted to the unit and rounded to

@@ -274,6 +274,8 @@ void AnalyserParameterRows::showRecord(const Analyser_T& record)
     const AnalyserParameterWidgets& w = m_widgets;
     m_record = record;
     w.boxPos->setCurrentIndex(record.labelPosition);
+    // The description says what the box shows, not what it showed before.
+    w.boxPos->setToolTip(w.boxPos->currentText());
     if (record.emissivityType != 0) {
         w.btnNormal->setChecked(true);
         w.boxEmissivity->hide();

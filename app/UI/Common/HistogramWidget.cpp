@@ -1,7 +1,6 @@
 #include "UI/Common/HistogramWidget.h"
 
 #include "Common/TranslateKey.h"
-#include "Common/UnitFormat.h"
 #include "UI/Common/ChartAppearance.h"
 
 #include <QMouseEvent>
@@ -10,6 +9,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace QtCharts;
@@ -24,6 +24,28 @@ void removeFirstAxis(QChart* chart, Qt::Orientation orientation)
     QAbstractAxis* axis = axes.first();
     chart->removeAxis(axis);
     delete axis;
+}
+
+// The share axis's decimals: enough that its labels, one tick interval apart, all differ (an axis up
+// to 0.4 % read "0.2%" twice at one decimal), and at least one.
+int shareAxisDecimals(double largestShare, int tickCount)
+{
+    const double interval = tickCount > 1 ? largestShare / (tickCount - 1) : largestShare;
+    if (!(interval > 0.0) || !std::isfinite(interval))
+        return 1;
+    return std::clamp(int(std::ceil(-std::log10(interval) - 1e-9)), 1, 6);
+}
+
+// A share in percent at the precision asked (0 whole numbers, else one decimal), with as many more
+// decimals as it takes for a share above 0 not to read as 0: one pixel among thousands is not none.
+QString shareText(int precision, double share)
+{
+    int decimals = precision == 0 ? 0 : 1;
+    while (share > 0.0 && decimals < 6 && std::round(share * std::pow(10.0, decimals)) == 0.0)
+        ++decimals;
+    // Halves away from zero, as the other texts round.
+    const double scale = std::pow(10.0, decimals);
+    return QString::number(std::round(share * scale) / scale, 'f', decimals);
 }
 
 } // namespace
@@ -102,8 +124,12 @@ void HistogramWidget::setHistogramData(int index, const QList<QPointF>& points)
     m_points = points;
 
     auto* shares = new QBarSet(QString());
-    for (const QPointF& point : points)
-        shares->append(std::isnan(point.y()) ? 0.0 : point.y());
+    double largestShare = 0.0;
+    for (const QPointF& point : points) {
+        const double share = std::isnan(point.y()) ? 0.0 : point.y();
+        shares->append(share);
+        largestShare = std::max(largestShare, share);
+    }
 
     float minT = chartappearance::toDisplayUnit(m_tempUnit, m_minTemperature);
     float maxT = chartappearance::toDisplayUnit(m_tempUnit, m_maxTemperature);
@@ -120,7 +146,8 @@ void HistogramWidget::setHistogramData(int index, const QList<QPointF>& points)
     axisY->setTickCount(m_axisYTickCount);
     axisY->setLabelsFont(chartappearance::textFont());
     axisY->setLabelsColor(chartappearance::textColour());
-    axisY->setLabelFormat(QStringLiteral("%.1f%"));
+    axisY->setLabelFormat(QStringLiteral("%.") + QString::number(shareAxisDecimals(largestShare, m_axisYTickCount)) +
+                          QStringLiteral("f%"));
     axisY->setLabelsVisible(true);
     axisY->setGridLineVisible(false);
     axisY->setMinorGridLineVisible(false);
@@ -149,7 +176,7 @@ QString HistogramWidget::tooltipText(int index) const
     const QPointF& point = m_points.at(index);
     return translateKey("PUBLIC_MODULE_Temp") + QLatin1Char(':') +
            chartappearance::temperatureText(m_tempUnit, 1, float(point.x())) + QStringLiteral(" (") +
-           formatTemperature(TemperatureUnitCelsius, m_tooltipPrecision, float(point.y())) + QStringLiteral("%)");
+           shareText(m_tooltipPrecision, point.y()) + QStringLiteral("%)");
 }
 
 void HistogramWidget::onTooltip(int index)

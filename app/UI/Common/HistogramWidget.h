@@ -24,7 +24,8 @@ public:
     void setTempUnit(int unit);
     // Titles the current temperature axis for unit 0, 1 or 2; another unit changes nothing.
     void setAxisTitleUnit(int unit);
-    // The tooltip's share precision: 0 whole numbers, any other value one decimal.
+    // The tooltip's share precision: 0 whole numbers, any other value one decimal; a share above 0
+    // gets the decimals it needs not to read 0.
     void setPrecisionUnit(int precision);
     // Accepted for callers that pass the precision setting; without effect.
     void setPrecisionLevel(int precision);

@@ -84,6 +84,8 @@ void ImageAttribute::retranslateTexts()
 {
     ui->attributeTitleText->setText(translateKey("FILE_ATTRIBUTE_TITEL_IMAGE"));
     ui->btnRightHide->setAccessibleName(translateKey("PUBLIC_MODULE_APP_HIDE"));
+    // Tab stops on the scrolled panel too, so the keys can scroll it.
+    ui->attributeArea->setAccessibleName(ui->attributeTitleText->text());
 }
 
 void ImageAttribute::initConnections()

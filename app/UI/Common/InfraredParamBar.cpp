@@ -182,6 +182,9 @@ void InfraredParamBar::retranslateTexts()
                   ui->radio_norm->maximumWidth() - infraredparambar::kRadioIndicatorWidth);
     setElidedText(ui->radio_custom, translateKey("VIDEO_ANALYSE_TYPE_CUSTOM"),
                   ui->radio_custom->maximumWidth() - infraredparambar::kRadioIndicatorWidth);
+    // Named whole, whatever the elided text shows.
+    ui->radio_norm->setAccessibleName(translateKey("VIDEO_ANALYSE_TYPE_STANDARD"));
+    ui->radio_custom->setAccessibleName(translateKey("VIDEO_ANALYSE_TYPE_CUSTOM"));
     const struct {
         QLabel* caption;
         QWidget* input;

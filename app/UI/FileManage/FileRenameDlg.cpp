@@ -41,12 +41,29 @@ FileRenameDlg::FileRenameDlg(QWidget* parent) : QDialog(parent), ui(std::make_un
     if (layout()->hasHeightForWidth())
         resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 
+    ui->lab_Result->hide();
+    connect(ui->lineEdit, &QLineEdit::textChanged, this, &FileRenameDlg::showResult);
     connect(ui->btnClose, &QPushButton::clicked, this, &FileRenameDlg::onCloseButtonClicked);
     connect(ui->btnCancel, &QPushButton::clicked, this, &FileRenameDlg::onCancelButtonClicked);
     connect(ui->btnConfirm, &QPushButton::clicked, this, &FileRenameDlg::onConfirmButtonClicked);
 }
 
 FileRenameDlg::~FileRenameDlg() = default;
+
+void FileRenameDlg::setResultPreview(std::function<QString(const QString& name)> preview)
+{
+    m_preview = std::move(preview);
+    showResult();
+}
+
+void FileRenameDlg::showResult()
+{
+    const QString name = ui->lineEdit->text();
+    // The prefix the file keeps is said before the name is confirmed, not found afterwards.
+    ui->lab_Result->setVisible(m_preview && !name.isEmpty());
+    if (m_preview && !name.isEmpty())
+        ui->lab_Result->setText(translateKey("FILE_RENAME_RESULT").arg(m_preview(name)));
+}
 
 void FileRenameDlg::onCloseButtonClicked()
 {

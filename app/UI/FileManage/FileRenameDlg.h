@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -23,6 +24,9 @@ public:
 
     // The confirmed name; empty unless the dialog was confirmed.
     QString getFileName() const { return m_fileName; }
+    // What the typed name will make of the selected pictures' file names (prefix and number
+    // included), shown under the field as the user types; nothing is shown without it.
+    void setResultPreview(std::function<QString(const QString& name)> preview);
 
 public slots:
     void onCloseButtonClicked();
@@ -30,6 +34,9 @@ public slots:
     void onConfirmButtonClicked();
 
 private:
+    void showResult();
+
     std::unique_ptr<Ui::FileRenameDlg> ui;
     QString m_fileName;
+    std::function<QString(const QString&)> m_preview;
 };

@@ -21,6 +21,15 @@ struct Prefix {
 const Prefix kPrefixes[] = {{"IRI", "VIS"},   {"SRIR", "SRVI"},  {"PIR", "PVI"},
                             {"VIS", nullptr}, {"SRVI", nullptr}, {"PVI", nullptr}};
 
+const Prefix* prefixOf(const QString& fileName)
+{
+    for (const Prefix& candidate : kPrefixes) {
+        if (fileName.startsWith(QLatin1String(candidate.own)))
+            return &candidate;
+    }
+    return nullptr;
+}
+
 // Registered pictures at the old path follow the file, so a later save writes the renamed file.
 void followRename(const QString& oldPath, const QString& newPath)
 {
@@ -42,6 +51,16 @@ bool renameFile(const QString& oldPath, const QString& newPath)
 
 } // namespace picturerename
 
+QString renamedFileName(const QString& fileName, const QString& name, int index, int count)
+{
+    const QString base = count == 1 ? name : name + QStringLiteral("[%1]").arg(index + 1);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : fileName.mid(dot);
+    const picturerename::Prefix* prefix = picturerename::prefixOf(fileName);
+    const QString ownPrefix = prefix ? QLatin1String(prefix->own) + QLatin1Char('_') : QString();
+    return ownPrefix + base + extension;
+}
+
 QList<PictureRenameOutcome> renamePictures(const QStringList& paths, const QString& name)
 {
     QList<PictureRenameOutcome> outcomes;
@@ -49,29 +68,20 @@ QList<PictureRenameOutcome> renamePictures(const QStringList& paths, const QStri
         return outcomes;
     for (int index = 0; index < paths.size(); ++index) {
         const QString& path = paths.at(index);
-        const QString base = paths.size() == 1 ? name : name + QStringLiteral("[%1]").arg(index + 1);
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         const QString folder = path.left(slash + 1);
         const QString fileName = path.mid(slash + 1);
-        const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-        const QString extension = dot < 0 ? QString() : fileName.mid(dot);
 
         PictureRenameOutcome outcome;
         outcome.oldPath = path;
-        const picturerename::Prefix* prefix = nullptr;
-        for (const picturerename::Prefix& candidate : picturerename::kPrefixes) {
-            if (fileName.startsWith(QLatin1String(candidate.own))) {
-                prefix = &candidate;
-                break;
-            }
-        }
-        const QString ownPrefix = prefix ? QLatin1String(prefix->own) + QLatin1Char('_') : QString();
-        outcome.newPath = folder + ownPrefix + base + extension;
+        const picturerename::Prefix* prefix = picturerename::prefixOf(fileName);
+        const QString newName = renamedFileName(fileName, name, index, int(paths.size()));
+        outcome.newPath = folder + newName;
         outcome.renamed = picturerename::renameFile(path, outcome.newPath);
         if (outcome.renamed && prefix != nullptr && prefix->partner != nullptr) {
             const QLatin1String partner(prefix->partner);
             outcome.partnerOldPath = folder + partner + fileName.mid(int(qstrlen(prefix->own)));
-            outcome.partnerNewPath = folder + partner + QLatin1Char('_') + base + extension;
+            outcome.partnerNewPath = folder + partner + newName.mid(int(qstrlen(prefix->own)));
             outcome.partnerRenamed = picturerename::renameFile(outcome.partnerOldPath, outcome.partnerNewPath);
         }
         outcomes.append(outcome);
@@ -88,6 +98,12 @@ QList<PictureRenameOutcome> renameSelectedPictures(QWidget* parent, const QStrin
     QString name;
     {
         FileRenameDlg dialog(parent);
+        const QString first = paths.first().mid(paths.first().lastIndexOf(QLatin1Char('/')) + 1);
+        const int count = int(paths.size());
+        dialog.setResultPreview([first, count](const QString& typed) {
+            const QString result = renamedFileName(first, typed, 0, count);
+            return count > 1 ? result + QStringLiteral(", ...") : result;
+        });
         if (dialog.exec() != QDialog::Accepted)
             return {};
         name = dialog.getFileName();

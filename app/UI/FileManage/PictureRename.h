@@ -28,6 +28,9 @@ struct PictureRenameOutcome {
 // registered in ImageManagement under an old path take the new one. An empty name renames nothing
 // and gives an empty list. GUI thread.
 QList<PictureRenameOutcome> renamePictures(const QStringList& paths, const QString& name);
+// The file name (no folder) renamePictures gives the picture at position index (0-based) of count
+// selected pictures: prefix kept, number added when count > 1, extension kept.
+QString renamedFileName(const QString& fileName, const QString& name, int index, int count);
 
 // The list's rename action: with no path it tells the user to select first; otherwise it asks for
 // the name (FileRenameDlg over parent) and, only when confirmed with a non-empty name, renames the

@@ -4,6 +4,8 @@
 #include "Common/TranslateKey.h"
 #include "Common/UnitFormat.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QWidget>
 
 #include <algorithm>
@@ -204,6 +206,39 @@ DoubleSliderGeometry::Drag DoubleSliderGeometry::dragAt(const QPoint& point, con
     return DragNone;
 }
 
+DoubleSliderGeometry::Drag DoubleSliderGeometry::keyDrag(int key, Qt::KeyboardModifiers modifiers, int* dx)
+{
+    const int step = modifiers.testFlag(Qt::ShiftModifier) ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left:
+        *dx = -step;
+        return DragLow;
+    case Qt::Key_Right:
+        *dx = step;
+        return DragLow;
+    case Qt::Key_Down:
+        *dx = -step;
+        return DragHigh;
+    case Qt::Key_Up:
+        *dx = step;
+        return DragHigh;
+    default:
+        return DragNone;
+    }
+}
+
+void DoubleSliderGeometry::paintFocusFrame(QPainter& painter, const QWidget& slider)
+{
+    if (!slider.hasFocus())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255), 1, Qt::DotLine));
+    painter.drawRect(slider.rect().adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 Qt::CursorShape DoubleSliderGeometry::cursorAt(const QPoint& point, const QRect& lowHandle, const QRect& highHandle,
                                                const QRect& band)
 {
@@ -231,6 +266,7 @@ void DoubleSliderGeometry::setUpSlider(QWidget* slider, const QString& objectNam
     slider->setMouseTracking(true);
     slider->setAttribute(Qt::WA_StyledBackground);
     slider->setAccessibleName(translateKey(accessibleNameKey));
+    slider->setFocusPolicy(Qt::TabFocus);
 }
 
 QString DoubleSliderGeometry::handlePicturePath()

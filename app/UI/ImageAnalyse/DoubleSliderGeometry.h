@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
 class QWidget;
 
 // The geometry both temperature sliders (mapping and isotherm) share: two 26 x 41 handles at y 19
@@ -80,13 +81,20 @@ public:
     // The drag a left press at the point starts: on the low handle, else the high handle, else the
     // band between them (empty rectangles take nothing).
     static Drag dragAt(const QPoint& point, const QRect& lowHandle, const QRect& highHandle, const QRect& band);
+    // The handle an arrow key moves on a focused slider and by how many pixels (dx): Left and Right
+    // the low handle, Down and Up the high one, one pixel a press, ten with Shift; DragNone, dx
+    // untouched, for any other key.
+    static Drag keyDrag(int key, Qt::KeyboardModifiers modifiers, int* dx);
+    // The frame a focused slider draws around itself, so the keyboard's place shows.
+    static void paintFocusFrame(QPainter& painter, const QWidget& slider);
     // The cursor over the point while no drag is under way.
     static Qt::CursorShape cursorAt(const QPoint& point, const QRect& lowHandle, const QRect& highHandle,
                                     const QRect& band);
     // Moves count only inside (0, 2, W, H - 4).
     static bool isActiveArea(const QPoint& point, const QWidget& slider);
     // What both sliders are at construction: object name, size (height fixed at 60), mouse tracking,
-    // styled background, accessible name.
+    // styled background, accessible name, and focus by Tab only (a click leaves the focus where it
+    // was, as on the tool buttons).
     static void setUpSlider(QWidget* slider, const QString& objectName, int width, const char* accessibleNameKey);
     // The handle picture, 26 x 41.
     static QString handlePicturePath();

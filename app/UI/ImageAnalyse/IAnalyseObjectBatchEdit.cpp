@@ -43,6 +43,7 @@ IAnalyseObjectBatchEdit::~IAnalyseObjectBatchEdit()
 void IAnalyseObjectBatchEdit::showDefaults()
 {
     ui->boxAOEPos->setCurrentIndex(kDefaultLabelPosition);
+    ui->boxAOEPos->setToolTip(ui->boxAOEPos->currentText());
     ui->btnAOEDefine->setChecked(true);
     ui->boxAOEEmissivity->show();
     ui->boxAOEEmissivity->setCurrentIndex(kDefaultEmissivityPercent - 1);

@@ -117,9 +117,10 @@ void ImageAnalyseCharts::histogram()
         startHistogram();
         return;
     }
+    // The button goes back before the tip: it must not read "on" while the tip says why not.
     m_session.setHistogramShown(false);
-    showKindTip(0);
     emit m_surface.sglUpdateBtnHistogram(false);
+    showKindTip(0);
 }
 
 void ImageAnalyseCharts::diagram()
@@ -137,8 +138,8 @@ void ImageAnalyseCharts::diagram()
         return;
     }
     m_session.setDiagramShown(false);
-    showKindTip(1);
     emit m_surface.sglUpdateBtnDiagram(false);
+    showKindTip(1);
 }
 
 void ImageAnalyseCharts::startHistogram()
@@ -177,8 +178,8 @@ void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_
     if (isCurrentPicture(pictureId)) {
         if (isHistogramShowable(series, record)) {
             m_session.setHistogramShown(true);
-            emit m_surface.sglHistogramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
-                                            record.avgTenths / 10.0f, series.points);
+            emit m_surface.sglHistogramInfo(record.name, shownMinimum(record), shownMaximum(record),
+                                            shownAverage(record), series.points);
             emit m_surface.sglUpdateBtnHistogram(true);
         } else {
             m_session.setHistogramShown(false);
@@ -193,8 +194,8 @@ void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T&
 {
     if (isCurrentPicture(pictureId)) {
         if (isProfileShowable(series, record)) {
-            emit m_surface.sglDiagramInfo(record.name, record.minTenths / 10.0f, record.maxTenths / 10.0f,
-                                          record.avgTenths / 10.0f, series.points);
+            emit m_surface.sglDiagramInfo(record.name, shownMinimum(record), shownMaximum(record),
+                                          shownAverage(record), series.points);
             if (!series.pixels.isEmpty()) {
                 m_session.setDiagramShown(true);
                 m_profilePixels = series.pixels;
@@ -233,8 +234,8 @@ void ImageAnalyseCharts::objectData()
         return;
     }
     m_session.setObjectDataShown(false);
-    m_prompts.warn("IMAGE_ANALYSE_NO_OBJECT");
     emit m_surface.sglUpdateBtnObjectData(false);
+    m_prompts.warn("IMAGE_ANALYSE_NO_OBJECT");
 }
 
 void ImageAnalyseCharts::updatePointShow(int dataIndex)

@@ -3,7 +3,6 @@
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Measure/AnalyseParam.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/UnitFormat.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <cmath>
@@ -46,5 +45,5 @@ float ImageAnalyseMouseReadout::temperatureAt(const InfraredImage& picture, cons
     const int index = pos.x() + pos.y() * width;
     const float temperature = containing != nullptr ? picture.getPointTemperatureWithParam(index, *containing)
                                                     : picture.getPointTemperature(index);
-    return std::isnan(temperature) ? noValue : roundToOneDecimal(temperature);
+    return std::isnan(temperature) ? noValue : temperature;
 }

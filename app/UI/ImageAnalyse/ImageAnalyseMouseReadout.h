@@ -24,7 +24,8 @@ public:
     void cancel();
     bool isPending() const { return m_timer.isActive(); }
 
-    // The temperature at pos in degrees Celsius, rounded to one decimal: measured with the
+    // The temperature at pos in degrees Celsius, not rounded (the read-out rounds once, in the unit
+    // it shows): measured with the
     // parameters of the containing object of the highest id (objects tested in ascending id with
     // their stored shapes, a line along its segments), else with the picture's own. NaN outside
     // the picture, when it is not open, or where it has no value.

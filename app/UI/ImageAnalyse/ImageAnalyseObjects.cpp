@@ -99,6 +99,9 @@ void ImageAnalyseObjects::updateTemperature(qint64 id)
     record.maxTenths = temperatureToTenths(temperatures.maxTemperature);
     record.minTenths = temperatureToTenths(temperatures.minTemperature);
     record.avgTenths = temperatureToTenths(temperatures.avgTemperature);
+    record.maxMeasured = temperatures.maxTemperature;
+    record.minMeasured = temperatures.minTemperature;
+    record.avgMeasured = temperatures.avgTemperature;
     picture->updateAnalyser(id, record);
     analysers.insert(id, record);
     emit m_widget.sglGetAnalyseTemp(id, QVariant::fromValue(temperatures));

@@ -14,6 +14,8 @@
 #include "UI/Common/StoredShortcut.h"
 #include "UI/ImageAnalyse/ImageAnalysePageFlows.h"
 #include "UI/ImageAnalyse/ImageAnalysePalettePanel.h"
+#include "UI/ImageAnalyse/ImageAnalyseView.h"
+#include "UI/ImageAnalyse/PageObjectClipboardKeys.h"
 #include "UI/ImageAnalyse/PalettePreviewWidget.h"
 
 #include <QAction>
@@ -77,6 +79,11 @@ ImageAnalyseView* ImageAnalysePage::gridView() const
     return ui->imageAnalyseView;
 }
 
+ImageAnalyseWidget* ImageAnalysePage::currentPictureWidget() const
+{
+    return isBoundToSingleWidget() ? ui->imageAnalyseWidget : ui->imageAnalyseView->currentTile();
+}
+
 bool ImageAnalysePage::isBoundToSingleWidget() const
 {
     return m_surface == ui->imageAnalyseWidget;
@@ -111,6 +118,10 @@ void ImageAnalysePage::initPage()
     ui->boxFakeColor->hide();
 
     buildPalettePopup();
+    // A click on a part of the page that takes no focus (the file name, a panel's background)
+    // leaves the focus on the page, so its keys still act.
+    setFocusPolicy(Qt::ClickFocus);
+    m_objectKeys = new PageObjectClipboardKeys(*this, [this] { return currentPictureWidget(); });
     if (!editionfeatures::showsSmartAnalysis(ConfigInfo::getVersionType()))
         ui->smartAnalyseWidget->hide();
     ui->graphicsTool->setToolsEnabled(false);

@@ -23,6 +23,7 @@ class ImageAnalyseView;
 class ImageAnalyseWidget;
 class ImageChart;
 class PictureSurface;
+class PageObjectClipboardKeys;
 class PalettePreviewWidget;
 class QMenu;
 
@@ -141,6 +142,8 @@ private:
     void initConnections();
     void buildSaveMenu();
     void buildPalettePopup();
+    // The picture widget the page's controls act on: the single one, or the grid's current tile.
+    ImageAnalyseWidget* currentPictureWidget() const;
     // Gives the chooser's tiles the previews of the picture the controls are bound to.
     void fillPalettePreviews();
     // The panels follow what a surface reports: the same connections for the single widget and the
@@ -166,6 +169,7 @@ private:
     // The stored keys of save and save as, while the page is shown.
     StoredShortcut* m_saveKey = nullptr;
     StoredShortcut* m_saveAsKey = nullptr;
+    PageObjectClipboardKeys* m_objectKeys = nullptr;
     QMenu* m_paletteMenu = nullptr;
     PalettePreviewWidget* m_palettePreview = nullptr;
     std::unique_ptr<ImageAnalysePageFlows> m_flows;

@@ -8,7 +8,6 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
-#include "Common/UnitFormat.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/CustomLoadBox.h"
@@ -329,6 +328,9 @@ void ImageAnalyseWidget::setSingleMode()
 {
     ui->imageInfoWidget->hide();
     ui->graphicsView->setMeasureEnabled(true);
+    // The page's side panels open and close beside the one picture: it stays under the pointer.
+    ui->graphicsView->setKeepsPictureOnScreen(true);
+    ui->vlGraphicsView->setKeepsPictureOnScreen(true);
     setFrameStyle(imageanalysewidget::kSingleFrame);
 }
 
@@ -477,8 +479,10 @@ void ImageAnalyseWidget::measureMouseTemperature(const QPoint& pos)
 
 void ImageAnalyseWidget::updateMouseTemp(float temp)
 {
-    // No value (outside the picture, a pixel without temperature) hides the canvas's read-out.
-    ui->graphicsView->setMouseTemperature(std::isnan(temp) ? temp : roundToOneDecimal(temp));
+    // No value (outside the picture, a pixel without temperature) hides the canvas's read-out. The
+    // canvas converts to the display unit and rounds there, once: a value rounded in Celsius first
+    // would read a tenth off in Fahrenheit.
+    ui->graphicsView->setMouseTemperature(temp);
 }
 
 void ImageAnalyseWidget::onImageChanged()

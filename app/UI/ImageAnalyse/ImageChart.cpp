@@ -179,8 +179,8 @@ void ImageChart::setTableItem(const QMap<qint64, Analyser_T>& map)
     int row = 0;
     for (auto it = map.cbegin(); it != map.cend(); ++it, ++row) {
         const Analyser_T& object = it.value();
-        const float values[] = {object.maxTenths / 10.0f, object.minTenths / 10.0f,
-                                object.avgTenths / 10.0f};
+        // As measured, so the unit conversion rounds once.
+        const float values[] = {shownMaximum(object), shownMinimum(object), shownAverage(object)};
         QStringList texts = {QString::number(row + 1), object.name};
         for (float value : values)
             texts.append(formatTemperatureInRange(value, upper, lower, m_tempUnit, m_precision, edition));
@@ -315,4 +315,6 @@ void ImageChart::updateWidgetsText()
     ui->btnHistogramHide->setAccessibleName(translateKey("IMAGE_ANALYSE_DATA_HISTOGRAM"));
     ui->btnDiagramHide->setAccessibleName(translateKey("IMAGE_ANALYSE_DATA_DIAGRAM"));
     ui->btnObjectDataHide->setAccessibleName(translateKey("IMAGE_ANALYSE_OBJECT_DATA"));
+    // Tab stops on the scrolled panel too, so the keys can scroll it.
+    ui->scrollArea->setAccessibleName(translateKey("IMAGE_ANALYSE_OBJECT_DATA"));
 }

@@ -4,6 +4,7 @@
 #include "Database/TableCommonSetting.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QMutexLocker>
@@ -96,6 +97,22 @@ void ImageDoubleSlider::layoutHandles(float low, float high)
     m_rightSegment = m_geometry.rightSegment();
 }
 
+void ImageDoubleSlider::keyPressEvent(QKeyEvent* event)
+{
+    int dx = 0;
+    const int drag = DoubleSliderGeometry::keyDrag(event->key(), event->modifiers(), &dx);
+    if (drag == DoubleSliderGeometry::DragNone || !m_geometry.hasPositions()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    float low = 0.0f;
+    float high = 0.0f;
+    m_geometry.draggedValues(drag, dx, &low, &high);
+    layoutHandles(low, high);
+    emit sglUpdateSliderValue(m_geometry.lowValue(), m_geometry.highValue());
+    update();
+}
+
 void ImageDoubleSlider::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
@@ -168,6 +185,7 @@ void ImageDoubleSlider::paintEvent(QPaintEvent* event)
     paintLabels(painter);
     if (m_isHovering)
         paintHover(painter);
+    DoubleSliderGeometry::paintFocusFrame(painter, *this);
 }
 
 void ImageDoubleSlider::paintBar(QPainter& painter)

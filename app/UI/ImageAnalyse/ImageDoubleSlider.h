@@ -62,6 +62,8 @@ public slots:
     void onUpdateTemperUnit(int index);
 
 protected:
+    // The arrow keys move the handles (DoubleSliderGeometry::keyDrag) and report as a drag does.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -120,6 +121,8 @@ void ImageFusion::showEvent(QShowEvent* event)
 {
     imagefusion::resetPointSet(m_visiblePoints);
     imagefusion::resetPointSet(m_infraredPoints);
+    for (bool* placed : m_isPlaced)
+        std::fill(placed, placed + imagefusion::kPointCount, false);
     ui->stackedFuctionWidget->setCurrentIndex(0);
     ui->registrationDrawerVL->resetPoints();
     ui->registrationDrawerIR->resetPoints();
@@ -195,6 +198,7 @@ void ImageFusion::onRegistrationPointChanged(int iPointId, QPoint point, int iIm
     const bool visible = iImageTag == imagefusion::kVisibleTag;
     FusionPointSet& points = visible ? m_visiblePoints : m_infraredPoints;
     points.points[iPointId - 1] = FusionPoint{double(point.x()), double(point.y())};
+    m_isPlaced[visible ? 0 : 1][iPointId - 1] = true;
     RegistrationPointDrawer* drawer = visible ? ui->registrationDrawerVL : ui->registrationDrawerIR;
     QLabel* label = magnifierLabel(iPointId, visible);
     const QImage view = drawer->getPointImage(iPointId);
@@ -203,25 +207,74 @@ void ImageFusion::onRegistrationPointChanged(int iPointId, QPoint point, int iIm
                                                                     Qt::SmoothTransformation)));
 }
 
-bool ImageFusion::isPointSetValid(const FusionPointSet& points, int width, int height)
+ImageFusion::PointProblem ImageFusion::pointSetProblem(const FusionPointSet& points, int width, int height, int* first,
+                                                       int* second)
 {
     if (points.pointCount != imagefusion::kPointCount)
-        return false;
+        return PointProblem::Outside;
     for (int i = 0; i < imagefusion::kPointCount; ++i) {
         const FusionPoint& p = points.points[i];
         if (!(p.x >= 0.0 && p.y >= 0.0 && p.x <= width && p.y <= height))
-            return false;
+            return PointProblem::Outside;
+    }
+    for (int i = 0; i < imagefusion::kPointCount; ++i) {
+        for (int j = i + 1; j < imagefusion::kPointCount; ++j) {
+            const FusionPoint& p = points.points[i];
+            const FusionPoint& q = points.points[j];
+            if (std::abs(p.x - q.x) < 1.0 || std::abs(p.y - q.y) < 1.0) {
+                if (first != nullptr && second != nullptr) {
+                    *first = i + 1;
+                    *second = j + 1;
+                }
+                return PointProblem::SharedRowOrColumn;
+            }
+        }
     }
     for (int i = 0; i < imagefusion::kPointCount; ++i) {
         const FusionPoint& p = points.points[i];
         const FusionPoint& a = points.points[(i + 1) % imagefusion::kPointCount];
         const FusionPoint& b = points.points[(i + 2) % imagefusion::kPointCount];
-        if (std::abs(p.x - a.x) < 1.0 || std::abs(p.y - a.y) < 1.0)
-            return false;
         if (imagefusion::distanceFromLine(p, a, b) < kMinimumLineDistance)
-            return false;
+            return PointProblem::OnOneLine;
     }
-    return true;
+    return PointProblem::None;
+}
+
+bool ImageFusion::warnAboutPoints()
+{
+    for (const bool* placed : m_isPlaced) {
+        if (!std::all_of(placed, placed + imagefusion::kPointCount, [](bool isPlaced) { return isPlaced; })) {
+            warn("IMAGE_FUSION_POINT_TIP");
+            return true;
+        }
+    }
+    const struct {
+        const FusionPointSet& points;
+        QSize size;
+    } sets[] = {{m_visiblePoints, m_visibleImage.size()}, {m_infraredPoints, m_infraredImage.size()}};
+    for (const auto& set : sets) {
+        int first = 0;
+        int second = 0;
+        switch (pointSetProblem(set.points, set.size.width(), set.size.height(), &first, &second)) {
+        case PointProblem::None:
+            continue;
+        case PointProblem::SharedRowOrColumn: {
+            // A box of its own: a box once filled with numbers keeps filling them in.
+            CustomWarningBox box(this);
+            box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+            box.setTextWithArgs(QStringLiteral("IMAGE_FUSION_POINT_SHARED_LINE"), first, second);
+            box.exec();
+            return true;
+        }
+        case PointProblem::OnOneLine:
+            warn("IMAGE_FUSION_POINT_ONE_LINE");
+            return true;
+        case PointProblem::Outside:
+            warn("IMAGE_FUSION_POINT_TIP");
+            return true;
+        }
+    }
+    return false;
 }
 
 QImage ImageFusion::fusePictures(const QImage& visible, const QImage& infrared, const FusionPointSet& visiblePoints,
@@ -256,11 +309,8 @@ void ImageFusion::onFusion()
         warn("IMAGE_FUSION_IMAGE_TIP");
         return;
     }
-    if (!isPointSetValid(m_visiblePoints, m_visibleImage.width(), m_visibleImage.height()) ||
-        !isPointSetValid(m_infraredPoints, m_infraredImage.width(), m_infraredImage.height())) {
-        warn("IMAGE_FUSION_POINT_TIP");
+    if (warnAboutPoints())
         return;
-    }
     QImage fused = fusePictures(m_visibleImage, m_infraredImage, m_visiblePoints, m_infraredPoints, m_level);
     // Without its library the call leaves the infrared picture unchanged: no fused picture to show.
     if (isPluginModuleMissing(kFusiqModule)) {

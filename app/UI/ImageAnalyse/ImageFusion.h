@@ -47,10 +47,23 @@ public:
     // library called with each picture's own size, the result as an infrared-sized picture.
     static QImage fusePictures(const QImage& visible, const QImage& infrared, const FusionPointSet& visiblePoints,
                                const FusionPointSet& infraredPoints, int level);
-    // Three points, each inside (0, 0) .. (width, height) inclusive, any two differing by at least 1 in
-    // x and in y, and each at least kMinimumLineDistance from the line through the other two (the
-    // fusion library takes nearly collinear points without a word).
-    static bool isPointSetValid(const FusionPointSet& points, int width, int height);
+    // What keeps a point set from fusing, so the warning can say it.
+    enum class PointProblem {
+        None,
+        // Fewer than three points, or one outside (0, 0) .. (width, height) inclusive.
+        Outside,
+        // Two points closer than 1 in x or in y (the pair goes to first and second, 1-based).
+        SharedRowOrColumn,
+        // A point nearer than kMinimumLineDistance to the line through the other two (the fusion
+        // library takes nearly collinear points without a word).
+        OnOneLine,
+    };
+    static PointProblem pointSetProblem(const FusionPointSet& points, int width, int height, int* first = nullptr,
+                                        int* second = nullptr);
+    static bool isPointSetValid(const FusionPointSet& points, int width, int height)
+    {
+        return pointSetProblem(points, width, height) == PointProblem::None;
+    }
 
     int level() const { return m_level; }
     QImage fusedImage() const { return m_fusedImage; }
@@ -87,6 +100,8 @@ private:
     void choosePoint(int id);
     QLabel* magnifierLabel(int id, bool visible) const;
     void warn(const char* key);
+    // The warning for the first problem of the two point sets; false when there is none.
+    bool warnAboutPoints();
     QString startFolder() const;
 
     std::unique_ptr<Ui::ImageFusion> ui;
@@ -98,6 +113,8 @@ private:
     int m_infraredHeight = -1;
     FusionPointSet m_visiblePoints{};
     FusionPointSet m_infraredPoints{};
+    // Which points the user placed since the dialog was shown, visible then infrared.
+    bool m_isPlaced[2][3] = {};
     QImage m_fusedImage;
     int m_level = kDefaultLevel;
     QPointer<InfraredImage> m_source;

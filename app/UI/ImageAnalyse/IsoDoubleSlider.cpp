@@ -5,6 +5,7 @@
 #include "UI/ImageAnalyse/ImageDoubleSlider.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPainter>
@@ -130,6 +131,28 @@ void IsoDoubleSlider::layoutHandles(float low, float high)
     }
 }
 
+void IsoDoubleSlider::keyPressEvent(QKeyEvent* event)
+{
+    int dx = 0;
+    int drag = DoubleSliderGeometry::keyDrag(event->key(), event->modifiers(), &dx);
+    // A type that shows one handle moves it with every arrow.
+    if (drag == DoubleSliderGeometry::DragLow && m_lowHandle.isEmpty())
+        drag = DoubleSliderGeometry::DragHigh;
+    else if (drag == DoubleSliderGeometry::DragHigh && m_highHandle.isEmpty())
+        drag = DoubleSliderGeometry::DragLow;
+    const QRect& handle = drag == DoubleSliderGeometry::DragLow ? m_lowHandle : m_highHandle;
+    if (drag == DoubleSliderGeometry::DragNone || handle.isEmpty() || !m_geometry.hasPositions()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    float low = 0.0f;
+    float high = 0.0f;
+    m_geometry.draggedValues(drag, dx, &low, &high);
+    layoutHandles(low, high);
+    emit sglUpdateSliderValue(m_geometry.lowValue(), m_geometry.highValue());
+    update();
+}
+
 void IsoDoubleSlider::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
@@ -191,6 +214,7 @@ void IsoDoubleSlider::paintEvent(QPaintEvent* event)
     if (m_type == IsoLow || m_type == IsoMiddle || m_type == IsoBothEnds)
         painter.drawPixmap(m_lowHandle, m_handlePicture);
     paintLabels(painter);
+    DoubleSliderGeometry::paintFocusFrame(painter, *this);
 }
 
 void IsoDoubleSlider::paintBar(QPainter& painter)

@@ -10,6 +10,8 @@
 namespace registrationpointdrawer {
 
 constexpr int kPenWidth = 2;
+// A black outline under every stroke, so a marker stays visible on a green or dark picture.
+constexpr int kOutlineWidth = 4;
 
 // The marker's four ticks, eight bracket strokes and centre pixel; the upper tick only on the
 // pointer's marker, where a placed point shows its number.
@@ -140,14 +142,20 @@ void RegistrationPointDrawer::paintPicture(QPainter& painter)
 
 void RegistrationPointDrawer::paintMarker(QPainter& painter, const QPoint& centre, int id)
 {
+    painter.setPen(QPen(QColor(Qt::black), registrationpointdrawer::kOutlineWidth));
+    registrationpointdrawer::paintMarkerLines(painter, centre, false);
     painter.setPen(QPen(QColor(Qt::green), registrationpointdrawer::kPenWidth));
     registrationpointdrawer::paintMarkerLines(painter, centre, false);
     const QRect numberArea(QPoint(centre.x() - 9, centre.y() - 27), QPoint(centre.x() + 9, centre.y() - 9));
+    // The number on a dark patch of its own, for the same reason.
+    painter.fillRect(numberArea.adjusted(2, 1, -2, -1), QColor(0, 0, 0, 160));
     painter.drawText(numberArea, Qt::AlignCenter, QString::number(id));
 }
 
 void RegistrationPointDrawer::paintMouseMarker(QPainter& painter, const QPoint& centre)
 {
+    painter.setPen(QPen(QColor(Qt::black), registrationpointdrawer::kOutlineWidth));
+    registrationpointdrawer::paintMarkerLines(painter, centre, true);
     painter.setPen(QPen(QColor(Qt::darkGreen), registrationpointdrawer::kPenWidth));
     registrationpointdrawer::paintMarkerLines(painter, centre, true);
 }

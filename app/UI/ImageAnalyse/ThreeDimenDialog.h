@@ -71,8 +71,9 @@ public:
 
     // The size of a saved view.
     static constexpr QSize kSavedViewSize{720, 540};
-    // The camera after a reset: zoom, then the isometric view from the right, high.
-    static constexpr float kResetZoom = 115.0f;
+    // The camera after a reset: zoom, then the isometric view from the right, high. The zoom leaves
+    // room for the temperature axis labels on both sides.
+    static constexpr float kResetZoom = 90.0f;
     static constexpr int kResetPreset = 15;
 
 public slots:

@@ -392,6 +392,10 @@
         <translation>File rename:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>New file name: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Tips: You can select multiple pictures to rename, and change to XXX(1), XXX(2), XXX(3) according to the click order by default</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Point 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>The three points lie almost on one line. Please spread them over the picture.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>Points %1 and %2 lie in the same row or column. Please give each point a row and a column of its own, in both pictures.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

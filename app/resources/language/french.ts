@@ -392,6 +392,10 @@
         <translation>Nouveau nom :</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Nouveau nom de fichier : %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Remarque : vous pouvez sélectionner plusieurs images pour les renommer ensemble ; elles sont alors nommées par défaut XXX(1), XXX(2), XXX(3) dans l'ordre de vos clics.</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Point 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>Les trois points sont presque alignés. Répartissez-les sur l’image.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>Les points %1 et %2 sont sur la même ligne ou la même colonne. Placez chaque point sur une ligne et une colonne qui lui sont propres, dans les deux images.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

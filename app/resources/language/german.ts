@@ -392,6 +392,10 @@
         <translation>Neuer Dateiname:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Neuer Dateiname: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Hinweis: Sie können mehrere Bilder auswählen und gemeinsam umbenennen. Sie erhalten dann standardmäßig in der Reihenfolge Ihrer Klicks die Namen XXX(1), XXX(2), XXX(3).</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Punkt 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>Die drei Punkte liegen fast auf einer Linie. Verteilen Sie sie über das Bild.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>Die Punkte %1 und %2 liegen in derselben Zeile oder Spalte. Geben Sie jedem Punkt in beiden Bildern eine eigene Zeile und Spalte.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

@@ -392,6 +392,10 @@
         <translation>Új fájlnév:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Új fájlnév: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Tipp: egyszerre több képet is átnevezhet; alapértelmezés szerint a kattintás sorrendjében XXX(1), XXX(2), XXX(3) nevet kapnak</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>1. pont</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>A három pont majdnem egy egyenesen van. Ossza el őket a képen.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>A(z) %1. és %2. pont ugyanabban a sorban vagy oszlopban van. Mindkét képen adjon minden pontnak saját sort és oszlopot.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

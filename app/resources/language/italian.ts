@@ -392,6 +392,10 @@
         <translation>Nuovo nome:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Nuovo nome del file: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Suggerimento: è possibile selezionare più immagini e rinominarle insieme; per impostazione predefinita verranno chiamate XXX(1), XXX(2), XXX(3) nell'ordine dei clic.</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Punto 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>I tre punti sono quasi allineati. Distribuirli sull’immagine.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>I punti %1 e %2 sono nella stessa riga o colonna. In entrambe le immagini, dare a ogni punto una riga e una colonna proprie.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

@@ -392,6 +392,10 @@
         <translation>ファイル名の変更：</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>新しいファイル名: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>ヒント：複数の画像を選択してまとめて名前を変更できます。既定ではクリックした順に XXX(1)、XXX(2)、XXX(3) となります</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>ポイント 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>3つの点がほぼ一直線上にあります。画像全体に散らばるように配置してください。</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>点%1と点%2が同じ行または列にあります。両方の画像で、各点を別々の行と列に配置してください。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

@@ -392,6 +392,10 @@
         <translation>새 파일 이름:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>새 파일 이름: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>참고: 여러 이미지를 선택하여 한꺼번에 이름을 바꿀 수 있으며, 기본적으로 클릭한 순서대로 XXX(1), XXX(2), XXX(3)으로 바뀝니다</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>점 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>세 점이 거의 한 직선 위에 있습니다. 그림 전체에 고르게 배치하십시오.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>점 %1과(와) 점 %2이(가) 같은 행 또는 열에 있습니다. 두 그림 모두에서 각 점을 서로 다른 행과 열에 배치하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

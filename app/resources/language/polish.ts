@@ -392,6 +392,10 @@
         <translation>Nowa nazwa pliku:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Nowa nazwa pliku: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Wskazówka: można zaznaczyć kilka obrazów i zmienić im nazwy naraz; domyślnie otrzymają nazwy XXX(1), XXX(2), XXX(3) w kolejności klikania</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Punkt 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>Trzy punkty leżą prawie na jednej linii. Rozmieść je na obrazie.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>Punkty %1 i %2 leżą w tym samym wierszu lub kolumnie. Na obu obrazach umieść każdy punkt we własnym wierszu i kolumnie.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

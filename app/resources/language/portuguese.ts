@@ -392,6 +392,10 @@
         <translation>Novo nome:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Novo nome do ficheiro: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Dica: é possível selecionar várias imagens para renomeá-las de uma só vez; por padrão, elas serão chamadas de XXX(1), XXX(2), XXX(3) na ordem dos cliques.</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Ponto 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>Os três pontos estão quase alinhados. Distribua-os pela imagem.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>Os pontos %1 e %2 estão na mesma linha ou coluna. Em ambas as imagens, dê a cada ponto uma linha e uma coluna próprias.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

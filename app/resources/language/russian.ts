@@ -392,6 +392,10 @@
         <translation>Новое имя файла:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Новое имя файла: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Подсказка: можно выбрать несколько изображений и переименовать их сразу; по умолчанию они получат имена XXX(1), XXX(2), XXX(3) в порядке выбора</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Точка 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>Три точки лежат почти на одной прямой. Расставьте их по всему изображению.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>Точки %1 и %2 находятся в одной строке или столбце. На обоих изображениях поставьте каждую точку в свою строку и свой столбец.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

@@ -392,6 +392,10 @@
         <translation>文件重命名：</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>新文件名：%1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>提示：可选择多张图片一起重命名，默认按点击顺序依次命名为 XXX(1)、XXX(2)、XXX(3)</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>点 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>三个点几乎在一条直线上，请把它们分散到整个图片上。</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>点%1和点%2在同一行或同一列。请在两张图片中让每个点各占一行一列。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

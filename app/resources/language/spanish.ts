@@ -392,6 +392,10 @@
         <translation>Nuevo nombre:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Nuevo nombre de archivo: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>Consejo: puede seleccionar varias imágenes para cambiarles el nombre a la vez; de forma predeterminada se llamarán XXX(1), XXX(2), XXX(3) según el orden en que haga clic.</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Punto 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>Los tres puntos están casi alineados. Repártalos por la imagen.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>Los puntos %1 y %2 están en la misma fila o columna. En ambas imágenes, dé a cada punto una fila y una columna propias.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

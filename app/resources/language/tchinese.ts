@@ -392,6 +392,10 @@
         <translation>檔案重新命名：</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>新檔案名稱：%1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>提示：可選取多張圖片一起重新命名，預設依點選順序依序命名為 XXX(1)、XXX(2)、XXX(3)</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>點 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>三個點幾乎在一條直線上，請將它們分散到整張圖片上。</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>點%1與點%2在同一列或同一欄。請在兩張圖片中讓每個點各佔一列一欄。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

@@ -392,6 +392,10 @@
         <translation>Yeni dosya adı:</translation>
     </message>
     <message>
+        <source>FILE_RENAME_RESULT</source>
+        <translation>Yeni dosya adı: %1</translation>
+    </message>
+    <message>
         <source>FILE_RENAME_TIPS</source>
         <translation>İpucu: Birden fazla görüntüyü seçip birlikte yeniden adlandırabilirsiniz; varsayılan olarak tıklama sıranıza göre XXX(1), XXX(2), XXX(3) şeklinde adlandırılırlar.</translation>
     </message>
@@ -1184,6 +1188,14 @@
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
         <translation>Nokta 1</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_ONE_LINE</source>
+        <translation>Üç nokta neredeyse aynı doğru üzerinde. Lütfen noktaları resmin geneline yayın.</translation>
+    </message>
+    <message>
+        <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
+        <translation>%1 ve %2 numaralı noktalar aynı satırda veya sütunda. Her iki resimde de her noktaya ayrı bir satır ve sütun verin.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>

@@ -61,9 +61,12 @@ WarpMap buildWarpMap(const std::vector<std::vector<double>>& affine, int visible
 }
 
 std::vector<uint8_t> warpLuma(const WarpMap& map, const std::vector<uint8_t>& visibleLuma, int visibleWidth,
-                              int visibleHeight, int infraredWidth, int infraredHeight)
+                              int visibleHeight, int infraredWidth, int infraredHeight, std::vector<uint8_t>* covered)
 {
-    std::vector<uint8_t> registered(static_cast<size_t>(infraredWidth) * static_cast<size_t>(infraredHeight), 0);
+    const size_t pixels = static_cast<size_t>(infraredWidth) * static_cast<size_t>(infraredHeight);
+    std::vector<uint8_t> registered(pixels, 0);
+    if (covered != nullptr)
+        covered->assign(pixels, 0);
     const size_t stride = static_cast<size_t>(visibleWidth);
     size_t entry = 0;
     for (int y = map.box.yMin; y < map.box.yMax; ++y) {
@@ -86,22 +89,35 @@ std::vector<uint8_t> warpLuma(const WarpMap& map, const std::vector<uint8_t>& vi
             const double upper = upperRow[left] + fractionX * (upperRow[right] - upperRow[left]);
             const double lower = lowerRow[left] + fractionX * (lowerRow[right] - lowerRow[left]);
             const double value = upper + fractionY * (lower - upper);
-            registered[static_cast<size_t>(y) * static_cast<size_t>(infraredWidth) + static_cast<size_t>(x)] =
-                static_cast<uint8_t>(value);
+            const size_t index = static_cast<size_t>(y) * static_cast<size_t>(infraredWidth) + static_cast<size_t>(x);
+            registered[index] = static_cast<uint8_t>(value);
+            if (covered != nullptr)
+                (*covered)[index] = 1;
         }
     }
     return registered;
 }
 
-void transferDetail(YuvImage& infrared, const std::vector<uint8_t>& registeredLuma, int gain)
+void transferDetail(YuvImage& infrared, const std::vector<uint8_t>& registeredLuma, int gain,
+                    const std::vector<uint8_t>* covered)
 {
     const size_t width = static_cast<size_t>(infrared.width);
+    // The eight pixels of a mean, as offsets from the pixel: all but the lower-right neighbour.
+    const auto isWholeWindowCovered = [&](int y, size_t x) {
+        const uint8_t* above = covered->data() + (y - 1) * width;
+        const uint8_t* row = covered->data() + y * width;
+        const uint8_t* below = covered->data() + (y + 1) * width;
+        return above[x - 1] && above[x] && above[x + 1] && row[x - 1] && row[x] && row[x + 1] && below[x - 1] &&
+               below[x];
+    };
     for (int y = 1; y + 1 < infrared.height; ++y) {
         const uint8_t* above = registeredLuma.data() + (y - 1) * width;
         const uint8_t* row = registeredLuma.data() + y * width;
         const uint8_t* below = registeredLuma.data() + (y + 1) * width;
         uint8_t* luma = infrared.luma.data() + y * width;
         for (size_t x = 1; x + 1 < width; ++x) {
+            if (covered != nullptr && !isWholeWindowCovered(y, x))
+                continue;
             const int mean =
                 (row[x] + above[x - 1] + above[x] + above[x + 1] + row[x - 1] + row[x + 1] + below[x - 1] + below[x]) >>
                 3;

@@ -19,9 +19,10 @@ std::vector<uint8_t> fusePictures(const FusionInput& input)
         // Outside the box the registered luminance is 0 and adds nothing, so an empty box is done.
         if (!map.box.isEmpty()) {
             const std::vector<uint8_t> visibleLuma = rgbToLuma(input.visible, input.visibleWidth, input.visibleHeight);
+            std::vector<uint8_t> covered;
             const std::vector<uint8_t> registered = warpLuma(map, visibleLuma, input.visibleWidth, input.visibleHeight,
-                                                             input.infraredWidth, input.infraredHeight);
-            transferDetail(fused, registered, gain);
+                                                             input.infraredWidth, input.infraredHeight, &covered);
+            transferDetail(fused, registered, gain, &covered);
         }
     }
     std::vector<uint8_t> rgb(static_cast<size_t>(input.infraredWidth) * static_cast<size_t>(input.infraredHeight) * 3);

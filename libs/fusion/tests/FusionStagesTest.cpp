@@ -323,6 +323,39 @@ TEST(TransferDetail, AddsTheScaledHighPassToInnerLuminanceOnly)
     EXPECT_EQ(lumaAt(strong, 0, 2), 50) << "the outer columns get no detail";
 }
 
+TEST(TransferDetail, AddsNoDetailWhereTheMeanReachesBeyondTheSampledArea)
+{
+    // The visible picture covers columns 2 onward and rows 1 onward, uniformly bright: before the
+    // coverage was asked, column 2 and row 1 read the zeros beside them as an edge.
+    const int width = 8;
+    const int height = 6;
+    YuvImage infrared;
+    infrared.width = width;
+    infrared.height = height;
+    infrared.luma.assign(width * height, 100);
+    std::vector<uint8_t> registered(width * height, 0);
+    std::vector<uint8_t> covered(width * height, 0);
+    for (int y = 1; y < height; ++y)
+        for (int x = 2; x < width; ++x) {
+            registered[y * width + x] = 180;
+            covered[y * width + x] = 1;
+        }
+    registered[3 * width + 4] = 200; // a dot well inside: its detail stays
+    YuvImage withCoverage = infrared;
+    transferDetail(withCoverage, registered, 4, &covered);
+    YuvImage without = infrared;
+    transferDetail(without, registered, 4);
+    EXPECT_GT(without.luma[2 * width + 2], 100) << "the old edge line";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool nearDot = x >= 3 && x <= 5 && y >= 2 && y <= 4;
+            if (!nearDot) {
+                EXPECT_EQ(withCoverage.luma[y * width + x], 100) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(withCoverage.luma[3 * width + 4], 100 + 4 * (200 - (200 + 7 * 180) / 8));
+}
+
 TEST(ColourConversion, ChromaComesFromTheTopAndLowerLeftOfEachBlock)
 {
     // Red, green / blue, white.

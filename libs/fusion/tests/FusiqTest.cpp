@@ -106,11 +106,10 @@ TEST(Fusiq, VisibleDotAddsDetailWhereItIsRegistered)
         for (int x = 0; x < 64; ++x) {
             const uint8_t* pixel = fused.at(x, y);
             ASSERT_TRUE(pixel[0] == pixel[1] && pixel[1] == pixel[2]) << "colour stays neutral";
-            // Rounding decides whether the box of the mapped picture starts at 0 or 1, and its edge
-            // is drawn as detail, so the first two rows and columns are left out.
+            // Rounding decides whether the box of the mapped picture starts at 0 or 1; either way
+            // its edge draws no line.
             const bool isNearDot = x >= 19 && x <= 22 && y >= 14 && y <= 17;
-            const bool isNearBoxEdge = x <= 1 || y <= 1;
-            if (!isNearDot && !isNearBoxEdge) {
+            if (!isNearDot) {
                 ASSERT_EQ(pixel[0], 126) << x << "," << y << ": a uniform visible area adds nothing";
             }
             if (pixel[0] > brightest) {

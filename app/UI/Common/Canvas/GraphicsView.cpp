@@ -20,6 +20,8 @@
 #include <QUndoStack>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace graphicsview {
 
 // The undo depth setting's positions: 5, 10 or 20 steps; anything else records nothing.
@@ -95,6 +97,49 @@ void GraphicsView::paintEvent(QPaintEvent* event)
         return;
     }
     QGraphicsView::paintEvent(event);
+    notePictureOnScreen();
+}
+
+void GraphicsView::setKeepsPictureOnScreen(bool on)
+{
+    m_keepsPictureOnScreen = on;
+    if (!on)
+        releasePicture();
+}
+
+void GraphicsView::notePictureOnScreen()
+{
+    if (!m_keepsPictureOnScreen || m_scene == nullptr)
+        return;
+    const QRectF shown = viewportTransform().mapRect(m_scene->sceneRect());
+    // A picture larger than the canvas scrolls: it is not held, unless a hold cut it off.
+    m_isPictureNoted = m_isPictureHeld || QRectF(viewport()->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown);
+    m_notedPictureCorner = QPointF(viewport()->mapToGlobal(QPoint(0, 0))) + shown.topLeft();
+    m_notedWindowSize = window()->size();
+    m_notedScale = transform().m11();
+}
+
+bool GraphicsView::holdPicture()
+{
+    if (!m_keepsPictureOnScreen || m_scene == nullptr || !m_isPictureNoted || !isVisible() ||
+        window()->size() != m_notedWindowSize || transform().m11() != m_notedScale || m_notedScale <= 0.0)
+        return false;
+    const QPointF corner = m_notedPictureCorner - QPointF(viewport()->mapToGlobal(QPoint(0, 0)));
+    // The view shows the rectangle from its top-left corner, one pixel short of the canvas on
+    // either axis so no scroll bar can appear.
+    const QSizeF canvas(std::max(viewport()->width() - 1, 1), std::max(viewport()->height() - 1, 1));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSceneRect(QRectF(-corner / m_notedScale, canvas / m_notedScale));
+    m_isPictureHeld = true;
+    return true;
+}
+
+void GraphicsView::releasePicture()
+{
+    m_isPictureNoted = false;
+    m_isPictureHeld = false;
+    setAlignment(Qt::AlignCenter);
+    setSceneRect(QRectF());
 }
 
 void GraphicsView::retranslate()
@@ -131,6 +176,7 @@ void GraphicsView::createScene(const QImage& image)
     connect(m_scene, &GraphicsScene::sglGraphicsItemMoved, this, &GraphicsView::onGraphicsItemMoved);
     connect(m_scene, &GraphicsScene::sglUpdateThreePhaseType, this, &GraphicsView::onUpdateThreePhaseType);
     m_isFitted = m_fitToCanvas;
+    releasePicture();
     fitToCanvas();
     m_sceneExists = true;
     emit sglGraphicsSceneExist(true);
@@ -164,6 +210,7 @@ void GraphicsView::clearScene()
 {
     if (m_scene != nullptr) {
         m_scene->resetScene();
+        releasePicture();
         resetTransform();
         setScene(nullptr);
         m_scene->deleteLater();
@@ -184,6 +231,7 @@ void GraphicsView::setGraphicsTool(int tool)
     m_scene->setGraphicsTool(tool);
     if (tool == kResetSizeTool) {
         m_isFitted = false;
+        releasePicture();
         resetTransform();
     }
 }
@@ -207,6 +255,7 @@ void GraphicsView::fitToCanvas()
 {
     if (m_scene == nullptr || !m_isFitted)
         return;
+    releasePicture();
     resetTransform();
     const float zoom = getDisplayZoom(m_scene->sceneRect().size().toSize(), viewport()->size());
     if (zoom != 1.0f)
@@ -216,11 +265,22 @@ void GraphicsView::fitToCanvas()
 void GraphicsView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
+    if (holdPicture())
+        return;
+    releasePicture();
     fitToCanvas();
+}
+
+void GraphicsView::hideEvent(QHideEvent* event)
+{
+    // Shown again, the canvas may sit anywhere: the picture starts centred.
+    m_isPictureNoted = false;
+    QGraphicsView::hideEvent(event);
 }
 
 void GraphicsView::zoomBy(float factor)
 {
+    releasePicture();
     const double prospective = transform().scale(factor, factor).mapRect(QRectF(0, 0, 1, 1)).width();
     if (prospective < kSmallestScale || prospective > kLargestScale)
         return;

@@ -47,6 +47,12 @@ public:
     void setFitToCanvas(bool on);
     // The picture follows the canvas's size now.
     bool isFittedToCanvas() const { return m_isFitted; }
+    // On: while the window keeps its size, a change of the canvas's size or place (a side panel
+    // opening or closing beside it) keeps the shown picture where it is on screen, at its zoom, so
+    // the pixel under the pointer stays the same; a part the smaller canvas cannot show is cut off
+    // until the canvas grows again. A new picture, a zoom or a resized window centres it again (and
+    // fits it, when fitting). Only a picture shown whole is held. Off (the default): centred always.
+    void setKeepsPictureOnScreen(bool on);
     void setVideoMode(bool on);
     void setItemScaleFlag(bool on);
     void setTemperScaleType(int type);
@@ -124,6 +130,7 @@ protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -138,12 +145,26 @@ private:
     // The zoom of a fitted picture for the viewport as it is now.
     void fitToCanvas();
     void pointerLeftPicture();
+    // Where the picture is shown now, for holdPicture to keep.
+    void notePictureOnScreen();
+    // Puts the picture back where it was noted; false (nothing changed) when it may not stay.
+    bool holdPicture();
+    // Back to the picture centred in the canvas.
+    void releasePicture();
 
     bool m_videoMode = false;
     bool m_scaleFlag = false;
     bool m_fitToCanvas = false;
     bool m_isFitted = false;
     bool m_sceneExists = false;
+    bool m_keepsPictureOnScreen = false;
+    // The picture's top-left corner on screen when it was last painted whole, with the window's
+    // size and the zoom then; unknown until then.
+    bool m_isPictureNoted = false;
+    bool m_isPictureHeld = false;
+    QPointF m_notedPictureCorner;
+    QSize m_notedWindowSize;
+    double m_notedScale = 0.0;
     GraphicsScene* m_scene = nullptr;
     QUndoStack* m_undoStack = nullptr;
     QAction* m_undoAction = nullptr;

@@ -1,6 +1,7 @@
 #include "UI/Common/Canvas/ObjectLabelLayout.h"
 
 #include "Common/Measure/AnalyseObjectKinds.h"
+#include "Common/Measure/PictureTransform.h"
 #include "Common/TemperatureText.h"
 
 #include <QFontMetrics>
@@ -155,8 +156,11 @@ QString ObjectLabelLayout::labelText(int kind, const LabelContent& content, cons
     default:
         return previousText;
     }
-    if (kind == GraphicsKindPoint && (content.positionShow == 2 || content.positionShow == 4))
-        text += QStringLiteral("(%1,%2)").arg(qRound(startPoint.x())).arg(qRound(startPoint.y()));
+    // The pixel the point measures, never a rounded neighbour.
+    if (kind == GraphicsKindPoint && (content.positionShow == 2 || content.positionShow == 4)) {
+        const QPoint pixel = pixelAt(startPoint);
+        text += QStringLiteral("(%1,%2)").arg(pixel.x()).arg(pixel.y());
+    }
     return text;
 }
 
@@ -217,9 +221,13 @@ GraphicsRectInfo ObjectLabelLayout::rectInfo(const ObjectGeometry& geometry, con
         return info;
     const QRectF& rect = geometry.geometry().rect;
     const QRectF bounds = geometry.boundingBox();
-    info.cornerText = QStringLiteral("(%1,%2)").arg(qRound(rect.x())).arg(qRound(rect.y()));
-    info.widthText = QString::number(qRound(rect.width()));
-    info.heightText = QString::number(qRound(rect.height()));
+    // The pixels the rectangle measures: from the one under its top-left corner to the one under
+    // its bottom-right corner, both included.
+    const QPoint first = pixelAt(rect.topLeft());
+    const QPoint last = pixelAt(rect.bottomRight());
+    info.cornerText = QStringLiteral("(%1,%2)").arg(first.x()).arg(first.y());
+    info.widthText = QString::number(last.x() - first.x() + 1);
+    info.heightText = QString::number(last.y() - first.y() + 1);
     const double scale = objectlabel::usableScale(style.outputScale);
     const QSizeF cornerSize = boxSize(info.cornerText, style.font) / scale;
     const QSizeF widthSize = boxSize(info.widthText, style.font) / scale;

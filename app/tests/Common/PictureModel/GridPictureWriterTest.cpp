@@ -256,7 +256,7 @@ TEST_F(GridPictureWriterTest, CarriesTheVisibleMarksAndTimestampedNotes)
     EXPECT_EQ(mark.size(), QSize(4, 3));
 }
 
-TEST_F(GridPictureWriterTest, TheFusedSaveWritesTheFusedPictureAndKeepsThePicture)
+TEST_F(GridPictureWriterTest, TheFusedSaveWritesTheFusedPictureWithTheObjectsAndKeepsThePicture)
 {
     const auto image = open(gridRecipeWithDocument(sampleGridDocument()));
     ASSERT_EQ(image->getMarkParam().fusionType, 1);
@@ -269,12 +269,15 @@ TEST_F(GridPictureWriterTest, TheFusedSaveWritesTheFusedPictureAndKeepsThePictur
     EXPECT_EQ(written.member("measure_param").value("fusion_type").toInt(), 9);
     EXPECT_EQ(written.member("iso_param").value("iso_type").toInt(), 0);
     EXPECT_EQ(written.member("measure_param").value("temp_max").toInt(), 365);
-    EXPECT_TRUE(written.document.value("analyser_param").toArray().isEmpty());
+    EXPECT_EQ(written.document.value("analyser_param").toArray().size(), 2) << "the source's objects stay";
     EXPECT_EQ(image->getMarkParam().fusionType, 1);
     EXPECT_EQ(image->getIsoParam().isoType, 3);
 
     const auto reopened = openPath(path("PIR_0001.jpg"));
-    EXPECT_TRUE(reopened->getAnalysers().isEmpty());
+    QStringList names;
+    for (const Analyser_T& analyser : reopened->getAnalysers())
+        names.append(analyser.name);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("R1"), QStringLiteral("L1")}));
     const QColor shown = reopened->getIrImage().pixelColor(1, 1);
     EXPECT_NEAR(shown.green(), 200, 8) << "the fused picture is the display";
     EXPECT_NEAR(shown.red(), 10, 8);

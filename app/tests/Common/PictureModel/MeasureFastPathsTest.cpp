@@ -228,8 +228,7 @@ TEST(MeasureFastPaths, HistogramBinsEqualTheMapOfRoundedKeys)
         for (int key = lower; key <= upper; ++key) {
             const QPointF point = series.at(key - lower);
             EXPECT_EQ(point.x(), key / 10.0);
-            const double share =
-                counts.contains(key) ? double(roundToOneDecimal(float(counts.value(key) * 100.0 / pixels))) : 0.0;
+            const double share = counts.value(key) * 100.0 / pixels;
             EXPECT_EQ(point.y(), share) << key;
         }
     }

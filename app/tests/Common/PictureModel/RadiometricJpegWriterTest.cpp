@@ -2,6 +2,7 @@
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/StillFileGuard.h"
+#include "Common/UnitFormat.h"
 
 #include "InfraredImageTestAccess.h"
 #include "StillPictureTestSupport.h"
@@ -278,7 +279,7 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
         100)
         << "the front picture carries the spot marks";
     EXPECT_EQ(fusion.info.fields.fusionType, 9);
-    EXPECT_TRUE(fusion.analyserNames.isEmpty());
+    EXPECT_EQ(fusion.analyserNames, QStringList{QStringLiteral("P1")}) << "the source's objects stay";
     ASSERT_EQ(fusion.visibleMarks.size(), 1u);
     EXPECT_EQ(QImage::fromData(fusion.visibleMarks[0]).size(), QSize(40, 30));
     EXPECT_EQ(image->getMarkParam().fusionType, 0);
@@ -289,6 +290,18 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
     const SavedFile own = readSaved(path("IRI_0001.jpg"));
     EXPECT_EQ(own.info.width, 4);
     EXPECT_EQ(own.info.height, 3);
+    // The block's statistics are the picture's as measured, in tenths, with their pixels; the
+    // fused file carries the same.
+    const IMAGE_MEASURE_TEMP_PARAM measured = image->getMeasureTempParam();
+    for (const SavedFile* saved : {&own, &fusion}) {
+        const FileImageFields& fields = saved->info.fields;
+        EXPECT_EQ(fields.maxTemperature, temperatureToTenths(measured.maxTemperature));
+        EXPECT_EQ(fields.minTemperature, temperatureToTenths(measured.minTemperature));
+        EXPECT_EQ(fields.averageTemperature, temperatureToTenths(measured.avgTemperature));
+        EXPECT_EQ(QPoint(fields.maxColumn, fields.maxRow), measured.maxPosition);
+        EXPECT_EQ(QPoint(fields.minColumn, fields.minRow), measured.minPosition);
+    }
+    EXPECT_NE(own.info.fields.maxTemperature, own.info.fields.minTemperature);
     EXPECT_EQ(own.info.fields.fusionType, 0);
     EXPECT_EQ(own.y16, recipe.y16);
     ASSERT_EQ(own.visibleMarks.size(), 1u);

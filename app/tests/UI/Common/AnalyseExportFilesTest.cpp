@@ -144,13 +144,18 @@ TEST(AnalyseExportFilesTest, HistogramAndProfileLines)
     EXPECT_EQ(profileCsv(profile, 2, 0), QByteArray("Index,Temp\n0,68\n1,68\n2,70\n"));
 }
 
-TEST(AnalyseExportFilesTest, ObjectTableRoundsThenCutsToTenths)
+TEST(AnalyseExportFilesTest, ObjectTableRoundsOnceInTheUnitAsked)
 {
     const QList<ObjectTemperatures> objects = {temperatures("R1", 30.26f, 20.04f, 25.35f),
                                                temperatures("a,b", -0.04f, -1.06f, -0.55f)};
     EXPECT_EQ(objectTemperaturesCsv(objects, 0, 1),
               QByteArray("Name,Max,Min,Avg\nR1,30.3,20.0,25.4\n\"a,b\",0.0,-1.1,-0.6\n"));
     EXPECT_EQ(objectTemperaturesCsv({}, 0, 1), QByteArray("Name,Max,Min,Avg\n"));
+    // 80.145 is 176.261 degrees Fahrenheit: 176.3, not 176.2 from a value rounded to 80.1 first;
+    // 25.46 is 25 as a whole number, not 26 from 25.5.
+    const QList<ObjectTemperatures> hot = {temperatures("P1", 80.145f, 25.46f, -0.3f)};
+    EXPECT_EQ(objectTemperaturesCsv(hot, 2, 1), QByteArray("Name,Max,Min,Avg\nP1,176.3,77.8,31.5\n"));
+    EXPECT_EQ(objectTemperaturesCsv(hot, 0, 0), QByteArray("Name,Max,Min,Avg\nP1,80,25,0\n"));
 }
 
 TEST(AnalyseExportFilesTest, ContrastPairsInListOrderAndConvertsBeforeSubtracting)

@@ -5,7 +5,10 @@
 #include "Common/Translator.h"
 #include "PanelsTestSupport.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -197,11 +200,22 @@ TEST_F(GraphicsToolTest, TheEnablingHelpersCoverTheirButtons)
     EXPECT_TRUE(button(bar, "btnToolRect")->isEnabled());
 }
 
-TEST_F(GraphicsToolTest, ButtonsTakeNoFocusSoTheCanvasKeepsIt)
+TEST_F(GraphicsToolTest, TabReachesEveryButtonButAClickLeavesTheFocusWhereItWas)
 {
-    GraphicsTool bar;
-    for (QPushButton* each : bar.findChildren<QPushButton*>())
-        EXPECT_EQ(each->focusPolicy(), Qt::NoFocus) << each->objectName().toStdString();
+    QWidget window;
+    auto* canvas = new QLineEdit(&window);
+    auto* bar = new GraphicsTool(&window);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(canvas);
+    layout->addWidget(bar);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (QPushButton* each : bar->findChildren<QPushButton*>())
+        EXPECT_EQ(each->focusPolicy(), Qt::TabFocus) << each->objectName().toStdString();
+    canvas->setFocus();
+    ASSERT_TRUE(canvas->hasFocus());
+    QTest::mouseClick(button(*bar, "btnToolRect"), Qt::LeftButton);
+    EXPECT_TRUE(canvas->hasFocus()) << "the canvas keeps its keys";
 }
 
 } // namespace

@@ -173,3 +173,34 @@ TEST(HistogramWidgetTest, TheAxisTitleFollowsKnownUnitsOnly)
     histogram.setAxisTitleUnit(3);
     EXPECT_EQ(temperatureAxis(histogram)->titleText(), fahrenheit);
 }
+
+TEST(HistogramWidgetTest, SmallSharesReadAboveZeroOnDistinctAxisLabels)
+{
+    // One pixel among six thousand, beside the largest share of an object with hundreds of bins.
+    const QList<QPointF> shares = {{20.0, 0.4}, {20.1, 100.0 / 6030}, {20.2, 0.2}};
+    const struct {
+        int precision;
+        int index;
+        const char* share;
+    } cases[] = {{1, 1, "0.02"}, {0, 1, "0.02"}, {0, 0, "0.4"}, {1, 2, "0.2"}};
+    for (const auto& c : cases) {
+        HistogramWidget histogram;
+        histogram.setPrecisionUnit(c.precision);
+        histogram.setTempRange(20.0f, 20.2f);
+        histogram.setHistogramData(histogram.addBarSeries(), shares);
+        EXPECT_TRUE(histogram.tooltipText(c.index).endsWith(QStringLiteral(" (") + c.share + "%)"))
+            << histogram.tooltipText(c.index).toStdString();
+    }
+
+    HistogramWidget histogram;
+    histogram.setHistogramData(histogram.addBarSeries(), shares);
+    QValueAxis* axis = shareAxis(histogram);
+    ASSERT_NE(axis, nullptr);
+    QStringList labels;
+    for (int tick = 0; tick < axis->tickCount(); ++tick) {
+        const double value = axis->min() + (axis->max() - axis->min()) * tick / (axis->tickCount() - 1);
+        labels.append(QString::asprintf(axis->labelFormat().toLatin1().constData(), value));
+    }
+    EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(' ').toStdString();
+    EXPECT_EQ(axis->max(), 0.4);
+}

@@ -3,6 +3,7 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/FileManage/FileRenameDlg.h"
 #include "UI/FileManage/PictureRename.h"
@@ -12,6 +13,7 @@
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -239,6 +241,43 @@ TEST_F(FileRenameDialogTest, OnlyAConfirmedNonEmptyNameRenamesAndRescans)
     ASSERT_EQ(scanner->getFileList().size(), 1);
     EXPECT_EQ(scanner->getFileList().first().fileName, QStringLiteral("IRI_roof.jpg"));
     EXPECT_EQ(scanner->getFileList().first().visiblePath, folderOf(dir) + QStringLiteral("/VIS_roof.jpg"));
+}
+
+TEST_F(FileRenameDialogTest, TheDialogSaysTheNameEachPictureWillHaveBeforeItIsConfirmed)
+{
+    struct Case {
+        QStringList selected;
+        const char* typed;
+        QString shown; // empty: nothing shown
+    } cases[] = {
+        {{"IRI_20230101_101010.jpg"}, "roof", "IRI_roof.jpg"},
+        {{"SRIR_0001.JPG"}, "roof", "SRIR_roof.JPG"},
+        {{"camera.jpg"}, "roof", "roof.jpg"},
+        {{"IRI_1.jpg", "IRI_2.jpg"}, "roof", "IRI_roof[1].jpg, ..."},
+        {{"IRI_1.jpg"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected.join(' ').toStdString());
+        TempDir dir;
+        makeFiles(dir, c.selected);
+        QString preview;
+        bool previewVisible = false;
+        WhenReady answer([] { return shownRenameDialog() != nullptr; },
+                         [&] {
+                             FileRenameDlg* shown = shownRenameDialog();
+                             QTest::keyClicks(shown->findChild<QLineEdit*>(QStringLiteral("lineEdit")), c.typed);
+                             auto* result = shown->findChild<QLabel*>(QStringLiteral("lab_Result"));
+                             preview = result->text();
+                             previewVisible = result->isVisible();
+                             shown->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+                         });
+        renameSelectedPictures(nullptr, pathsIn(dir, c.selected));
+        ASSERT_TRUE(answer.hasFired());
+        EXPECT_EQ(previewVisible, !c.shown.isEmpty());
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(preview, translateKey("FILE_RENAME_RESULT").arg(c.shown));
+        }
+    }
 }
 
 } // namespace picturerenametest

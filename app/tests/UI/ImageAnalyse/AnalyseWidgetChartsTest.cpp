@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QPushButton>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -275,10 +276,16 @@ TEST_F(AnalyseWidgetChartsTest, TheObjectTableTogglesAndWantsObjects)
 
     widget.removeAllAnalysers();
     DialogAnswerer answerer;
-    answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    // The button is told to go off before the tip says there is nothing to list.
+    bool offBeforeTip = false;
+    answerer.act([&recorder, &offBeforeTip](QDialog* dialog) {
+        offBeforeTip = recorder.names() == QList<QByteArray>{"sglUpdateBtnObjectData"};
+        dialog->findChild<QPushButton*>(QStringLiteral("btnCWBConfirm"))->click();
+    });
     recorder.clear();
     widget.onObjectData();
     ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_TRUE(offBeforeTip);
     EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")), QStringLiteral("IMAGE_ANALYSE_NO_OBJECT"));
     EXPECT_EQ(recorder.names(), QList<QByteArray>{"sglUpdateBtnObjectData"});
     EXPECT_FALSE(widget.isObjectDataShown());

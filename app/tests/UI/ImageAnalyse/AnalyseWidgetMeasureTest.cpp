@@ -1,7 +1,6 @@
 #include "AnalyseWidgetTestSupport.h"
 
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/UnitFormat.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
@@ -45,12 +44,12 @@ Analyser_T objectRecord(int analyserType, const QList<QPoint>& points, int emiss
 class AnalyseWidgetMeasureTest : public AnalyseWidgetTest {
 protected:
     // The temperature the read-out should show at pos, measured with record's parameters (or the
-    // picture's own without one).
+    // picture's own without one); not rounded, the read-out rounds in the unit it shows.
     static float expectedAt(InfraredImage& picture, const QPoint& pos, const Analyser_T* record = nullptr)
     {
         const int index = pos.x() + pos.y() * picture.getWidth();
-        return roundToOneDecimal(record != nullptr ? picture.getPointTemperatureWithParam(index, *record)
-                                                   : picture.getPointTemperature(index));
+        return record != nullptr ? picture.getPointTemperatureWithParam(index, *record)
+                                 : picture.getPointTemperature(index);
     }
 
     static float readAt(ImageAnalyseWidget& widget, const QPoint& pos)

@@ -75,6 +75,8 @@ TEST_F(BatchObjectEditTest, StartsAtTheDefaultsWithNothingSet)
     const IAnalyseObjectBatchEdit& dialog = *m_dialog;
     EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(child<QComboBox>(dialog, "boxAOEPos")->currentIndex(), 1);
+    // Described as what it shows ("Top"), not as the first entry.
+    EXPECT_EQ(child<QComboBox>(dialog, "boxAOEPos")->toolTip(), child<QComboBox>(dialog, "boxAOEPos")->currentText());
     EXPECT_TRUE(child<QRadioButton>(dialog, "btnAOEDefine")->isChecked());
     EXPECT_EQ(child<QComboBox>(dialog, "boxAOEEmissivity")->currentText(), QStringLiteral("0.98"));
     EXPECT_TRUE(child<QComboBox>(dialog, "boxAOEEmissivityType")->isHidden());

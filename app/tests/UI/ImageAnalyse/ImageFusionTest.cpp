@@ -138,6 +138,25 @@ TEST_F(RegistrationPointDrawerTest, TheMagnifiedViewStaysInsideTheWidgetAndMarks
     EXPECT_EQ(QColor(middle.pixel(50 - 18, 50)), QColor(Qt::green));
 }
 
+TEST_F(RegistrationPointDrawerTest, MarkersStayVisibleOnAGreenPicture)
+{
+    QImage green(448, 336, QImage::Format_RGB32);
+    green.fill(QColor(Qt::green));
+    drawer.setImage(green);
+    drawer.setPoint(1, QPoint(200, 150));
+    QMouseEvent move(QEvent::MouseMove, QPoint(300, 200), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&drawer, &move);
+    const QImage shown = drawer.grab().toImage();
+    // Beside each marker's strokes an outline that no green picture shares.
+    for (const QPoint& centre : {QPoint(200, 150), QPoint(300, 200)}) {
+        int dark = 0;
+        for (int y = centre.y() - 24; y <= centre.y() + 24; ++y)
+            for (int x = centre.x() - 24; x <= centre.x() + 24; ++x)
+                dark += qGreen(shown.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_GT(dark, 40) << centre.x();
+    }
+}
+
 TEST_F(RegistrationPointDrawerTest, PaintShowsPlacedPointsAndThePointerOnlyWhileItIsIn)
 {
     drawer.setImage(patternPicture(448, 336));
@@ -157,26 +176,36 @@ TEST_F(RegistrationPointDrawerTest, PaintShowsPlacedPointsAndThePointerOnlyWhile
 
 // --- The dialog ---
 
-TEST(ImageFusionPointsTest, ThreeWellSpreadPointsInsideThePicturePass)
+TEST(ImageFusionPointsTest, ThreeWellSpreadPointsInsideThePicturePassAndTheOthersSayWhy)
 {
+    using Problem = ImageFusion::PointProblem;
     struct Case {
         const char* name;
         FusionPointSet points;
-        bool valid;
+        Problem problem;
+        int first;
+        int second;
     };
     const Case cases[] = {
-        {"a difference of 1 is enough", pointSet({{10, 10}, {11, 50}, {60, 11}}), true},
-        {"x equal to the width", pointSet({{100, 10}, {11, 50}, {60, 11}}), true},
-        {"a shared x", pointSet({{10, 10}, {10, 50}, {60, 20}}), false},
-        {"untouched origins", pointSet({{0, 0}, {0, 0}, {0, 0}}), false},
-        {"on one line", pointSet({{0, 0}, {5, 5}, {10, 10}}), false},
-        {"nearly on one line", pointSet({{0, 0}, {50, 52}, {100, 100}}), false},
-        {"beyond the width", pointSet({{101, 10}, {11, 50}, {60, 11}}), false},
-        {"negative", pointSet({{-1, 10}, {11, 50}, {60, 11}}), false},
-        {"two points", pointSet({{10, 10}, {11, 50}}), false},
+        {"a difference of 1 is enough", pointSet({{10, 10}, {11, 50}, {60, 11}}), Problem::None, 0, 0},
+        {"x equal to the width", pointSet({{100, 10}, {11, 50}, {60, 11}}), Problem::None, 0, 0},
+        {"a shared x", pointSet({{10, 10}, {10, 50}, {60, 20}}), Problem::SharedRowOrColumn, 1, 2},
+        {"a shared y", pointSet({{10, 10}, {50, 40}, {60, 40.5}}), Problem::SharedRowOrColumn, 2, 3},
+        {"untouched origins", pointSet({{0, 0}, {0, 0}, {0, 0}}), Problem::SharedRowOrColumn, 1, 2},
+        {"on one line", pointSet({{0, 0}, {5, 5}, {10, 10}}), Problem::OnOneLine, 0, 0},
+        {"nearly on one line", pointSet({{0, 0}, {40, 42}, {80, 80}}), Problem::OnOneLine, 0, 0},
+        {"beyond the width", pointSet({{101, 10}, {11, 50}, {60, 11}}), Problem::Outside, 0, 0},
+        {"negative", pointSet({{-1, 10}, {11, 50}, {60, 11}}), Problem::Outside, 0, 0},
+        {"two points", pointSet({{10, 10}, {11, 50}}), Problem::Outside, 0, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ImageFusion::isPointSetValid(c.points, 100, 80), c.valid) << c.name;
+    for (const Case& c : cases) {
+        int first = 0;
+        int second = 0;
+        EXPECT_EQ(ImageFusion::pointSetProblem(c.points, 100, 80, &first, &second), c.problem) << c.name;
+        EXPECT_EQ(first, c.first) << c.name;
+        EXPECT_EQ(second, c.second) << c.name;
+        EXPECT_EQ(ImageFusion::isPointSetValid(c.points, 100, 80), c.problem == Problem::None) << c.name;
+    }
 }
 
 TEST(ImageFusionPointsTest, RowsReachTheLibraryWithoutPadding)
@@ -311,6 +340,42 @@ TEST_F(ImageFusionTest, EachShowStartsAtTheOriginAndPointsAreTakenByTag)
     ASSERT_EQ(answerer.seen().size(), 1);
     EXPECT_EQ(shownKey(answerer, 0), translateKey("IMAGE_FUSION_POINT_TIP"));
     EXPECT_EQ(page(), 0);
+}
+
+TEST_F(ImageFusionTest, RefusedPointsSayWhy)
+{
+    struct Case {
+        const char* name;
+        QPoint infraredPoint2;
+        QString text;
+    } cases[] = {
+        {"same column as point 1", {5, 30}, translateKey("IMAGE_FUSION_POINT_SHARED_LINE").arg(1).arg(2)},
+        {"same row as point 3", {50, 40}, translateKey("IMAGE_FUSION_POINT_SHARED_LINE").arg(2).arg(3)},
+        {"on the line through the others", {15, 22}, translateKey("IMAGE_FUSION_POINT_ONE_LINE")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->hide();
+        showWithPointsPlaced();
+        dialog->onRegistrationPointChanged(2, c.infraredPoint2, 1);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        button("btnNextStep")->click();
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(shownKey(answerer, 0), c.text);
+        EXPECT_EQ(page(), 0);
+    }
+
+    // A point not placed yet: the general request, whatever the origins share.
+    dialog->hide();
+    dialog->show();
+    for (int id = 1; id <= 3; ++id)
+        dialog->onRegistrationPointChanged(id, QPoint(10 * id, 7 * id * id), 0);
+    DialogAnswerer answerer;
+    answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    button("btnNextStep")->click();
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(shownKey(answerer, 0), translateKey("IMAGE_FUSION_POINT_TIP"));
 }
 
 TEST_F(ImageFusionTest, NextFusesAtLevelFourAndTheSliderChoosesTheLevel)

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 using namespace calorix::apptest;
 
@@ -400,6 +401,51 @@ TEST(IsoSliderTest, DragsOnlyWhatTheTypeShows)
             EXPECT_FLOAT_EQ(spy.last().at(0).toFloat(), c.low);
             EXPECT_FLOAT_EQ(spy.last().at(1).toFloat(), c.high);
         }
+    }
+}
+
+// One pixel is one degree on both sliders here: the mapping slider's range 0 to 705 on 731 pixels,
+// the isotherm slider's 0 to 800 on its 826.
+TEST(SliderKeysTest, ArrowsMoveTheHandlesAsADragDoesAndOtherKeysPassOn)
+{
+    struct Case {
+        const char* name;
+        int isoType; // 0: the mapping slider
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        float low;
+        float high;
+    } cases[] = {
+        {"Right raises the low end", 0, Qt::Key_Right, Qt::NoModifier, 101, 600},
+        {"Left lowers it, ten with Shift", 0, Qt::Key_Left, Qt::ShiftModifier, 90, 600},
+        {"Up raises the high end", 0, Qt::Key_Up, Qt::NoModifier, 100, 601},
+        {"Down lowers it", 0, Qt::Key_Down, Qt::NoModifier, 100, 599},
+        {"an isotherm of both ends: Left moves the low limit", 3, Qt::Key_Left, Qt::NoModifier, 299, 500},
+        {"a high isotherm shows one handle: every arrow moves it", 1, Qt::Key_Left, Qt::NoModifier, 0, 499},
+        {"a low isotherm likewise", 2, Qt::Key_Up, Qt::NoModifier, 301, 800},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> slider;
+        if (c.isoType == 0) {
+            auto* mapping = new ImageDoubleSlider;
+            mapping->resize(731, 60);
+            mapping->setSliderRange(0, 705);
+            mapping->setSliderValue(100, 600);
+            slider.reset(mapping);
+        } else {
+            auto* isotherm = new IsoDoubleSlider;
+            isotherm->setIsoParam(c.isoType, 0, 800, 300, 500, QColor(255, 0, 0), QColor(0, 0, 255));
+            slider.reset(isotherm);
+        }
+        EXPECT_EQ(slider->focusPolicy(), Qt::TabFocus);
+        QSignalSpy spy(slider.get(), SIGNAL(sglUpdateSliderValue(float, float)));
+        QTest::keyClick(slider.get(), c.key, c.modifiers);
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_FLOAT_EQ(spy.last().at(0).toFloat(), c.low);
+        EXPECT_FLOAT_EQ(spy.last().at(1).toFloat(), c.high);
+        QTest::keyClick(slider.get(), Qt::Key_A);
+        EXPECT_EQ(spy.count(), 1) << "other keys move nothing";
     }
 }
 

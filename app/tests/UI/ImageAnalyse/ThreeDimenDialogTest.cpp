@@ -4,6 +4,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
+#include "Common/Translator.h"
 #include "Common/UnitFormat.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAnalyse/ImageAnalyseViewDialogs.h"
@@ -29,6 +30,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -211,7 +213,7 @@ TEST_F(ThreeDimenDialogTest, ResetRestoresTheCameraAndASecondShowReplacesTheView
     EXPECT_EQ(camera->cameraPreset(), Q3DCamera::CameraPresetIsometricRightHigh);
     camera->setCameraPosition(40.0f, 10.0f, 300.0f);
     dialog->findChild<QPushButton*>(QStringLiteral("btnResetPerspective"))->click();
-    EXPECT_EQ(camera->zoomLevel(), 115.0f);
+    EXPECT_EQ(camera->zoomLevel(), ThreeDimenDialog::kResetZoom);
     EXPECT_EQ(camera->cameraPreset(), Q3DCamera::CameraPresetIsometricRightHigh);
 
     const std::vector<float> larger(4 * 3, 5.0f);
@@ -220,6 +222,31 @@ TEST_F(ThreeDimenDialogTest, ResetRestoresTheCameraAndASecondShowReplacesTheView
     EXPECT_EQ(dialog->series()->dataProxy()->rowCount(), 4);
     EXPECT_EQ(dialog->graph()->seriesList().size(), 1);
     EXPECT_EQ(dialog->container()->parentWidget()->objectName(), QStringLiteral("threeDimenFrame"));
+}
+
+TEST_F(ThreeDimenDialogTest, TheResetViewShowsEveryAxisLabelWhole)
+{
+    // A 160 x 120 picture with a hot spot: temperature labels as wide as "101.4 °C" on both sides.
+    struct English {
+        English() { Translator::instance().loadLanguage(QStringLiteral("english")); }
+        ~English() { Translator::instance().loadLanguage(QStringLiteral("none")); }
+    } english;
+    std::vector<float> matrix;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            matrix.push_back(27.5f + 73.9f * std::exp(-((x - 110) * (x - 110) + (y - 60) * (y - 60)) / 200.0f));
+    auto dialog = shownDialog(matrix, 160, 120, 101.4f, 27.5f);
+    const QImage view = dialog->graph()->renderToImage(0, dialog->graph()->size());
+    ASSERT_FALSE(view.isNull());
+    // Nothing but the window's colour in the outermost columns and rows: no label runs off the view.
+    int touching = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x : {0, 1, 2, view.width() - 3, view.width() - 2, view.width() - 1})
+            touching += qGray(view.pixel(x, y)) > 80 ? 1 : 0;
+    for (int x = 0; x < view.width(); ++x)
+        for (int y : {0, 1, view.height() - 2, view.height() - 1})
+            touching += qGray(view.pixel(x, y)) > 80 ? 1 : 0;
+    EXPECT_EQ(touching, 0);
 }
 
 TEST_F(ThreeDimenDialogTest, SavingWritesAPngAndReportsItsFolder)

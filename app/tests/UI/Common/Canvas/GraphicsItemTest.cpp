@@ -130,12 +130,13 @@ TEST_F(GraphicsItemTest, RectangleInformationSitsInsideAndBesideTheBox)
     const GraphicsRectInfo info = item(id)->getRectInfo();
     EXPECT_TRUE(info.geometryReady);
     EXPECT_EQ(info.cornerText, QStringLiteral("(40,30)"));
-    EXPECT_EQ(info.widthText, QStringLiteral("60"));
-    EXPECT_EQ(info.heightText, QStringLiteral("40"));
+    // The columns and rows measured: 40 to 100 and 30 to 70, both ends included.
+    EXPECT_EQ(info.widthText, QStringLiteral("61"));
+    EXPECT_EQ(info.heightText, QStringLiteral("41"));
     EXPECT_EQ(info.cornerBox, QRectF(QPointF(44, 34), boxSize("(40,30)")));
-    const QSizeF width = boxSize("60");
+    const QSizeF width = boxSize("61");
     EXPECT_EQ(info.widthBox, QRectF(70 - width.width() / 2, 74, width.width(), width.height()));
-    const QSizeF height = boxSize("40");
+    const QSizeF height = boxSize("41");
     EXPECT_EQ(info.heightBox, QRectF(104, 50 - height.height() / 2, height.width(), height.height()));
     const qint64 threePhase = view.pasteGraphicsItem(8, "A", {{140, 30}, {200, 70}});
     EXPECT_TRUE(item(threePhase)->getRectInfo().cornerText.isEmpty());
