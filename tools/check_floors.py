@@ -6,7 +6,10 @@ UI's common parts, the pages (each page a room of its own) and the shell. A file
 lies on its own floor or below, never above; a page never includes another page. The check reads
 every #include "..." of the sources and headers under the given app/ folder, and the promoted
 widgets' <header> of its .ui forms (uic turns them into includes), and prints file:line for each
-include against the floors. The tests, which reach every floor, are not checked.
+include against the floors; an #include <...> counts as much as a quoted one when it names a file of
+the program. The tests, which reach every floor, are not checked. The pages are the folders whose
+sources app/CMakeLists.txt gives to a page library (target_sources(calorix_page_<page> ...)), so the
+page list lives in one place.
 
 Usage: check_floors.py <app folder>
 """
@@ -16,21 +19,21 @@ import re
 import sys
 
 # (floor name, the rooms on it). A room is a folder of app/; its sub-folders belong to it. Rooms of
-# the same floor may include each other, except the pages.
+# the same floor may include each other, except the pages, which page_rooms reads.
 FLOORS = [
     ("model", ["Common", "Database", "DeviceManage", "ReportDocument", "Utils"]),
     ("UI common", ["UI/Common"]),
-    ("pages", ["UI/Account", "UI/FileManage", "UI/HelpPage", "UI/ImageAlgorithm", "UI/ImageAnalyse", "UI/Import",
-               "UI/ReportEdit", "UI/SettingsPage", "UI/VideoAnalyse"]),
+    ("pages", []),
     ("shell", ["UI/MainWindow", "Startup", "main.cpp"]),
 ]
 PAGES_FLOOR = "pages"
+PAGE_SOURCES = re.compile(r"target_sources\(\s*calorix_page_\w+\s+PRIVATE([^)]*)\)")
 # Folders of app/ that are no part of the program's floors: its tests, the manual's own writer
 # program, and the resources.
 OUTSIDE = ["tests", "readme", "resources"]
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cxx", ".cc"}
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 UI_HEADER = re.compile(r"<header>([^<]+)</header>")
 
 
@@ -71,12 +74,29 @@ def includes_of(path):
     for number, line in enumerate(text.splitlines(), 1):
         for match in pattern.finditer(line) if path.suffix == ".ui" else [pattern.match(line)]:
             if match:
-                yield number, match.group(1).strip()
+                yield number, next(group for group in match.groups() if group is not None).strip()
+
+
+def page_rooms(app):
+    """The folders (relative to app/) of the sources app/CMakeLists.txt gives to the page libraries."""
+    lists = app / "CMakeLists.txt"
+    if not lists.is_file():
+        return []
+    rooms = set()
+    for block in PAGE_SOURCES.finditer(lists.read_text(encoding="utf-8")):
+        for name in block.group(1).split():
+            parts = pathlib.PurePosixPath(name).parts
+            if len(parts) >= 3 and parts[0] == "UI":
+                rooms.add("/".join(parts[:2]))
+    return sorted(rooms)
 
 
 def check(app):
     """The complaints, one per include against the floors, and the files that no floor holds."""
     app = app.resolve()
+    for index, (name, _) in enumerate(FLOORS):
+        if name == PAGES_FLOOR:
+            FLOORS[index] = (name, page_rooms(app))
     complaints = []
     for path in sorted(app.rglob("*")):
         if not path.is_file() or (path.suffix not in SOURCE_SUFFIXES and path.suffix != ".ui"):
@@ -86,8 +106,9 @@ def check(app):
             continue
         room, floor = room_of(relative)
         if room is None:
-            complaints.append(f"{relative.as_posix()}:1: lies in no floor's room; add its folder to "
-                              f"FLOORS in {pathlib.Path(__file__).name}")
+            complaints.append(f"{relative.as_posix()}:1: lies in no floor's room; list a page's sources in a "
+                              f"page library's block of app/CMakeLists.txt, or add another folder to FLOORS "
+                              f"in {pathlib.Path(__file__).name}")
             continue
         for number, name in includes_of(path):
             target = resolve(app, path, name)

@@ -37,10 +37,9 @@ signals:
     void sglGraphicsItemResize(qlonglong id, QPointF delta, int index);
     void sglGraphicsItemMoved(qlonglong id, QPointF delta);
 
-    // A single local file dropped on the main window, by its suffix.
+    // A single local file dropped on the main window, by the page that opens it (OpenableFiles).
     void sglDragJPGFileInApp(QString fileName);
-    void sglDragMP4FileInApp(QString fileName);
-    void sglDragIROVFileInApp(QString fileName);
+    void sglDragVideoFileInApp(QString fileName);
 
     // Display, unit and editing settings: the new value of the setting.
     void sglUpdateTempUnit(int tempUnit);

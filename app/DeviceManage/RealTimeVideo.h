@@ -3,6 +3,7 @@
 #include "Common/ImageRecords.h"
 #include "Common/Measure/AnalyseParam.h"
 #include "DeviceManage/BufferPacket.h"
+#include "DeviceManage/CameraControl.h"
 #include "DeviceManage/LiveCameraLibrary.h"
 #include "DeviceManage/MatrixReadyEvent.h"
 #include "DeviceManage/VideoSource.h"
@@ -48,7 +49,7 @@
 // As a video source: a camera with temperatures. Its pictures come as sglRealTimeVideoFrame and
 // again as the source's sglRecordVideoFrame; its attributes (sglVideoAttributeParam) have an empty
 // name and time, the pixel "width*height" and the camera's measuring range in tenths of a degree.
-class RealTimeVideo : public VideoSource {
+class RealTimeVideo : public VideoSource, public CameraControl {
     Q_OBJECT
 
 public:
@@ -84,6 +85,7 @@ public:
     void close() override;
     void stopFeed() override { stopRealTimeVideo(); }
     bool isRunning() const override { return isOpened(); }
+    CameraControl* camera() override { return this; }
     void disconnectCamera() override;
     // Asks the camera to restart its stream server.
     bool reopenStream();
@@ -92,19 +94,26 @@ public:
     void reconnectRealTimeVideo();
     // The camera's model text; "" when closed. An empty answer is asked twice more, 500 ms apart.
     QString getDeviceName();
-    QString deviceName() override { return getDeviceName(); }
+    QString cameraName() override { return getDeviceName(); }
     bool supportNewProtocol();
     bool tellsMeasureRange() override { return supportNewProtocol(); }
     // 0 stop, 1 far, 2 near, 3 auto; other values are ignored, as is everything while closed.
-    void setFocusOperate(int operate) override;
+    void setFocusOperate(int operate);
+    void focus(Focus operation) override { setFocusOperate(int(operation)); }
     // 0 scene compensation, 1 shutter compensation; other values are ignored.
-    void setCompensateType(int type) override;
+    void setCompensateType(int type);
+    void compensate(Compensation compensation) override { setCompensateType(int(compensation)); }
     // Records to path + ".mp4" and/or ".irov" (type 1 MP4, 2 raw record, 3 both): true when
     // started; false while not streaming or for an empty path.
-    bool startRecord(const QString& path, int type) override;
+    bool startRecord(const QString& path, int type);
+    bool startRecording(const QString& basePath, RecordFiles files) override
+    {
+        return startRecord(basePath, int(files));
+    }
     // False when nothing is recorded (the library is not called) or the files could not be
     // finished whole.
-    bool stopRecord() override;
+    bool stopRecord();
+    bool stopRecording() override { return stopRecord(); }
     // Asks the library for a radiometric JPEG at path carrying the objects (stamped with the
     // camera's latest parameters): true when accepted; sglWriteAnalysersToJPG or
     // sglScreenshotFailed follows.

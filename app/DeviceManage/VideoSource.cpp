@@ -57,8 +57,3 @@ bool VideoSource::writeScreenshot(const QString&, const QImage&, const QVector<A
 {
     return false;
 }
-
-bool VideoSource::startRecord(const QString&, int)
-{
-    return false;
-}

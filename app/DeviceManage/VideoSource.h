@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVector>
 
+class CameraControl;
 class VideoSourceSettings;
 
 // What the video page shows and plays: a live camera or a recorded video, one object per kind, the
@@ -92,17 +93,8 @@ public:
     virtual bool writeScreenshot(const QString& path, const QImage& canvasPicture,
                                  const QVector<Analyser_T>& analysers);
 
-    // The camera's commands.
-    virtual QString deviceName() { return QString(); }
-    // Whether the camera tells its measuring range.
-    virtual bool tellsMeasureRange() { return false; }
-    virtual void setFocusOperate(int operate) { Q_UNUSED(operate) }
-    virtual void setCompensateType(int type) { Q_UNUSED(type) }
-    virtual bool startRecord(const QString& path, int type);
-    virtual bool stopRecord() { return false; }
-    virtual bool isRecording() const { return false; }
-    // Stops recording and measuring and closes the camera, as the user's disconnect does.
-    virtual void disconnectCamera() {}
+    // The camera's commands; null for a source that is no camera.
+    virtual CameraControl* camera() { return nullptr; }
 
 signals:
     // The picture to show.

@@ -11,6 +11,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 CHECK = HERE.parent / "check_floors.py"
 
 FILES = {
+    "CMakeLists.txt": "target_sources(calorix_page_image_analyse PRIVATE\n    UI/ImageAnalyse/Page.cpp\n)\n"
+                      "target_sources(calorix_page_file_manage PRIVATE UI/FileManage/Files.cpp)\n",
     "Common/Model.h": '#pragma once\n#include <QString>\n#include "Library.h"\n',
     "Database/Table.cpp": '#include "Common/Model.h"\n',
     "UI/Common/Dialog.h": '#pragma once\n#include "Common/Model.h"\n',
@@ -29,9 +31,11 @@ BAD = {
                          "  </customwidget>\n </customwidgets>\n</ui>\n",
     "UI/FileManage/Across.cpp": '#include "../ImageAnalyse/Page.h"\n',
     "UI/ImageAnalyse/Shell.cpp": '#include "Startup/Steps.cpp"\n',
+    "UI/Common/Angled.cpp": "#include <QString>\n#include <UI/ImageAnalyse/Page.h>\n",
 }
 EXPECTED = [
     "Common/Upward.cpp:3",
+    "UI/Common/Angled.cpp:2",
     "UI/Common/Form.ui:4",
     "UI/FileManage/Across.cpp:1",
     "UI/ImageAnalyse/Shell.cpp:1",
@@ -60,6 +64,9 @@ if dirty.returncode != 1 or reported != EXPECTED:
 stray = run({**FILES, "Gadgets/Thing.cpp": '#include "Common/Model.h"\n'})
 if stray.returncode != 1 or "Gadgets/Thing.cpp:1: lies in no floor" not in stray.stdout:
     failures.append(f"a folder in no floor: exit {stray.returncode}\n{stray.stdout}")
+unlisted = run({**FILES, "UI/Gadgets/Thing.cpp": '#include "Common/Model.h"\n'})
+if unlisted.returncode != 1 or "UI/Gadgets/Thing.cpp:1: lies in no floor" not in unlisted.stdout:
+    failures.append(f"a page folder no page library lists: exit {unlisted.returncode}\n{unlisted.stdout}")
 if failures:
     print("\n".join(failures))
     sys.exit(1)

@@ -125,3 +125,8 @@ void GridPictureKind::releaseKindData()
 {
     m_fileTemperatures.release();
 }
+
+OpenableFileKind GridPictureKind::openableFile()
+{
+    return {QStringLiteral("grid-picture"), {QStringLiteral("jpg")}, QString(), OpeningPage::Picture};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/OpenableFiles.h"
 #include "Common/PictureFiles/GridPictureFile.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/PictureKind.h"
@@ -19,6 +20,8 @@ class GridPictureKind : public PictureKind {
 public:
     using PictureKind::PictureKind;
 
+    // What the program opens of this kind (OpenableFiles).
+    static OpenableFileKind openableFile();
     int fileType() const override { return PictureFileKindGrid; }
     bool storesTemperatures() const override { return true; }
     bool storesFusedPicture() const override { return true; }

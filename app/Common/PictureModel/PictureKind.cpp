@@ -108,3 +108,9 @@ std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::un
         return std::make_unique<picturekind::NoFileKind>(picture);
     }
 }
+
+QVector<OpenableFileKind> pictureKindFiles()
+{
+    return {ProtobufPictureKind::openableFile(), GridPictureKind::openableFile(),
+            RadiometricJpegPictureKind::openableFile()};
+}

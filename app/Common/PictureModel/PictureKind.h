@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Common/Measure/ShapeMaskCache.h"
+#include "Common/OpenableFiles.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/PictureKindAccess.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -229,3 +231,7 @@ private:
 // kind.
 std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::unique_ptr<PictureKind> current,
                                             PictureKindAccess& picture);
+
+// What the program opens of every kind above, each kind's own: the registry of openable files
+// (OpenableFiles) starts with them. A new kind adds its openableFile here.
+QVector<OpenableFileKind> pictureKindFiles();

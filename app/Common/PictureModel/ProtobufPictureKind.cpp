@@ -278,3 +278,8 @@ void ProtobufPictureKind::close(bool wasOpen)
     if (wasOpen)
         m_moduleState.enlarged = false;
 }
+
+OpenableFileKind ProtobufPictureKind::openableFile()
+{
+    return {QStringLiteral("protobuf-picture"), {QStringLiteral("jpg")}, QString(), OpeningPage::Picture};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/OpenableFiles.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/RawFramePictureKind.h"
 
@@ -59,6 +60,8 @@ public:
     explicit ProtobufPictureKind(PictureKindAccess& picture);
     ~ProtobufPictureKind() override;
 
+    // What the program opens of this kind (OpenableFiles).
+    static OpenableFileKind openableFile();
     int fileType() const override { return PictureFileKindProtobuf; }
     // Reads the whole file and parses its message.
     bool recognise(const QString& path) override;

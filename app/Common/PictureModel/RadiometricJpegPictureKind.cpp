@@ -348,3 +348,8 @@ bool RadiometricJpegPictureKind::useStillFile(StillFileScope& scope) const
     return m_heldFileParamInfo && y16().count() <= INT_MAX &&
            scope.useFile(filePath(), *m_heldFileParamInfo, y16().data(), int(y16().count()));
 }
+
+OpenableFileKind RadiometricJpegPictureKind::openableFile()
+{
+    return {QStringLiteral("radiometric-jpeg"), {QStringLiteral("jpg")}, QString(), OpeningPage::Picture};
+}

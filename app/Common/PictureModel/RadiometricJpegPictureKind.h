@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/OpenableFiles.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/RawFramePictureKind.h"
 
@@ -23,6 +24,8 @@ public:
     // The next full read keeps the grid block appended to the file; closing forgets it.
     void keepAppendedBlock() { m_hasAppendedBlock = true; }
 
+    // What the program opens of this kind (OpenableFiles).
+    static OpenableFileKind openableFile();
     int fileType() const override { return PictureFileKindRadiometricJpeg; }
     bool storesFusedPicture() const override { return true; }
     // Holds the still-file scope from recognise to endRead, which leaves the library holding the

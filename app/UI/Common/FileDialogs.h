@@ -12,7 +12,7 @@ class QFileDialog;
 
 // Every file and folder chooser of the program goes through these calls, so that tests can answer
 // them and all choosers behave alike: Qt's own dialog (the same on every desktop, styled by the
-// program's style sheet) whose name filters ignore case, "*.jpg" listing "A.JPG" too.
+// program's style sheet) whose name filters ignore case, "*.png" listing "A.PNG" too.
 //
 // Filters are written as for QFileDialog: "Pictures (*.jpg *.jpeg);;All files (*)". The texts a
 // caller gets back (the selected filter) are the ones it passed, never the case-folded forms.
@@ -63,8 +63,8 @@ public:
     // more than the calls above. Its file-type list shows the request's own filter texts.
     static std::unique_ptr<QFileDialog> createDialog(const FileDialogRequest& request);
 
-    // filter with every letter of its patterns written as a set of both cases ("*.jpg" becomes
-    // "*.[jJ][pP][gG]"), so that a case-sensitive match still ignores case. Names before the
+    // filter with every letter of its patterns written as a set of both cases ("*.png" becomes
+    // "*.[pP][nN][gG]"), so that a case-sensitive match still ignores case. Names before the
     // patterns, ";;" separators and sets already in brackets are kept.
     static QString caseInsensitiveFilter(const QString& filter);
 

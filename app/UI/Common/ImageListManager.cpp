@@ -1,5 +1,6 @@
 #include "UI/Common/ImageListManager.h"
 
+#include "Common/OpenableFiles.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 
@@ -133,8 +134,8 @@ QList<FileSort> ImageListManager::scanFolder(const QString& folder)
     QSet<QString> partners;
     if (!folder.isEmpty()) {
         // Without QDir::Hidden the iterator neither lists hidden files nor enters hidden folders.
-        QDirIterator files(folder, {QStringLiteral("*.jpg")}, QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                           QDirIterator::Subdirectories);
+        QDirIterator files(folder, OpenableFiles::instance().namePatterns(OpeningPage::Picture),
+                           QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         QList<QFileInfo> taken;
         QSet<QString> takenPaths;
         while (files.hasNext() && taken.size() < kMaxScannedFiles) {

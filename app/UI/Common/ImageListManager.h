@@ -39,8 +39,9 @@ public:
     QString getFolderPath() const;
 
     // The scan itself: files only, symbolic links neither followed nor listed, hidden files and
-    // folders left out, "*.jpg" in any case, the first kMaxScannedFiles files taken. Infrared
-    // records first, both groups in iteration order. A missing folder gives an empty list. Any thread.
+    // folders left out, the suffixes the picture kinds open (OpenableFiles) in any case, the first kMaxScannedFiles
+    // files taken. Infrared records first, both groups in iteration order. A missing folder gives an empty list. Any
+    // thread.
     static QList<FileSort> scanFolder(const QString& folder);
 
     // Tests: runs on each scan's worker, with its folder, before the result goes back; may block to

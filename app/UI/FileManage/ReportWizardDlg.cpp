@@ -2,6 +2,7 @@
 
 #include "ui_ReportWizardDlg.h"
 
+#include "Common/OpenableFiles.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
@@ -222,7 +223,7 @@ void ReportWizardDlg::onContentPageRightButtonClicked()
 void ReportWizardDlg::onImportImageButtonClicked()
 {
     const QStringList paths = FileDialogs::getOpenFileNames(this, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
-                                                            QStringLiteral("(*.jpg*)"));
+                                                            OpenableFiles::instance().openFilter(OpeningPage::Picture));
     for (const QString& path : paths) {
         if (m_imageIds.size() >= kMaxPictures)
             break;

@@ -2,6 +2,7 @@
 
 #include "Common/ConfigInfo.h"
 #include "Common/EditionFeatures.h"
+#include "Common/OpenableFiles.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/FileDialogs.h"
@@ -108,7 +109,7 @@ void ImageAlgorithmPage::onSetFileWidgetVisible()
 void ImageAlgorithmPage::onImportFile()
 {
     const QStringList files = FileDialogs::getOpenFileNames(this, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
-                                                            QStringLiteral("(*.jpg)"));
+                                                            OpenableFiles::instance().openFilter(OpeningPage::Picture));
     if (files.isEmpty())
         return;
     ui->fileInfoWidget->importFiles(files);

@@ -4,6 +4,7 @@
 #include "Common/EditionBranding.h"
 #include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
+#include "Common/OpenableFiles.h"
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/MainWindow/CoreWindow.h"
 #include "UI/MainWindow/MenuWindow.h"
@@ -12,30 +13,10 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
-
-namespace mainwindow {
-
-enum class DropKind { Picture, Video, Record, Other };
-
-// Camera files come as "IRI_1.JPG" as often as "IRI_1.jpg": the suffix is compared ignoring case.
-DropKind dropKind(const QString& fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix();
-    if (suffix.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0)
-        return DropKind::Picture;
-    if (suffix.compare(QLatin1String("mp4"), Qt::CaseInsensitive) == 0)
-        return DropKind::Video;
-    if (suffix.compare(QLatin1String("irov"), Qt::CaseInsensitive) == 0)
-        return DropKind::Record;
-    return DropKind::Other;
-}
-
-} // namespace mainwindow
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainWindow>())
 {
@@ -204,9 +185,10 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
     const QMimeData* data = event->mimeData();
     if (data->hasUrls()) {
         const QList<QUrl> urls = data->urls();
+        OpeningPage page = OpeningPage::Picture;
         if (urls.size() >= 2)
             emit sglDragTooMuchFile();
-        else if (urls.size() == 1 && mainwindow::dropKind(urls.first().fileName()) != mainwindow::DropKind::Other)
+        else if (urls.size() == 1 && OpenableFiles::instance().pageFor(urls.first().fileName(), &page))
             event->acceptProposedAction();
     }
     QWidget::dragEnterEvent(event);
@@ -218,22 +200,14 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (data->hasUrls() && data->urls().size() == 1) {
         const QString path = data->urls().first().toLocalFile();
         const bool videoEdition = editionfeatures::showsVideoAnalysis(ConfigInfo::getVersionType());
-        switch (mainwindow::dropKind(path)) {
-        case mainwindow::DropKind::Picture:
-            emit GlobalAttribute::instance()->sglDragJPGFileInApp(path);
-            break;
-        case mainwindow::DropKind::Video:
-            if (videoEdition)
-                emit GlobalAttribute::instance()->sglDragMP4FileInApp(path);
-            break;
-        case mainwindow::DropKind::Record:
-            if (videoEdition)
-                emit GlobalAttribute::instance()->sglDragIROVFileInApp(path);
-            break;
-        case mainwindow::DropKind::Other:
+        // Camera files come as "IRI_1.JPG" as often as "IRI_1.jpg": the registry ignores case.
+        OpeningPage page = OpeningPage::Picture;
+        if (!OpenableFiles::instance().pageFor(path, &page))
             emit sglDragInvalidFile();
-            break;
-        }
+        else if (page == OpeningPage::Picture)
+            emit GlobalAttribute::instance()->sglDragJPGFileInApp(path);
+        else if (videoEdition)
+            emit GlobalAttribute::instance()->sglDragVideoFileInApp(path);
     }
     QWidget::dropEvent(event);
 }

@@ -104,8 +104,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 
     GlobalAttribute* hub = GlobalAttribute::instance();
     connect(hub, &GlobalAttribute::sglDragJPGFileInApp, this, &MenuWindow::onDragJPGFileInApp);
-    connect(hub, &GlobalAttribute::sglDragMP4FileInApp, this, &MenuWindow::onDragMP4FileInApp);
-    connect(hub, &GlobalAttribute::sglDragIROVFileInApp, this, &MenuWindow::onDragIROVFileInApp);
+    connect(hub, &GlobalAttribute::sglDragVideoFileInApp, this, &MenuWindow::onDragVideoFileInApp);
     const int reportPage = CoreWindowParts::pageAnswering(PageRequest::Reports);
     if (reportPage >= 0) {
         connect(ImageManagement::instance(), &ImageManagement::sigImageReport, m_pageButtons.at(reportPage),
@@ -302,12 +301,7 @@ void MenuWindow::onDragJPGFileInApp(QString)
     showPageAnswering(PageRequest::Pictures);
 }
 
-void MenuWindow::onDragMP4FileInApp(QString)
-{
-    showPageAnswering(PageRequest::Videos);
-}
-
-void MenuWindow::onDragIROVFileInApp(QString)
+void MenuWindow::onDragVideoFileInApp(QString)
 {
     showPageAnswering(PageRequest::Videos);
 }

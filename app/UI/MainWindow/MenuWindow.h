@@ -55,8 +55,7 @@ public slots:
     // Asks before logging out.
     void onLogoutSuccess();
     void onDragJPGFileInApp(QString fileName);
-    void onDragMP4FileInApp(QString fileName);
-    void onDragIROVFileInApp(QString fileName);
+    void onDragVideoFileInApp(QString fileName);
     void onImageSingleAnalysis(QString uid, bool isanalysis);
     void onImageSingleAnalysis(QString uid);
 

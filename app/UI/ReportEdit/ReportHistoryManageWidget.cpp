@@ -2,6 +2,7 @@
 
 #include "ui_ReportHistoryManageWidget.h"
 
+#include "Common/OpenableFiles.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/TableRecentRecord.h"
@@ -109,8 +110,9 @@ void ReportHistoryManageWidget::onListItemDoubleClicked(QModelIndex)
 
 void ReportHistoryManageWidget::onInputImage()
 {
-    const QStringList files = FileDialogs::getOpenFileNames(this, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
-                                                            QStringLiteral("Image (*.jpg)"));
+    const QStringList files = FileDialogs::getOpenFileNames(
+        this, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
+        OpenableFiles::instance().openFilter(OpeningPage::Picture, QStringLiteral("Image ")));
     if (files.isEmpty())
         return;
     emit signalLoadReportImage(files);

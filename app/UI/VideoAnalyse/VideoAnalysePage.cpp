@@ -6,9 +6,7 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
-#include "DeviceManage/RealTimeVideo.h"
-#include "DeviceManage/RecordVideo.h"
-#include "DeviceManage/VideoPlayer.h"
+#include "DeviceManage/VideoSource.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomRibbonSet.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -33,25 +31,100 @@ VideoSources::VideoSources(VideoSources&& other) noexcept = default;
 VideoSources& VideoSources::operator=(VideoSources&& other) noexcept = default;
 VideoSources::~VideoSources() = default;
 
+void VideoSources::give(const QString& id, std::unique_ptr<VideoSource> source)
+{
+    for (Entry& entry : m_entries) {
+        if (entry.factory.id == id) {
+            entry.source = std::move(source);
+            return;
+        }
+    }
+    VideoSourceFactory factory;
+    factory.id = id;
+    m_entries.push_back({factory, std::move(source)});
+}
+
 void VideoSources::makeMissing()
 {
-    if (!live)
-        live = std::make_unique<RealTimeVideo>();
-    if (!player)
-        player = std::make_unique<VideoPlayer>();
-    if (!record)
-        record = std::make_unique<RecordVideo>();
+    std::vector<Entry> entries;
+    for (const VideoSourceFactory& factory : videoSourceFactories()) {
+        Entry entry{factory, nullptr};
+        for (Entry& given : m_entries) {
+            if (given.factory.id == factory.id && given.source)
+                entry.source = std::move(given.source);
+        }
+        if (!entry.source && factory.make)
+            entry.source = factory.make();
+        if (entry.source)
+            entries.push_back(std::move(entry));
+    }
+    // A source given for no factory is still the page's: it hears the page and closes with it.
+    for (Entry& given : m_entries) {
+        if (given.source)
+            entries.push_back(std::move(given));
+    }
+    m_entries = std::move(entries);
+}
+
+void VideoSources::clear()
+{
+    m_entries.clear();
+}
+
+VideoSource* VideoSources::source(const QString& id) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.factory.id == id)
+            return entry.source.get();
+    }
+    return nullptr;
+}
+
+QString VideoSources::idOf(const VideoSource* source) const
+{
+    for (const Entry& entry : m_entries) {
+        if (source != nullptr && entry.source.get() == source)
+            return entry.factory.id;
+    }
+    return QString();
 }
 
 std::vector<VideoSource*> VideoSources::all() const
 {
     std::vector<VideoSource*> sources;
-    for (VideoSource* source : {static_cast<VideoSource*>(live.get()), static_cast<VideoSource*>(player.get()),
-                                static_cast<VideoSource*>(record.get())}) {
-        if (source)
-            sources.push_back(source);
+    for (const Entry& entry : m_entries) {
+        if (entry.source)
+            sources.push_back(entry.source.get());
     }
     return sources;
+}
+
+std::vector<VideoSource*> VideoSources::openingFile(const QString& path) const
+{
+    std::vector<VideoSource*> sources;
+    for (const Entry& entry : m_entries) {
+        if (entry.source && entry.factory.opens(path))
+            sources.push_back(entry.source.get());
+    }
+    return sources;
+}
+
+bool VideoSources::showsTemperatures(const QString& path) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.factory.hasTemperatures && entry.factory.opens(path))
+            return true;
+    }
+    return false;
+}
+
+VideoSource* VideoSources::camera() const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.source && entry.source->camera() != nullptr)
+            return entry.source.get();
+    }
+    return nullptr;
 }
 
 VideoAnalysePage::VideoAnalysePage(QWidget* parent) : VideoAnalysePage(VideoSources{}, parent) {}
@@ -80,9 +153,7 @@ VideoAnalysePage::~VideoAnalysePage()
     m_frameCaptureTimer->stop();
     m_captureWatchTimer->stop();
     closeAllVideo();
-    m_sources.live.reset();
-    m_sources.player.reset();
-    m_sources.record.reset();
+    m_sources.clear();
 }
 
 bool VideoAnalysePage::askCameraHttp(const QString& address)
@@ -105,22 +176,6 @@ bool VideoAnalysePage::isTaskRunning() const
 void VideoAnalysePage::pickSource(VideoSource* source)
 {
     m_source = source;
-}
-
-int VideoAnalysePage::videoMode() const
-{
-    const VideoSource* source = m_source.load();
-    if (source == nullptr)
-        return 0;
-    const VideoSource::Features features = source->features();
-    if (features.isCamera)
-        return 1;
-    return features.hasTemperatures ? 2 : 3;
-}
-
-bool VideoAnalysePage::isUsingVideoPlayer() const
-{
-    return m_source.load() == m_sources.player.get();
 }
 
 bool VideoAnalysePage::hasTemperatures() const
@@ -227,9 +282,7 @@ void VideoAnalysePage::initConnections()
             });
     connect(view, &GraphicsView::sglGraphicsItemRemoved, m_objectCurve, &VAnalyseObjectCurve::onGraphicsItemRemoved);
     connect(view, &GraphicsView::sglGraphicsItemCleared, m_objectCurve, &VAnalyseObjectCurve::onGraphicsItemCleared);
-    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragIROVFileInApp, this,
-            &VideoAnalysePage::onDragRecordVideo);
-    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragMP4FileInApp, this,
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragVideoFileInApp, this,
             &VideoAnalysePage::onDragRecordVideo);
     connect(this, &VideoAnalysePage::sglRecordVideoOpenState, this, &VideoAnalysePage::onRecordVideoOpenState);
     connect(this, &VideoAnalysePage::sglRealtimeVideoOpenState, this, &VideoAnalysePage::onRealtimeVideoOpenState);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceManage/VideoSourceFactory.h"
 #include "UI/VideoAnalyse/VideoCaptureRules.h"
 
 #include <QDateTime>
@@ -15,40 +16,56 @@
 #include <vector>
 
 class AutomaticScreenshot;
+class CameraControl;
 class CustomLoadBox;
 class CustomRibbonSet;
 class CustomWarningBox;
 class ImageAnalyseWorkers;
 class QTimer;
-class RealTimeVideo;
-class RecordVideo;
 class SelectConnectType;
 class VAnalyseObjectCurve;
 class VAnalyseObjectEdit;
-class VideoPlayer;
 class VideoSource;
 
 namespace Ui {
 class VideoAnalysePage;
 }
 
-// The video sources of the page; the page owns them. A new source is a member here, made in
-// makeMissing and listed in all(), the three of them in VideoAnalysePage.cpp. Made, moved and
-// destroyed there too, so a file that builds one needs no source's header.
-struct VideoSources {
+// The video sources of the page, one per factory of videoSourceFactories() in the list's order; the
+// page owns them and knows them by their factory's id alone.
+class VideoSources {
+public:
     VideoSources();
     VideoSources(VideoSources&& other) noexcept;
     VideoSources& operator=(VideoSources&& other) noexcept;
     ~VideoSources();
 
-    std::unique_ptr<RealTimeVideo> live;
-    std::unique_ptr<VideoPlayer> player;
-    std::unique_ptr<RecordVideo> record;
-
-    // Makes each source not given on the real libraries.
+    // The source of the factory id, made elsewhere (tests: sources on scripted libraries).
+    void give(const QString& id, std::unique_ptr<VideoSource> source);
+    // Makes the source of every factory none was given for, on the real libraries.
     void makeMissing();
-    // Every source there is, in the order above.
+    // Destroys every source.
+    void clear();
+
+    VideoSource* source(const QString& id) const;
+    // The id of source's factory; empty for none.
+    QString idOf(const VideoSource* source) const;
+    // Every source there is, in the list's order.
     std::vector<VideoSource*> all() const;
+    // The sources whose factory opens path, in the order they try it.
+    std::vector<VideoSource*> openingFile(const QString& path) const;
+    // Whether a source that opens path has temperatures.
+    bool showsTemperatures(const QString& path) const;
+    // The first source that is a camera; null when none is.
+    VideoSource* camera() const;
+
+private:
+    struct Entry {
+        VideoSourceFactory factory;
+        std::unique_ptr<VideoSource> source;
+    };
+    // In the factories' order; given sources of an id no factory has come last.
+    std::vector<Entry> m_entries;
 };
 
 // Page 2 of the main window: a camera watched live or a recorded video played, on one canvas with
@@ -57,7 +74,7 @@ struct VideoSources {
 //
 // The page talks to one source, the current one, and asks it what to offer (its features) instead of
 // asking its kind. The camera is picked before it connects; a file's source when it opens it (the
-// infrared player first, then the record player); none after a connection or an open failed. Every
+// sources that take the file's suffix, in the list's order); none after a connection or an open failed. Every
 // source's signals reach the page; its commands go to the current source alone.
 //
 // Connecting and opening run as tasks off the GUI thread (on the page's runner of pool jobs); they
@@ -88,19 +105,16 @@ public:
 
     void updateLanguage();
 
-    // 0 nothing open, 1 live camera, 2 radiometric video, 3 any other video: by the current source.
-    int videoMode() const;
-    bool isUsingVideoPlayer() const;
     VideoSource* currentSource() const { return m_source.load(); }
     QString deviceAddress() const { return m_deviceAddress; }
     bool isTaskRunning() const;
     // The object curves take samples while the camera is open or the recorded video plays.
     bool isCurveFeedOn() const;
     const CaptureTaskInfo& captureTask() const { return m_captureTask; }
-    RealTimeVideo* liveSource() const { return m_sources.live.get(); }
-    VideoPlayer* videoPlayer() const { return m_sources.player.get(); }
-    RecordVideo* recordSource() const { return m_sources.record.get(); }
-    RecordVideo* recordVideo() const { return m_sources.record.get(); }
+    // The page's source of the factory id; null when it has none.
+    VideoSource* source(const QString& id) const { return m_sources.source(id); }
+    // The factory id of the current source; empty when none is current.
+    QString currentSourceId() const { return m_sources.idOf(m_source.load()); }
     AutomaticScreenshot* automaticScreenshot() const { return m_automaticScreenshot; }
     VAnalyseObjectCurve* objectCurve() const { return m_objectCurve; }
 
@@ -213,8 +227,8 @@ private:
     // Connection and recording.
     void prepareRealtimeVideo();
     void connectDeviceTask(const QString& address, bool closeSources);
-    // A camera command to the current source (other sources ignore it).
-    void sendCameraCommand(const std::function<void(VideoSource&)>& command);
+    // A camera command to the current source, when it is a camera.
+    void sendCameraCommand(const std::function<void(CameraControl&)>& command);
     void startFallbackConnection(const QString& address);
 
     // Playback.

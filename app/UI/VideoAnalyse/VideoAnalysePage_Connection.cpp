@@ -6,7 +6,7 @@
 
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
-#include "DeviceManage/RealTimeVideo.h"
+#include "DeviceManage/CameraControl.h"
 #include "DeviceManage/VideoSource.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
@@ -58,7 +58,7 @@ void VideoAnalysePage::prepareRealtimeVideo()
     // The camera is picked before it connects; what ran before stops first.
     if (VideoSource* previous = m_source.load())
         previous->stopFeed();
-    pickSource(m_sources.live.get());
+    pickSource(m_sources.camera());
 }
 
 void VideoAnalysePage::connectDeviceTask(const QString& address, bool closeSources)
@@ -121,7 +121,8 @@ void VideoAnalysePage::onVideoConnectedState(bool state)
         m_loadBox->onCloseTimeOut();
     if (state) {
         VideoSource* source = m_source.load();
-        m_deviceName = source != nullptr ? source->deviceName() : QString();
+        CameraControl* camera = source != nullptr ? source->camera() : nullptr;
+        m_deviceName = camera != nullptr ? camera->cameraName() : QString();
         qInfo().noquote() << "camera connected:" << m_deviceAddress << m_deviceName;
         ui->labelVideoInfo->setText(m_deviceAddress);
         PlayerControlWidget* bar = ui->playerControl;
@@ -154,8 +155,7 @@ void VideoAnalysePage::onVideoReconnectFailed()
 
 void VideoAnalysePage::onDisconnectDevice()
 {
-    if (VideoSource* source = m_source.load())
-        source->disconnectCamera();
+    sendCameraCommand([](CameraControl& camera) { camera.disconnectCamera(); });
     qInfo().noquote() << "camera connection to" << m_deviceAddress << "ended: disconnected";
     ui->labelVideoInfo->clear();
     ui->playerControl->resetLiveControls();
@@ -176,15 +176,16 @@ void VideoAnalysePage::onStartRecording()
     const QString proposal = folder + QLatin1Char('/') + videocapture::pictureBaseName(calorix::localTimeNow());
     QString chosenFilter;
     const QString path = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), proposal,
-                                                      videoplayback::recordFilters(typeLabel), &chosenFilter);
+                                                      CameraControl::recordFilters(typeLabel), &chosenFilter);
     if (path.isEmpty()) {
         ui->playerControl->setRecording(false);
         return;
     }
     m_recordFolder = QFileInfo(path).absolutePath();
-    const videoplayback::RecordTarget target = videoplayback::recordTarget(chosenFilter, typeLabel, path);
+    const CameraControl::RecordTarget target = CameraControl::recordTarget(chosenFilter, typeLabel, path);
     VideoSource* source = m_source.load();
-    if (source != nullptr && source->startRecord(target.basePath, target.type)) {
+    CameraControl* camera = source != nullptr ? source->camera() : nullptr;
+    if (camera != nullptr && camera->startRecording(target.basePath, target.files)) {
         qInfo().noquote() << "recording started:" << path;
         ui->playerControl->setRecordTimerRunning(true);
     } else {
@@ -196,55 +197,57 @@ void VideoAnalysePage::onStartRecording()
 void VideoAnalysePage::onStopRecording()
 {
     VideoSource* source = m_source.load();
-    if (source != nullptr && source->isRecording()) {
-        source->stopRecord();
+    CameraControl* camera = source != nullptr ? source->camera() : nullptr;
+    if (camera != nullptr && camera->isRecording()) {
+        camera->stopRecording();
         qInfo("recording stopped");
     }
     ui->playerControl->setRecordTimerRunning(false);
 }
 
-void VideoAnalysePage::sendCameraCommand(const std::function<void(VideoSource&)>& command)
+void VideoAnalysePage::sendCameraCommand(const std::function<void(CameraControl&)>& command)
 {
-    if (VideoSource* source = m_source.load())
-        command(*source);
+    VideoSource* source = m_source.load();
+    if (CameraControl* camera = source != nullptr ? source->camera() : nullptr)
+        command(*camera);
 }
 
 void VideoAnalysePage::onDeviceSceneCompensate()
 {
-    sendCameraCommand([](VideoSource& camera) { camera.setCompensateType(0); });
+    sendCameraCommand([](CameraControl& camera) { camera.compensate(CameraControl::Compensation::Scene); });
 }
 
 void VideoAnalysePage::onDeviceShutterCompensate()
 {
-    sendCameraCommand([](VideoSource& camera) { camera.setCompensateType(1); });
+    sendCameraCommand([](CameraControl& camera) { camera.compensate(CameraControl::Compensation::Shutter); });
 }
 
 void VideoAnalysePage::onDeviceAutoFucusStart()
 {
-    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(3); });
+    sendCameraCommand([](CameraControl& camera) { camera.focus(CameraControl::Focus::Automatic); });
 }
 
 void VideoAnalysePage::onDeviceFarFucusStart()
 {
-    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(1); });
+    sendCameraCommand([](CameraControl& camera) { camera.focus(CameraControl::Focus::Far); });
 }
 
 void VideoAnalysePage::onDeviceNearFucusStart()
 {
-    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(2); });
+    sendCameraCommand([](CameraControl& camera) { camera.focus(CameraControl::Focus::Near); });
 }
 
 void VideoAnalysePage::onDeviceAutoFucusStop()
 {
-    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(0); });
+    sendCameraCommand([](CameraControl& camera) { camera.focus(CameraControl::Focus::Stop); });
 }
 
 void VideoAnalysePage::onDeviceNearFucusStop()
 {
-    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(0); });
+    sendCameraCommand([](CameraControl& camera) { camera.focus(CameraControl::Focus::Stop); });
 }
 
 void VideoAnalysePage::onDeviceFarFucusStop()
 {
-    sendCameraCommand([](VideoSource& camera) { camera.setFocusOperate(0); });
+    sendCameraCommand([](CameraControl& camera) { camera.focus(CameraControl::Focus::Stop); });
 }

@@ -8,6 +8,7 @@
 #include "Common/AppResources.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/TranslateKey.h"
+#include "DeviceManage/CameraControl.h"
 #include "DeviceManage/VideoSource.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomRibbonSet.h"
@@ -98,7 +99,8 @@ void VideoAnalysePage::showVideoAttributes(const QString& name, const QString& t
         return;
     const VideoSource::Features features = source->features();
     if (features.isCamera) {
-        panel->setMeasureRangeVisible(source->tellsMeasureRange());
+        CameraControl* camera = source->camera();
+        panel->setMeasureRangeVisible(camera != nullptr && camera->tellsMeasureRange());
         if (withRange)
             panel->setVideoAttributeParam(m_deviceName, QString(), QString(), QString(), pixel, m_frameMinTemper,
                                           m_frameMaxTemper);

@@ -5,9 +5,8 @@
 
 #include "ui_VideoAnalysePage.h"
 
+#include "Common/OpenableFiles.h"
 #include "Common/TranslateKey.h"
-#include "DeviceManage/RecordVideo.h"
-#include "DeviceManage/VideoPlayer.h"
 #include "DeviceManage/VideoSource.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
@@ -45,12 +44,10 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
     if (dropped) {
         m_videoFilePath = path;
     } else {
-        const QString typeLabel = translateKey("VIDEO_ANALYSE_RECORD_FILE");
         const QString folder =
             m_openFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) : m_openFolder;
         const QString chosen = FileDialogs::getOpenFileName(this, translateKey("PUBLIC_MODULE_APP_OPEN"), folder,
-                                                            typeLabel + QStringLiteral("(*.irov);;") + typeLabel +
-                                                                QStringLiteral("(*.mp4)"));
+                                                            OpenableFiles::instance().openFilter(OpeningPage::Video));
         if (chosen.isEmpty())
             return false;
         m_openFolder = QFileInfo(chosen).absolutePath();
@@ -67,7 +64,7 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
         previous->stopFeed();
     pickSource(nullptr);
     // A radiometric file shows its tools and ruler, any other video the picture alone.
-    if (videoplayback::isRadiometricVideo(m_videoFilePath)) {
+    if (m_sources.showsTemperatures(m_videoFilePath)) {
         ui->graphicsTool->show();
         ui->videoAttribute->show();
         ui->rulerParentWidget->show();
@@ -85,10 +82,9 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
 void VideoAnalysePage::openRecordVideoTask(const QString& path)
 {
     closeAllVideo();
-    // The infrared player first, then the record player; each is picked before it opens, so what it
-    // reports while opening finds it current.
-    for (VideoSource* candidate :
-         {static_cast<VideoSource*>(m_sources.player.get()), static_cast<VideoSource*>(m_sources.record.get())}) {
+    // The sources that take the file, in the list's order; each is picked before it opens, so what
+    // it reports while opening finds it current.
+    for (VideoSource* candidate : m_sources.openingFile(path)) {
         pickSource(candidate);
         if (candidate->open(path)) {
             emit sglRecordVideoOpenState(true);

@@ -21,20 +21,4 @@ QString fileSizeText(qint64 bytes);
 // twice over is doubled, a larger one shrinks as the picture page shrinks a picture).
 float frameZoom(const QSize& frame, const QSize& canvas);
 
-// Whether the file is a radiometric video by its suffix "irov" (any case): page mode 2, else 3.
-bool isRadiometricVideo(const QString& path);
-
-// What a recording writes, by the file type chosen in the save dialog.
-struct RecordTarget {
-    // 1 MP4, 2 raw record, 3 both.
-    int type = 0;
-    // The path without the extension the live source appends.
-    QString basePath;
-};
-// typeLabel: the translated "record file" caption the three types start with. The MP4 type removes
-// a ".mp4" at the end, the other two an ".irov" (any case); only the end of the path is touched.
-RecordTarget recordTarget(const QString& chosenFilter, const QString& typeLabel, const QString& path);
-// The save dialog's types: raw record, MP4, both, in this order.
-QString recordFilters(const QString& typeLabel);
-
 } // namespace videoplayback

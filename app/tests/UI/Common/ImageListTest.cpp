@@ -3,6 +3,7 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "MadeUpFileKinds.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImageListSearch.h"
 
@@ -24,6 +25,8 @@
 #include <cstring>
 #include <memory>
 
+using calorix::apptest::madeUpPictureKind;
+using calorix::apptest::ScopedOpenableKind;
 using calorix::testsupport::TempDir;
 
 namespace {
@@ -47,7 +50,8 @@ QMap<QString, QString> relativeRecords(const QList<FileSort>& records, const QSt
 {
     QMap<QString, QString> map;
     for (const FileSort& record : records) {
-        const QString visible = record.visiblePath.isEmpty() ? QString() : QDir(root).relativeFilePath(record.visiblePath);
+        const QString visible =
+            record.visiblePath.isEmpty() ? QString() : QDir(root).relativeFilePath(record.visiblePath);
         map.insert(QDir(root).relativeFilePath(record.filePath), visible);
     }
     return map;
@@ -76,6 +80,18 @@ void drainWorkers()
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
+}
+
+TEST(ImageListScan, APictureKindsOwnSuffixIsListedToo)
+{
+    const ScopedOpenableKind madeUp(madeUpPictureKind());
+    TempDir dir;
+    const QString root = folderOf(dir);
+    for (const char* name : {"IRI_1.jpg", "IRI_2.thz", "IRI_3.THZ", "IRI_4.thz.txt", "IRI_5.png"})
+        touch(root + QLatin1Char('/') + QLatin1String(name), 3);
+
+    const QMap<QString, QString> expected{{"IRI_1.jpg", ""}, {"IRI_2.thz", ""}, {"IRI_3.THZ", ""}};
+    EXPECT_EQ(relativeRecords(ImageListManager::scanFolder(root), root), expected);
 }
 
 TEST(ImageListScan, PairsPartnersListsOthersAndSkipsWhatIsNotAPicture)
@@ -194,8 +210,8 @@ protected:
         m_picture = writePicture(m_dir, "IRI_2.jpg", "QXa-05", {2024, 3, 5, 6, 7, 8}, 5, day.addDays(1));
         writePicture(m_dir, "IRI_10.jpg", "qxa-07", {2023, 1, 2, 3, 4, 5}, 0, day.addDays(5));
         writePicture(m_dir, "IRI_3.jpg", "ABC", {2023, 2, 30, 1, 1, 1}, 0, day.addDays(2));
-        const QString photo = QString::fromStdString(
-            m_dir.writeFile("photo.jpg", calorix::testsupport::makeBaselineJpeg(16, 8)));
+        const QString photo =
+            QString::fromStdString(m_dir.writeFile("photo.jpg", calorix::testsupport::makeBaselineJpeg(16, 8)));
         setModified(photo, day.addDays(4));
         const QString lower = folderOf(m_dir) + QStringLiteral("/iri_1.jpg");
         touch(lower);
@@ -269,7 +285,8 @@ TEST_F(ImageListSearchTable, TheKeywordIsACaseSensitivePartOfTheName)
     kept.sort();
     EXPECT_EQ(kept, (QStringList{"IRI_10.jpg", "IRI_2.jpg", "IRI_3.jpg"}));
     EXPECT_EQ(namesOf(ImageListSearch::searchList(m_scanned, SORT_NAME, QStringLiteral("_1"))),
-              (QStringList{"iri_1.jpg", "IRI_10.jpg"})) << "1 before 10, whatever the case";
+              (QStringList{"iri_1.jpg", "IRI_10.jpg"}))
+        << "1 before 10, whatever the case";
     EXPECT_TRUE(ImageListSearch::searchList(m_scanned, SORT_PTIME, QStringLiteral("none")).isEmpty());
 }
 

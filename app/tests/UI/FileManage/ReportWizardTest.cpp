@@ -187,7 +187,7 @@ TEST_F(ReportWizardTest, ImportsDuplicatesAndKeepsOpenPicturesOpen)
     FileDialogAnswers answers;
     answers.answer(QStringList{m_objectPicture, m_plainPicture, m_objectPicture, target("missing.jpg")});
     wizard.onImportImageButtonClicked();
-    EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("(*.jpg*)"));
+    EXPECT_EQ(answers.requests().at(0).filter, QStringLiteral("(*.jpg)"));
     ASSERT_EQ(wizard.imageIds(), (QStringList{m_id, open->getImageId(), m_id})) << "the missing file is skipped";
     EXPECT_TRUE(open->isOpened()) << "open before the import, open after it";
     EXPECT_FALSE(ImageManagement::instance()->findImage(m_id)->isOpened());

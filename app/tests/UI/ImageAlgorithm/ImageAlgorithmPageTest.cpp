@@ -5,6 +5,7 @@
 
 #include "AlgorithmTestSupport.h"
 #include "AppTestSupport.h"
+#include "MadeUpFileKinds.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
@@ -187,6 +188,13 @@ TEST(ImageAlgorithmPage, ImportAsksForJpegPicturesAndACancelChangesNothing)
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_EQ(browser->folderPictures(QFileInfo(pictures.first()).absolutePath()), pictures);
     EXPECT_EQ(page.toolStack()->currentIndex(), 2);
+
+    // A picture kind of another suffix is offered too.
+    const calorix::apptest::ScopedOpenableKind madeUp(calorix::apptest::madeUpPictureKind());
+    answers.cancel();
+    pageButton(page, "btnFileInput")->click();
+    ASSERT_EQ(answers.requests().size(), 3);
+    EXPECT_EQ(answers.requests().at(2).filter, QStringLiteral("(*.jpg);;(*.thz)"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "MadeUpFileKinds.h"
 #include "MainWindowTestSupport.h"
 
 #include "Common/ConfigInfo.h"
@@ -62,7 +63,8 @@ TEST_F(MainWindowFrameTest, BorderResizeSavesOnReleaseMaximiseSavesAndMovesNever
     // A step below the minimum is dropped whole.
     sendWindowMouse(&window(), QEvent::MouseMove, QPoint(100, 300), QPoint(start.x() + 1000, start.y() + 300));
     EXPECT_EQ(window().width(), 1500);
-    sendWindowMouse(&window(), QEvent::MouseButtonRelease, QPoint(1499, 300), QPoint(start.x() + 1500, start.y() + 300));
+    sendWindowMouse(&window(), QEvent::MouseButtonRelease, QPoint(1499, 300),
+                    QPoint(start.x() + 1500, start.y() + 300));
     EXPECT_EQ(ConfigInfo::instance().getGeometry(), QSize(1500, 800));
 
     // Maximise and restore save; a window moving across most of screen 0's width lands on screen 1.
@@ -98,6 +100,7 @@ TEST_F(MainWindowFrameTest, BorderResizeSavesOnReleaseMaximiseSavesAndMovesNever
 
 TEST_F(MainWindowFrameTest, DropsTakeOneLocalPictureVideoOrRecordAndSayWhyOthersAreRefused)
 {
+    const ScopedOpenableKind madeUp(madeUpPictureKind());
     const QString local = QStringLiteral("/tmp/pictures/");
     const struct {
         const char* what;
@@ -107,15 +110,24 @@ TEST_F(MainWindowFrameTest, DropsTakeOneLocalPictureVideoOrRecordAndSayWhyOthers
         const char* signal;
         const char* message;
     } cases[] = {
-        {"two files", 0, {QUrl::fromLocalFile(local + "a.jpg"), QUrl::fromLocalFile(local + "b.jpg")}, false, nullptr,
+        {"two files",
+         0,
+         {QUrl::fromLocalFile(local + "a.jpg"), QUrl::fromLocalFile(local + "b.jpg")},
+         false,
+         nullptr,
          "SYSTEM_MESSAGE_MORE_FILES"},
         {"jpg", 0, {QUrl::fromLocalFile(local + "IRI_1.jpg")}, true, "jpg", nullptr},
         {"JPG", 0, {QUrl::fromLocalFile(local + "IRI_1.JPG")}, true, "jpg", nullptr},
-        {"mp4", 0, {QUrl::fromLocalFile(local + "v.mp4")}, true, "mp4", nullptr},
-        {"irov", 0, {QUrl::fromLocalFile(local + "v.irov")}, true, "irov", nullptr},
+        {"mp4", 0, {QUrl::fromLocalFile(local + "v.mp4")}, true, "video", nullptr},
+        {"irov", 0, {QUrl::fromLocalFile(local + "v.irov")}, true, "video", nullptr},
+        {"a picture kind's own suffix", 0, {QUrl::fromLocalFile(local + "IRI_1.Thz")}, true, "jpg", nullptr},
         {"mp4 in edition 8", 8, {QUrl::fromLocalFile(local + "v.mp4")}, true, nullptr, nullptr},
         {"irov in edition 8", 8, {QUrl::fromLocalFile(local + "v.irov")}, true, nullptr, nullptr},
-        {"non-local jpg", 0, {QUrl(QStringLiteral("http://127.0.0.1/IRI_1.jpg"))}, true, nullptr,
+        {"non-local jpg",
+         0,
+         {QUrl(QStringLiteral("http://127.0.0.1/IRI_1.jpg"))},
+         true,
+         nullptr,
          "SYSTEM_MESSAGE_INVALID_FILE"},
         {"png", 0, {QUrl::fromLocalFile(local + "a.png")}, false, nullptr, nullptr},
         {"no URLs", 0, {}, false, nullptr, nullptr},
@@ -125,8 +137,7 @@ TEST_F(MainWindowFrameTest, DropsTakeOneLocalPictureVideoOrRecordAndSayWhyOthers
         makeWindow();
         GlobalAttribute* hub = GlobalAttribute::instance();
         QSignalSpy jpg(hub, &GlobalAttribute::sglDragJPGFileInApp);
-        QSignalSpy mp4(hub, &GlobalAttribute::sglDragMP4FileInApp);
-        QSignalSpy irov(hub, &GlobalAttribute::sglDragIROVFileInApp);
+        QSignalSpy video(hub, &GlobalAttribute::sglDragVideoFileInApp);
         QMimeData data;
         if (c.urls.isEmpty())
             data.setText(QStringLiteral("text"));
@@ -141,8 +152,7 @@ TEST_F(MainWindowFrameTest, DropsTakeOneLocalPictureVideoOrRecordAndSayWhyOthers
         }
         const QString expectedSignal = c.signal ? QString::fromLatin1(c.signal) : QString();
         EXPECT_EQ(jpg.count(), expectedSignal == "jpg" ? 1 : 0) << c.what;
-        EXPECT_EQ(mp4.count(), expectedSignal == "mp4" ? 1 : 0) << c.what;
-        EXPECT_EQ(irov.count(), expectedSignal == "irov" ? 1 : 0) << c.what;
+        EXPECT_EQ(video.count(), expectedSignal == "video" ? 1 : 0) << c.what;
         if (jpg.count() == 1) {
             EXPECT_EQ(jpg.at(0).at(0).toString(), c.urls.first().toLocalFile()) << c.what;
         }

@@ -235,8 +235,8 @@ TEST_F(MenuWindowTest, DroppedFilesAndPictureRequestsCheckTheirPageButton)
         int index;
     } cases[] = {
         {"picture", [hub] { emit hub->sglDragJPGFileInApp(QStringLiteral("/x/a.jpg")); }, "btnImageAnalyse", 1},
-        {"video", [hub] { emit hub->sglDragMP4FileInApp(QStringLiteral("/x/a.mp4")); }, "btnVideoAnalyse", 2},
-        {"record", [hub] { emit hub->sglDragIROVFileInApp(QStringLiteral("/x/a.irov")); }, "btnVideoAnalyse", 2},
+        {"video", [hub] { emit hub->sglDragVideoFileInApp(QStringLiteral("/x/a.mp4")); }, "btnVideoAnalyse", 2},
+        {"record", [hub] { emit hub->sglDragVideoFileInApp(QStringLiteral("/x/a.irov")); }, "btnVideoAnalyse", 2},
         {"report", [] { emit ImageManagement::instance()->sigImageReport({QStringLiteral("a")}); }, "btnReportEdit", 3},
     };
     for (const auto& c : cases) {

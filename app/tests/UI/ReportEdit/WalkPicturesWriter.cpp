@@ -5,9 +5,12 @@
 // radiometric picture's whole-frame maximum, minimum and mean raw value with its temperature as the
 // file library's C interface gives them, and each grid picture's values as written (hundredths
 // truncated toward zero, as the trend stores them), and a 160 x 120 protobuf-kind picture with its
-// whole-frame maximum, minimum and mean from the still-image library. Run by hand:
+// whole-frame maximum, minimum and mean from the still-image library. Beside them, videos for the
+// video page: a raw record (40 frames, 25 fps) with the raw values of its first frame, a recorder-made
+// infrared video and a plain MP4. Run by hand:
 //   build/bin/calorix_app_walk_pictures <folder>
 
+#include "RecordedVideoFiles.h"
 #include "ReportTestSupport.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
@@ -150,6 +153,17 @@ int main(int argc, char** argv)
     protobufFile.close();
     written << protobufPicture;
     printProtobufPictureValues(protobufPicture, protobufRecipe.width, protobufRecipe.height);
+    calorix::apptest::RawRecordRecipe recordRecipe;
+    recordRecipe.frames = 40;
+    written << QString::fromStdString(calorix::apptest::writeRawRecord(made, "IRV_walk.irov", recordRecipe));
+    const std::vector<int16_t> firstFrame =
+        calorix::apptest::rawRecordFrame(recordRecipe.width, recordRecipe.height, 0);
+    const auto [lowestRaw, highestRaw] = std::minmax_element(firstFrame.begin(), firstFrame.end());
+    std::printf("IRV_walk.irov: %dx%d, %d frames at %d fps, %s, first frame raw max %d min %d\n", recordRecipe.width,
+                recordRecipe.height, recordRecipe.frames, recordRecipe.frameRate, recordRecipe.model.c_str(),
+                int(*highestRaw), int(*lowestRaw));
+    written << QString::fromStdString(calorix::apptest::writeInfraredMp4(made, "IRV_clip.irov", 50));
+    written << QString::fromStdString(calorix::apptest::writePlainMp4(made, "clip.mp4", 50));
     bool ok = !::testing::Test::HasFailure();
     for (const QString& path : written) {
         const QString copy = target.filePath(QFileInfo(path).fileName());

@@ -5,6 +5,7 @@
 #include "VideoPageTestSupport.h"
 
 #include "AppTestSupport.h"
+#include "MadeUpFileKinds.h"
 #include "RecordedVideoFiles.h"
 
 #include "Common/ConfigInfo.h"
@@ -12,6 +13,7 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomBarRuler.h"
 #include "UI/Common/CustomComboBox.h"
+#include "UI/Common/FileDialogs.h"
 #include "UI/Common/GraphicsTool.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VideoAttribute.h"
@@ -108,14 +110,14 @@ TEST_F(VideoAnalysePageTest, SetUpWiresTheTablesAndLeavesThePaletteBoxUnconnecte
     EXPECT_TRUE(isConnected(panel, &VideoAttribute::sglVideoEmissChanged));
     EXPECT_TRUE(isConnected(bar(), &PlayerControlWidget::sglSeekRecordByPos));
     EXPECT_TRUE(isConnected(bar(), &PlayerControlWidget::sglStartRecording));
-    EXPECT_TRUE(isConnected(m_page->liveSource(), &RealTimeVideo::sglWriteAnalysersToJPG));
-    EXPECT_TRUE(isConnected(m_page->liveSource(), &RealTimeVideo::sglVideoReconnectFailed));
-    EXPECT_TRUE(isConnected(m_page->videoPlayer(), &VideoPlayer::sglUpdateMappingType));
-    EXPECT_TRUE(isConnected(m_page->recordVideo(), &RecordVideo::sglVideoPaletteInfo));
+    EXPECT_TRUE(isConnected(liveOf(*m_page), &RealTimeVideo::sglWriteAnalysersToJPG));
+    EXPECT_TRUE(isConnected(liveOf(*m_page), &RealTimeVideo::sglVideoReconnectFailed));
+    EXPECT_TRUE(isConnected(playerOf(*m_page), &VideoPlayer::sglUpdateMappingType));
+    EXPECT_TRUE(isConnected(recordOf(*m_page), &RecordVideo::sglVideoPaletteInfo));
     EXPECT_TRUE(isConnected(m_page.get(), &VideoAnalysePage::sglCapturePicFinished));
 
     // Mode 0: everything that needs a video is off.
-    EXPECT_EQ(m_page->videoMode(), 0);
+    EXPECT_EQ(m_page->currentSourceId(), QString());
     for (const char* control : {"boxFakeColor", "btnFakeColor", "btnPhotoScreenshot", "btnScreenshotSet", "btnDiagram",
                                 "boxShowScale", "btnAnalyseObject", "boxAutoCapture"})
         EXPECT_FALSE(child(control)->isEnabled()) << control;
@@ -185,23 +187,23 @@ TEST_F(VideoAnalysePageTest, ConnectingSetsTheLiveModeAndItsPanels)
     // Every (re)connection starts the connect clock again.
     bar()->onConnectTimerTimeout();
     ASSERT_EQ(bar()->getConnectTime(), QTime(0, 0, 1));
-    emit m_page->liveSource()->sglVideoConnectedState(true);
+    emit liveOf(*m_page)->sglVideoConnectedState(true);
     EXPECT_EQ(bar()->getConnectTime(), QTime(0, 0));
 
     // Disconnecting keeps the mode but clears the device panel: no camera name, no camera controls.
     EXPECT_FALSE(child("deviceControlBar")->isHidden());
     EXPECT_FALSE(child<QLabel>("labelDeviceNameR")->text().isEmpty());
     m_page->onDisconnectDevice();
-    EXPECT_EQ(m_page->videoMode(), 1);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("live"));
     EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
     EXPECT_FALSE(child<QPushButton>("btnDisconnectDevice")->isEnabled());
     EXPECT_EQ(child<QLabel>("labelDeviceStateR")->text(), QStringLiteral("VIDEO_ANALYSE_DEVICE_NOTCONNECTED"));
     EXPECT_TRUE(child<QLabel>("labelDeviceNameR")->text().isEmpty());
     EXPECT_TRUE(child("deviceControlBar")->isHidden());
     m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
-    emit m_page->liveSource()->sglVideoReconnectFailed();
+    emit liveOf(*m_page)->sglVideoReconnectFailed();
     EXPECT_TRUE(warned("VIDEO_ANALYSE_CONNECT_BREAK"));
-    EXPECT_EQ(m_page->videoMode(), 1);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("live"));
 }
 
 TEST_F(VideoAnalysePageTest, ASilentAddressOffersTheFallbackAndNeverContactsAnotherNetwork)
@@ -219,19 +221,19 @@ TEST_F(VideoAnalysePageTest, ASilentAddressOffersTheFallbackAndNeverContactsAnot
     const QString question = m_answerer.seen().at(0).text(QStringLiteral("labelCTBText"));
     EXPECT_TRUE(question.contains(typed) && question.contains(fallback)) << question.toStdString();
     EXPECT_TRUE(warned("VIDEO_ANALYSE_CONNECT_FAILED"));
-    EXPECT_EQ(m_page->videoMode(), 0);
+    EXPECT_EQ(m_page->currentSourceId(), QString());
     EXPECT_EQ(probed(), QStringList{typed});
 
     // Accepted: the page connects to the fallback and shows it.
     m_answering << fallback;
     m_camera.queueOpen({1, {7, 10, 1, 4}});
-    QSignalSpy connected(m_page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
+    QSignalSpy connected(liveOf(*m_page), &RealTimeVideo::sglVideoConnectedState);
     QSignalSpy tasks(m_page.get(), &VideoAnalysePage::sglTaskFinished);
     m_answerer.clickButton(QStringLiteral("btnCTBConfirm"));
     m_page->onSelectConnectType(typed);
     ASSERT_TRUE(connected.count() > 0 || connected.wait(kTaskWaitMs));
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_page->videoMode(), 1);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("live"));
     EXPECT_EQ(child<QLabel>("labelVideoInfo")->text(), fallback);
     EXPECT_EQ(m_page->deviceAddress(), fallback);
     EXPECT_EQ(probed(), (QStringList{typed, typed, fallback}));
@@ -264,8 +266,7 @@ TEST_F(VideoAnalysePageTest, RecordedVideosChooseTheirModeAndPanels)
     const QString broken = QString::fromStdString(m_dir.writeFile("broken.irov", "not a video"));
 
     drop(record);
-    EXPECT_EQ(m_page->videoMode(), 2);
-    EXPECT_FALSE(m_page->isUsingVideoPlayer()) << "a raw record plays in the record player";
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("raw-record"));
     EXPECT_FALSE(child("rulerParentWidget")->isHidden());
     EXPECT_FALSE(child("graphicsTool")->isHidden());
     EXPECT_TRUE(child("boxFakeColor")->isEnabled());
@@ -278,42 +279,93 @@ TEST_F(VideoAnalysePageTest, RecordedVideosChooseTheirModeAndPanels)
 
     // Stopping disables the tools and keeps the mode.
     m_page->onRecordVideoStoped();
-    EXPECT_EQ(m_page->videoMode(), 2);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("raw-record"));
     EXPECT_FALSE(child("btnPhotoScreenshot")->isEnabled());
     EXPECT_FALSE(child("boxFakeColor")->isEnabled());
     EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
 
     // A plain MP4 hides the panels and closes itself at its end.
-    QSignalSpy finished(m_page->recordVideo(), &RecordVideo::sglRecordPlayFinish);
+    QSignalSpy finished(mp4Of(*m_page), &RecordVideo::sglRecordPlayFinish);
     drop(mp4);
-    EXPECT_EQ(m_page->videoMode(), 3);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("mp4"));
     for (const char* panel : {"graphicsTool", "videoAttribute", "rulerParentWidget", "leftShowWidget"})
         EXPECT_TRUE(child(panel)->isHidden()) << panel;
     EXPECT_FALSE(child("btnPhotoScreenshot")->isEnabled());
     EXPECT_FALSE(child("boxAutoCapture")->isEnabled());
     ASSERT_TRUE(finished.wait(kTaskWaitMs));
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_page->recordVideo()->playState(), 0);
+    EXPECT_EQ(mp4Of(*m_page)->playState(), 0);
     EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
-    EXPECT_EQ(m_page->videoMode(), 3);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("mp4"));
 
     // A missing file warns and changes nothing; one no source opens leaves mode 0.
     m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     m_page->onDragRecordVideo(m_dir.filePath("missing.irov").c_str());
     EXPECT_TRUE(warned("VIDEO_ANALYSE_INVALID_VIDEO"));
-    EXPECT_EQ(m_page->videoMode(), 3);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("mp4"));
     m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
     drop(broken);
     EXPECT_TRUE(warned("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"));
-    EXPECT_EQ(m_page->videoMode(), 0);
+    EXPECT_EQ(m_page->currentSourceId(), QString());
     EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+}
+
+// A source of the tests' own: opens any file it is offered and says which.
+class FakeVideoSource : public VideoSource {
+public:
+    Features features() const override { return Features{}; }
+    bool open(const QString& target) override
+    {
+        opened << target;
+        return true;
+    }
+    void close() override {}
+    void onUpdateMousePosition(QPoint) override {}
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant>) override {}
+
+    QStringList opened;
+};
+
+TEST_F(VideoAnalysePageTest, ASourceAddedToTheListIsReachedFromTheOpenDialogAndDrops)
+{
+    FakeVideoSource* fake = nullptr;
+    VideoSourceFactory factory;
+    factory.id = QStringLiteral("fake");
+    factory.files = {{QStringLiteral("fake-video"), {QStringLiteral("fkv")}, QString(), OpeningPage::Video}};
+    factory.make = [&fake] {
+        auto source = std::make_unique<FakeVideoSource>();
+        fake = source.get();
+        return source;
+    };
+    const ScopedVideoSourceFactory added(factory);
+    m_page.reset();
+    makePage();
+    ASSERT_NE(fake, nullptr);
+    ASSERT_EQ(m_page->source(QStringLiteral("fake")), fake);
+
+    const QString clip = QString::fromStdString(m_dir.writeFile("clip.FKV", "fake"));
+    FileDialogAnswers answers;
+    answers.answer(clip);
+    runTask([&] { child<QPushButton>("btnOpenRecord")->click(); });
+    ASSERT_EQ(answers.requests().size(), 1);
+    const QString label = translateKey("VIDEO_ANALYSE_RECORD_FILE");
+    EXPECT_EQ(answers.requests().at(0).filter, label + "(*.irov);;" + label + "(*.mp4);;(*.fkv)");
+    EXPECT_EQ(fake->opened, QStringList{clip});
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("fake"));
+    for (const char* panel : {"graphicsTool", "videoAttribute", "rulerParentWidget"})
+        EXPECT_TRUE(child(panel)->isHidden()) << panel << " stays hidden for a source without temperatures";
+
+    // The built-in sources never see its files.
+    drop(clip);
+    EXPECT_EQ(fake->opened, (QStringList{clip, clip}));
+    EXPECT_TRUE(m_videoLibrary.callsOf("open").empty());
 }
 
 TEST_F(VideoAnalysePageTest, ClosingThePageWaitsForItsTaskAndClosesTheSources)
 {
     const QString record = writeRecord("walk.irov");
     m_page->onDragRecordVideo(record);
-    EXPECT_TRUE(m_page->isTaskRunning() || m_page->videoMode() == 2);
+    EXPECT_TRUE(m_page->isTaskRunning() || m_page->currentSourceId() == QStringLiteral("raw-record"));
     m_page.reset();
     makePage();
     connectLive();
@@ -326,8 +378,8 @@ TEST_F(VideoAnalysePageTest, TheInfraredPlayerFollowsTheBarsCommands)
     m_videoLibrary.setOpenResult(ScriptedVideoLibrary::kHandle, 3);
     const QString clip = QString::fromStdString(m_dir.writeFile("IRI_1.IROV", "scripted"));
     drop(clip);
-    ASSERT_TRUE(m_page->isUsingVideoPlayer());
-    EXPECT_EQ(m_page->videoMode(), 2) << "the suffix's case does not matter";
+    ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video"));
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video")) << "the suffix's case does not matter";
     VideoStreamInfo info{};
     info.width = 64;
     info.height = 48;
@@ -342,7 +394,7 @@ TEST_F(VideoAnalysePageTest, TheInfraredPlayerFollowsTheBarsCommands)
     EXPECT_EQ(child<QTimeEdit>("editTotalTime")->time(), QTime(0, 1, 30)) << "the length learnt after the open";
 
     // "Next" while playing pauses first, then steps.
-    ASSERT_EQ(m_page->videoPlayer()->playState(), VideoPlayer::PlayPlaying);
+    ASSERT_EQ(playerOf(*m_page)->playState(), VideoPlayer::PlayPlaying);
     m_page->onNextRecordVideo();
     const auto calls = m_videoLibrary.calls();
     ASSERT_GE(calls.size(), 2u);
@@ -357,13 +409,14 @@ TEST_F(VideoAnalysePageTest, TheInfraredPlayerFollowsTheBarsCommands)
 
     m_page->onRecordPlayFinish();
     EXPECT_EQ(bar()->getPlayTime(), QTime(0, 1, 30));
-    EXPECT_EQ(m_page->videoMode(), 2) << "a radiometric video stays open at its end";
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video"))
+        << "a radiometric video stays open at its end";
 
     // Opening another file over it closes it first.
     const QString record = writeRecord("next.irov");
     m_videoLibrary.setOpenResult(0, 0);
     drop(record);
-    EXPECT_FALSE(m_page->isUsingVideoPlayer());
+    EXPECT_NE(m_page->currentSourceId(), QStringLiteral("infrared-video"));
     EXPECT_FALSE(m_videoLibrary.callsOf("close").empty());
 }
 
@@ -376,11 +429,10 @@ TEST_F(VideoAnalysePageTest, ARecorderMadeVideoPlaysInTheInfraredPlayer)
     QObject receiver;
     int frames = 0;
     QObject::connect(
-        m_page->videoPlayer(), &VideoPlayer::sglCurrentFrameID, &receiver, [&frames](int) { ++frames; },
+        playerOf(*m_page), &VideoPlayer::sglCurrentFrameID, &receiver, [&frames](int) { ++frames; },
         Qt::QueuedConnection);
     drop(clip);
-    EXPECT_EQ(m_page->videoMode(), 2);
-    EXPECT_TRUE(m_page->isUsingVideoPlayer());
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video"));
     QElapsedTimer waited;
     waited.start();
     while (frames == 0 && waited.elapsed() < kTaskWaitMs)
@@ -398,10 +450,10 @@ TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)
     auto* view = child<GraphicsView>("graphicsView");
     ASSERT_NE(view->graphicsScene(), nullptr);
 
-    m_page->recordVideo()->pause();
+    recordOf(*m_page)->pause();
     EXPECT_FALSE(m_page->isCurveFeedOn()) << "a paused video adds no curve samples";
-    m_page->recordVideo()->play();
-    EXPECT_EQ(m_page->isCurveFeedOn(), m_page->recordVideo()->playState() == 1);
+    recordOf(*m_page)->play();
+    EXPECT_EQ(m_page->isCurveFeedOn(), recordOf(*m_page)->playState() == 1);
 
     // The range comes in tenths; mode 2 shows the file's size and time.
     m_page->onVideoAttributeParam(QStringLiteral("QXa-01"), QStringLiteral("2026-12-14 09:00:00"),
@@ -417,7 +469,7 @@ TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)
     m_page->onRecordVideoStoped();
     const QString mp4 = QString::fromStdString(writePlainMp4(m_dir, "clip.mp4", 200));
     drop(mp4);
-    ASSERT_EQ(m_page->videoMode(), 3);
+    ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("mp4"));
     m_page->onVideoAttributeParam(QStringLiteral("MP4"), QString(), QStringLiteral("64*48"), 1000, 0);
     EXPECT_TRUE(child<QLabel>("ipb_labelIRResolutionValue")->text().isEmpty());
     m_page->onRecordVideoStoped();

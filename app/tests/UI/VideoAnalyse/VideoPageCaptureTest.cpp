@@ -50,8 +50,9 @@ protected:
     void confirmSettings(bool isInterval, const std::function<void(AutomaticScreenshot*)>& fill)
     {
         AutomaticScreenshot* dialog = m_page->automaticScreenshot();
-        dialog->findChild<QAbstractButton*>(isInterval ? QStringLiteral("btnASAutoType")
-                                                       : QStringLiteral("btnASFrameType"))
+        dialog
+            ->findChild<QAbstractButton*>(isInterval ? QStringLiteral("btnASAutoType")
+                                                     : QStringLiteral("btnASFrameType"))
             ->setChecked(true);
         dialog->findChild<QLineEdit*>(QStringLiteral("editASPath"))->setText(m_shots);
         fill(dialog);
@@ -73,10 +74,7 @@ protected:
         });
     }
 
-    void startCapture()
-    {
-        child<QCheckBox>("boxAutoCapture")->click();
-    }
+    void startCapture() { child<QCheckBox>("boxAutoCapture")->click(); }
     bool isCapturing() const { return child<QCheckBox>("boxAutoCapture")->isChecked(); }
     QStringList pictures() const { return QDir(m_shots).entryList(QDir::Files, QDir::Name); }
 
@@ -86,8 +84,7 @@ protected:
         recipe.frames = 200;
         const QString path = QString::fromStdString(writeRawRecord(m_dir, "walk.irov", recipe));
         runTask([&] { m_page->onDragRecordVideo(path); });
-        ASSERT_EQ(m_page->videoMode(), 2);
-        ASSERT_FALSE(m_page->isUsingVideoPlayer());
+        ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("raw-record"));
     }
 
     // A 90 s radiometric video in the scripted player, paused at its start.
@@ -96,7 +93,7 @@ protected:
         m_videoLibrary.setOpenResult(ScriptedVideoLibrary::kHandle, 3);
         const QString path = QString::fromStdString(m_dir.writeFile("clip.irov", "scripted"));
         runTask([&] { m_page->onDragRecordVideo(path); });
-        ASSERT_TRUE(m_page->isUsingVideoPlayer());
+        ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video"));
         VideoStreamInfo info{};
         info.width = 32;
         info.height = 24;
@@ -165,7 +162,7 @@ TEST_F(VideoPageCaptureTest, SingleScreenshotsAreRadiometricWithTheDrawnObjects)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(cameraFile);
     file.close();
-    emit m_page->liveSource()->sglWriteAnalysersToJPG(live);
+    emit liveOf(*m_page)->sglWriteAnalysersToJPG(live);
     QCoreApplication::processEvents();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray result = file.readAll();
@@ -185,8 +182,8 @@ TEST_F(VideoPageCaptureTest, IntervalCaptureNamesEveryPictureAndEndsAfterItsCoun
     EXPECT_FALSE(slider->isEnabled()) << "the position stays while capturing";
     EXPECT_EQ(pictures(), QStringList{QStringLiteral("IRI_20261214_093015.jpg")});
     m_page->onAutoCapturePicTask(); // the timer's tick, in the same second
-    EXPECT_EQ(pictures(), (QStringList{QStringLiteral("IRI_20261214_093015.jpg"),
-                                       QStringLiteral("IRI_20261214_093015_2.jpg")}))
+    EXPECT_EQ(pictures(),
+              (QStringList{QStringLiteral("IRI_20261214_093015.jpg"), QStringLiteral("IRI_20261214_093015_2.jpg")}))
         << "two pictures of one second keep both files";
     EXPECT_FALSE(isCapturing()) << "the count is reached";
     EXPECT_TRUE(slider->isEnabled());

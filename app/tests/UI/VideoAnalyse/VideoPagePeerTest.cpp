@@ -4,6 +4,7 @@
 
 #include "LiveRampCamera.h"
 #include "PanelsTestSupport.h"
+#include "VideoPageSources.h"
 
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
@@ -110,16 +111,16 @@ protected:
         FileDialogAnswers answers;
         answers.answer(path, translateKey("VIDEO_ANALYSE_RECORD_FILE") + filterOf);
         // The MP4 writer needs a decoded picture first.
-        QSignalSpy pictures(m_page->liveSource(), &RealTimeVideo::sglRealTimeVideoFrame);
+        QSignalSpy pictures(liveOf(*m_page), &RealTimeVideo::sglRealTimeVideoFrame);
         for (int count = 0; count < 2; ++count)
             ASSERT_TRUE(pictures.wait(kWaitMs));
-        QSignalSpy frames(m_page->liveSource(), &RealTimeVideo::sglVideoInfraredParam);
+        QSignalSpy frames(liveOf(*m_page), &RealTimeVideo::sglVideoInfraredParam);
         m_page->onStartRecording();
-        ASSERT_TRUE(m_page->liveSource()->isRecording()) << filterOf.toStdString();
+        ASSERT_TRUE(liveOf(*m_page)->isRecording()) << filterOf.toStdString();
         for (int count = 0; count < 5; ++count)
             ASSERT_TRUE(frames.wait(kWaitMs));
         m_page->onStopRecording();
-        EXPECT_FALSE(m_page->liveSource()->isRecording());
+        EXPECT_FALSE(liveOf(*m_page)->isRecording());
     }
 
     std::unique_ptr<FakeStreamingCamera> m_camera;
@@ -136,7 +137,7 @@ TEST_F(VideoPagePeerTest, ACameraIsReachedTypedOrByItsFallbackAndTakesCommandsAn
     const testsupport::LoopbackLease silent = testsupport::LoopbackLease::acquire({23021, 8554});
     const QString silentAddress = QString::fromStdString(silent.address());
     ConfigInfo::instance().setFallbackCameraAddress(cameraAddress());
-    QSignalSpy connected(m_page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
+    QSignalSpy connected(liveOf(*m_page), &RealTimeVideo::sglVideoConnectedState);
     m_answerer.clickButton(QStringLiteral("btnCTBConfirm"));
     m_page->onSelectConnectType(silentAddress);
     ASSERT_TRUE(connected.wait(kWaitMs)) << "connected through the fallback";
@@ -144,7 +145,7 @@ TEST_F(VideoPagePeerTest, ACameraIsReachedTypedOrByItsFallbackAndTakesCommandsAn
     QCoreApplication::processEvents();
     EXPECT_EQ(m_answerer.seen().value(0).dialogObjectName, QStringLiteral("CustomTipsBox"));
     EXPECT_EQ(child<QLabel>("labelVideoInfo")->text(), cameraAddress());
-    EXPECT_EQ(m_page->videoMode(), 1);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("live"));
     EXPECT_TRUE(child<QPushButton>("btnRecordState")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("btnDisconnectDevice")->isEnabled());
 
@@ -161,7 +162,7 @@ TEST_F(VideoPagePeerTest, ACameraIsReachedTypedOrByItsFallbackAndTakesCommandsAn
 
     // A screenshot: the camera's radiometric file with the drawn object, repainted with the view.
     auto* view = child<GraphicsView>("graphicsView");
-    QSignalSpy pictures(m_page->liveSource(), &RealTimeVideo::sglRealTimeVideoFrame);
+    QSignalSpy pictures(liveOf(*m_page), &RealTimeVideo::sglRealTimeVideoFrame);
     ASSERT_TRUE(pictures.wait(kWaitMs));
     QCoreApplication::processEvents();
     ASSERT_NE(view->graphicsScene(), nullptr) << "pictures arrived";
@@ -170,7 +171,7 @@ TEST_F(VideoPagePeerTest, ACameraIsReachedTypedOrByItsFallbackAndTakesCommandsAn
     {
         FileDialogAnswers answers;
         answers.answer(shot);
-        QSignalSpy written(m_page->liveSource(), &RealTimeVideo::sglWriteAnalysersToJPG);
+        QSignalSpy written(liveOf(*m_page), &RealTimeVideo::sglWriteAnalysersToJPG);
         m_page->onLocalScreenshot();
         ASSERT_TRUE(written.wait(kWaitMs));
         QCoreApplication::processEvents();
@@ -194,8 +195,8 @@ TEST_F(VideoPagePeerTest, ACameraIsReachedTypedOrByItsFallbackAndTakesCommandsAn
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/raw.irov")));
 
     m_page->onDisconnectDevice();
-    EXPECT_FALSE(m_page->liveSource()->isOpened());
-    EXPECT_EQ(m_page->videoMode(), 1);
+    EXPECT_FALSE(liveOf(*m_page)->isOpened());
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("live"));
 
     // The typed camera address connects at once.
     connected.clear();
@@ -218,8 +219,8 @@ TEST_F(VideoPagePeerTest, TheLivePagesTransmissivitiesReadAsPercentages)
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnVideoAnalyse")), Qt::LeftButton);
     auto* page = window.findChild<VideoAnalysePage*>();
     ASSERT_NE(page, nullptr);
-    QSignalSpy connected(page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
-    QSignalSpy parameters(page->liveSource(), &RealTimeVideo::sglVideoInfraredParam);
+    QSignalSpy connected(liveOf(*page), &RealTimeVideo::sglVideoConnectedState);
+    QSignalSpy parameters(liveOf(*page), &RealTimeVideo::sglVideoInfraredParam);
     page->onSelectConnectType(cameraAddress());
     ASSERT_TRUE(connected.wait(kWaitMs));
     ASSERT_TRUE(connected.at(0).at(0).toBool());

@@ -4,6 +4,7 @@
 
 #include "PanelsTestSupport.h"
 #include "RecordedVideoFiles.h"
+#include "VideoPageSources.h"
 
 #include "Common/GlobalAttribute.h"
 #include "Common/Palette/LoadPaletteData.h"
@@ -97,12 +98,12 @@ protected:
         m_page = m_window->findChild<VideoAnalysePage*>();
         ASSERT_NE(m_page, nullptr);
         QObject::connect(
-            m_page->recordSource(), &RecordVideo::sglCurrentFrameID, &m_receiver,
+            recordOf(*m_page), &RecordVideo::sglCurrentFrameID, &m_receiver,
             [this](int frame) { m_shownFrame = frame; }, Qt::QueuedConnection);
         // Taken on this thread: the end comes from the record player's thread, and again on every
         // pass while the record stands at its end, so several can arrive between two looks.
         QObject::connect(
-            m_page->recordSource(), &RecordVideo::sglRecordPlayFinish, &m_receiver, [this] { m_hasFinished = true; },
+            recordOf(*m_page), &RecordVideo::sglRecordPlayFinish, &m_receiver, [this] { m_hasFinished = true; },
             Qt::QueuedConnection);
     }
 
@@ -170,7 +171,7 @@ protected:
 // again shows its own readings once more.
 TEST_F(VideoPageRecordFrameTest, AFrameWithoutValuesShowsNoReadingsNeverTheFrameBeforesOnes)
 {
-    emit GlobalAttribute::instance()->sglDragIROVFileInApp(m_record);
+    emit GlobalAttribute::instance()->sglDragVideoFileInApp(m_record);
     ASSERT_TRUE(waitUntil([&] { return m_hasFinished; })) << "three frames play to the end";
     ASSERT_TRUE(waitUntil([&] { return m_shownFrame == kFrames - 1; }));
 

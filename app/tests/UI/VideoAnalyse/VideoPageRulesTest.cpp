@@ -1,6 +1,7 @@
 // The video page's rules apart from its widgets: palette lists and icons, record types, playback
 // times, file sizes, picture names, the fixed-frame start and the JPEG header walk with the splice.
 
+#include "DeviceManage/CameraControl.h"
 #include "UI/VideoAnalyse/VideoCaptureRules.h"
 #include "UI/VideoAnalyse/VideoPaletteList.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
@@ -75,18 +76,19 @@ TEST(VideoPlaybackRulesTest, RecordTypesStripOnlyTheEndOfThePath)
         {"Record file(*.mp4)", "/v/clips.mp4/walk.MP4", 1, "/v/clips.mp4/walk"},
     };
     for (const Case& item : cases) {
-        const videoplayback::RecordTarget target =
-            videoplayback::recordTarget(QString::fromLatin1(item.filter), label, QString::fromLatin1(item.path));
-        EXPECT_EQ(target.type, item.type) << item.filter << " " << item.path;
+        const CameraControl::RecordTarget target =
+            CameraControl::recordTarget(QString::fromLatin1(item.filter), label, QString::fromLatin1(item.path));
+        EXPECT_EQ(int(target.files), item.type) << item.filter << " " << item.path;
         EXPECT_EQ(target.basePath, QString::fromLatin1(item.base)) << item.filter << " " << item.path;
     }
-    EXPECT_EQ(videoplayback::recordFilters(label),
+    EXPECT_EQ(CameraControl::recordFilters(label),
               QStringLiteral("Record file(*.irov);;Record file(*.mp4);;Record file(*.irov *.mp4)"));
 }
 
-TEST(VideoPlaybackRulesTest, SpeedsTimesSizesAndSuffixes)
+TEST(VideoPlaybackRulesTest, SpeedsTimesAndSizes)
 {
-    const std::vector<std::pair<int, float>> speeds = {{0, 1.0f}, {1, 1.2f}, {2, 1.5f}, {3, 2.0f}, {7, 1.0f}, {-1, 1.0f}};
+    const std::vector<std::pair<int, float>> speeds = {{0, 1.0f}, {1, 1.2f}, {2, 1.5f},
+                                                       {3, 2.0f}, {7, 1.0f}, {-1, 1.0f}};
     for (const auto& [index, rate] : speeds)
         EXPECT_EQ(videoplayback::speedRate(index), rate) << index;
 
@@ -105,11 +107,6 @@ TEST(VideoPlaybackRulesTest, SpeedsTimesSizesAndSuffixes)
 
     EXPECT_EQ(videoplayback::fileSizeText(1572864), QStringLiteral("1.5MB"));
     EXPECT_EQ(videoplayback::fileSizeText(1023), QStringLiteral("0.0MB"));
-
-    EXPECT_TRUE(videoplayback::isRadiometricVideo(QStringLiteral("/v/IRI_1.IROV")));
-    EXPECT_TRUE(videoplayback::isRadiometricVideo(QStringLiteral("/v/a.irov")));
-    EXPECT_FALSE(videoplayback::isRadiometricVideo(QStringLiteral("/v/clip.MP4")));
-    EXPECT_FALSE(videoplayback::isRadiometricVideo(QStringLiteral("/v.irov/clip")));
 }
 
 TEST(VideoPlaybackRulesTest, SmallFramesAreDoubledAndLargeOnesShrink)
@@ -119,15 +116,11 @@ TEST(VideoPlaybackRulesTest, SmallFramesAreDoubledAndLargeOnesShrink)
         QSize canvas;
         float zoom;
     } cases[] = {
-        {{160, 120}, {1000, 700}, 2.0f},  // 5 would fit: at most 2
-        {{160, 64}, {300, 600}, 1.0f},    // the width limits
-        {{384, 288}, {1000, 700}, 2.0f},
-        {{640, 512}, {1000, 700}, 1.0f},  // 1.37 is no whole factor
-        {{640, 512}, {640, 512}, 1.0f},
-        {{1280, 1024}, {1000, 700}, 0.5f},
-        {{1280, 1024}, {600, 400}, 0.25f},
-        {{0, 0}, {1000, 700}, 1.0f},
-        {{160, 120}, {0, 0}, 1.0f},
+        {{160, 120}, {1000, 700}, 2.0f},                                  // 5 would fit: at most 2
+        {{160, 64}, {300, 600}, 1.0f},                                    // the width limits
+        {{384, 288}, {1000, 700}, 2.0f}, {{640, 512}, {1000, 700}, 1.0f}, // 1.37 is no whole factor
+        {{640, 512}, {640, 512}, 1.0f},  {{1280, 1024}, {1000, 700}, 0.5f}, {{1280, 1024}, {600, 400}, 0.25f},
+        {{0, 0}, {1000, 700}, 1.0f},     {{160, 120}, {0, 0}, 1.0f},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(videoplayback::frameZoom(row.frame, row.canvas), row.zoom)
@@ -205,8 +198,7 @@ TEST(VideoCaptureRulesTest, HeaderLengthWalksTheSegmentsWithinTheData)
         {"no start marker", bytes({0x00, 0x00}) + quantisation, 0},
     };
     for (const Case& item : cases)
-        EXPECT_EQ(videocapture::getJpegHeaderLength(item.data.constData(), item.data.size()), item.length)
-            << item.name;
+        EXPECT_EQ(videocapture::getJpegHeaderLength(item.data.constData(), item.data.size()), item.length) << item.name;
     EXPECT_EQ(videocapture::getJpegHeaderLength(nullptr, 10), 0);
 }
 

@@ -19,6 +19,7 @@
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
+#include "VideoPageSources.h"
 
 #include "ScreenshotSupport.h"
 
@@ -90,8 +91,8 @@ bool shootLive(MainWindow& window, VideoAnalysePage* page, const QDir& folder)
     const auto camera = calorix::apptest::startLiveRampCamera(160, 120, 60);
     if (!camera)
         return false;
-    QSignalSpy connected(page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
-    QSignalSpy pictures(page->liveSource(), &RealTimeVideo::sglRealTimeVideoFrame);
+    QSignalSpy connected(calorix::apptest::liveOf(*page), &RealTimeVideo::sglVideoConnectedState);
+    QSignalSpy pictures(calorix::apptest::liveOf(*page), &RealTimeVideo::sglRealTimeVideoFrame);
     page->onSelectConnectType(QString::fromStdString(camera->address()));
     if (!connected.wait(20000) || !pictures.wait(10000))
         return false;
@@ -139,8 +140,8 @@ int main(int argc, char** argv)
 
         const QString infrared =
             QString::fromStdString(calorix::apptest::writeInfraredMp4(files, "IRV_20261214_093000.irov", 500));
-        emit GlobalAttribute::instance()->sglDragIROVFileInApp(infrared);
-        if (!waitForPosition(page->videoPlayer(), &VideoPlayer::sglCurrentFrameID, 100)) {
+        emit GlobalAttribute::instance()->sglDragVideoFileInApp(infrared);
+        if (!waitForPosition(calorix::apptest::playerOf(*page), &VideoPlayer::sglCurrentFrameID, 100)) {
             std::fprintf(stderr, "the radiometric video did not play\n");
             ok = false;
         }
@@ -155,8 +156,8 @@ int main(int argc, char** argv)
 
         const QString plain =
             QString::fromStdString(calorix::apptest::writePlainMp4(files, "VIS_20261214_093000.mp4", 150, 320, 240));
-        emit GlobalAttribute::instance()->sglDragMP4FileInApp(plain);
-        if (!waitForPosition(page->recordVideo(), &RecordVideo::sglCurrentFrameID, 30)) {
+        emit GlobalAttribute::instance()->sglDragVideoFileInApp(plain);
+        if (!waitForPosition(calorix::apptest::mp4Of(*page), &RecordVideo::sglCurrentFrameID, 30)) {
             std::fprintf(stderr, "the plain MP4 did not play\n");
             ok = false;
         }

@@ -1,11 +1,12 @@
 #pragma once
 
 // The video page on scripted sources: the live source on the scripted camera, the infrared video
-// player on the scripted video library, the record player on the real libraries; the camera probe
+// player on the scripted video library, the record players on the real libraries; the camera probe
 // answers as the test says and records every address it was asked about.
 
 #include "PanelsTestSupport.h"
 #include "ScriptedVideoLibrary.h"
+#include "VideoPageSources.h"
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/TranslateKey.h"
@@ -48,9 +49,8 @@ protected:
     void makePage()
     {
         VideoSources sources;
-        sources.live = std::make_unique<RealTimeVideo>(m_camera, m_clock);
-        sources.player = std::make_unique<VideoPlayer>(m_videoLibrary, m_clock);
-        sources.record = std::make_unique<RecordVideo>();
+        sources.give(QStringLiteral("live"), std::make_unique<RealTimeVideo>(m_camera, m_clock));
+        sources.give(QStringLiteral("infrared-video"), std::make_unique<VideoPlayer>(m_videoLibrary, m_clock));
         m_page = std::make_unique<VideoAnalysePage>(std::move(sources));
         m_page->setCameraProbe([this](const QString& address) {
             std::lock_guard<std::mutex> lock(m_probeMutex);
@@ -92,11 +92,11 @@ protected:
     {
         m_answering << address;
         m_camera.queueOpen({1, {7, 10, 1, 4}});
-        QSignalSpy connected(m_page->liveSource(), &RealTimeVideo::sglVideoConnectedState);
+        QSignalSpy connected(liveOf(*m_page), &RealTimeVideo::sglVideoConnectedState);
         runTask([&] { m_page->onSelectConnectType(address); });
         ASSERT_TRUE(connected.count() > 0 || connected.wait(kTaskWaitMs));
         QCoreApplication::processEvents();
-        ASSERT_EQ(m_page->videoMode(), 1);
+        ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("live"));
     }
 
     // Whether the last warning shown was the one of key.

@@ -4,6 +4,7 @@
 
 #include "PanelsTestSupport.h"
 #include "RecordedVideoFiles.h"
+#include "VideoPageSources.h"
 
 #include "Common/GlobalAttribute.h"
 #include "Common/Palette/LoadPaletteData.h"
@@ -69,12 +70,12 @@ protected:
         ASSERT_NE(m_page, nullptr);
         // Counted on this thread: the positions come from the decoder's thread.
         QObject::connect(
-            m_page->videoPlayer(), &VideoPlayer::sglCurrentFrameID, &m_receiver, [this](int) { ++m_positions; },
+            playerOf(*m_page), &VideoPlayer::sglCurrentFrameID, &m_receiver, [this](int) { ++m_positions; },
             Qt::QueuedConnection);
         QObject::connect(
-            m_page->videoPlayer(), &VideoPlayer::sglRecordPlayFinish, &m_receiver, [this] { ++m_finishes; },
+            playerOf(*m_page), &VideoPlayer::sglRecordPlayFinish, &m_receiver, [this] { ++m_finishes; },
             Qt::QueuedConnection);
-        emit GlobalAttribute::instance()->sglDragIROVFileInApp(m_clip);
+        emit GlobalAttribute::instance()->sglDragVideoFileInApp(m_clip);
         ASSERT_TRUE(waitForPositions(5)) << "it plays";
     }
 
@@ -92,7 +93,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    VideoPlayer* player() const { return m_page->videoPlayer(); }
+    VideoPlayer* player() const { return playerOf(*m_page); }
     PlayerControlWidget* bar() const { return child<PlayerControlWidget>("playerControl"); }
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
 
