@@ -1,5 +1,6 @@
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 
+#include "Common/OpenableFiles.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
@@ -224,7 +225,7 @@ void ImageAnalyseOpening::enterPage()
 void ImageAnalyseOpening::loadImage()
 {
     const QString path = FileDialogs::getOpenFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
-                                                      QStringLiteral("(*.jpg)"));
+                                                      OpenableFiles::instance().openFilter(OpeningPage::Picture));
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {

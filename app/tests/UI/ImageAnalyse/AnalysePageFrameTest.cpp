@@ -12,6 +12,7 @@
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/PalettePreviewWidget.h"
 
+#include "MadeUpFileKinds.h"
 #include "TextFitting.h"
 
 #include <QAction>
@@ -175,6 +176,13 @@ TEST_F(AnalysePageFrameTest, TheImportButtonReachesTheFileChooserOnce)
     ASSERT_EQ(answers.requests().size(), 1);
     EXPECT_EQ(answers.requests().at(0).filter, "(*.jpg)");
     EXPECT_EQ(answers.unansweredCount(), 0);
+
+    // A picture kind with a suffix of its own is offered there too.
+    const calorix::apptest::ScopedOpenableKind madeUp(calorix::apptest::madeUpPictureKind());
+    answers.cancel();
+    QTest::mouseClick(child<QPushButton>("btnImageInput"), Qt::LeftButton);
+    ASSERT_EQ(answers.requests().size(), 2);
+    EXPECT_EQ(answers.requests().at(1).filter, QStringLiteral("(*.jpg);;(*.thz)"));
 }
 
 TEST_F(AnalysePageFrameTest, TheSidePanelsFoldIntoStripsAndComeBack)
