@@ -12,6 +12,10 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
 namespace corewindow {
 
 // The overlays are reached by their signals' names, so any dialog of the parts seam can stand in;
@@ -77,6 +81,53 @@ bool isUserRequest(QEvent::Type type)
         return false;
     }
 }
+
+// Under CALORIX_LOG_PAGE_PAINTS (the first-click bench), a page switched to says on standard error
+// when it has painted, on the clock every process shares.
+bool logsPagePaints()
+{
+    static const bool logs = std::getenv("CALORIX_LOG_PAGE_PAINTS") != nullptr;
+    return logs;
+}
+
+void logPagePainted(const QString& name)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "page painted %s at %lld\n", qPrintable(name),
+                 static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+    std::fflush(stderr);
+}
+
+// Logs the first paint of the page or of a widget in it, then goes. A page covered by its children
+// may get no paint event of its own.
+class PagePaintWatch : public QObject {
+public:
+    explicit PagePaintWatch(QWidget* page) : QObject(page), m_page(page) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !m_logged) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == m_page || m_page->isAncestorOf(widget)) {
+                m_logged = true;
+                qApp->removeEventFilter(this);
+                // The backing store is flushed to the screen after this paint; the zero timer runs after that.
+                const QString name = m_page->objectName();
+                QTimer::singleShot(0, this, [this, name] {
+                    logPagePainted(name);
+                    deleteLater();
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_page;
+    bool m_logged = false;
+};
 
 } // namespace corewindow
 
@@ -263,6 +314,12 @@ bool CoreWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void CoreWindow::watchPagePaint(int index)
+{
+    if (corewindow::logsPagePaints())
+        new corewindow::PagePaintWatch(m_pages[index].widget);
+}
+
 bool CoreWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_allBuilt && corewindow::isUserRequest(event->type()))
@@ -285,6 +342,7 @@ void CoreWindow::onCurrentIndexChanged(int index)
     }
     m_currentIndex = index;
     ui->workWindow->setCurrentIndex(index);
+    watchPagePaint(index);
 }
 
 void CoreWindow::onToImageAnalyse()

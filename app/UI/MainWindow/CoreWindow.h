@@ -110,6 +110,8 @@ private:
     // Once every page and overlay is built: the shared requests connected, the input watch gone.
     void noteWhetherEverythingBuilt();
     bool onMenuBar(const QPoint& pos) const;
+    // Logs the page's next paint when the program was asked to (see CoreWindow.cpp).
+    void watchPagePaint(int index);
 
     QPoint m_pressPos;
     QPoint m_movePos;
