@@ -8,9 +8,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QList>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -322,7 +327,7 @@ void CoreWindow::watchPagePaint(int index)
 
 bool CoreWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_allBuilt && corewindow::isUserRequest(event->type()))
+    if (!m_allBuilt && corewindow::isUserRequest(event->type()) && !isMenuBarRequest(watched, event))
         buildEverything();
     return QWidget::eventFilter(watched, event);
 }
@@ -487,6 +492,35 @@ QDialog* CoreWindow::overlay(CoreWindowParts::Overlay which) const
 {
     const_cast<CoreWindow*>(this)->ensureOverlay(which);
     return m_overlays[which];
+}
+
+bool CoreWindow::isMenuBarRequest(QObject* watched, QEvent* event) const
+{
+    MenuWindow* menu = ui->menuWindow;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // The window hands a press on to the widget under the pointer, where it is looked at again.
+        if (!watched->isWidgetType())
+            return watched == window()->windowHandle();
+        auto* widget = static_cast<QWidget*>(watched);
+        return widget == menu || menu->isAncestorOf(widget);
+    }
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        // The menu bar's hotkeys click its buttons; a key they do not take comes back as a key press.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence sequence(int(key->modifiers() & ~Qt::KeypadModifier) | key->key());
+        const QList<QShortcut*> shortcuts = menu->findChildren<QShortcut*>();
+        for (const QShortcut* shortcut : shortcuts) {
+            if (shortcut->isEnabled() && !shortcut->key().isEmpty() && shortcut->key() == sequence)
+                return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
 }
 
 bool CoreWindow::onMenuBar(const QPoint& pos) const

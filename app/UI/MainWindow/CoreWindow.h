@@ -26,7 +26,8 @@ class CoreWindow;
 // Built with pages on demand (the program's start-up), it makes the menu bar and the start page at
 // once; every other page and overlay is built when it is first shown or asked for, one at a time in
 // idle time after the window has first painted, and all of them before the first input reaches
-// the program, so no request of the user finds a page missing. A window built otherwise makes
+// the program, so no request of the user finds a page missing; input meant for the menu bar builds
+// only what it asks for. A window built otherwise makes
 // everything at once.
 class CoreWindow : public QWidget {
     Q_OBJECT
@@ -110,6 +111,9 @@ private:
     // Once every page and overlay is built: the shared requests connected, the input watch gone.
     void noteWhetherEverythingBuilt();
     bool onMenuBar(const QPoint& pos) const;
+    // Input meant for the menu bar: a press on it or one of its hotkeys. What it asks for (a page,
+    // an overlay) is built when asked; anything else builds every page first.
+    bool isMenuBarRequest(QObject* watched, QEvent* event) const;
     // Logs the page's next paint when the program was asked to (see CoreWindow.cpp).
     void watchPagePaint(int index);
 

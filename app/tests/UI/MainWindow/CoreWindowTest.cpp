@@ -6,10 +6,15 @@
 #include "UI/MainWindow/MenuWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace calorix::apptest {
 namespace {
@@ -38,17 +43,31 @@ TEST_F(CoreWindowTest, SwitchesAskTheImagePageOnlyWhenItIsLeftOrEntered)
     } cases[] = {
         {"index past the last", 0, true, [](MainWindowTest& t) { t.core().onCurrentIndexChanged(kLast + 1); }, 0, {}},
         {"index -1", 2, true, [](MainWindowTest& t) { t.core().onCurrentIndexChanged(-1); }, 2, {}},
-        {"leaving 1 refused", 1, false, [](MainWindowTest& t) { t.button("btnReportEdit")->click(); }, 1,
+        {"leaving 1 refused",
+         1,
+         false,
+         [](MainWindowTest& t) { t.button("btnReportEdit")->click(); },
+         1,
          {"leavePage"}},
-        {"leaving 1 allowed", 1, true, [](MainWindowTest& t) { t.button("btnFileManager")->click(); }, 0,
+        {"leaving 1 allowed",
+         1,
+         true,
+         [](MainWindowTest& t) { t.button("btnFileManager")->click(); },
+         0,
          {"leavePage"}},
         {"3 to 1", 3, true, [](MainWindowTest& t) { t.button("btnImageAnalyse")->click(); }, 1, {"enterPage"}},
         {"1 to 1", 1, true, [](MainWindowTest& t) { t.button("btnImageAnalyse")->click(); }, 1, {}},
-        {"batch request from 3", 3, true,
-         [](MainWindowTest&) { emit ImageManagement::instance()->sigImageBatchAnalysis({QStringLiteral("a")}); }, 1,
+        {"batch request from 3",
+         3,
+         true,
+         [](MainWindowTest&) { emit ImageManagement::instance()->sigImageBatchAnalysis({QStringLiteral("a")}); },
+         1,
          {"sglSingleAnalysis"}},
-        {"single request from 3", 3, true,
-         [](MainWindowTest&) { emit ImageManagement::instance()->sigImageSingleAnalysis(QStringLiteral("a")); }, 1,
+        {"single request from 3",
+         3,
+         true,
+         [](MainWindowTest&) { emit ImageManagement::instance()->sigImageSingleAnalysis(QStringLiteral("a")); },
+         1,
          {"enterPage", "sglSingleAnalysis"}},
     };
     makeWindow();
@@ -83,8 +102,7 @@ TEST_F(CoreWindowTest, CloseAsksTheShownImagePageAndTheReportEditorWithUnsavedDo
         {"page 0, reports saved", 0, true, true, true, true, {"hasUnsavedDocument", "saveDocumentsBeforeClose"}, 3},
         {"page 1 refusing", 1, false, true, true, false, {"checkSaveBeforeClose"}, 1},
         {"page 1 agreeing", 1, true, false, true, true, {"checkSaveBeforeClose", "hasUnsavedDocument"}, 1},
-        {"report editor refusing", 2, true, true, false, false, {"hasUnsavedDocument", "saveDocumentsBeforeClose"},
-         3},
+        {"report editor refusing", 2, true, true, false, false, {"hasUnsavedDocument", "saveDocumentsBeforeClose"}, 3},
     };
     makeWindow();
     QSignalSpy closes(&core(), &CoreWindow::sglCloseMainWindow);
@@ -268,19 +286,52 @@ TEST_F(CoreWindowOnDemandTest, TheFirstPageComesAtOnceThePageAskedForWhenAskedTh
     EXPECT_EQ(core().currentIndex(), 1);
 }
 
-TEST_F(CoreWindowOnDemandTest, TheFirstInputBuildsEverythingBeforeItIsHandled)
+TEST_F(CoreWindowOnDemandTest, TheFirstInputOutsideTheMenuBarBuildsEverythingBeforeItIsHandled)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget* page)> send;
+    };
+    const Case cases[] = {
+        {"a press on the page", [](QWidget* page) { sendMouse(page, QEvent::MouseButtonPress, QPoint(2, 2)); }},
+        {"a key that is no hotkey",
+         [](QWidget* page) {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+             QApplication::sendEvent(page, &key);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_logging->built.clear();
+        makeOnDemandWindow();
+        c.send(core().workWindow()->currentWidget());
+        EXPECT_TRUE(core().isEverythingBuilt());
+        expectPagesInPlace();
+        // An overlay asked for is the one built.
+        ASSERT_NE(core().overlay(CoreWindowParts::Login), nullptr);
+        EXPECT_EQ(core().overlay(CoreWindowParts::Login), m_logging->overlays[CoreWindowParts::Login]);
+    }
+}
+
+TEST_F(CoreWindowOnDemandTest, InputForTheMenuBarBuildsOnlyThePageItAsksFor)
 {
     makeOnDemandWindow();
-    // A press anywhere in the program, before the idle building ran.
+    // A click on a page button, before the idle building ran.
     sendMouse(button("btnReportEdit"), QEvent::MouseButtonPress, QPoint(2, 2));
-    EXPECT_TRUE(core().isEverythingBuilt());
-    expectPagesInPlace();
+    EXPECT_EQ(m_logging->built, QStringList{"page 0"});
     sendMouse(button("btnReportEdit"), QEvent::MouseButtonRelease, QPoint(2, 2));
+    EXPECT_EQ(m_logging->built, (QStringList{"page 0", "page 3"}));
     EXPECT_EQ(core().currentIndex(), 3);
+    EXPECT_EQ(core().workWindow()->currentWidget()->objectName(), CoreWindowParts::pageObjectName(3));
 
-    // An overlay asked for is the one built.
-    ASSERT_NE(core().overlay(CoreWindowParts::Login), nullptr);
-    EXPECT_EQ(core().overlay(CoreWindowParts::Login), m_logging->overlays[CoreWindowParts::Login]);
+    // A page button's hotkey reaching the page shown builds nothing before the button takes it.
+    auto* hotkey = button("btnImageAnalyse")->findChild<QShortcut*>();
+    ASSERT_NE(hotkey, nullptr);
+    hotkey->setKey(QKeySequence(Qt::Key_F2));
+    QKeyEvent key(QEvent::ShortcutOverride, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(core().workWindow()->currentWidget(), &key);
+    EXPECT_EQ(m_logging->built, (QStringList{"page 0", "page 3"}));
+    EXPECT_FALSE(core().isEverythingBuilt());
 }
 
 TEST_F(CoreWindowOnDemandTest, AWindowBuiltAtOnceHasEverythingFromTheStart)
