@@ -1,6 +1,7 @@
 #include "Startup/StartupSteps.h"
 
 #include "Common/AppPaths.h"
+#include "Common/Cloud/CloudClient.h"
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/ImageRecords.h"
@@ -11,6 +12,7 @@
 #include "Common/Translator.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
+#include "DeviceManage/VideoLibraryPlugin.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/CommandLine.h"
 #include "Startup/FontsAndStyle.h"
@@ -30,6 +32,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -48,7 +51,20 @@ void followSpotMarkSetting()
     Q_UNUSED(following)
 }
 
-// Sets the whole style sheet in the event loop pass after the window's first paint.
+// The video module (FFmpeg and its codecs, about a hundred libraries) and the cloud client's module,
+// loaded on a pool thread: the pages and dialogs that use them then take the loaded module instead
+// of loading it on the GUI thread. Started after the first paint: the loader's lock would hold up
+// the libraries and plugins the first window loads. Shutdown waits for the pool.
+void loadPluginModulesInBackground()
+{
+    QThreadPool::globalInstance()->start([] {
+        videoLibraries();
+        loadCloudClientModule();
+    });
+}
+
+// Sets the whole style sheet in the event loop pass after the window's first paint, and starts
+// loading the plugin modules.
 class FirstPaintWatcher : public QObject {
 public:
     explicit FirstPaintWatcher(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -59,6 +75,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, qApp, [] { ::loadStyleSheet(); });
+            loadPluginModulesInBackground();
             deleteLater();
         }
         return false;

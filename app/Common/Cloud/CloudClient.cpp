@@ -25,6 +25,22 @@ std::unique_ptr<CloudClient> clientOf(CloudClientEntry make)
     return std::make_unique<MissingCloudClient>();
 }
 
+// Resolved once, by whichever thread asks first (a start-up worker, or a dialog that opens and makes
+// a client); another asking meanwhile waits for the same load.
+CloudClientEntry clientEntry()
+{
+    static const auto make =
+        resolvePluginFunction<CloudClientEntry>(pluginModuleFolders(), kCloudClientModule, kCloudClientEntry);
+    return make;
+}
+
+CloudStorageSettingsEntry storageSettingsEntry()
+{
+    static const auto set = resolvePluginFunction<CloudStorageSettingsEntry>(pluginModuleFolders(), kCloudClientModule,
+                                                                             kCloudStorageSettingsEntry);
+    return set;
+}
+
 } // namespace cloudclient
 
 std::unique_ptr<CloudClient> makeCloudClientFrom(const QStringList& folders)
@@ -35,17 +51,18 @@ std::unique_ptr<CloudClient> makeCloudClientFrom(const QStringList& folders)
 
 std::unique_ptr<CloudClient> makeCloudClient()
 {
-    // Resolved once: every dialog that opens makes a client.
-    static const auto make =
-        resolvePluginFunction<CloudClientEntry>(pluginModuleFolders(), kCloudClientModule, kCloudClientEntry);
-    return cloudclient::clientOf(make);
+    return cloudclient::clientOf(cloudclient::clientEntry());
 }
 
 void setCloudStorageSettings(const std::string& endpoint, const std::string& accessKeyId,
                              const std::string& accessKeySecret)
 {
-    static const auto set = resolvePluginFunction<CloudStorageSettingsEntry>(pluginModuleFolders(), kCloudClientModule,
-                                                                             kCloudStorageSettingsEntry);
-    if (set)
+    if (const auto set = cloudclient::storageSettingsEntry())
         set(endpoint, accessKeyId, accessKeySecret);
+}
+
+void loadCloudClientModule()
+{
+    cloudclient::clientEntry();
+    cloudclient::storageSettingsEntry();
 }

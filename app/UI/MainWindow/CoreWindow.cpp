@@ -7,7 +7,9 @@
 #include "ui_CoreWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QList>
@@ -104,8 +106,10 @@ void logPagePainted(const QString& name)
     std::fflush(stderr);
 }
 
-// Logs the first paint of the page or of a widget in it, then goes. A page covered by its children
-// may get no paint event of its own.
+// Logs the first paint of the page, or of a widget in it (a page covered by its children may get no
+// paint event of its own), once the window has put it on the screen, then goes. The window paints
+// and flushes its backing store while it handles its update request; the watch hands that request
+// on itself to see it through.
 class PagePaintWatch : public QObject {
 public:
     explicit PagePaintWatch(QWidget* page) : QObject(page), m_page(page) { qApp->installEventFilter(this); }
@@ -113,25 +117,43 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && !m_logged) {
+        if (m_done)
+            return false;
+        if (event->type() == QEvent::UpdateRequest && watched == m_page->window() && !m_inUpdate) {
+            m_inUpdate = true;
+            QCoreApplication::sendEvent(watched, event);
+            m_inUpdate = false;
+            if (m_painted)
+                finish();
+            return true;
+        }
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget == m_page || m_page->isAncestorOf(widget)) {
-                m_logged = true;
-                qApp->removeEventFilter(this);
-                // The backing store is flushed to the screen after this paint; the zero timer runs after that.
-                const QString name = m_page->objectName();
-                QTimer::singleShot(0, this, [this, name] {
-                    logPagePainted(name);
-                    deleteLater();
-                });
+                m_painted = true;
+                // Painted outside an update request (a repaint): logged once the event loop goes on.
+                if (!m_inUpdate)
+                    QTimer::singleShot(0, this, [this] { finish(); });
             }
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
+    void finish()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        qApp->removeEventFilter(this);
+        logPagePainted(m_page->objectName());
+        deleteLater();
+    }
+
     QWidget* m_page;
-    bool m_logged = false;
+    bool m_inUpdate = false;
+    bool m_painted = false;
+    bool m_done = false;
 };
 
 } // namespace corewindow
@@ -286,6 +308,14 @@ void CoreWindow::buildEverything()
         ensureOverlay(which);
 }
 
+void CoreWindow::showNowWhileBuilding()
+{
+    // The next idle step is queued ahead of the window's repaint, which waits at low priority: the
+    // page asked for is painted before the building goes on.
+    if (!m_allBuilt)
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
+}
+
 void CoreWindow::buildNextWhenIdle()
 {
     if (m_allBuilt)
@@ -348,6 +378,7 @@ void CoreWindow::onCurrentIndexChanged(int index)
     m_currentIndex = index;
     ui->workWindow->setCurrentIndex(index);
     watchPagePaint(index);
+    showNowWhileBuilding();
 }
 
 void CoreWindow::onToImageAnalyse()

@@ -106,6 +106,8 @@ private:
     void connectSharedRequests();
     void ensurePage(int index);
     void ensureOverlay(CoreWindowParts::Overlay which);
+    // Paints the window's pending changes at once while pages are still being built.
+    void showNowWhileBuilding();
     // One page or overlay not built yet, then again when the program is idle.
     void buildNextWhenIdle();
     // Once every page and overlay is built: the shared requests connected, the input watch gone.
