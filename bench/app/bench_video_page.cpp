@@ -6,6 +6,7 @@
 #include "DeviceManage/RealTimeVideo.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
+#include "DeviceManage/VideoSource.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
@@ -52,15 +53,15 @@ void liveFrameOnThePage(benchmark::State& state, bool repaint)
     calorix::testsupport::ScriptedLiveCamera camera;
     calorix::testsupport::SteppedClock clock{std::chrono::seconds(1000)};
     VideoSources sources;
-    sources.live = std::make_unique<RealTimeVideo>(camera, clock);
+    sources.give(QStringLiteral("live"), std::make_unique<RealTimeVideo>(camera, clock));
     VideoAnalysePage page(std::move(sources));
     page.resize(1440, 860);
     page.show();
     page.setCameraProbe([](const QString&) { return true; });
     camera.queueOpen({1, {7, 10, 1, 4}});
-    QSignalSpy connected(page.liveSource(), &RealTimeVideo::sglVideoConnectedState);
+    QSignalSpy connected(page.source(QStringLiteral("live")), &VideoSource::sglVideoConnectedState);
     page.onSelectConnectType(QStringLiteral("127.0.0.9"));
-    if (!connected.wait(10000) || page.videoMode() != 1 || !page.isCurveFeedOn()) {
+    if (!connected.wait(10000) || page.currentSourceId() != QStringLiteral("live") || !page.isCurveFeedOn()) {
         state.SkipWithError("the scripted camera did not connect");
         return;
     }
