@@ -203,8 +203,7 @@ void ImageAnalysePage::initConnections()
     ImageChart* chart = ui->imageChart;
 
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &P::retranslate);
-    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragJPGFileInApp, this,
-            &P::onImageSingleAnalysisWithPath);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglPictureDropped, this, &P::onImageSingleAnalysisWithPath);
     connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
             &P::onImageSingleAnalysisWithId);
     connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this, &P::onImageBatchAnalysisWithId);

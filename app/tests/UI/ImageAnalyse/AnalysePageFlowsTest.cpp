@@ -95,7 +95,7 @@ TEST_F(AnalysePageFlowsTest, EveryRoadBetweenSinglePictureGridAndBatchPictureAlo
                 emit ImageManagement::instance()->sigImageSingleAnalysis(single, false);
                 break;
             case Drop:
-                emit GlobalAttribute::instance()->sglDragJPGFileInApp(singlePath);
+                emit GlobalAttribute::instance()->sglPictureDropped(singlePath);
                 break;
             case BatchOfEight:
                 emit ImageManagement::instance()->sigImageBatchAnalysis(eight);
