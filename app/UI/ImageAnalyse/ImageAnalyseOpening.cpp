@@ -160,10 +160,10 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     const bool hasAudio = picture->getAudioLength() > 0;
     m_objects.loadFromPicture();
     const bool canFusion = canFuse(*picture, visiblePicture);
-    const int fusionType = parameters.mark.fusionType;
+    const bool fused = picture->showsFusedPicture();
 
     emit m_surface.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
-    if (InfraredImage::isFusedPictureType(fusionType))
+    if (fused)
         emit m_surface.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
     else
         emit m_surface.sglUpdateMappingSliderValue(mapping.lowerTemperature, mapping.upperTemperature);
@@ -187,7 +187,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
         emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
 
     emit m_surface.sglSetImportantLevel(parameters.mark.importantLevel != 0);
-    emit m_surface.sglImageOpenSuccess(hasAudio, fusionType, canFusion, iso.isoType);
+    emit m_surface.sglImageOpenSuccess(hasAudio, fused, canFusion, iso.isoType);
 
     m_session.setModified(false);
     m_session.setPictureShown(true);
@@ -252,14 +252,14 @@ void ImageAnalyseOpening::swapThumbnail()
     InfraredImage* picture = m_session.picture();
     if (picture->getVisibleImageSize() <= 0)
         return;
-    const int fusionType = picture->getImageParameters().mark.fusionType;
+    const bool fused = picture->showsFusedPicture();
     if (m_session.isVisibleOnMain()) {
         m_session.setVisibleOnMain(false);
-        emit m_surface.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fusionType);
+        emit m_surface.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fused);
         m_display.showStackPage(ImageAnalyseDisplay::InfraredPage);
     } else {
         m_session.setVisibleOnMain(true);
-        emit m_surface.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fusionType);
+        emit m_surface.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fused);
         m_display.showStackPage(ImageAnalyseDisplay::VisiblePage);
     }
 }

@@ -449,14 +449,14 @@ void ImageAnalysePage::onSavedThumbnail(QString path, QImage thumbnail)
     ui->imageAttribute->showSavedFile(path, thumbnail);
 }
 
-void ImageAnalysePage::onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type)
+void ImageAnalysePage::onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, bool fused_picture)
 {
     if (state && vl_image.width() > 0)
         ui->imageAttribute->setThumbnailVlImage(vl_image);
     else if (!state && ir_image.width() > 0)
         ui->imageAttribute->setThumbnailIrImage(ir_image);
     ui->graphicsTool->setToolsDisabled(!state);
-    if (InfraredImage::isFusedPictureType(fusion_type))
+    if (fused_picture)
         ui->graphicsTool->setImageToolsEnabled(false);
 }
 

@@ -93,7 +93,7 @@ public slots:
     void onImageSingleAnalysisWithPath(QString filePath);
     void onImageSingleAnalysisWithId(QString imageId, bool isanalysis);
     void onImageBatchAnalysisWithId(QStringList uid_list);
-    void onImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type);
+    void onImageOpenSuccess(bool audio_state, bool fused_picture, bool can_fusion, int iso_type);
     void onSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
     void onSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
                                    QString filePath);
@@ -111,7 +111,7 @@ public slots:
     void onSetIsoDoubleSlider(QVariant isoparam, float minT, float maxT, PaletteType paletteType, int index);
     void onSetIsoDoubleSliderWihtPaletteInfo(QVariant isoparam, float minT, float maxT, PaletteInfo info);
     void onSetIsoAvgValue(float avg1, float avg2);
-    void onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
+    void onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, bool fused_picture);
     void onSetThumbnailIrImage(QImage ir_image);
     void onSavedThumbnail(QString path, QImage thumbnail);
     // The widget's signal carries a const reference (a queued copy); the table copies the map.

@@ -9,16 +9,6 @@
 
 #include <QFileInfo>
 
-namespace imageanalysepage_flows {
-
-// Fusion types whose colours are fixed: no palette, mapping, isotherm, rotation, flip or dimming.
-bool isFixedColouring(int fusionType)
-{
-    return InfraredImage::isFusedPictureType(fusionType);
-}
-
-} // namespace imageanalysepage_flows
-
 // --- Pictures arriving ---
 
 bool ImageAnalysePage::clearBatchForSinglePicture()
@@ -124,13 +114,14 @@ void ImageAnalysePage::onSingleAnalysis()
 
 // --- A picture opened ---
 
-void ImageAnalysePage::onImageOpenSuccess(bool audioState, int fusionType, bool canFusion, int isoType)
+void ImageAnalysePage::onImageOpenSuccess(bool audioState, bool fusedPicture, bool canFusion, int isoType)
 {
     setFunctionButtonsEnabled(true);
     ui->graphicsTool->setToolsEnabled(true);
     ui->btnVoiceNotes->setEnabled(audioState);
 
-    const bool imageControls = !imageanalysepage_flows::isFixedColouring(fusionType);
+    // A fused picture's colours are fixed.
+    const bool imageControls = !fusedPicture;
     const QList<QWidget*> colouring = {ui->boxFakeColor,   ui->btnFakeColor, ui->toolFakeColor,    ui->btnImageFusion,
                                        ui->customBarRuler, ui->customSlider, ui->isothermSetWidget};
     for (QWidget* control : colouring)
