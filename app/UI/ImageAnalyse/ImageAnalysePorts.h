@@ -35,7 +35,7 @@ protected:
 };
 
 // What the measuring and charting work reports back to the view: each call sends the view's signal
-// of the same name, which the view handles on the GUI thread, so a worker thread may call them.
+// named beside it, which the view handles on the GUI thread, so a worker thread may call them.
 class ImageAnalyseReports {
 public:
     virtual void histogramFinished() = 0;                                             // sglHistogramFinished

@@ -294,7 +294,7 @@ private:
     void showEmptyTile() override;
     void reportClosed(const QString& uid) override { emit sglWidgetClose(uid); }
 
-    // --- ImageAnalyseReports: each sends the signal of its name ---
+    // --- ImageAnalyseReports: each sends the signal the port names beside it ---
     void histogramFinished() override { emit sglHistogramFinished(); }
     void diagramFinished() override { emit sglDiagramFinished(); }
     void histogramFailed() override { emit sglHistogramFailed(); }
