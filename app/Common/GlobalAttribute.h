@@ -37,8 +37,9 @@ signals:
     void sglGraphicsItemResize(qlonglong id, QPointF delta, int index);
     void sglGraphicsItemMoved(qlonglong id, QPointF delta);
 
-    // A single local file dropped on the main window, by the page that opens it (OpenableFiles).
-    void sglDragJPGFileInApp(QString fileName);
+    // A single local file dropped on the main window, by the page that opens it (OpenableFiles):
+    // a file a picture kind opens, or one a video source opens.
+    void sglPictureDropped(QString fileName);
     void sglDragVideoFileInApp(QString fileName);
 
     // Display, unit and editing settings: the new value of the setting.

@@ -45,6 +45,12 @@ QString InfraredImage::getFilePath() const
     return m_filePath;
 }
 
+bool InfraredImage::takesRepaintedFront(const QString& path)
+{
+    int kind = -1;
+    return !path.isEmpty() && detectPictureFileKind(path, &kind) && kind == PictureFileKindRadiometricJpeg;
+}
+
 bool InfraredImage::openImage()
 {
     m_openFailure.clear();

@@ -1,8 +1,8 @@
 #include "UI/ImageAnalyse/CustomAnalyserBox.h"
 
 #include "UI/Common/DialogTexts.h"
-#include "ui_CustomAnalyserBox.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "ui_CustomAnalyserBox.h"
 
 CustomAnalyserBox::CustomAnalyserBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomAnalyserBox>())
 {

@@ -1,8 +1,8 @@
 #include "UI/ImageAnalyse/IAnalyseObjectEdit.h"
 
 #include "Common/TranslateKey.h"
-#include "ui_IAnalyseObjectEdit.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "ui_IAnalyseObjectEdit.h"
 
 IAnalyseObjectEdit::IAnalyseObjectEdit(QWidget* parent)
     : AnalyserParameterDialog(parent), ui(std::make_unique<Ui::IAnalyseObjectEdit>())

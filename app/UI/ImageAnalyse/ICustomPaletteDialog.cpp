@@ -5,8 +5,8 @@
 #include "Common/Palette/GradientBar.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/TranslateKey.h"
-#include "ui_ICustomPaletteDialog.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "ui_ICustomPaletteDialog.h"
 
 #include <QIcon>
 #include <QJsonArray>

@@ -6,10 +6,10 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
-
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 namespace imageanalysecharts {
 
@@ -24,10 +24,10 @@ bool isWithinChartRange(const Analyser_T& record)
 
 } // namespace imageanalysecharts
 
-ImageAnalyseCharts::ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
-                                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
-                                       ImageAnalyseObjects& objects)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers),
+ImageAnalyseCharts::ImageAnalyseCharts(PictureSurface& surface, ImageAnalyseReports& reports,
+                                       ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                                       ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects)
+    : m_surface(surface), m_reports(reports), m_session(session), m_prompts(prompts), m_workers(workers),
       m_objects(objects)
 {
     // Index 1 of the setting's choices hides the marker; it starts as the setting says.
@@ -80,7 +80,7 @@ void ImageAnalyseCharts::histogramButtonClicked()
 {
     if (m_session.isHistogramShown()) {
         m_session.setHistogramShown(false);
-        emit m_widget.sglHistogramFinished();
+        m_reports.histogramFinished();
     } else {
         m_session.setHistogramShown(true);
         histogram();
@@ -91,7 +91,7 @@ void ImageAnalyseCharts::diagramButtonClicked()
 {
     if (m_session.isDiagramShown()) {
         m_session.setDiagramShown(false);
-        emit m_widget.sglDiagramFinished();
+        m_reports.diagramFinished();
     } else {
         m_session.setDiagramShown(true);
         diagram();
@@ -184,18 +184,18 @@ void ImageAnalyseCharts::histogramMeasured(const Series& series, const Analyser_
         } else {
             m_session.setHistogramShown(false);
             emit m_surface.sglUpdateBtnHistogram(false);
-            emit m_widget.sglHistogramFailed();
+            m_reports.histogramFailed();
         }
     }
-    emit m_widget.sglHistogramFinished();
+    m_reports.histogramFinished();
 }
 
 void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T& record, const QString& pictureId)
 {
     if (isCurrentPicture(pictureId)) {
         if (isProfileShowable(series, record)) {
-            emit m_surface.sglDiagramInfo(record.name, shownMinimum(record), shownMaximum(record),
-                                          shownAverage(record), series.points);
+            emit m_surface.sglDiagramInfo(record.name, shownMinimum(record), shownMaximum(record), shownAverage(record),
+                                          series.points);
             if (!series.pixels.isEmpty()) {
                 m_session.setDiagramShown(true);
                 m_profilePixels = series.pixels;
@@ -205,10 +205,10 @@ void ImageAnalyseCharts::profileMeasured(const Series& series, const Analyser_T&
         } else {
             m_session.setDiagramShown(false);
             emit m_surface.sglUpdateBtnDiagram(false);
-            emit m_widget.sglDiagramFailed();
+            m_reports.diagramFailed();
         }
     }
-    emit m_widget.sglDiagramFinished();
+    m_reports.diagramFinished();
 }
 
 void ImageAnalyseCharts::histogramFailed()

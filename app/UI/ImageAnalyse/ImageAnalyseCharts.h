@@ -5,10 +5,10 @@
 #include <QList>
 #include <QPointF>
 
+class ImageAnalyseReports;
 class ImageAnalyseObjects;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
 class InfraredImage;
 class PictureSurface;
@@ -28,8 +28,8 @@ public:
         QList<AnalysePointTemp> pixels;
     };
 
-    ImageAnalyseCharts(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
-                       ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
+    ImageAnalyseCharts(PictureSurface& surface, ImageAnalyseReports& reports, ImageAnalyseSession& session,
+                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
 
     void histogramButtonClicked();
     void diagramButtonClicked();
@@ -70,9 +70,10 @@ private:
     // The result belongs to the picture the widget holds open now.
     bool isCurrentPicture(const QString& pictureId) const;
 
-    ImageAnalyseWidget& m_widget;
-    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    // The view the page binds: its signals, and the parent of dialogs.
     PictureSurface& m_surface;
+    // The same view's reports of the work.
+    ImageAnalyseReports& m_reports;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

@@ -11,9 +11,10 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/AnalyserNaming.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <algorithm>
 #include <atomic>
@@ -48,10 +49,10 @@ std::optional<int> insideMaximum(const ImageAnalyseContour::Frame& frame, const 
 
 } // namespace imageanalysecontour
 
-ImageAnalyseContour::ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
-                                         ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
-                                         ImageAnalyseObjects& objects)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers),
+ImageAnalyseContour::ImageAnalyseContour(PictureSurface& surface, ImageAnalyseReports& reports,
+                                         ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                                         ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects)
+    : m_surface(surface), m_reports(reports), m_session(session), m_prompts(prompts), m_workers(workers),
       m_objects(objects)
 {
 }
@@ -137,15 +138,15 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
                 // Its measurement parameters stay 0: the picture's, whatever they become.
                 record.labelPosition = 1;
                 record.points = *outline;
-                emit m_widget.sglAddContour(QVariant::fromValue(record));
+                m_reports.contourFound(QVariant::fromValue(record));
             }
-            emit m_widget.sglHistogramFinished();
-            emit m_widget.sglLoadBoxHide();
+            m_reports.histogramFinished();
+            m_reports.busyWorkDone();
             // Nothing found because the library is missing, not because the area has no outline.
             if (!outline && isSearched && isCurrent && isPluginModuleMissing(kContouraModule))
                 m_prompts.warn("IMAGE_CONTOUR_MODULE_MISSING");
         });
-    emit m_widget.sglSelectedAnalyserChanged();
+    m_reports.selectedObjectChanged();
 }
 
 void ImageAnalyseContour::addContour(const QVariant& analyser)

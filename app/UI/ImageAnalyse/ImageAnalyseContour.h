@@ -13,10 +13,10 @@
 
 #include "Contoura.h"
 
+class ImageAnalyseReports;
 class ImageAnalyseObjects;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
 class InfraredImage;
 class PictureSurface;
@@ -41,8 +41,8 @@ public:
     using ContourFunction = void (*)(const int16_t* values, int rows, int cols, int x0, int y0, int x1, int y1,
                                      std::vector<ContourStats>* stats, std::vector<ContourPointList>* contours);
 
-    ImageAnalyseContour(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
-                        ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
+    ImageAnalyseContour(PictureSurface& surface, ImageAnalyseReports& reports, ImageAnalyseSession& session,
+                        ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
 
     // The stroke tool's rectangle (picture pixels).
     void strokeFinished(const QRect& area);
@@ -62,9 +62,10 @@ public:
     static void setContourFunctionForTesting(ContourFunction contour);
 
 private:
-    ImageAnalyseWidget& m_widget;
-    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    // The view the page binds: its signals, and the parent of dialogs.
     PictureSurface& m_surface;
+    // The same view's reports of the work.
+    ImageAnalyseReports& m_reports;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

@@ -7,9 +7,10 @@
 #include "UI/Common/DiagramImage.h"
 #include "UI/Common/HistogramImage.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 #include "calorix/common/LocalTime.h"
 
 #include <QBuffer>
@@ -61,9 +62,10 @@ bool measure(InfraredImage& picture, qint64 id, analyseexport::ObjectTemperature
 
 } // namespace imageanalyseexport
 
-ImageAnalyseExport::ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
-                                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers)
+ImageAnalyseExport::ImageAnalyseExport(PictureSurface& surface, ImageAnalyseReports& reports,
+                                       ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                                       ImageAnalyseWorkers& workers)
+    : m_surface(surface), m_reports(reports), m_session(session), m_prompts(prompts), m_workers(workers)
 {
 }
 
@@ -192,11 +194,11 @@ void ImageAnalyseExport::finish(const Outcome& outcome)
     m_writtenFiles = outcome.writtenFiles;
     for (const Chart& chart : outcome.charts) {
         if (chart.isHistogram)
-            emit m_widget.sglGetHistogram(chart.id, chart.points, outcome.folder);
+            m_reports.histogramWanted(chart.id, chart.points, outcome.folder);
         else
-            emit m_widget.sglGetDiagram(chart.id, chart.points, outcome.folder);
+            m_reports.diagramWanted(chart.id, chart.points, outcome.folder);
     }
-    emit m_widget.sglLoadBoxHide();
+    m_reports.busyWorkDone();
     const QStringList failed = m_failedFiles;
     const QStringList written = m_writtenFiles;
     m_failedFiles.clear();

@@ -10,9 +10,9 @@
 
 #include <vector>
 
+class ImageAnalyseReports;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
 class InfraredImage;
 class PictureSurface;
@@ -61,8 +61,8 @@ public:
         QList<Chart> charts;
     };
 
-    ImageAnalyseExport(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
-                       ImageAnalyseWorkers& workers);
+    ImageAnalyseExport(PictureSurface& surface, ImageAnalyseReports& reports, ImageAnalyseSession& session,
+                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers);
 
     // The export action: the options dialog, then start.
     void runExportDialog();
@@ -83,9 +83,10 @@ private:
     // The object's name as file names take it.
     QString fileBaseName(qint64 id) const;
 
-    ImageAnalyseWidget& m_widget;
-    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    // The view the page binds: its signals, and the parent of dialogs.
     PictureSurface& m_surface;
+    // The same view's reports of the work.
+    ImageAnalyseReports& m_reports;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

@@ -3,16 +3,17 @@
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Measure/AnalyseParam.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
-ImageAnalyseMouseReadout::ImageAnalyseMouseReadout(ImageAnalyseWidget& widget) : m_widget(widget)
+ImageAnalyseMouseReadout::ImageAnalyseMouseReadout(std::function<void(const QPoint&)> measure)
+    : m_measure(std::move(measure))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, [this] { m_widget.measureMouseTemperature(m_position); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { m_measure(m_position); });
 }
 
 void ImageAnalyseMouseReadout::positionReported(const QPoint& pos)

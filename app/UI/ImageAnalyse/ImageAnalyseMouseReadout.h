@@ -7,7 +7,8 @@
 #include <QPoint>
 #include <QTimer>
 
-class ImageAnalyseWidget;
+#include <functional>
+
 class InfraredImage;
 
 // The temperature under the mouse of an image analysis widget. The canvas reports every pixel the
@@ -16,7 +17,8 @@ class InfraredImage;
 // measurement and the value shown is always that of the last position.
 class ImageAnalyseMouseReadout : public QObject {
 public:
-    explicit ImageAnalyseMouseReadout(ImageAnalyseWidget& widget);
+    // measure takes the position to measure (the widget's measureMouseTemperature).
+    explicit ImageAnalyseMouseReadout(std::function<void(const QPoint&)> measure);
 
     // Remembers pos and has it measured in the next turn of the event loop.
     void positionReported(const QPoint& pos);
@@ -33,7 +35,7 @@ public:
                                const QPoint& pos);
 
 private:
-    ImageAnalyseWidget& m_widget;
+    std::function<void(const QPoint&)> m_measure;
     QTimer m_timer;
     QPoint m_position;
 };

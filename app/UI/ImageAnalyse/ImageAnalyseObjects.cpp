@@ -9,13 +9,14 @@
 #include "UI/ImageAnalyse/IAnalyseObjectBatchEdit.h"
 #include "UI/ImageAnalyse/IAnalyseObjectEdit.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
+#include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
-ImageAnalyseObjects::ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
-                                         ImageAnalysePrompts& prompts)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts)
+ImageAnalyseObjects::ImageAnalyseObjects(PictureSurface& surface, ImageAnalyseReports& reports,
+                                         ImageAnalyseSession& session, ImageAnalysePrompts& prompts)
+    : m_surface(surface), m_reports(reports), m_session(session), m_prompts(prompts)
 {
 }
 
@@ -56,7 +57,7 @@ void ImageAnalyseObjects::itemCreated(qint64 id, int kind, const QString& name, 
     }
     picture->setAnalysers(analysers);
     refreshTemperature(id);
-    emit m_widget.sglSelectedAnalyserChanged();
+    m_reports.selectedObjectChanged();
     m_session.setModified(true);
 }
 
@@ -72,7 +73,7 @@ void ImageAnalyseObjects::itemChanged(qint64 id)
     m_session.picture()->setAnalysers(analysers);
     refreshTemperature(id);
     m_session.setModified(true);
-    emit m_widget.sglSelectedAnalyserChanged();
+    m_reports.selectedObjectChanged();
 }
 
 void ImageAnalyseObjects::itemRemoved(qint64 id)
@@ -83,7 +84,7 @@ void ImageAnalyseObjects::itemRemoved(qint64 id)
             picture->setAnalysers(analysers);
         m_session.setModified(true);
     }
-    emit m_widget.sglSelectedAnalyserChanged();
+    m_reports.selectedObjectChanged();
 }
 
 void ImageAnalyseObjects::updateTemperature(qint64 id)
@@ -104,7 +105,7 @@ void ImageAnalyseObjects::updateTemperature(qint64 id)
     record.avgMeasured = temperatures.avgTemperature;
     picture->updateAnalyser(id, record);
     analysers.insert(id, record);
-    emit m_widget.sglGetAnalyseTemp(id, QVariant::fromValue(temperatures));
+    m_reports.objectTemperaturesMeasured(id, QVariant::fromValue(temperatures));
 }
 
 void ImageAnalyseObjects::refreshTemperature(qint64 id)

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QVariant>
 
+class ImageAnalyseReports;
 class ImageAnalyseCharts;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
 class InfraredImage;
 class PictureSurface;
 
@@ -25,7 +25,8 @@ public:
     // A picture holds at most this many objects on its canvas.
     static constexpr int kObjectLimit = 30;
 
-    ImageAnalyseObjects(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts);
+    ImageAnalyseObjects(PictureSurface& surface, ImageAnalyseReports& reports, ImageAnalyseSession& session,
+                        ImageAnalysePrompts& prompts);
 
     // The charts, made after the objects, whose workers a selection starts.
     void setCharts(ImageAnalyseCharts& charts) { m_charts = &charts; }
@@ -65,9 +66,10 @@ public:
     static Analyser_T newRecord(int kind, const QString& name, const QList<QPoint>& points, int labelPosition);
 
 private:
-    ImageAnalyseWidget& m_widget;
-    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    // The view the page binds: its signals, and the parent of dialogs.
     PictureSurface& m_surface;
+    // The same view's reports of the work.
+    ImageAnalyseReports& m_reports;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseCharts* m_charts = nullptr;

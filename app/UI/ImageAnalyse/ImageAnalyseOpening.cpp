@@ -15,10 +15,11 @@
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
 #include "UI/ImageAnalyse/ImageAnalyseObjects.h"
+#include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -49,12 +50,13 @@ private:
 
 } // namespace imageanalyseopening
 
-ImageAnalyseOpening::ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
-                                         ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
-                                         ImageAnalyseSaving& saving, ImageAnalyseColouring& colouring,
-                                         ImageAnalyseMouseReadout& mouseReadout, ImageAnalyseObjects& objects)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers), m_saving(saving),
-      m_colouring(colouring), m_mouseReadout(mouseReadout), m_objects(objects)
+ImageAnalyseOpening::ImageAnalyseOpening(PictureSurface& surface, ImageAnalyseDisplay& display,
+                                         ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                                         ImageAnalyseWorkers& workers, ImageAnalyseSaving& saving,
+                                         ImageAnalyseColouring& colouring, ImageAnalyseMouseReadout& mouseReadout,
+                                         ImageAnalyseObjects& objects)
+    : m_surface(surface), m_display(display), m_session(session), m_prompts(prompts), m_workers(workers),
+      m_saving(saving), m_colouring(colouring), m_mouseReadout(mouseReadout), m_objects(objects)
 {
 }
 
@@ -85,7 +87,7 @@ bool ImageAnalyseOpening::openImage(const QString& path)
     ImageAnalyseCharts::resetFlags(m_session, m_surface);
     emit m_surface.sglClearImageInfo();
     m_colouring.clearCustomPalette();
-    m_widget.clearDisplay();
+    m_display.clearDisplay();
     emit m_surface.sglResetGraphicsTool();
     emit m_surface.sglResetAnalyPage();
 
@@ -93,7 +95,7 @@ bool ImageAnalyseOpening::openImage(const QString& path)
     m_mouseReadout.cancel();
     if (m_session.isPictureOpen())
         m_session.picture()->closeImage();
-    m_widget.setPicture(ImageManagement::instance()->getImage(path));
+    m_display.holdPicture(ImageManagement::instance()->getImage(path));
 
     InfraredImage* picture = m_session.picture();
     if (!picture->setFilePath(path)) {
@@ -113,7 +115,7 @@ bool ImageAnalyseOpening::openImage(const QString& path)
 
 void ImageAnalyseOpening::showRefusal(imageanalyseopening::WaitCursor& waitCursor, const char* messageKey)
 {
-    m_widget.setPicture(nullptr);
+    m_display.holdPicture(nullptr);
     // The previous picture is closed: the page's panels must not go on describing it.
     emit m_surface.sglCloseImage();
     waitCursor.release();
@@ -137,7 +139,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
 
-    m_widget.showFileName(QFileInfo(path).fileName());
+    m_display.showFileName(QFileInfo(path).fileName());
     emit m_surface.sglUpdateImageInfo(path);
 
     const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();
@@ -158,10 +160,10 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     const bool hasAudio = picture->getAudioLength() > 0;
     m_objects.loadFromPicture();
     const bool canFusion = canFuse(*picture, visiblePicture);
-    const int fusionType = parameters.mark.fusionType;
+    const bool fused = picture->showsFusedPicture();
 
     emit m_surface.sglUpdateMappingSliderRange(temperatures.minTemperature, temperatures.maxTemperature);
-    if (InfraredImage::isFusedPictureType(fusionType))
+    if (fused)
         emit m_surface.sglUpdateMappingSliderValue(temperatures.minTemperature, temperatures.maxTemperature);
     else
         emit m_surface.sglUpdateMappingSliderValue(mapping.lowerTemperature, mapping.upperTemperature);
@@ -185,7 +187,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
         emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
 
     emit m_surface.sglSetImportantLevel(parameters.mark.importantLevel != 0);
-    emit m_surface.sglImageOpenSuccess(hasAudio, fusionType, canFusion, iso.isoType);
+    emit m_surface.sglImageOpenSuccess(hasAudio, fused, canFusion, iso.isoType);
 
     m_session.setModified(false);
     m_session.setPictureShown(true);
@@ -250,14 +252,14 @@ void ImageAnalyseOpening::swapThumbnail()
     InfraredImage* picture = m_session.picture();
     if (picture->getVisibleImageSize() <= 0)
         return;
-    const int fusionType = picture->getImageParameters().mark.fusionType;
+    const bool fused = picture->showsFusedPicture();
     if (m_session.isVisibleOnMain()) {
         m_session.setVisibleOnMain(false);
-        emit m_surface.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fusionType);
-        m_widget.showStackPage(ImageAnalyseWidget::InfraredPage);
+        emit m_surface.sglThumbnailClicked(true, picture->getVisibleImage(), QImage(), fused);
+        m_display.showStackPage(ImageAnalyseDisplay::InfraredPage);
     } else {
         m_session.setVisibleOnMain(true);
-        emit m_surface.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fusionType);
-        m_widget.showStackPage(ImageAnalyseWidget::VisiblePage);
+        emit m_surface.sglThumbnailClicked(false, QImage(), picture->getIrImage(), fused);
+        m_display.showStackPage(ImageAnalyseDisplay::VisiblePage);
     }
 }

@@ -13,8 +13,8 @@ class ImageAnalyseObjects;
 class ImageAnalysePrompts;
 class ImageAnalyseSaving;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
+class ImageAnalyseDisplay;
 class PictureSurface;
 namespace imageanalyseopening {
 class WaitCursor;
@@ -33,15 +33,17 @@ public:
     // file no image reader takes, or one too large or broken to read) with the rendered picture.
     enum class FrontPicture { Readable, Unreadable };
 
-    ImageAnalyseOpening(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
-                        ImageAnalyseWorkers& workers, ImageAnalyseSaving& saving, ImageAnalyseColouring& colouring,
-                        ImageAnalyseMouseReadout& mouseReadout, ImageAnalyseObjects& objects);
+    ImageAnalyseOpening(PictureSurface& surface, ImageAnalyseDisplay& display, ImageAnalyseSession& session,
+                        ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers, ImageAnalyseSaving& saving,
+                        ImageAnalyseColouring& colouring, ImageAnalyseMouseReadout& mouseReadout,
+                        ImageAnalyseObjects& objects);
 
     bool openImage(const QString& path);
     bool openImageById(const QString& uid);
     void openImageByPath(const QString& path);
     void enterPage();
-    // Lets the user choose a ".jpg" file and opens it, unless it belongs to the widget's batch.
+    // Lets the user choose a file the picture kinds open and opens it, unless it belongs to the
+    // widget's batch.
     void loadImage();
     void swapThumbnail();
 
@@ -57,9 +59,10 @@ private:
     // open (sglCloseImage), then the warning.
     void showRefusal(imageanalyseopening::WaitCursor& waitCursor, const char* messageKey);
 
-    ImageAnalyseWidget& m_widget;
-    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    // The view the page binds: its signals, and the parent of dialogs.
     PictureSurface& m_surface;
+    // The same view's own display and held picture.
+    ImageAnalyseDisplay& m_display;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

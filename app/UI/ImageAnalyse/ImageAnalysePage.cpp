@@ -12,7 +12,6 @@
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/GeocoderLink.h"
 #include "UI/Common/StoredShortcut.h"
-#include "UI/ImageAnalyse/ImageAnalysePageFlows.h"
 #include "UI/ImageAnalyse/ImageAnalysePalettePanel.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ImageAnalyse/PageObjectClipboardKeys.h"
@@ -24,6 +23,7 @@
 
 #include <iterator>
 #include <mutex>
+#include <utility>
 
 namespace imageanalysepage {
 
@@ -31,10 +31,9 @@ constexpr int kPalettePopupWidth = 376;
 constexpr int kPalettePopupHeight = 265;
 
 // The show-scale list, by index: what each object's label on the canvas shows.
-constexpr const char* kShowScaleKeys[] = {"IMAGE_ANALYSE_NAME_HIGH",    "IMAGE_ANALYSE_NAME_LOW",
-                                          "IMAGE_ANALYSE_NAME_AVERAGE", "IMAGE_ANALYSE_SHOW_HIGH",
-                                          "IMAGE_ANALYSE_SHOW_LOW",     "IMAGE_ANALYSE_SHOW_AVERAGE",
-                                          "IMAGE_ANALYSE_SHOW_NAME",    "IMAGE_ANALYSE_SCALE_HIDE"};
+constexpr const char* kShowScaleKeys[] = {
+    "IMAGE_ANALYSE_NAME_HIGH", "IMAGE_ANALYSE_NAME_LOW",     "IMAGE_ANALYSE_NAME_AVERAGE", "IMAGE_ANALYSE_SHOW_HIGH",
+    "IMAGE_ANALYSE_SHOW_LOW",  "IMAGE_ANALYSE_SHOW_AVERAGE", "IMAGE_ANALYSE_SHOW_NAME",    "IMAGE_ANALYSE_SCALE_HIDE"};
 
 // The chooser's tiles travel in signals under their own names. The lists and records of the
 // picture widget's signals are registered by the widget, which the form makes first.
@@ -49,13 +48,22 @@ void registerPageTypes()
 
 } // namespace imageanalysepage
 
-ImageAnalysePage::ImageAnalysePage(QWidget* parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::ImageAnalysePage>()),
-      m_flows(std::make_unique<ImageAnalysePageFlows>(*this)),
-      m_palettePanel(std::make_unique<ImageAnalysePalettePanel>(*this))
+ImageAnalysePage::ImageAnalysePage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ImageAnalysePage>())
 {
     ui->setupUi(this);
+    ImageAnalysePalettePanel::Controls controls;
+    controls.paletteIcon = ui->labelFakeColor;
+    controls.paletteButton = ui->toolFakeColor;
+    controls.paletteList = ui->boxFakeColor;
+    controls.mappingSlider = ui->customSlider;
+    controls.ruler = ui->customBarRuler;
+    controls.rulerButton = ui->btnCustomRuler;
+    controls.sliderStack = ui->sliderStackedWidget;
+    controls.isoSlider = ui->isoSlider;
+    ImageAnalysePalettePanel::Reports reports;
+    reports.tilesMade = [this](QList<PaletteWidgetInfo> tiles, int index) { emit sglSetPaletteInfo(tiles, index); };
+    reports.paletteChosen = [this](bool customState, int index) { emit sglPaletteChanged(customState, index); };
+    m_palettePanel = std::make_unique<ImageAnalysePalettePanel>(controls, std::move(reports));
     initPage();
     initConnections();
 }
@@ -82,6 +90,11 @@ ImageAnalyseView* ImageAnalysePage::gridView() const
 ImageAnalyseWidget* ImageAnalysePage::currentPictureWidget() const
 {
     return isBoundToSingleWidget() ? ui->imageAnalyseWidget : ui->imageAnalyseView->currentTile();
+}
+
+PaletteType ImageAnalysePage::currentPaletteType() const
+{
+    return m_palettePanel->currentPaletteType();
 }
 
 bool ImageAnalysePage::isBoundToSingleWidget() const
@@ -190,8 +203,7 @@ void ImageAnalysePage::initConnections()
     ImageChart* chart = ui->imageChart;
 
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &P::retranslate);
-    connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragJPGFileInApp, this,
-            &P::onImageSingleAnalysisWithPath);
+    connect(GlobalAttribute::instance(), &GlobalAttribute::sglPictureDropped, this, &P::onImageSingleAnalysisWithPath);
     connect(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis, this,
             &P::onImageSingleAnalysisWithId);
     connect(ImageManagement::instance(), &ImageManagement::sigImageBatchAnalysis, this, &P::onImageBatchAnalysisWithId);
@@ -310,21 +322,21 @@ void ImageAnalysePage::bindControls(PictureSurface* surface)
 
 void ImageAnalysePage::setFunctionGroupsEnabled(bool enabled)
 {
-    const QList<QWidget*> groups = {ui->imageInputWidget,  ui->exportDataWidget, ui->smartAnalyseWidget,
-                                    ui->fakeColorWidget,   ui->dataAnalyseWidget, ui->imageFusionWidget,
-                                    ui->threeDimenWidget,  ui->showNotesWidget,  ui->btnAnalyseObject,
-                                    ui->btnAnalyseBatch,   ui->isothermSetWidget};
+    const QList<QWidget*> groups = {ui->imageInputWidget, ui->exportDataWidget,  ui->smartAnalyseWidget,
+                                    ui->fakeColorWidget,  ui->dataAnalyseWidget, ui->imageFusionWidget,
+                                    ui->threeDimenWidget, ui->showNotesWidget,   ui->btnAnalyseObject,
+                                    ui->btnAnalyseBatch,  ui->isothermSetWidget};
     for (QWidget* group : groups)
         group->setEnabled(enabled);
 }
 
 void ImageAnalysePage::setFunctionButtonsEnabled(bool enabled)
 {
-    const QList<QWidget*> buttons = {
-        ui->btnSavePic,   ui->boxFakeColor,  ui->btnFakeColor,   ui->toolFakeColor,    ui->btnExportData,
-        ui->btnSmartAnalyse, ui->btnExportReport, ui->btnHistogram, ui->btnDiagram,     ui->btnObjectData,
-        ui->btnImageFusion, ui->btnThreeDimen, ui->btnTextNotes,  ui->btnVoiceNotes,    ui->btnPosNotes,
-        ui->boxShowScale, ui->btnAnalyseObject, ui->btnAnalyseBatch, ui->btnIsothermSet};
+    const QList<QWidget*> buttons = {ui->btnSavePic,       ui->boxFakeColor,    ui->btnFakeColor,    ui->toolFakeColor,
+                                     ui->btnExportData,    ui->btnSmartAnalyse, ui->btnExportReport, ui->btnHistogram,
+                                     ui->btnDiagram,       ui->btnObjectData,   ui->btnImageFusion,  ui->btnThreeDimen,
+                                     ui->btnTextNotes,     ui->btnVoiceNotes,   ui->btnPosNotes,     ui->boxShowScale,
+                                     ui->btnAnalyseObject, ui->btnAnalyseBatch, ui->btnIsothermSet};
     for (QWidget* button : buttons)
         button->setEnabled(enabled);
     if (!m_singleWidgetActive)
@@ -356,11 +368,10 @@ void ImageAnalysePage::retranslate()
     ui->btnCustomRuler->setToolTip(automatic);
     ui->btnCustomRuler->setAccessibleName(automatic);
 
-    const QList<QPair<QPushButton*, const char*>> textButtons = {
-        {ui->btnImageInput, "IMAGE_ANALYSE_IMAGE_INPUT"},
-        {ui->btnExportData, "IMAGE_ANALYSE_EXPORT_DATA"},
-        {ui->btnSmartAnalyse, "FILE_MANAGER_SMART_ANALYSE"},
-        {ui->btnExportReport, "IMAGE_ANALYSE_EXPORT_REPORT"}};
+    const QList<QPair<QPushButton*, const char*>> textButtons = {{ui->btnImageInput, "IMAGE_ANALYSE_IMAGE_INPUT"},
+                                                                 {ui->btnExportData, "IMAGE_ANALYSE_EXPORT_DATA"},
+                                                                 {ui->btnSmartAnalyse, "FILE_MANAGER_SMART_ANALYSE"},
+                                                                 {ui->btnExportReport, "IMAGE_ANALYSE_EXPORT_REPORT"}};
     for (const auto& entry : textButtons) {
         entry.first->setText(translateKey(entry.second));
         entry.first->setToolTip(translateKey(entry.second));
@@ -438,14 +449,14 @@ void ImageAnalysePage::onSavedThumbnail(QString path, QImage thumbnail)
     ui->imageAttribute->showSavedFile(path, thumbnail);
 }
 
-void ImageAnalysePage::onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type)
+void ImageAnalysePage::onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, bool fused_picture)
 {
     if (state && vl_image.width() > 0)
         ui->imageAttribute->setThumbnailVlImage(vl_image);
     else if (!state && ir_image.width() > 0)
         ui->imageAttribute->setThumbnailIrImage(ir_image);
     ui->graphicsTool->setToolsDisabled(!state);
-    if (InfraredImage::isFusedPictureType(fusion_type))
+    if (fused_picture)
         ui->graphicsTool->setImageToolsEnabled(false);
 }
 
@@ -590,58 +601,6 @@ void ImageAnalysePage::onSaveAsPic()
 void ImageAnalysePage::onFakeColorChanged(int index)
 {
     emit sglFakeColorChanged(index);
-}
-
-// --- Flows (ImageAnalysePageFlows) ---
-
-void ImageAnalysePage::onImageSingleAnalysisWithPath(QString filePath)
-{
-    m_flows->singleAnalysisWithPath(filePath);
-}
-
-void ImageAnalysePage::onImageSingleAnalysisWithId(QString imageId, bool isanalysis)
-{
-    m_flows->singleAnalysisWithId(imageId, isanalysis);
-}
-
-void ImageAnalysePage::onImageBatchAnalysisWithId(QStringList uid_list)
-{
-    m_flows->batchAnalysisWithIds(uid_list);
-}
-
-void ImageAnalysePage::onImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type)
-{
-    m_flows->imageOpened(audio_state, fusion_type, can_fusion, iso_type);
-}
-
-void ImageAnalysePage::onImageDblClicked(QString id, QStringList uid_list)
-{
-    m_flows->showBatchPictureAlone(id, uid_list);
-}
-
-void ImageAnalysePage::onExitImageWidget(QString id)
-{
-    m_flows->backToGrid(id);
-}
-
-void ImageAnalysePage::onSingleAnalysis()
-{
-    m_flows->startPendingSmartAnalysis();
-}
-
-bool ImageAnalysePage::leavePage()
-{
-    return m_flows->leavePage();
-}
-
-void ImageAnalysePage::enterPage()
-{
-    m_flows->enterPage();
-}
-
-bool ImageAnalysePage::checkSaveBeforeClose()
-{
-    return m_flows->checkSaveBeforeClose();
 }
 
 // --- Palette and mapping (ImageAnalysePalettePanel) ---

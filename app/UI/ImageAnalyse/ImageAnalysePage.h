@@ -17,7 +17,6 @@
 #include <memory>
 
 class StoredShortcut;
-class ImageAnalysePageFlows;
 class ImageAnalysePalettePanel;
 class ImageAnalyseView;
 class ImageAnalyseWidget;
@@ -40,8 +39,13 @@ class ImageAnalysePage;
 //
 // Three states: single picture (the single widget shown and bound), batch grid (the grid shown and
 // bound, most function groups disabled) and a batch picture shown alone (the single widget shown
-// and bound, batchMode still set). The flows between them live in ImageAnalysePageFlows, the
-// palette and mapping panel in ImageAnalysePalettePanel; the slots here forward to them.
+// and bound, batchMode still set). The flows between them (how pictures arrive, the passage between
+// the grid and a batch picture alone, the main window's calls) live in ImageAnalysePage_Flows.cpp;
+// the palette and mapping panel is ImageAnalysePalettePanel, which holds only the controls it drives.
+//
+// Nothing is lost on the way: leaving saves a modified picture without asking but stays when the
+// write failed and the user kept the picture (the widget's and grid's leavePage say false); a
+// picture arriving while a batch is shown first leaves the batch the same way.
 //
 // The main window calls leavePage, enterPage and
 // checkSaveBeforeClose and emits sglSingleAnalysis after it switched to the page for an analysis
@@ -65,7 +69,7 @@ public:
     bool batchMode() const { return m_batchMode; }
     bool singleWidgetActive() const { return m_singleWidgetActive; }
     bool pendingSmartAnalysis() const { return m_pendingSmartAnalysis; }
-    PaletteType currentPaletteType() const { return m_currentPaletteType; }
+    PaletteType currentPaletteType() const;
     // True while the controls are bound to the single widget, false while bound to the grid.
     bool isBoundToSingleWidget() const;
     // The surface the controls act on.
@@ -89,7 +93,7 @@ public slots:
     void onImageSingleAnalysisWithPath(QString filePath);
     void onImageSingleAnalysisWithId(QString imageId, bool isanalysis);
     void onImageBatchAnalysisWithId(QStringList uid_list);
-    void onImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type);
+    void onImageOpenSuccess(bool audio_state, bool fused_picture, bool can_fusion, int iso_type);
     void onSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
     void onSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
                                    QString filePath);
@@ -107,7 +111,7 @@ public slots:
     void onSetIsoDoubleSlider(QVariant isoparam, float minT, float maxT, PaletteType paletteType, int index);
     void onSetIsoDoubleSliderWihtPaletteInfo(QVariant isoparam, float minT, float maxT, PaletteInfo info);
     void onSetIsoAvgValue(float avg1, float avg2);
-    void onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
+    void onThumbnailClicked(bool state, QImage vl_image, QImage ir_image, bool fused_picture);
     void onSetThumbnailIrImage(QImage ir_image);
     void onSavedThumbnail(QString path, QImage thumbnail);
     // The widget's signal carries a const reference (a queued copy); the table copies the map.
@@ -135,8 +139,13 @@ public slots:
     void onGraphicsToolSelect();
 
 private:
-    friend class ImageAnalysePageFlows;
-    friend class ImageAnalysePalettePanel;
+    // Leaves the batch (the picture shown alone first, then the grid) and binds the controls to
+    // the single widget; false, with nothing changed after the refusal, when a save was refused.
+    bool leaveBatch();
+    // The single picture state after leaving: no batch ids, groups enabled, controls reset.
+    void resetToSingleState();
+    // Before a picture replaces what the page shows: leaves a batch; false when that was refused.
+    bool clearBatchForSinglePicture();
 
     void initPage();
     void initConnections();
@@ -159,7 +168,6 @@ private:
     void showStackPage(int index);
 
     std::unique_ptr<Ui::ImageAnalysePage> ui;
-    PaletteType m_currentPaletteType = PaletteType(2);
     bool m_batchMode = false;
     bool m_singleWidgetActive = true;
     bool m_pendingSmartAnalysis = false;
@@ -172,6 +180,5 @@ private:
     PageObjectClipboardKeys* m_objectKeys = nullptr;
     QMenu* m_paletteMenu = nullptr;
     PalettePreviewWidget* m_palettePreview = nullptr;
-    std::unique_ptr<ImageAnalysePageFlows> m_flows;
     std::unique_ptr<ImageAnalysePalettePanel> m_palettePanel;
 };

@@ -1,19 +1,25 @@
 #include "UI/ImageAnalyse/ImageAnalysePalettePanel.h"
 
-#include "ui_ImageAnalysePage.h"
-
 #include "Common/AppResources.h"
 #include "Common/Palette/GradientBar.h"
 #include "Common/TranslateKey.h"
+#include "UI/Common/CustomBarRuler.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/PaletteFamilies.h"
-#include "UI/ImageAnalyse/ImageAnalysePage.h"
+#include "UI/ImageAnalyse/ImageDoubleSlider.h"
+#include "UI/ImageAnalyse/IsoDoubleSlider.h"
 #include "UI/ImageAnalyse/PaletteWidgetInfo.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QTransform>
 
 #include <memory>
+#include <utility>
 
 namespace imageanalysepalettepanel {
 
@@ -33,7 +39,10 @@ QColor transparent()
 
 } // namespace imageanalysepalettepanel
 
-ImageAnalysePalettePanel::ImageAnalysePalettePanel(ImageAnalysePage& page) : m_page(page) {}
+ImageAnalysePalettePanel::ImageAnalysePalettePanel(const Controls& controls, Reports reports)
+    : m_controls(controls), m_reports(std::move(reports))
+{
+}
 
 PaletteBarColours ImageAnalysePalettePanel::barColours(const uchar* bar, int width, int height)
 {
@@ -83,15 +92,15 @@ void ImageAnalysePalettePanel::createPaletteWidget(PaletteType paletteType, cons
     const bool known = index >= 0 && index < tiles.size();
     if (known)
         showPaletteName(translateKey(tiles.at(index).nameKey));
-    emit m_page.sglSetPaletteInfo(tiles, known ? index : -1);
+    m_reports.tilesMade(tiles, known ? index : -1);
 }
 
 void ImageAnalysePalettePanel::paletteChosen(bool customState, int index)
 {
     if (customState)
-        emit m_page.sglPaletteChanged(true, index - paletteFamilySize(m_page.m_currentPaletteType));
+        m_reports.paletteChosen(true, index - paletteFamilySize(m_currentPaletteType));
     else
-        emit m_page.sglPaletteChanged(false, index);
+        m_reports.paletteChosen(false, index);
 }
 
 // --- The palette in use ---
@@ -100,13 +109,13 @@ void ImageAnalysePalettePanel::showMappingBar(const PaletteBarColours& colours)
 {
     if (colours.image.isNull())
         return;
-    m_page.ui->customSlider->setPaletteImage(colours.image, colours.cold, colours.hot);
-    m_page.ui->customBarRuler->setPaletteImage(colours.image, colours.cold, colours.hot);
+    m_controls.mappingSlider->setPaletteImage(colours.image, colours.cold, colours.hot);
+    m_controls.ruler->setPaletteImage(colours.image, colours.cold, colours.hot);
 }
 
 void ImageAnalysePalettePanel::builtInPaletteApplied(PaletteType paletteType, int index)
 {
-    m_page.m_currentPaletteType = paletteType;
+    m_currentPaletteType = paletteType;
     updatePaletteIcon(paletteType, index);
     updatePaletteButtonName(paletteType, index);
     int width = 0;
@@ -127,7 +136,7 @@ void ImageAnalysePalettePanel::customPaletteApplied(const PaletteInfo& info)
 
 void ImageAnalysePalettePanel::updatePaletteIcon(PaletteType type, int index)
 {
-    QLabel* label = m_page.ui->labelFakeColor;
+    QLabel* label = m_controls.paletteIcon;
     const QPixmap icon(editionPicturePath(QStringLiteral("analyse/") + paletteIconFileAt(type, index)));
     label->setPixmap(icon.isNull() ? icon : icon.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
@@ -148,7 +157,7 @@ void ImageAnalysePalettePanel::updateCustomPaletteIcon(const PaletteInfo& info)
     }
     if (icon.isNull())
         return;
-    QLabel* label = m_page.ui->labelFakeColor;
+    QLabel* label = m_controls.paletteIcon;
     label->setPixmap(QPixmap::fromImage(icon.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
@@ -156,7 +165,7 @@ void ImageAnalysePalettePanel::updateCustomPaletteIcon(const PaletteInfo& info)
 
 void ImageAnalysePalettePanel::setPaletteButtonText(const QString& name)
 {
-    QToolButton* button = m_page.ui->toolFakeColor;
+    QToolButton* button = m_controls.paletteButton;
     button->setText(getElidedText(button->font(), name, button->width() - imageanalysepalettepanel::kButtonTextInset));
     button->setToolTip(name);
     button->setAccessibleName(name);
@@ -185,7 +194,7 @@ void ImageAnalysePalettePanel::showCustomPaletteName(int position)
 
 void ImageAnalysePalettePanel::fillPaletteComboBox(PaletteType type)
 {
-    QComboBox* box = m_page.ui->boxFakeColor;
+    QComboBox* box = m_controls.paletteList;
     if (box->count() > 0)
         box->clear();
     const QVector<const char*> names = paletteFamilyNameKeys(type);
@@ -195,8 +204,8 @@ void ImageAnalysePalettePanel::fillPaletteComboBox(PaletteType type)
 
 void ImageAnalysePalettePanel::retranslatePaletteComboBox()
 {
-    QComboBox* box = m_page.ui->boxFakeColor;
-    const QVector<const char*> names = paletteFamilyNameKeys(m_page.m_currentPaletteType);
+    QComboBox* box = m_controls.paletteList;
+    const QVector<const char*> names = paletteFamilyNameKeys(m_currentPaletteType);
     for (int i = 0; i < names.size() && i < box->count(); ++i)
         box->setItemText(i, translateKey(names.at(i)));
 }
@@ -205,10 +214,9 @@ void ImageAnalysePalettePanel::retranslatePaletteComboBox()
 
 bool ImageAnalysePalettePanel::passIsotherm(const IMAGE_ISO_PARAM& iso, float minT, float maxT)
 {
-    Ui::ImageAnalysePage* ui = m_page.ui.get();
     if (iso.isoType == 0) {
-        ui->btnCustomRuler->setEnabled(true);
-        ui->sliderStackedWidget->setCurrentIndex(0);
+        m_controls.rulerButton->setEnabled(true);
+        m_controls.sliderStack->setCurrentIndex(0);
         return false;
     }
     const QColor first(iso.red, iso.green, iso.blue, 255);
@@ -218,16 +226,16 @@ bool ImageAnalysePalettePanel::passIsotherm(const IMAGE_ISO_PARAM& iso, float mi
     const float high = iso.upperTemperature;
     switch (iso.isoType) {
     case 1:
-        ui->isoSlider->setIsoParam(1, minT, maxT, 0.0f, high, none, first);
+        m_controls.isoSlider->setIsoParam(1, minT, maxT, 0.0f, high, none, first);
         break;
     case 2:
-        ui->isoSlider->setIsoParam(2, minT, maxT, low, 0.0f, first, none);
+        m_controls.isoSlider->setIsoParam(2, minT, maxT, low, 0.0f, first, none);
         break;
     case 3:
-        ui->isoSlider->setIsoParam(3, minT, maxT, low, high, first, none);
+        m_controls.isoSlider->setIsoParam(3, minT, maxT, low, high, first, none);
         break;
     case 4:
-        ui->isoSlider->setIsoParam(4, minT, maxT, low, high, second, first);
+        m_controls.isoSlider->setIsoParam(4, minT, maxT, low, high, second, first);
         break;
     default:
         break;
@@ -237,8 +245,8 @@ bool ImageAnalysePalettePanel::passIsotherm(const IMAGE_ISO_PARAM& iso, float mi
 
 void ImageAnalysePalettePanel::showIsothermSlider()
 {
-    m_page.ui->btnCustomRuler->setEnabled(false);
-    m_page.ui->sliderStackedWidget->setCurrentIndex(1);
+    m_controls.rulerButton->setEnabled(false);
+    m_controls.sliderStack->setCurrentIndex(1);
 }
 
 void ImageAnalysePalettePanel::setIsothermSlider(const QVariant& isoparam, float minT, float maxT,
@@ -263,7 +271,7 @@ bool ImageAnalysePalettePanel::setIsoSliderPalette(PaletteType type, int index)
     const PaletteBarColours colours = barColours(bar, width, height);
     if (colours.image.isNull())
         return false;
-    m_page.ui->isoSlider->setPaletteImage(colours.image);
+    m_controls.isoSlider->setPaletteImage(colours.image);
     return true;
 }
 
@@ -276,6 +284,6 @@ bool ImageAnalysePalettePanel::setIsoSliderCustomPalette(const PaletteInfo& info
     const PaletteBarColours colours = barColours(bar.get(), width, height);
     if (colours.image.isNull())
         return false;
-    m_page.ui->isoSlider->setPaletteImage(colours.image);
+    m_controls.isoSlider->setPaletteImage(colours.image);
     return true;
 }

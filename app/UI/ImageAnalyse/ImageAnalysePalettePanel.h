@@ -2,6 +2,7 @@
 
 #include "Common/ImageRecords.h"
 #include "Common/Palette/LoadPaletteData.h"
+#include "UI/ImageAnalyse/PaletteWidgetInfo.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,7 +10,16 @@
 #include <QString>
 #include <QVariant>
 
-class ImageAnalysePage;
+#include <functional>
+
+class CustomBarRuler;
+class ImageDoubleSlider;
+class IsoDoubleSlider;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
 
 // A palette's colour bar made ready for display: the image in true colours (a copy, so the bar
 // may be freed at once) and its two end colours.
@@ -24,15 +34,39 @@ struct PaletteBarColours {
 // isotherm slider. It keeps no colours of its own: bars come from the palette store, and for
 // custom palettes from bars made for the occasion (never through the store's current palette,
 // which the video page colours its frames with). GUI thread only.
+//
+// It holds only the page's controls it drives and the two reports it sends; the page makes it once
+// its form is set up.
 class ImageAnalysePalettePanel {
 public:
-    explicit ImageAnalysePalettePanel(ImageAnalysePage& page);
+    // The page's controls the panel drives.
+    struct Controls {
+        QLabel* paletteIcon = nullptr;
+        QToolButton* paletteButton = nullptr;
+        QComboBox* paletteList = nullptr;
+        ImageDoubleSlider* mappingSlider = nullptr;
+        CustomBarRuler* ruler = nullptr;
+        QPushButton* rulerButton = nullptr;
+        // Page 0 the mapping slider, page 1 the isotherm slider.
+        QStackedWidget* sliderStack = nullptr;
+        IsoDoubleSlider* isoSlider = nullptr;
+    };
+    // What the panel tells the page (its sglSetPaletteInfo and sglPaletteChanged).
+    struct Reports {
+        std::function<void(QList<PaletteWidgetInfo> tiles, int index)> tilesMade;
+        std::function<void(bool customState, int index)> paletteChosen;
+    };
+
+    ImageAnalysePalettePanel(const Controls& controls, Reports reports);
+
+    // The family of the built-in palette last applied.
+    PaletteType currentPaletteType() const { return m_currentPaletteType; }
 
     // The tile list from a picture's previews (built-in palettes of the family, then the stored
-    // custom ones, at most five); emits the page's sglSetPaletteInfo. An index outside the list
-    // marks no tile, reaches the chooser as -1 and leaves the button's text.
+    // custom ones, at most five). An index outside the list
+    // marks no tile, reaches the chooser as -1 and leaves the button's text (the tilesMade report).
     void createPaletteWidget(PaletteType paletteType, const QList<QImage>& images, int index);
-    // A tile was clicked: emits the page's sglPaletteChanged (a custom tile as its stored position).
+    // A tile was clicked: the paletteChosen report (a custom tile as its stored position).
     void paletteChosen(bool customState, int index);
     void builtInPaletteApplied(PaletteType paletteType, int index);
     void customPaletteApplied(const PaletteInfo& info);
@@ -66,5 +100,7 @@ private:
     void showIsothermSlider();
     void setPaletteButtonText(const QString& name);
 
-    ImageAnalysePage& m_page;
+    Controls m_controls;
+    Reports m_reports;
+    PaletteType m_currentPaletteType = PaletteType(2);
 };

@@ -10,17 +10,19 @@
 #include "UI/Common/ThumbnailBar.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
+#include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
-ImageAnalyseSaving::ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
-                                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_workers(workers)
+ImageAnalyseSaving::ImageAnalyseSaving(PictureSurface& surface, ImageAnalyseDisplay& display,
+                                       ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                                       ImageAnalyseWorkers& workers)
+    : m_surface(surface), m_display(display), m_session(session), m_prompts(prompts), m_workers(workers)
 {
 }
 
@@ -147,7 +149,7 @@ void ImageAnalyseSaving::saveAs()
     // Never the program's folder: the picture's own folder until the user chose another.
     const QString folder = m_saveAsFolder.isEmpty() ? own.absolutePath() : m_saveAsFolder;
     const QString chosen = FileDialogs::getSaveFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_SAVEAS"),
-                                                        proposedSaveAsPath(folder), ImageAnalyseWidget::tr("(*.jpg)"));
+                                                        proposedSaveAsPath(folder), QStringLiteral("(*.jpg)"));
     if (chosen.isEmpty())
         return;
     const QString target = withJpgSuffix(chosen);
@@ -168,7 +170,7 @@ void ImageAnalyseSaving::saveAs()
     // later saves and coming back to the page all mean the file the user chose. The old file
     // stays as it was before the changes.
     picture->setFilePath(target);
-    m_widget.showFileName(QFileInfo(target).fileName());
+    m_display.showFileName(QFileInfo(target).fileName());
     showWrittenThumbnail();
     emit m_surface.sglUpdateImageInfo(target);
 }
@@ -184,7 +186,7 @@ bool ImageAnalyseSaving::saveAndClose()
     m_workers.waitForAll();
     m_session.picture()->closeImage();
     ImageAnalyseCharts::resetFlags(m_session, m_surface);
-    m_widget.clearDisplay();
+    m_display.clearDisplay();
     emit m_surface.sglCloseImage();
     if (result == BehalfSave::Saved)
         emit ImageListManager::instance()->sigUpdateThumbImg(QStringList{path});
@@ -199,7 +201,7 @@ void ImageAnalyseSaving::closeWithoutSave()
     if (m_session.isPictureOpen())
         m_session.picture()->closeImage();
     ImageAnalyseCharts::resetFlags(m_session, m_surface);
-    m_widget.clearDisplay();
+    m_display.clearDisplay();
     emit m_surface.sglCloseImage();
 }
 
@@ -214,12 +216,12 @@ bool ImageAnalyseSaving::closeWidget()
             } else {
                 closeWithoutSave();
             }
-            emit m_widget.sglWidgetClose(uid);
+            m_display.reportClosed(uid);
         } else {
             closeWithoutSave();
         }
     }
-    m_widget.showEmptyTile();
+    m_display.showEmptyTile();
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
 class ImageAnalyseWorkers;
+class ImageAnalyseDisplay;
 class PictureSurface;
 
 // What one write in place did.
@@ -34,8 +34,8 @@ enum class BehalfSave {
 // behalf the save question follows (save retries, don't save discards, cancel keeps the picture).
 class ImageAnalyseSaving {
 public:
-    ImageAnalyseSaving(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
-                       ImageAnalyseWorkers& workers);
+    ImageAnalyseSaving(PictureSurface& surface, ImageAnalyseDisplay& display, ImageAnalyseSession& session,
+                       ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers);
 
     // One write in place, when modified (or always with force); no message.
     SaveOutcome saveInPlace(bool force);
@@ -72,9 +72,10 @@ private:
     // The side panel's thumbnail and name after a write of the shown picture.
     void showWrittenThumbnail() const;
 
-    ImageAnalyseWidget& m_widget;
-    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    // The view the page binds: its signals, and the parent of dialogs.
     PictureSurface& m_surface;
+    // The same view's own display.
+    ImageAnalyseDisplay& m_display;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;

@@ -6,8 +6,8 @@
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageFusion.h"
+#include "UI/ImageAnalyse/PictureSurface.h"
 #include "UI/ImageAnalyse/ThreeDimenDialog.h"
 
 #include <QApplication>
@@ -29,9 +29,9 @@ public:
 
 } // namespace imageanalyseviewdialogs
 
-ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session,
+ImageAnalyseViewDialogs::ImageAnalyseViewDialogs(PictureSurface& surface, ImageAnalyseSession& session,
                                                  ImageAnalysePrompts& prompts, ImageAnalyseColouring& colouring)
-    : m_widget(widget), m_surface(widget), m_session(session), m_prompts(prompts), m_colouring(colouring)
+    : m_surface(surface), m_session(session), m_prompts(prompts), m_colouring(colouring)
 {
 }
 
@@ -77,8 +77,9 @@ void ImageAnalyseViewDialogs::openThreeDimen()
     }
     auto* dialog = new ThreeDimenDialog(nullptr);
     m_threeDimen = dialog;
-    QObject::connect(dialog, &ThreeDimenDialog::sglDoHide3D, &m_widget, &ImageAnalyseWidget::threeDimenHide);
-    QObject::connect(dialog, &ThreeDimenDialog::sglFileSavePath, &m_widget, &ImageAnalyseWidget::onFileSavePath);
+    QObject::connect(dialog, &ThreeDimenDialog::sglDoHide3D, &m_surface, [this] { hideThreeDimen(); });
+    QObject::connect(dialog, &ThreeDimenDialog::sglFileSavePath, &m_surface,
+                     [this](const QString& folder) { setThreeDimenFolder(folder); });
     if (!dialog->createSurface()) {
         discardThreeDimen();
         m_prompts.warn("THREE_DIMEN_FAIL_TIP");
@@ -132,7 +133,7 @@ void ImageAnalyseViewDialogs::discardThreeDimen()
         return;
     ThreeDimenDialog* dialog = m_threeDimen.data();
     m_threeDimen.clear();
-    dialog->disconnect(&m_widget);
+    dialog->disconnect(&m_surface);
     dialog->close();
     dialog->deleteLater();
 }
@@ -150,7 +151,7 @@ void ImageAnalyseViewDialogs::openFusion()
     if (m_fusion == nullptr) {
         QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow();
         m_fusion = new ImageFusion(mainWindow != nullptr ? mainWindow : m_surface.window());
-        QObject::connect(m_fusion, &ImageFusion::sglDoHideImageFusion, &m_widget, &ImageAnalyseWidget::ImageFusionHide);
+        QObject::connect(m_fusion, &ImageFusion::sglDoHideImageFusion, &m_surface, [this] { hideFusion(); });
     }
     m_fusion->setSourceImage(picture);
     m_fusion->setVisibleImage(visible);

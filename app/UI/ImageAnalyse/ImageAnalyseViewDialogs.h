@@ -6,7 +6,6 @@
 class ImageAnalyseColouring;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
-class ImageAnalyseWidget;
 class ImageFusion;
 class PictureSurface;
 class ThreeDimenDialog;
@@ -18,7 +17,7 @@ class ThreeDimenDialog;
 // only. GUI thread only.
 class ImageAnalyseViewDialogs {
 public:
-    ImageAnalyseViewDialogs(ImageAnalyseWidget& widget, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+    ImageAnalyseViewDialogs(PictureSurface& surface, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
                             ImageAnalyseColouring& colouring);
     ~ImageAnalyseViewDialogs();
     ImageAnalyseViewDialogs(const ImageAnalyseViewDialogs&) = delete;
@@ -50,8 +49,7 @@ private:
     QPoint centredPosition(const QSize& dialogSize) const;
     void discardThreeDimen();
 
-    ImageAnalyseWidget& m_widget;
-    // The same view as the surface the page binds: its signals, and the parent of dialogs.
+    // The view the page binds: its signals, the parent of dialogs and the receiver of theirs.
     PictureSurface& m_surface;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;

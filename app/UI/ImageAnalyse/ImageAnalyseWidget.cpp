@@ -63,15 +63,16 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
       m_workers(std::make_unique<ImageAnalyseWorkers>()),
       m_colouring(std::make_unique<ImageAnalyseColouring>(*this, m_session)),
       m_palettePreviews(std::make_unique<PalettePreviews>()),
-      m_saving(std::make_unique<ImageAnalyseSaving>(*this, m_session, *this, *m_workers)),
-      m_mouseReadout(std::make_unique<ImageAnalyseMouseReadout>(*this)),
-      m_objects(std::make_unique<ImageAnalyseObjects>(*this, m_session, *this)),
-      m_opening(std::make_unique<ImageAnalyseOpening>(*this, m_session, *this, *m_workers, *m_saving, *m_colouring,
-                                                      *m_mouseReadout, *m_objects)),
-      m_charts(std::make_unique<ImageAnalyseCharts>(*this, m_session, *this, *m_workers, *m_objects)),
+      m_saving(std::make_unique<ImageAnalyseSaving>(*this, *this, m_session, *this, *m_workers)),
+      m_mouseReadout(
+          std::make_unique<ImageAnalyseMouseReadout>([this](const QPoint& pos) { measureMouseTemperature(pos); })),
+      m_objects(std::make_unique<ImageAnalyseObjects>(*this, *this, m_session, *this)),
+      m_opening(std::make_unique<ImageAnalyseOpening>(*this, *this, m_session, *this, *m_workers, *m_saving,
+                                                      *m_colouring, *m_mouseReadout, *m_objects)),
+      m_charts(std::make_unique<ImageAnalyseCharts>(*this, *this, m_session, *this, *m_workers, *m_objects)),
       m_clipboard(std::make_unique<ImageAnalyseClipboard>(*this, m_session, *this, *m_objects)),
-      m_contour(std::make_unique<ImageAnalyseContour>(*this, m_session, *this, *m_workers, *m_objects)),
-      m_export(std::make_unique<ImageAnalyseExport>(*this, m_session, *this, *m_workers)),
+      m_contour(std::make_unique<ImageAnalyseContour>(*this, *this, m_session, *this, *m_workers, *m_objects)),
+      m_export(std::make_unique<ImageAnalyseExport>(*this, *this, m_session, *this, *m_workers)),
       m_notes(std::make_unique<ImageAnalyseNotes>(*this, m_session, *this)),
       m_toolActions(
           std::make_unique<ImageAnalyseToolActions>(*this, m_session, *this, *m_workers, *m_objects, *m_colouring)),
@@ -210,7 +211,7 @@ GraphicsView* ImageAnalyseWidget::visibleView() const
     return ui->vlGraphicsView;
 }
 
-void ImageAnalyseWidget::setPicture(InfraredImage* picture)
+void ImageAnalyseWidget::holdPicture(InfraredImage* picture)
 {
     // A voice note plays only while its picture is the widget's.
     if (picture != m_session.picture())

@@ -3,6 +3,7 @@
 #include "Common/ImageRecords.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
@@ -56,11 +57,16 @@ class ImageAnalyseWidget;
 // so the same picture can be opened again. The slots' work lives in small classes of their own by
 // concern (opening, colouring, saving, mouse read-out, workers, objects, charts, copy and paste,
 // contours, exports, notes, tool actions); the widget is the picture surface the page binds
-// (PictureSurface): every signal is emitted here, in the order each operation promises.
+// (PictureSurface): every signal is emitted here, in the order each operation promises. The concerns
+// hold the widget only through narrow ports: the surface, the prompts, its display (ImageAnalyseDisplay)
+// and the work's reports (ImageAnalyseReports).
 //
 // Long work runs on the global thread pool through workers(); the widget waits for it before it
 // closes, releases, reopens or replaces the picture and when it is destroyed. GUI thread only.
-class ImageAnalyseWidget : public PictureSurface, public ImageAnalysePrompts {
+class ImageAnalyseWidget : public PictureSurface,
+                           public ImageAnalysePrompts,
+                           public ImageAnalyseDisplay,
+                           public ImageAnalyseReports {
     Q_OBJECT
 
 public:
@@ -186,8 +192,7 @@ public:
     void showFusionDialog(bool show);
     ImageAnalyseViewDialogs& viewDialogs() const { return *m_viewDialogs; }
 
-    // The pages of the canvas stack.
-    enum StackPage { InfraredPage = 0, VisiblePage = 1, EmptyPage = 2 };
+    // The page of the canvas stack shown (ImageAnalyseDisplay::StackPage).
     int stackPage() const;
 
 signals:
@@ -281,21 +286,39 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    friend class ImageAnalyseOpening;
-    friend class ImageAnalyseSaving;
+    // --- ImageAnalyseDisplay: reached by opening and saving only ---
+    void holdPicture(InfraredImage* picture) override;
+    void clearDisplay() override;
+    void showFileName(const QString& fileName) override;
+    void showStackPage(StackPage page) override;
+    void showEmptyTile() override;
+    void reportClosed(const QString& uid) override { emit sglWidgetClose(uid); }
+
+    // --- ImageAnalyseReports: each sends the signal the port names beside it ---
+    void histogramFinished() override { emit sglHistogramFinished(); }
+    void diagramFinished() override { emit sglDiagramFinished(); }
+    void histogramFailed() override { emit sglHistogramFailed(); }
+    void diagramFailed() override { emit sglDiagramFailed(); }
+    void busyWorkDone() override { emit sglLoadBoxHide(); }
+    void contourFound(QVariant analyser) override { emit sglAddContour(analyser); }
+    void selectedObjectChanged() override { emit sglSelectedAnalyserChanged(); }
+    void objectTemperaturesMeasured(qlonglong id, QVariant temperatures) override
+    {
+        emit sglGetAnalyseTemp(id, temperatures);
+    }
+    void histogramWanted(qlonglong id, QList<QPointF> points, QString folder) override
+    {
+        emit sglGetHistogram(id, points, folder);
+    }
+    void diagramWanted(qlonglong id, QList<QPointF> points, QString folder) override
+    {
+        emit sglGetDiagram(id, points, folder);
+    }
 
     void connectSignals();
     void retranslate();
     // Frame borders of the tile states.
     void setFrameStyle(const char* styleSheet);
-    void showStackPage(StackPage page);
-    void showFileName(const QString& fileName);
-    // Both canvases emptied, the infrared page shown, the file name cleared.
-    void clearDisplay();
-    // No picture shown: the empty-tile picture, no close button, the grey border.
-    void showEmptyTile();
-    // Makes picture the held one.
-    void setPicture(InfraredImage* picture);
 
     std::unique_ptr<Ui::ImageAnalyseWidget> ui;
     ImageAnalyseSession m_session;

@@ -29,8 +29,7 @@ ImageChart::ImageChart(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     ui->setupUi(this);
     m_histogramPane = {ui->histogramFrame, ui->hisFrame, ui->btnHistogramHide, imagechart::kPaneHeight, false};
     m_diagramPane = {ui->diagramFrame, ui->diaFrame, ui->btnDiagramHide, imagechart::kPaneHeight, false};
-    m_objectDataPane = {ui->objectDataFrame, ui->objFrame, ui->btnObjectDataHide, imagechart::kObjectPaneHeight,
-                        false};
+    m_objectDataPane = {ui->objectDataFrame, ui->objFrame, ui->btnObjectDataHide, imagechart::kObjectPaneHeight, false};
     init();
     initConnections();
     ui->histogramFrame->hide();
@@ -105,8 +104,7 @@ QString ImageChart::temperatureText(float celsius) const
 
 // --- Results ---
 
-void ImageChart::setHistogramInfo(const QString& name, float tMin, float tMax, float tAvg,
-                                  const QList<QPointF>& points)
+void ImageChart::setHistogramInfo(const QString& name, float tMin, float tMax, float tAvg, const QList<QPointF>& points)
 {
     m_histogramPoints = points;
     ui->labelHObject->setText(name + QLatin1Char(':'));

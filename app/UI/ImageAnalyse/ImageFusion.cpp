@@ -203,8 +203,8 @@ void ImageFusion::onRegistrationPointChanged(int iPointId, QPoint point, int iIm
     QLabel* label = magnifierLabel(iPointId, visible);
     const QImage view = drawer->getPointImage(iPointId);
     label->setPixmap(view.isNull() ? QPixmap()
-                                   : QPixmap::fromImage(view.scaled(label->size(), Qt::IgnoreAspectRatio,
-                                                                    Qt::SmoothTransformation)));
+                                   : QPixmap::fromImage(
+                                         view.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 ImageFusion::PointProblem ImageFusion::pointSetProblem(const FusionPointSet& points, int width, int height, int* first,

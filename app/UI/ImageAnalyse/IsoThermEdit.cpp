@@ -3,8 +3,8 @@
 #include "Common/TranslateKey.h"
 #include "Common/UnitFormat.h"
 #include "Database/TableCommonSetting.h"
-#include "ui_IsoThermEdit.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "ui_IsoThermEdit.h"
 
 #include <cmath>
 

@@ -65,7 +65,9 @@ public slots:
     virtual void onShowScaleChanged(int index) = 0;
 
 signals:
-    void sglImageOpenSuccess(bool audio_state, int fusion_type, bool can_fusion, int iso_type);
+    // A picture opened; fused_picture: it shows a fused picture, whose colours are fixed (no palette,
+    // mapping, isotherm, rotation, flip or dimming).
+    void sglImageOpenSuccess(bool audio_state, bool fused_picture, bool can_fusion, int iso_type);
     void sglSetAttribute(QVariant image_param, QVariant temp_param, QString filePath, QImage vl_image);
     void sglSetAttributeWithIRImage(QVariant image_param, QVariant temp_param, QImage ir_image, QImage vl_image,
                                     QString filePath);
@@ -78,7 +80,7 @@ signals:
     // A save wrote path: the side panel names it, and shows thumbnail unless that is null (the
     // panel shows the visible picture, which no save changes).
     void sglSavedThumbnail(QString path, QImage thumbnail);
-    void sglThumbnailClicked(bool state, QImage vl_image, QImage ir_image, int fusion_type);
+    void sglThumbnailClicked(bool state, QImage vl_image, QImage ir_image, bool fused_picture);
     void sglDiagramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
     void sglHistogramInfo(QString name, float tMin, float tMax, float tAvg, QList<QPointF> pointList);
     void sglSetImportantLevel(bool state);

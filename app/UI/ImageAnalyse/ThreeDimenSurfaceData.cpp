@@ -64,8 +64,7 @@ void ThreeDimenSurfaceData::effectiveRange(const float* matrix, qint64 count, fl
     *maximum = high;
 }
 
-QSurfaceDataArray* ThreeDimenSurfaceData::buildArray(const float* matrix, int width, int height, int unit,
-                                                     float bottom)
+QSurfaceDataArray* ThreeDimenSurfaceData::buildArray(const float* matrix, int width, int height, int unit, float bottom)
 {
     auto* array = new QSurfaceDataArray;
     array->reserve(width);

@@ -205,7 +205,7 @@ void MainWindow::dropEvent(QDropEvent* event)
         if (!OpenableFiles::instance().pageFor(path, &page))
             emit sglDragInvalidFile();
         else if (page == OpeningPage::Picture)
-            emit GlobalAttribute::instance()->sglDragJPGFileInApp(path);
+            emit GlobalAttribute::instance()->sglPictureDropped(path);
         else if (videoEdition)
             emit GlobalAttribute::instance()->sglDragVideoFileInApp(path);
     }

@@ -103,7 +103,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     connect(m_changeAccountAction, &QAction::triggered, this, &MenuWindow::sglDoShowLoginDialog);
 
     GlobalAttribute* hub = GlobalAttribute::instance();
-    connect(hub, &GlobalAttribute::sglDragJPGFileInApp, this, &MenuWindow::onDragJPGFileInApp);
+    connect(hub, &GlobalAttribute::sglPictureDropped, this, &MenuWindow::onPictureDropped);
     connect(hub, &GlobalAttribute::sglDragVideoFileInApp, this, &MenuWindow::onDragVideoFileInApp);
     const int reportPage = CoreWindowParts::pageAnswering(PageRequest::Reports);
     if (reportPage >= 0) {
@@ -296,7 +296,7 @@ void MenuWindow::startAutomaticLogin()
     onLoginSuccess(row.user_name);
 }
 
-void MenuWindow::onDragJPGFileInApp(QString)
+void MenuWindow::onPictureDropped(QString)
 {
     showPageAnswering(PageRequest::Pictures);
 }

@@ -54,7 +54,7 @@ public slots:
     void onLoginSuccess(QString name);
     // Asks before logging out.
     void onLogoutSuccess();
-    void onDragJPGFileInApp(QString fileName);
+    void onPictureDropped(QString fileName);
     void onDragVideoFileInApp(QString fileName);
     void onImageSingleAnalysis(QString uid, bool isanalysis);
     void onImageSingleAnalysis(QString uid);

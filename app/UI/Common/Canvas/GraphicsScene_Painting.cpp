@@ -9,6 +9,7 @@
 #include "Common/JpegSegmentSplice.h"
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/PictureFiles/PictureFileKind.h"
+#include "Common/PictureModel/InfraredImage.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -261,11 +262,9 @@ bool GraphicsScene::saveImageWithItems(const QString& path)
 
 bool GraphicsScene::paintItemsOnJpgFile(const QString& path)
 {
-    int kind = -1;
     QByteArray original;
-    // Data behind the picture (the other kinds' blocks and trailers) would be lost by a splice.
-    if (path.isEmpty() || !QFileInfo::exists(path) || !detectPictureFileKind(path, &kind) ||
-        kind != PictureFileKindRadiometricJpeg || !readWholePictureFile(path, &original))
+    if (path.isEmpty() || !QFileInfo::exists(path) || !InfraredImage::takesRepaintedFront(path) ||
+        !readWholePictureFile(path, &original))
         return false;
     uint64_t headerLength = 0;
     if (!jpegHeaderLength(reinterpret_cast<const uint8_t*>(original.constData()), uint64_t(original.size()),

@@ -95,7 +95,7 @@ TEST_F(AnalysePageFlowsTest, EveryRoadBetweenSinglePictureGridAndBatchPictureAlo
                 emit ImageManagement::instance()->sigImageSingleAnalysis(single, false);
                 break;
             case Drop:
-                emit GlobalAttribute::instance()->sglDragJPGFileInApp(singlePath);
+                emit GlobalAttribute::instance()->sglPictureDropped(singlePath);
                 break;
             case BatchOfEight:
                 emit ImageManagement::instance()->sigImageBatchAnalysis(eight);
@@ -213,11 +213,11 @@ TEST_F(AnalysePageFlowsTest, ARequestOverAModifiedPictureThatTheUserKeepsChanges
     EXPECT_TRUE(page.findChild<QWidget*>("btnSavePic")->isEnabled()) << "the controls stay with the picture";
 }
 
-TEST_F(AnalysePageFlowsTest, AnOpenedPictureSetsTheControlsByItsFusionTypeIsothermAndAudio)
+TEST_F(AnalysePageFlowsTest, AnOpenedPictureSetsTheControlsByItsFusedPictureIsothermAndAudio)
 {
     struct Row {
         bool audio;
-        int fusion;
+        bool fused;
         bool canFusion;
         int iso;
         bool colouring;
@@ -225,15 +225,15 @@ TEST_F(AnalysePageFlowsTest, AnOpenedPictureSetsTheControlsByItsFusionTypeIsothe
         bool autoMapping;
     };
     const QList<Row> rows = {
-        {false, 0, true, 0, true, true, true},    {true, 0, false, 0, true, false, true},
-        {false, 2, true, 0, false, true, false},  {true, 9, false, 0, false, false, false},
-        {false, 0, false, 3, true, false, false}, {false, 2, false, 1, false, false, false},
+        {false, false, true, 0, true, true, true},    {true, false, false, 0, true, false, true},
+        {false, true, true, 0, false, true, false},   {true, true, false, 0, false, false, false},
+        {false, false, false, 3, true, false, false}, {false, true, false, 1, false, false, false},
     };
     ImageAnalysePage& page = this->page();
     page.onImageSingleAnalysisWithId(gridPicture("IRI_20240208_100000.jpg"), false);
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.fusion << " " << row.iso << " " << row.canFusion);
-        page.onImageOpenSuccess(row.audio, row.fusion, row.canFusion, row.iso);
+        SCOPED_TRACE(testing::Message() << row.fused << " " << row.iso << " " << row.canFusion);
+        page.onImageOpenSuccess(row.audio, row.fused, row.canFusion, row.iso);
         EXPECT_EQ(child<QWidget>("btnVoiceNotes")->isEnabled(), row.audio);
         for (const char* name :
              {"boxFakeColor", "btnFakeColor", "toolFakeColor", "customBarRuler", "customSlider", "isothermSetWidget"})
@@ -247,7 +247,7 @@ TEST_F(AnalysePageFlowsTest, AnOpenedPictureSetsTheControlsByItsFusionTypeIsothe
     }
     // In the grid the groups go off again after a picture opened.
     page.onImageBatchAnalysisWithId(gridPictures(2, "20240209"));
-    page.onImageOpenSuccess(false, 0, true, 0);
+    page.onImageOpenSuccess(false, false, true, 0);
     EXPECT_FALSE(child<QWidget>("imageFusionWidget")->isEnabled());
     EXPECT_FALSE(child<QWidget>("threeDimenWidget")->isEnabled());
     EXPECT_FALSE(child<QWidget>("btnAnalyseObject")->isEnabled());

@@ -130,7 +130,7 @@ TEST_F(AnalyseWidgetOpeningTest, GridPictureWithVisibleCompanionSendsEveryPanelS
     EXPECT_EQ(attribute.at(2).toString(), path);
     EXPECT_EQ(attribute.at(3).value<QImage>().size(), QSize(128, 96));
     EXPECT_EQ(recorder.only("sglSetImportantLevel"), (QVariantList{false}));
-    EXPECT_EQ(recorder.only("sglImageOpenSuccess"), (QVariantList{false, 0, true, 0}));
+    EXPECT_EQ(recorder.only("sglImageOpenSuccess"), (QVariantList{false, false, true, 0}));
 
     EXPECT_FALSE(widget.isModified());
     EXPECT_TRUE(widget.isPictureShown());
@@ -179,7 +179,7 @@ TEST_F(AnalyseWidgetOpeningTest, FusedPicturesShowTheirWholeRangeAndCannotBeFuse
         const bool isFixed = fusionType != 0;
         EXPECT_FLOAT_EQ(value.at(0).toFloat(), isFixed ? whole.minTemperature : 25.0f);
         EXPECT_FLOAT_EQ(value.at(1).toFloat(), isFixed ? whole.maxTemperature : 30.0f);
-        EXPECT_EQ(recorder.only("sglImageOpenSuccess"), (QVariantList{false, fusionType, !isFixed, 0}));
+        EXPECT_EQ(recorder.only("sglImageOpenSuccess"), (QVariantList{false, isFixed, !isFixed, 0}));
     }
 }
 
@@ -463,7 +463,7 @@ TEST_F(AnalyseWidgetOpeningTest, TheThumbnailSwapsInfraredAndVisiblePictures)
     EXPECT_FALSE(swapped.at(0).toBool());
     EXPECT_TRUE(swapped.at(1).value<QImage>().isNull());
     EXPECT_EQ(swapped.at(2).value<QImage>(), widget.picture()->getIrImage());
-    EXPECT_EQ(swapped.at(3).toInt(), 1);
+    EXPECT_FALSE(swapped.at(3).toBool()) << "fusion type 1 is no fused picture";
     EXPECT_TRUE(widget.isVisibleOnMain());
     EXPECT_EQ(widget.stackPage(), ImageAnalyseWidget::VisiblePage);
 

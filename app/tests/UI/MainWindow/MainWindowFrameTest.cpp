@@ -116,11 +116,11 @@ TEST_F(MainWindowFrameTest, DropsTakeOneLocalPictureVideoOrRecordAndSayWhyOthers
          false,
          nullptr,
          "SYSTEM_MESSAGE_MORE_FILES"},
-        {"jpg", 0, {QUrl::fromLocalFile(local + "IRI_1.jpg")}, true, "jpg", nullptr},
-        {"JPG", 0, {QUrl::fromLocalFile(local + "IRI_1.JPG")}, true, "jpg", nullptr},
+        {"jpg", 0, {QUrl::fromLocalFile(local + "IRI_1.jpg")}, true, "picture", nullptr},
+        {"JPG", 0, {QUrl::fromLocalFile(local + "IRI_1.JPG")}, true, "picture", nullptr},
         {"mp4", 0, {QUrl::fromLocalFile(local + "v.mp4")}, true, "video", nullptr},
         {"irov", 0, {QUrl::fromLocalFile(local + "v.irov")}, true, "video", nullptr},
-        {"a picture kind's own suffix", 0, {QUrl::fromLocalFile(local + "IRI_1.Thz")}, true, "jpg", nullptr},
+        {"a picture kind's own suffix", 0, {QUrl::fromLocalFile(local + "IRI_1.Thz")}, true, "picture", nullptr},
         {"mp4 in edition 8", 8, {QUrl::fromLocalFile(local + "v.mp4")}, true, nullptr, nullptr},
         {"irov in edition 8", 8, {QUrl::fromLocalFile(local + "v.irov")}, true, nullptr, nullptr},
         {"non-local jpg",
@@ -136,7 +136,7 @@ TEST_F(MainWindowFrameTest, DropsTakeOneLocalPictureVideoOrRecordAndSayWhyOthers
         ConfigInfo::setVersionTypeForTesting(c.edition);
         makeWindow();
         GlobalAttribute* hub = GlobalAttribute::instance();
-        QSignalSpy jpg(hub, &GlobalAttribute::sglDragJPGFileInApp);
+        QSignalSpy picture(hub, &GlobalAttribute::sglPictureDropped);
         QSignalSpy video(hub, &GlobalAttribute::sglDragVideoFileInApp);
         QMimeData data;
         if (c.urls.isEmpty())
@@ -151,10 +151,10 @@ TEST_F(MainWindowFrameTest, DropsTakeOneLocalPictureVideoOrRecordAndSayWhyOthers
             QApplication::sendEvent(&window(), &drop);
         }
         const QString expectedSignal = c.signal ? QString::fromLatin1(c.signal) : QString();
-        EXPECT_EQ(jpg.count(), expectedSignal == "jpg" ? 1 : 0) << c.what;
+        EXPECT_EQ(picture.count(), expectedSignal == "picture" ? 1 : 0) << c.what;
         EXPECT_EQ(video.count(), expectedSignal == "video" ? 1 : 0) << c.what;
-        if (jpg.count() == 1) {
-            EXPECT_EQ(jpg.at(0).at(0).toString(), c.urls.first().toLocalFile()) << c.what;
+        if (picture.count() == 1) {
+            EXPECT_EQ(picture.at(0).at(0).toString(), c.urls.first().toLocalFile()) << c.what;
         }
         EXPECT_EQ(!window().messageBox()->isHidden(), c.message != nullptr) << c.what;
         if (c.message) {

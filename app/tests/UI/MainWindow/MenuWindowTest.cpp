@@ -234,7 +234,7 @@ TEST_F(MenuWindowTest, DroppedFilesAndPictureRequestsCheckTheirPageButton)
         const char* checked;
         int index;
     } cases[] = {
-        {"picture", [hub] { emit hub->sglDragJPGFileInApp(QStringLiteral("/x/a.jpg")); }, "btnImageAnalyse", 1},
+        {"picture", [hub] { emit hub->sglPictureDropped(QStringLiteral("/x/a.jpg")); }, "btnImageAnalyse", 1},
         {"video", [hub] { emit hub->sglDragVideoFileInApp(QStringLiteral("/x/a.mp4")); }, "btnVideoAnalyse", 2},
         {"record", [hub] { emit hub->sglDragVideoFileInApp(QStringLiteral("/x/a.irov")); }, "btnVideoAnalyse", 2},
         {"report", [] { emit ImageManagement::instance()->sigImageReport({QStringLiteral("a")}); }, "btnReportEdit", 3},
