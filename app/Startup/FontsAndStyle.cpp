@@ -170,31 +170,3 @@ void loadStyleSheet()
     if (!sheet.isNull())
         qApp->setStyleSheet(sheet);
 }
-
-QString startupStyleSheet(const QString& sheet)
-{
-    static const QLatin1String later("/* start-up: later */");
-    static const QLatin1String now("/* start-up: now */");
-    QString part;
-    int from = 0;
-    while (from < sheet.size()) {
-        const int laterAt = sheet.indexOf(later, from);
-        if (laterAt < 0) {
-            part += QStringView(sheet).mid(from);
-            break;
-        }
-        part += QStringView(sheet).mid(from, laterAt - from);
-        const int nowAt = sheet.indexOf(now, laterAt + later.size());
-        if (nowAt < 0)
-            break;
-        from = nowAt;
-    }
-    return part;
-}
-
-void loadStartupStyleSheet()
-{
-    const QString sheet = styleSheetText();
-    if (!sheet.isNull())
-        qApp->setStyleSheet(startupStyleSheet(sheet));
-}

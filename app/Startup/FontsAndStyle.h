@@ -30,13 +30,3 @@ int finishLoadingFonts();
 // style sheet of its own (8) reads that one, and the common sheet, with a log line, while its own
 // is not among the resources. Nothing is reported when the sheet cannot be read.
 void loadStyleSheet();
-
-// The part of sheet the first window needs: sheet without the blocks that follow a
-// "/* start-up: later */" marker, up to the next "/* start-up: now */" marker. The rules kept stay
-// in their order.
-QString startupStyleSheet(const QString& sheet);
-
-// Sets startupStyleSheet() of the sheet loadStyleSheet() sets, so that the first window is styled
-// without parsing and matching the rules of the pages built after it; loadStyleSheet() then sets
-// the whole sheet. Nothing is reported when the sheet cannot be read.
-void loadStartupStyleSheet();

@@ -33,7 +33,6 @@
 #include <QEvent>
 #include <QSysInfo>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -63,8 +62,7 @@ void loadPluginModulesInBackground()
     });
 }
 
-// Sets the whole style sheet in the event loop pass after the window's first paint, and starts
-// loading the plugin modules.
+// Starts loading the plugin modules once the window has first painted.
 class FirstPaintWatcher : public QObject {
 public:
     explicit FirstPaintWatcher(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -74,7 +72,6 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { ::loadStyleSheet(); });
             loadPluginModulesInBackground();
             deleteLater();
         }
@@ -82,7 +79,7 @@ protected:
     }
 };
 
-void completeStyleSheetAfterFirstPaint(QWidget* window)
+void loadPluginModulesAfterFirstPaint(QWidget* window)
 {
     new FirstPaintWatcher(window);
 }
@@ -129,8 +126,9 @@ void StartupSteps::loadFonts()
 
 void StartupSteps::loadStyleSheet()
 {
-    // The first window's part now, the whole sheet once it has painted (createMainWindow).
-    ::loadStartupStyleSheet();
+    // The whole sheet, once, before the first widget: setting it again later would restyle every
+    // widget of the window while the user may already be clicking.
+    ::loadStyleSheet();
 }
 
 bool StartupSteps::openDatabase()
@@ -173,9 +171,7 @@ std::unique_ptr<QWidget> StartupSteps::createMainWindow()
     CoreWindow::setPagesOnDemand(true);
     auto window = std::make_unique<MainWindow>();
     CoreWindow::setPagesOnDemand(false);
-    // The whole style sheet once the window has painted, before the other pages are built (they
-    // are built after the same paint, in later passes of the event loop).
-    startupsteps::completeStyleSheetAfterFirstPaint(window.get());
+    startupsteps::loadPluginModulesAfterFirstPaint(window.get());
     return window;
 }
 

@@ -5,8 +5,9 @@
 
 CheckUpdateDialog::CheckUpdateDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CheckUpdateDialog>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
 
     ui->labelUpdateTitle->setText(translateKey("HELP_PAGE_UPDATE_CHECK"));
     setAccessibleName(ui->labelUpdateTitle->text());

@@ -41,6 +41,8 @@ LedgerDlg::LedgerDlg(QString ip, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::LedgerDlg>()), m_ip(std::move(ip)),
       m_connectionChooser(&SelectConnectType::chooseAddress)
 {
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->setupUi(this);
     initWidgets();
     initConnections();
@@ -70,7 +72,6 @@ void LedgerDlg::setConnectionChooser(ConnectionChooser chooser)
 
 void LedgerDlg::initWidgets()
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     // The title bar moves the dialog; the dialog never refuses to close.
     new DialogTitleBar(this, ui->HeadWidget, nullptr);
     retranslate();

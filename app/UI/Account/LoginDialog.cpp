@@ -24,6 +24,8 @@ constexpr int kLoginNoAnswer = -1;
 
 LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::LoginDialog>())
 {
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     ui->setupUi(this);
     setUpDialog();
     if (!m_oss) {
@@ -41,7 +43,6 @@ LoginDialog::~LoginDialog() = default;
 
 void LoginDialog::setUpDialog()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setTexts();
     ui->lp_LabelWarning->clear();
     ui->lp_LabelWarning->hide();

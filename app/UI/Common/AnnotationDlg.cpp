@@ -8,8 +8,9 @@
 
 AnnotationDlg::AnnotationDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::AnnotationDlg>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     ui->HeadWidget->setAttribute(Qt::WA_StyledBackground);
     new DialogTitleBar(this, ui->HeadWidget, nullptr);
 

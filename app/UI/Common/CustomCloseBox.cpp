@@ -6,8 +6,9 @@
 
 CustomCloseBox::CustomCloseBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomCloseBox>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     updateTexts();
     connect(ui->ctbTitleWidget, &CustomMoveable::sglPositionChanged, this, &CustomCloseBox::onPositionChanged);
     connect(ui->btnCTBClose, &QPushButton::clicked, this, &CustomCloseBox::onSelectReject);

@@ -18,8 +18,9 @@ const int kSideMargin = 24;
 CustomLoadBox::CustomLoadBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomLoadBox>())
 {
     initAppResources();
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
 

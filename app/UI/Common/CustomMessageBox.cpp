@@ -7,8 +7,9 @@
 
 CustomMessageBox::CustomMessageBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomMessageBox>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
     updateTexts();
     m_hideTimer = new QTimer(this);
     m_hideTimer->setObjectName(QStringLiteral("hideTimer"));

@@ -19,8 +19,9 @@ QString percentText(int value)
 
 CustomRibbonSet::CustomRibbonSet(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomRibbonSet>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     updateTexts();
     ui->labelHueValue->setText(customribbonset::percentText(m_confirmedHue));
     ui->labelSaturationValue->setText(customribbonset::percentText(m_confirmedSaturation));

@@ -6,8 +6,9 @@
 
 CustomTipsBox::CustomTipsBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomTipsBox>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     updateTexts();
     connect(ui->ctbTitleWidget, &CustomMoveable::sglPositionChanged, this, &CustomTipsBox::onPositionChanged);
     connect(ui->btnCTBClose, &QPushButton::clicked, this, &CustomTipsBox::onSelectClose);

@@ -6,8 +6,9 @@
 
 CustomWarningBox::CustomWarningBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomWarningBox>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     updateTexts();
     connect(ui->cwbTitleWidget, &CustomMoveable::sglPositionChanged, this, &CustomWarningBox::onPositionChanged);
     connect(ui->btnCWBClose, &QPushButton::clicked, this, &QWidget::hide);

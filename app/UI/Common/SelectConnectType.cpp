@@ -13,8 +13,9 @@ const QString SelectConnectType::kAccessPointAddress = QStringLiteral("192.168.4
 SelectConnectType::SelectConnectType(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::SelectConnectType>()), m_fileUrl(kUsbAddress)
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     updateTexts();
     ui->btnSCTTypeUSB->setChecked(true);
     ui->editSCTTypeLAN->setEnabled(false);

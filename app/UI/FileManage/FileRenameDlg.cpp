@@ -11,8 +11,9 @@
 
 FileRenameDlg::FileRenameDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FileRenameDlg>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     ui->HeadWidget->setAttribute(Qt::WA_StyledBackground);
     new DialogTitleBar(this, ui->HeadWidget, nullptr);
 

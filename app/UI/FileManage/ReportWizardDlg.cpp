@@ -73,8 +73,9 @@ ReportWizardDlg::ReportWizardDlg(const QStringList& imageIds, const QString& cov
                                  const QString& contentTemplateId, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ReportWizardDlg>()), m_imageIds(imageIds.mid(0, kMaxPictures))
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
 
     QHBoxLayout* pictureRow = rowLayout(ui->ImageScrollAreaContents, 1, 6);
     for (int i = 0; i < kMaxPictures; ++i) {

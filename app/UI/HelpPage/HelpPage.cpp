@@ -44,6 +44,8 @@ void setButtonText(QAbstractButton* button, const QString& text)
 
 HelpPage::HelpPage(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::HelpPage>())
 {
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     // Room around the notes; the browser's own padding would also push its scroll bar in.
     ui->hpis_textIterationLog->document()->setDocumentMargin(16);
@@ -65,7 +67,6 @@ QString HelpPage::resolutionText(const QSize& size)
 
 void HelpPage::initPage()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     updateTexts();
     if (!editionOffersManual(ConfigInfo::getVersionType()))
         ui->hp_btnUserManual->hide();

@@ -6,8 +6,9 @@
 
 CustomAnalyserBox::CustomAnalyserBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CustomAnalyserBox>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     retranslate();
     connect(ui->cwbTitleWidget, &CustomMoveable::sglPositionChanged, this, &CustomAnalyserBox::onPositionChanged);
     connect(ui->btnCWBConfirm, &QPushButton::clicked, this, &QWidget::hide);

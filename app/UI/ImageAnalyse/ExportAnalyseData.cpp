@@ -51,8 +51,9 @@ bool offersImageFormat(FUNCTIONTYPE function)
 
 ExportAnalyseData::ExportAnalyseData(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ExportAnalyseData>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
 
     for (const char* key : kFunctionKeys)
         ui->boxEADFunction->addItem(translateKey(key));

@@ -13,6 +13,8 @@
 FaultAnalysisDlg::FaultAnalysisDlg(const QStringList& paths, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::FaultAnalysisDlg>()), m_paths(paths)
 {
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->setupUi(this);
     initAnalysisDlg();
     initConnections();
@@ -23,7 +25,6 @@ FaultAnalysisDlg::~FaultAnalysisDlg() = default;
 void FaultAnalysisDlg::initAnalysisDlg()
 {
     initTexts();
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->HeadWidget->setAttribute(Qt::WA_StyledBackground);
     ui->btnConfirm->setAutoDefault(false);
     ui->btnClose->setAutoDefault(false);

@@ -16,8 +16,9 @@ constexpr int kDefaultEmissivityPercent = 98;
 IAnalyseObjectBatchEdit::IAnalyseObjectBatchEdit(QWidget* parent)
     : AnalyserParameterDialog(parent), ui(std::make_unique<Ui::IAnalyseObjectBatchEdit>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     ui->aoeTitleWidget->setAttribute(Qt::WA_StyledBackground);
     m_objectLayout = new QFlowLayout(ui->eadObjectWidget, 0, 20, 10);
 

@@ -7,8 +7,9 @@
 IAnalyseObjectEdit::IAnalyseObjectEdit(QWidget* parent)
     : AnalyserParameterDialog(parent), ui(std::make_unique<Ui::IAnalyseObjectEdit>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     ui->aoeTitleWidget->setAttribute(Qt::WA_StyledBackground);
 
     createRows(AnalyserParameterWidgets::of(ui.get()));

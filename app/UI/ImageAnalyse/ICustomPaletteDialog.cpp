@@ -57,8 +57,9 @@ ICustomPaletteDialog::ICustomPaletteDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ICustomPaletteDialog>())
 {
     initAppResources();
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui->customPaletteWidget->hide();
     m_palettes = LoadPaletteData::instance()->getCustomPalettes();

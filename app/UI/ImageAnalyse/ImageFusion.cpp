@@ -63,9 +63,10 @@ QPixmap coveringPixmap(const QImage& picture, const QSize& size)
 
 ImageFusion::ImageFusion(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ImageFusion>())
 {
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     ui->stackedFuctionWidget->setCurrentIndex(0);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_warningBox = new CustomWarningBox(this);
     imagefusion::resetPointSet(m_visiblePoints);
     imagefusion::resetPointSet(m_infraredPoints);

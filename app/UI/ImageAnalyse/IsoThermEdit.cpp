@@ -92,8 +92,9 @@ float displayToCelsius(int unit, float value)
 
 IsoThermEdit::IsoThermEdit(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::IsoThermEdit>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     ui->labelAOETitle->setText(translateKey("IMAGE_ANALYSE_TEMPER_LINE"));
     setAccessibleName(ui->labelAOETitle->text());
     ui->labelType->setText(translateKey("VIDEO_ANALYSE_OBJECT_TYPE"));

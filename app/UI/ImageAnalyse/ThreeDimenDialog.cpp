@@ -46,8 +46,9 @@ constexpr int kThemeFontSize = 40;
 ThreeDimenDialog::ThreeDimenDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ThreeDimenDialog>()), m_imageEncoder(threedimendialog::encodePng)
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setWindowTitle(QStringLiteral("3D"));
     ui->btnClose->setAutoDefault(false);
     ui->btnResetPerspective->setAutoDefault(false);

@@ -35,9 +35,10 @@ QTableWidgetItem* textItem(const std::string& text)
 CloudImportDlg::CloudImportDlg(std::string token, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::CloudImportDlg>()), m_token(std::move(token))
 {
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     m_downloads = new ImageAnalyseWorkers(this);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     new DialogTitleBar(this, ui->HeadWidget, [this]() { return m_isDownloading; });
     ui->WorkStackedWidget->setCurrentIndex(cloudimport::kDevicePage);
 

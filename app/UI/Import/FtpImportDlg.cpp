@@ -44,8 +44,9 @@ bool isVideoFolder(const QString& folder)
 FtpImportDlg::FtpImportDlg(QString ip, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::FtpImportDlg>()), m_ip(std::move(ip)), m_login(readCameraFtpLogin())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     new DialogTitleBar(this, ui->HeadWidget, [this]() { return m_isBusy; });
 
     QHeaderView* header = ui->FileWidget->horizontalHeader();

@@ -151,8 +151,9 @@ void MenuWindow::bindHotkey(const KeyedButton& entry)
     // Bound to the button: like the button's own shortcut, it acts only while the button is shown.
     auto* key = new StoredShortcut(entry.settingName, entry.button);
     QPushButton* button = entry.button;
-    // A hotkey clicks its button, so it acts exactly like the click.
-    connect(key, &StoredShortcut::activated, button, [button] { button->animateClick(); });
+    // A hotkey clicks its button, so it acts exactly like the click; at once, not after the
+    // pressed look's 100 ms.
+    connect(key, &StoredShortcut::activated, button, [button] { button->click(); });
     const char* textKey = entry.textKey;
     connect(key, &StoredShortcut::keyAnnounced, button, [button, textKey](const QString& keyText) {
         button->setToolTip(menuwindow::toolTipFor(textKey, keyText));

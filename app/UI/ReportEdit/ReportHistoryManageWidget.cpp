@@ -16,8 +16,9 @@
 ReportHistoryManageWidget::ReportHistoryManageWidget(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ReportHistoryManageWidget>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     updateWidgetsText();
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this,
             &ReportHistoryManageWidget::updateWidgetsText);

@@ -81,8 +81,9 @@ QString exportFolder()
 ReportTemplateManageDialog::ReportTemplateManageDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ReportTemplateManageDialog>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     m_warningBox = new CustomWarningBox(this);
     updateWidgetsText();
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this,

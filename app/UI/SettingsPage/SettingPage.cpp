@@ -58,6 +58,8 @@ struct SettingPage::SaveJob {
 
 SettingPage::SettingPage(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::SettingPage>())
 {
+    // Before the widgets: a change of flags re-parents the dialog, which restyles every widget in it.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ui->setupUi(this);
     initWidgets();
     initConnections();
@@ -82,7 +84,6 @@ SettingPage::~SettingPage()
 
 void SettingPage::initWidgets()
 {
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     // Before the lists are filled: their entries get their texts from the filling.
     retranslateTexts();
     ui->checkBDeactiveHkey->setChecked(false);

@@ -29,8 +29,9 @@ template <typename Widget> void setElided(Widget* widget, const char* key, int l
 AutomaticScreenshot::AutomaticScreenshot(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::AutomaticScreenshot>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     m_screenshotPath = getAppDataPath();
     showStoredValues();
     updateLanguage();

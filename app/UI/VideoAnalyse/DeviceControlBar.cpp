@@ -10,8 +10,9 @@
 
 DeviceControlBar::DeviceControlBar(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::DeviceControlBar>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the bar and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     updateTexts();
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &DeviceControlBar::updateTexts);
     connect(ui->btnDCBMin, &QPushButton::clicked, this, &DeviceControlBar::onCollapseClicked);

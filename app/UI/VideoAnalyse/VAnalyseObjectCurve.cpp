@@ -33,8 +33,9 @@ const QString kCsvFilter = QStringLiteral("CSV Files(*.csv)");
 VAnalyseObjectCurve::VAnalyseObjectCurve(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::VAnalyseObjectCurve>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     updateLanguage();
     CustomChartWidget* chart = ui->customChartView;
     chart->setDataWatchMode(CustomChartWidget::DataWatchPressAndDrag);

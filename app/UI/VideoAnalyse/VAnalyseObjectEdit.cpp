@@ -57,8 +57,9 @@ void setElidedLabel(QLabel* label, const char* key)
 VAnalyseObjectEdit::VAnalyseObjectEdit(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::VAnalyseObjectEdit>())
 {
-    ui->setupUi(this);
+    // Before the widgets: a change of flags re-parents the dialog and restyles all it holds.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     for (const char* key : kAnalyserPositionKeys)
         ui->boxAOEPos->addItem(translateKey(key));
     for (const char* key : kAnalyserAlarmKeys)
