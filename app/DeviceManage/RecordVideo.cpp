@@ -3,23 +3,19 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/AnalyserRecord.h"
 #include "DeviceManage/LibraryGuard.h"
-#include "DeviceManage/PlaybackTime.h"
 #include "DeviceManage/RecordedVideoValues.h"
 
-#include <QDebug>
 #include <QFile>
-#include <QFileInfo>
-#include <QThread>
-#include <QTimer>
 
-#include <cmath>
 #include <cstring>
 
-namespace recordvideo {
-
-constexpr int kPassIntervalMs = 10;
-
-} // namespace recordvideo
+OpenableFileKind RecordVideo::fileKind()
+{
+    return {QStringLiteral("raw-record"),
+            {QStringLiteral("irov")},
+            QStringLiteral("VIDEO_ANALYSE_RECORD_FILE"),
+            OpeningPage::Video};
+}
 
 RecordVideo::RecordVideo(QObject* parent)
     : RecordVideo(RecordPlaybackLibrary::production(), calorix::SteadyClock::system(), parent)
@@ -27,14 +23,8 @@ RecordVideo::RecordVideo(QObject* parent)
 }
 
 RecordVideo::RecordVideo(RecordPlaybackLibrary& library, calorix::SteadyClock& clock, QObject* parent)
-    : VideoSource(parent), m_library(library), m_clock(clock), m_mp4Timer(new QTimer(this)), m_recordThread(clock)
+    : RecordedFilePlayer(fileKind(), clock, parent), m_library(library), m_recordThread(clock)
 {
-    decodrix::Decodrix::globalInit();
-    registerAnalyseParamMetaType();
-    m_mp4Timer->setInterval(recordvideo::kPassIntervalMs);
-    connect(m_mp4Timer, &QTimer::timeout, this, &RecordVideo::onProcessMP4Video);
-    // Automatic: the signal comes from the page's worker, the slot runs on the GUI thread.
-    connect(this, &RecordVideo::sglRecordPlayOpened, this, &RecordVideo::onRecordPlayOpened);
 }
 
 RecordVideo::~RecordVideo()
@@ -42,91 +32,17 @@ RecordVideo::~RecordVideo()
     closeVideo();
 }
 
-bool RecordVideo::openVideo(const QString& path)
+VideoSource::Features RecordVideo::features() const
 {
-    std::vector<Emission> emissions;
-    bool isOpened = false;
-    {
-        std::lock_guard<std::mutex> lock(m_operationMutex);
-        if (m_playState.load() == PlayPlaying)
-            return false;
-        isOpened = openLocked(path, emissions);
-    }
-    for (const Emission& emission : emissions)
-        emission();
-    return isOpened;
+    Features features;
+    features.hasTemperatures = true;
+    features.hasFileSettings = true;
+    return features;
 }
 
-bool RecordVideo::openLocked(const QString& path, std::vector<Emission>& emissions)
+bool RecordVideo::openFile(const QString& path, std::vector<Emission>& emissions)
 {
-    // A file left open (paused or finished) would keep its thread, timer or decoder.
-    if (m_kind.load() != KindNone)
-        closeLocked();
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        m_path = path;
-    }
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        m_playState = PlayStopped;
-        return false;
-    }
-    int kind = KindNone;
-    if (hasSuffix(path, "mp4"))
-        kind = KindMp4;
-    else if (hasSuffix(path, "irov"))
-        kind = KindRecord;
-    m_kind = kind;
-    m_openedKind = kind;
-    if (kind == KindNone) {
-        m_playState = PlayStopped;
-        return false;
-    }
     m_pass.markChanged(VideoFramePass::InputAll);
-    const bool isOpened = kind == KindMp4 ? openMP4Video(path, emissions) : openIROVVideo(path, emissions);
-    if (!isOpened)
-        closeLocked();
-    return isOpened;
-}
-
-bool RecordVideo::openMP4Video(const QString& path, std::vector<Emission>& emissions)
-{
-    decodrix::DecoderSettingsBase settings;
-    settings.useHardwareDecoding = false;
-    settings.sourceType = "file";
-    settings.path = QFile::encodeName(path).toStdString();
-    settings.mode = 2;
-    bool isStarted = false;
-    const QByteArray failure = "Open mp4 record video failed " + QFile::encodeName(path);
-    guardLibraryCall(failure.constData(), [&] {
-        decodrix::VideoProperty property;
-        {
-            // Never with the state lock held: seeks take the two the other way round.
-            std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
-            if (!m_decoder)
-                m_decoder = m_library.createDecoder();
-            if (!m_decoder || !m_decoder->initDecoder(settings) || !m_decoder->start())
-                return;
-            property = m_decoder->videoProperty();
-        }
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        m_frameCount = property.frameCount;
-        m_frameRate = usableFrameRate(property.frameRate);
-        m_width = property.width;
-        m_height = property.height;
-        updateFrameInterval();
-        isStarted = true;
-    });
-    if (!isStarted) {
-        m_playState = PlayStopped;
-        emissions.push_back([this] { emit sglRecordPlayError(); });
-        return false;
-    }
-    emissions.push_back([this] { emit sglRecordPlayOpened(); });
-    return true;
-}
-
-bool RecordVideo::openIROVVideo(const QString& path, std::vector<Emission>& emissions)
-{
     bool isOpened = false;
     const bool isCalled = guardLibraryCall("openRecord failed", [&] {
         // The library refuses what is no raw record, and keeps one record for the whole program.
@@ -171,13 +87,7 @@ void RecordVideo::readRecordHeader(std::vector<Emission>& emissions)
         m_frameRate = usableFrameRate(double(header.frameRate));
         m_width = header.width;
         m_height = header.height;
-        m_highest = header.rangeUpper;
-        m_lowest = header.rangeLower;
         updateFrameInterval();
-        m_reflected = parameters.reflectedTemperature;
-        m_humidity = parameters.humidity;
-        m_atmospheric = parameters.atmosphericTransmittance;
-        m_optical = parameters.opticalTransmittance;
     }
     const int paletteIndex = header.paletteIndex;
     const int highest = header.rangeUpper;
@@ -191,47 +101,7 @@ void RecordVideo::readRecordHeader(std::vector<Emission>& emissions)
     });
 }
 
-void RecordVideo::closeVideo()
-{
-    std::lock_guard<std::mutex> lock(m_operationMutex);
-    closeLocked();
-}
-
-void RecordVideo::closeLocked()
-{
-    // A tick or pass from now on finds no file.
-    const int kind = m_kind.exchange(KindNone);
-    if (kind == KindMp4)
-        closeMP4Video();
-    else if (kind == KindRecord)
-        closeIROVVideo();
-    m_playState = PlayStopped;
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_frameCount = 0;
-    m_frameRate = 1.0;
-    m_width = 0;
-    m_height = 0;
-    m_pacingStart = -1;
-    m_tick = -1;
-    m_frameInterval = 40;
-    m_speed = 1.0f;
-    m_currentFrame = 0;
-}
-
-void RecordVideo::closeMP4Video()
-{
-    stopMp4Timer();
-    std::unique_ptr<Mp4Decoder> decoder;
-    {
-        std::lock_guard<std::mutex> lock(m_decoderMutex);
-        decoder = std::move(m_decoder);
-    }
-    if (decoder)
-        // Joins the decode thread.
-        guardLibraryCall("stop mp4 decoder failed", [&] { decoder->stop(); });
-}
-
-void RecordVideo::closeIROVVideo()
+void RecordVideo::closeFile()
 {
     m_recordThread.stop();
     m_loadedFrame = -1;
@@ -245,56 +115,21 @@ void RecordVideo::closeIROVVideo()
         values.selectedPaletteIndex = -1;
         values.paletteType = 0;
     });
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_reflected = 0;
-    m_highest = 0;
-    m_lowest = 0;
 }
 
-void RecordVideo::withDecoder(const char* failure, const std::function<void(Mp4Decoder&)>& command)
+void RecordVideo::startPlayback()
 {
-    std::lock_guard<std::mutex> lock(m_decoderMutex);
-    if (m_decoder)
-        guardLibraryCall(failure, [&] { command(*m_decoder); });
-}
-
-void RecordVideo::stopMp4Timer()
-{
-    if (QThread::currentThread() == thread())
-        m_mp4Timer->stop();
-    else
-        // A timer stops only on its own thread; a tick before then finds no file.
-        QMetaObject::invokeMethod(m_mp4Timer, "stop", Qt::QueuedConnection);
-}
-
-void RecordVideo::onRecordPlayOpened()
-{
-    std::lock_guard<std::mutex> lock(m_operationMutex);
-    m_playState = PlayPlaying;
     m_pass.markChanged(VideoFramePass::InputDisplay);
-    switch (m_kind.load()) {
-    case KindRecord:
-        m_recordThread.start([this] { onProcessIROVVideo(); });
-        break;
-    case KindMp4:
-        if (!m_mp4Timer->isActive())
-            m_mp4Timer->start();
-        break;
-    default:
-        m_playState = PlayStopped;
-        break;
-    }
+    m_recordThread.start([this] { onProcessIROVVideo(); });
 }
 
 void RecordVideo::play()
 {
     std::lock_guard<std::mutex> lock(m_operationMutex);
-    const int kind = m_kind.load();
     const int state = m_playState.load();
-    if (kind == KindMp4 && state == PlayPaused) {
-        withDecoder("resume failed", [](Mp4Decoder& decoder) { decoder.resume(); });
-        m_playState = PlayPlaying;
-    } else if (kind == KindRecord && (state == PlayPaused || state == PlayFinished)) {
+    if (!m_isOpen.load() || (state != PlayPaused && state != PlayFinished))
+        return;
+    {
         std::lock_guard<std::mutex> stateLock(m_stateMutex);
         if (state == PlayFinished) {
             if (m_currentFrame >= m_frameCount)
@@ -302,8 +137,6 @@ void RecordVideo::play()
             m_pacingStart = -1;
         }
         m_playState = PlayPlaying;
-    } else {
-        return;
     }
     m_pass.markChanged(VideoFramePass::InputDisplay);
 }
@@ -313,8 +146,6 @@ void RecordVideo::pause()
     std::lock_guard<std::mutex> lock(m_operationMutex);
     if (m_playState.load() != PlayPlaying)
         return;
-    if (m_kind.load() == KindMp4)
-        withDecoder("pause failed", [](Mp4Decoder& decoder) { decoder.pause(); });
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
     m_playState = PlayPaused;
     m_pacingStart = -1;
@@ -326,13 +157,8 @@ void RecordVideo::previousFrame()
     std::lock_guard<std::mutex> lock(m_operationMutex);
     const int state = m_playState.load();
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
-    if (m_currentFrame <= 0)
-        return;
-    if (m_kind.load() == KindMp4 && state == PlayPaused)
-        withDecoder("previous frame failed", [](Mp4Decoder& decoder) { decoder.getLastFrame(); });
-    else if (m_kind.load() == KindRecord && (state == PlayPaused || state == PlayFinished)) {
+    if (m_currentFrame > 0 && m_isOpen.load() && (state == PlayPaused || state == PlayFinished))
         --m_currentFrame;
-    }
 }
 
 void RecordVideo::nextFrame()
@@ -340,13 +166,8 @@ void RecordVideo::nextFrame()
     std::lock_guard<std::mutex> lock(m_operationMutex);
     const int state = m_playState.load();
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
-    if (m_currentFrame >= m_frameCount - 1)
-        return;
-    if (m_kind.load() == KindMp4 && state == PlayPaused)
-        withDecoder("next frame failed", [](Mp4Decoder& decoder) { decoder.getNextFrame(); });
-    else if (m_kind.load() == KindRecord && (state == PlayPaused || state == PlayFinished)) {
+    if (m_currentFrame < m_frameCount - 1 && m_isOpen.load() && (state == PlayPaused || state == PlayFinished))
         ++m_currentFrame;
-    }
 }
 
 void RecordVideo::seekToFrame(qint64 index)
@@ -355,14 +176,8 @@ void RecordVideo::seekToFrame(qint64 index)
     if (m_playState.load() == PlayStopped || index < 0)
         return;
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
-    if (index > m_frameCount)
-        return;
-    if (m_kind.load() == KindMp4) {
-        const auto position = int64_t(double(index) / m_frameRate * 1000000.0);
-        withDecoder("seek failed", [position](Mp4Decoder& decoder) { decoder.seek(position); });
-    } else if (m_kind.load() == KindRecord) {
+    if (index <= m_frameCount && m_isOpen.load())
         m_currentFrame = index;
-    }
 }
 
 void RecordVideo::seekToSecond(qint64 seconds)
@@ -371,58 +186,9 @@ void RecordVideo::seekToSecond(qint64 seconds)
     if (m_playState.load() == PlayStopped || seconds < 0)
         return;
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
-    if (m_kind.load() == KindMp4) {
-        if (double(seconds) > double(m_frameCount) / m_frameRate)
-            return;
-        withDecoder("seek failed", [seconds](Mp4Decoder& decoder) { decoder.seek(seconds * 1000000); });
-    } else if (m_kind.load() == KindRecord) {
-        if (double(seconds) * m_frameRate > double(m_frameCount))
-            return;
-        m_currentFrame = qint64(double(seconds) * m_frameRate);
-    }
-}
-
-void RecordVideo::setSpeed(float rate)
-{
-    std::lock_guard<std::mutex> lock(m_operationMutex);
-    // A rate of 0 would make the interval infinite.
-    if (m_kind.load() == KindNone || !std::isfinite(rate) || rate <= 0.0f)
+    if (!m_isOpen.load() || double(seconds) * m_frameRate > double(m_frameCount))
         return;
-    std::lock_guard<std::mutex> stateLock(m_stateMutex);
-    if (rate == m_speed)
-        return;
-    m_pacingStart = -1;
-    m_speed = rate;
-    updateFrameInterval();
-}
-
-qint64 RecordVideo::frameCount() const
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_frameCount;
-}
-
-double RecordVideo::frameRate() const
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_frameRate;
-}
-
-qint64 RecordVideo::currentFrame() const
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_currentFrame;
-}
-
-int RecordVideo::frameInterval() const
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_frameInterval;
-}
-
-void RecordVideo::updateFrameInterval()
-{
-    m_frameInterval = int(1000.0 / m_frameRate / double(m_speed));
+    m_currentFrame = qint64(double(seconds) * m_frameRate);
 }
 
 void RecordVideo::onUpdateMousePosition(QPoint pos)
@@ -461,36 +227,4 @@ bool RecordVideo::screenshot(const QString& path, const QVector<Analyser_T>& ana
 bool RecordVideo::writeScreenshot(const QString& path, const QImage&, const QVector<Analyser_T>& analysers)
 {
     return screenshot(path, analysers);
-}
-
-VideoSource::Features RecordVideo::features() const
-{
-    Features features;
-    const int kind = m_openedKind.load();
-    features.hasTemperatures = kind == KindRecord;
-    features.hasFileSettings = kind == KindRecord;
-    features.closesAtEnd = kind == KindMp4;
-    return features;
-}
-
-void RecordVideo::close()
-{
-    if (m_playState.load() != PlayStopped)
-        closeVideo();
-}
-
-qint64 RecordVideo::lastPosition() const
-{
-    return qMax<qint64>(frameCount() - 1, 0);
-}
-
-QTime RecordVideo::totalTime() const
-{
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    return videoplayback::recordPlayTime(m_frameCount, m_frameRate);
-}
-
-QTime RecordVideo::playTime(qint64 position, qint64) const
-{
-    return videoplayback::recordPlayTime(position, frameRate());
 }

@@ -1,9 +1,8 @@
-// The record player's passes: the record thread and the MP4 timer.
+// The record player's passes on its thread: loading, rendering and measuring a record frame.
 
 #include "DeviceManage/RecordVideo.h"
 
 #include "DeviceManage/LibraryGuard.h"
-#include "DeviceManage/PackedPicture.h"
 
 #include <algorithm>
 #include <limits>
@@ -47,30 +46,16 @@ private:
 
 void RecordVideo::onProcessIROVVideo()
 {
-    if (m_kind.load() != KindRecord)
+    if (!m_isOpen.load())
         return;
     calorix::setCurrentThreadName("record player");
     m_recordThread.runPasses([this] { processIROVVideo(); });
     emit sglResetMeasureBar();
 }
 
-bool RecordVideo::isFrameDue(qint64 allowanceMs)
-{
-    const qint64 now = m_clock.nowMs();
-    if (m_pacingStart < 0) {
-        m_pacingStart = now;
-        m_tick = 1;
-        return true;
-    }
-    if (now < m_pacingStart + qint64(m_tick) * m_frameInterval - allowanceMs)
-        return false;
-    ++m_tick;
-    return true;
-}
-
 void RecordVideo::processIROVVideo()
 {
-    if (m_kind.load() != KindRecord)
+    if (!m_isOpen.load())
         return;
     bool isStopped = false;
     bool isFinished = false;
@@ -154,82 +139,4 @@ void RecordVideo::measureIROVFrame(const RecordView& view, int changes)
     const FrameMeasurement result =
         m_pass.measure(reinterpret_cast<const quint16*>(samples), count, view.width, view.height, changes, thermometer);
     emitFrameMeasurement(this, result);
-}
-
-void RecordVideo::onProcessMP4Video()
-{
-    if (m_kind.load() == KindMp4)
-        processMP4Video();
-}
-
-void RecordVideo::processMP4Video()
-{
-    if (m_kind.load() != KindMp4)
-        return;
-    bool isStopped = false;
-    bool isFinished = false;
-    qint64 lastIndex = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        const int state = m_playState.load();
-        if (state == PlayPlaying && !isFrameDue(0))
-            return;
-        lastIndex = m_frameCount - 1;
-        if (state == PlayStopped) {
-            m_pacingStart = -1;
-            isStopped = true;
-        } else if (m_frameCount > 0 && m_currentFrame >= lastIndex) {
-            // A file that does not tell its frame count ends with the decoder instead.
-            m_playState = PlayFinished;
-            isFinished = true;
-        }
-    }
-    if (isStopped) {
-        emit sglRecordPlayStoped();
-        return;
-    }
-    if (isFinished) {
-        emit sglRecordPlayFinish();
-        return;
-    }
-
-    std::unique_ptr<decodrix::VideoFrame> frame;
-    decodrix::DecodeState state = decodrix::DecodeState::Running;
-    {
-        std::lock_guard<std::mutex> lock(m_decoderMutex);
-        if (!m_decoder)
-            return;
-        state = m_decoder->state();
-        if (state != decodrix::DecodeState::Error && state != decodrix::DecodeState::Ended &&
-            m_decoder->nextFrameReady())
-            frame = m_decoder->nextFrame();
-    }
-    if (state == decodrix::DecodeState::Error) {
-        {
-            std::lock_guard<std::mutex> lock(m_stateMutex);
-            m_pacingStart = -1;
-        }
-        // Still playing while the page hears of it, so it closes the file as after a stop.
-        emit sglRecordPlayError();
-        m_playState = PlayStopped;
-        return;
-    }
-    if (state == decodrix::DecodeState::Ended) {
-        m_playState = PlayFinished;
-        emit sglRecordPlayFinish();
-        return;
-    }
-    if (!frame)
-        return;
-    // Rows are the frame's own line size apart.
-    const QImage picture =
-        packedToRgb32(frame->rgbData(), frame->width(), frame->height(), frame->lineSize(), PackedOrder::Rgb);
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        m_currentFrame = frame->index;
-    }
-    if (picture.isNull())
-        return;
-    emit sglRecordVideoFrame(picture);
-    emit sglCurrentFrameID(int(frame->index));
 }

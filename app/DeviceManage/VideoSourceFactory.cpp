@@ -1,6 +1,7 @@
 // The one list of the video sources; the only file outside a source that names their classes.
 #include "DeviceManage/VideoSourceFactory.h"
 
+#include "DeviceManage/Mp4Video.h"
 #include "DeviceManage/RealTimeVideo.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
@@ -16,17 +17,13 @@ std::vector<VideoSourceFactory> builtInFactories()
     const QString recordLabel = QStringLiteral("VIDEO_ANALYSE_RECORD_FILE");
     const OpenableFileKind infraredVideo{
         QStringLiteral("infrared-video"), {QStringLiteral("irov")}, recordLabel, OpeningPage::Video};
-    const OpenableFileKind mp4Video{QStringLiteral("mp4"), {QStringLiteral("mp4")}, recordLabel, OpeningPage::Video};
     return {
         {QStringLiteral("live"), {}, true, [] { return std::make_unique<RealTimeVideo>(); }},
         {QStringLiteral("infrared-video"), {infraredVideo}, true, [] { return std::make_unique<VideoPlayer>(); }},
         // Raw records share the infrared videos' suffix; the infrared player tries them first and
         // refuses them.
-        {QStringLiteral("raw-record"),
-         {{QStringLiteral("raw-record"), infraredVideo.suffixes, recordLabel, OpeningPage::Video}},
-         true,
-         [] { return std::make_unique<RecordVideo>(); }},
-        {QStringLiteral("mp4"), {mp4Video}, false, [] { return std::make_unique<RecordVideo>(); }},
+        {QStringLiteral("raw-record"), {RecordVideo::fileKind()}, true, [] { return std::make_unique<RecordVideo>(); }},
+        {QStringLiteral("mp4"), {Mp4Video::fileKind()}, false, [] { return std::make_unique<Mp4Video>(); }},
     };
 }
 

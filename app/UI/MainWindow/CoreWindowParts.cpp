@@ -12,6 +12,8 @@
 #include "UI/SettingsPage/SettingPage.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
+#include <QStyle>
+
 #include <iterator>
 
 // Named, not anonymous: the unity build joins this file with others.
@@ -107,7 +109,23 @@ CoreWindowPage CoreWindowParts::createPageIn(int index, QWidget* stack)
     m_pageParent = stack;
     CoreWindowPage page = createPage(index);
     m_pageParent = outer;
+    markAsWindowPage(page.widget);
     return page;
+}
+
+void CoreWindowParts::markAsWindowPage(QWidget* page)
+{
+    if (page == nullptr)
+        return;
+    // The style sheet's rule for every page gives it its background and its labels their colour,
+    // so a page without rules of its own is readable.
+    page->setProperty(kWindowPageProperty, true);
+    page->setAttribute(Qt::WA_StyledBackground);
+    // A page styled before it was marked takes the rule at once.
+    if (page->testAttribute(Qt::WA_WState_Polished)) {
+        page->style()->unpolish(page);
+        page->style()->polish(page);
+    }
 }
 
 CoreWindowPage CoreWindowParts::createPage(int index)

@@ -80,8 +80,8 @@ public:
     // index 0 to kPageCount - 1. The program's pages are made with pageParent() as their parent
     // (none outside createPageIn); a page without parent is taken too.
     virtual CoreWindowPage createPage(int index);
-    // createPage with stack as pageParent(): a page made elsewhere and then moved into the stack has
-    // every widget of it styled a second time.
+    // createPage with stack as pageParent(), the page then marked as one of the stack: a page made
+    // elsewhere and then moved into the stack has every widget of it styled a second time.
     CoreWindowPage createPageIn(int index, QWidget* stack);
     // A modal dialog with parent, or null when the overlay is not in this build.
     virtual QDialog* createOverlay(Overlay overlay, QWidget* parent);
@@ -93,6 +93,11 @@ public:
 
     // The object name of page index.
     static QString pageObjectName(int index);
+
+    // Marks a page of the stack (createPageIn does, for every page) with the property the style
+    // sheet's rule for all pages selects: windowPage="true".
+    static constexpr const char* kWindowPageProperty = "windowPage";
+    static void markAsWindowPage(QWidget* page);
 
 protected:
     QWidget* pageParent() const { return m_pageParent; }

@@ -1,4 +1,4 @@
-// The record player on MP4 files through Decodrix: pacing on the timer's passes, the last frame,
+// The MP4 player through Decodrix: pacing on the timer's passes, the last frame,
 // pause, seeks and steps, the decoder's error state, and closing from the page's worker.
 
 #include "RecordPlaybackTestSupport.h"
@@ -34,18 +34,18 @@ TEST_F(RecordPlaybackTest, AnMp4ShowsItsFramesAtTheirTimeAndFinishesAtItsLastFra
 {
     // 62 x 46: rows whose three bytes a pixel are no multiple of the decoder's alignment.
     const QString path = QString::fromStdString(writePlainMp4(m_dir, "clip.mp4", 10, 62, 46));
-    QSignalSpy pictures(m_video.get(), &RecordVideo::sglRecordVideoFrame);
-    QSignalSpy finished(m_video.get(), &RecordVideo::sglRecordPlayFinish);
-    ASSERT_TRUE(m_video->openVideo(path));
-    EXPECT_EQ(m_video->kind(), RecordVideo::KindMp4);
-    EXPECT_EQ(m_video->frameCount(), 10);
-    EXPECT_EQ(m_video->frameRate(), 25.0);
+    QSignalSpy pictures(m_mp4.get(), &Mp4Video::sglRecordVideoFrame);
+    QSignalSpy finished(m_mp4.get(), &Mp4Video::sglRecordPlayFinish);
+    ASSERT_TRUE(m_mp4->openVideo(path));
+    EXPECT_TRUE(m_mp4->isOpen());
+    EXPECT_EQ(m_mp4->frameCount(), 10);
+    EXPECT_EQ(m_mp4->frameRate(), 25.0);
     std::vector<std::pair<qint64, int>> shown;
     const qint64 start = m_clock.nowMs();
     QObject context;
-    QObject::connect(m_video.get(), &RecordVideo::sglCurrentFrameID, &context,
+    QObject::connect(m_mp4.get(), &Mp4Video::sglCurrentFrameID, &context,
                      [&](int frame) { shown.emplace_back(m_clock.nowMs() - start, frame); });
-    m_video->processMP4Video();
+    m_mp4->processMP4Video();
     runMp4Passes(40);
 
     std::vector<std::pair<qint64, int>> expected;
@@ -53,7 +53,7 @@ TEST_F(RecordPlaybackTest, AnMp4ShowsItsFramesAtTheirTimeAndFinishesAtItsLastFra
         expected.emplace_back(frame * 40, frame);
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(finished.count(), 1) << "at 400 ms";
-    EXPECT_EQ(m_video->playState(), RecordVideo::PlayFinished);
+    EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayFinished);
     ASSERT_EQ(pictures.count(), 10);
     const QImage first = pictures.at(0).at(0).value<QImage>();
     ASSERT_EQ(first.size(), QSize(62, 46));
@@ -64,28 +64,28 @@ TEST_F(RecordPlaybackTest, AnMp4ShowsItsFramesAtTheirTimeAndFinishesAtItsLastFra
 
 TEST_F(RecordPlaybackTest, APausedMp4SeeksAndStepsAndPlaysOn)
 {
-    ASSERT_TRUE(m_video->openVideo(QString::fromStdString(writePlainMp4(m_dir, "clip.mp4"))));
-    QSignalSpy shown(m_video.get(), &RecordVideo::sglCurrentFrameID);
-    m_video->processMP4Video();
-    m_video->pause();
-    EXPECT_EQ(m_video->playState(), RecordVideo::PlayPaused);
+    ASSERT_TRUE(m_mp4->openVideo(QString::fromStdString(writePlainMp4(m_dir, "clip.mp4"))));
+    QSignalSpy shown(m_mp4.get(), &Mp4Video::sglCurrentFrameID);
+    m_mp4->processMP4Video();
+    m_mp4->pause();
+    EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayPaused);
     runMp4Passes(5);
     EXPECT_EQ(frameIds(shown), (QList<int>{0})) << "paused, nothing comes";
 
-    m_video->seekToFrame(6);
+    m_mp4->seekToFrame(6);
     runMp4Passes(1);
-    m_video->nextFrame();
+    m_mp4->nextFrame();
     runMp4Passes(1);
-    m_video->previousFrame();
+    m_mp4->previousFrame();
     runMp4Passes(1);
-    m_video->seekToSecond(1); // past the 0.4 s of the file
+    m_mp4->seekToSecond(1); // past the 0.4 s of the file
     runMp4Passes(1);
-    m_video->seekToFrame(11);
+    m_mp4->seekToFrame(11);
     runMp4Passes(1);
     EXPECT_EQ(frameIds(shown), (QList<int>{0, 6, 7, 6}));
 
-    m_video->play();
-    EXPECT_EQ(m_video->playState(), RecordVideo::PlayPlaying);
+    m_mp4->play();
+    EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayPlaying);
     runMp4Passes(1);
     EXPECT_EQ(frameIds(shown).last(), 7);
 }
@@ -101,55 +101,55 @@ TEST_F(RecordPlaybackTest, AnMp4CutShortStopsWithAnErrorWhileThePageStillSeesItP
     const std::string bytes = testsupport::readFileBytes(streamed);
     const QString cut = QString::fromStdString(m_dir.writeFile("cut.mp4", bytes.substr(0, bytes.size() * 3 / 4)));
 
-    QSignalSpy shown(m_video.get(), &RecordVideo::sglCurrentFrameID);
+    QSignalSpy shown(m_mp4.get(), &Mp4Video::sglCurrentFrameID);
     QList<int> statesAtError;
     QObject context;
-    QObject::connect(m_video.get(), &RecordVideo::sglRecordPlayError, &context,
-                     [&] { statesAtError << m_video->playState(); });
-    ASSERT_TRUE(m_video->openVideo(cut));
-    m_video->processMP4Video();
+    QObject::connect(m_mp4.get(), &Mp4Video::sglRecordPlayError, &context,
+                     [&] { statesAtError << m_mp4->playState(); });
+    ASSERT_TRUE(m_mp4->openVideo(cut));
+    m_mp4->processMP4Video();
     for (int pass = 0; pass < 200 && statesAtError.isEmpty(); ++pass)
         runMp4Passes(1);
-    EXPECT_EQ(statesAtError, (QList<int>{RecordVideo::PlayPlaying}));
-    EXPECT_EQ(m_video->playState(), RecordVideo::PlayStopped);
+    EXPECT_EQ(statesAtError, (QList<int>{Mp4Video::PlayPlaying}));
+    EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayStopped);
     EXPECT_GT(shown.count(), 0);
     EXPECT_LT(shown.count(), 30);
 }
 
 TEST_F(RecordPlaybackTest, AnMp4TheDecoderCannotOpenFailsWithAnError)
 {
-    QSignalSpy failed(m_video.get(), &RecordVideo::sglRecordPlayError);
-    QSignalSpy opened(m_video.get(), &RecordVideo::sglRecordPlayOpened);
-    EXPECT_FALSE(m_video->openVideo(QString::fromStdString(m_dir.writeFile("noise.mp4", std::string(4096, 'x')))));
+    QSignalSpy failed(m_mp4.get(), &Mp4Video::sglRecordPlayError);
+    QSignalSpy opened(m_mp4.get(), &Mp4Video::sglRecordPlayOpened);
+    EXPECT_FALSE(m_mp4->openVideo(QString::fromStdString(m_dir.writeFile("noise.mp4", std::string(4096, 'x')))));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(opened.count(), 0);
-    EXPECT_EQ(m_video->kind(), RecordVideo::KindNone);
-    EXPECT_EQ(m_video->playState(), RecordVideo::PlayStopped);
+    EXPECT_FALSE(m_mp4->isOpen());
+    EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayStopped);
 }
 
 TEST_F(RecordPlaybackTest, ClosingAnMp4FromAWorkerStopsTheTimerOnItsOwnThreadWithoutWarnings)
 {
     MessageCapture capture;
-    ASSERT_TRUE(m_video->openVideo(QString::fromStdString(writePlainMp4(m_dir, "clip.mp4"))));
-    auto* timer = m_video->findChild<QTimer*>();
+    ASSERT_TRUE(m_mp4->openVideo(QString::fromStdString(writePlainMp4(m_dir, "clip.mp4"))));
+    auto* timer = m_mp4->findChild<QTimer*>();
     ASSERT_NE(timer, nullptr);
     ASSERT_TRUE(timer->isActive());
-    QSignalSpy shown(m_video.get(), &RecordVideo::sglCurrentFrameID);
+    QSignalSpy shown(m_mp4.get(), &Mp4Video::sglCurrentFrameID);
 
-    std::thread worker([this] { m_video->closeVideo(); });
+    std::thread worker([this] { m_mp4->closeVideo(); });
     worker.join();
-    EXPECT_EQ(m_video->kind(), RecordVideo::KindNone);
+    EXPECT_FALSE(m_mp4->isOpen());
     // A tick before the queued stop finds no file.
-    m_video->onProcessMP4Video();
+    m_mp4->onProcessMP4Video();
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(shown.count(), 0);
     EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warnings().join(QLatin1Char('\n')).toStdString();
 
     // The source opens again as new.
-    ASSERT_TRUE(m_video->openVideo(QString::fromStdString(writePlainMp4(m_dir, "again.mp4", 3))));
+    ASSERT_TRUE(m_mp4->openVideo(QString::fromStdString(writePlainMp4(m_dir, "again.mp4", 3))));
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(m_video->frameCount(), 3);
+    EXPECT_EQ(m_mp4->frameCount(), 3);
 }
 
 } // namespace

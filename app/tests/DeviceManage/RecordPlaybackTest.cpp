@@ -17,32 +17,36 @@
 namespace calorix::apptest {
 namespace {
 
-TEST_F(RecordPlaybackTest, FilesAreTakenByTheirSuffixInAnyCase)
+TEST_F(RecordPlaybackTest, EachPlayerTakesItsOwnFilesByTheirSuffixInAnyCase)
 {
     const std::string record = writeRawRecord(m_dir, "take.IROV");
     const std::string plain = writePlainMp4(m_dir, "CLIP.MP4", 4);
     const std::string infrared = writeInfraredMp4(m_dir, "infrared.irov", 2);
     const std::string other = m_dir.writeFile("clip.avi", "not a video");
     ASSERT_FALSE(record.empty() || plain.empty() || infrared.empty());
+    enum Opener { Neither, Record, Mp4 };
     struct Case {
         std::string path;
-        bool opens;
-        int kind;
+        Opener opener;
     };
-    for (const Case& test : {Case{"", false, RecordVideo::KindNone}, Case{m_dir.filePath("gone.mp4"), false, 0},
-                             Case{other, false, RecordVideo::KindNone}, Case{record, true, RecordVideo::KindRecord},
-                             Case{plain, true, RecordVideo::KindMp4},
-                             // No raw record: the infrared video player's file.
-                             Case{infrared, false, RecordVideo::KindNone}}) {
+    for (const Case& test :
+         {Case{"", Neither}, Case{m_dir.filePath("gone.mp4"), Neither}, Case{m_dir.filePath("gone.irov"), Neither},
+          Case{other, Neither}, Case{record, Record}, Case{plain, Mp4},
+          // No raw record: the infrared video player's file.
+          Case{infrared, Neither}}) {
         SCOPED_TRACE(test.path);
-        QSignalSpy opened(m_video.get(), &RecordVideo::sglRecordPlayOpened);
-        QSignalSpy failed(m_video.get(), &RecordVideo::sglRecordPlayError);
-        EXPECT_EQ(m_video->openVideo(QString::fromStdString(test.path)), test.opens);
-        EXPECT_EQ(opened.count(), test.opens ? 1 : 0);
-        EXPECT_EQ(failed.count(), 0);
-        EXPECT_EQ(m_video->kind(), test.kind);
-        EXPECT_EQ(m_video->playState(), test.opens ? RecordVideo::PlayPlaying : RecordVideo::PlayStopped);
-        m_video->closeVideo();
+        const std::pair<RecordedFilePlayer*, Opener> players[] = {{m_video.get(), Record}, {m_mp4.get(), Mp4}};
+        for (const auto& [player, kind] : players) {
+            const bool opens = test.opener == kind;
+            QSignalSpy opened(player, &RecordedFilePlayer::sglRecordPlayOpened);
+            QSignalSpy failed(player, &RecordedFilePlayer::sglRecordPlayError);
+            EXPECT_EQ(player->openVideo(QString::fromStdString(test.path)), opens);
+            EXPECT_EQ(opened.count(), opens ? 1 : 0);
+            EXPECT_EQ(failed.count(), 0);
+            EXPECT_EQ(player->isOpen(), opens);
+            EXPECT_EQ(player->playState(), opens ? VideoSource::PlayPlaying : VideoSource::PlayStopped);
+            player->closeVideo();
+        }
     }
 }
 
@@ -84,7 +88,7 @@ TEST_F(RecordPlaybackTest, ARecordOpensWithItsPaletteParametersAndRangeAndPlaysW
     const std::string next = writePlainMp4(m_dir, "next.mp4", 2);
     ASSERT_FALSE(next.empty());
     EXPECT_FALSE(m_video->openVideo(QString::fromStdString(next)));
-    EXPECT_EQ(m_video->kind(), RecordVideo::KindRecord) << "the record keeps playing";
+    EXPECT_TRUE(m_video->isOpen()) << "the record keeps playing";
 }
 
 TEST_F(RecordPlaybackTest, FramesArePacedByTheRateAndSpeedAndASpeedChangeStartsThePacingAfresh)
@@ -293,7 +297,7 @@ TEST_F(RecordPlaybackTest, ClosingFromAWorkerEndsTheRecordThreadAndForgetsTheRec
     std::thread worker([this] { m_video->closeVideo(); });
     worker.join();
     EXPECT_EQ(reset.count(), 1);
-    EXPECT_EQ(m_video->kind(), RecordVideo::KindNone);
+    EXPECT_FALSE(m_video->isOpen());
     EXPECT_EQ(m_video->playState(), RecordVideo::PlayStopped);
     EXPECT_EQ(m_video->frameCount(), 0);
     EXPECT_EQ(m_clock.pausedDeadlines().size(), 0u);

@@ -1,12 +1,13 @@
 #pragma once
 
-// The record player on the real measurement file library and Decodrix, on a clock that stands
+// The record and MP4 players on the real measurement file library and Decodrix, on a clock that stands
 // still until the test moves it. Its MP4 decoders wait for Decodrix's decode thread before they
 // answer, so the timer's passes see every frame the same way however fast the machine decodes.
 
 #include "RecordedVideoFixtures.h"
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "DeviceManage/Mp4Video.h"
 #include "DeviceManage/OvFileRecordLibrary.h"
 #include "DeviceManage/RecordVideo.h"
 
@@ -68,7 +69,7 @@ protected:
     {
         for (int pass = 0; pass < count; ++pass) {
             m_clock.advance(10ms);
-            m_video->processMP4Video();
+            m_mp4->processMP4Video();
         }
     }
 
@@ -84,6 +85,7 @@ protected:
     WaitingRecordLibrary m_library;
     testsupport::SteppedClock m_clock{std::chrono::seconds(1000)};
     std::unique_ptr<RecordVideo> m_video = std::make_unique<RecordVideo>(m_library, m_clock);
+    std::unique_ptr<Mp4Video> m_mp4 = std::make_unique<Mp4Video>(m_library, m_clock);
 };
 
 } // namespace calorix::apptest

@@ -3,17 +3,22 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/UserManagement.h"
+#include "Startup/FontsAndStyle.h"
 #include "UI/MainWindow/MenuWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace calorix::apptest {
@@ -204,6 +209,65 @@ TEST_F(CoreWindowTest, TheMenuBarsFreePartsDragAndDoubleClickTheWindow)
 
     sendMouse(&core(), QEvent::MouseButtonDblClick, onBar);
     EXPECT_EQ(doubleClicks.count(), 1);
+}
+
+// The contrast of two colours as screen-reading guidelines weigh it: 1 (none) to 21.
+double contrastRatio(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Bare pages, as a newcomer's first page is: a label in a layout and no rules of their own.
+class LabelledParts : public RecordingParts {
+public:
+    CoreWindowPage createPage(int index) override
+    {
+        CoreWindowPage page = RecordingParts::createPage(index);
+        auto* layout = new QVBoxLayout(page.widget);
+        auto* label = new QLabel(QStringLiteral("Readings of the new page"), page.widget);
+        label->setObjectName(QStringLiteral("newPageLabel"));
+        layout->addWidget(label);
+        layout->addStretch();
+        return page;
+    }
+};
+
+TEST_F(CoreWindowTest, APageWithoutRulesOfItsOwnShowsItsLabelReadablyUnderTheStyleSheet)
+{
+    CoreWindowParts::install(std::make_shared<LabelledParts>());
+    loadStyleSheet();
+    makeWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
+        SCOPED_TRACE(index);
+        QWidget* page = core().workWindow()->widget(index);
+        core().workWindow()->setCurrentIndex(index);
+        const auto* label = page->findChild<QLabel*>(QStringLiteral("newPageLabel"));
+        ASSERT_NE(label, nullptr);
+        const QImage shot = page->grab().toImage();
+        const QColor background = shot.pixelColor(shot.width() - 2, shot.height() - 2);
+        // The label's text is its pixels furthest from the background.
+        QColor text = background;
+        const QRect area = label->geometry() & shot.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                if (contrastRatio(pixel, background) > contrastRatio(text, background))
+                    text = pixel;
+            }
+        }
+        EXPECT_GE(contrastRatio(text, background), 4.5)
+            << "text " << text.name().toStdString() << " on " << background.name().toStdString();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 // Recording parts that also note which page and overlay they built, in order.

@@ -8,6 +8,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bin/calorix_app_recorded_video_screenshots <folder>
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "DeviceManage/Mp4Video.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
 #include "RecordedVideoFiles.h"
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -172,26 +174,32 @@ bool shootRecord(PageSketch& page, const QDir& folder, const calorix::testsuppor
     } else {
         path = QString::fromStdString(calorix::apptest::writePlainMp4(files, "VIS_20240506_070809.mp4", 60, 320, 240));
     }
-    RecordVideo video;
-    QObject::connect(&video, &RecordVideo::sglRecordVideoFrame, &page, &PageSketch::showPicture);
-    QObject::connect(&video, &RecordVideo::sglCurrentFrameID, &page, [&](int frame) {
+    std::unique_ptr<RecordedFilePlayer> player;
+    if (isRawRecord)
+        player = std::make_unique<RecordVideo>();
+    else
+        player = std::make_unique<Mp4Video>();
+    RecordedFilePlayer& video = *player;
+    QObject::connect(&video, &RecordedFilePlayer::sglRecordVideoFrame, &page, &PageSketch::showPicture);
+    QObject::connect(&video, &RecordedFilePlayer::sglCurrentFrameID, &page, [&](int frame) {
         page.slider->setValue(frame);
         page.playTime->setText(clockText(qint64(double(frame) / video.frameRate()) * 1000));
     });
-    QObject::connect(&video, &RecordVideo::sglVideoAttributeParam, &page,
+    QObject::connect(&video, &RecordedFilePlayer::sglVideoAttributeParam, &page,
                      [&](const QString& name, const QString& time, const QString& pixel, int maxT, int minT) {
                          page.panel->setVideoAttributeParam(name, fileSizeText(path), time, modifiedText(path), pixel,
                                                             float(minT) / 10.0f, float(maxT) / 10.0f);
                          page.panel->setMeasureRange(float(maxT) / 10.0f, float(minT) / 10.0f);
                      });
-    QObject::connect(&video, &RecordVideo::sglVideoInfraredParam, page.panel, &VideoAttribute::setVideoInfraredParam);
-    QObject::connect(&video, &RecordVideo::sglUpdateFrameMeasure, &page,
+    QObject::connect(&video, &RecordedFilePlayer::sglVideoInfraredParam, page.panel,
+                     &VideoAttribute::setVideoInfraredParam);
+    QObject::connect(&video, &RecordedFilePlayer::sglUpdateFrameMeasure, &page,
                      [&](float maxT, QPointF, float minT, QPointF, float avgT, float cenT) {
                          page.panel->setFrameMeasure(maxT, minT, avgT, cenT);
                      });
     page.prepare(isRawRecord, 59, QStringLiteral("00:00:02"));
     page.panel->setEmissDistanceEnabled(true);
-    QSignalSpy ids(&video, &RecordVideo::sglCurrentFrameID);
+    QSignalSpy ids(&video, &RecordedFilePlayer::sglCurrentFrameID);
     if (!video.openVideo(path) || !waitForFrame(ids, 25)) {
         std::fprintf(stderr, "%s did not play\n", qPrintable(path));
         return false;

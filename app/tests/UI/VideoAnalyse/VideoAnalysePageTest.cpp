@@ -285,7 +285,7 @@ TEST_F(VideoAnalysePageTest, RecordedVideosChooseTheirModeAndPanels)
     EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
 
     // A plain MP4 hides the panels and closes itself at its end.
-    QSignalSpy finished(mp4Of(*m_page), &RecordVideo::sglRecordPlayFinish);
+    QSignalSpy finished(mp4Of(*m_page), &Mp4Video::sglRecordPlayFinish);
     drop(mp4);
     EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("mp4"));
     for (const char* panel : {"graphicsTool", "videoAttribute", "rulerParentWidget", "leftShowWidget"})

@@ -10,6 +10,7 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Database/SettingsDatabase.h"
+#include "DeviceManage/Mp4Video.h"
 #include "DeviceManage/RealTimeVideo.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
@@ -157,7 +158,7 @@ int main(int argc, char** argv)
         const QString plain =
             QString::fromStdString(calorix::apptest::writePlainMp4(files, "VIS_20261214_093000.mp4", 150, 320, 240));
         emit GlobalAttribute::instance()->sglDragVideoFileInApp(plain);
-        if (!waitForPosition(calorix::apptest::mp4Of(*page), &RecordVideo::sglCurrentFrameID, 30)) {
+        if (!waitForPosition(calorix::apptest::mp4Of(*page), &Mp4Video::sglCurrentFrameID, 30)) {
             std::fprintf(stderr, "the plain MP4 did not play\n");
             ok = false;
         }

@@ -2,6 +2,7 @@
 
 // The page's sources by their factories' ids, as the classes the tests drive.
 
+#include "DeviceManage/Mp4Video.h"
 #include "DeviceManage/RealTimeVideo.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoPlayer.h"
@@ -23,9 +24,9 @@ inline RecordVideo* recordOf(const VideoAnalysePage& page)
 {
     return static_cast<RecordVideo*>(page.source(QStringLiteral("raw-record")));
 }
-inline RecordVideo* mp4Of(const VideoAnalysePage& page)
+inline Mp4Video* mp4Of(const VideoAnalysePage& page)
 {
-    return static_cast<RecordVideo*>(page.source(QStringLiteral("mp4")));
+    return static_cast<Mp4Video*>(page.source(QStringLiteral("mp4")));
 }
 
 } // namespace calorix::apptest

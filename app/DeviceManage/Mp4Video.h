@@ -1,0 +1,72 @@
+#pragma once
+
+#include "DeviceManage/RecordPlaybackLibrary.h"
+#include "DeviceManage/RecordedFilePlayer.h"
+
+#include <QMap>
+#include <QPoint>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QTimer;
+
+// The player of ordinary MP4 files (".mp4"), one per video page: pictures only, through the MP4
+// decoder, on a 10 ms timer of the GUI thread. It closes at the file's end.
+//
+// closeVideo ends the timer from any thread without waiting for the GUI thread (called elsewhere it
+// stops the timer through the GUI thread's queue; a tick that comes before finds no file).
+class Mp4Video : public RecordedFilePlayer {
+    Q_OBJECT
+
+public:
+    // The files it plays.
+    static OpenableFileKind fileKind();
+
+    // The decoder library, on the system clock.
+    explicit Mp4Video(QObject* parent = nullptr);
+    // Another library and clock (tests); both must outlive the player.
+    Mp4Video(RecordPlaybackLibrary& library, calorix::SteadyClock& clock, QObject* parent = nullptr);
+    ~Mp4Video() override;
+
+    Features features() const override;
+
+    // Paused -> playing.
+    void play() override;
+    // Playing -> paused.
+    void pause() override;
+    // One frame back or forward while paused.
+    void previousFrame() override;
+    void nextFrame() override;
+    // While a file plays or is paused or finished: index 0 .. frame count; seconds from the start,
+    // up to the length.
+    void seekToFrame(qint64 index);
+    void seekToPosition(qint64 position) override { seekToFrame(position); }
+    void seekToSecond(qint64 seconds) override;
+
+    // One pass of the timer. It runs on its own; tests call it while the timer waits.
+    void processMP4Video();
+
+public slots:
+    void onProcessMP4Video();
+    // Nothing is measured in a plain video.
+    void onUpdateMousePosition(QPoint) override {}
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant>) override {}
+
+private:
+    bool openFile(const QString& path, std::vector<Emission>& emissions) override;
+    void closeFile() override;
+    void startPlayback() override;
+    // Runs command on the decoder, when there is one, under its mutex.
+    void withDecoder(const char* failure, const std::function<void(Mp4Decoder&)>& command);
+    void stopTimer();
+
+    RecordPlaybackLibrary& m_library;
+    QTimer* m_timer;
+
+    // The decoder, used by the timer's passes and the commands.
+    std::mutex m_decoderMutex;
+    std::unique_ptr<Mp4Decoder> m_decoder;
+};
