@@ -100,7 +100,6 @@ void LoadPaletteData::loadPaletteFile(int group, int index, const QString& path)
     if (palette.size() != kPaletteByteCount)
         return;
     addPalette(group, index, palette);
-    addPaletteBar(group, index, palette);
 }
 
 void LoadPaletteData::addPalette(int group, int index, const QByteArray& palette)
@@ -110,17 +109,6 @@ void LoadPaletteData::addPalette(int group, int index, const QByteArray& palette
     // The first palette of an index stays.
     if (!m_palettes[group].contains(index))
         m_palettes[group].insert(index, palette);
-}
-
-void LoadPaletteData::addPaletteBar(int group, int index, const QByteArray& palette)
-{
-    if (index < 0 || group < 0 || group >= kGroupCount || palette.size() != kPaletteByteCount)
-        return;
-    if (m_bars[group].contains(index))
-        return;
-    QByteArray bar(kPaletteBarByteCount, Qt::Uninitialized);
-    buildPaletteBar(reinterpret_cast<const uchar*>(palette.constData()), reinterpret_cast<uchar*>(bar.data()));
-    m_bars[group].insert(index, bar);
 }
 
 int LoadPaletteData::getPaletteType(const QString& deviceName)
@@ -165,8 +153,18 @@ const uchar* LoadPaletteData::findPalette(PaletteType type, int index) const
 const uchar* LoadPaletteData::getPaletteBar(PaletteType type, int index, int* width, int* height) const
 {
     setPaletteBarSize(width, height);
-    const QByteArray* bar = findInGroup(m_bars, type, index);
-    return bar ? reinterpret_cast<const uchar*>(bar->constData()) : nullptr;
+    const QByteArray* palette = findInGroup(m_palettes, type, index);
+    if (!palette)
+        return nullptr;
+    // Built when first asked for: most are never shown, and making all of them at start-up cost
+    // the first window about 1.4 MB of fresh pages.
+    std::lock_guard<std::mutex> lock(m_barsMutex);
+    std::unique_ptr<uchar[]>& bar = m_bars[palette];
+    if (!bar) {
+        bar = std::make_unique<uchar[]>(kPaletteBarByteCount);
+        buildPaletteBar(reinterpret_cast<const uchar*>(palette->constData()), bar.get());
+    }
+    return bar.get();
 }
 
 void LoadPaletteData::grayToPalette(quint32* dst, const uchar* y8, uint width, uint height, PaletteType type,

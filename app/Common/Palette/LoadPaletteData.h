@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -117,12 +118,13 @@ private:
                                   int index) const;
     void loadPaletteFile(int group, int index, const QString& path);
     void addPalette(int group, int index, const QByteArray& palette);
-    void addPaletteBar(int group, int index, const QByteArray& palette);
 
     const QString m_resourceRoot;
     bool m_useCustomCdPalettes = false;
     std::array<QMap<int, QByteArray>, kGroupCount> m_palettes;
-    std::array<QMap<int, QByteArray>, kGroupCount> m_bars;
+    // The bars made so far, by the palette they show; a bar, once made, stays where it is.
+    mutable std::mutex m_barsMutex;
+    mutable std::map<const QByteArray*, std::unique_ptr<uchar[]>> m_bars;
 
     // A std::mutex rather than a QMutex: its contended path is visible to ThreadSanitizer.
     std::mutex m_currentMutex;

@@ -132,6 +132,35 @@ TEST_F(PaletteStoreTest, BarsHoldTheHotEndOnTop)
     EXPECT_EQ(height, 256);
 }
 
+TEST_F(PaletteStoreTest, ThreadsAskingForABarAtOnceShareOneWholeBar)
+{
+    // Each test has a store of its own: these threads are the first to ask for its bars.
+    constexpr int kThreads = 4;
+    std::vector<std::vector<const uchar*>> seen(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            ++ready;
+            while (ready.load() < kThreads) {
+            }
+            for (int index = 0; index < 26; ++index)
+                seen[thread].push_back(m_store.getPaletteBar(PaletteTypeFull, index, nullptr, nullptr));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int index = 0; index < 26; ++index) {
+        const uchar* bar = seen[0][index];
+        ASSERT_NE(bar, nullptr) << index;
+        for (int thread = 1; thread < kThreads; ++thread)
+            EXPECT_EQ(seen[thread][index], bar) << index;
+        const uchar* palette = m_store.findPalette(PaletteTypeFull, index);
+        for (int row = 0; row < 256; ++row)
+            ASSERT_EQ(std::memcmp(bar + row * 20 * 3 + 19 * 3, palette + (255 - row) * 4, 3), 0) << index << "," << row;
+    }
+}
+
 TEST_F(PaletteStoreTest, RenderingLooksUpEveryPixel)
 {
     std::vector<uchar> y8(256);
