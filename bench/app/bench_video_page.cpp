@@ -1,6 +1,10 @@
 // The video page's GUI-thread work for one live frame at 640 x 512: the picture, the frame's
 // measurement and the results of 15 objects, with the object curves taking their samples (the
-// live source is open, on the scripted camera library), and the canvas repainted.
+// live source is open, on the scripted camera library), and the canvas repainted. Beside it the
+// same for the camera of scripts/bench-video-cpu: a 320 x 240 picture and no objects, with every
+// widget the frame changed repainted. The page enlarges a small picture to fit its canvas, so its
+// repaint covers about as many pixels as a large picture's: that cost does not follow the
+// picture's pixel count.
 
 #include "Database/TableCommonSetting.h"
 #include "DeviceManage/RealTimeVideo.h"
@@ -37,17 +41,21 @@ void ensureApplication()
     TableCommonSetting::loadDefaultRows();
 }
 
-QImage livePicture()
+QImage livePicture(int width, int height)
 {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB888);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            picture.setPixel(x, y, qRgb(x * 255 / kWidth, 60, y * 255 / kHeight));
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / width, 60, y * 255 / height));
     return picture;
 }
 
-// repaint: the canvas is repainted after each frame, as the event loop does before the next one.
-void liveFrameOnThePage(benchmark::State& state, bool repaint)
+enum class Repaint { None, Canvas, WholePage };
+
+// repaint: after each frame the canvas, or every widget the frame changed (the ruler, the frame's
+// readings, the curves too), is repainted, as the event loop does before the next one.
+void liveFrameOnThePage(benchmark::State& state, Repaint repaint, int width = kWidth, int height = kHeight,
+                        int objects = kObjects)
 {
     ensureApplication();
     calorix::testsupport::ScriptedLiveCamera camera;
@@ -65,11 +73,11 @@ void liveFrameOnThePage(benchmark::State& state, bool repaint)
         state.SkipWithError("the scripted camera did not connect");
         return;
     }
-    const QImage picture = livePicture();
+    const QImage picture = livePicture(width, height);
     page.onUpdateVideoFrame(picture);
     auto* view = page.findChild<GraphicsView*>(QStringLiteral("graphicsView"));
     QList<qint64> ids;
-    for (int index = 0; index < kObjects; ++index) {
+    for (int index = 0; index < objects; ++index) {
         const int left = 20 + (index % 5) * 120;
         const int top = 20 + (index / 5) * 160;
         ids << view->pasteGraphicsItem(4, QStringLiteral("R%1").arg(index + 1),
@@ -81,24 +89,32 @@ void liveFrameOnThePage(benchmark::State& state, bool repaint)
         offset = offset > 5.0f ? 0.0f : offset + 0.1f;
         page.onUpdateVideoFrame(picture);
         page.onUpdateFrameMeasure(80.0f + offset, QPointF(600, 500), 10.0f, QPointF(3, 4), 40.0f, 41.0f);
-        for (int index = 0; index < kObjects; ++index)
+        for (int index = 0; index < objects; ++index)
             page.onUpdateAnalyseMeasure(ids.at(index), 60.0f + offset, QPointF(10, 10), 20.0f, QPointF(12, 12), 35.0f,
                                         now);
-        if (repaint)
+        if (repaint == Repaint::Canvas)
             view->viewport()->repaint();
+        else if (repaint == Repaint::WholePage)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
 }
 
 void BM_LiveFrameSlots(benchmark::State& state)
 {
-    liveFrameOnThePage(state, false);
+    liveFrameOnThePage(state, Repaint::None);
 }
 BENCHMARK(BM_LiveFrameSlots)->Unit(benchmark::kMillisecond);
 
 void BM_LiveFrameSlotsAndRepaint(benchmark::State& state)
 {
-    liveFrameOnThePage(state, true);
+    liveFrameOnThePage(state, Repaint::Canvas);
 }
 BENCHMARK(BM_LiveFrameSlotsAndRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_CameraFrameSlotsAndRepaint(benchmark::State& state)
+{
+    liveFrameOnThePage(state, Repaint::WholePage, 320, 240, 0);
+}
+BENCHMARK(BM_CameraFrameSlotsAndRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
