@@ -83,13 +83,8 @@ bool GridPictureKind::fill(const QString&)
     }
     m_readFusedPicture = content.firstVisibleMark;
 
-    const qint64 pixelCount = block.pixelCount();
-    if (!m_fileTemperatures.allocate(pixelCount) || !temperatures().allocate(pixelCount) || !y8().allocate(pixelCount))
-        return refuseRead(QStringLiteral("no memory for the frames"));
-    readGridTemperatures(m_readFile, block, m_fileTemperatures.data());
-    recalcTemperatureMatrix();
-    mapGridY8();
-    return true;
+    return fillTemperatures(block.width, block.height,
+                            [&](float* stored) { readGridTemperatures(m_readFile, block, stored); });
 }
 
 QByteArray GridPictureKind::fusedPicture() const
@@ -119,11 +114,6 @@ bool GridPictureKind::openStaticParam(const QString& path)
         qDebug() << "OpenPictureWithEletric" << error.what();
         return refuseRead(QStringLiteral("the grid reader stopped: %1").arg(QString::fromLocal8Bit(error.what())));
     }
-}
-
-void GridPictureKind::releaseKindData()
-{
-    m_fileTemperatures.release();
 }
 
 OpenableFileKind GridPictureKind::openableFile()

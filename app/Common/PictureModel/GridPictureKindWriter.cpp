@@ -104,8 +104,8 @@ bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, con
         if (save != GridSave::WithData) {
             width = parameters().base.width;
             height = parameters().base.height;
-            temperatures = m_fileTemperatures.data();
-            if (!gridwriter::fitsBlock(width, height) || m_fileTemperatures.count() != qint64(width) * height)
+            temperatures = fileTemperatures().data();
+            if (!gridwriter::fitsBlock(width, height) || fileTemperatures().count() != qint64(width) * height)
                 return false;
         }
 

@@ -48,7 +48,7 @@ QString InfraredImage::getFilePath() const
 bool InfraredImage::takesRepaintedFront(const QString& path)
 {
     int kind = -1;
-    return !path.isEmpty() && detectPictureFileKind(path, &kind) && kind == PictureFileKindRadiometricJpeg;
+    return !path.isEmpty() && detectPictureKind(path, &kind) && kind == PictureFileKindRadiometricJpeg;
 }
 
 bool InfraredImage::openImage()
@@ -59,7 +59,7 @@ bool InfraredImage::openImage()
     if (m_filePath.isEmpty())
         return refuseRead(QStringLiteral("no file path"));
     int kind = 0;
-    if (!detectPictureFileKind(m_filePath, &kind))
+    if (!detectPictureKind(m_filePath, &kind))
         return refuseRead(QStringLiteral("the file cannot be read or is shorter than 16 bytes"));
     m_transformedSinceRead = false;
     m_kind = pictureKindFor(kind, true, std::move(m_kind), *this);
@@ -140,7 +140,7 @@ bool InfraredImage::openImageStaticParam()
     const QString openFailure = m_openFailure;
     const auto keepOpenFailure = qScopeGuard([&] { m_openFailure = openFailure; });
     int kind = 0;
-    if (m_filePath.isEmpty() || !detectPictureFileKind(m_filePath, &kind))
+    if (m_filePath.isEmpty() || !detectPictureKind(m_filePath, &kind))
         return false;
     m_kind = pictureKindFor(kind, false, std::move(m_kind), *this);
     return m_kind->openStaticParam(m_filePath);

@@ -6,7 +6,9 @@
 #include "Common/PictureModel/ProtobufPictureKind.h"
 #include "Common/PictureModel/RadiometricJpegPictureKind.h"
 
+#include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace picturekind {
 
@@ -42,6 +44,25 @@ std::unique_ptr<PictureKind> keptOrNew(std::unique_ptr<PictureKind> current, Pic
     if (dynamic_cast<Kind*>(current.get()))
         return current;
     return std::make_unique<Kind>(picture);
+}
+
+// The kinds added beside the built-in ones, in the order they were added.
+struct AddedKinds {
+    std::mutex mutex;
+    std::vector<AddedPictureKind> kinds;
+};
+
+AddedKinds& addedKinds()
+{
+    static AddedKinds added;
+    return added;
+}
+
+std::vector<AddedPictureKind> addedKindsNow()
+{
+    AddedKinds& added = addedKinds();
+    const std::lock_guard<std::mutex> lock(added.mutex);
+    return added.kinds;
 }
 
 } // namespace picturekind
@@ -105,8 +126,59 @@ std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::un
         return kind;
     }
     default:
-        return std::make_unique<picturekind::NoFileKind>(picture);
+        break;
     }
+    for (const AddedPictureKind& added : picturekind::addedKindsNow()) {
+        if (added.fileType == fileKind) {
+            if (current && current->fileType() == fileKind)
+                return current;
+            return added.make(picture);
+        }
+    }
+    return std::make_unique<picturekind::NoFileKind>(picture);
+}
+
+void addPictureKind(const AddedPictureKind& kind)
+{
+    {
+        picturekind::AddedKinds& added = picturekind::addedKinds();
+        const std::lock_guard<std::mutex> lock(added.mutex);
+        const auto known = std::find_if(added.kinds.begin(), added.kinds.end(),
+                                        [&](const AddedPictureKind& other) { return other.fileType == kind.fileType; });
+        if (known != added.kinds.end())
+            *known = kind;
+        else
+            added.kinds.push_back(kind);
+    }
+    OpenableFiles::instance().add(kind.file);
+}
+
+bool removePictureKind(int fileType)
+{
+    QString fileId;
+    {
+        picturekind::AddedKinds& added = picturekind::addedKinds();
+        const std::lock_guard<std::mutex> lock(added.mutex);
+        const auto known = std::find_if(added.kinds.begin(), added.kinds.end(),
+                                        [&](const AddedPictureKind& other) { return other.fileType == fileType; });
+        if (known == added.kinds.end())
+            return false;
+        fileId = known->file.id;
+        added.kinds.erase(known);
+    }
+    OpenableFiles::instance().remove(fileId);
+    return true;
+}
+
+bool detectPictureKind(const QString& path, int* kind)
+{
+    for (const AddedPictureKind& added : picturekind::addedKindsNow()) {
+        if (added.holdsFile(path)) {
+            *kind = added.fileType;
+            return true;
+        }
+    }
+    return detectPictureFileKind(path, kind);
 }
 
 QVector<OpenableFileKind> pictureKindFiles()

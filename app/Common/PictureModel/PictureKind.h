@@ -34,8 +34,9 @@ class PictureTransformBuffers;
 // several worker threads at once.
 //
 // A new kind is one class derived from this one (or from RawFramePictureKind when it measures a
-// raw frame through a conversion), whose recognise calls recogniseFile once the file is surely of
-// its kind, and one case in pictureKindFor.
+// raw frame through a conversion, or from TemperaturePictureKind when its file stores temperatures),
+// whose recognise calls recogniseFile once the file is surely of its kind, and either one case in
+// pictureKindFor or an addPictureKind.
 class PictureKind {
 public:
     using MeasureValues = calorix::MeasureValues;
@@ -224,14 +225,34 @@ private:
     PictureKindAccess& m_access;
 };
 
-// The kind object that reads a file of fileKind (PictureFileKind, as detectPictureFileKind gives
-// it) for picture: current when it is of that kind's class already, so that what it kept of an
-// earlier read stays, else a new one; the kind of no file for any other value. A full read
-// (fullRead) of a radiometric JPEG with a grid block keeps the block. The one place that picks a
-// kind.
+// A picture kind beside the built-in ones (PictureFileKind): what its pictures report as their file
+// kind (a number none of PictureFileKind takes), whether the file at path is of it, judged from its
+// bytes (cheaply: every picture that is read asks the added kinds first), how to make its object
+// and what the program opens of it.
+struct AddedPictureKind {
+    int fileType = -1;
+    std::function<bool(const QString& path)> holdsFile;
+    std::function<std::unique_ptr<PictureKind>(PictureKindAccess& picture)> make;
+    OpenableFileKind file;
+};
+
+// Adds kind, replacing an added kind of its fileType, and its file to the registry of what the
+// program opens (OpenableFiles). Any thread; pictures read from then on may be of it.
+void addPictureKind(const AddedPictureKind& kind);
+// Takes out the added kind of fileType and its file; false when there is none.
+bool removePictureKind(int fileType);
+
+// The kind of the file at path: the first added kind that holds it, else as detectPictureFileKind
+// tells it. False when the file cannot be read or holds fewer than 16 bytes.
+bool detectPictureKind(const QString& path, int* kind);
+
+// The kind object that reads a file of fileKind (as detectPictureKind gives it) for picture:
+// current when it is of that kind's class already, so that what it kept of an earlier read stays,
+// else a new one; the kind of no file for any other value. A full read (fullRead) of a radiometric
+// JPEG with a grid block keeps the block. The one place that picks a kind.
 std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::unique_ptr<PictureKind> current,
                                             PictureKindAccess& picture);
 
-// What the program opens of every kind above, each kind's own: the registry of openable files
-// (OpenableFiles) starts with them. A new kind adds its openableFile here.
+// What the program opens of every built-in kind, each kind's own: the registry of openable files
+// (OpenableFiles) starts with them. A new built-in kind adds its openableFile here.
 QVector<OpenableFileKind> pictureKindFiles();

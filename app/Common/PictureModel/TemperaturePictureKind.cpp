@@ -1,12 +1,11 @@
-// The grid kind's computations: the working temperatures recalculated from the file's under the
-// secondary measurement parameters, the correction of object temperatures and the 8-bit mapping,
-// shared by its readers, the setters and the measures, and its part of those: the statistics, a
-// pixel, a shape and its pixels on the file's temperatures, and the buffers a transform moves.
-#include "Common/PictureModel/GridPictureKind.h"
+// The measures of the kinds whose files store temperatures: the working temperatures recalculated
+// from the file's under the secondary measurement parameters, the correction of object
+// temperatures and the 8-bit mapping, and from them the statistics, a pixel, a shape and its
+// pixels, and the buffers a transform moves.
+#include "Common/PictureModel/TemperaturePictureKind.h"
 
 #include "Common/Measure/PictureStatistics.h"
 #include "Common/Measure/ShapeStatistics.h"
-#include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/FloatConversionCache.h"
 #include "Common/PictureModel/PictureTransformBuffers.h"
 
@@ -14,7 +13,7 @@
 #include <cstring>
 #include <limits>
 
-bool GridPictureKind::gridNeedsCorrection(const MeasureValues& values) const
+bool TemperaturePictureKind::needsCorrection(const MeasureValues& values) const
 {
     const MeasureValues picture = pictureMeasureValues();
     return parameters().secondary.state != 0 &&
@@ -23,14 +22,14 @@ bool GridPictureKind::gridNeedsCorrection(const MeasureValues& values) const
             values.humidityPercent != picture.humidityPercent);
 }
 
-float GridPictureKind::gridTemperature(float fileTemperature, const MeasureValues& values) const
+float TemperaturePictureKind::correctedTemperature(float fileTemperature, const MeasureValues& values) const
 {
-    if (std::isnan(fileTemperature) || !gridNeedsCorrection(values))
+    if (std::isnan(fileTemperature) || !needsCorrection(values))
         return fileTemperature;
-    return gridCorrection(values)(fileTemperature);
+    return correctionTo(values)(fileTemperature);
 }
 
-ModuleCorrectionParams GridPictureKind::gridCorrectionParams() const
+ModuleCorrectionParams TemperaturePictureKind::correctionParams() const
 {
     const IMAGE_MEASURE_PARAM& measure = parameters().measure;
     ModuleCorrectionParams params{};
@@ -50,11 +49,11 @@ ModuleCorrectionParams GridPictureKind::gridCorrectionParams() const
     return params;
 }
 
-std::function<float(float)> GridPictureKind::gridCorrection(const MeasureValues& values) const
+std::function<float(float)> TemperaturePictureKind::correctionTo(const MeasureValues& values) const
 {
     const MeasureValues picture = pictureMeasureValues();
     const QByteArray model = parameters().base.deviceTypeName.toUtf8();
-    const ModuleCorrectionParams params = gridCorrectionParams();
+    const ModuleCorrectionParams params = correctionParams();
     const float oldEmissivity = picture.emissivity();
     const float newEmissivity = values.emissivity();
     const float oldDistance = picture.distanceMetres();
@@ -72,7 +71,7 @@ std::function<float(float)> GridPictureKind::gridCorrection(const MeasureValues&
     };
 }
 
-void GridPictureKind::recalcTemperatureMatrix()
+void TemperaturePictureKind::recalcTemperatureMatrix()
 {
     const qint64 pixelCount = qint64(parameters().base.width) * parameters().base.height;
     if (pixelCount <= 0 || m_fileTemperatures.count() < pixelCount || temperatures().count() < pixelCount)
@@ -89,13 +88,13 @@ void GridPictureKind::recalcTemperatureMatrix()
     values.distanceTenths = secondary.distanceDecimetres;
     values.humidityPercent = secondary.humidityPercent;
     values.reflectedTenths = secondary.reflectedTenths;
-    const std::function<float(float)> correction = gridCorrection(values);
+    const std::function<float(float)> correction = correctionTo(values);
     FloatConversionCache correct(correction);
     for (qint64 index = 0; index < pixelCount; ++index)
         working[index] = correct(file[index]);
 }
 
-bool GridPictureKind::mapGridY8()
+bool TemperaturePictureKind::mapY8()
 {
     const int width = parameters().base.width;
     const int height = parameters().base.height;
@@ -115,12 +114,7 @@ bool GridPictureKind::mapGridY8()
     return true;
 }
 
-bool GridPictureKind::mapY8()
-{
-    return mapGridY8();
-}
-
-bool GridPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
+bool TemperaturePictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
 {
     SECONDARY_MEASURE_PARAM& secondary = parameters().secondary;
     if (secondary.state == 0) {
@@ -142,7 +136,7 @@ bool GridPictureKind::setMeasureParam(const IMAGE_MEASURE_PARAM& measure)
     return true;
 }
 
-bool GridPictureKind::calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const
+bool TemperaturePictureKind::calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* statistics) const
 {
     const int width = parameters().base.width;
     const int height = parameters().base.height;
@@ -153,21 +147,21 @@ bool GridPictureKind::calcStatistics(int border, IMAGE_MEASURE_TEMP_PARAM* stati
     return true;
 }
 
-bool GridPictureKind::measuresWithSecondaryParameters() const
+bool TemperaturePictureKind::measuresWithSecondaryParameters() const
 {
     return true;
 }
 
-float GridPictureKind::pointTemperature(qint64 index, const Analyser_T& analyser) const
+float TemperaturePictureKind::pointTemperature(qint64 index, const Analyser_T& analyser) const
 {
     const qint64 pixelCount = qint64(parameters().base.width) * parameters().base.height;
     if (m_fileTemperatures.count() < pixelCount)
         return std::numeric_limits<float>::quiet_NaN();
-    return gridTemperature(m_fileTemperatures.data()[index], objectMeasureValues(analyser));
+    return correctedTemperature(m_fileTemperatures.data()[index], objectMeasureValues(analyser));
 }
 
-bool GridPictureKind::measureShape(const AnalyseParam& shape, const MeasureValues& values,
-                                   IMAGE_MEASURE_TEMP_PARAM* measured) const
+bool TemperaturePictureKind::measureShape(const AnalyseParam& shape, const MeasureValues& values,
+                                          IMAGE_MEASURE_TEMP_PARAM* measured) const
 {
     const uint frameWidth = uint(parameters().base.width);
     const uint frameHeight = uint(parameters().base.height);
@@ -175,16 +169,16 @@ bool GridPictureKind::measureShape(const AnalyseParam& shape, const MeasureValue
     if (m_fileTemperatures.count() < qint64(frameWidth) * frameHeight ||
         !calcShapeTemperatureStats(m_fileTemperatures.data(), &frameWidth, &frameHeight, &shape, &stats))
         return false;
-    if (gridNeedsCorrection(values))
-        takeStatistics(stats, gridCorrection(values), measured);
+    if (needsCorrection(values))
+        takeStatistics(stats, correctionTo(values), measured);
     else
         takeStatistics(
             stats, [](float temperature) { return temperature; }, measured);
     return true;
 }
 
-bool GridPictureKind::visitSpans(const std::vector<PixelSpan>& spans, const MeasureValues& values,
-                                 const PixelVisitor& visit) const
+bool TemperaturePictureKind::visitSpans(const std::vector<PixelSpan>& spans, const MeasureValues& values,
+                                        const PixelVisitor& visit) const
 {
     // The pixels of the working matrix, with the temperatures of the file's.
     const int width = parameters().base.width;
@@ -194,19 +188,52 @@ bool GridPictureKind::visitSpans(const std::vector<PixelSpan>& spans, const Meas
     const float* file = m_fileTemperatures.count() >= pixelCount ? m_fileTemperatures.data() : nullptr;
     if (!file) {
         visitEachPixel(spans, width, visit, [](qint64) { return std::numeric_limits<float>::quiet_NaN(); });
-    } else if (!gridNeedsCorrection(values)) {
+    } else if (!needsCorrection(values)) {
         visitEachPixel(spans, width, visit, [file](qint64 index) { return file[index]; });
     } else {
-        const std::function<float(float)> correction = gridCorrection(values);
+        const std::function<float(float)> correction = correctionTo(values);
         FloatConversionCache correct(correction);
         visitEachPixel(spans, width, visit, [&](qint64 index) { return correct(file[index]); });
     }
     return true;
 }
 
-bool GridPictureKind::addTransformBuffers(PictureTransformBuffers& buffers)
+bool TemperaturePictureKind::addTransformBuffers(PictureTransformBuffers& buffers)
 {
     buffers.add(m_fileTemperatures);
     buffers.add(temperatures());
     return true;
+}
+
+bool TemperaturePictureKind::fillTemperatures(int width, int height,
+                                              const std::function<void(float* temperatures)>& read)
+{
+    if (width < 1 || height < 1)
+        return refuseRead(QStringLiteral("the picture has no size"));
+    parameters().base.width = width;
+    parameters().base.height = height;
+    const qint64 pixelCount = qint64(width) * height;
+    if (!m_fileTemperatures.allocate(pixelCount) || !temperatures().allocate(pixelCount) || !y8().allocate(pixelCount))
+        return refuseRead(QStringLiteral("no memory for the frames"));
+    read(m_fileTemperatures.data());
+    recalcTemperatureMatrix();
+    mapY8();
+    return true;
+}
+
+bool TemperaturePictureKind::openStaticParam(const QString& path)
+{
+    const bool isRecognised = recognise(path);
+    endRead(false);
+    return isRecognised;
+}
+
+void TemperaturePictureKind::releaseKindData()
+{
+    m_fileTemperatures.release();
+}
+
+bool TemperaturePictureKind::save(const SaveRequest&)
+{
+    return false;
 }
