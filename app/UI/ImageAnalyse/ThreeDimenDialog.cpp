@@ -214,13 +214,7 @@ void ThreeDimenDialog::onSave3DImage()
     if (chosen.isEmpty())
         return;
     const QString path = withFileSuffix(chosen, QStringLiteral(".png"));
-    // Rendered, not grabbed from the screen: other windows over the dialog would be caught too.
-    const QImage view = m_graph->renderToImage(0, kSavedViewSize);
-    // Drawn on screen again at once: the software OpenGL driver lets go of the buffers of the
-    // offscreen drawing only when the context next draws into the window, and a dialog closed
-    // before that would leave them for the rest of the run.
-    QEvent drawAgain(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(m_graph, &drawAgain);
+    const QImage view = renderView(kSavedViewSize);
     if (view.isNull() || !writeView(view, path)) {
         m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
         m_warningBox->setText(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
@@ -229,6 +223,20 @@ void ThreeDimenDialog::onSave3DImage()
     }
     m_saveDirectory = QFileInfo(path).absolutePath();
     emit sglFileSavePath(m_saveDirectory);
+}
+
+QImage ThreeDimenDialog::renderView(QSize size)
+{
+    if (m_graph == nullptr)
+        return {};
+    // Rendered, not grabbed from the screen: other windows over the dialog would be caught too.
+    const QImage view = m_graph->renderToImage(0, size);
+    // Drawn on screen again at once: the software OpenGL driver lets go of the buffers of the
+    // offscreen drawing only when the context next draws into the window, and a dialog closed
+    // before that would leave them for the rest of the run.
+    QEvent drawAgain(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(m_graph, &drawAgain);
+    return view;
 }
 
 bool ThreeDimenDialog::writeView(const QImage& picture, const QString& path) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -68,6 +69,9 @@ public:
     const uchar* palette() const { return m_palette; }
     int temperatureUnit() const { return m_temperatureUnit; }
     int precisionLevel() const { return m_precisionLevel; }
+
+    // The view rendered offscreen at the given size (null without a graph), as onSave3DImage saves it.
+    QImage renderView(QSize size);
 
     // The size of a saved view.
     static constexpr QSize kSavedViewSize{720, 540};

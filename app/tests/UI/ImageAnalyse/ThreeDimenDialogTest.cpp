@@ -236,7 +236,7 @@ TEST_F(ThreeDimenDialogTest, TheResetViewShowsEveryAxisLabelWhole)
         for (int x = 0; x < 160; ++x)
             matrix.push_back(27.5f + 73.9f * std::exp(-((x - 110) * (x - 110) + (y - 60) * (y - 60)) / 200.0f));
     auto dialog = shownDialog(matrix, 160, 120, 101.4f, 27.5f);
-    const QImage view = dialog->graph()->renderToImage(0, dialog->graph()->size());
+    const QImage view = dialog->renderView(dialog->graph()->size());
     ASSERT_FALSE(view.isNull());
     // Nothing but the window's colour in the outermost columns and rows: no label runs off the view.
     int touching = 0;
