@@ -120,17 +120,11 @@ int main(int argc, char** argv)
                         "[ARGUMENT...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(NULL);
-    if (!display) {
-        fprintf(stderr, "first_click_timer: cannot open the display\n");
+    Atom pidAtom = None;
+    Display* display = openMapListener("first_click_timer", &pidAtom);
+    if (!display)
         return 1;
-    }
-    XSetErrorHandler(ignoreErrors);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
     const int connection = ConnectionNumber(display);
-    fcntl(connection, F_SETFD, FD_CLOEXEC);
     FILE* log = fopen(logPath, "w");
 
     int errors[2];

@@ -45,17 +45,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: startup_map_timer [-v] [-t TIMEOUT_MS] [-o LOG] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(NULL);
-    if (!display) {
-        fprintf(stderr, "startup_map_timer: cannot open the display\n");
+    Atom pidAtom = None;
+    Display* display = openMapListener("startup_map_timer", &pidAtom);
+    if (!display)
         return 1;
-    }
-    XSetErrorHandler(ignoreErrors);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
     const int connection = ConnectionNumber(display);
-    fcntl(connection, F_SETFD, FD_CLOEXEC);
 
     struct timespec start, now;
     clock_gettime(CLOCK_MONOTONIC, &start);

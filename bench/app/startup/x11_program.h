@@ -8,7 +8,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -52,4 +54,21 @@ static void stopProgram(pid_t pid)
     }
     kill(pid, SIGKILL);
     waitpid(pid, NULL, 0);
+}
+
+/* The display, told to report every window mapped on the root (before the program starts, so no
+ * map goes unseen), with the _NET_WM_PID atom in *pidAtom; NULL after a message naming the tool. */
+static Display* openMapListener(const char* tool, Atom* pidAtom)
+{
+    Display* display = XOpenDisplay(NULL);
+    if (!display) {
+        fprintf(stderr, "%s: cannot open the display\n", tool);
+        return NULL;
+    }
+    XSetErrorHandler(ignoreErrors);
+    *pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    return display;
 }
