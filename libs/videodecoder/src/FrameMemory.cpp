@@ -47,6 +47,10 @@ void* mapRegion(size_t bytes)
     const uintptr_t end = start + mapped;
     if (end > aligned + bytes)
         ::munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
+    // Populated at once: its blocks are written as soon as they are handed out, and one call that
+    // maps every page costs far less than a fault per page, most of all on a virtual machine. A
+    // kernel without the advice leaves the pages to their faults.
+    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_POPULATE_WRITE);
     // Not advised for huge pages: where the kernel defragments for advised regions only (Debian's
     // default), every first fault of an advised 2 MB waits for compaction, which made a process's
     // first decode about 120 ms slower than faulting in small pages. Aligned all the same, so a

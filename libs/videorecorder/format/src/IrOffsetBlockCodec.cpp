@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace calorix::irvideo {
 
 namespace {
@@ -40,6 +44,114 @@ uint32_t offsetBlockBytes(uint8_t mode)
         return 8;
     }
 }
+
+// One band of blocks: each block's 32 values go to its 8 columns of the band's 4 rows (stride
+// values apart). Returns the block data after the band.
+const uint8_t* decodeBandPlain(const uint8_t* modes, const uint8_t* bases, const uint8_t* source, int32_t blocks,
+                               int16_t* band, size_t stride)
+{
+    for (int32_t blockX = 0; blockX < blocks; ++blockX) {
+        const uint8_t mode = modes[blockX];
+        const auto base = static_cast<uint16_t>(bases[2 * blockX] << 8 | bases[2 * blockX + 1]);
+        uint16_t values[kOffsetBlockValues];
+        switch (mode) {
+        case 4:
+            for (int j = 0; j < 16; ++j) {
+                values[2 * j] = static_cast<uint16_t>(base + (source[j] >> 4));
+                values[2 * j + 1] = static_cast<uint16_t>(base + (source[j] & 0x0f));
+            }
+            break;
+        case 8:
+            for (int j = 0; j < 32; ++j)
+                values[j] = static_cast<uint16_t>(base + source[j]);
+            break;
+        case 16:
+            for (int j = 0; j < 32; ++j)
+                values[j] = static_cast<uint16_t>(source[2 * j] | source[2 * j + 1] << 8);
+            break;
+        default:
+            for (int j = 0; j < 8; ++j) {
+                values[4 * j] = static_cast<uint16_t>(base + (source[j] >> 6));
+                values[4 * j + 1] = static_cast<uint16_t>(base + ((source[j] >> 4) & 3));
+                values[4 * j + 2] = static_cast<uint16_t>(base + ((source[j] >> 2) & 3));
+                values[4 * j + 3] = static_cast<uint16_t>(base + (source[j] & 3));
+            }
+            break;
+        }
+        source += offsetBlockBytes(mode);
+        for (int r = 0; r < kOffsetBandHeight; ++r)
+            std::memcpy(band + size_t(r) * stride + size_t(blockX) * kOffsetBlockWidth, values + r * kOffsetBlockWidth,
+                        sizeof(int16_t) * kOffsetBlockWidth);
+    }
+    return source;
+}
+
+#if defined(__SSE2__)
+// The same with a block row (8 values) in one register: offsets widened to 16 bits, the base added
+// with the same wrap-around, every row stored whole.
+const uint8_t* decodeBand(const uint8_t* modes, const uint8_t* bases, const uint8_t* source, int32_t blocks,
+                          int16_t* band, size_t stride)
+{
+    const __m128i zero = _mm_setzero_si128();
+    for (int32_t blockX = 0; blockX < blocks; ++blockX) {
+        const uint8_t mode = modes[blockX];
+        const __m128i base = _mm_set1_epi16(static_cast<short>(bases[2 * blockX] << 8 | bases[2 * blockX + 1]));
+        // Offsets of the block in value order, sixteen a register (8-bit modes), or the rows themselves.
+        __m128i first;
+        __m128i second;
+        __m128i rows[kOffsetBandHeight];
+        switch (mode) {
+        case 16:
+            for (int r = 0; r < kOffsetBandHeight; ++r)
+                rows[r] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 16 * r));
+            break;
+        case 8:
+            first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+            second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 16));
+            break;
+        case 4: {
+            const __m128i nibble = _mm_set1_epi8(0x0f);
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+            const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibble);
+            const __m128i low = _mm_and_si128(bytes, nibble);
+            first = _mm_unpacklo_epi8(high, low);
+            second = _mm_unpackhi_epi8(high, low);
+            break;
+        }
+        default: {
+            const __m128i pair = _mm_set1_epi8(3);
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source));
+            const __m128i b0 = _mm_and_si128(_mm_srli_epi16(bytes, 6), pair);
+            const __m128i b1 = _mm_and_si128(_mm_srli_epi16(bytes, 4), pair);
+            const __m128i b2 = _mm_and_si128(_mm_srli_epi16(bytes, 2), pair);
+            const __m128i b3 = _mm_and_si128(bytes, pair);
+            const __m128i b01 = _mm_unpacklo_epi8(b0, b1);
+            const __m128i b23 = _mm_unpacklo_epi8(b2, b3);
+            first = _mm_unpacklo_epi16(b01, b23);
+            second = _mm_unpackhi_epi16(b01, b23);
+            break;
+        }
+        }
+        if (mode != 16) {
+            rows[0] = _mm_add_epi16(_mm_unpacklo_epi8(first, zero), base);
+            rows[1] = _mm_add_epi16(_mm_unpackhi_epi8(first, zero), base);
+            rows[2] = _mm_add_epi16(_mm_unpacklo_epi8(second, zero), base);
+            rows[3] = _mm_add_epi16(_mm_unpackhi_epi8(second, zero), base);
+        }
+        source += offsetBlockBytes(mode);
+        int16_t* column = band + size_t(blockX) * kOffsetBlockWidth;
+        for (int r = 0; r < kOffsetBandHeight; ++r)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(column + size_t(r) * stride), rows[r]);
+    }
+    return source;
+}
+#else
+const uint8_t* decodeBand(const uint8_t* modes, const uint8_t* bases, const uint8_t* source, int32_t blocks,
+                          int16_t* band, size_t stride)
+{
+    return decodeBandPlain(modes, bases, source, blocks, band, stride);
+}
+#endif
 
 bool storesRows(uint16_t rows, uint16_t position)
 {
@@ -229,42 +341,12 @@ int64_t IrOffsetBlockDecoder::decode(const uint8_t* data, uint64_t length, int16
     }
     const uint8_t* source = blockData.data();
     for (int32_t band = 0; band < bands; ++band) {
-        for (int32_t blockX = 0; blockX < blocksPerBand; ++blockX) {
-            const uint64_t block = uint64_t(band) * uint64_t(blocksPerBand) + uint64_t(blockX);
-            const uint8_t mode = modes.data()[block];
-            const auto base = static_cast<uint16_t>(bases.data()[2 * block] << 8 | bases.data()[2 * block + 1]);
-            uint16_t values[kOffsetBlockValues];
-            switch (mode) {
-            case 4:
-                for (int j = 0; j < 16; ++j) {
-                    values[2 * j] = static_cast<uint16_t>(base + (source[j] >> 4));
-                    values[2 * j + 1] = static_cast<uint16_t>(base + (source[j] & 0x0f));
-                }
-                break;
-            case 8:
-                for (int j = 0; j < 32; ++j)
-                    values[j] = static_cast<uint16_t>(base + source[j]);
-                break;
-            case 16:
-                for (int j = 0; j < 32; ++j)
-                    values[j] = static_cast<uint16_t>(source[2 * j] | source[2 * j + 1] << 8);
-                break;
-            default:
-                for (int j = 0; j < 8; ++j) {
-                    values[4 * j] = static_cast<uint16_t>(base + (source[j] >> 6));
-                    values[4 * j + 1] = static_cast<uint16_t>(base + ((source[j] >> 4) & 3));
-                    values[4 * j + 2] = static_cast<uint16_t>(base + ((source[j] >> 2) & 3));
-                    values[4 * j + 3] = static_cast<uint16_t>(base + (source[j] & 3));
-                }
-                break;
-            }
-            source += offsetBlockBytes(mode);
-            for (int r = 0; r < kOffsetBandHeight; ++r) {
-                int16_t* target = picture + size_t(band * kOffsetBandHeight + r) * size_t(m_width) +
-                                  size_t(blockX * kOffsetBlockWidth);
-                std::memcpy(target, values + r * kOffsetBlockWidth, sizeof(int16_t) * kOffsetBlockWidth);
-            }
-        }
+        int16_t* bandStart = picture + size_t(band) * kOffsetBandHeight * size_t(m_width);
+        const uint64_t firstBlock = uint64_t(band) * uint64_t(blocksPerBand);
+        const uint8_t* bandModes = modes.data() + firstBlock;
+        const uint8_t* bandBases = bases.data() + 2 * firstBlock;
+        source = m_plainLoop ? decodeBandPlain(bandModes, bandBases, source, blocksPerBand, bandStart, size_t(m_width))
+                             : decodeBand(bandModes, bandBases, source, blocksPerBand, bandStart, size_t(m_width));
     }
     if (rowsLast)
         trailingRows.readBytes(output + uint64_t(m_pictureHeight) * uint64_t(m_width), 2 * rowValues);

@@ -244,6 +244,53 @@ TEST(OffsetCodec, RandomFramesRoundTripWithEveryValue)
     }
 }
 
+TEST(OffsetCodec, VectorAndPlainLoopsDecodeAnyBytesAlike)
+{
+    // Payloads built byte by byte: every mode byte (unknown ones read as 2 bits), random bases near
+    // both ends of the range so additions wrap, random offsets, rows before, after or not stored.
+    constexpr int32_t width = 64, pictureHeight = 12;
+    constexpr size_t blocks = (width / 8) * (pictureHeight / 4);
+    std::mt19937 random(23);
+    for (uint16_t position : {uint16_t(0), uint16_t(1), uint16_t(7)}) {
+        const uint16_t rows = position == 7 ? 0 : 2;
+        const size_t rowBytes = 2 * size_t(rows) * width;
+        for (int trial = 0; trial < 40; ++trial) {
+            Bytes modes(blocks);
+            size_t dataBytes = 0;
+            for (uint8_t& mode : modes) {
+                const uint8_t known[] = {2, 4, 8, 16};
+                mode = random() % 3 ? known[random() % 4] : uint8_t(random());
+                dataBytes += mode == 4 ? 16 : mode == 8 ? 32 : mode == 16 ? 64 : 8;
+            }
+            Bytes payload(12);
+            for (uint8_t mode : modes)
+                payload.push_back(mode);
+            for (size_t block = 0; block < blocks; ++block) {
+                const uint16_t base = random() % 2 ? uint16_t(0xff00 + random() % 256) : uint16_t(random());
+                payload.push_back(uint8_t(base >> 8));
+                payload.push_back(uint8_t(base));
+            }
+            for (size_t i = 0; i < dataBytes + rowBytes; ++i)
+                payload.push_back(uint8_t(random()));
+            const auto total = uint32_t(payload.size());
+            const Bytes header = {
+                uint8_t(rows),  0, uint8_t(position),      0, uint8_t(total), uint8_t(total >> 8), 0, 0,
+                uint8_t(width), 0, uint8_t(pictureHeight), 0};
+            std::copy(header.begin(), header.end(), payload.begin());
+
+            const size_t values = size_t(width) * (pictureHeight + rows);
+            IrOffsetBlockDecoder vector;
+            IrOffsetBlockDecoder plain;
+            plain.setPlainLoop(true);
+            Frame byVector;
+            Frame byPlain;
+            ASSERT_EQ(decodeOffset(vector, payload, values, byVector), int64_t(values)) << trial;
+            ASSERT_EQ(decodeOffset(plain, payload, values, byPlain), int64_t(values)) << trial;
+            ASSERT_EQ(byVector, byPlain) << "position " << position << " trial " << trial;
+        }
+    }
+}
+
 TEST(Codecs, RefuseAFrameOfAnotherSize)
 {
     IrDeltaBlockDecoder delta;

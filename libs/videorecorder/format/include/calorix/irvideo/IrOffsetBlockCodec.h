@@ -53,6 +53,9 @@ public:
     int64_t decode(const uint8_t* data, uint64_t length, int16_t* output, uint64_t capacity);
 
     bool isInitialised() const { return m_initialised; }
+    // Decodes value by value instead of a block row at a time in vector registers; both write the
+    // same values. For tests that compare them.
+    void setPlainLoop(bool plain) { m_plainLoop = plain; }
 
 private:
     bool m_initialised = false;
@@ -60,6 +63,7 @@ private:
     int32_t m_pictureHeight = 0;
     uint16_t m_rows = 0;
     uint16_t m_position = 0;
+    bool m_plainLoop = false;
 };
 
 } // namespace calorix::irvideo
