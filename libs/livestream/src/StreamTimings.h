@@ -18,8 +18,9 @@ struct StreamTimings {
     // A raw read is abandoned after this many checks of the demuxer's interrupt callback (it
     // checks about ten times a second while waiting for data).
     int rawReadPollLimit = 100;
-    // The decode thread waits this long for a unit before it looks at the receiver again.
-    std::chrono::milliseconds decodeIdleWait{10};
+    // The decode thread waits this long for a unit before it looks at the receiver again; the
+    // receiver's end wakes it at once, so this only bounds a wait nothing else ends.
+    std::chrono::milliseconds decodeIdleWait{1000};
 };
 
 } // namespace calorix::livestream

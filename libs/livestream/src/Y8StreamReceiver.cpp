@@ -90,6 +90,7 @@ void Y8StreamReceiver::run(const std::string& url)
     markStreamThread("y8 receive");
     m_assembly.resetUnitCount();
     m_sessionActive = false;
+    m_queue.open();
     bool wasEstablished = false;
     bool wasAnnounced = false;
     for (;;) {
@@ -120,6 +121,8 @@ void Y8StreamReceiver::run(const std::string& url)
             break;
     }
     m_sessionActive = false;
+    // The decode thread waits on the queue: it sees the end at once instead of at its next look.
+    m_queue.close();
     stopWatchdog();
     if (wasEstablished)
         event(0);

@@ -39,7 +39,8 @@ bool FrameQueue::push(MediaUnit& unit)
 bool FrameQueue::pop(MediaUnit& unit, std::chrono::milliseconds wait)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_condition.wait_for(lock, wait, [this] { return !m_units.empty(); }))
+    m_condition.wait_for(lock, wait, [this] { return !m_units.empty() || m_closed; });
+    if (m_units.empty())
         return false;
     std::swap(unit, m_units.front());
     m_units.pop_front();
@@ -56,6 +57,21 @@ void FrameQueue::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_units.clear();
+}
+
+void FrameQueue::close()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+    }
+    m_condition.notify_all();
+}
+
+void FrameQueue::open()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_closed = false;
 }
 
 void ReceiverAssembly::startSession(std::vector<uint8_t> videoHeader)

@@ -33,15 +33,21 @@ public:
 
     // False when full (the unit stays with the caller).
     bool push(MediaUnit& unit);
-    // Swaps the oldest unit into unit; waits up to wait for one. False when none came.
+    // Swaps the oldest unit into unit; waits up to wait for one, or until the queue is closed. False
+    // when none came.
     bool pop(MediaUnit& unit, std::chrono::milliseconds wait);
     int count() const;
     void clear();
+    // Ends every wait of pop() at once, now and until open(): the receiver's session ended. Units
+    // still queued are popped as before.
+    void close();
+    void open();
 
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_condition;
     std::deque<MediaUnit> m_units;
+    bool m_closed = false;
 };
 
 // Groups the payloads of the receiver's two streams into access units by presentation time and

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 
 namespace calorix::livestream {
 namespace {
@@ -100,6 +101,42 @@ TEST(ReceiverAssembly, AFullQueueDropsVideoUpToTheNextKeyUnit)
     const std::vector<MediaUnit> units = drain(queue);
     EXPECT_TRUE(units.back().isKey);
     EXPECT_EQ(assembly.unitCount(), static_cast<int>(FrameQueue::kCapacity) + 4);
+}
+
+TEST(FrameQueue, ClosingEndsAWaitingPopAtOnceAndLeavesQueuedUnitsToPop)
+{
+    // The pop waits an hour unless the close ends it; the test gives it a minute.
+    constexpr std::chrono::hours kLongWait{1};
+    FrameQueue queue;
+    auto waiting = std::async(std::launch::async, [&] {
+        MediaUnit unit;
+        return queue.pop(unit, std::chrono::duration_cast<std::chrono::milliseconds>(kLongWait));
+    });
+    queue.close();
+    ASSERT_EQ(waiting.wait_for(std::chrono::minutes(1)), std::future_status::ready) << "the close did not end the wait";
+    EXPECT_FALSE(waiting.get());
+
+    // Closed before the pop begins: no wait at all, but what was queued still comes out.
+    MediaUnit unit;
+    unit.pts = 7;
+    ASSERT_TRUE(queue.push(unit));
+    MediaUnit popped;
+    ASSERT_TRUE(queue.pop(popped, std::chrono::duration_cast<std::chrono::milliseconds>(kLongWait)));
+    EXPECT_EQ(popped.pts, 7);
+    auto closedPop = std::async(std::launch::async, [&] {
+        MediaUnit none;
+        return queue.pop(none, std::chrono::duration_cast<std::chrono::milliseconds>(kLongWait));
+    });
+    ASSERT_EQ(closedPop.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    EXPECT_FALSE(closedPop.get());
+
+    // Opened again, a pop waits for its unit as before.
+    queue.open();
+    EXPECT_FALSE(queue.pop(popped, kNoWait));
+    unit.pts = 8;
+    ASSERT_TRUE(queue.push(unit));
+    ASSERT_TRUE(queue.pop(popped, kNoWait));
+    EXPECT_EQ(popped.pts, 8);
 }
 
 TEST(ReceiverAssembly, AnIdrPictureMarksAKeyUnit)
