@@ -91,19 +91,30 @@ void* FrameMemory::allocate(size_t bytes, bool zeroed)
             std::memset(block, 0, size);
         return block;
     }
-    if (size > m_left) {
-        // The rest of the newest region stays unused: it is smaller than the blocks asked for.
-        const size_t regionBytes = roundedUp(size, kHugePageBytes);
-        m_regions.reserve(m_regions.size() + 1);
-        void* base = mapRegion(regionBytes);
-        m_regions.push_back({base, regionBytes});
-        m_next = static_cast<uint8_t*>(base);
-        m_left = regionBytes;
+    // A decoder asks for blocks of a few sizes in turn (picture planes, IR frames): each is carved
+    // from the first region whose unused rest holds it, so a large block does not leave the rest of
+    // the newest region unused for the smaller ones.
+    for (Region& region : m_regions) {
+        if (region.left >= size) {
+            void* block = static_cast<uint8_t*>(region.base) + (region.bytes - region.left);
+            region.left -= size;
+            return block;
+        }
     }
-    void* block = m_next;
-    m_next += size;
-    m_left -= size;
-    return block;
+    const size_t regionBytes = roundedUp(size, kHugePageBytes);
+    m_regions.reserve(m_regions.size() + 1);
+    void* base = mapRegion(regionBytes);
+    m_regions.push_back({base, regionBytes, regionBytes - size});
+    return base;
+}
+
+size_t FrameMemory::mappedBytes()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    size_t bytes = 0;
+    for (const Region& region : m_regions)
+        bytes += region.bytes;
+    return bytes;
 }
 
 void FrameMemory::release(void* block, size_t bytes) noexcept

@@ -50,6 +50,8 @@ public:
     // blocks are zero; a reused one is zeroed only when asked.
     void* allocate(size_t bytes, bool zeroed);
     void release(void* block, size_t bytes) noexcept;
+    // Bytes of the regions mapped so far.
+    size_t mappedBytes();
 
 private:
     struct FreeBlocks {
@@ -59,13 +61,12 @@ private:
     struct Region {
         void* base = nullptr;
         size_t bytes = 0;
+        size_t left = 0; // unused bytes at its end
     };
 
     std::mutex m_mutex;
     std::vector<Region> m_regions;
     std::vector<FreeBlocks> m_free; // one entry per block size; a decoder uses few
-    uint8_t* m_next = nullptr;      // the unused rest of the newest region
-    size_t m_left = 0;
 };
 
 // A vector allocator over a FrameMemory (the heap without one) that leaves elements uninitialised

@@ -66,6 +66,25 @@ TEST(FrameMemory, BlocksAreDistinctAlignedAndReusedBySize)
         memory.release(blocks[i].first, blocks[i].second);
 }
 
+TEST(FrameMemory, TheRestOfAnyRegionServesALaterSmallerBlock)
+{
+    if (!FrameMemory::kReusesBlocks)
+        GTEST_SKIP() << "every block is a heap block of its own under AddressSanitizer";
+    // 1.5 MB leaves half a megabyte of the first region, 1.9 MB a tenth of the second; 0.4 MB fits
+    // only the first one's rest, and must not map a third region.
+    FrameMemory memory;
+    constexpr size_t kMegabyte = 1024 * 1024;
+    const size_t sizes[] = {kMegabyte * 3 / 2, kMegabyte * 19 / 10, kMegabyte * 2 / 5};
+    std::vector<uint8_t*> blocks;
+    for (size_t size : sizes)
+        blocks.push_back(static_cast<uint8_t*>(memory.allocate(size, false)));
+    EXPECT_EQ(memory.mappedBytes(), 4 * kMegabyte);
+    EXPECT_GE(blocks[2], blocks[0] + sizes[0]) << "carved behind the first block";
+    EXPECT_LE(blocks[2] + sizes[2], blocks[0] + 2 * kMegabyte) << "inside the first region";
+    for (size_t i = 0; i < blocks.size(); ++i)
+        memory.release(blocks[i], sizes[i]);
+}
+
 TEST(FrameMemory, IrValuesComeFromThePoolsMemoryAndOutliveIt)
 {
     IrValues kept;
