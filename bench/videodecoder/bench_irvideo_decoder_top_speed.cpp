@@ -4,7 +4,8 @@
 // and IR frame still goes through the callbacks as in playback. cpu_cores is the process's CPU time
 // over the wall time of the decodes: how many cores the figure takes (the decoder's frame threads,
 // and the threads that convert pictures and decode IR frames ahead, use more than one where they
-// have them). FfmpegDecodeFloor is the floor beside it: the same file
+// have them). first_ms and first_cpu_ms are the process's first decode, later_ms and later_cpu_ms
+// the mean of the others. FfmpegDecodeFloor is the floor beside it: the same file
 // read packet by packet and its pictures and sound decoded by FFmpeg alone on one thread, with no
 // IR decoding, callbacks or pacing; its ir_frames_per_second counts the IR packets read.
 #include "InfraredVideoDecoderPrivate.h"
@@ -92,6 +93,10 @@ void DecoderTopSpeed(benchmark::State& state)
     int64_t irFrames = 0;
     double seconds = 0;
     double cpuSeconds = 0;
+    // The first decode of a process pays once for what later ones reuse (frame memory, FFmpeg's
+    // first allocations): shown apart, so a change to either shows.
+    double firstSeconds = 0;
+    double firstCpuSeconds = 0;
     for (auto _ : state) {
         calorix::ManualClock clock(std::chrono::seconds(1000));
         InfraredVideoDecoderPrivate decoder(clock);
@@ -114,7 +119,12 @@ void DecoderTopSpeed(benchmark::State& state)
             break;
         }
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpuSeconds += processCpuSeconds() - cpuStart;
+        const double cpu = processCpuSeconds() - cpuStart;
+        if (seconds == 0) {
+            firstSeconds = elapsed;
+            firstCpuSeconds = cpu;
+        }
+        cpuSeconds += cpu;
         state.SetIterationTime(elapsed);
         seconds += elapsed;
         irFrames += counts.irFrames;
@@ -124,6 +134,13 @@ void DecoderTopSpeed(benchmark::State& state)
     if (seconds > 0) {
         state.counters["ir_frames_per_second"] = double(irFrames) / seconds;
         state.counters["cpu_cores"] = cpuSeconds / seconds;
+        state.counters["first_ms"] = firstSeconds * 1e3;
+        state.counters["first_cpu_ms"] = firstCpuSeconds * 1e3;
+        if (state.iterations() > 1) {
+            const double later = double(state.iterations() - 1);
+            state.counters["later_ms"] = (seconds - firstSeconds) * 1e3 / later;
+            state.counters["later_cpu_ms"] = (cpuSeconds - firstCpuSeconds) * 1e3 / later;
+        }
     }
     state.counters["ir_frames"] = double(irFrames) / double(std::max<int64_t>(1, state.iterations()));
 }
