@@ -18,6 +18,15 @@ namespace {
 // Every module loaded (kept, never unloaded: what a module gives lives until the process ends) and
 // the reason of each module's last failure, under one lock.
 struct PluginModules {
+    // Modules may still be loading on a pool thread when the process ends; the pool's own wait is
+    // out of the thread sanitizer's sight, the lock is not.
+    ~PluginModules()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        loaded.clear();
+        failures.clear();
+    }
+
     std::mutex mutex;
     std::vector<std::unique_ptr<QLibrary>> loaded;
     QHash<QString, QString> failures;

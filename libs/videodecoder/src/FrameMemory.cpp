@@ -1,5 +1,7 @@
 #include "FrameMemory.h"
 
+#include "calorix/common/HappensBefore.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavcodec/version.h>
@@ -229,8 +231,15 @@ int PictureBufferPool::fillFrame(AVCodecContext* decoder, AVFrame* frame)
             return AVERROR(ENOMEM);
         }
         frame->data[plane] = frame->buf[plane]->data;
+        calorix::happensBefore(frame->data[plane]);
     }
     return 0;
+}
+
+void PictureBufferPool::received(const AVFrame* frame)
+{
+    for (int plane = 0; plane < 4 && frame->data[plane]; ++plane)
+        calorix::happensAfter(frame->data[plane]);
 }
 
 int PictureBufferPool::remake(AVCodecContext* decoder, const AVFrame* frame)

@@ -131,6 +131,10 @@ public:
     PictureBufferPool& operator=(const PictureBufferPool&) = delete;
 
     void install(AVCodecContext* decoder);
+    // Code that reads a received picture's planes itself calls this first: FFmpeg hands pictures
+    // from its frame threads over through atomics the thread sanitizer cannot see, so a plane
+    // mapped on a frame thread would look unordered with the read. Nothing outside its builds.
+    static void received(const AVFrame* frame);
     // Lets the pooled buffers go; their memory goes with the last picture that holds one.
     void release();
 

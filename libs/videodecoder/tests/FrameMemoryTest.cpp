@@ -192,6 +192,7 @@ std::vector<std::vector<uint8_t>> decodedPictures(const std::string& path, Pictu
     const auto frame = makeFrame();
     const auto take = [&] {
         while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            PictureBufferPool::received(frame.get());
             std::vector<uint8_t> bytes;
             const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
             for (int plane = 0; plane < 4 && frame->data[plane]; ++plane) {
