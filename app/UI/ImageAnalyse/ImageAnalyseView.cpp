@@ -24,7 +24,8 @@ ImageAnalyseView::ImageAnalyseView(QWidget* parent)
         ui->gridLayout->setColumnStretch(column, 1);
     for (int row = 0; row < imageanalyseview::kRows; ++row) {
         for (int column = 0; column < imageanalyseview::kColumns; ++column) {
-            auto* tile = new ImageAnalyseWidget;
+            // Made under the view: a tile moved in later is styled a second time.
+            auto* tile = new ImageAnalyseWidget(this);
             connect(tile, &ImageAnalyseWidget::sglWidgetClicked, this, &ImageAnalyseView::onSelectAnalyseWidget);
             ui->gridLayout->addWidget(tile, row, column);
             m_tiles.append(tile);
