@@ -320,10 +320,19 @@ void CoreWindow::buildNextWhenIdle()
 {
     if (m_allBuilt)
         return;
+    // A page is styled in a step after its build: each step holds the thread for less, and the
+    // page's first show has nothing left to style.
+    if (m_pageToPolish >= 0) {
+        m_pages[m_pageToPolish].widget->ensurePolished();
+        m_pageToPolish = -1;
+        QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+        return;
+    }
     bool builtOne = false;
     for (int index = 0; index < CoreWindowParts::kPageCount && !builtOne; ++index) {
         if (!m_pageBuilt[index]) {
             ensurePage(index);
+            m_pageToPolish = index;
             builtOne = true;
         }
     }

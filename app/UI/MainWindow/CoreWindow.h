@@ -108,7 +108,8 @@ private:
     void ensureOverlay(CoreWindowParts::Overlay which);
     // Paints the window's pending changes at once while pages are still being built.
     void showNowWhileBuilding();
-    // One page or overlay not built yet, then again when the program is idle.
+    // One page or overlay not built yet, or the styling of the page built last, then again when
+    // the program is idle.
     void buildNextWhenIdle();
     // Once every page and overlay is built: the shared requests connected, the input watch gone.
     void noteWhetherEverythingBuilt();
@@ -129,6 +130,8 @@ private:
     std::shared_ptr<CoreWindowParts> m_parts;
     bool m_allBuilt = false;
     bool m_idleBuildStarted = false;
+    // A page the last idle step built, styled by the next one (-1: none).
+    int m_pageToPolish = -1;
     int m_currentIndex = 0;
     std::unique_ptr<Ui::CoreWindow> ui;
 };
