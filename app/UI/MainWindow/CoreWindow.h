@@ -108,8 +108,8 @@ private:
     void ensureOverlay(CoreWindowParts::Overlay which);
     // Paints the window's pending changes at once while pages are still being built.
     void showNowWhileBuilding();
-    // One page or overlay not built yet, or the styling of the page built last, then again when
-    // the program is idle.
+    // One step of building what is not built yet (a page, its styling, one of its parts, an
+    // overlay), then again when the program is idle.
     void buildNextWhenIdle();
     // Once every page and overlay is built: the shared requests connected, the input watch gone.
     void noteWhetherEverythingBuilt();
@@ -127,11 +127,12 @@ private:
     std::array<bool, CoreWindowParts::kOverlayCount> m_overlayBuilt{};
     std::vector<CoreWindowPage> m_pages;
     std::vector<bool> m_pageBuilt;
+    // Steps of the idle building after a page's own: its styling, and its parts built when idle.
+    std::vector<bool> m_pageStyled;
+    std::vector<bool> m_pagePartsBuilt;
     std::shared_ptr<CoreWindowParts> m_parts;
     bool m_allBuilt = false;
     bool m_idleBuildStarted = false;
-    // A page the last idle step built, styled by the next one (-1: none).
-    int m_pageToPolish = -1;
     int m_currentIndex = 0;
     std::unique_ptr<Ui::CoreWindow> ui;
 };
