@@ -206,7 +206,6 @@ CoreWindow::CoreWindow(QWidget* parent)
     const int startPage = corewindow::startPage();
     m_pages.resize(CoreWindowParts::kPageCount);
     m_pageBuilt.resize(CoreWindowParts::kPageCount);
-    m_pageStyled.resize(CoreWindowParts::kPageCount);
     m_pagePartsBuilt.resize(CoreWindowParts::kPageCount);
     for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
         if (!onDemand || index == startPage) {
@@ -349,44 +348,37 @@ void CoreWindow::showNowWhileBuilding()
 
 void CoreWindow::buildNextWhenIdle()
 {
-    if (m_allBuilt)
-        return;
     const corewindow::IdleStepLog log;
-    // Each page in stack order: built, then styled, then the parts it builds when needed, one step
-    // each, so that no step holds the thread long and the page's first show has nothing left to
-    // style. A click waits for one step at most.
-    bool didOne = false;
-    for (int index = 0; index < CoreWindowParts::kPageCount && !didOne; ++index) {
+    // One step each: a page, an overlay, then the parts pages build when first needed, so that a
+    // click waits for one short step at most and every page is there before any part.
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
         if (!m_pageBuilt[index]) {
             ensurePage(index);
             log.done("built", m_pages[index].widget->objectName());
-            didOne = true;
-        } else if (!m_pageStyled[index]) {
-            m_pageStyled[index] = true;
-            m_pages[index].widget->ensurePolished();
-            log.done("styled", m_pages[index].widget->objectName());
-            didOne = true;
-        } else if (!m_pagePartsBuilt[index]) {
-            const CoreWindowPage& page = m_pages[index];
-            didOne = page.buildPartWhenIdle && page.buildPartWhenIdle();
-            if (didOne)
-                log.done("built a part of", page.widget->objectName());
-            else
-                m_pagePartsBuilt[index] = true;
+            QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+            return;
         }
     }
     for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder) {
-        if (didOne)
-            break;
         if (!m_overlayBuilt[which]) {
             ensureOverlay(which);
-            didOne = true;
             log.done("built",
                      m_overlays[which] ? QString::fromLatin1(m_overlays[which]->metaObject()->className()) : QString());
+            QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+            return;
         }
     }
-    if (!m_allBuilt)
-        QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
+        if (m_pagePartsBuilt[index])
+            continue;
+        const CoreWindowPage& page = m_pages[index];
+        if (page.buildPartWhenIdle && page.buildPartWhenIdle()) {
+            log.done("built a part of", page.widget->objectName());
+            QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+            return;
+        }
+        m_pagePartsBuilt[index] = true;
+    }
 }
 
 bool CoreWindow::event(QEvent* event)

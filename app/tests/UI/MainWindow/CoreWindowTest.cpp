@@ -318,7 +318,7 @@ protected:
     }
 
     // "page <index>" for each page from the first, leaving out those built already, then every
-    // overlay; built when idle, the image page's parts follow the image page.
+    // overlay; built when idle, then the image page's parts.
     static QStringList builtInStackOrder(const QStringList& before, bool idle)
     {
         QStringList built = before;
@@ -326,11 +326,11 @@ protected:
             const QString page = QStringLiteral("page %1").arg(index);
             if (!built.contains(page))
                 built << page;
-            if (idle && index == 1)
-                built << QStringLiteral("page 1 part 1") << QStringLiteral("page 1 part 2");
         }
         for (int overlay = 0; overlay < CoreWindowParts::kOverlayCount; ++overlay)
             built << QStringLiteral("overlay %1").arg(overlay);
+        if (idle)
+            built << QStringLiteral("page 1 part 1") << QStringLiteral("page 1 part 2");
         return built;
     }
 
@@ -352,7 +352,8 @@ TEST_F(CoreWindowOnDemandTest, TheFirstPageComesAtOnceThePageAskedForWhenAskedTh
 
     // Once the window has painted, the rest follows in idle time, in the order of a window built at once.
     window().show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return core().isEverythingBuilt(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_logging->built.contains(QStringLiteral("page 1 part 2")); }, 10000));
+    EXPECT_TRUE(core().isEverythingBuilt());
     EXPECT_EQ(m_logging->built, builtInStackOrder({"page 0", "page 4"}, true));
     expectPagesInPlace();
     EXPECT_EQ(core().workWindow()->currentIndex(), 0);
