@@ -6,9 +6,24 @@ set(CALORIX_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(CALORIX_FUZZ_DIR "${CMAKE_CURRENT_LIST_DIR}/../fuzz")
 set(CALORIX_BENCH_DIR "${CMAKE_CURRENT_LIST_DIR}/../bench")
 
+# uic through cmake/uic-parented.sh.in: stacked-widget pages and scroll-area contents are made under
+# their final parent, so the style sheet styles them once.
+function(_calorix_parenting_uic out_var)
+    set(wrapper "${CMAKE_BINARY_DIR}/cmake/uic-parented")
+    if(NOT EXISTS "${wrapper}" OR "${CALORIX_CMAKE_DIR}/uic-parented.sh.in" IS_NEWER_THAN "${wrapper}")
+        get_target_property(CALORIX_REAL_UIC Qt5::uic IMPORTED_LOCATION)
+        set(CALORIX_UIC_PARENTS_AWK "${CALORIX_CMAKE_DIR}/uic-parents.awk")
+        configure_file("${CALORIX_CMAKE_DIR}/uic-parented.sh.in" "${wrapper}" @ONLY
+                       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                        WORLD_EXECUTE)
+    endif()
+    set(${out_var} "${wrapper}" PARENT_SCOPE)
+endfunction()
+
 # Turns on moc/uic/rcc for a target that uses Qt's meta-object features.
 function(_calorix_enable_qt target)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    _calorix_parenting_uic(uic)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON AUTOUIC_EXECUTABLE "${uic}")
 endfunction()
 
 # calorix_add_library(<target> OUTPUT_NAME <deliverable name>

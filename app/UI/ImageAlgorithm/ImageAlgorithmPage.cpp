@@ -29,13 +29,14 @@ ImageAlgorithmPage::ImageAlgorithmPage(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ImageAlgorithmPage>())
 {
     ui->setupUi(this);
-    m_splicePage = new ImageSplicePage;
+    // The tools are made under their stack: one moved in later is styled a second time.
+    m_splicePage = new ImageSplicePage(ui->algorithmWorkStackedWidget);
     m_splicePage->setObjectName(QStringLiteral("imageSplicePage"));
     ui->algorithmWorkStackedWidget->addWidget(m_splicePage);
-    m_rebuildPage = new ImageResolutionRebuildPage;
+    m_rebuildPage = new ImageResolutionRebuildPage(ui->algorithmWorkStackedWidget);
     m_rebuildPage->setObjectName(QStringLiteral("imageRebuildpage"));
     ui->algorithmWorkStackedWidget->addWidget(m_rebuildPage);
-    auto* trendPage = new ImageTrendAnalyzePage;
+    auto* trendPage = new ImageTrendAnalyzePage(ui->algorithmWorkStackedWidget);
     trendPage->setObjectName(QStringLiteral("imageTrendPage"));
     ui->algorithmWorkStackedWidget->addWidget(trendPage);
     ui->algorithmWorkStackedWidget->setCurrentIndex(TrendTool);

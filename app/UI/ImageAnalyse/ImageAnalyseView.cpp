@@ -22,13 +22,28 @@ ImageAnalyseView::ImageAnalyseView(QWidget* parent)
         ui->gridLayout->setRowStretch(row, 1);
     for (int column = 0; column < imageanalyseview::kColumns; ++column)
         ui->gridLayout->setColumnStretch(column, 1);
-    for (int row = 0; row < imageanalyseview::kRows; ++row) {
-        for (int column = 0; column < imageanalyseview::kColumns; ++column) {
-            auto* tile = new ImageAnalyseWidget;
-            connect(tile, &ImageAnalyseWidget::sglWidgetClicked, this, &ImageAnalyseView::onSelectAnalyseWidget);
-            ui->gridLayout->addWidget(tile, row, column);
-            m_tiles.append(tile);
-        }
+    // The tiles come later: each is a whole picture widget, and the grid is not shown before a
+    // batch analysis.
+}
+
+bool ImageAnalyseView::buildNextTile()
+{
+    if (m_tiles.size() >= kTileCount)
+        return false;
+    const int index = m_tiles.size();
+    // Made under the view: a tile moved in later is styled a second time.
+    auto* tile = new ImageAnalyseWidget(this);
+    connect(tile, &ImageAnalyseWidget::sglWidgetClicked, this, &ImageAnalyseView::onSelectAnalyseWidget);
+    if (m_showScaleIndex >= 0)
+        tile->onShowScaleChanged(m_showScaleIndex);
+    ui->gridLayout->addWidget(tile, index / imageanalyseview::kColumns, index % imageanalyseview::kColumns);
+    m_tiles.append(tile);
+    return true;
+}
+
+void ImageAnalyseView::buildAllTiles()
+{
+    while (buildNextTile()) {
     }
 }
 
@@ -39,6 +54,8 @@ ImageAnalyseView::~ImageAnalyseView()
 
 ImageAnalyseWidget* ImageAnalyseView::tile(int index) const
 {
+    if (index >= 0 && index < kTileCount)
+        const_cast<ImageAnalyseView*>(this)->buildAllTiles();
     return m_tiles.value(index, nullptr);
 }
 
@@ -129,6 +146,7 @@ bool ImageAnalyseView::batchAnalysisWithIds(const QStringList& uids)
     m_currentUid.clear();
     m_uids.clear();
     m_tilesInUse.clear();
+    buildAllTiles();
     for (int k = 0; k < kTileCount; ++k) {
         ImageAnalyseWidget* tile = m_tiles.at(k);
         if (k < uids.size()) {
@@ -394,6 +412,7 @@ void ImageAnalyseView::onPosNotes()
 
 void ImageAnalyseView::onShowScaleChanged(int index)
 {
+    m_showScaleIndex = index;
     for (ImageAnalyseWidget* tile : qAsConst(m_tiles))
         tile->onShowScaleChanged(index);
 }

@@ -53,8 +53,11 @@ public:
     // The single widget was left without saving: the current tile is closed.
     void closeCurrent();
 
-    // For the page and tests.
+    // For the page and tests. The tiles are made when first needed, or one at a time by
+    // buildNextTile while the program is idle.
     ImageAnalyseWidget* tile(int index) const;
+    // Makes the next tile not made yet; false when all are.
+    bool buildNextTile();
     ImageAnalyseWidget* currentTile() const;
     QString currentUid() const { return m_currentUid; }
     QStringList uidList() const { return m_uids; }
@@ -119,8 +122,12 @@ private:
     // second message, and takes it out of the lists.
     void dropTile(ImageAnalyseWidget* tile, const QString& uid);
 
+    void buildAllTiles();
+
     std::unique_ptr<Ui::ImageAnalyseView> ui;
     QVector<ImageAnalyseWidget*> m_tiles;
+    // The last scale choice, for tiles made after it (-1: none yet).
+    int m_showScaleIndex = -1;
     QVector<ImageAnalyseWidget*> m_tilesInUse;
     QStringList m_uids;
     QString m_currentUid;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -106,6 +107,34 @@ void logPagePainted(const QString& name)
     std::fflush(stderr);
 }
 
+// Under CALORIX_LOG_PAGE_PAINTS, how long one idle step held the GUI thread: a click waits for it.
+class IdleStepLog {
+public:
+    IdleStepLog()
+    {
+        if (logsPagePaints()) {
+            m_wall.start();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &m_cpu);
+        }
+    }
+
+    void done(const char* what, const QString& name) const
+    {
+        if (!logsPagePaints() || name.isEmpty())
+            return;
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        const double cpuMs = double(cpu.tv_sec - m_cpu.tv_sec) * 1e3 + double(cpu.tv_nsec - m_cpu.tv_nsec) / 1e6;
+        std::fprintf(stderr, "idle step %s %s: %.1f ms (%.1f CPU)\n", what, qPrintable(name),
+                     double(m_wall.nsecsElapsed()) / 1e6, cpuMs);
+        std::fflush(stderr);
+    }
+
+private:
+    QElapsedTimer m_wall;
+    timespec m_cpu{};
+};
+
 // Logs the first paint of the page, or of a widget in it (a page covered by its children may get no
 // paint event of its own), once the window has put it on the screen, then goes. The window paints
 // and flushes its backing store while it handles its update request; the watch hands that request
@@ -177,6 +206,7 @@ CoreWindow::CoreWindow(QWidget* parent)
     const int startPage = corewindow::startPage();
     m_pages.resize(CoreWindowParts::kPageCount);
     m_pageBuilt.resize(CoreWindowParts::kPageCount);
+    m_pagePartsBuilt.resize(CoreWindowParts::kPageCount);
     for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
         if (!onDemand || index == startPage) {
             m_pages[index] = m_parts->createPageIn(index, ui->workWindow);
@@ -318,25 +348,37 @@ void CoreWindow::showNowWhileBuilding()
 
 void CoreWindow::buildNextWhenIdle()
 {
-    if (m_allBuilt)
-        return;
-    bool builtOne = false;
-    for (int index = 0; index < CoreWindowParts::kPageCount && !builtOne; ++index) {
+    const corewindow::IdleStepLog log;
+    // One step each: a page, an overlay, then the parts pages build when first needed, so that a
+    // click waits for one short step at most and every page is there before any part.
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
         if (!m_pageBuilt[index]) {
             ensurePage(index);
-            builtOne = true;
+            log.done("built", m_pages[index].widget->objectName());
+            QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+            return;
         }
     }
     for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder) {
-        if (builtOne)
-            break;
         if (!m_overlayBuilt[which]) {
             ensureOverlay(which);
-            builtOne = true;
+            log.done("built",
+                     m_overlays[which] ? QString::fromLatin1(m_overlays[which]->metaObject()->className()) : QString());
+            QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+            return;
         }
     }
-    if (!m_allBuilt)
-        QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
+        if (m_pagePartsBuilt[index])
+            continue;
+        const CoreWindowPage& page = m_pages[index];
+        if (page.buildPartWhenIdle && page.buildPartWhenIdle()) {
+            log.done("built a part of", page.widget->objectName());
+            QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+            return;
+        }
+        m_pagePartsBuilt[index] = true;
+    }
 }
 
 bool CoreWindow::event(QEvent* event)

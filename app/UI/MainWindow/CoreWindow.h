@@ -108,7 +108,8 @@ private:
     void ensureOverlay(CoreWindowParts::Overlay which);
     // Paints the window's pending changes at once while pages are still being built.
     void showNowWhileBuilding();
-    // One page or overlay not built yet, then again when the program is idle.
+    // One step of building what is not built yet (a page, an overlay, a part of a page), then
+    // again when the program is idle.
     void buildNextWhenIdle();
     // Once every page and overlay is built: the shared requests connected, the input watch gone.
     void noteWhetherEverythingBuilt();
@@ -126,6 +127,8 @@ private:
     std::array<bool, CoreWindowParts::kOverlayCount> m_overlayBuilt{};
     std::vector<CoreWindowPage> m_pages;
     std::vector<bool> m_pageBuilt;
+    // Whether the idle building has made every part the page builds when first needed.
+    std::vector<bool> m_pagePartsBuilt;
     std::shared_ptr<CoreWindowParts> m_parts;
     bool m_allBuilt = false;
     bool m_idleBuildStarted = false;

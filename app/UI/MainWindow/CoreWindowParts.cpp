@@ -8,6 +8,7 @@
 #include "UI/HelpPage/HelpPage.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
+#include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ReportEdit/ReportEditPage.h"
 #include "UI/SettingsPage/SettingPage.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
@@ -36,6 +37,7 @@ CoreWindowPage imageAnalysePage(QWidget* parent)
     page.enterPage = [imagePage] { imagePage->enterPage(); };
     page.checkSaveBeforeClose = [imagePage] { return imagePage->checkSaveBeforeClose(); };
     page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
+    page.buildPartWhenIdle = [imagePage] { return imagePage->gridView()->buildNextTile(); };
     return page;
 }
 

@@ -21,6 +21,9 @@ struct CoreWindowPage {
     // page on show (false stops the close).
     std::function<bool()> hasUnsavedDocument;
     std::function<bool()> saveDocumentsBeforeClose;
+    // Builds one more part the page otherwise builds when it first needs it, while the program is
+    // idle; false when none is left.
+    std::function<bool()> buildPartWhenIdle;
 };
 
 // Requests from elsewhere in the program that one page answers: the menu bar and the page stack

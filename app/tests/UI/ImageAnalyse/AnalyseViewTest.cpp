@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QFrame>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,6 +99,30 @@ TEST_F(AnalyseViewTest, ABatchOfEightShowsSixAndSelectsTheFirst)
     // The page hears the first tile's opening through the view.
     EXPECT_EQ(recorder.count("sglImageOpenSuccess"), 1);
     EXPECT_EQ(recorder.only("sglUpdateImageInfo").at(0).toString(), m_paths.at(0));
+}
+
+TEST_F(AnalyseViewTest, TilesMadeLaterTakeTheirPlaceAndTheScaleChosenBefore)
+{
+    ImageAnalyseView view;
+    view.onShowScaleChanged(2);
+    // One tile when idle, the rest when first asked for.
+    EXPECT_TRUE(view.buildNextTile());
+    ImageAnalyseWidget* last = view.tile(ImageAnalyseView::kTileCount - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(view.buildNextTile());
+    EXPECT_EQ(view.findChildren<ImageAnalyseWidget*>().size(), ImageAnalyseView::kTileCount);
+
+    auto* grid = view.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+    ASSERT_NE(grid, nullptr);
+    for (int k = 0; k < ImageAnalyseView::kTileCount; ++k) {
+        SCOPED_TRACE(k);
+        ImageAnalyseWidget* tile = view.tile(k);
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(tile), &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, k / 3);
+        EXPECT_EQ(column, k % 3);
+        EXPECT_EQ(tile->infraredView()->temperScaleType(), 2);
+    }
 }
 
 TEST_F(AnalyseViewTest, ABatchOfTwoLeavesTheOtherTilesEmpty)

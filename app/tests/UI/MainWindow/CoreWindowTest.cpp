@@ -276,7 +276,17 @@ public:
     CoreWindowPage createPage(int index) override
     {
         built << QStringLiteral("page %1").arg(index);
-        return RecordingParts::createPage(index);
+        CoreWindowPage page = RecordingParts::createPage(index);
+        // The image page has two parts it can build when idle.
+        if (index == 1) {
+            page.buildPartWhenIdle = [this, parts = 0]() mutable {
+                if (parts == 2)
+                    return false;
+                built << QStringLiteral("page 1 part %1").arg(++parts);
+                return true;
+            };
+        }
+        return page;
     }
     QDialog* createOverlay(Overlay overlay, QWidget* parent) override
     {
@@ -307,8 +317,9 @@ protected:
         EXPECT_EQ(core().workWindow()->count(), CoreWindowParts::kPageCount);
     }
 
-    // "page <index>" for each page from the first, leaving out those built already, then every overlay.
-    static QStringList builtInStackOrder(const QStringList& before)
+    // "page <index>" for each page from the first, leaving out those built already, then every
+    // overlay; built when idle, then the image page's parts.
+    static QStringList builtInStackOrder(const QStringList& before, bool idle)
     {
         QStringList built = before;
         for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
@@ -318,6 +329,8 @@ protected:
         }
         for (int overlay = 0; overlay < CoreWindowParts::kOverlayCount; ++overlay)
             built << QStringLiteral("overlay %1").arg(overlay);
+        if (idle)
+            built << QStringLiteral("page 1 part 1") << QStringLiteral("page 1 part 2");
         return built;
     }
 
@@ -339,8 +352,9 @@ TEST_F(CoreWindowOnDemandTest, TheFirstPageComesAtOnceThePageAskedForWhenAskedTh
 
     // Once the window has painted, the rest follows in idle time, in the order of a window built at once.
     window().show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return core().isEverythingBuilt(); }, 10000));
-    EXPECT_EQ(m_logging->built, builtInStackOrder({"page 0", "page 4"}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_logging->built.contains(QStringLiteral("page 1 part 2")); }, 10000));
+    EXPECT_TRUE(core().isEverythingBuilt());
+    EXPECT_EQ(m_logging->built, builtInStackOrder({"page 0", "page 4"}, true));
     expectPagesInPlace();
     EXPECT_EQ(core().workWindow()->currentIndex(), 0);
 
@@ -402,7 +416,7 @@ TEST_F(CoreWindowOnDemandTest, AWindowBuiltAtOnceHasEverythingFromTheStart)
 {
     makeWindow();
     EXPECT_TRUE(core().isEverythingBuilt());
-    EXPECT_EQ(m_logging->built, builtInStackOrder({}));
+    EXPECT_EQ(m_logging->built, builtInStackOrder({}, false));
     expectPagesInPlace();
 }
 
