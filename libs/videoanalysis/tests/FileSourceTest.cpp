@@ -333,13 +333,17 @@ TEST(FileSource, ASecondFileInheritsNothing)
     ASSERT_TRUE(log.waitForEnd());
     EXPECT_EQ(log.palettes.back().paletteIndex, 9);
     EXPECT_EQ(source.frameSnapshot().curve->size(), 2u);
+    // Held, so no frame of the second file can be given the same block.
+    const auto firstFilesFrame = source.frameSnapshot().y16;
+    ASSERT_TRUE(firstFilesFrame);
 
     ASSERT_EQ(source.open(secondPath.c_str()), 0);
     const calorix::videoanalysis::FrameState fresh = source.frameSnapshot();
     EXPECT_EQ(fresh.blocks.attribute.year, 2000);
     EXPECT_EQ(fresh.blocks.palette.paletteIndex, 2);
     EXPECT_FALSE(fresh.curve);
-    EXPECT_FALSE(fresh.y16);
+    // The second file's decoding has begun with the open: its own first frame may be here already.
+    EXPECT_NE(fresh.y16, firstFilesFrame);
     source.close();
 }
 
