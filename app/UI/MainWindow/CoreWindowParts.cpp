@@ -41,6 +41,15 @@ CoreWindowPage imageAnalysePage(QWidget* parent)
     return page;
 }
 
+CoreWindowPage videoAnalysePage(QWidget* parent)
+{
+    auto* videoPage = new VideoAnalysePage(parent);
+    CoreWindowPage page;
+    page.widget = videoPage;
+    page.buildPartWhenIdle = [videoPage] { return videoPage->buildNextPart(); };
+    return page;
+}
+
 CoreWindowPage reportEditPage(QWidget* parent)
 {
     auto* reportPage = new ReportEditPage(parent);
@@ -63,7 +72,7 @@ constexpr PageDescription kPages[] = {
     {"imageAnalysePage", "btnImageAnalyse", "MENU_WINDOW_IMAGE_ANALYSE", nullptr, nullptr, "shortcut_menu_pic_analyze",
      PageRequest::Pictures, &imageAnalysePage},
     {"videoAnalysePage", "btnVideoAnalyse", "MENU_WINDOW_VIDEO_ANALYSE", nullptr, &editionfeatures::showsVideoAnalysis,
-     "shortcut_menu_video_analyze", PageRequest::Videos, &plainPage<VideoAnalysePage>},
+     "shortcut_menu_video_analyze", PageRequest::Videos, &videoAnalysePage},
     {"reportEditPage", "btnReportEdit", "MENU_WINDOW_REPORT_EDIT", nullptr, nullptr, "shortcut_menu_report_edit",
      PageRequest::Reports, &reportEditPage},
     {"imageAlgorithmPage", "btnImageAlgorithm", "MENU_WINDOW_IMAGE_ALGORITHM", nullptr, nullptr,

@@ -225,21 +225,58 @@ void VideoAnalysePage::initialize()
 
     m_sources.makeMissing();
     m_selectConnectType = new SelectConnectType(this);
-    m_automaticScreenshot = new AutomaticScreenshot(this);
-    m_objectCurve = new VAnalyseObjectCurve(this);
-    m_objectEdit = new VAnalyseObjectEdit(this);
     m_ribbonSet = new CustomRibbonSet(this);
     m_warningBox = new CustomWarningBox(this);
     m_loadBox = new CustomLoadBox(this);
     m_loadBox->setTimeOut(kBusyTimeOutMs);
     m_tasks = new ImageAnalyseWorkers(this);
-    connect(m_automaticScreenshot, &AutomaticScreenshot::sglAutomaticScreenshotChanged, this,
-            &VideoAnalysePage::onAutomaticScreenshotChanged);
-
     connect(m_autoCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onAutoCapturePicTask);
     connect(m_frameCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onFrameCapturePicTask);
     connect(m_captureWatchTimer, &QTimer::timeout, this, &VideoAnalysePage::onStopAutoCapture);
     m_captureWatchTimer->setInterval(videopage::kCaptureWatchIntervalMs);
+}
+
+AutomaticScreenshot* VideoAnalysePage::automaticScreenshot()
+{
+    if (!m_automaticScreenshot) {
+        m_automaticScreenshot = new AutomaticScreenshot(this);
+        connect(m_automaticScreenshot, &AutomaticScreenshot::sglAutomaticScreenshotChanged, this,
+                &VideoAnalysePage::onAutomaticScreenshotChanged);
+    }
+    return m_automaticScreenshot;
+}
+
+VAnalyseObjectCurve* VideoAnalysePage::objectCurve()
+{
+    // It reads the stored unit and precision when built and follows their changes after.
+    if (!m_objectCurve)
+        m_objectCurve = new VAnalyseObjectCurve(this);
+    return m_objectCurve;
+}
+
+VAnalyseObjectEdit* VideoAnalysePage::objectEdit()
+{
+    if (!m_objectEdit) {
+        m_objectEdit = new VAnalyseObjectEdit(this);
+        connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateTemperScalePlace, this,
+                &VideoAnalysePage::onUpdateTemperScalePlace);
+        connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateAnalyseAlarmState, this,
+                &VideoAnalysePage::onUpdateAnalyseAlarmState);
+    }
+    return m_objectEdit;
+}
+
+bool VideoAnalysePage::buildNextPart()
+{
+    if (!m_objectCurve)
+        objectCurve();
+    else if (!m_objectEdit)
+        objectEdit();
+    else if (!m_automaticScreenshot)
+        automaticScreenshot();
+    else
+        return false;
+    return true;
 }
 
 void VideoAnalysePage::initConnections()
@@ -272,16 +309,21 @@ void VideoAnalysePage::initConnections()
     connect(ui->btnCustomRuler, &QPushButton::clicked, this, &VideoAnalysePage::onMappingStateChanged);
     connect(m_selectConnectType, &SelectConnectType::sglSelectConfirm, this, &VideoAnalysePage::onSelectConnectType);
     connect(m_ribbonSet, &CustomRibbonSet::sglShowCustomPalette, this, &VideoAnalysePage::onShowCustomPalette);
-    connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateTemperScalePlace, this,
-            &VideoAnalysePage::onUpdateTemperScalePlace);
-    connect(m_objectEdit, &VAnalyseObjectEdit::sglUpdateAnalyseAlarmState, this,
-            &VideoAnalysePage::onUpdateAnalyseAlarmState);
-    connect(view, &GraphicsView::sglGraphicsItemCreated, m_objectCurve,
-            [curve = m_objectCurve](qlonglong id, int type, QString name, QList<QPoint>) {
-                curve->onGraphicsItemCreated(id, type, name);
+    // The curves take objects and samples only once shown, so before they are built there is
+    // nothing to tell them.
+    connect(view, &GraphicsView::sglGraphicsItemCreated, this,
+            [this](qlonglong id, int type, QString name, QList<QPoint>) {
+                if (m_objectCurve)
+                    m_objectCurve->onGraphicsItemCreated(id, type, name);
             });
-    connect(view, &GraphicsView::sglGraphicsItemRemoved, m_objectCurve, &VAnalyseObjectCurve::onGraphicsItemRemoved);
-    connect(view, &GraphicsView::sglGraphicsItemCleared, m_objectCurve, &VAnalyseObjectCurve::onGraphicsItemCleared);
+    connect(view, &GraphicsView::sglGraphicsItemRemoved, this, [this](qlonglong id) {
+        if (m_objectCurve)
+            m_objectCurve->onGraphicsItemRemoved(id);
+    });
+    connect(view, &GraphicsView::sglGraphicsItemCleared, this, [this] {
+        if (m_objectCurve)
+            m_objectCurve->onGraphicsItemCleared();
+    });
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglDragVideoFileInApp, this,
             &VideoAnalysePage::onDragRecordVideo);
     connect(this, &VideoAnalysePage::sglRecordVideoOpenState, this, &VideoAnalysePage::onRecordVideoOpenState);
@@ -444,9 +486,10 @@ void VideoAnalysePage::onSetAnalyseObject()
         return;
     }
     const qint64 id = ui->graphicsView->getSelectedItemId();
-    m_objectEdit->setShowPosition(ui->graphicsView->getGraphicsItemLabelPos(id));
-    if (m_objectEdit->isHidden())
-        m_objectEdit->exec();
+    VAnalyseObjectEdit* editor = objectEdit();
+    editor->setShowPosition(ui->graphicsView->getGraphicsItemLabelPos(id));
+    if (editor->isHidden())
+        editor->exec();
 }
 
 void VideoAnalysePage::onUpdateTemperScalePlace(int place)
@@ -465,10 +508,11 @@ void VideoAnalysePage::onShowCurveChart()
         showWarning(QStringLiteral("VIDEO_ANALYSE_CREATE_OBJECT"));
         return;
     }
-    if (m_objectCurve->isVisible())
+    VAnalyseObjectCurve* curve = objectCurve();
+    if (curve->isVisible())
         return;
     QMap<qlonglong, QString> names;
     ui->graphicsView->getGraphicsItemNames(names);
-    m_objectCurve->showAnalyseCurve(names);
-    m_objectCurve->show();
+    curve->showAnalyseCurve(names);
+    curve->show();
 }

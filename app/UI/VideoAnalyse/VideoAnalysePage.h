@@ -115,8 +115,13 @@ public:
     VideoSource* source(const QString& id) const { return m_sources.source(id); }
     // The factory id of the current source; empty when none is current.
     QString currentSourceId() const { return m_sources.idOf(m_source.load()); }
-    AutomaticScreenshot* automaticScreenshot() const { return m_automaticScreenshot; }
-    VAnalyseObjectCurve* objectCurve() const { return m_objectCurve; }
+    // The dialogs the page's first showing does not need: each is built when first used, or by
+    // buildNextPart while the program is idle.
+    AutomaticScreenshot* automaticScreenshot();
+    VAnalyseObjectCurve* objectCurve();
+    // Builds one more of them; false when all are built.
+    bool buildNextPart();
+    bool hasBuiltAllParts() const { return m_automaticScreenshot && m_objectCurve && m_objectEdit; }
 
 signals:
     void sglRecordVideoOpenState(bool state);
@@ -208,6 +213,7 @@ public slots:
 private:
     void initialize();
     void initConnections();
+    VAnalyseObjectEdit* objectEdit();
     void connectSources();
     // The one place the current source changes; null when none is.
     void pickSource(VideoSource* source);

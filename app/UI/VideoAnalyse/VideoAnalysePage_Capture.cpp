@@ -83,8 +83,9 @@ void VideoAnalysePage::onScreenshotFailed(QString)
 
 void VideoAnalysePage::onAutoScreenshot()
 {
-    if (m_automaticScreenshot->isHidden())
-        m_automaticScreenshot->exec();
+    AutomaticScreenshot* dialog = automaticScreenshot();
+    if (dialog->isHidden())
+        dialog->exec();
 }
 
 void VideoAnalysePage::onAutomaticScreenshotChanged()
@@ -95,16 +96,17 @@ void VideoAnalysePage::onAutomaticScreenshotChanged()
 
 void VideoAnalysePage::onUpdateTaskInfo()
 {
-    m_captureTask.screenshotType = m_automaticScreenshot->getScreenshotType();
+    const AutomaticScreenshot* dialog = automaticScreenshot();
+    m_captureTask.screenshotType = dialog->getScreenshotType();
     if (m_captureTask.screenshotType == 0) {
-        m_captureTask.spaceTime = m_automaticScreenshot->getSpaceTime();
-        m_captureTask.imageCount = m_automaticScreenshot->getImageCount();
+        m_captureTask.spaceTime = dialog->getSpaceTime();
+        m_captureTask.imageCount = dialog->getImageCount();
     } else {
-        m_captureTask.startTime = m_automaticScreenshot->getStartTime();
-        m_captureTask.stopTime = m_automaticScreenshot->getStopTime();
-        m_captureTask.timeSpace = m_automaticScreenshot->getTimeSpace();
+        m_captureTask.startTime = dialog->getStartTime();
+        m_captureTask.stopTime = dialog->getStopTime();
+        m_captureTask.timeSpace = dialog->getTimeSpace();
     }
-    m_captureTask.screenshotPath = m_automaticScreenshot->getScreenshotPath();
+    m_captureTask.screenshotPath = dialog->getScreenshotPath();
     m_captureTask.capturedCount = 0;
 }
 

@@ -54,7 +54,7 @@ void VideoAnalysePage::onUpdateFrameMeasure(float maxT, QPointF maxP, float minT
     ui->graphicsView->setMaxMinTempPos(maxP, minP);
     ui->customBarRuler->setTempRange(minT, maxT);
     ui->videoAttribute->setFrameMeasure(maxT, minT, avgT, cenT);
-    if (isCurveFeedOn())
+    if (m_objectCurve && isCurveFeedOn())
         m_objectCurve->updateTemperRange(minT, maxT);
 }
 
@@ -75,7 +75,7 @@ void VideoAnalysePage::onUpdateAnalyseMeasure(qlonglong id, float maxT, QPointF 
                                               float avgT, QDateTime time)
 {
     ui->graphicsView->setGraphicsItemTemperature(id, maxT, maxP, minT, minP, avgT);
-    if (isCurveFeedOn())
+    if (m_objectCurve && isCurveFeedOn())
         m_objectCurve->addAnalyseMeasure(id, maxT, minT, avgT, time);
 }
 

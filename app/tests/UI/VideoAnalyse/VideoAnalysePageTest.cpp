@@ -9,13 +9,17 @@
 #include "RecordedVideoFiles.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/GlobalAttribute.h"
 #include "Common/Translator.h"
+#include "Database/TableCommonSetting.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomBarRuler.h"
 #include "UI/Common/CustomComboBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/GraphicsTool.h"
+#include "UI/VideoAnalyse/AutomaticScreenshot.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
+#include "UI/VideoAnalyse/VAnalyseObjectEdit.h"
 #include "UI/VideoAnalyse/VideoAttribute.h"
 
 #include <QCheckBox>
@@ -542,6 +546,48 @@ TEST_F(VideoAnalysePageTest, TheSixteenthObjectAndTheEditorsNeedObjects)
     m_page->onShowCurveChart();
     EXPECT_TRUE(m_page->objectCurve()->isVisible());
     m_page->objectCurve()->hide();
+}
+
+TEST_F(VideoAnalysePageTest, DialogsBuiltAfterThePageAreBuiltOnceAndTakeTheUnitChosenBefore)
+{
+    // The page comes up without them; a unit chosen meanwhile reaches them when they are built.
+    EXPECT_TRUE(m_page->findChildren<VAnalyseObjectCurve*>().isEmpty());
+    EXPECT_TRUE(m_page->findChildren<VAnalyseObjectEdit*>().isEmpty());
+    EXPECT_TRUE(m_page->findChildren<AutomaticScreenshot*>().isEmpty());
+    ASSERT_TRUE(TableCommonSetting::setSettingValue(QStringLiteral("temperature_unit"), 2));
+    emit GlobalAttribute::instance()->sglUpdateTempUnit(2);
+
+    drop(writeRecord("walk.irov"));
+    m_page->onUpdateVideoFrame(picture());
+    // An object drawn before the curves exist is theirs once they are shown.
+    drawRectangle(1);
+    m_page->onShowCurveChart();
+    VAnalyseObjectCurve* curve = m_page->objectCurve();
+    EXPECT_TRUE(curve->isVisible());
+    EXPECT_EQ(curve->store().objectCount(), 1);
+    EXPECT_TRUE(curve->getExportHeader().contains(QStringLiteral("PUBLIC_TEMP_UNIT_FAHRENHEIT")))
+        << curve->getExportHeader().toStdString();
+    curve->hide();
+    // The editor is built by its button.
+    QString editorUnit;
+    m_answerer.act([&editorUnit](QDialog* editor) {
+        editorUnit = editor->findChild<QLabel*>(QStringLiteral("labelUnit1"))->text();
+        editor->findChild<QPushButton*>(QStringLiteral("btnAOECancel"))->click();
+    });
+    m_page->onSetAnalyseObject();
+    EXPECT_EQ(editorUnit, QStringLiteral("PUBLIC_TEMP_UNIT_FAHRENHEIT"));
+
+    // Idle steps build only what is left.
+    EXPECT_TRUE(m_page->buildNextPart());
+    EXPECT_FALSE(m_page->buildNextPart());
+    EXPECT_EQ(m_page->findChildren<VAnalyseObjectCurve*>().size(), 1);
+    EXPECT_EQ(m_page->findChildren<VAnalyseObjectEdit*>().size(), 1);
+    EXPECT_EQ(m_page->findChildren<AutomaticScreenshot*>().size(), 1);
+    EXPECT_EQ(m_page->objectCurve(), curve);
+
+    TableCommonSetting::setSettingValue(QStringLiteral("temperature_unit"), 0);
+    emit GlobalAttribute::instance()->sglUpdateTempUnit(0);
+    m_page->onRecordVideoStoped();
 }
 
 TEST_F(VideoAnalysePageTest, PalettesFollowTheReportedFamily)
