@@ -1,11 +1,11 @@
-// The report document written as a Word document or a PDF through the program's own writers.
+// The report document written as a Word document or a PDF through the program's own writers (their
+// plugin module, ReportWriters).
 
 #include "ReportDocument/OrvelReportDocument.h"
 
 #include "ReportDocument/ReportExport.h"
 #include "ReportDocument/ReportFileWriter.h"
-
-#include "calorix/wordexport/ExportWriters.h"
+#include "ReportDocument/ReportWriters.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -73,8 +73,8 @@ int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& p
     const we::ExportProgress writeProgress = [&](int done, int) {
         return !progress || progress(pageCount + done, stepCount);
     };
-    const we::WriteResult result =
-        pdf ? we::writePdf(model, buffer, writeProgress) : we::writeDocx(model, buffer, writeProgress);
+    const we::WriteResult result = reportwriters::write(pdf ? reportwriters::Format::Pdf : reportwriters::Format::Docx,
+                                                        model, buffer, writeProgress);
     if (result.status == we::WriteStatus::Cancelled)
         return -2;
     if (!result.isWritten()) {

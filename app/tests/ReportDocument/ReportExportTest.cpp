@@ -12,6 +12,7 @@
 #include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPictureFrameRenderer.h"
+#include "ReportDocument/ReportWriters.h"
 #include "Startup/FontsAndStyle.h"
 
 #include "ReportTestSupport.h"
@@ -21,6 +22,7 @@
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/SteadyClock.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -390,6 +392,34 @@ TEST_F(ReportExportTest, PdfTextLayerGivesBackTheReportsTexts)
         line = line.simplified();
     read.removeAll(QString());
     EXPECT_EQ(read.join('\n').toStdString(), lines.join('\n').toStdString());
+}
+
+// The writers are a module loaded at the first export: found beside the program they write the
+// report; missing, they write nothing and the failure names the module and where it was looked for.
+TEST_F(ReportExportTest, WritersComeFromTheirModuleAndItsAbsenceIsNamed)
+{
+    std::unique_ptr<OrvelReportDocument> document = sampleReport();
+    bool cancelled = false;
+    const we::ExportDocument model = reportexport::exportDocument(*document, {}, &cancelled);
+    const QString empty = path("no-modules");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    for (const reportwriters::Format format : {reportwriters::Format::Docx, reportwriters::Format::Pdf}) {
+        SCOPED_TRACE(format == reportwriters::Format::Pdf ? "pdf" : "docx");
+        QBuffer written;
+        written.open(QIODevice::WriteOnly);
+        const we::WriteResult result =
+            reportwriters::writeFrom({QCoreApplication::applicationDirPath()}, format, model, written, {});
+        EXPECT_TRUE(result.isWritten()) << result.reason.toStdString();
+        EXPECT_TRUE(written.data().startsWith(format == reportwriters::Format::Pdf ? "%PDF" : "PK"));
+
+        QBuffer missing;
+        missing.open(QIODevice::WriteOnly);
+        const we::WriteResult failed = reportwriters::writeFrom({empty}, format, model, missing, {});
+        EXPECT_EQ(failed.status, we::WriteStatus::Failed);
+        EXPECT_TRUE(failed.reason.contains(QLatin1String(reportwriters::kModule))) << failed.reason.toStdString();
+        EXPECT_TRUE(failed.reason.contains(empty)) << failed.reason.toStdString();
+        EXPECT_TRUE(missing.data().isEmpty());
+    }
 }
 
 TEST_F(ReportExportTest, FailuresLeaveTheOldFileThePathAndTheFlag)
