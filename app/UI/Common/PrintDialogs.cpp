@@ -1,36 +1,18 @@
 #include "UI/Common/PrintDialogs.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-
 namespace printdialogs {
 
 PrintDialogAnswers* g_printDialogAnswers = nullptr;
 
 } // namespace printdialogs
 
-bool PrintDialogs::exec(QPrinter& printer, QWidget* parent)
+std::optional<PrintDialogAnswer> PrintDialogs::takeAnswer(QWidget* parent)
 {
-    if (PrintDialogAnswers* answers = printdialogs::g_printDialogAnswers) {
-        answers->m_parents.append(QPointer<QWidget>(parent));
-        if (answers->m_answers.isEmpty())
-            return false;
-        const PrintDialogAnswers::Answer answer = answers->m_answers.takeFirst();
-        if (!answer.isAccepted)
-            return false;
-        if (answer.setUp)
-            answer.setUp(printer);
-        if (answer.fromPage > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(answer.fromPage, answer.toPage);
-        } else {
-            printer.setPrintRange(QPrinter::AllPages);
-        }
-        return true;
-    }
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    return dialog.exec() == QDialog::Accepted;
+    PrintDialogAnswers* answers = printdialogs::g_printDialogAnswers;
+    if (!answers)
+        return std::nullopt;
+    answers->m_parents.append(QPointer<QWidget>(parent));
+    return answers->m_answers.isEmpty() ? PrintDialogAnswer() : answers->m_answers.takeFirst();
 }
 
 PrintDialogAnswers::PrintDialogAnswers()
@@ -52,6 +34,6 @@ PrintDialogAnswers& PrintDialogAnswers::accept(int fromPage, int toPage, Printer
 
 PrintDialogAnswers& PrintDialogAnswers::cancel()
 {
-    m_answers.append(Answer());
+    m_answers.append(PrintDialogAnswer());
     return *this;
 }

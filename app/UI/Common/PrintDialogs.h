@@ -1,15 +1,19 @@
 #pragma once
 
+#include "UI/Common/PagePrinting.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPrinter;
 
 // Every print dialog of the program goes through here, so that tests can answer it. The dialog is
-// Qt's own, with printing to a file switched off. GUI thread only.
+// Qt's own, with printing to a file switched off, shown by the page printer (PagePrinting.h). GUI
+// thread only.
 //
 // How tests answer it: a PrintDialogAnswers alive on the GUI thread takes the dialog's place. Each
 // call records its parent and returns the next queued answer without showing anything; a call beyond
@@ -20,8 +24,9 @@ class QPrinter;
 //     widget.print();
 class PrintDialogs {
 public:
-    // True when the user accepted; the printer then holds the choices (printer, range, copies).
-    static bool exec(QPrinter& printer, QWidget* parent);
+    // The answer that takes the place of the dialog about to be shown over parent, while a
+    // PrintDialogAnswers lives (cancelled beyond its queue); none when the dialog is to be shown.
+    static std::optional<PrintDialogAnswer> takeAnswer(QWidget* parent);
 };
 
 // Takes the print dialog's place while it lives (see above). At most one at a time.
@@ -46,13 +51,7 @@ public:
 
 private:
     friend class PrintDialogs;
-    struct Answer {
-        bool isAccepted = false;
-        int fromPage = 0;
-        int toPage = 0;
-        PrinterSetUp setUp;
-    };
 
-    QList<Answer> m_answers;
+    QList<PrintDialogAnswer> m_answers;
     QList<QPointer<QWidget>> m_parents;
 };

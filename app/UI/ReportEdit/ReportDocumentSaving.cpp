@@ -10,7 +10,7 @@
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportPage.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/Common/PrintDialogs.h"
+#include "UI/Common/PagePrinting.h"
 #include "UI/Common/ProgressBox.h"
 #include "UI/Common/UrlOpener.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
 #include <QUrl>
 #include <QtDebug>
 
@@ -52,7 +51,8 @@ QString withSuffix(const QString& path, const QString& selectedFilter, const QSt
     if (path.isEmpty() || isPdfName(path) || isWordName(path))
         return path;
     const QString chosen = selectedFilter.isEmpty() ? filter : selectedFilter;
-    return path + (chosen.trimmed().startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf") : QStringLiteral(".docx"));
+    return path +
+           (chosen.trimmed().startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf") : QStringLiteral(".docx"));
 }
 
 } // namespace reportsaving
@@ -64,7 +64,8 @@ QString reportCacheFileName(const QString& reportPath)
     QDir folder(getAppDataPath());
     if (!folder.exists(QStringLiteral("ReportCache")))
         folder.mkpath(QStringLiteral("ReportCache"));
-    return QFileInfo(folder.filePath(QStringLiteral("ReportCache/") + digest + QStringLiteral(".ovc"))).absoluteFilePath();
+    return QFileInfo(folder.filePath(QStringLiteral("ReportCache/") + digest + QStringLiteral(".ovc")))
+        .absoluteFilePath();
 }
 
 void ReportDocumentWidget::save()
@@ -147,7 +148,8 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
     bool isRecorded = m_document->saveCache(cachePath) == 0;
     if (isRecorded && record) {
         ReportRecentData row;
-        row.report_format = QFileInfo(reportPath).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+        row.report_format =
+            QFileInfo(reportPath).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? 1 : 0;
         row.local_path = reportPath;
         row.actual_path = cachePath;
         row.save_time = QDateTime::currentMSecsSinceEpoch();
@@ -182,43 +184,20 @@ void ReportDocumentWidget::print()
 {
     if (!m_document || m_isBusy)
         return;
-    QPrinter printer(QPrinter::PrinterResolution);
-    if (!PrintDialogs::exec(printer, this))
+    bool isStarted = false;
+    PagePrintJob job;
+    job.parent = this;
+    job.pageCount = int(m_pages.size());
+    job.page = [this](int pageIndex) { return pagePrintView(pageIndex); };
+    job.started = [this, &isStarted](int sheetCount) {
+        isStarted = true;
+        m_isBusy = true;
+        m_progressBox->start(tabTitle(), qMax(1, sheetCount));
+    };
+    job.step = [this](int pagesDone) { return m_progressBox->step(pagesDone); };
+    printPages(std::move(job));
+    if (!isStarted)
         return;
-    printer.setCollateCopies(true);
-    int first = 1;
-    int last = int(m_pages.size());
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = printer.fromPage();
-        last = qMin(last, printer.toPage() > 0 ? printer.toPage() : last);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        qWarning() << "the printer could not start:" << printer.printerName();
-        return;
-    }
-    m_isBusy = true;
-    m_progressBox->start(tabTitle(), qMax(1, last - first + 1));
-    bool isFirstSheet = true;
-    for (int number = first; number <= last; ++number) {
-        const QImage image = pagePrintView(number - 1);
-        if (!image.isNull() && image.width() > 0 && image.height() > 0) {
-            if (!isFirstSheet)
-                printer.newPage();
-            isFirstSheet = false;
-            const QRect viewport = painter.viewport();
-            const QRect window = painter.window();
-            const QSize scaled = image.size().scaled(viewport.size(), Qt::KeepAspectRatio);
-            painter.setViewport(viewport.x(), viewport.y(), scaled.width(), scaled.height());
-            painter.setWindow(image.rect());
-            painter.drawImage(0, 0, image);
-            painter.setViewport(viewport);
-            painter.setWindow(window);
-        }
-        if (!m_progressBox->step(number - first + 1))
-            break;
-    }
-    painter.end();
     m_progressBox->finish();
     m_isBusy = false;
     emit sigWorkFinished();
