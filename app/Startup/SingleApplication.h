@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // The program's application object, which keeps the program to one instance per user. Its
 // constructor tries the channel of a running instance for up to 500 ms: when one answers,
@@ -21,6 +21,7 @@ public:
     static constexpr int answerTimeOutMs = 500;
 
     SingleApplication(int& argc, char** argv);
+    ~SingleApplication() override;
 
     // True when another instance answered during construction.
     bool isRunning() const { return m_isRunning; }
@@ -40,5 +41,8 @@ private:
     void listen(const QString& serverName);
 
     bool m_isRunning = false;
-    QLocalServer* m_localServer = nullptr;
+    // The listening socket (-1 without the channel), its notifier and its file, removed at the end.
+    int m_listenHandle = -1;
+    QSocketNotifier* m_listenNotifier = nullptr;
+    QString m_serverName;
 };

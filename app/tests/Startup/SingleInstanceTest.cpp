@@ -186,6 +186,9 @@ TEST_F(SingleInstanceProcessTest, ASecondStartShowsTheFirstAndEndsWithoutATrace)
     ChildProcess first(path("first"), path("run"));
     ASSERT_TRUE(first.waitForLine(QStringLiteral("READY"))) << first.lines().join('\n').toStdString();
     ASSERT_FALSE(filesBelow(path("first")).isEmpty()) << "the first one did start up";
+    const QString channel =
+        path("run") + QLatin1Char('/') + QFileInfo(QStringLiteral(CALORIX_STARTUP_CHILD)).fileName();
+    EXPECT_EQ(modeOf(channel) & 077, mode_t(0)) << "the channel is this user's alone";
 
     ChildProcess second(path("second"), path("run"));
     EXPECT_EQ(second.finish(), 0);
@@ -194,6 +197,7 @@ TEST_F(SingleInstanceProcessTest, ASecondStartShowsTheFirstAndEndsWithoutATrace)
 
     EXPECT_TRUE(first.waitForLine(QStringLiteral("SHOWN"))) << "the hidden window was shown again";
     EXPECT_EQ(first.finish(), 0);
+    EXPECT_FALSE(QFileInfo::exists(channel)) << "the channel goes with its instance";
 }
 
 TEST_F(SingleInstanceProcessTest, ASocketFileLeftBehindIsReplaced)
