@@ -16,7 +16,8 @@
 // loop and timer and releases them on every path; a reply that comes after the wait is ignored.
 // One object is used by one thread, one call at a time; the live-video connection calls from its
 // worker thread, the ledger from the GUI thread. Every failure is -1, reported to nobody: the
-// callers decide what to show.
+// callers decide what to show. The exchange itself is a plugin module's (CameraExchange.h); without
+// it every call is -1 and the log says why.
 class HttpInterface : public QObject {
     Q_OBJECT
 

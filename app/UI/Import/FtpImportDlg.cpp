@@ -3,12 +3,13 @@
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/Import/CentredCheckDelegate.h"
 #include "UI/Common/DialogTitleBar.h"
+#include "UI/Import/CentredCheckDelegate.h"
+#include "UI/Import/FtpSession.h"
 #include "ui_FtpImportDlg.h"
 
+#include "UI/Import/FtpSession.h"
 #include "calorix/common/TcpConnection.h"
-#include "calorix/ftp/FtpClient.h"
 
 #include <QEventLoop>
 #include <QHeaderView>
@@ -117,10 +118,10 @@ void FtpImportDlg::setTexts()
 
 void FtpImportDlg::createClient()
 {
-    m_pFtp = new FtpClient(this);
-    connect(m_pFtp, &FtpClient::listInfo, this, &FtpImportDlg::onListClicked);
-    connect(m_pFtp, &FtpClient::commandFinished, this, &FtpImportDlg::onCommandFinished);
-    connect(m_pFtp, &FtpClient::readyRead, this, &FtpImportDlg::onReadyRead);
+    m_pFtp = new FtpSession(this);
+    connect(m_pFtp, &FtpSession::listInfo, this, &FtpImportDlg::onListClicked);
+    connect(m_pFtp, &FtpSession::commandFinished, this, &FtpImportDlg::onCommandFinished);
+    connect(m_pFtp, &FtpSession::readyRead, this, &FtpImportDlg::onReadyRead);
 }
 
 void FtpImportDlg::replaceClient()
@@ -141,7 +142,7 @@ FtpImportDlg::WaitOutcome FtpImportDlg::waitFor(int id, int msec)
         QTimer timer;
         timer.setSingleShot(true);
         // Only this command ends the wait: a late answer to an earlier one must not.
-        connect(m_pFtp, &FtpClient::commandFinished, &loop, [&](int finishedId, bool error) {
+        connect(m_pFtp, &FtpSession::commandFinished, &loop, [&](int finishedId, bool error) {
             if (finishedId != id)
                 return;
             isFinished = true;
@@ -153,7 +154,7 @@ FtpImportDlg::WaitOutcome FtpImportDlg::waitFor(int id, int msec)
         timer.start(msec);
         loop.exec();
         m_waitLoop = nullptr;
-        disconnect(m_pFtp, &FtpClient::commandFinished, &loop, nullptr);
+        disconnect(m_pFtp, &FtpSession::commandFinished, &loop, nullptr);
     }
     if (isFinished)
         return isFailed ? WaitOutcome::Failed : WaitOutcome::Finished;

@@ -10,7 +10,7 @@
 #include <memory>
 
 class CustomLoadBox;
-class FtpClient;
+class FtpSession;
 class QEventLoop;
 class QSaveFile;
 
@@ -91,7 +91,7 @@ private:
     bool isCameraAddressUsable() const;
 
     std::unique_ptr<Ui::FtpImportDlg> ui;
-    FtpClient* m_pFtp = nullptr;
+    FtpSession* m_pFtp = nullptr;
     QString m_downloadFolder;
     // The folder the radio buttons chose at the last refresh.
     QString m_remoteFolder;

@@ -5,6 +5,12 @@
 
 #include "RecordedVideoFiles.h"
 
+#include "Common/Camera/CameraExchange.h"
+#include "ReportDocument/ReportWriters.h"
+#include "UI/Common/PagePrinting.h"
+#include "UI/HelpPage/pdfloader/PdfDocument.h"
+#include "UI/Import/FtpClientBackend.h"
+
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 #include "calorix_version.h"
@@ -79,8 +85,13 @@ TEST_F(InstalledProgramTest, EveryInstalledProgramAndLibraryFindsWhatItLinks)
                 binaries << path;
         }
     }
-    // The program, the fourteen libraries, the five modules.
+    // The program, the fourteen libraries, the modules.
     EXPECT_GE(binaries.size(), 20) << binaries.join('\n').toStdString();
+    // The modules loaded at first use, where the installed program looks for them.
+    for (const char* module :
+         {kCameraExchangeModule, kFtpClientModule, kPagePrinterModule, reportwriters::kModule, kPdfDocumentModule}) {
+        EXPECT_TRUE(binaries.contains(prefix() + QStringLiteral("/lib/calorix/") + QLatin1String(module))) << module;
+    }
     for (const QString& binary : binaries) {
         QProcess ldd;
         ldd.setProcessChannelMode(QProcess::MergedChannels);
