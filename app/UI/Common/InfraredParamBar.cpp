@@ -102,6 +102,12 @@ InfraredParamBar::~InfraredParamBar() = default;
 
 void InfraredParamBar::initWidgets()
 {
+    // The rows' and the radio buttons' own style sheets first: set on a widget already styled, a
+    // sheet styles it and every widget in it again.
+    for (QFrame* row : {ui->irpb_FullImageDistanceFrame, ui->irpb_ReflectTemperFrame, ui->irpb_RelativeHumidityFrame,
+                        ui->irpb_AtmosTransmissivityFrame, ui->irpb_LightTransmissivityFrame})
+        setRowFramed(row, false);
+    setRadioIndicatorEnabled(false);
     fillLists();
     retranslateTexts();
     ui->btnFold->setChecked(false);
@@ -113,9 +119,6 @@ void InfraredParamBar::initWidgets()
         input->setEnabled(false);
     ui->irpb_AtmosTransmissivityFrame->hide();
     ui->irpb_LightTransmissivityFrame->hide();
-    for (QFrame* row : {ui->irpb_FullImageDistanceFrame, ui->irpb_ReflectTemperFrame, ui->irpb_RelativeHumidityFrame,
-                        ui->irpb_AtmosTransmissivityFrame, ui->irpb_LightTransmissivityFrame})
-        setRowFramed(row, false);
     ui->radio_custom->setChecked(true);
     ui->irpb_comboBoxEmissivityType->hide();
     ui->irpb_comboBoxEmissivity->setCurrentIndex(infraredparambar::kDefaultEmissivityIndex);
@@ -125,7 +128,6 @@ void InfraredParamBar::initWidgets()
     ui->irpb_editRelativeHumidity->setValidator(new QIntValidator(0, 100, ui->irpb_editRelativeHumidity));
     ui->irpb_editRelativeHumidity->setPlaceholderText(QStringLiteral("0-100"));
     ui->irpb_editLightTransmissivity->setPlaceholderText(QStringLiteral("0-100"));
-    setRadioIndicatorEnabled(false);
 }
 
 void InfraredParamBar::fillLists()

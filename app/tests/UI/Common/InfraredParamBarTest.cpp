@@ -5,10 +5,13 @@
 #include "PanelsTestSupport.h"
 #include "UI/Common/CustomComboBox.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -336,6 +339,56 @@ TEST_F(InfraredParamBarTest, TransmissivitiesReadAsWholePercentagesInEveryUnitAn
     bar->setMeasureParam(withRows);
     EXPECT_EQ(edit("irpb_editAtmosTransmissivity")->text(), "100");
     EXPECT_EQ(edit("irpb_editLightTransmissivity")->text(), "0");
+}
+
+// Styling a widget runs every rule of the sheets that reach it; a sheet set on a widget already
+// styled styles it, and every widget in it, again.
+class RestyleWatch : public QObject {
+public:
+    RestyleWatch() { qApp->installEventFilter(this); }
+    ~RestyleWatch() override { qApp->removeEventFilter(this); }
+    QStringList restyled;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            m_styled.insert(watched);
+        else if (event->type() == QEvent::StyleChange && m_styled.contains(watched) && !inPopupList(watched))
+            restyled << watched->objectName() + QLatin1Char(':') + QLatin1String(watched->metaObject()->className());
+        return false;
+    }
+
+private:
+    // A combo box moves its pop-up list into a frame of its own, which styles the list again.
+    static bool inPopupList(QObject* object)
+    {
+        for (; object != nullptr; object = object->parent()) {
+            if (qobject_cast<QAbstractItemView*>(object) != nullptr)
+                return true;
+        }
+        return false;
+    }
+
+    QSet<QObject*> m_styled;
+};
+
+TEST_F(InfraredParamBarTest, ABarBuiltInAStyledWindowStylesEachWidgetOnce)
+{
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QLabel{color: rgb(200,200,200);}"));
+    std::unique_ptr<InfraredParamBar> built;
+    {
+        RestyleWatch watch;
+        built = std::make_unique<InfraredParamBar>(&window);
+        EXPECT_TRUE(watch.restyled.isEmpty()) << watch.restyled.join(QLatin1Char(' ')).toStdString();
+    }
+    bar = std::move(built);
+    // As before: rows without frames, the radio buttons' indicator greyed.
+    EXPECT_TRUE(child<QFrame>("irpb_ReflectTemperFrame")->styleSheet().contains("border: none"));
+    EXPECT_TRUE(child<QRadioButton>("radio_custom")->styleSheet().contains("radio-button_d.png"));
+    EXPECT_TRUE(child<QRadioButton>("radio_custom")->isChecked());
+    bar.reset();
 }
 
 TEST_F(InfraredParamBarTest, TheStoredSettingsApplyAtConstruction)
