@@ -49,14 +49,14 @@ void* mapRegion(size_t bytes)
     const uintptr_t end = start + mapped;
     if (end > aligned + bytes)
         ::munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
-    // Populated at once: its blocks are written as soon as they are handed out, and one call that
-    // maps every page costs far less than a fault per page, most of all on a virtual machine. A
-    // kernel without the advice leaves the pages to their faults.
+    // Advised for huge pages, then populated at once: its blocks are written as soon as they are
+    // handed out. On a virtual machine whose host maps guest pages lazily, the first write to each
+    // 4 KB page traps to the host even after the kernel populated it (about 3-7 ms a megabyte, most
+    // of a process's first decode); a 2 MB page traps once. Populating here also does any
+    // compaction the advice asks for in one call rather than at each first fault. A kernel without
+    // either advice leaves the pages to their faults.
+    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
     ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_POPULATE_WRITE);
-    // Not advised for huge pages: where the kernel defragments for advised regions only (Debian's
-    // default), every first fault of an advised 2 MB waits for compaction, which made a process's
-    // first decode about 120 ms slower than faulting in small pages. Aligned all the same, so a
-    // kernel that backs all memory with huge pages can do so here.
     return reinterpret_cast<void*>(aligned);
 }
 
