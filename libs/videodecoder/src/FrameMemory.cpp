@@ -182,6 +182,83 @@ void freePlaneMemory(void* opaque)
 
 } // namespace
 
+namespace {
+
+// A block handed to an AVBufferRef: given back to its memory when the buffer is freed.
+struct PictureBlock {
+    std::shared_ptr<FrameMemory> memory;
+    size_t bytes = 0;
+};
+
+void freePictureBlock(void* opaque, uint8_t* data)
+{
+    auto* block = static_cast<PictureBlock*>(opaque);
+    block->memory->release(data, block->bytes);
+    delete block;
+}
+
+} // namespace
+
+bool ensurePooledPictureFrame(FramePtr& frame, AVPixelFormat format, int width, int height,
+                              const std::shared_ptr<FrameMemory>& memory)
+{
+    if (frame && frame->data[0] && frame->format == format && frame->width == width && frame->height == height &&
+        av_frame_is_writable(frame.get()))
+        return true;
+    // FFmpeg's own layout, read from a frame it lays out: its buffer is never written, so it costs
+    // no page faults.
+    FramePtr layout(av_frame_alloc());
+    if (!layout)
+        return false;
+    layout->format = format;
+    layout->width = width;
+    layout->height = height;
+    frame.reset();
+    if (width <= 0 || height <= 0 || format == AV_PIX_FMT_NONE || av_frame_get_buffer(layout.get(), 0) < 0)
+        return false;
+    const AVBufferRef* own = layout->buf[0];
+    bool oneBuffer = own && layout->buf[1] == nullptr && layout->extended_data == layout->data;
+    for (int plane = 0; oneBuffer && plane < AV_NUM_DATA_POINTERS && layout->data[plane]; ++plane)
+        oneBuffer = layout->data[plane] >= own->data && layout->data[plane] < own->data + own->size;
+    if (!memory || !oneBuffer || own->size < FrameMemory::kMinBlockBytes) {
+        frame = std::move(layout);
+        return true;
+    }
+    const size_t bytes = own->size;
+    auto* block = new (std::nothrow) PictureBlock{memory, bytes};
+    void* data = nullptr;
+    try {
+        data = block ? memory->allocate(bytes, false) : nullptr;
+    } catch (const std::bad_alloc&) {
+        data = nullptr;
+    }
+    AVBufferRef* buffer =
+        data ? av_buffer_create(static_cast<uint8_t*>(data), bytes, &freePictureBlock, block, 0) : nullptr;
+    if (!buffer) {
+        if (data)
+            memory->release(data, bytes);
+        delete block;
+        frame = std::move(layout); // FFmpeg's buffer serves as well
+        return true;
+    }
+    FramePtr pooled(av_frame_alloc());
+    if (!pooled) {
+        av_buffer_unref(&buffer);
+        return false;
+    }
+    pooled->format = format;
+    pooled->width = width;
+    pooled->height = height;
+    pooled->buf[0] = buffer;
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane) {
+        pooled->linesize[plane] = layout->linesize[plane];
+        pooled->data[plane] = layout->data[plane] ? buffer->data + (layout->data[plane] - own->data) : nullptr;
+    }
+    pooled->extended_data = pooled->data;
+    frame = std::move(pooled);
+    return true;
+}
+
 PictureBufferPool::~PictureBufferPool()
 {
     releaseLocked();

@@ -119,6 +119,15 @@ private:
     std::shared_ptr<FrameMemory> m_memory;
 };
 
+// Makes frame a picture of this format and size whose one buffer is a block of memory (given back
+// when the last reference goes), laid out exactly as av_frame_get_buffer(frame, 0) lays it out, so
+// code that writes into it writes the same bytes. A frame that already is such a picture and is
+// writable is kept. Pictures smaller than a frame memory block get FFmpeg's own buffer. For the
+// converted pictures, whose fresh buffers would cost every decoder their page faults. False when
+// FFmpeg cannot make the picture (frame is then empty).
+bool ensurePooledPictureFrame(FramePtr& frame, AVPixelFormat format, int width, int height,
+                              const std::shared_ptr<FrameMemory>& memory);
+
 // Decoded pictures in buffers from a FrameMemory, laid out as FFmpeg's own picture buffers and
 // pooled the same way. Install on a video decoder before it opens; the pool must outlive the
 // decoder, whose frame threads ask it for buffers (pictures still held keep theirs after it is
