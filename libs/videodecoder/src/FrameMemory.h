@@ -1,10 +1,11 @@
 #pragma once
 
-// Memory for the decoder's large frame buffers (IR values, decoded pictures). A page touched for
-// the first time costs a fault, and on a virtual machine more than that: a decoder that fills its
-// queues with fresh 4 KB pages spends more time there than decoding. Blocks are therefore carved
-// from 2 MB-aligned regions, and a freed block waits for the next block of its size; the regions go
-// when the last holder of their FrameMemory does (never for the process's shared one).
+// Memory for the decoder's large frame buffers (IR values, decoded and converted pictures). A page
+// touched for the first time costs a fault, and on a virtual machine more than that: a decoder that
+// fills its queues with fresh 4 KB pages spends more time there than decoding. Blocks are therefore
+// carved from 2 MB regions backed by huge pages where the kernel has them, and a freed block waits
+// for the next block of its size; the regions go when the last holder of their FrameMemory does
+// (never for the process's shared one).
 #include "calorix/irvideo/FfmpegHandles.h"
 
 #include <cstddef>
