@@ -49,14 +49,14 @@ void* mapRegion(size_t bytes)
     const uintptr_t end = start + mapped;
     if (end > aligned + bytes)
         ::munmap(reinterpret_cast<void*>(aligned + bytes), end - (aligned + bytes));
-    // Populated at once: its blocks are written as soon as they are handed out, and one call that
-    // maps every page costs far less than a fault per page, most of all on a virtual machine. A
-    // kernel without the advice leaves the pages to their faults.
+    // Advised for huge pages, then populated at once: its blocks are written as soon as they are
+    // handed out. On a virtual machine whose host maps guest pages lazily, the first write to each
+    // 4 KB page traps to the host even after the kernel populated it (about 3-7 ms a megabyte, most
+    // of a process's first decode); a 2 MB page traps once. Populating here also does any
+    // compaction the advice asks for in one call rather than at each first fault. A kernel without
+    // either advice leaves the pages to their faults.
+    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
     ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_POPULATE_WRITE);
-    // Not advised for huge pages: where the kernel defragments for advised regions only (Debian's
-    // default), every first fault of an advised 2 MB waits for compaction, which made a process's
-    // first decode about 120 ms slower than faulting in small pages. Aligned all the same, so a
-    // kernel that backs all memory with huge pages can do so here.
     return reinterpret_cast<void*>(aligned);
 }
 
@@ -181,6 +181,83 @@ void freePlaneMemory(void* opaque)
 }
 
 } // namespace
+
+namespace {
+
+// A block handed to an AVBufferRef: given back to its memory when the buffer is freed.
+struct PictureBlock {
+    std::shared_ptr<FrameMemory> memory;
+    size_t bytes = 0;
+};
+
+void freePictureBlock(void* opaque, uint8_t* data)
+{
+    auto* block = static_cast<PictureBlock*>(opaque);
+    block->memory->release(data, block->bytes);
+    delete block;
+}
+
+} // namespace
+
+bool ensurePooledPictureFrame(FramePtr& frame, AVPixelFormat format, int width, int height,
+                              const std::shared_ptr<FrameMemory>& memory)
+{
+    if (frame && frame->data[0] && frame->format == format && frame->width == width && frame->height == height &&
+        av_frame_is_writable(frame.get()))
+        return true;
+    // FFmpeg's own layout, read from a frame it lays out: its buffer is never written, so it costs
+    // no page faults.
+    FramePtr layout(av_frame_alloc());
+    if (!layout)
+        return false;
+    layout->format = format;
+    layout->width = width;
+    layout->height = height;
+    frame.reset();
+    if (width <= 0 || height <= 0 || format == AV_PIX_FMT_NONE || av_frame_get_buffer(layout.get(), 0) < 0)
+        return false;
+    const AVBufferRef* own = layout->buf[0];
+    bool oneBuffer = own && layout->buf[1] == nullptr && layout->extended_data == layout->data;
+    for (int plane = 0; oneBuffer && plane < AV_NUM_DATA_POINTERS && layout->data[plane]; ++plane)
+        oneBuffer = layout->data[plane] >= own->data && layout->data[plane] < own->data + own->size;
+    if (!memory || !oneBuffer || own->size < FrameMemory::kMinBlockBytes) {
+        frame = std::move(layout);
+        return true;
+    }
+    const size_t bytes = own->size;
+    auto* block = new (std::nothrow) PictureBlock{memory, bytes};
+    void* data = nullptr;
+    try {
+        data = block ? memory->allocate(bytes, false) : nullptr;
+    } catch (const std::bad_alloc&) {
+        data = nullptr;
+    }
+    AVBufferRef* buffer =
+        data ? av_buffer_create(static_cast<uint8_t*>(data), bytes, &freePictureBlock, block, 0) : nullptr;
+    if (!buffer) {
+        if (data)
+            memory->release(data, bytes);
+        delete block;
+        frame = std::move(layout); // FFmpeg's buffer serves as well
+        return true;
+    }
+    FramePtr pooled(av_frame_alloc());
+    if (!pooled) {
+        av_buffer_unref(&buffer);
+        return false;
+    }
+    pooled->format = format;
+    pooled->width = width;
+    pooled->height = height;
+    pooled->buf[0] = buffer;
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane) {
+        pooled->linesize[plane] = layout->linesize[plane];
+        pooled->data[plane] = layout->data[plane] ? buffer->data + (layout->data[plane] - own->data) : nullptr;
+    }
+    pooled->extended_data = pooled->data;
+    frame = std::move(pooled);
+    return true;
+}
 
 PictureBufferPool::~PictureBufferPool()
 {

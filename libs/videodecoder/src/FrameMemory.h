@@ -1,10 +1,11 @@
 #pragma once
 
-// Memory for the decoder's large frame buffers (IR values, decoded pictures). A page touched for
-// the first time costs a fault, and on a virtual machine more than that: a decoder that fills its
-// queues with fresh 4 KB pages spends more time there than decoding. Blocks are therefore carved
-// from 2 MB-aligned regions, and a freed block waits for the next block of its size; the regions go
-// when the last holder of their FrameMemory does (never for the process's shared one).
+// Memory for the decoder's large frame buffers (IR values, decoded and converted pictures). A page
+// touched for the first time costs a fault, and on a virtual machine more than that: a decoder that
+// fills its queues with fresh 4 KB pages spends more time there than decoding. Blocks are therefore
+// carved from 2 MB regions backed by huge pages where the kernel has them, and a freed block waits
+// for the next block of its size; the regions go when the last holder of their FrameMemory does
+// (never for the process's shared one).
 #include "calorix/irvideo/FfmpegHandles.h"
 
 #include <cstddef>
@@ -118,6 +119,15 @@ public:
 private:
     std::shared_ptr<FrameMemory> m_memory;
 };
+
+// Makes frame a picture of this format and size whose one buffer is a block of memory (given back
+// when the last reference goes), laid out exactly as av_frame_get_buffer(frame, 0) lays it out, so
+// code that writes into it writes the same bytes. A frame that already is such a picture and is
+// writable is kept. Pictures smaller than a frame memory block get FFmpeg's own buffer. For the
+// converted pictures, whose fresh buffers would cost every decoder their page faults. False when
+// FFmpeg cannot make the picture (frame is then empty).
+bool ensurePooledPictureFrame(FramePtr& frame, AVPixelFormat format, int width, int height,
+                              const std::shared_ptr<FrameMemory>& memory);
 
 // Decoded pictures in buffers from a FrameMemory, laid out as FFmpeg's own picture buffers and
 // pooled the same way. Install on a video decoder before it opens; the pool must outlive the

@@ -126,6 +126,7 @@ void PictureConversionAhead::run()
         const AVFrame& source = *job->m_source;
         ConvertedPicture picture = m_spares->take();
         context = pictureConverterFor(context, source, job->m_output);
+        ensurePooledPictureFrame(picture.scratch, job->m_output, source.width, source.height, m_memory);
         picture.size =
             convertToPacked(context, source, job->m_output, m_alignment, picture.scratch, picture.packed, picture.data);
 

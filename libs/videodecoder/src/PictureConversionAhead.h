@@ -4,6 +4,7 @@
 // that the decode thread reads and decodes while the next pictures are converted. A conversion
 // gives the same bytes on either thread: both take their converter from pictureConverterFor() and
 // convert with convertToPacked().
+#include "FrameMemory.h"
 #include "calorix/common/Thread.h"
 #include "calorix/irvideo/FfmpegHandles.h"
 
@@ -61,6 +62,8 @@ private:
     std::deque<std::weak_ptr<Job>> m_queue;
     bool m_stopping = false;
     std::shared_ptr<Spares> m_spares;
+    // Where converted pictures are made: the next decoder's conversions find its blocks warm.
+    const std::shared_ptr<FrameMemory> m_memory = FrameMemory::shared();
     calorix::JoiningThread m_thread;
 };
 

@@ -239,6 +239,7 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture()
         picture.conversion.reset();
         m_deliveredConversion.reset();
         m_pictureConverter = pictureConverterFor(m_pictureConverter, *frame, output);
+        ensurePooledPictureFrame(m_convertedPicture, output, frame->width, frame->height, FrameMemory::shared());
         size = convertToPacked(m_pictureConverter, *frame, output, kPictureAlignment, m_convertedPicture, m_videoBuffer,
                                data);
     }

@@ -113,18 +113,24 @@ struct Delivered {
 TEST(DecodingAhead, PicturesAndIrFramesAreTheBytesOfTheirOwnDecoding)
 {
     const struct {
-        int width;
+        int width, height;
         int videoFormat;
     } cases[] = {
-        {64, VideoFrameFormatRgb24}, // rows exactly the packed layout
-        {66, VideoFrameFormatRgb24}, // rows padded: the packed copy
-        {64, 5},                     // BGRA
+        {64, 48, VideoFrameFormatRgb24}, // rows exactly the packed layout
+        {66, 48, VideoFrameFormatRgb24}, // rows padded: the packed copy
+        {64, 48, 5},                     // BGRA
+        // Pictures large enough to be converted into frame memory blocks; the second decoder of a
+        // size writes into the blocks the first one let go.
+        {256, 192, VideoFrameFormatRgb24},
+        {256, 192, VideoFrameFormatRgb24},
+        {258, 192, VideoFrameFormatRgb24},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << " wide, format " << c.videoFormat);
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << ", format " << c.videoFormat);
         calorix::testsupport::TempDir dir;
         TestRecordingRecipe recipe;
         recipe.width = c.width;
+        recipe.height = c.height;
         recipe.frames = 40;
         recipe.ir = true;
         recipe.audio = true;

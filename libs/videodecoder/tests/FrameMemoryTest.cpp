@@ -239,6 +239,65 @@ TEST(PictureBufferPool, FrameThreadsTakePicturesFromItAsFfmpegWouldDecodeThem)
         EXPECT_TRUE(pooled[picture] == expected[picture]) << "picture " << picture;
 }
 
+TEST(PooledPictureFrame, LaidOutAsFfmpegsOwnInAWarmBlockAndNeverOverAPictureStillHeld)
+{
+    const struct {
+        AVPixelFormat format;
+        int width, height;
+        bool pooled; // large enough for a frame memory block
+    } cases[] = {
+        {AV_PIX_FMT_RGB24, 640, 512, true}, {AV_PIX_FMT_RGB24, 642, 511, true}, {AV_PIX_FMT_YUV420P, 641, 480, true},
+        {AV_PIX_FMT_BGRA, 300, 200, true},  {AV_PIX_FMT_RGB24, 66, 48, false},
+    };
+    const auto memory = std::make_shared<FrameMemory>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << av_get_pix_fmt_name(c.format) << " " << c.width << " x " << c.height);
+        const size_t mappedBefore = memory->mappedBytes();
+        FramePtr own(av_frame_alloc());
+        own->format = c.format;
+        own->width = c.width;
+        own->height = c.height;
+        ASSERT_GE(av_frame_get_buffer(own.get(), 0), 0);
+
+        FramePtr frame;
+        ASSERT_TRUE(ensurePooledPictureFrame(frame, c.format, c.width, c.height, memory));
+        ASSERT_TRUE(frame && frame->buf[0]);
+        EXPECT_EQ(frame->format, c.format);
+        EXPECT_EQ(frame->buf[0]->size, own->buf[0]->size);
+        EXPECT_EQ(frame->buf[1], nullptr);
+        for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane) {
+            EXPECT_EQ(frame->linesize[plane], own->linesize[plane]) << "plane " << plane;
+            EXPECT_EQ(frame->data[plane] ? frame->data[plane] - frame->buf[0]->data : -1,
+                      own->data[plane] ? own->data[plane] - own->buf[0]->data : -1)
+                << "plane " << plane;
+        }
+        EXPECT_EQ(uintptr_t(frame->data[0]) % 64, 0u);
+        EXPECT_TRUE(av_frame_is_writable(frame.get()));
+        std::memset(frame->buf[0]->data, 0x5a, frame->buf[0]->size);
+
+        // Kept while nobody else holds it; a picture still held elsewhere is never written again.
+        const uint8_t* first = frame->data[0];
+        ASSERT_TRUE(ensurePooledPictureFrame(frame, c.format, c.width, c.height, memory));
+        EXPECT_EQ(frame->data[0], first);
+        FramePtr held(av_frame_alloc());
+        ASSERT_GE(av_frame_ref(held.get(), frame.get()), 0);
+        ASSERT_TRUE(ensurePooledPictureFrame(frame, c.format, c.width, c.height, memory));
+        EXPECT_NE(frame->data[0], held->data[0]);
+        std::memset(frame->buf[0]->data, 0, frame->buf[0]->size);
+        EXPECT_EQ(held->data[0][0], 0x5a);
+
+        // The block of a picture let go serves the next picture of its size.
+        const uint8_t* second = frame->data[0];
+        held.reset();
+        frame.reset();
+        ASSERT_TRUE(ensurePooledPictureFrame(frame, c.format, c.width, c.height, memory));
+        if (c.pooled && FrameMemory::kReusesBlocks)
+            EXPECT_TRUE(frame->data[0] == first || frame->data[0] == second) << "a warm block";
+        if (!c.pooled)
+            EXPECT_EQ(memory->mappedBytes(), mappedBefore) << "small pictures keep FFmpeg's own buffers";
+    }
+}
+
 TEST(VideoDecodeThreads, CameraSizedPicturesGetThreeFrameThreadsLargerOnesOnePerCore)
 {
     const struct {
