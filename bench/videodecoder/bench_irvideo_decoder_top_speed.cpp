@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <string>
 
+#include <signal.h>
 #include <unistd.h>
 
 using namespace calorix::irvideo::testing;
@@ -30,10 +32,28 @@ namespace {
 
 constexpr int kFrames = 250; // ten seconds at 25 pictures a second
 
+// Recordings of runs that were killed before their remover ran (a time-out, ^C): each is 90 MB.
+void removeRecordingsOfEndedRuns()
+{
+    const std::string prefix = "calorix-bench-top-speed-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || entry.path().extension() != ".mp4")
+            continue;
+        const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (::kill(pid_t(std::stol(pid)), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 const std::string& recordingPath()
 {
     static const std::string path = [] {
         calorix::testsupport::quietMediaLogs();
+        removeRecordingsOfEndedRuns();
         // The process's own file: another run of this bench on the machine writes and removes its own.
         std::string file =
             (std::filesystem::temp_directory_path() / ("calorix-bench-top-speed-" + std::to_string(getpid()) + ".mp4"))
