@@ -51,7 +51,8 @@ void removeRecordingsOfEndedRuns()
 
 const std::string& recordingPath()
 {
-    static const std::string path = [] {
+    // Never destroyed: the remover, a static made before it, reads it at exit.
+    static const std::string& path = *new std::string([] {
         calorix::testsupport::quietMediaLogs();
         removeRecordingsOfEndedRuns();
         // The process's own file: another run of this bench on the machine writes and removes its own.
@@ -60,7 +61,7 @@ const std::string& recordingPath()
                 .string();
         writeTestRecording(file, cameraRecordingRecipe(kFrames));
         return file;
-    }();
+    }());
     return path;
 }
 
