@@ -352,9 +352,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Polish)
+        if (event->type() == QEvent::Polish && !m_styled.contains(watched)) {
+            // A widget made later may take a deleted one's address: it has not been styled yet.
             m_styled.insert(watched);
-        else if (event->type() == QEvent::StyleChange && m_styled.contains(watched) && !inPopupList(watched))
+            connect(watched, &QObject::destroyed, this, [this, watched] { m_styled.remove(watched); });
+        } else if (event->type() == QEvent::StyleChange && m_styled.contains(watched) && !inPopupList(watched))
             restyled << watched->objectName() + QLatin1Char(':') + QLatin1String(watched->metaObject()->className());
         return false;
     }
