@@ -37,7 +37,7 @@ CoreWindowPage imageAnalysePage(QWidget* parent)
     page.enterPage = [imagePage] { imagePage->enterPage(); };
     page.checkSaveBeforeClose = [imagePage] { return imagePage->checkSaveBeforeClose(); };
     page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
-    page.buildPartWhenIdle = [imagePage] { return imagePage->gridView()->buildNextTile(); };
+    page.buildPartWhenIdle = [imagePage] { return imagePage->buildNextPart(); };
     return page;
 }
 
