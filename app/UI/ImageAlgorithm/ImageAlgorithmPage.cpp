@@ -29,17 +29,9 @@ ImageAlgorithmPage::ImageAlgorithmPage(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ImageAlgorithmPage>())
 {
     ui->setupUi(this);
-    // The tools are made under their stack: one moved in later is styled a second time.
-    m_splicePage = new ImageSplicePage(ui->algorithmWorkStackedWidget);
-    m_splicePage->setObjectName(QStringLiteral("imageSplicePage"));
-    ui->algorithmWorkStackedWidget->addWidget(m_splicePage);
-    m_rebuildPage = new ImageResolutionRebuildPage(ui->algorithmWorkStackedWidget);
-    m_rebuildPage->setObjectName(QStringLiteral("imageRebuildpage"));
-    ui->algorithmWorkStackedWidget->addWidget(m_rebuildPage);
-    auto* trendPage = new ImageTrendAnalyzePage(ui->algorithmWorkStackedWidget);
-    trendPage->setObjectName(QStringLiteral("imageTrendPage"));
-    ui->algorithmWorkStackedWidget->addWidget(trendPage);
-    ui->algorithmWorkStackedWidget->setCurrentIndex(TrendTool);
+    // Each tool's place in the stack is held until the tool is made.
+    for (int index = SpliceTool; index <= TrendTool; ++index)
+        ui->algorithmWorkStackedWidget->addWidget(new QWidget(ui->algorithmWorkStackedWidget));
 
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ImageAlgorithmPage::onLanguageChanged);
     connect(ui->btnFileInput, &QPushButton::clicked, this, &ImageAlgorithmPage::onImportFile);
@@ -55,10 +47,12 @@ ImageAlgorithmPage::ImageAlgorithmPage(QWidget* parent)
     if (!editionfeatures::showsStitching(ConfigInfo::getVersionType())) {
         ui->imageSplicingWidget->hide();
         ui->btnSuperRebuild->setChecked(true);
+        tool(RebuildTool);
         ui->algorithmWorkStackedWidget->setCurrentIndex(RebuildTool);
     } else {
         ui->imageSplicingWidget->show();
         ui->btnImageSplicing->setChecked(true);
+        tool(SpliceTool);
         ui->algorithmWorkStackedWidget->setCurrentIndex(SpliceTool);
     }
     ui->btnSavePic->setEnabled(true);
@@ -75,6 +69,49 @@ ImageManageWidget* ImageAlgorithmPage::imageManageWidget() const
 QStackedWidget* ImageAlgorithmPage::toolStack() const
 {
     return ui->algorithmWorkStackedWidget;
+}
+
+QWidget* ImageAlgorithmPage::tool(ToolIndex index)
+{
+    QStackedWidget* stack = ui->algorithmWorkStackedWidget;
+    if (m_toolBuilt[index])
+        return stack->widget(index);
+    m_toolBuilt[index] = true;
+    // Made under their stack: a page moved in later is styled a second time.
+    QWidget* made = nullptr;
+    switch (index) {
+    case SpliceTool:
+        made = m_splicePage = new ImageSplicePage(stack);
+        made->setObjectName(QStringLiteral("imageSplicePage"));
+        break;
+    case RebuildTool:
+        made = m_rebuildPage = new ImageResolutionRebuildPage(stack);
+        made->setObjectName(QStringLiteral("imageRebuildpage"));
+        break;
+    case TrendTool:
+        made = new ImageTrendAnalyzePage(stack);
+        made->setObjectName(QStringLiteral("imageTrendPage"));
+        break;
+    }
+    QWidget* standIn = stack->widget(index);
+    const bool standInShown = stack->currentWidget() == standIn;
+    stack->insertWidget(index, made);
+    stack->removeWidget(standIn);
+    delete standIn;
+    if (standInShown)
+        stack->setCurrentIndex(index);
+    return made;
+}
+
+bool ImageAlgorithmPage::buildNextTool()
+{
+    for (int index = SpliceTool; index <= TrendTool; ++index) {
+        if (!m_toolBuilt[index]) {
+            tool(ToolIndex(index));
+            return true;
+        }
+    }
+    return false;
 }
 
 void ImageAlgorithmPage::onLanguageChanged()
@@ -118,6 +155,7 @@ void ImageAlgorithmPage::onImportFile()
 
 void ImageAlgorithmPage::switchTool(ToolIndex index)
 {
+    tool(index);
     ui->algorithmWorkStackedWidget->setCurrentIndex(index);
     // The buttons sit in separate groups, so auto-exclusion does not tie them together.
     setToolChecked(ui->btnImageSplicing, index == SpliceTool);
@@ -128,6 +166,7 @@ void ImageAlgorithmPage::switchTool(ToolIndex index)
 
 void ImageAlgorithmPage::onImageSplice()
 {
+    tool(SpliceTool);
     onSpliceWidgetSizeChange();
     switchTool(SpliceTool);
 }
@@ -144,14 +183,16 @@ void ImageAlgorithmPage::onTrendAnalyse()
 
 void ImageAlgorithmPage::onSpliceWidgetSizeChange()
 {
-    m_splicePage->updateWidgetMargins();
+    // A tool not made yet is laid out when it is made.
+    if (m_splicePage != nullptr)
+        m_splicePage->updateWidgetMargins();
 }
 
 void ImageAlgorithmPage::onSavePic()
 {
     const int index = ui->algorithmWorkStackedWidget->currentIndex();
     if (index == SpliceTool)
-        m_splicePage->savePicture();
+        static_cast<ImageSplicePage*>(tool(SpliceTool))->savePicture();
     else if (index == RebuildTool)
-        m_rebuildPage->savePicture();
+        static_cast<ImageResolutionRebuildPage*>(tool(RebuildTool))->savePicture();
 }

@@ -16,7 +16,8 @@ class ImageAlgorithmPage;
 // Page 4 of the main window, the shell of the image algorithm tools: a tool strip (save, import,
 // one button per tool), the picture browser on the left (collapsible into a narrow strip) and a
 // stack with the stitching, super-resolution and trend pages. Pictures reach the tools only by
-// dragging rows of the browser onto their tiles, which take them by themselves.
+// dragging rows of the browser onto their tiles, which take them by themselves. A tool is made in
+// its place of the stack when it is first shown, or by buildNextTool while the program is idle.
 class ImageAlgorithmPage : public QWidget {
     Q_OBJECT
 
@@ -31,6 +32,10 @@ public:
 
     ImageManageWidget* imageManageWidget() const;
     QStackedWidget* toolStack() const;
+    // The tool's page, made first when it was not yet.
+    QWidget* tool(ToolIndex index);
+    // Makes the next tool not made yet; false when all are.
+    bool buildNextTool();
 
 public slots:
     void onSetFileWidgetHide();
@@ -52,4 +57,5 @@ private:
     std::unique_ptr<Ui::ImageAlgorithmPage> ui;
     ImageSplicePage* m_splicePage = nullptr;
     ImageResolutionRebuildPage* m_rebuildPage = nullptr;
+    bool m_toolBuilt[TrendTool + 1] = {};
 };

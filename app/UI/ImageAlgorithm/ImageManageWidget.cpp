@@ -63,7 +63,6 @@ ImageManageWidget::ImageManageWidget(QWidget* parent) : QWidget(parent), ui(std:
     m_searchButton->setStyleSheet(QStringLiteral("QPushButton{border-image: url(%1);}").arg(searchPicture));
 
     ui->rightShowWidget->show();
-    m_warningBox = new CustomWarningBox(this);
     m_scan = new AlgorithmPictureScan(this);
 
     onLanguageChanged();
@@ -321,6 +320,9 @@ void ImageManageWidget::onSearchButtonClicked()
 
 void ImageManageWidget::showWarning(const char* key)
 {
+    // Made when first shown.
+    if (m_warningBox == nullptr)
+        m_warningBox = new CustomWarningBox(this);
     m_warningBox->setText(QString::fromLatin1(key));
     m_warningBox->exec();
 }

@@ -49,8 +49,6 @@ ImageResolutionRebuildPage::ImageResolutionRebuildPage(QWidget* parent)
     ui->btnReturn->hide();
     ui->rebuildStackedWidget->setCurrentIndex(0);
     m_workers = new ImageAnalyseWorkers(this);
-    m_warningBox = new CustomWarningBox(this);
-    m_messageBox = new CustomMessageBox(this);
     m_modelPath = rebuildModelPath();
     onLanguageChanged();
 
@@ -303,12 +301,18 @@ void ImageResolutionRebuildPage::savePicture()
         showWarning("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
+    // Made when first shown.
+    if (m_messageBox == nullptr)
+        m_messageBox = new CustomMessageBox(this);
     m_messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
     m_messageBox->showMessage();
 }
 
 void ImageResolutionRebuildPage::showWarning(const char* key)
 {
+    // Made when first shown.
+    if (m_warningBox == nullptr)
+        m_warningBox = new CustomWarningBox(this);
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     m_warningBox->setText(QString::fromLatin1(key));
     m_warningBox->exec();

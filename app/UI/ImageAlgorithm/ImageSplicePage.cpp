@@ -59,8 +59,6 @@ ImageSplicePage::ImageSplicePage(QWidget* parent)
     ui->btnImageSplice->show();
     ui->btnReturn->hide();
     ui->imageSpliceStackWidget->setCurrentIndex(0);
-    m_warningBox = new CustomWarningBox(this);
-    m_messageBox = new CustomMessageBox(this);
     qRegisterMetaType<QList<QVector<QPoint>>>("QList<QVector<QPoint>>");
 
     for (MyDragFrame* tile : frames) {
@@ -335,12 +333,18 @@ void ImageSplicePage::savePicture()
         showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
         return;
     }
+    // Made when first shown.
+    if (m_messageBox == nullptr)
+        m_messageBox = new CustomMessageBox(this);
     m_messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
     m_messageBox->showMessage();
 }
 
 void ImageSplicePage::showWarning(const QString& text)
 {
+    // Made when first shown.
+    if (m_warningBox == nullptr)
+        m_warningBox = new CustomWarningBox(this);
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     m_warningBox->setText(text);
     m_warningBox->exec();

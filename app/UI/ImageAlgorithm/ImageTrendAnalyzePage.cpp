@@ -82,8 +82,6 @@ void ImageTrendAnalyzePage::initWidgets()
     }
     m_lineTypes = {trendchart::LineMaximum, trendchart::LineMinimum, trendchart::LineAverage};
     m_measureType = trendchart::MeasureWholePicture;
-    m_warningBox = new CustomWarningBox(this);
-    m_messageBox = new CustomMessageBox(this);
     qRegisterMetaType<QList<QVector<QPoint>>>("QList<QVector<QPoint>>");
     m_tempUnit = TableCommonSetting::getSettingValue(QStringLiteral("temperature_unit")).toInt();
     m_precisionUnit = TableCommonSetting::getSettingValue(QStringLiteral("precision_level")).toInt();
@@ -540,6 +538,9 @@ void ImageTrendAnalyzePage::onExportTrendData()
         warn(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + QDir::toNativeSeparators(target.path));
         return;
     }
+    // Made when first shown.
+    if (m_messageBox == nullptr)
+        m_messageBox = new CustomMessageBox(this);
     m_messageBox->setText(QStringLiteral("PUBLIC_SAVE_SUCCESS"));
     m_messageBox->showMessage();
 }
@@ -553,6 +554,9 @@ bool ImageTrendAnalyzePage::writeExport(const QString& path, bool asCsv)
 
 void ImageTrendAnalyzePage::warn(const QString& text)
 {
+    // Made when first shown.
+    if (m_warningBox == nullptr)
+        m_warningBox = new CustomWarningBox(this);
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     m_warningBox->setText(text);
     m_warningBox->exec();

@@ -14,10 +14,12 @@
 #include "UI/Common/StoredShortcut.h"
 #include "UI/ImageAnalyse/ImageAnalysePalettePanel.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
+#include "UI/ImageAnalyse/ImageChart.h"
 #include "UI/ImageAnalyse/PageObjectClipboardKeys.h"
 #include "UI/ImageAnalyse/PalettePreviewWidget.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -104,7 +106,43 @@ bool ImageAnalysePage::isBoundToSingleWidget() const
 
 ImageChart* ImageAnalysePage::chart() const
 {
-    return ui->imageChart;
+    if (m_chart != nullptr)
+        return m_chart;
+    // Takes the place the form keeps for it, hidden as the panel starts.
+    QWidget* slot = ui->imageChartSlot;
+    m_chart = new ImageChart(slot->parentWidget());
+    m_chart->setObjectName(QStringLiteral("imageChart"));
+    m_chart->setMinimumSize(slot->minimumSize());
+    m_chart->setMaximumSize(slot->maximumSize());
+    m_chart->hide();
+    delete slot->parentWidget()->layout()->replaceWidget(slot, m_chart);
+    // Tab reaches its controls where the form had them: after the picture's, before the attribute
+    // panel's.
+    QWidget* before = slot->previousInFocusChain();
+    while (before != this && before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
+    QList<QWidget*> controls;
+    for (QWidget* next = m_chart->nextInFocusChain(); m_chart->isAncestorOf(next); next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            controls << next;
+    }
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(before, control);
+        before = control;
+    }
+    ui->imageChartSlot = nullptr;
+    slot->deleteLater();
+    connect(m_chart, &ImageChart::sigUpdatePointShow, ui->imageAnalyseWidget, &ImageAnalyseWidget::onUpdatePointShow);
+    return m_chart;
+}
+
+bool ImageAnalysePage::buildNextPart()
+{
+    if (m_chart == nullptr) {
+        chart();
+        return true;
+    }
+    return ui->imageAnalyseView->buildNextTile();
 }
 
 void ImageAnalysePage::initPage()
@@ -123,7 +161,7 @@ void ImageAnalysePage::initPage()
         ui->boxShowScale->insertItem(index, QString());
     retranslate();
 
-    ui->imageChart->hide();
+    ui->imageChartSlot->hide();
     ui->leftShowWidget->hide();
     ui->rightShowWidget->hide();
     ui->customBarRuler->setEditEnabled(false);
@@ -200,7 +238,6 @@ void ImageAnalysePage::initConnections()
     using V = ImageAnalyseView;
     ImageAnalyseWidget* single = ui->imageAnalyseWidget;
     ImageAnalyseView* grid = ui->imageAnalyseView;
-    ImageChart* chart = ui->imageChart;
 
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &P::retranslate);
     connect(GlobalAttribute::instance(), &GlobalAttribute::sglPictureDropped, this, &P::onImageSingleAnalysisWithPath);
@@ -224,14 +261,12 @@ void ImageAnalysePage::initConnections()
 
     connect(grid, &V::sglImageDblClicked, this, &P::onImageDblClicked);
     connect(single, &W::sglWidgetDblClicked, this, &P::onExitImageWidget);
-    connect(chart, &ImageChart::sigUpdatePointShow, single, &W::onUpdatePointShow);
 }
 
 void ImageAnalysePage::listenTo(PictureSurface* surface)
 {
     using P = ImageAnalysePage;
     using S = PictureSurface;
-    ImageChart* chart = ui->imageChart;
     connect(surface, &S::sglImageOpenSuccess, this, &P::onImageOpenSuccess);
     connect(surface, &S::sglSetAttribute, this, &P::onSetAttribute);
     connect(surface, &S::sglSetAttributeWithIRImage, this, &P::onSetAttributeWithIRImage);
@@ -244,8 +279,14 @@ void ImageAnalysePage::listenTo(PictureSurface* surface)
     connect(surface, &S::sglSavedThumbnail, this, &P::onSavedThumbnail);
     connect(surface, &S::sglThumbnailClicked, this, &P::onThumbnailClicked);
 
-    connect(surface, &S::sglDiagramInfo, chart, &ImageChart::setDiagramInfo);
-    connect(surface, &S::sglHistogramInfo, chart, &ImageChart::setHistogramInfo);
+    connect(surface, &S::sglDiagramInfo, this,
+            [this](QString name, float tMin, float tMax, float tAvg, QList<QPointF> points) {
+                chart()->setDiagramInfo(name, tMin, tMax, tAvg, points);
+            });
+    connect(surface, &S::sglHistogramInfo, this,
+            [this](QString name, float tMin, float tMax, float tAvg, QList<QPointF> points) {
+                chart()->setHistogramInfo(name, tMin, tMax, tAvg, points);
+            });
 
     connect(surface, &S::sglSetImportantLevel, this, &P::onSetImportantLevel);
     connect(surface, &S::sglUpdateMappingSliderValue, this, &P::onUpdateMappingSliderValue);
@@ -269,7 +310,8 @@ void ImageAnalysePage::listenTo(PictureSurface* surface)
     connect(surface, &S::sglSetTempRange, this, &P::onSetTempRange);
     connect(surface, &S::sglGraphicsToolSelect, this, &P::onGraphicsToolSelect);
     connect(surface, &S::sglImagePos, this, &P::onImagePos);
-    connect(surface, &S::sglSetTempArray, chart, &ImageChart::onSetTempArray);
+    connect(surface, &S::sglSetTempArray, this,
+            [this](const QList<AnalysePointTemp>& array) { chart()->onSetTempArray(array); });
 }
 
 // --- Binding ---
@@ -435,7 +477,8 @@ void ImageAnalysePage::onClearImageInfo()
 {
     ui->imageAttribute->onClearImageInfo();
     // The objects of the picture that goes: none of them stays listed.
-    ui->imageChart->setTableItem({});
+    if (m_chart != nullptr)
+        m_chart->setTableItem({});
 }
 
 void ImageAnalysePage::onSetThumbnailIrImage(QImage ir_image)
@@ -497,20 +540,20 @@ void ImageAnalysePage::onSetIsoAvgValue(float avg1, float avg2)
 
 void ImageAnalysePage::onSetTempRange(float tMax, float tMin)
 {
-    ui->imageChart->setTempRange(tMax, tMin);
+    chart()->setTempRange(tMax, tMin);
 }
 
 void ImageAnalysePage::onSetTableItem(const QMap<qint64, Analyser_T>& analyse_map)
 {
-    ui->imageChart->setTableItem(analyse_map);
+    chart()->setTableItem(analyse_map);
 }
 
 void ImageAnalysePage::onUpdateImageChart(bool histogram_show, bool diagram_show, bool object_show)
 {
-    ui->imageChart->showHistogram(histogram_show);
-    ui->imageChart->showDiagram(diagram_show);
-    ui->imageChart->showObjectData(object_show);
-    ui->imageChart->setVisible(histogram_show || diagram_show || object_show);
+    chart()->showHistogram(histogram_show);
+    chart()->showDiagram(diagram_show);
+    chart()->showObjectData(object_show);
+    chart()->setVisible(histogram_show || diagram_show || object_show);
 }
 
 void ImageAnalysePage::onUpdateBtnHistogram(bool state)
@@ -568,7 +611,8 @@ void ImageAnalysePage::onClosePic()
     ui->graphicsTool->uncheckAllTools();
     ui->imageAttribute->onClearImageInfo();
     ui->imageAttribute->setMeasureParamEditable(false, false);
-    ui->imageChart->setTableItem({});
+    if (m_chart != nullptr)
+        m_chart->setTableItem({});
     ui->labelImageInfo->clear();
     // Nothing is open: no limits of the closed picture stay on the slider or the ruler.
     ui->customSlider->clearValues();

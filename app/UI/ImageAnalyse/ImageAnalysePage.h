@@ -76,7 +76,11 @@ public:
     PictureSurface* surface() const { return m_surface; }
     ImageAnalyseWidget* singleWidget() const;
     ImageAnalyseView* gridView() const;
+    // The chart panel, hidden until asked for: made the first time it is needed.
     ImageChart* chart() const;
+    // Makes one more part the page otherwise makes when first needed (the chart panel, then the
+    // grid's tiles); false when none is left.
+    bool buildNextPart();
     PalettePreviewWidget* palettePreview() const { return m_palettePreview; }
     QMenu* saveMenu() const { return m_saveMenu; }
     QMenu* paletteMenu() const { return m_paletteMenu; }
@@ -180,5 +184,6 @@ private:
     PageObjectClipboardKeys* m_objectKeys = nullptr;
     QMenu* m_paletteMenu = nullptr;
     PalettePreviewWidget* m_palettePreview = nullptr;
+    mutable ImageChart* m_chart = nullptr;
     std::unique_ptr<ImageAnalysePalettePanel> m_palettePanel;
 };

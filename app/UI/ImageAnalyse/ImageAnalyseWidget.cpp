@@ -56,6 +56,14 @@ void registerSignalTypes()
     });
 }
 
+// A prompt of the widget, made the first time it is asked for.
+template <typename Box> Box& madeOnce(Box*& box, QWidget* parent)
+{
+    if (box == nullptr)
+        box = new Box(parent);
+    return *box;
+}
+
 } // namespace imageanalysewidget
 
 ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
@@ -92,10 +100,6 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
     ui->btnImageWidgetClose->setText(QString());
 
     setFrameStyle(imageanalysewidget::kInactiveFrame);
-    m_warningBox = new CustomWarningBox(this);
-    m_messageBox = new CustomMessageBox(this);
-    m_closeBox = new CustomCloseBox(this);
-    m_analyserBox = new CustomAnalyserBox(this);
 
     // Six tiles share one window: a window-wide key would be ambiguous and fire nowhere, so the
     // keys act on the widget whose canvas has the keyboard focus, with every platform binding.
@@ -229,8 +233,19 @@ void ImageAnalyseWidget::warn(const char* key)
     warnText(QString::fromLatin1(key));
 }
 
+CustomAnalyserBox& ImageAnalyseWidget::analyserBox() const
+{
+    return imageanalysewidget::madeOnce(m_analyserBox, const_cast<ImageAnalyseWidget*>(this));
+}
+
+CustomMessageBox& ImageAnalyseWidget::messageBox() const
+{
+    return imageanalysewidget::madeOnce(m_messageBox, const_cast<ImageAnalyseWidget*>(this));
+}
+
 void ImageAnalyseWidget::warnText(const QString& text)
 {
+    imageanalysewidget::madeOnce(m_warningBox, this);
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     m_warningBox->setText(text);
     if (m_warningBox->isHidden())
@@ -239,6 +254,7 @@ void ImageAnalyseWidget::warnText(const QString& text)
 
 int ImageAnalyseWidget::askSaveQuestion()
 {
+    imageanalysewidget::madeOnce(m_closeBox, this);
     m_closeBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     m_closeBox->setText(QStringLiteral("IMAGE_ANALYSE_SAVING"));
     m_closeBox->setSaveText(QStringLiteral("PUBLIC_MODULE_APP_CONFIRM"));
@@ -249,12 +265,14 @@ int ImageAnalyseWidget::askSaveQuestion()
 
 void ImageAnalyseWidget::notify(const QString& text)
 {
+    messageBox();
     m_messageBox->setText(text);
     m_messageBox->showMessage();
 }
 
 void ImageAnalyseWidget::showObjectTip(int page, const QString& text)
 {
+    analyserBox();
     m_analyserBox->setCurrentPage(page);
     m_analyserBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
     m_analyserBox->setText(text);

@@ -170,8 +170,9 @@ public:
     ImageAnalyseExport& exporter() const { return *m_export; }
     ImageAnalyseNotes& notes() const { return *m_notes; }
     ImageAnalyseToolActions& toolActions() const { return *m_toolActions; }
-    CustomAnalyserBox& analyserBox() const { return *m_analyserBox; }
-    CustomMessageBox& messageBox() const { return *m_messageBox; }
+    // The prompts are made when first shown: every tile of the grid has its own.
+    CustomAnalyserBox& analyserBox() const;
+    CustomMessageBox& messageBox() const;
     // Polls a playing voice note (1000 ms).
     QTimer* soundTimer() const;
     // Sets the three chart flags false and sends sglUpdateImageChart and the three button signals.
@@ -323,10 +324,10 @@ private:
     std::unique_ptr<Ui::ImageAnalyseWidget> ui;
     ImageAnalyseSession m_session;
     QPointer<CustomLoadBox> m_loadBox;
-    CustomWarningBox* m_warningBox = nullptr;
-    CustomAnalyserBox* m_analyserBox = nullptr;
-    CustomMessageBox* m_messageBox = nullptr;
-    CustomCloseBox* m_closeBox = nullptr;
+    mutable CustomWarningBox* m_warningBox = nullptr;
+    mutable CustomAnalyserBox* m_analyserBox = nullptr;
+    mutable CustomMessageBox* m_messageBox = nullptr;
+    mutable CustomCloseBox* m_closeBox = nullptr;
     QAction* m_copyAction = nullptr;
     QAction* m_pasteAction = nullptr;
     // The concerns; each works on the session, the prompts, the runner and this widget.

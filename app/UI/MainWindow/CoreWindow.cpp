@@ -320,20 +320,29 @@ void CoreWindow::noteWhetherEverythingBuilt()
         if (!built)
             return;
     }
+    if (!m_allPagesBuilt) {
+        m_allPagesBuilt = true;
+        // After every page: the pages handle a shared request before the stack switches to theirs.
+        connectSharedRequests();
+        // Input then finds every page it may ask for; the overlays are built when asked for.
+        qApp->removeEventFilter(this);
+    }
     for (bool built : m_overlayBuilt) {
         if (!built)
             return;
     }
     m_allBuilt = true;
-    // After every page: the pages handle a shared request before the stack switches to theirs.
-    connectSharedRequests();
-    qApp->removeEventFilter(this);
+}
+
+void CoreWindow::buildEveryPage()
+{
+    for (int index = 0; index < CoreWindowParts::kPageCount; ++index)
+        ensurePage(index);
 }
 
 void CoreWindow::buildEverything()
 {
-    for (int index = 0; index < CoreWindowParts::kPageCount; ++index)
-        ensurePage(index);
+    buildEveryPage();
     for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder)
         ensureOverlay(which);
 }
@@ -399,8 +408,10 @@ void CoreWindow::watchPagePaint(int index)
 
 bool CoreWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_allBuilt && corewindow::isUserRequest(event->type()) && !isMenuBarRequest(watched, event))
-        buildEverything();
+    // What a page does with input may reach any other page (an analysis request, a dropped file);
+    // the overlays are built when they are asked for.
+    if (!m_allPagesBuilt && corewindow::isUserRequest(event->type()) && !isMenuBarRequest(watched, event))
+        buildEveryPage();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -25,9 +25,9 @@ class CoreWindow;
 //
 // Built with pages on demand (the program's start-up), it makes the menu bar and the start page at
 // once; every other page and overlay is built when it is first shown or asked for, one at a time in
-// idle time after the window has first painted, and all of them before the first input reaches
-// the program, so no request of the user finds a page missing; input meant for the menu bar builds
-// only what it asks for. A window built otherwise makes
+// idle time after the window has first painted, and every page before the first input reaches
+// a page, so no request of the user finds a page missing; input meant for the menu bar builds only
+// what it asks for, and an overlay is built when it is asked for. A window built otherwise makes
 // everything at once.
 class CoreWindow : public QWidget {
     Q_OBJECT
@@ -111,8 +111,9 @@ private:
     // One step of building what is not built yet (a page, an overlay, a part of a page), then
     // again when the program is idle.
     void buildNextWhenIdle();
-    // Once every page and overlay is built: the shared requests connected, the input watch gone.
+    // Once every page is built: the shared requests connected, the input watch gone.
     void noteWhetherEverythingBuilt();
+    void buildEveryPage();
     bool onMenuBar(const QPoint& pos) const;
     // Input meant for the menu bar: a press on it or one of its hotkeys. What it asks for (a page,
     // an overlay) is built when asked; anything else builds every page first.
@@ -131,6 +132,7 @@ private:
     std::vector<bool> m_pagePartsBuilt;
     std::shared_ptr<CoreWindowParts> m_parts;
     bool m_allBuilt = false;
+    bool m_allPagesBuilt = false;
     bool m_idleBuildStarted = false;
     int m_currentIndex = 0;
     std::unique_ptr<Ui::CoreWindow> ui;

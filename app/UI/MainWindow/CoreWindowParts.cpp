@@ -37,7 +37,7 @@ CoreWindowPage imageAnalysePage(QWidget* parent)
     page.enterPage = [imagePage] { imagePage->enterPage(); };
     page.checkSaveBeforeClose = [imagePage] { return imagePage->checkSaveBeforeClose(); };
     page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
-    page.buildPartWhenIdle = [imagePage] { return imagePage->gridView()->buildNextTile(); };
+    page.buildPartWhenIdle = [imagePage] { return imagePage->buildNextPart(); };
     return page;
 }
 
@@ -47,6 +47,15 @@ CoreWindowPage videoAnalysePage(QWidget* parent)
     CoreWindowPage page;
     page.widget = videoPage;
     page.buildPartWhenIdle = [videoPage] { return videoPage->buildNextPart(); };
+    return page;
+}
+
+CoreWindowPage imageAlgorithmPage(QWidget* parent)
+{
+    auto* algorithmPage = new ImageAlgorithmPage(parent);
+    CoreWindowPage page;
+    page.widget = algorithmPage;
+    page.buildPartWhenIdle = [algorithmPage] { return algorithmPage->buildNextTool(); };
     return page;
 }
 
@@ -76,7 +85,7 @@ constexpr PageDescription kPages[] = {
     {"reportEditPage", "btnReportEdit", "MENU_WINDOW_REPORT_EDIT", nullptr, nullptr, "shortcut_menu_report_edit",
      PageRequest::Reports, &reportEditPage},
     {"imageAlgorithmPage", "btnImageAlgorithm", "MENU_WINDOW_IMAGE_ALGORITHM", nullptr, nullptr,
-     "shortcut_menu_img_algothrim", PageRequest::None, &plainPage<ImageAlgorithmPage>},
+     "shortcut_menu_img_algothrim", PageRequest::None, &imageAlgorithmPage},
     // Built, but no edition shows its button yet.
     {"taskAccountPage", "btnTaskAccount", nullptr, nullptr, &never, nullptr, PageRequest::None,
      &plainPage<TaskAccountPage>},

@@ -15,6 +15,7 @@
 
 #include "ui_ReportAttributesWidget.h"
 
+#include <QBoxLayout>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -23,7 +24,6 @@ ReportAttributesWidget::ReportAttributesWidget(QWidget* parent)
 {
     ui->setupUi(this);
     onLanguageChanged();
-    // The form shows every element panel; without a document none of them has anything to edit.
     updateAttributeWidgets();
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ReportAttributesWidget::onLanguageChanged);
     connect(ui->btnRightHide, &QPushButton::clicked, this, &ReportAttributesWidget::sigWidgetHide);
@@ -65,56 +65,74 @@ void ReportAttributesWidget::setCurrentReportElement(QWidget* widget)
     updateAttributeWidgets();
 }
 
+template <typename Panel> Panel* ReportAttributesWidget::elementPanel(Panel*& panel, const char* objectName)
+{
+    if (panel != nullptr)
+        return panel;
+    QWidget* pagePanel = ui->widget_page_attributes;
+    panel = new Panel(pagePanel->parentWidget());
+    panel->setObjectName(QString::fromLatin1(objectName));
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    panel->hide();
+    // At most one element panel shows at a time, right under the page settings.
+    auto* column = qobject_cast<QBoxLayout*>(pagePanel->parentWidget()->layout());
+    column->insertWidget(column->indexOf(pagePanel) + 1, panel);
+    return panel;
+}
+
 namespace reportattributes {
 
-// Binds panel to the element widget taken as its concrete class and shows it; a widget of another
-// class leaves the panel unbound and hidden.
-template <typename Panel, typename ElementWidget> void bindAndShow(Panel* panel, ReportElementBaseWidget* element)
+// Unbinds and hides a panel made before.
+template <typename Panel> void unbind(Panel* panel)
 {
-    if (auto* widget = qobject_cast<ElementWidget*>(element)) {
-        panel->setEditElement(widget);
-        panel->show();
-    }
+    if (panel == nullptr)
+        return;
+    panel->setEditElement(nullptr);
+    panel->hide();
 }
 
 } // namespace reportattributes
 
 void ReportAttributesWidget::updateAttributeWidgets()
 {
-    using reportattributes::bindAndShow;
+    using reportattributes::unbind;
     ++m_refreshCount;
     ui->widget_page_attributes->setCurrentEditDocument(m_document);
     // Every element panel forgets its element first, so nothing carries over to the next one.
-    ui->widget_text_attributes->setEditElement(nullptr);
-    ui->widget_table_attributes->setEditElement(nullptr);
-    ui->widget_image_attributes->setEditElement(nullptr);
-    ui->widget_diagram_attributes->setEditElement(nullptr);
-    ui->widget_text_attributes->hide();
-    ui->widget_table_attributes->hide();
-    ui->widget_image_attributes->hide();
-    ui->widget_diagram_attributes->hide();
+    unbind(m_textPanel);
+    unbind(m_tablePanel);
+    unbind(m_imagePanel);
+    unbind(m_diagramPanel);
     if (!m_element)
         return;
+    // Binds the panel to the element widget taken as its concrete class and shows it; a widget of
+    // another class leaves every panel unbound and hidden.
+    const auto bindAndShow = [this](auto*& panel, const char* objectName, auto* widget) {
+        if (widget == nullptr)
+            return;
+        elementPanel(panel, objectName)->setEditElement(widget);
+        panel->show();
+    };
     switch (m_element->elementType()) {
     case ReportElementType::Text:
     case ReportElementType::SmartAnalyze:
-        bindAndShow<TextAttributesWidget, ReportElementTextWidget>(ui->widget_text_attributes, m_element);
+        bindAndShow(m_textPanel, "widget_text_attributes", qobject_cast<ReportElementTextWidget*>(m_element));
         break;
     case ReportElementType::Table:
     case ReportElementType::ImageArguments:
     case ReportElementType::ObjectData:
     case ReportElementType::Notes:
     case ReportElementType::ObjectCompare:
-        bindAndShow<TableAttributesWidget, ReportElementTableWidget>(ui->widget_table_attributes, m_element);
+        bindAndShow(m_tablePanel, "widget_table_attributes", qobject_cast<ReportElementTableWidget*>(m_element));
         break;
     case ReportElementType::Image:
     case ReportElementType::IrImage:
     case ReportElementType::VlImage:
-        bindAndShow<ImageAttributesWidget, ReportElementImageWidget>(ui->widget_image_attributes, m_element);
+        bindAndShow(m_imagePanel, "widget_image_attributes", qobject_cast<ReportElementImageWidget*>(m_element));
         break;
     case ReportElementType::Histogram:
     case ReportElementType::Diagram:
-        bindAndShow<DiagramAttributesWidget, ReportElementImageWidget>(ui->widget_diagram_attributes, m_element);
+        bindAndShow(m_diagramPanel, "widget_diagram_attributes", qobject_cast<ReportElementImageWidget*>(m_element));
         break;
     default:
         // Titles, logos and arrows have no panel of their own.

@@ -51,8 +51,9 @@ ReportDocumentsWidget::ReportDocumentsWidget(QWidget* parent)
     tabs->tabBar()->setTabButton(0, QTabBar::LeftSide, nullptr);
     tabs->tabBar()->installEventFilter(this);
 
+    // Only when no report came first: a report asked for during start-up stays the one shown.
     QTimer::singleShot(reportdocuments::kFirstEmptyReportDelayMs, this,
-                       &ReportDocumentsWidget::createEmptyReportDocument);
+                       &ReportDocumentsWidget::createReportDocumentOnAllClose);
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &ReportDocumentsWidget::retranslateTitles);
     connect(&Translator::instance(), &Translator::sglLanguageAboutToChange, this,
             &ReportDocumentsWidget::captureProgramTexts);

@@ -54,9 +54,23 @@ TEST(ImageAlgorithmPage, BuildsTheShellWithItsTextsAndToolPagesInOrder)
     EXPECT_EQ(page.size(), QSize(1073, 612));
     QStackedWidget* stack = page.toolStack();
     ASSERT_EQ(stack->count(), 3);
-    EXPECT_EQ(stack->widget(0)->objectName(), QStringLiteral("imageSplicePage"));
-    EXPECT_EQ(stack->widget(1)->objectName(), QStringLiteral("imageRebuildpage"));
-    EXPECT_EQ(stack->widget(2)->objectName(), QStringLiteral("imageTrendPage"));
+    // The tool shown is made with the page, the others in their places when first needed.
+    const char* const tools[] = {"imageSplicePage", "imageRebuildpage", "imageTrendPage"};
+    QWidget* const shown = stack->currentWidget();
+    EXPECT_EQ(shown->objectName(), QString::fromLatin1(tools[stack->currentIndex()]));
+    for (int index = 0; index < 3; ++index) {
+        if (index != stack->currentIndex())
+            EXPECT_TRUE(stack->widget(index)->objectName().isEmpty()) << index;
+    }
+    EXPECT_TRUE(page.buildNextTool());
+    EXPECT_TRUE(page.buildNextTool());
+    EXPECT_FALSE(page.buildNextTool());
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(stack->widget(index)->objectName(), QString::fromLatin1(tools[index])) << index;
+        EXPECT_EQ(page.tool(ImageAlgorithmPage::ToolIndex(index)), stack->widget(index)) << index;
+    }
+    EXPECT_EQ(stack->count(), 3);
+    EXPECT_EQ(stack->currentWidget(), shown);
     EXPECT_EQ(page.imageManageWidget()->objectName(), QStringLiteral("fileInfoWidget"));
     EXPECT_EQ(pageButton(page, "btnFileInput")->text(), MarkingTranslator::marked("IMAGE_ANALYSE_IMAGE_INPUT"));
     EXPECT_EQ(pageButton(page, "btnTrendAnalyse")->toolTip(),

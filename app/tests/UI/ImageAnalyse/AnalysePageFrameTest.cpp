@@ -10,6 +10,7 @@
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ImageChart.h"
 #include "UI/ImageAnalyse/PalettePreviewWidget.h"
 
 #include "MadeUpFileKinds.h"
@@ -46,17 +47,16 @@ TEST_F(AnalysePageFrameTest, TheFormCarriesItsNamesAndFixedSizes)
         int height; // 0: not fixed
     };
     const QList<Row> rows = {
-        {"functionalFrame", 0, 34},     {"btnSavePic", 30, 30},       {"btnFakeColor", 30, 30},
-        {"labelFakeColor", 24, 24},     {"toolFakeColor", 120, 24},   {"btnHistogram", 30, 30},
-        {"btnDiagram", 30, 30},         {"btnObjectData", 30, 30},    {"btnImageFusion", 30, 30},
-        {"btnThreeDimen", 30, 30},      {"btnTextNotes", 30, 30},     {"btnVoiceNotes", 30, 30},
-        {"btnPosNotes", 30, 30},        {"labelShowScale", 22, 22},   {"btnAnalyseObject", 30, 30},
-        {"btnAnalyseBatch", 30, 30},    {"btnIsothermSet", 30, 30},   {"lineImageSave", 1, 14},
-        {"lineIsothermSet", 1, 14},     {"leftShowWidget", 14, 0},    {"btnLeftShow", 12, 100},
-        {"graphicsTool", 48, 0},        {"imageInfoWidget", 0, 24},   {"customBarRuler", 90, 0},
-        {"sliderParentWidget", 0, 60},  {"sliderButtonWidget", 90, 0}, {"btnCustomRuler", 60, 24},
-        {"imageChart", 372, 0},         {"imageAttribute", 0, 0},     {"rightShowWidget", 14, 0},
-        {"btnRightShow", 12, 100},
+        {"functionalFrame", 0, 34},    {"btnSavePic", 30, 30},        {"btnFakeColor", 30, 30},
+        {"labelFakeColor", 24, 24},    {"toolFakeColor", 120, 24},    {"btnHistogram", 30, 30},
+        {"btnDiagram", 30, 30},        {"btnObjectData", 30, 30},     {"btnImageFusion", 30, 30},
+        {"btnThreeDimen", 30, 30},     {"btnTextNotes", 30, 30},      {"btnVoiceNotes", 30, 30},
+        {"btnPosNotes", 30, 30},       {"labelShowScale", 22, 22},    {"btnAnalyseObject", 30, 30},
+        {"btnAnalyseBatch", 30, 30},   {"btnIsothermSet", 30, 30},    {"lineImageSave", 1, 14},
+        {"lineIsothermSet", 1, 14},    {"leftShowWidget", 14, 0},     {"btnLeftShow", 12, 100},
+        {"graphicsTool", 48, 0},       {"imageInfoWidget", 0, 24},    {"customBarRuler", 90, 0},
+        {"sliderParentWidget", 0, 60}, {"sliderButtonWidget", 90, 0}, {"btnCustomRuler", 60, 24},
+        {"imageAttribute", 0, 0},      {"rightShowWidget", 14, 0},    {"btnRightShow", 12, 100},
     };
     ImageAnalysePage& page = this->page();
     // The attribute panel's rows are 244 wide, and its scroll bar gets room beside them.
@@ -77,9 +77,9 @@ TEST_F(AnalysePageFrameTest, TheFormCarriesItsNamesAndFixedSizes)
         }
     }
     // The fourteen groups in their order, each ending in its separator.
-    const QStringList groups = {"imageSaveWidget",    "imageInputWidget",  "exportDataWidget",  "smartAnalyseWidget",
-                                "exportReportWidget", "fakeColorWidget",   "dataAnalyseWidget", "imageFusionWidget",
-                                "threeDimenWidget",   "showNotesWidget",   "showScaleWidget",   "analyseObjectWidget",
+    const QStringList groups = {"imageSaveWidget",    "imageInputWidget", "exportDataWidget",  "smartAnalyseWidget",
+                                "exportReportWidget", "fakeColorWidget",  "dataAnalyseWidget", "imageFusionWidget",
+                                "threeDimenWidget",   "showNotesWidget",  "showScaleWidget",   "analyseObjectWidget",
                                 "analyseBatchWidget", "isothermSetWidget"};
     QLayout* bar = child<QWidget>("functionalArea")->layout();
     ASSERT_EQ(bar->count(), groups.size() + 1) << "the groups and the spacer";
@@ -135,20 +135,20 @@ TEST_F(AnalysePageFrameTest, ItStartsWithOnlyTheImportButtonUsable)
     EXPECT_FALSE(page.pendingSmartAnalysis());
     EXPECT_EQ(int(page.currentPaletteType()), 2);
     EXPECT_TRUE(child<QPushButton>("btnImageInput")->isEnabled());
-    for (const char* name :
-         {"btnSavePic", "boxFakeColor", "btnFakeColor", "toolFakeColor", "btnExportData", "btnSmartAnalyse",
-          "btnExportReport", "btnHistogram", "btnDiagram", "btnObjectData", "btnImageFusion", "btnThreeDimen",
-          "btnTextNotes", "btnVoiceNotes", "btnPosNotes", "boxShowScale", "btnAnalyseObject", "btnAnalyseBatch",
-          "btnIsothermSet"})
+    for (const char* name : {"btnSavePic", "boxFakeColor", "btnFakeColor", "toolFakeColor", "btnExportData",
+                             "btnSmartAnalyse", "btnExportReport", "btnHistogram", "btnDiagram", "btnObjectData",
+                             "btnImageFusion", "btnThreeDimen", "btnTextNotes", "btnVoiceNotes", "btnPosNotes",
+                             "boxShowScale", "btnAnalyseObject", "btnAnalyseBatch", "btnIsothermSet"})
         EXPECT_FALSE(child<QWidget>(name)->isEnabled()) << name;
     EXPECT_FALSE(child<QWidget>("btnToolSelect")->isEnabled()) << "the drawing tools wait for a picture";
     // No web map is configured here: the position button's tip says what it needs.
     EXPECT_EQ(child<QPushButton>("btnPosNotes")->toolTip(),
               translateKey("IMAGE_ANALYSE_POS_NOTES") + '\n' + geocoderlink::missingHostText());
-    for (const char* name : {"imageChart", "leftShowWidget", "rightShowWidget", "boxFakeColor"})
+    for (const char* name : {"imageChartSlot", "leftShowWidget", "rightShowWidget", "boxFakeColor"})
         EXPECT_TRUE(child<QWidget>(name)->isHidden()) << name;
     EXPECT_TRUE(child<QToolButton>("toolFakeColor")->text().isEmpty());
-    EXPECT_FALSE(child<QLabel>("labelFakeColor")->pixmap(Qt::ReturnByValue).isNull()) << "the default family's iron red";
+    EXPECT_FALSE(child<QLabel>("labelFakeColor")->pixmap(Qt::ReturnByValue).isNull())
+        << "the default family's iron red";
     auto* hidden = child<QComboBox>("boxFakeColor");
     EXPECT_EQ(hidden->count(), 12);
     EXPECT_EQ(hidden->currentIndex(), 2);
@@ -183,6 +183,40 @@ TEST_F(AnalysePageFrameTest, TheImportButtonReachesTheFileChooserOnce)
     QTest::mouseClick(child<QPushButton>("btnImageInput"), Qt::LeftButton);
     ASSERT_EQ(answers.requests().size(), 2);
     EXPECT_EQ(answers.requests().at(1).filter, QStringLiteral("(*.jpg);;(*.thz)"));
+}
+
+TEST_F(AnalysePageFrameTest, TheChartPanelIsMadeInItsPlaceWhenFirstNeededWithWhatWasSent)
+{
+    ImageAnalysePage& page = this->page();
+    EXPECT_EQ(child<ImageChart>("imageChart"), nullptr);
+    QWidget* working = child<QWidget>("workingWidget");
+    QLayout* row = working->parentWidget()->layout();
+    const int workingAt = row->indexOf(working);
+
+    // The first report for the panel makes it, and the panel has the report.
+    const QList<AnalysePointTemp> points = {{QPoint(3, 4), 21.5f}, {QPoint(5, 6), 30.25f}};
+    emit page.singleWidget()->sglSetTempArray(points);
+    auto* chart = child<ImageChart>("imageChart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart, page.chart());
+    ASSERT_EQ(chart->pointTemperatures().size(), 2);
+    EXPECT_EQ(chart->pointTemperatures().at(1).point, QPoint(5, 6));
+    EXPECT_FLOAT_EQ(chart->pointTemperatures().at(1).temperature, 30.25f);
+    // Hidden, fixed 372 wide, between the picture and the attribute panel.
+    EXPECT_TRUE(chart->isHidden());
+    EXPECT_EQ(chart->minimumWidth(), 372);
+    EXPECT_EQ(chart->maximumWidth(), 372);
+    EXPECT_EQ(row->indexOf(chart), workingAt + 1);
+    EXPECT_EQ(row->indexOf(child<QWidget>("imageAttribute")), workingAt + 2);
+
+    // Shown by the page's chart buttons, it takes its width in the row.
+    page.onUpdateImageChart(true, false, false);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->width(), 372);
+
+    // Made once: idle building goes on to the grid's tiles.
+    EXPECT_TRUE(page.buildNextPart());
+    EXPECT_EQ(page.findChildren<ImageChart*>().size(), 1);
 }
 
 TEST_F(AnalysePageFrameTest, TheSidePanelsFoldIntoStripsAndComeBack)

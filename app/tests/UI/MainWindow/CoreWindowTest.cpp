@@ -364,7 +364,7 @@ TEST_F(CoreWindowOnDemandTest, TheFirstPageComesAtOnceThePageAskedForWhenAskedTh
     EXPECT_EQ(core().currentIndex(), 1);
 }
 
-TEST_F(CoreWindowOnDemandTest, TheFirstInputOutsideTheMenuBarBuildsEverythingBeforeItIsHandled)
+TEST_F(CoreWindowOnDemandTest, TheFirstInputOutsideTheMenuBarBuildsEveryPageBeforeItIsHandled)
 {
     struct Case {
         const char* name;
@@ -381,13 +381,24 @@ TEST_F(CoreWindowOnDemandTest, TheFirstInputOutsideTheMenuBarBuildsEverythingBef
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_logging->built.clear();
+        m_logging->log.clear();
         makeOnDemandWindow();
         c.send(core().workWindow()->currentWidget());
-        EXPECT_TRUE(core().isEverythingBuilt());
+        // Every page, in stack order, and no overlay: none is reached from a page.
+        QStringList pages;
+        for (int index = 0; index < CoreWindowParts::kPageCount; ++index)
+            pages << QStringLiteral("page %1").arg(index);
+        EXPECT_EQ(m_logging->built, pages);
+        EXPECT_FALSE(core().isEverythingBuilt());
         expectPagesInPlace();
-        // An overlay asked for is the one built.
+        // A shared request from the page reaches the image page, which is then shown.
+        emit ImageManagement::instance()->sigImageSingleAnalysis(QStringLiteral("a"));
+        EXPECT_EQ(m_logging->log, (QStringList{"enterPage", "sglSingleAnalysis"}));
+        EXPECT_EQ(core().currentIndex(), 1);
+        // An overlay asked for is built then, and is the one used.
         ASSERT_NE(core().overlay(CoreWindowParts::Login), nullptr);
         EXPECT_EQ(core().overlay(CoreWindowParts::Login), m_logging->overlays[CoreWindowParts::Login]);
+        EXPECT_EQ(m_logging->built.last(), QStringLiteral("overlay %1").arg(int(CoreWindowParts::Login)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "UI/ReportEdit/ReportElementBaseWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,6 +99,9 @@ TEST_F(ReportAttributesTest, TheElementTypeChoosesAtMostOnePanelAndBindingWrites
     panel.setCurrentEditDocument(&documentWidget);
     const QStringList panels{"widget_text_attributes", "widget_table_attributes", "widget_image_attributes",
                              "widget_diagram_attributes"};
+    // The element panels are made when an element first needs one.
+    for (const QString& name : panels)
+        EXPECT_EQ(panel.findChild<QWidget*>(name), nullptr) << name.toStdString();
     auto shownPanels = [&] {
         QStringList shown;
         for (const QString& name : panels) {
@@ -121,8 +125,16 @@ TEST_F(ReportAttributesTest, TheElementTypeChoosesAtMostOnePanelAndBindingWrites
         panel.setCurrentReportElement(widget);
         EXPECT_EQ(panel.currentReportElement(), widget);
         EXPECT_EQ(shownPanels(), cases[index].second ? QStringList{cases[index].second} : QStringList());
-        EXPECT_FALSE(panel.findChild<QWidget*>(QStringLiteral("widget_page_attributes"))->isHidden());
+        auto* pagePanel = panel.findChild<QWidget*>(QStringLiteral("widget_page_attributes"));
+        EXPECT_FALSE(pagePanel->isHidden());
+        // The element's panel right under the page settings.
+        if (cases[index].second) {
+            QLayout* column = pagePanel->parentWidget()->layout();
+            EXPECT_EQ(column->indexOf(panel.findChild<QWidget*>(cases[index].second)), column->indexOf(pagePanel) + 1);
+        }
     }
+    for (const QString& name : panels)
+        EXPECT_EQ(panel.findChildren<QWidget*>(name).size(), 1) << name.toStdString();
     panel.setCurrentReportElement(nullptr);
     EXPECT_TRUE(shownPanels().isEmpty());
     EXPECT_FALSE(document->isModified());
