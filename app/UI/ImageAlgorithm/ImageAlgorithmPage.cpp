@@ -103,7 +103,7 @@ QWidget* ImageAlgorithmPage::tool(ToolIndex index)
     return made;
 }
 
-bool ImageAlgorithmPage::buildNextTool()
+bool ImageAlgorithmPage::buildNextPart()
 {
     for (int index = SpliceTool; index <= TrendTool; ++index) {
         if (!m_toolBuilt[index]) {

@@ -17,7 +17,7 @@ class ImageAlgorithmPage;
 // one button per tool), the picture browser on the left (collapsible into a narrow strip) and a
 // stack with the stitching, super-resolution and trend pages. Pictures reach the tools only by
 // dragging rows of the browser onto their tiles, which take them by themselves. A tool is made in
-// its place of the stack when it is first shown, or by buildNextTool while the program is idle.
+// its place of the stack when it is first shown, or by buildNextPart while the program is idle.
 class ImageAlgorithmPage : public QWidget {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ public:
     // The tool's page, made first when it was not yet.
     QWidget* tool(ToolIndex index);
     // Makes the next tool not made yet; false when all are.
-    bool buildNextTool();
+    bool buildNextPart();
 
 public slots:
     void onSetFileWidgetHide();

@@ -8,7 +8,6 @@
 #include "UI/HelpPage/HelpPage.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
-#include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ReportEdit/ReportEditPage.h"
 #include "UI/SettingsPage/SettingPage.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
@@ -27,6 +26,16 @@ template <typename Page> CoreWindowPage plainPage(QWidget* parent)
     return page;
 }
 
+// A page that hands the parts it does not show at first to the idle steps, one at a time.
+template <typename Page> CoreWindowPage pageBuiltInParts(QWidget* parent)
+{
+    auto* widget = new Page(parent);
+    CoreWindowPage page;
+    page.widget = widget;
+    page.buildPartWhenIdle = [widget] { return widget->buildNextPart(); };
+    return page;
+}
+
 CoreWindowPage imageAnalysePage(QWidget* parent)
 {
     auto* imagePage = new ImageAnalysePage(parent);
@@ -38,24 +47,6 @@ CoreWindowPage imageAnalysePage(QWidget* parent)
     page.checkSaveBeforeClose = [imagePage] { return imagePage->checkSaveBeforeClose(); };
     page.singleAnalysis = [imagePage] { emit imagePage->sglSingleAnalysis(); };
     page.buildPartWhenIdle = [imagePage] { return imagePage->buildNextPart(); };
-    return page;
-}
-
-CoreWindowPage videoAnalysePage(QWidget* parent)
-{
-    auto* videoPage = new VideoAnalysePage(parent);
-    CoreWindowPage page;
-    page.widget = videoPage;
-    page.buildPartWhenIdle = [videoPage] { return videoPage->buildNextPart(); };
-    return page;
-}
-
-CoreWindowPage imageAlgorithmPage(QWidget* parent)
-{
-    auto* algorithmPage = new ImageAlgorithmPage(parent);
-    CoreWindowPage page;
-    page.widget = algorithmPage;
-    page.buildPartWhenIdle = [algorithmPage] { return algorithmPage->buildNextTool(); };
     return page;
 }
 
@@ -81,11 +72,11 @@ constexpr PageDescription kPages[] = {
     {"imageAnalysePage", "btnImageAnalyse", "MENU_WINDOW_IMAGE_ANALYSE", nullptr, nullptr, "shortcut_menu_pic_analyze",
      PageRequest::Pictures, &imageAnalysePage},
     {"videoAnalysePage", "btnVideoAnalyse", "MENU_WINDOW_VIDEO_ANALYSE", nullptr, &editionfeatures::showsVideoAnalysis,
-     "shortcut_menu_video_analyze", PageRequest::Videos, &videoAnalysePage},
+     "shortcut_menu_video_analyze", PageRequest::Videos, &pageBuiltInParts<VideoAnalysePage>},
     {"reportEditPage", "btnReportEdit", "MENU_WINDOW_REPORT_EDIT", nullptr, nullptr, "shortcut_menu_report_edit",
      PageRequest::Reports, &reportEditPage},
     {"imageAlgorithmPage", "btnImageAlgorithm", "MENU_WINDOW_IMAGE_ALGORITHM", nullptr, nullptr,
-     "shortcut_menu_img_algothrim", PageRequest::None, &imageAlgorithmPage},
+     "shortcut_menu_img_algothrim", PageRequest::None, &pageBuiltInParts<ImageAlgorithmPage>},
     // Built, but no edition shows its button yet.
     {"taskAccountPage", "btnTaskAccount", nullptr, nullptr, &never, nullptr, PageRequest::None,
      &plainPage<TaskAccountPage>},

@@ -145,7 +145,7 @@ void FrameMemory::release(void* block, size_t bytes) noexcept
 
 namespace {
 
-// What a plane pool allocates from, and the size of its buffers.
+// What a block goes back to, and its size: shared by a plane pool's buffers, or a lone picture's own.
 struct PlaneMemory {
     std::shared_ptr<FrameMemory> memory;
     size_t bytes = 0;
@@ -180,21 +180,11 @@ void freePlaneMemory(void* opaque)
     delete static_cast<PlaneMemory*>(opaque);
 }
 
-} // namespace
-
-namespace {
-
-// A block handed to an AVBufferRef: given back to its memory when the buffer is freed.
-struct PictureBlock {
-    std::shared_ptr<FrameMemory> memory;
-    size_t bytes = 0;
-};
-
+// A lone picture's block: it owns its PlaneMemory, given back with the block.
 void freePictureBlock(void* opaque, uint8_t* data)
 {
-    auto* block = static_cast<PictureBlock*>(opaque);
-    block->memory->release(data, block->bytes);
-    delete block;
+    freePlane(opaque, data);
+    delete static_cast<PlaneMemory*>(opaque);
 }
 
 } // namespace
@@ -225,7 +215,7 @@ bool ensurePooledPictureFrame(FramePtr& frame, AVPixelFormat format, int width, 
         return true;
     }
     const size_t bytes = own->size;
-    auto* block = new (std::nothrow) PictureBlock{memory, bytes};
+    auto* block = new (std::nothrow) PlaneMemory{memory, bytes};
     void* data = nullptr;
     try {
         data = block ? memory->allocate(bytes, false) : nullptr;

@@ -59,12 +59,13 @@ TEST(ImageAlgorithmPage, BuildsTheShellWithItsTextsAndToolPagesInOrder)
     QWidget* const shown = stack->currentWidget();
     EXPECT_EQ(shown->objectName(), QString::fromLatin1(tools[stack->currentIndex()]));
     for (int index = 0; index < 3; ++index) {
-        if (index != stack->currentIndex())
+        if (index != stack->currentIndex()) {
             EXPECT_TRUE(stack->widget(index)->objectName().isEmpty()) << index;
+        }
     }
-    EXPECT_TRUE(page.buildNextTool());
-    EXPECT_TRUE(page.buildNextTool());
-    EXPECT_FALSE(page.buildNextTool());
+    EXPECT_TRUE(page.buildNextPart());
+    EXPECT_TRUE(page.buildNextPart());
+    EXPECT_FALSE(page.buildNextPart());
     for (int index = 0; index < 3; ++index) {
         EXPECT_EQ(stack->widget(index)->objectName(), QString::fromLatin1(tools[index])) << index;
         EXPECT_EQ(page.tool(ImageAlgorithmPage::ToolIndex(index)), stack->widget(index)) << index;
