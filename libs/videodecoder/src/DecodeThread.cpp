@@ -3,6 +3,8 @@
 
 #include "calorix/common/DebugOutput.h"
 
+#include <algorithm>
+
 using namespace calorix::irvideo;
 using calorix::debugOutput;
 
@@ -179,6 +181,9 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
         } else if (m_seekPending.load() && target < m_videoQueue.front().timestamp) {
             chosen = 0;
         }
+        // Shown once its IR frame has been read.
+        if (chosen && !irReadUpTo(m_videoQueue.at(*chosen).timestamp))
+            return ControlGoOn;
         if (chosen) {
             m_videoQueue.setCurrent(*chosen);
             showCurrent(nowUs());
@@ -241,6 +246,7 @@ bool InfraredVideoDecoderPrivate::reopenInput()
     m_audioDrained = m_audioStream < 0;
     m_firstIrFrameSeen = false;
     m_firstIrFramePts = 0;
+    m_irReadTimestamp = INT64_MIN;
     m_readErrorsInARow = m_readsWithoutFrame = 0;
     return true;
 }
@@ -281,6 +287,7 @@ void InfraredVideoDecoderPrivate::endWithoutProgress()
 void InfraredVideoDecoderPrivate::afterReposition()
 {
     m_readErrorsInARow = m_readsWithoutFrame = 0;
+    m_irReadTimestamp = INT64_MIN;
     m_inputEnded = m_endReached = false;
     // Decoders drained at the end of the file take packets again after the flush.
     m_videoDrained = false;
@@ -373,6 +380,14 @@ bool InfraredVideoDecoderPrivate::readAheadFull() const
     return m_videoQueue.size() >= kReadAheadPictures && m_videoQueue.countBeforeCurrent() <= kHistoryPictures;
 }
 
+bool InfraredVideoDecoderPrivate::irReadUpTo(int64_t pictureTimestamp) const
+{
+    // Several IR packets share a time (the frame, its analysis objects, new parameters): a later one
+    // says all of them have been read. A full read-ahead reads nothing more: the picture is shown
+    // with what there is.
+    return m_irStream < 0 || m_inputEnded || m_irReadTimestamp > pictureTimestamp || readAheadFull();
+}
+
 InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
 {
     if (m_videoQueue.size() < kReadAheadPictures)
@@ -405,6 +420,8 @@ int InfraredVideoDecoderPrivate::dispatch(AVPacket* packet)
     if (!m_inputEnded && stream == m_irStream && m_irStream >= 0) {
         finishPendingIrFrame();
         const int64_t pts = packet->pts;
+        if (pts != AV_NOPTS_VALUE)
+            m_irReadTimestamp = std::max(m_irReadTimestamp, pts);
         const int type = m_irPackets.handlePacket(packet->data, uint64_t(packet->size), pts, *this, &m_pendingIr);
         if (m_pendingIr.payload) {
             // Its values are decoded while the next packets are read and decoded.

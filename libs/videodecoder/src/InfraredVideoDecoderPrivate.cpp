@@ -158,6 +158,7 @@ void InfraredVideoDecoderPrivate::resetControlState()
     m_seekTarget = 0;
     m_inputEnded = m_endReached = m_videoDrained = m_audioDrained = false;
     m_firstIrFrameSeen = false;
+    m_irReadTimestamp = INT64_MIN;
     m_firstIrFramePts = 0;
     m_readErrorsInARow = m_readsWithoutFrame = 0;
     m_speedRate = 1.0;

@@ -150,6 +150,10 @@ private:
     void endWithoutProgress();
     TrimResult trim();
     bool readAheadFull() const;
+    // Whether the IR frames up to a picture's time (video time base) have been read, or none more
+    // can come before it is shown: a picture is shown with its IR frame, and the decoder may give
+    // the picture before the IR packet stored after it has been read.
+    bool irReadUpTo(int64_t pictureTimestamp) const;
     int dispatch(AVPacket* packet);
     int decodePacket(AVCodecContext* decoder, AVPacket* packet, bool isVideo);
     // Hands on the IR frame being decoded ahead, if any: everything that reads the IR queue, or
@@ -243,6 +247,8 @@ private:
     bool m_videoCatchingUp = false;
     bool m_irCatchingUp = false;
     int64_t m_firstIrFramePts = 0;
+    // The latest timestamp of an IR packet read since the input was opened or repositioned.
+    int64_t m_irReadTimestamp = INT64_MIN;
     // Progress of reading, for damaged files (DecodeThread.cpp).
     int m_readErrorsInARow = 0;
     int m_readsWithoutFrame = 0;

@@ -67,6 +67,8 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
         return false;
     const int64_t now = nowUs();
     if (m_clockBase.load() == kClockUnset) {
+        if (!irReadUpTo(m_videoQueue.at(0).timestamp))
+            return false; // read on
         m_videoQueue.setCurrent(0);
         showCurrent(now);
         return true;
@@ -111,6 +113,9 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
         nextDueUs = due;
         return false;
     }
+    // Due, but its IR frame is still to be read: read on, then show it on the same time line.
+    if (!irReadUpTo(m_videoQueue.at(m_videoQueue.currentIndex() + 1).timestamp))
+        return false;
     m_videoQueue.setCurrent(m_videoQueue.currentIndex() + 1);
     deliverCurrentPicture();
     // A long gap is not waited for; its sound is skipped.

@@ -9,6 +9,10 @@
 
 #include <atomic>
 
+extern "C" {
+#include <libavutil/cpu.h>
+}
+
 namespace calorix::irvideo::testing {
 namespace {
 
@@ -222,6 +226,53 @@ TEST(DecodeThread, SeekAfterTheEndReopensAndPlaysOnWithSound)
     const auto sound = player.log.eventsOf('A');
     ASSERT_GT(sound.size(), 100u);
     EXPECT_GE(sound.front().value, 5 * kFrameUs - 30000);
+}
+
+// The cores FFmpeg counts, and with them the video decoder's frame threads and so how many packets
+// a picture comes out after its own; the real count again at the end.
+class ForcedCoreCount {
+public:
+    explicit ForcedCoreCount(int cores) { av_cpu_force_count(cores); }
+    ~ForcedCoreCount() { av_cpu_force_count(0); }
+    ForcedCoreCount(const ForcedCoreCount&) = delete;
+    ForcedCoreCount& operator=(const ForcedCoreCount&) = delete;
+};
+
+// Every picture is followed by its IR frame, and no sound comes between an IR frame and its picture.
+void expectEachPictureBeforeItsIrFrame(const std::vector<PlaybackEvent>& events, int cores)
+{
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind != 'V')
+            continue;
+        ASSERT_LT(i + 1, events.size()) << cores << " cores: the last picture without its IR frame";
+        ASSERT_EQ(events[i + 1].kind, 'I') << cores << " cores: event " << i << " " << events[i + 1].value;
+        EXPECT_EQ(events[i + 1].value * kFrameUs, events[i].value) << cores << " cores: event " << i;
+    }
+}
+
+TEST(DecodeThread, PicturesMeetTheirIrFramesHoweverLateTheDecoderGivesThem)
+{
+    // One core: the decoder gives a picture as soon as its packet is read, before the IR packet
+    // stored after it; more cores: a packet or two later.
+    TempDir dir;
+    const std::string path = recordFile(dir, irRecipe(80, true));
+    for (int cores : {1, 2, 3}) {
+        const ForcedCoreCount forced(cores);
+        Player player;
+        ASSERT_TRUE(player.start(path));
+        ASSERT_TRUE(player.log.waitForState(3));
+        EXPECT_EQ(player.log.count('V'), 80u) << cores;
+        EXPECT_EQ(player.log.count('I'), 80u) << cores;
+        expectEachPictureBeforeItsIrFrame(player.log.events(), cores);
+
+        // After the end the input is reopened: the picture sought is shown with its own IR frame.
+        player.log.clearEvents();
+        ASSERT_TRUE(player.decoder.seek(5 * kFrameUs));
+        ASSERT_TRUE(player.log.waitForState(3));
+        EXPECT_EQ(player.log.count('V'), 75u) << cores;
+        EXPECT_EQ(player.log.count('I'), 75u) << cores;
+        expectEachPictureBeforeItsIrFrame(player.log.events(), cores);
+    }
 }
 
 TEST(DecodeThread, SeekWithoutIrStream)
