@@ -31,7 +31,9 @@ int videoDecodeThreads(int width, int height, int cpuCount)
     // Frame threads pay only with a second core to run on. For a camera-sized picture three
     // threads keep a picture decoding while the others wait on their hand-overs (its conversion and
     // the IR frames run on threads of their own); two left the decoder waiting on the machine's other
-    // work, more add a decoder context each and gain nothing.
+    // work, more add a decoder context each and gain nothing. With only two cores the conversion and
+    // the IR frames take the second one: frame threads there cost more decoding time (context
+    // copies, hand-overs, thread switches) and decode no faster, so the decode thread decodes alone.
     // Larger pictures take one thread per core, at most five.
     constexpr int64_t kLargestSmallPicturePixels = 1280 * 1024;
     constexpr int kSmallPictureThreads = 3;
@@ -39,7 +41,7 @@ int videoDecodeThreads(int width, int height, int cpuCount)
     if (cpuCount <= 1)
         return 1;
     if (width <= 0 || height <= 0 || int64_t(width) * height <= kLargestSmallPicturePixels)
-        return std::min(cpuCount, kSmallPictureThreads);
+        return cpuCount <= 2 ? 1 : std::min(cpuCount, kSmallPictureThreads);
     return std::min(cpuCount, kMostFrameThreads);
 }
 

@@ -298,13 +298,14 @@ TEST(PooledPictureFrame, LaidOutAsFfmpegsOwnInAWarmBlockAndNeverOverAPictureStil
     }
 }
 
-TEST(VideoDecodeThreads, CameraSizedPicturesGetThreeFrameThreadsLargerOnesOnePerCore)
+TEST(VideoDecodeThreads, CameraSizedPicturesGetThreeFrameThreadsFromThreeCoresLargerOnesOnePerCore)
 {
     const struct {
         int width, height, cores, threads;
     } cases[] = {
-        {640, 512, 8, 3},   {1280, 1024, 8, 3}, {0, 0, 8, 3},       {640, 512, 1, 1}, {1920, 1080, 1, 1},
-        {1920, 1080, 8, 5}, {1920, 1080, 3, 3}, {1281, 1024, 2, 2}, {-5, 1080, 8, 3}, {640, 512, 2, 2},
+        {640, 512, 8, 3},   {1280, 1024, 8, 3}, {0, 0, 8, 3},       {640, 512, 1, 1},
+        {1920, 1080, 1, 1}, {1920, 1080, 8, 5}, {1920, 1080, 3, 3}, {1281, 1024, 2, 2},
+        {-5, 1080, 8, 3},   {640, 512, 2, 1},   {640, 512, 3, 3},   {0, 0, 2, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(videoDecodeThreads(c.width, c.height, c.cores), c.threads)
