@@ -222,7 +222,9 @@ private:
     calorix::irvideo::PacketPtr m_pendingIrPacket;
     bool m_irPending = false;
     int m_readsSincePendingIr = 0;
-    calorix::irvideo::TaskAhead m_irAhead{"irvideo-ir"};
+    // Run on the conversions' thread, which is stopped and joined before this goes (declared after it).
+    calorix::irvideo::TaskAhead m_irAhead{
+        [this](std::function<void()> task) { m_conversionsAhead.post(std::move(task)); }};
 
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedPicture> m_videoQueue;
     calorix::irvideo::FrameQueue<calorix::irvideo::DecodedAudio> m_audioQueue;

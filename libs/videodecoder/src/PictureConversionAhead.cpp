@@ -76,13 +76,26 @@ std::shared_ptr<PictureConversionAhead::Job> PictureConversionAhead::submit(cons
     if (!m_spares)
         m_spares = std::make_shared<Spares>();
     auto job = std::make_shared<Job>(std::move(reference), output, m_spares);
-    if (!m_thread.joinable()) {
-        m_stopping = false;
-        m_thread = calorix::JoiningThread([this] { run(); });
-    }
-    m_queue.push_back(job);
+    startThreadLocked();
+    m_queue.push_back({job, nullptr});
     m_queued.notify_one();
     return job;
+}
+
+void PictureConversionAhead::post(std::function<void()> task)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    startThreadLocked();
+    m_queue.push_back({{}, std::move(task)});
+    m_queued.notify_one();
+}
+
+void PictureConversionAhead::startThreadLocked()
+{
+    if (m_thread.joinable())
+        return;
+    m_stopping = false;
+    m_thread = calorix::JoiningThread([this] { run(); });
 }
 
 const ConvertedPicture* PictureConversionAhead::finish(Job& job)
@@ -116,8 +129,16 @@ void PictureConversionAhead::run()
         m_queued.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
         if (m_stopping)
             break;
-        const std::shared_ptr<Job> job = m_queue.front().lock();
+        Queued next = std::move(m_queue.front());
         m_queue.pop_front();
+        if (next.task) {
+            lock.unlock();
+            next.task();
+            next.task = nullptr;
+            lock.lock();
+            continue;
+        }
+        const std::shared_ptr<Job> job = next.job.lock();
         if (!job || job->m_state != Job::State::Queued)
             continue;
         job->m_state = Job::State::Converting;

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -48,18 +49,28 @@ public:
     // caller holds the job.
     const ConvertedPicture* finish(Job& job);
 
+    // Queues another function to run on the same thread, in turn with the conversions: the IR
+    // frames decoded ahead share its wake-ups. Dropped unrun by stop().
+    void post(std::function<void()> task);
+
     // Ends the thread; queued jobs are dropped unconverted, finish() then answers null for them.
     void stop();
 
 private:
     struct Spares;
+    // A conversion, or a posted function.
+    struct Queued {
+        std::weak_ptr<Job> job;
+        std::function<void()> task;
+    };
     void run();
+    void startThreadLocked();
 
     const int m_alignment;
     std::mutex m_mutex;
     std::condition_variable m_queued;
     std::condition_variable m_converted;
-    std::deque<std::weak_ptr<Job>> m_queue;
+    std::deque<Queued> m_queue;
     bool m_stopping = false;
     std::shared_ptr<Spares> m_spares;
     // Where converted pictures are made: the next decoder's conversions find its blocks warm.

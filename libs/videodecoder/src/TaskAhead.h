@@ -7,12 +7,21 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 namespace calorix::irvideo {
 
 class TaskAhead {
 public:
+    // Hands a function to another thread, which runs it or drops it unrun.
+    using Poster = std::function<void(std::function<void()>)>;
+
+    // Tasks run on a thread of this name, started on first use.
     explicit TaskAhead(const char* threadName) : m_threadName(threadName) {}
+    // Tasks run wherever post sends them, so a thread that already has work wakes up once for both.
+    // post may only be called until this object is destroyed, and the functions it was given must
+    // have been run or dropped by then.
+    explicit TaskAhead(Poster post) : m_post(std::move(post)) {}
     ~TaskAhead() { stop(); }
     TaskAhead(const TaskAhead&) = delete;
     TaskAhead& operator=(const TaskAhead&) = delete;
@@ -28,8 +37,11 @@ public:
 private:
     enum class State { Idle, Queued, Running, Ran, RunHere };
     void run();
+    // Runs the queued task, if any, on the calling thread, as the own thread would.
+    void runQueued();
 
-    const char* m_threadName;
+    const char* m_threadName = nullptr;
+    const Poster m_post;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     State m_state = State::Idle;

@@ -1,6 +1,7 @@
 // Pictures converted and IR frames decoded on threads of their own arrive as the decode thread would
 // have made them: the same bytes, in the same order, whether played at top speed or stepped.
 #include "IrPacketHandler.h"
+#include "PictureConversionAhead.h"
 #include "PlaybackHarness.h"
 #include "TaskAhead.h"
 #include "TestRecording.h"
@@ -15,7 +16,9 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 
 namespace calorix::irvideo::testing {
@@ -245,25 +248,45 @@ TEST(DecodingAhead, AFrameDecodedOnAnotherThreadIsQueuedOrDroppedWhenTaken)
 }
 
 // The task's answer comes whether its thread ran it or the caller did; a stopped one runs no more.
+// Tasks run on a thread of their own, on a conversion thread they are posted to (stopped midway,
+// which drops what was posted), or nowhere but in the caller.
 TEST(DecodingAhead, ATaskAnswersOnceWhoeverRunsIt)
 {
-    TaskAhead task("test-ahead");
-    for (int round = 0; round < 50; ++round) {
+    PictureConversionAhead conversions(4);
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<TaskAhead>()> make;
+    } cases[] = {
+        {"own thread", [] { return std::make_unique<TaskAhead>("test-ahead"); }},
+        {"posted",
+         [&] {
+             return std::make_unique<TaskAhead>([&](std::function<void()> task) { conversions.post(std::move(task)); });
+         }},
+        {"never run where posted", [] { return std::make_unique<TaskAhead>([](std::function<void()>) {}); }},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<TaskAhead> task = c.make();
+        for (int round = 0; round < 50; ++round) {
+            int runs = 0;
+            task->start([&] {
+                ++runs;
+                return round % 2 == 0;
+            });
+            if (round % 3 == 0)
+                std::this_thread::yield();
+            if (round == 25)
+                conversions.stop();
+            EXPECT_EQ(task->finish(), round % 2 == 0) << c.name << " " << round;
+            EXPECT_EQ(runs, 1) << c.name << " " << round;
+        }
         int runs = 0;
-        task.start([&] {
-            ++runs;
-            return round % 2 == 0;
-        });
-        if (round % 3 == 0)
-            std::this_thread::yield();
-        EXPECT_EQ(task.finish(), round % 2 == 0) << round;
-        EXPECT_EQ(runs, 1) << round;
+        task->stop();
+        task->start([&] { return ++runs > 0; });
+        EXPECT_TRUE(task->finish()) << c.name << ": started again after a stop";
+        EXPECT_EQ(runs, 1) << c.name;
+        task.reset();
+        conversions.stop();
     }
-    int runs = 0;
-    task.stop();
-    task.start([&] { return ++runs > 0; });
-    EXPECT_TRUE(task.finish()) << "started again after a stop";
-    EXPECT_EQ(runs, 1);
 }
 
 } // namespace
