@@ -548,8 +548,11 @@ TEST_F(SettingPagePreferencesTest, AHotkeyPageBuiltLateKeepsStoredKeysAndTakesAR
         storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_custom_save", "Ctrl+Alt+S"}},
                     QStringLiteral("ShortcutsSetting"));
         auto dialog = showDialog();
-        if (keyCase.built == Built::BeforeTheChange)
+        if (keyCase.built == Built::BeforeTheChange) {
             dialog->ensureHotkeyPage();
+            EXPECT_FALSE(child<QPushButton>(dialog.get(), "btnConfirmSetting")->isEnabled())
+                << "building the page is no edit";
+        }
         switch (keyCase.change) {
         case Change::UnitOnly:
             child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
