@@ -1,16 +1,18 @@
 #!/usr/bin/python3
-"""Writes the report and hotkey pages of the settings dialog's form from the tables below.
+"""Writes the report and hotkey pages of the settings dialog's forms from the tables below.
 
 The two pages are long and regular (a grid of 25 check boxes; six tables of 13 rows of a
 function name beside a key cell), so they are generated rather than drawn. The generator replaces
-the elements <widget class="QWidget" name="reportSettingPage"> and ... name="hotkeySettingPage">
-(each with everything inside) in app/UI/SettingsPage/SettingPage.ui and makes sure the form
-declares the HotKeyLineEdit widget; the rest of the form is left as it is.
+the element <widget class="QWidget" name="reportSettingPage"> (with everything inside) in
+app/UI/SettingsPage/SettingPage.ui and leaves its page hotkeySettingPage empty; the hotkey page's
+contents are a form of their own, app/UI/SettingsPage/SettingHotkeyPage.ui, whose root is that page
+(the dialog builds them into it when they are first needed). The rest of the dialog's form is left
+as it is.
 
 Invariants checked before anything is written:
   - every hotkey table has 13 rows (function rows, then filler rows of two empty labels), and
     34 key cells in all, five of them disabled;
-  - no object name occurs twice in the whole form;
+  - no object name occurs twice in the two forms together;
   - the picture grid's cells each have a place of their own within its three columns.
 
 The dialog's table of setting rows (app/UI/SettingsPage/SettingRows.cpp) names the same cells and
@@ -27,6 +29,7 @@ import sys
 from generated_files import ROOT, write_or_check
 
 FORM = "app/UI/SettingsPage/SettingPage.ui"
+HOTKEY_FORM = "app/UI/SettingsPage/SettingHotkeyPage.ui"
 MAX = 16777215
 ROWS_PER_TABLE = 13
 ROW_SIZE = (245, 30)
@@ -411,6 +414,16 @@ def hotkey_page():
         "horizontalLayout_59", item(setting_widget), spacing=0, margins=(0, 0, 0, 0)))
 
 
+def hotkey_form():
+    """The hotkey page's own form: its root is the dialog's (empty) page of the same name."""
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">', ' <class>SettingHotkeyPage</class>']
+    lines += indented(hotkey_page())
+    lines += [" <customwidgets>"]
+    lines += HOTKEY_FORM_WIDGETS.rstrip("\n").split("\n")
+    lines += [" </customwidgets>", " <resources/>", " <connections/>", "</ui>"]
+    return "".join(line + "\n" for line in lines)
+
+
 # --- the form --------------------------------------------------------------------------------------
 
 HOTKEY_CUSTOM_WIDGET = """  <customwidget>
@@ -419,6 +432,13 @@ HOTKEY_CUSTOM_WIDGET = """  <customwidget>
    <header>UI/SettingsPage/HotKeyLineEdit.h</header>
   </customwidget>
 """
+
+HOTKEY_FORM_WIDGETS = """  <customwidget>
+   <class>CustomComboBox</class>
+   <extends>QComboBox</extends>
+   <header>UI/Common/CustomComboBox.h</header>
+  </customwidget>
+""" + HOTKEY_CUSTOM_WIDGET
 
 
 def check_tables():
@@ -447,25 +467,28 @@ def replace_page(text, name, lines):
     return text[:match.start()] + replacement + text[match.end():]
 
 
-def form_text():
+def form_texts():
     check_tables()
     text = (ROOT / FORM).read_text(encoding="utf-8")
     text = replace_page(text, "reportSettingPage", report_page())
-    text = replace_page(text, "hotkeySettingPage", hotkey_page())
-    if "<class>HotKeyLineEdit</class>" not in text:
-        text = text.replace(" </customwidgets>\n", HOTKEY_CUSTOM_WIDGET + " </customwidgets>\n")
-    names = re.findall(r'<(?:widget|layout|spacer) [^>]*name="([^"]+)"', text)
+    # The dialog's page stays, empty: the hotkey form fills it.
+    text = replace_page(text, "hotkeySettingPage", widget("QWidget", "hotkeySettingPage"))
+    text = text.replace(HOTKEY_CUSTOM_WIDGET, "")
+    hotkey_text = hotkey_form()
+    # The hotkey form's root is the dialog's page: named in both, once each.
+    names = re.findall(r'<(?:widget|layout|spacer) [^>]*name="([^"]+)"', text + hotkey_text)
+    names.remove("hotkeySettingPage")
     duplicates = sorted({name for name in names if names.count(name) > 1})
     if duplicates:
         sys.exit("generate_settings_form: names used twice: " + ", ".join(duplicates))
-    return text
+    return {FORM: text, HOTKEY_FORM: hotkey_text}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="only check that the committed form is current")
     args = parser.parse_args()
-    return write_or_check({FORM: form_text()}, args.check, "generate_settings_form.py")
+    return write_or_check(form_texts(), args.check, "generate_settings_form.py")
 
 
 if __name__ == "__main__":

@@ -388,6 +388,18 @@ void CoreWindow::buildNextWhenIdle()
         }
         m_pagePartsBuilt[index] = true;
     }
+    // Then the overlays' later parts, asked by name as their signals are.
+    for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder) {
+        QDialog* dialog = m_overlays[which];
+        bool isPartBuilt = false;
+        if (dialog && dialog->metaObject()->indexOfMethod("buildNextPart()") >= 0 &&
+            QMetaObject::invokeMethod(dialog, "buildNextPart", Qt::DirectConnection, Q_RETURN_ARG(bool, isPartBuilt)) &&
+            isPartBuilt) {
+            log.done("built a part of", dialog->objectName());
+            QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
+            return;
+        }
+    }
 }
 
 bool CoreWindow::event(QEvent* event)

@@ -14,6 +14,7 @@
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingTexts.h"
+#include "ui_SettingHotkeyPage.h"
 #include "ui_SettingPage.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ constexpr int kFahrenheitRow = 2;
 // The edition with the five-language list; it offers no Fahrenheit with its fourth language.
 constexpr int kShortLanguageEdition = 8;
 constexpr int kLanguageWithoutFahrenheit = 3;
+// The hotkey page's place in the dialog's stack (and its button's in the page buttons).
+constexpr int kHotkeyPageIndex = 2;
 
 void setWidgetText(QWidget* widget, const QString& text)
 {
@@ -82,13 +85,71 @@ SettingPage::~SettingPage()
         m_loadBox->deleteLater();
 }
 
+void SettingPage::ensureHotkeyPage()
+{
+    if (m_hotkeyUi)
+        return;
+    m_hotkeyUi = std::make_unique<Ui::SettingHotkeyPage>();
+    m_hotkeyUi->setupUi(ui->hotkeySettingPage);
+    initHotkeyWidgets();
+    initHotkeyConnections();
+    // Keys a reset or an import gave the unbuilt page are in the record; else the stored ones.
+    for (const SettingRow& row : settingRows()) {
+        if (row.kind != SettingRowKind::Hotkey)
+            continue;
+        if (m_areHotkeyKeysPending)
+            hotkeyCell(row)->setHotKey(m_hotkeyRules.key(QString::fromLatin1(row.settingName)),
+                                       QString::fromLatin1(row.settingName));
+        else
+            loadRow(row);
+    }
+}
+
+bool SettingPage::buildNextPart()
+{
+    if (m_hotkeyUi)
+        return false;
+    ensureHotkeyPage();
+    return true;
+}
+
+void SettingPage::initHotkeyWidgets()
+{
+    // Before the list is filled: its entries get their texts from the filling.
+    applyTexts(ui->hotkeySettingPage);
+    m_hotkeyUi->checkBDeactiveHkey->setChecked(false);
+    m_hotkeyUi->hotkeyStackedWidget->setCurrentIndex(0);
+    fillChoiceLists(ui->hotkeySettingPage);
+    // Edition 8 has no video analysis.
+    const bool isEditionEight = ConfigInfo::getVersionType() == kShortLanguageEdition;
+    m_hotkeyUi->lbHkeyVideoAnalyze->setHidden(isEditionEight);
+    m_hotkeyUi->lineHkeyVideoAnalyze->setHidden(isEditionEight);
+    m_hotkeyUi->cbModuleNameHkey->setToolTip(m_hotkeyUi->cbModuleNameHkey->currentText());
+}
+
+void SettingPage::initHotkeyConnections()
+{
+    for (const SettingRow& row : settingRows()) {
+        if (row.kind != SettingRowKind::Hotkey)
+            continue;
+        HotKeyLineEdit* cell = hotkeyCell(row);
+        connect(cell, &HotKeyLineEdit::sigLineEditDoubleClicked, this, &SettingPage::onGetCurrentHotKey);
+        connect(cell, &HotKeyLineEdit::sigEditFinished, this, &SettingPage::onJudgetTextValid);
+        connect(cell, &HotKeyLineEdit::sigLostFocus, this, &SettingPage::onHotKeyLostFocus);
+    }
+    connect(m_hotkeyUi->cbModuleNameHkey, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &SettingPage::onChangeHkeyModule);
+    connect(m_hotkeyUi->btnClearHkey, &QPushButton::clicked, this, &SettingPage::onClearCurrentHotkey);
+    connect(m_hotkeyUi->btnRecoverHkey, &QPushButton::clicked, this, &SettingPage::onRecoverCurrentHotkey);
+    connect(m_hotkeyUi->btnRecoverDefaultHkey, &QPushButton::clicked, this, &SettingPage::onRecoverFactoryHotkey);
+    connect(m_hotkeyUi->checkBDeactiveHkey, &QCheckBox::clicked, this, &SettingPage::sglWidgetValueChanged);
+}
+
 void SettingPage::initWidgets()
 {
     // Before the lists are filled: their entries get their texts from the filling.
     retranslateTexts();
-    ui->checkBDeactiveHkey->setChecked(false);
     ui->settingPageStackedWidget->setCurrentIndex(0);
-    ui->hotkeyStackedWidget->setCurrentIndex(0);
     ui->btnCustomSetting->setChecked(true);
     // Loaded and saved, but offered in no edition.
     ui->checkBObjAtmosphericTrans->hide();
@@ -97,12 +158,9 @@ void SettingPage::initWidgets()
     QMargins defaultsMargins = ui->reportDefaultSettingWidget->layout()->contentsMargins();
     defaultsMargins.setRight(defaultsMargins.left());
     ui->reportDefaultSettingWidget->layout()->setContentsMargins(defaultsMargins);
-    fillChoiceLists();
-    // Edition 8 has no video analysis and no intelligent analysis.
-    const bool isEditionEight = ConfigInfo::getVersionType() == kShortLanguageEdition;
-    ui->lbHkeyVideoAnalyze->setHidden(isEditionEight);
-    ui->lineHkeyVideoAnalyze->setHidden(isEditionEight);
-    ui->reportAutoLoadInfoWidget->setHidden(isEditionEight);
+    fillChoiceLists(this);
+    // Edition 8 has no intelligent analysis.
+    ui->reportAutoLoadInfoWidget->setHidden(ConfigInfo::getVersionType() == kShortLanguageEdition);
     // A click on the dialog's background takes the focus, which ends a hotkey capture.
     setFocusPolicy(Qt::ClickFocus);
     m_saveTipsBox = new CustomTipsBox(this);
@@ -116,11 +174,13 @@ void SettingPage::initWidgets()
     initPreferenceWidgets();
 }
 
-void SettingPage::fillChoiceLists()
+void SettingPage::fillChoiceLists(const QWidget* scope)
 {
     // Items carry no data: a stored value is the item's index.
     for (const SettingChoiceList& list : settingChoiceLists(ConfigInfo::getVersionType())) {
-        auto* combo = findChild<QComboBox*>(QString::fromLatin1(list.comboName));
+        auto* combo = scope->findChild<QComboBox*>(QString::fromLatin1(list.comboName));
+        if (!combo)
+            continue;
         // The combo box's own delegate ignores the style sheet's item rules.
         combo->setItemDelegate(new QStyledItemDelegate(combo));
         for (int index = 0; index < list.items.size(); ++index) {
@@ -142,14 +202,22 @@ void SettingPage::initConnections()
         connect(pageButtons.at(page), &QPushButton::clicked, this,
                 [this, page] { ui->settingPageStackedWidget->setCurrentIndex(page); });
     }
+    // Whoever shows the hotkey page finds it built before it paints.
+    connect(ui->settingPageStackedWidget, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (page == kHotkeyPageIndex)
+            ensureHotkeyPage();
+    });
     connect(ui->btnConfirmSetting, &QPushButton::clicked, this, &SettingPage::onConfirm);
     connect(ui->btnCancelSetting, &QPushButton::clicked, this, &SettingPage::onCancel);
     connect(ui->cbLanguageSetting, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &SettingPage::onChangeLanguage);
 
     // Change tracking: a combo marks changed whenever its text changes (also when set in code);
-    // buttons and boxes only when clicked, so values set in code mark nothing.
+    // buttons and boxes only when clicked, so values set in code mark nothing. The hotkey cells
+    // are connected when their page is built.
     for (const SettingRow& row : settingRows()) {
+        if (row.kind == SettingRowKind::Hotkey)
+            continue;
         QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.widgetName));
         switch (row.kind) {
         case SettingRowKind::Combo: {
@@ -168,21 +236,10 @@ void SettingPage::initConnections()
             connect(qobject_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
                     &SettingPage::sglWidgetValueChanged);
             break;
-        case SettingRowKind::Hotkey: {
-            auto* cell = qobject_cast<HotKeyLineEdit*>(widget);
-            connect(cell, &HotKeyLineEdit::sigLineEditDoubleClicked, this, &SettingPage::onGetCurrentHotKey);
-            connect(cell, &HotKeyLineEdit::sigEditFinished, this, &SettingPage::onJudgetTextValid);
-            connect(cell, &HotKeyLineEdit::sigLostFocus, this, &SettingPage::onHotKeyLostFocus);
+        case SettingRowKind::Hotkey:
             break;
         }
-        }
     }
-    connect(ui->cbModuleNameHkey, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &SettingPage::onChangeHkeyModule);
-    connect(ui->btnClearHkey, &QPushButton::clicked, this, &SettingPage::onClearCurrentHotkey);
-    connect(ui->btnRecoverHkey, &QPushButton::clicked, this, &SettingPage::onRecoverCurrentHotkey);
-    connect(ui->btnRecoverDefaultHkey, &QPushButton::clicked, this, &SettingPage::onRecoverFactoryHotkey);
-    connect(ui->checkBDeactiveHkey, &QCheckBox::clicked, this, &SettingPage::sglWidgetValueChanged);
 
     connect(m_saveTipsBox, &CustomTipsBox::sglSelectConfirm, this, &SettingPage::onConfirm);
     connect(m_saveTipsBox, &CustomTipsBox::sglSelectCancel, this, &SettingPage::onCancel);
@@ -194,11 +251,16 @@ void SettingPage::loadSettings()
 {
     ui->cbLanguageSetting->setCurrentIndex(getLanguageIndex(ConfigInfo::instance().getLanguage()));
     ui->cbLanguageSetting->setToolTip(ui->cbLanguageSetting->currentText());
-    ui->cbModuleNameHkey->setToolTip(ui->cbModuleNameHkey->currentText());
-    for (const SettingRow& row : settingRows())
-        loadRow(row);
+    if (m_hotkeyUi)
+        m_hotkeyUi->cbModuleNameHkey->setToolTip(m_hotkeyUi->cbModuleNameHkey->currentText());
+    for (const SettingRow& row : settingRows()) {
+        // An unbuilt hotkey page reads its keys when built.
+        if (row.kind != SettingRowKind::Hotkey || m_hotkeyUi)
+            loadRow(row);
+    }
     // Every stored shortcut, the fixed ones too: the base of the conflict checks.
     m_hotkeyRules.load(TableShortcutsSetting::getSettingList());
+    m_areHotkeyKeysPending = false;
 }
 
 void SettingPage::loadRow(const SettingRow& row)
@@ -247,10 +309,18 @@ SettingsSnapshot SettingPage::takeSnapshot() const
     SettingsSnapshot snapshot;
     const int edition = ConfigInfo::getVersionType();
     for (const SettingRow& row : settingRows()) {
-        if (isSavedInEdition(row, edition))
-            snapshot.setValue(row.table, QString::fromLatin1(row.settingName), widgetValue(row));
+        if (!isSavedInEdition(row, edition))
+            continue;
+        const QString name = QString::fromLatin1(row.settingName);
+        // An unbuilt hotkey page leaves the stored keys alone unless a reset or an import changed them.
+        if (row.kind == SettingRowKind::Hotkey && !m_hotkeyUi) {
+            if (m_areHotkeyKeysPending)
+                snapshot.setValue(row.table, name, m_hotkeyRules.key(name));
+            continue;
+        }
+        snapshot.setValue(row.table, name, widgetValue(row));
     }
-    snapshot.setHotkeysEnabled(!ui->checkBDeactiveHkey->isChecked());
+    snapshot.setHotkeysEnabled(!m_hotkeyUi || !m_hotkeyUi->checkBDeactiveHkey->isChecked());
     return snapshot;
 }
 
@@ -278,10 +348,18 @@ QVariant SettingPage::widgetValue(const SettingRow& row) const
 
 void SettingPage::retranslateTexts()
 {
+    applyTexts(this);
+    setAccessibleName(translateKey("MENU_WINDOW_APP_SETTING"));
+}
+
+void SettingPage::applyTexts(const QWidget* scope)
+{
     for (const SettingTextRow& row : settingTextRows()) {
         if (row.isElided)
             continue;
-        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.objectName));
+        QWidget* widget = scope->findChild<QWidget*>(QString::fromLatin1(row.objectName));
+        if (!widget)
+            continue;
         const QString text = translateKey(row.key);
         setWidgetText(widget, text);
         if (row.hasToolTip)
@@ -291,22 +369,25 @@ void SettingPage::retranslateTexts()
     for (const SettingChoiceList& list : settingChoiceLists(ConfigInfo::getVersionType())) {
         if (!list.isTranslated)
             continue;
-        auto* combo = findChild<QComboBox*>(QString::fromLatin1(list.comboName));
+        auto* combo = scope->findChild<QComboBox*>(QString::fromLatin1(list.comboName));
+        if (!combo)
+            continue;
         for (int index = 0; index < qMin(list.items.size(), combo->count()); ++index)
             combo->setItemText(index, translateKey(list.items.at(index)));
         fitComboToItems(combo);
     }
-    applyElidedTexts();
-    applyAccessibleNames();
-    setAccessibleName(translateKey("MENU_WINDOW_APP_SETTING"));
+    applyElidedTexts(scope);
+    applyAccessibleNames(scope);
 }
 
-void SettingPage::applyElidedTexts()
+void SettingPage::applyElidedTexts(const QWidget* scope)
 {
     for (const SettingTextRow& row : settingTextRows()) {
         if (!row.isElided && !row.fittedInBox)
             continue;
-        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.objectName));
+        QWidget* widget = scope->findChild<QWidget*>(QString::fromLatin1(row.objectName));
+        if (!widget)
+            continue;
         // The style sheet sets the font when the widget is polished: cut with the font shown.
         widget->ensurePolished();
         const QString text = translateKey(row.key);
@@ -318,12 +399,16 @@ void SettingPage::applyElidedTexts()
     }
 }
 
-void SettingPage::applyAccessibleNames()
+void SettingPage::applyAccessibleNames(const QWidget* scope)
 {
-    for (const SettingTextRow& row : settingTextRows())
-        findChild<QWidget*>(QString::fromLatin1(row.objectName))->setAccessibleName(translateKey(row.key));
+    for (const SettingTextRow& row : settingTextRows()) {
+        if (QWidget* widget = scope->findChild<QWidget*>(QString::fromLatin1(row.objectName)))
+            widget->setAccessibleName(translateKey(row.key));
+    }
     for (const SettingAccessibleName& name : settingAccessibleNames()) {
-        QWidget* widget = findChild<QWidget*>(QString::fromLatin1(name.objectName));
+        QWidget* widget = scope->findChild<QWidget*>(QString::fromLatin1(name.objectName));
+        if (!widget)
+            continue;
         const QString text = translateKey(name.key);
         const QList<QPushButton*> swatches = colourRowButtons(widget);
         if (swatches.isEmpty()) {
@@ -335,8 +420,11 @@ void SettingPage::applyAccessibleNames()
     }
     // A key cell is named by the function beside it.
     for (const SettingRow& row : settingRows()) {
-        if (row.kind == SettingRowKind::Hotkey)
-            hotkeyCell(row)->setFieldAccessibleName(findChild<QLabel*>(hotkeyLabelName(row))->accessibleName());
+        if (row.kind != SettingRowKind::Hotkey)
+            continue;
+        auto* cell = scope->findChild<HotKeyLineEdit*>(QString::fromLatin1(row.widgetName));
+        if (cell)
+            cell->setFieldAccessibleName(scope->findChild<QLabel*>(hotkeyLabelName(row))->accessibleName());
     }
 }
 
@@ -455,8 +543,8 @@ void SettingPage::onChangeLanguage(int index)
 
 void SettingPage::onChangeHkeyModule(int index)
 {
-    ui->hotkeyStackedWidget->setCurrentIndex(index);
-    ui->cbModuleNameHkey->setToolTip(ui->cbModuleNameHkey->currentText());
+    m_hotkeyUi->hotkeyStackedWidget->setCurrentIndex(index);
+    m_hotkeyUi->cbModuleNameHkey->setToolTip(m_hotkeyUi->cbModuleNameHkey->currentText());
 }
 
 void SettingPage::onGetCurrentHotKey(HotKeyLineEdit* obj, QString hotKeyName)
@@ -527,13 +615,17 @@ void SettingPage::onRecoverFactoryHotkey()
             continue;
         const QString name = QString::fromLatin1(row.settingName);
         const QString builtIn = m_settingTables.defaultValue(SettingTable::Shortcuts, name).toString();
-        HotKeyLineEdit* cell = hotkeyCell(row);
-        cell->setHotKey(builtIn, name);
         m_hotkeyRules.setKey(name, builtIn);
-        cells.append(cell);
+        if (HotKeyLineEdit* cell = hotkeyCell(row)) {
+            cell->setHotKey(builtIn, name);
+            cells.append(cell);
+        }
     }
     for (HotKeyLineEdit* cell : cells)
         cell->setWarningVisible(false);
+    // An unbuilt page takes the keys from the record when built; the save writes them.
+    if (!m_hotkeyUi)
+        m_areHotkeyKeysPending = true;
     emit sglWidgetValueChanged();
 }
 

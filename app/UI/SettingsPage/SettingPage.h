@@ -19,8 +19,9 @@ class ImageAnalyseWorkers;
 class QLineEdit;
 
 namespace Ui {
+class SettingHotkeyPage;
 class SettingPage;
-}
+} // namespace Ui
 
 // The frameless settings dialog: general, report and hotkey pages over a confirm and a cancel
 // button. The main window keeps one and runs it modally; the dialog never hides itself except by
@@ -40,6 +41,12 @@ class SettingPage;
 // is never saved. Clear, restore and restore-all act on the cells and the working record only;
 // Confirm saves what the cells show.
 //
+// The hotkey page's widgets are built when first needed (the page shown, ensureHotkeyPage, or the
+// main window's idle step through buildNextPart); until then its rows stay out of every save unless
+// a factory reset or an import gave them keys, which the working record holds, the save writes and
+// the page shows when built. An unbuilt page leaves the hotkeys on, as the built page does until
+// its box is ticked.
+//
 // The general page's factory reset asks first, then puts every widget back to its built-in value
 // (the language to the configured one); the preference export writes the stored settings to a
 // file, and the import fills the widgets from such a file after checking each value. Neither
@@ -55,6 +62,12 @@ public:
     const HotkeyEditRules& hotkeyRules() const { return m_hotkeyRules; }
     // What writes the export's file; tests put a failing one in its place.
     void setPreferenceWriter(PreferenceWriter writer) { m_preferenceWriter = std::move(writer); }
+    // Builds the hotkey page's widgets unless they are there.
+    void ensureHotkeyPage();
+    bool isHotkeyPageBuilt() const { return m_hotkeyUi != nullptr; }
+    // One later part of the dialog for an idle moment: builds the hotkey page; false when there
+    // was nothing left to build.
+    Q_INVOKABLE bool buildNextPart();
 
 signals:
     // Asks the owner to hide the dialog (cancel, close without edits, the end of a save).
@@ -103,10 +116,14 @@ private:
 
     void initWidgets();
     void initConnections();
+    // The hotkey page's settings and connections, once its widgets are built.
+    void initHotkeyWidgets();
+    void initHotkeyConnections();
     // The reset's and the preference files' boxes and buttons (SettingPagePreferences.cpp).
     void initPreferenceWidgets();
     void initPreferenceConnections();
-    void fillChoiceLists();
+    // The lists among the widgets under scope.
+    void fillChoiceLists(const QWidget* scope);
     void loadSettings();
     void loadRow(const SettingRow& row);
     HotKeyLineEdit* hotkeyCell(const SettingRow& row) const;
@@ -118,12 +135,19 @@ private:
     SettingsSnapshot takeSnapshot() const;
     QVariant widgetValue(const SettingRow& row) const;
     void retranslateTexts();
-    void applyElidedTexts();
-    void applyAccessibleNames();
+    // Texts, tips, cut texts and accessible names of the widgets under scope.
+    void applyTexts(const QWidget* scope);
+    void applyElidedTexts(const QWidget* scope);
+    void applyAccessibleNames(const QWidget* scope);
     // The body of the save's worker.
     static void runSave(SaveJob* job, ImageAnalyseWorkers* workers);
 
     std::unique_ptr<Ui::SettingPage> ui;
+    // The hotkey page's widgets; null until built.
+    std::unique_ptr<Ui::SettingHotkeyPage> m_hotkeyUi;
+    // A factory reset or an import gave the unbuilt hotkey page keys (held by the working record)
+    // since the last load.
+    bool m_areHotkeyKeysPending = false;
     SettingTableAccess m_settingTables;
     CustomTipsBox* m_saveTipsBox = nullptr;
     CustomWarningBox* m_saveFailBox = nullptr;

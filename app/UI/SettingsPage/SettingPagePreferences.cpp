@@ -58,7 +58,8 @@ void SettingPage::onRecoverFactoryConfirm()
     ui->cbLanguageSetting->setToolTip(ui->cbLanguageSetting->currentText());
     for (const SettingRow& row : settingRows()) {
         if (row.kind != SettingRowKind::Hotkey)
-            applyIntegerRow(row, storedInteger(m_settingTables.defaultValue(row.table, QString::fromLatin1(row.settingName))));
+            applyIntegerRow(
+                row, storedInteger(m_settingTables.defaultValue(row.table, QString::fromLatin1(row.settingName))));
     }
     // Marks the dialog changed, whatever the rows did.
     onRecoverFactoryHotkey();
@@ -175,8 +176,7 @@ bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tab
         QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.widgetName));
         switch (row.kind) {
         case SettingRowKind::Combo: {
-            const std::optional<int> index =
-                PreferenceValues::choice(value, qobject_cast<QComboBox*>(widget)->count());
+            const std::optional<int> index = PreferenceValues::choice(value, qobject_cast<QComboBox*>(widget)->count());
             if (index)
                 applyIntegerRow(row, *index);
             else
@@ -202,9 +202,13 @@ bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tab
         isPartial = true;
     for (int index = 0; index < importedKeys.size(); ++index) {
         const QPair<QString, QString>& key = importedKeys.at(index);
-        hotkeyCell(*importedHotkeyRows.at(index))->setHotKey(key.second, key.first);
+        if (HotKeyLineEdit* cell = hotkeyCell(*importedHotkeyRows.at(index)))
+            cell->setHotKey(key.second, key.first);
         m_hotkeyRules.setKey(key.first, key.second);
     }
+    // An unbuilt page takes the keys from the record when built; the save writes them.
+    if (!m_hotkeyUi)
+        m_areHotkeyKeysPending = true;
     return isPartial;
 }
 

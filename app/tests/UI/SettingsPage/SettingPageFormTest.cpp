@@ -5,6 +5,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingTexts.h"
 #include "ui_SettingPage.h"
 
@@ -295,6 +296,9 @@ TEST_F(SettingPageTest, PageButtonsAreExclusiveAndSwatchRowsIndependent)
 TEST_F(SettingPageTest, EveryTextFollowsTheLanguageAndSelectionsStay)
 {
     SettingPage dialog;
+    dialog.ensureHotkeyPage();
+    // Its hotkey page is built after the change of language.
+    SettingPage laterBuilt;
     auto* unit = child<QComboBox>(&dialog, "cbTempUnitSetting");
     auto* fontSize = child<QComboBox>(&dialog, "cbFontSizeSetting");
     auto* language = child<QComboBox>(&dialog, "cbLanguageSetting");
@@ -304,22 +308,31 @@ TEST_F(SettingPageTest, EveryTextFollowsTheLanguageAndSelectionsStay)
 
     MarkingTranslator marking;
     emit Translator::instance().sglLanguageChanged();
+    laterBuilt.ensureHotkeyPage();
 
     for (const SettingTextRow& row : settingTextRows()) {
-        const QWidget* widget = child<QWidget>(&dialog, row.objectName);
-        const QString full = MarkingTranslator::marked(QLatin1String(row.key));
-        if (row.wrapsToTwoLines || row.fitsUpTo > 0) {
-            // Whole, or cut at its end where two lines or the row's room are too few.
-            const QString shown = shownText(widget);
-            EXPECT_TRUE(shown == full || (shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1))))
-                << row.objectName << " " << shown.toStdString();
-        } else {
-            const QString expected =
-                row.isElided ? getElidedText(widget->font(), full, elidedTextWidth(widget, row)) : full;
-            EXPECT_EQ(shownText(widget), expected) << row.objectName;
+        for (const SettingPage* page : {&dialog, &laterBuilt}) {
+            const QWidget* widget = child<QWidget>(page, row.objectName);
+            const QString full = MarkingTranslator::marked(QLatin1String(row.key));
+            if (row.wrapsToTwoLines || row.fitsUpTo > 0) {
+                // Whole, or cut at its end where two lines or the row's room are too few.
+                const QString shown = shownText(widget);
+                EXPECT_TRUE(shown == full || (shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1))))
+                    << row.objectName << " " << shown.toStdString();
+            } else {
+                const QString expected =
+                    row.isElided ? getElidedText(widget->font(), full, elidedTextWidth(widget, row)) : full;
+                EXPECT_EQ(shownText(widget), expected) << row.objectName;
+            }
+            EXPECT_EQ(widget->toolTip(), row.hasToolTip ? full : QString()) << row.objectName;
+            EXPECT_EQ(widget->accessibleName(), full) << row.objectName;
         }
-        EXPECT_EQ(widget->toolTip(), row.hasToolTip ? full : QString()) << row.objectName;
-        EXPECT_EQ(widget->accessibleName(), full) << row.objectName;
+    }
+    EXPECT_EQ(itemTexts(child<QComboBox>(&laterBuilt, "cbModuleNameHkey")),
+              itemTexts(child<QComboBox>(&dialog, "cbModuleNameHkey")));
+    for (const SettingPage* shown : {&dialog, &laterBuilt}) {
+        EXPECT_EQ(child<HotKeyLineEdit>(shown, "lineHkeyHelp")->accessibleName(),
+                  MarkingTranslator::marked("MENU_WINDOW_APP_HELP"));
     }
     // A few rows by hand, so that the table itself is checked too.
     EXPECT_EQ(child<QLabel>(&dialog, "lbTitleSetting")->text(), MarkingTranslator::marked("MENU_WINDOW_APP_SETTING"));
@@ -364,6 +377,7 @@ TEST_F(SettingPageTest, NoPlaceholderIsEverVisible)
 {
     MarkingTranslator marking;
     SettingPage dialog;
+    dialog.ensureHotkeyPage();
     // The hotkey tables' fillers ("label", "label_20") and the cells' warning icons.
     const QRegularExpression textless(QStringLiteral("^(btnCloseSetting|lbHkeyWarn|label(_\\d+)?)$"));
     int fillers = 0;

@@ -6,6 +6,7 @@
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "calorix/testsupport/DialogAnswerer.h"
+#include "ui_SettingHotkeyPage.h"
 #include "ui_SettingPage.h"
 
 #include <QCheckBox>
@@ -39,8 +40,15 @@ HotKeyLineEdit* cell(const QObject* dialog, const char* name)
     return dialog->findChild<HotKeyLineEdit*>(QLatin1String(name));
 }
 
+// A cell of the dialog's hotkey page, built first when it is not.
+HotKeyLineEdit* cell(SettingPage* dialog, const char* name)
+{
+    dialog->ensureHotkeyPage();
+    return dialog->findChild<HotKeyLineEdit*>(QLatin1String(name));
+}
+
 // Captures a key in a cell as the user does: a double click, then the press.
-void capture(const QObject* dialog, const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void capture(SettingPage* dialog, const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     DoubleClickLineEdit* lineEdit = cell(dialog, name)->lineEdit();
     QTest::mouseDClick(lineEdit, Qt::LeftButton);
@@ -52,8 +60,14 @@ void capture(const QObject* dialog, const char* name, int key, Qt::KeyboardModif
 TEST(SettingPageHotkeyForm, ThirteenRowsAPageAndEveryCellWhereTheRowTableSaysIt)
 {
     QDialog dialog;
-    Ui::SettingPage form;
-    form.setupUi(&dialog);
+    Ui::SettingPage dialogForm;
+    dialogForm.setupUi(&dialog);
+    // The hotkey page's own form fills the dialog's page of its name.
+    EXPECT_TRUE(dialogForm.hotkeySettingPage->children().isEmpty());
+    Ui::SettingHotkeyPage form;
+    form.setupUi(dialogForm.hotkeySettingPage);
+    EXPECT_EQ(dialogForm.hotkeySettingPage->objectName(), QStringLiteral("hotkeySettingPage"));
+    EXPECT_EQ(dialogForm.settingPageStackedWidget->indexOf(form.hotKeySettingWidget->parentWidget()), 2);
 
     ASSERT_EQ(form.hotkeyStackedWidget->count(), 6);
     EXPECT_EQ(form.hotkeyStackedWidget->currentIndex(), 5) << "the form ends on the last page";
@@ -118,6 +132,7 @@ TEST(SettingPageHotkeyForm, ThirteenRowsAPageAndEveryCellWhereTheRowTableSaysIt)
 TEST_F(SettingPageTest, TheModuleListChoosesTheStackPage)
 {
     auto dialog = showDialog();
+    child<QPushButton>(dialog.get(), "btnHotkeySetting")->click();
     auto* modules = child<QComboBox>(dialog.get(), "cbModuleNameHkey");
     auto* stack = child<QStackedWidget>(dialog.get(), "hotkeyStackedWidget");
     EXPECT_EQ(modules->currentIndex(), 0);
@@ -188,7 +203,10 @@ QList<ShortcutSaveCase> shortcutSaveCases()
          0},
         {"DeactivatedOnEveryConfirm",
          {},
-         [](SettingPage& dialog) { dialog.findChild<QCheckBox*>(QStringLiteral("checkBDeactiveHkey"))->click(); },
+         [](SettingPage& dialog) {
+             dialog.ensureHotkeyPage();
+             dialog.findChild<QCheckBox*>(QStringLiteral("checkBDeactiveHkey"))->click();
+         },
          {"sglUpdateShortcutEnable(false)"},
          {},
          0},

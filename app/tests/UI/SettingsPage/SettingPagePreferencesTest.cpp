@@ -27,8 +27,10 @@ using calorix::testsupport::DialogAnswerer;
 
 namespace {
 
-QString hotkeyText(const QObject* dialog, const char* cellName)
+// The key a cell shows; its page is built first when it is not.
+QString hotkeyText(SettingPage* dialog, const char* cellName)
 {
+    dialog->ensureHotkeyPage();
     return dialog->findChild<HotKeyLineEdit*>(QLatin1String(cellName))->getHotKey();
 }
 
@@ -502,4 +504,112 @@ TEST_F(SettingPagePreferencesTest, OnlyTheFirstThousandRowsOfATableAreRead)
     auto dialog = showDialog();
     EXPECT_TRUE(importFile(*dialog, path).isEmpty());
     EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QString()) << "its row lies beyond the 1,000th";
+}
+
+// The hotkey page is built when first needed. Until then a save leaves the stored keys alone,
+// unless a reset or an import gave the page keys: those are saved, and shown once the page is built
+// (by its button or by the main window's idle step), as on a page built from the start.
+TEST_F(SettingPagePreferencesTest, AHotkeyPageBuiltLateKeepsStoredKeysAndTakesAResetOrAnImport)
+{
+    const QString path = makePreferenceFile(
+        QStringLiteral("keys.db"),
+        {QStringLiteral("UPDATE ShortcutsSetting SET setting_value = 'Ctrl+Shift+K' "
+                        "WHERE setting_name = 'shortcut_menu_help'"),
+         QStringLiteral("UPDATE CommonSetting SET setting_value = '1' WHERE setting_name = 'temperature_unit'")});
+    enum class Change { UnitOnly, Import, Reset };
+    enum class Built { Never, ByButton, WhenIdle, BeforeTheChange };
+    struct Case {
+        const char* name;
+        Change change;
+        Built built;
+        // What the help cell shows once built, and what is stored after Confirm.
+        const char* helpKey;
+        QStringList announced;
+    };
+    const QStringList unitOnly = {"sglUpdateTempUnit(1)"};
+    const QStringList imported = {"sglUpdateTempUnit(1)", "sglUpdateShortcutMenuHelp(Ctrl+Shift+K)"};
+    const QStringList reset = {"sglUpdateTempUnit(0)", "sglUpdateShortcutMenuHelp(F7)"};
+    const Case cases[] = {
+        {"UnitOnlyUnbuilt", Change::UnitOnly, Built::Never, "Ctrl+Shift+H", unitOnly},
+        {"UnitOnlyThenButton", Change::UnitOnly, Built::ByButton, "Ctrl+Shift+H", unitOnly},
+        {"ImportUnbuilt", Change::Import, Built::Never, "Ctrl+Shift+K", imported},
+        {"ImportThenButton", Change::Import, Built::ByButton, "Ctrl+Shift+K", imported},
+        {"ImportThenIdle", Change::Import, Built::WhenIdle, "Ctrl+Shift+K", imported},
+        {"ImportOnBuiltPage", Change::Import, Built::BeforeTheChange, "Ctrl+Shift+K", imported},
+        {"ResetUnbuilt", Change::Reset, Built::Never, "F7", reset},
+        {"ResetThenButton", Change::Reset, Built::ByButton, "F7", reset},
+        {"ResetOnBuiltPage", Change::Reset, Built::BeforeTheChange, "F7", reset},
+    };
+    for (const Case& keyCase : cases) {
+        SCOPED_TRACE(keyCase.name);
+        storeBuiltInRows(SettingTable::Common);
+        storeBuiltInRows(SettingTable::Shortcuts);
+        storeInFile({{"temperature_unit", "2"}});
+        storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_custom_save", "Ctrl+Alt+S"}},
+                    QStringLiteral("ShortcutsSetting"));
+        auto dialog = showDialog();
+        if (keyCase.built == Built::BeforeTheChange) {
+            dialog->ensureHotkeyPage();
+            EXPECT_FALSE(child<QPushButton>(dialog.get(), "btnConfirmSetting")->isEnabled())
+                << "building the page is no edit";
+        }
+        switch (keyCase.change) {
+        case Change::UnitOnly:
+            child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
+            break;
+        case Change::Import:
+            EXPECT_TRUE(importFile(*dialog, path).isEmpty());
+            break;
+        case Change::Reset: {
+            DialogAnswerer answerer;
+            answerer.clickButton(QStringLiteral("btnCTBConfirm"));
+            dialog->onRecoverFactorySetting();
+            break;
+        }
+        }
+        EXPECT_EQ(dialog->isHotkeyPageBuilt(), keyCase.built == Built::BeforeTheChange);
+        // The record the conflict checks use holds the page's keys, built or not.
+        EXPECT_EQ(dialog->hotkeyRules().key(QStringLiteral("shortcut_menu_help")), QLatin1String(keyCase.helpKey));
+        if (keyCase.built == Built::ByButton) {
+            child<QPushButton>(dialog.get(), "btnHotkeySetting")->click();
+        } else if (keyCase.built == Built::WhenIdle) {
+            EXPECT_TRUE(dialog->buildNextPart());
+            EXPECT_FALSE(dialog->buildNextPart()) << "nothing left to build";
+        }
+        if (keyCase.built != Built::Never) {
+            EXPECT_TRUE(dialog->isHotkeyPageBuilt());
+            auto* help = child<HotKeyLineEdit>(dialog.get(), "lineHkeyHelp");
+            EXPECT_EQ(help->getHotKey(), QLatin1String(keyCase.helpKey));
+            EXPECT_FALSE(help->isWarningVisible());
+            // A fixed key is never imported, and the reset shows its built-in one.
+            EXPECT_EQ(child<HotKeyLineEdit>(dialog.get(), "lineHkeyCustomSave")->getHotKey(),
+                      keyCase.change == Change::Reset ? QStringLiteral("Ctrl+S") : QStringLiteral("Ctrl+Alt+S"));
+        }
+        HubRecorder hub;
+        confirmAndWait(*dialog);
+        EXPECT_EQ(hub.eventsBeforeEnabledHotkeys(), keyCase.announced) << "the hotkeys stay on";
+        EXPECT_EQ(fileValue("shortcut_menu_help", QStringLiteral("ShortcutsSetting")), QLatin1String(keyCase.helpKey));
+        EXPECT_EQ(fileValue("shortcut_custom_save", QStringLiteral("ShortcutsSetting")), QStringLiteral("Ctrl+Alt+S"));
+        EXPECT_EQ(writtenRows(QStringLiteral("ShortcutsSetting")).size(), keyCase.change == Change::UnitOnly ? 0 : 1);
+        EXPECT_EQ(dialog->isHotkeyPageBuilt(), keyCase.built != Built::Never) << "a save builds nothing";
+    }
+}
+
+// An import given up with Cancel is forgotten: the next show reloads the stored keys, so a save of
+// another change while the page is still unbuilt writes no key.
+TEST_F(SettingPagePreferencesTest, AnImportCancelledBeforeTheHotkeyPageIsBuiltLeavesTheKeys)
+{
+    const QString path = makePreferenceFile(
+        QStringLiteral("keys.db"), {QStringLiteral("UPDATE ShortcutsSetting SET setting_value = 'Ctrl+Shift+K' "
+                                                   "WHERE setting_name = 'shortcut_menu_help'")});
+    auto dialog = showDialog();
+    EXPECT_TRUE(importFile(*dialog, path).isEmpty());
+    dialog->onCancel();
+    dialog->show();
+    EXPECT_EQ(dialog->hotkeyRules().key(QStringLiteral("shortcut_menu_help")), QStringLiteral("F7"));
+    child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
+    confirmAndWait(*dialog);
+    EXPECT_EQ(writtenRows(), QStringList{"temperature_unit"});
+    EXPECT_TRUE(writtenRows(QStringLiteral("ShortcutsSetting")).isEmpty());
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("F7"));
 }

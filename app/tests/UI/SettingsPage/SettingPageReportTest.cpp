@@ -171,6 +171,7 @@ TEST_P(SettingPageReportEditions, ListsHiddenRowsAndCutTextsFollowTheEdition)
     const int edition = GetParam();
     ConfigInfo::setVersionTypeForTesting(edition);
     SettingPage dialog;
+    dialog.ensureHotkeyPage();
 
     auto* format = child<QComboBox>(&dialog, "cbReportFormatSetting");
     EXPECT_EQ(format->count(), 2);
