@@ -30,6 +30,7 @@
 #include <QStyledItemDelegate>
 #include <QtDebug>
 
+#include <iterator>
 #include <mutex>
 
 namespace {
