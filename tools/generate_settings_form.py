@@ -5,14 +5,15 @@ The two pages are long and regular (a grid of 25 check boxes; six tables of 13 r
 function name beside a key cell), so they are generated rather than drawn. The generator replaces
 the element <widget class="QWidget" name="reportSettingPage"> (with everything inside) in
 app/UI/SettingsPage/SettingPage.ui and leaves its page hotkeySettingPage empty; the hotkey page's
-contents are a form of their own, app/UI/SettingsPage/SettingHotkeyPage.ui, whose root is that page
-(the dialog builds them into it when they are first needed). The rest of the dialog's form is left
-as it is.
+contents are a form of their own, app/UI/SettingsPage/SettingHotkeyPage.ui, whose root is that page,
+and each of its six tables is again a form of its own (app/UI/SettingsPage/SettingHotkey*Table.ui)
+whose root is the table's empty page in the hotkey form, so the dialog can build the page in small
+steps when they are first needed. The rest of the dialog's form is left as it is.
 
 Invariants checked before anything is written:
   - every hotkey table has 13 rows (function rows, then filler rows of two empty labels), and
     34 key cells in all, five of them disabled;
-  - no object name occurs twice in the two forms together;
+  - no object name occurs twice in the forms together;
   - the picture grid's cells each have a place of their own within its three columns.
 
 The dialog's table of setting rows (app/UI/SettingsPage/SettingRows.cpp) names the same cells and
@@ -29,7 +30,8 @@ import sys
 from generated_files import ROOT, write_or_check
 
 FORM = "app/UI/SettingsPage/SettingPage.ui"
-HOTKEY_FORM = "app/UI/SettingsPage/SettingHotkeyPage.ui"
+FORM_DIRECTORY = "app/UI/SettingsPage"
+HOTKEY_FORM = f"{FORM_DIRECTORY}/SettingHotkeyPage.ui"
 MAX = 16777215
 ROWS_PER_TABLE = 13
 ROW_SIZE = (245, 30)
@@ -363,9 +365,10 @@ def hotkey_modify_box(names):
                       + item(widget("CustomComboBox", "cbModuleNameHkey", fixed(200, 24)))
                       + item(spacer(names.spacer("Horizontal"), "Horizontal", 40, 20)),
                       spacing=0)
+    # Each table's page stays empty here: the table's own form fills it.
     pages = []
-    for index, table in enumerate(HOTKEY_TABLES):
-        pages += hotkey_table(table, index == 0)
+    for table in HOTKEY_TABLES:
+        pages += widget("QWidget", table[0])
     # The form shows the last page; the dialog starts on the first.
     stack = widget("QStackedWidget", "hotkeyStackedWidget", fixed(491, 415) + number("currentIndex", 5), pages)
 
@@ -414,14 +417,28 @@ def hotkey_page():
         "horizontalLayout_59", item(setting_widget), spacing=0, margins=(0, 0, 0, 0)))
 
 
-def hotkey_form():
-    """The hotkey page's own form: its root is the dialog's (empty) page of the same name."""
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">', ' <class>SettingHotkeyPage</class>']
-    lines += indented(hotkey_page())
+def form_file(class_name, root, custom_widgets):
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">', f' <class>{class_name}</class>']
+    lines += indented(root)
     lines += [" <customwidgets>"]
-    lines += HOTKEY_FORM_WIDGETS.rstrip("\n").split("\n")
+    lines += custom_widgets.rstrip("\n").split("\n")
     lines += [" </customwidgets>", " <resources/>", " <connections/>", "</ui>"]
     return "".join(line + "\n" for line in lines)
+
+
+def hotkey_forms():
+    """The hotkey page's own form, whose root is the dialog's (empty) page of the same name, and one
+    form per table, whose root is the page's (empty) page of that table."""
+    forms = {HOTKEY_FORM: form_file("SettingHotkeyPage", hotkey_page(), COMBO_CUSTOM_WIDGET)}
+    for index, table in enumerate(HOTKEY_TABLES):
+        name = hotkey_table_class(table)
+        forms[f"{FORM_DIRECTORY}/{name}.ui"] = form_file(name, hotkey_table(table, index == 0), HOTKEY_CUSTOM_WIDGET)
+    return forms
+
+
+def hotkey_table_class(table):
+    # hKeyMenuPage -> SettingHotkeyMenuTable
+    return "SettingHotkey" + table[0][len("hKey"):-len("Page")] + "Table"
 
 
 # --- the form --------------------------------------------------------------------------------------
@@ -433,12 +450,12 @@ HOTKEY_CUSTOM_WIDGET = """  <customwidget>
   </customwidget>
 """
 
-HOTKEY_FORM_WIDGETS = """  <customwidget>
+COMBO_CUSTOM_WIDGET = """  <customwidget>
    <class>CustomComboBox</class>
    <extends>QComboBox</extends>
    <header>UI/Common/CustomComboBox.h</header>
   </customwidget>
-""" + HOTKEY_CUSTOM_WIDGET
+"""
 
 
 def check_tables():
@@ -474,14 +491,15 @@ def form_texts():
     # The dialog's page stays, empty: the hotkey form fills it.
     text = replace_page(text, "hotkeySettingPage", widget("QWidget", "hotkeySettingPage"))
     text = text.replace(HOTKEY_CUSTOM_WIDGET, "")
-    hotkey_text = hotkey_form()
-    # The hotkey form's root is the dialog's page: named in both, once each.
-    names = re.findall(r'<(?:widget|layout|spacer) [^>]*name="([^"]+)"', text + hotkey_text)
-    names.remove("hotkeySettingPage")
+    forms = hotkey_forms()
+    # Each form's root is a page of the form above it: named in both, once each.
+    names = re.findall(r'<(?:widget|layout|spacer) [^>]*name="([^"]+)"', text + "".join(forms.values()))
+    for root in ["hotkeySettingPage"] + [table[0] for table in HOTKEY_TABLES]:
+        names.remove(root)
     duplicates = sorted({name for name in names if names.count(name) > 1})
     if duplicates:
         sys.exit("generate_settings_form: names used twice: " + ", ".join(duplicates))
-    return {FORM: text, HOTKEY_FORM: hotkey_text}
+    return {FORM: text, **forms}
 
 
 def main():

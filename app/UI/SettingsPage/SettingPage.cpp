@@ -14,7 +14,13 @@
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingTexts.h"
+#include "ui_SettingHotkeyCustomTable.h"
+#include "ui_SettingHotkeyFileManageTable.h"
+#include "ui_SettingHotkeyMenuTable.h"
 #include "ui_SettingHotkeyPage.h"
+#include "ui_SettingHotkeyPicToolbarTable.h"
+#include "ui_SettingHotkeyReportEditTable.h"
+#include "ui_SettingHotkeyVideoToolbarTable.h"
 #include "ui_SettingPage.h"
 
 #include <QApplication>
@@ -24,6 +30,7 @@
 #include <QStyledItemDelegate>
 #include <QtDebug>
 
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -85,13 +92,54 @@ SettingPage::~SettingPage()
         m_loadBox->deleteLater();
 }
 
+namespace {
+
+// The hotkey page's tables in the order of its module list, each filling its empty page.
+template <typename Form> void buildTable(QWidget* page)
+{
+    Form().setupUi(page);
+}
+
+using TableBuilder = void (*)(QWidget*);
+constexpr TableBuilder kHotkeyTableBuilders[] = {
+    buildTable<Ui::SettingHotkeyMenuTable>,       buildTable<Ui::SettingHotkeyCustomTable>,
+    buildTable<Ui::SettingHotkeyFileManageTable>, buildTable<Ui::SettingHotkeyPicToolbarTable>,
+    buildTable<Ui::SettingHotkeyReportEditTable>, buildTable<Ui::SettingHotkeyVideoToolbarTable>,
+};
+constexpr int kHotkeyTableCount = int(std::size(kHotkeyTableBuilders));
+
+} // namespace
+
 void SettingPage::ensureHotkeyPage()
 {
-    if (m_hotkeyUi)
+    while (!m_isHotkeyPageBuilt)
+        buildNextHotkeyPart();
+}
+
+bool SettingPage::buildNextPart()
+{
+    if (m_isHotkeyPageBuilt)
+        return false;
+    buildNextHotkeyPart();
+    return true;
+}
+
+void SettingPage::buildNextHotkeyPart()
+{
+    if (!m_hotkeyUi) {
+        m_hotkeyUi = std::make_unique<Ui::SettingHotkeyPage>();
+        m_hotkeyUi->setupUi(ui->hotkeySettingPage);
+        initHotkeyWidgets();
         return;
-    m_hotkeyUi = std::make_unique<Ui::SettingHotkeyPage>();
-    m_hotkeyUi->setupUi(ui->hotkeySettingPage);
-    initHotkeyWidgets();
+    }
+    QWidget* page = m_hotkeyUi->hotkeyStackedWidget->widget(m_hotkeyTablesBuilt);
+    kHotkeyTableBuilders[m_hotkeyTablesBuilt](page);
+    ++m_hotkeyTablesBuilt;
+    initHotkeyTable(page);
+    if (m_hotkeyTablesBuilt < kHotkeyTableCount)
+        return;
+    m_isHotkeyPageBuilt = true;
+    placeHotkeyButtonsAfterTables();
     initHotkeyConnections();
     // Keys a reset or an import gave the unbuilt page are in the record; else the stored ones.
     for (const SettingRow& row : settingRows()) {
@@ -105,14 +153,6 @@ void SettingPage::ensureHotkeyPage()
     }
 }
 
-bool SettingPage::buildNextPart()
-{
-    if (m_hotkeyUi)
-        return false;
-    ensureHotkeyPage();
-    return true;
-}
-
 void SettingPage::initHotkeyWidgets()
 {
     // Before the list is filled: its entries get their texts from the filling.
@@ -120,11 +160,39 @@ void SettingPage::initHotkeyWidgets()
     m_hotkeyUi->checkBDeactiveHkey->setChecked(false);
     m_hotkeyUi->hotkeyStackedWidget->setCurrentIndex(0);
     fillChoiceLists(ui->hotkeySettingPage);
-    // Edition 8 has no video analysis.
-    const bool isEditionEight = ConfigInfo::getVersionType() == kShortLanguageEdition;
-    m_hotkeyUi->lbHkeyVideoAnalyze->setHidden(isEditionEight);
-    m_hotkeyUi->lineHkeyVideoAnalyze->setHidden(isEditionEight);
     m_hotkeyUi->cbModuleNameHkey->setToolTip(m_hotkeyUi->cbModuleNameHkey->currentText());
+}
+
+void SettingPage::initHotkeyTable(QWidget* page)
+{
+    applyTexts(page);
+    // Edition 8 has no video analysis.
+    if (ConfigInfo::getVersionType() == kShortLanguageEdition) {
+        for (const char* name : {"lbHkeyVideoAnalyze", "lineHkeyVideoAnalyze"}) {
+            if (QWidget* widget = page->findChild<QWidget*>(QLatin1String(name)))
+                widget->hide();
+        }
+    }
+}
+
+void SettingPage::placeHotkeyButtonsAfterTables()
+{
+    // The tables were built after the buttons beside them, so the focus chain has them last; the
+    // keyboard goes through the tables first, then the buttons and the box, as the page reads.
+    QWidget* lastTable = m_hotkeyUi->hotkeyStackedWidget->widget(kHotkeyTableCount - 1);
+    QWidget* lastInTables = nullptr;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && lastTable->isAncestorOf(widget))
+            lastInTables = widget;
+    }
+    QWidget* previous = lastInTables;
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_hotkeyUi->btnClearHkey, m_hotkeyUi->btnRecoverHkey,
+                                         m_hotkeyUi->btnRecoverDefaultHkey, m_hotkeyUi->checkBDeactiveHkey}) {
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void SettingPage::initHotkeyConnections()
@@ -255,7 +323,7 @@ void SettingPage::loadSettings()
         m_hotkeyUi->cbModuleNameHkey->setToolTip(m_hotkeyUi->cbModuleNameHkey->currentText());
     for (const SettingRow& row : settingRows()) {
         // An unbuilt hotkey page reads its keys when built.
-        if (row.kind != SettingRowKind::Hotkey || m_hotkeyUi)
+        if (row.kind != SettingRowKind::Hotkey || m_isHotkeyPageBuilt)
             loadRow(row);
     }
     // Every stored shortcut, the fixed ones too: the base of the conflict checks.
@@ -313,14 +381,14 @@ SettingsSnapshot SettingPage::takeSnapshot() const
             continue;
         const QString name = QString::fromLatin1(row.settingName);
         // An unbuilt hotkey page leaves the stored keys alone unless a reset or an import changed them.
-        if (row.kind == SettingRowKind::Hotkey && !m_hotkeyUi) {
+        if (row.kind == SettingRowKind::Hotkey && !m_isHotkeyPageBuilt) {
             if (m_areHotkeyKeysPending)
                 snapshot.setValue(row.table, name, m_hotkeyRules.key(name));
             continue;
         }
         snapshot.setValue(row.table, name, widgetValue(row));
     }
-    snapshot.setHotkeysEnabled(!m_hotkeyUi || !m_hotkeyUi->checkBDeactiveHkey->isChecked());
+    snapshot.setHotkeysEnabled(!m_isHotkeyPageBuilt || !m_hotkeyUi->checkBDeactiveHkey->isChecked());
     return snapshot;
 }
 
@@ -624,7 +692,7 @@ void SettingPage::onRecoverFactoryHotkey()
     for (HotKeyLineEdit* cell : cells)
         cell->setWarningVisible(false);
     // An unbuilt page takes the keys from the record when built; the save writes them.
-    if (!m_hotkeyUi)
+    if (!m_isHotkeyPageBuilt)
         m_areHotkeyKeysPending = true;
     emit sglWidgetValueChanged();
 }

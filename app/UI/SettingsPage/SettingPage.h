@@ -41,11 +41,11 @@ class SettingPage;
 // is never saved. Clear, restore and restore-all act on the cells and the working record only;
 // Confirm saves what the cells show.
 //
-// The hotkey page's widgets are built when first needed (the page shown, ensureHotkeyPage, or the
-// main window's idle step through buildNextPart); until then its rows stay out of every save unless
-// a factory reset or an import gave them keys, which the working record holds, the save writes and
-// the page shows when built. An unbuilt page leaves the hotkeys on, as the built page does until
-// its box is ticked.
+// The hotkey page's widgets are built when first needed: the page shown or ensureHotkeyPage build
+// what is left at once; the main window's idle steps (buildNextPart) build its frame, then a table at
+// a time. Until the whole page is built its rows stay out of every save unless a factory reset or an
+// import gave them keys, which the working record holds, the save writes and the page shows when
+// built. An unbuilt page leaves the hotkeys on, as the built page does until its box is ticked.
 //
 // The general page's factory reset asks first, then puts every widget back to its built-in value
 // (the language to the configured one); the preference export writes the stored settings to a
@@ -62,11 +62,12 @@ public:
     const HotkeyEditRules& hotkeyRules() const { return m_hotkeyRules; }
     // What writes the export's file; tests put a failing one in its place.
     void setPreferenceWriter(PreferenceWriter writer) { m_preferenceWriter = std::move(writer); }
-    // Builds the hotkey page's widgets unless they are there.
+    // Builds what is left of the hotkey page's widgets.
     void ensureHotkeyPage();
-    bool isHotkeyPageBuilt() const { return m_hotkeyUi != nullptr; }
-    // One later part of the dialog for an idle moment: builds the hotkey page; false when there
-    // was nothing left to build.
+    // Whether the whole hotkey page is built; a partly built one counts as unbuilt.
+    bool isHotkeyPageBuilt() const { return m_isHotkeyPageBuilt; }
+    // One later part of the dialog for an idle moment: the hotkey page's frame or one of its
+    // tables; false when there was nothing left to build.
     Q_INVOKABLE bool buildNextPart();
 
 signals:
@@ -119,6 +120,11 @@ private:
     // The hotkey page's settings and connections, once its widgets are built.
     void initHotkeyWidgets();
     void initHotkeyConnections();
+    // Builds the hotkey page's frame, or else its next table; the last one completes the page.
+    void buildNextHotkeyPart();
+    // A table's texts and edition hiding, once it is built.
+    void initHotkeyTable(QWidget* page);
+    void placeHotkeyButtonsAfterTables();
     // The reset's and the preference files' boxes and buttons (SettingPagePreferences.cpp).
     void initPreferenceWidgets();
     void initPreferenceConnections();
@@ -143,8 +149,10 @@ private:
     static void runSave(SaveJob* job, ImageAnalyseWorkers* workers);
 
     std::unique_ptr<Ui::SettingPage> ui;
-    // The hotkey page's widgets; null until built.
+    // The hotkey page's frame (its tables' pages empty until each is built); null until built.
     std::unique_ptr<Ui::SettingHotkeyPage> m_hotkeyUi;
+    int m_hotkeyTablesBuilt = 0;
+    bool m_isHotkeyPageBuilt = false;
     // A factory reset or an import gave the unbuilt hotkey page keys (held by the working record)
     // since the last load.
     bool m_areHotkeyKeysPending = false;

@@ -50,7 +50,7 @@ enum class SettingRowSave {
 struct SettingRow {
     SettingTable table;
     const char* settingName;
-    // Object name of the widget in the dialog's form (the hotkey cells: in the hotkey page's form).
+    // Object name of the widget in the dialog's form (the hotkey cells: in the hotkey tables' forms).
     const char* widgetName;
     SettingRowKind kind;
     // Sends the hub signal of the row with its new value (in stored form). Runs on the thread of

@@ -299,6 +299,10 @@ TEST_F(SettingPageTest, EveryTextFollowsTheLanguageAndSelectionsStay)
     dialog.ensureHotkeyPage();
     // Its hotkey page is built after the change of language.
     SettingPage laterBuilt;
+    // Its hotkey page's frame and first two tables are built before the change, the rest after.
+    SettingPage partlyBuilt;
+    for (int part = 0; part < 3; ++part)
+        partlyBuilt.buildNextPart();
     auto* unit = child<QComboBox>(&dialog, "cbTempUnitSetting");
     auto* fontSize = child<QComboBox>(&dialog, "cbFontSizeSetting");
     auto* language = child<QComboBox>(&dialog, "cbLanguageSetting");
@@ -309,9 +313,10 @@ TEST_F(SettingPageTest, EveryTextFollowsTheLanguageAndSelectionsStay)
     MarkingTranslator marking;
     emit Translator::instance().sglLanguageChanged();
     laterBuilt.ensureHotkeyPage();
+    partlyBuilt.ensureHotkeyPage();
 
     for (const SettingTextRow& row : settingTextRows()) {
-        for (const SettingPage* page : {&dialog, &laterBuilt}) {
+        for (const SettingPage* page : {&dialog, &laterBuilt, &partlyBuilt}) {
             const QWidget* widget = child<QWidget>(page, row.objectName);
             const QString full = MarkingTranslator::marked(QLatin1String(row.key));
             if (row.wrapsToTwoLines || row.fitsUpTo > 0) {
@@ -330,7 +335,9 @@ TEST_F(SettingPageTest, EveryTextFollowsTheLanguageAndSelectionsStay)
     }
     EXPECT_EQ(itemTexts(child<QComboBox>(&laterBuilt, "cbModuleNameHkey")),
               itemTexts(child<QComboBox>(&dialog, "cbModuleNameHkey")));
-    for (const SettingPage* shown : {&dialog, &laterBuilt}) {
+    EXPECT_EQ(itemTexts(child<QComboBox>(&partlyBuilt, "cbModuleNameHkey")),
+              itemTexts(child<QComboBox>(&dialog, "cbModuleNameHkey")));
+    for (const SettingPage* shown : {&dialog, &laterBuilt, &partlyBuilt}) {
         EXPECT_EQ(child<HotKeyLineEdit>(shown, "lineHkeyHelp")->accessibleName(),
                   MarkingTranslator::marked("MENU_WINDOW_APP_HELP"));
     }

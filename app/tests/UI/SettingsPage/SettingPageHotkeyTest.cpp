@@ -6,7 +6,13 @@
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "calorix/testsupport/DialogAnswerer.h"
+#include "ui_SettingHotkeyCustomTable.h"
+#include "ui_SettingHotkeyFileManageTable.h"
+#include "ui_SettingHotkeyMenuTable.h"
 #include "ui_SettingHotkeyPage.h"
+#include "ui_SettingHotkeyPicToolbarTable.h"
+#include "ui_SettingHotkeyReportEditTable.h"
+#include "ui_SettingHotkeyVideoToolbarTable.h"
 #include "ui_SettingPage.h"
 
 #include <QCheckBox>
@@ -71,6 +77,15 @@ TEST(SettingPageHotkeyForm, ThirteenRowsAPageAndEveryCellWhereTheRowTableSaysIt)
 
     ASSERT_EQ(form.hotkeyStackedWidget->count(), 6);
     EXPECT_EQ(form.hotkeyStackedWidget->currentIndex(), 5) << "the form ends on the last page";
+    // Each table's own form fills the hotkey form's page of its name.
+    for (int page = 0; page < 6; ++page)
+        EXPECT_TRUE(form.hotkeyStackedWidget->widget(page)->children().isEmpty()) << page;
+    Ui::SettingHotkeyMenuTable().setupUi(form.hKeyMenuPage);
+    Ui::SettingHotkeyCustomTable().setupUi(form.hKeyCustomPage);
+    Ui::SettingHotkeyFileManageTable().setupUi(form.hKeyFileManagePage);
+    Ui::SettingHotkeyPicToolbarTable().setupUi(form.hKeyPicToolbarPage);
+    Ui::SettingHotkeyReportEditTable().setupUi(form.hKeyReportEditPage);
+    Ui::SettingHotkeyVideoToolbarTable().setupUi(form.hKeyVideoToolbarPage);
     EXPECT_EQ(form.hotkeyStackedWidget->minimumSize(), QSize(491, 415));
     const int functionRows[] = {7, 4, 1, 10, 7, 5};
     for (int page = 0; page < 6; ++page) {
@@ -144,6 +159,72 @@ TEST_F(SettingPageTest, TheModuleListChoosesTheStackPage)
     }
     EXPECT_EQ(stack->widget(5)->objectName(), QStringLiteral("hKeyVideoToolbarPage"));
     EXPECT_FALSE(child<QPushButton>(dialog.get(), "btnConfirmSetting")->isEnabled()) << "no setting";
+}
+
+// The page is built in parts (its frame, then a table at a time), yet the keyboard goes through it
+// as it reads, whichever way it was built: the module list, the visible table's cells, then the
+// buttons beside the table and the box.
+TEST_F(SettingPageTest, TheTabOrderFollowsThePageHoweverItWasBuilt)
+{
+    enum class Build { AtOnce, ByIdleParts, PartlyThenShown };
+    for (Build build : {Build::AtOnce, Build::ByIdleParts, Build::PartlyThenShown}) {
+        SCOPED_TRACE(int(build));
+        auto dialog = showDialog();
+        if (build == Build::AtOnce) {
+            dialog->ensureHotkeyPage();
+        } else if (build == Build::ByIdleParts) {
+            while (dialog->buildNextPart()) {
+            }
+        } else {
+            EXPECT_TRUE(dialog->buildNextPart());
+            EXPECT_TRUE(dialog->buildNextPart());
+            EXPECT_TRUE(dialog->buildNextPart());
+            EXPECT_FALSE(dialog->isHotkeyPageBuilt());
+            child<QPushButton>(dialog.get(), "btnHotkeySetting")->click();
+        }
+        ASSERT_TRUE(dialog->isHotkeyPageBuilt());
+        auto* page = child<QWidget>(dialog.get(), "hotkeySettingPage");
+        const auto takesTab = [page](const QWidget* widget) {
+            return (widget->focusPolicy() & Qt::TabFocus) && page->isAncestorOf(widget);
+        };
+        // A key cell's own line edit is named by the cell.
+        const auto nameOf = [](const QWidget* widget) {
+            for (const QWidget* cell = widget; cell; cell = cell->parentWidget()) {
+                if (qobject_cast<const HotKeyLineEdit*>(cell))
+                    return cell->objectName();
+            }
+            return widget->objectName();
+        };
+        // The page's order: its widgets depth first, each parent's children as created (a stack's
+        // pages in their order: showing one moves it among its siblings).
+        QStringList expected;
+        const std::function<void(const QWidget*)> walk = [&](const QWidget* parent) {
+            QList<QWidget*> children;
+            if (auto* stack = qobject_cast<const QStackedWidget*>(parent)) {
+                for (int index = 0; index < stack->count(); ++index)
+                    children.append(stack->widget(index));
+            } else {
+                children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            }
+            for (QWidget* widget : children) {
+                if (takesTab(widget))
+                    expected.append(nameOf(widget));
+                walk(widget);
+            }
+        };
+        walk(page);
+        QStringList chain;
+        for (QWidget* widget = dialog->nextInFocusChain(); widget != dialog.get();
+             widget = widget->nextInFocusChain()) {
+            if (takesTab(widget))
+                chain.append(nameOf(widget));
+        }
+        EXPECT_EQ(chain, expected);
+        ASSERT_FALSE(chain.isEmpty());
+        EXPECT_EQ(chain.first(), QStringLiteral("cbModuleNameHkey"));
+        EXPECT_EQ(chain.at(2), QStringLiteral("lineHkeyFileManage")) << "after the first table's scroll area";
+        EXPECT_EQ(chain.last(), QStringLiteral("checkBDeactiveHkey"));
+    }
 }
 
 TEST_F(SettingPageTest, ALoadFillsEveryCellAndTheRecordOfAllStoredKeys)

@@ -508,7 +508,8 @@ TEST_F(SettingPagePreferencesTest, OnlyTheFirstThousandRowsOfATableAreRead)
 
 // The hotkey page is built when first needed. Until then a save leaves the stored keys alone,
 // unless a reset or an import gave the page keys: those are saved, and shown once the page is built
-// (by its button or by the main window's idle step), as on a page built from the start.
+// (by its button or by the main window's idle steps), as on a page built from the start. A page
+// partly built by idle steps (some of its tables) counts as unbuilt until its last table.
 TEST_F(SettingPagePreferencesTest, AHotkeyPageBuiltLateKeepsStoredKeysAndTakesAResetOrAnImport)
 {
     const QString path = makePreferenceFile(
@@ -522,6 +523,8 @@ TEST_F(SettingPagePreferencesTest, AHotkeyPageBuiltLateKeepsStoredKeysAndTakesAR
         const char* name;
         Change change;
         Built built;
+        // Idle steps taken before the change: the page's frame, then a table each.
+        int partsBefore;
         // What the help cell shows once built, and what is stored after Confirm.
         const char* helpKey;
         QStringList announced;
@@ -530,15 +533,19 @@ TEST_F(SettingPagePreferencesTest, AHotkeyPageBuiltLateKeepsStoredKeysAndTakesAR
     const QStringList imported = {"sglUpdateTempUnit(1)", "sglUpdateShortcutMenuHelp(Ctrl+Shift+K)"};
     const QStringList reset = {"sglUpdateTempUnit(0)", "sglUpdateShortcutMenuHelp(F7)"};
     const Case cases[] = {
-        {"UnitOnlyUnbuilt", Change::UnitOnly, Built::Never, "Ctrl+Shift+H", unitOnly},
-        {"UnitOnlyThenButton", Change::UnitOnly, Built::ByButton, "Ctrl+Shift+H", unitOnly},
-        {"ImportUnbuilt", Change::Import, Built::Never, "Ctrl+Shift+K", imported},
-        {"ImportThenButton", Change::Import, Built::ByButton, "Ctrl+Shift+K", imported},
-        {"ImportThenIdle", Change::Import, Built::WhenIdle, "Ctrl+Shift+K", imported},
-        {"ImportOnBuiltPage", Change::Import, Built::BeforeTheChange, "Ctrl+Shift+K", imported},
-        {"ResetUnbuilt", Change::Reset, Built::Never, "F7", reset},
-        {"ResetThenButton", Change::Reset, Built::ByButton, "F7", reset},
-        {"ResetOnBuiltPage", Change::Reset, Built::BeforeTheChange, "F7", reset},
+        {"UnitOnlyUnbuilt", Change::UnitOnly, Built::Never, 0, "Ctrl+Shift+H", unitOnly},
+        {"UnitOnlyThenButton", Change::UnitOnly, Built::ByButton, 0, "Ctrl+Shift+H", unitOnly},
+        {"UnitOnlyPartlyBuilt", Change::UnitOnly, Built::Never, 3, "Ctrl+Shift+H", unitOnly},
+        {"ImportUnbuilt", Change::Import, Built::Never, 0, "Ctrl+Shift+K", imported},
+        {"ImportThenButton", Change::Import, Built::ByButton, 0, "Ctrl+Shift+K", imported},
+        {"ImportThenIdle", Change::Import, Built::WhenIdle, 0, "Ctrl+Shift+K", imported},
+        {"ImportOnBuiltPage", Change::Import, Built::BeforeTheChange, 0, "Ctrl+Shift+K", imported},
+        {"ImportOnPartlyBuiltPage", Change::Import, Built::Never, 2, "Ctrl+Shift+K", imported},
+        {"ImportOnPartlyBuiltPageThenButton", Change::Import, Built::ByButton, 3, "Ctrl+Shift+K", imported},
+        {"ResetUnbuilt", Change::Reset, Built::Never, 0, "F7", reset},
+        {"ResetThenButton", Change::Reset, Built::ByButton, 0, "F7", reset},
+        {"ResetOnBuiltPage", Change::Reset, Built::BeforeTheChange, 0, "F7", reset},
+        {"ResetOnPartlyBuiltPageThenIdle", Change::Reset, Built::WhenIdle, 2, "F7", reset},
     };
     for (const Case& keyCase : cases) {
         SCOPED_TRACE(keyCase.name);
@@ -548,6 +555,8 @@ TEST_F(SettingPagePreferencesTest, AHotkeyPageBuiltLateKeepsStoredKeysAndTakesAR
         storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_custom_save", "Ctrl+Alt+S"}},
                     QStringLiteral("ShortcutsSetting"));
         auto dialog = showDialog();
+        for (int part = 0; part < keyCase.partsBefore; ++part)
+            EXPECT_TRUE(dialog->buildNextPart());
         if (keyCase.built == Built::BeforeTheChange) {
             dialog->ensureHotkeyPage();
             EXPECT_FALSE(child<QPushButton>(dialog.get(), "btnConfirmSetting")->isEnabled())
@@ -573,7 +582,9 @@ TEST_F(SettingPagePreferencesTest, AHotkeyPageBuiltLateKeepsStoredKeysAndTakesAR
         if (keyCase.built == Built::ByButton) {
             child<QPushButton>(dialog.get(), "btnHotkeySetting")->click();
         } else if (keyCase.built == Built::WhenIdle) {
-            EXPECT_TRUE(dialog->buildNextPart());
+            // The frame and six tables, the ones already built aside.
+            for (int part = keyCase.partsBefore; part < 7; ++part)
+                EXPECT_TRUE(dialog->buildNextPart()) << part;
             EXPECT_FALSE(dialog->buildNextPart()) << "nothing left to build";
         }
         if (keyCase.built != Built::Never) {
