@@ -31,6 +31,11 @@ void TaskAhead::runQueued()
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_stopping || m_state != State::Queued)
         return;
+    runTaskLocked(lock);
+}
+
+void TaskAhead::runTaskLocked(std::unique_lock<std::mutex>& lock)
+{
     m_state = State::Running;
     std::function<bool()> task = std::move(m_task);
     lock.unlock();
@@ -85,14 +90,7 @@ void TaskAhead::run()
         m_changed.wait(lock, [&] { return m_stopping || m_state == State::Queued; });
         if (m_stopping)
             return;
-        m_state = State::Running;
-        std::function<bool()> task = std::move(m_task);
-        lock.unlock();
-        const bool answer = task();
-        lock.lock();
-        m_answer = answer;
-        m_state = State::Ran;
-        m_changed.notify_all();
+        runTaskLocked(lock);
     }
 }
 

@@ -39,6 +39,8 @@ private:
     void run();
     // Runs the queued task, if any, on the calling thread, as the own thread would.
     void runQueued();
+    // Runs the queued task with the lock released and records its answer; locked again on return.
+    void runTaskLocked(std::unique_lock<std::mutex>& lock);
 
     const char* m_threadName = nullptr;
     const Poster m_post;
