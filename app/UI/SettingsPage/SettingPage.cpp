@@ -110,15 +110,20 @@ constexpr int kHotkeyTableCount = int(std::size(kHotkeyTableBuilders));
 
 } // namespace
 
+bool SettingPage::isHotkeyPageBuilt() const
+{
+    return m_hotkeyTablesBuilt == kHotkeyTableCount;
+}
+
 void SettingPage::ensureHotkeyPage()
 {
-    while (!m_isHotkeyPageBuilt)
+    while (!isHotkeyPageBuilt())
         buildNextHotkeyPart();
 }
 
 bool SettingPage::buildNextPart()
 {
-    if (m_isHotkeyPageBuilt)
+    if (isHotkeyPageBuilt())
         return false;
     buildNextHotkeyPart();
     return true;
@@ -136,9 +141,8 @@ void SettingPage::buildNextHotkeyPart()
     kHotkeyTableBuilders[m_hotkeyTablesBuilt](page);
     ++m_hotkeyTablesBuilt;
     initHotkeyTable(page);
-    if (m_hotkeyTablesBuilt < kHotkeyTableCount)
+    if (!isHotkeyPageBuilt())
         return;
-    m_isHotkeyPageBuilt = true;
     placeHotkeyButtonsAfterTables();
     initHotkeyConnections();
     // Keys a reset or an import gave the unbuilt page are in the record; else the stored ones.
@@ -323,7 +327,7 @@ void SettingPage::loadSettings()
         m_hotkeyUi->cbModuleNameHkey->setToolTip(m_hotkeyUi->cbModuleNameHkey->currentText());
     for (const SettingRow& row : settingRows()) {
         // An unbuilt hotkey page reads its keys when built.
-        if (row.kind != SettingRowKind::Hotkey || m_isHotkeyPageBuilt)
+        if (row.kind != SettingRowKind::Hotkey || isHotkeyPageBuilt())
             loadRow(row);
     }
     // Every stored shortcut, the fixed ones too: the base of the conflict checks.
@@ -381,14 +385,14 @@ SettingsSnapshot SettingPage::takeSnapshot() const
             continue;
         const QString name = QString::fromLatin1(row.settingName);
         // An unbuilt hotkey page leaves the stored keys alone unless a reset or an import changed them.
-        if (row.kind == SettingRowKind::Hotkey && !m_isHotkeyPageBuilt) {
+        if (row.kind == SettingRowKind::Hotkey && !isHotkeyPageBuilt()) {
             if (m_areHotkeyKeysPending)
                 snapshot.setValue(row.table, name, m_hotkeyRules.key(name));
             continue;
         }
         snapshot.setValue(row.table, name, widgetValue(row));
     }
-    snapshot.setHotkeysEnabled(!m_isHotkeyPageBuilt || !m_hotkeyUi->checkBDeactiveHkey->isChecked());
+    snapshot.setHotkeysEnabled(!isHotkeyPageBuilt() || !m_hotkeyUi->checkBDeactiveHkey->isChecked());
     return snapshot;
 }
 
@@ -692,7 +696,7 @@ void SettingPage::onRecoverFactoryHotkey()
     for (HotKeyLineEdit* cell : cells)
         cell->setWarningVisible(false);
     // An unbuilt page takes the keys from the record when built; the save writes them.
-    if (!m_isHotkeyPageBuilt)
+    if (!isHotkeyPageBuilt())
         m_areHotkeyKeysPending = true;
     emit sglWidgetValueChanged();
 }

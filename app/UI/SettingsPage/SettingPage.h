@@ -65,7 +65,7 @@ public:
     // Builds what is left of the hotkey page's widgets.
     void ensureHotkeyPage();
     // Whether the whole hotkey page is built; a partly built one counts as unbuilt.
-    bool isHotkeyPageBuilt() const { return m_isHotkeyPageBuilt; }
+    bool isHotkeyPageBuilt() const;
     // One later part of the dialog for an idle moment: the hotkey page's frame or one of its
     // tables; false when there was nothing left to build.
     Q_INVOKABLE bool buildNextPart();
@@ -152,7 +152,6 @@ private:
     // The hotkey page's frame (its tables' pages empty until each is built); null until built.
     std::unique_ptr<Ui::SettingHotkeyPage> m_hotkeyUi;
     int m_hotkeyTablesBuilt = 0;
-    bool m_isHotkeyPageBuilt = false;
     // A factory reset or an import gave the unbuilt hotkey page keys (held by the working record)
     // since the last load.
     bool m_areHotkeyKeysPending = false;

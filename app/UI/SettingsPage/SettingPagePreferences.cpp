@@ -207,7 +207,7 @@ bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tab
         m_hotkeyRules.setKey(key.first, key.second);
     }
     // An unbuilt page takes the keys from the record when built; the save writes them.
-    if (!m_isHotkeyPageBuilt)
+    if (!isHotkeyPageBuilt())
         m_areHotkeyKeysPending = true;
     return isPartial;
 }
