@@ -16,7 +16,8 @@ Output (relative to the repository root):
 Texts: english.ts carries the catalogue's texts, every other file its language's. Fixed keys carry
 the catalogue's text in every file: the language chooser's labels (each in its own language, so a
 user always finds their language), the edition titles, and texts without a Latin letter (symbols,
-and the update dialog's Chinese texts, which the product gives in one language).
+and the update dialog's Chinese texts, which the product gives in one language) unless they join
+placeholders with a colon or other punctuation that languages space differently ("%1: %2").
 
 Invariants checked before anything is written: at least one key, each once, upper-case words joined
 by underscores whose first word is a known area; every text non-empty; every branding key present.
@@ -128,8 +129,12 @@ def read_catalogue():
 
 
 def is_fixed(key, text, origin):
-    """Texts that stay the same in every language."""
-    return origin == "branding" or key.startswith("SETTING_PAGE_LANGUAGE_") or not re.search(r"[A-Za-z]", text)
+    """Texts that stay the same in every language. A pattern of placeholders joined by punctuation
+    that languages set apart differently ("%1: %2": French puts a space before the colon, Chinese a
+    full-width colon) is translated."""
+    if origin == "branding" or key.startswith("SETTING_PAGE_LANGUAGE_"):
+        return True
+    return not re.search(r"[A-Za-z]", text) and not re.search(r"%\d.*[:;?!]", text)
 
 
 def text_shape(text):

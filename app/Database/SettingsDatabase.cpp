@@ -179,6 +179,8 @@ bool SettingsDatabase::initAllTables()
     result = TableCommonSetting::initTable();
     result = TableReportSetting::initTable();
     result = TableShortcutsSetting::initTable();
+    // In the same transaction: the file holds the old keys or all the repaired ones.
+    TableShortcutsSetting::repairStoredKeys();
     result = TableRecentRecord::initTable();
     result = tablefolderpath::initTable();
     result = TableUserInfo::initTable();

@@ -70,6 +70,8 @@ protected:
     // Sets the value in memory and in the file. False, with nothing run, for an unknown name; false
     // when the file could not be changed, in which case memory goes back to the old value.
     static bool setSettingValue(const QString& name, const QVariant& value);
+    // Sets the value in memory only; the file keeps what it holds. False for an unknown name.
+    static bool setMemoryValue(const QString& name, const QVariant& value);
     // A copy of all rows in memory, in load order.
     static QList<Row> getSettingList();
 };

@@ -194,6 +194,18 @@ bool ValueSettingsTable<Definition, Row>::setSettingValue(const QString& name, c
     return saved;
 }
 
+template <typename Definition, typename Row>
+bool ValueSettingsTable<Definition, Row>::setMemoryValue(const QString& name, const QVariant& value)
+{
+    auto& shared = SettingsTable<Definition, Row>::rows();
+    std::unique_lock<std::shared_mutex> lock(shared.lock);
+    const int index = shared.rowsByName.value(name, -1);
+    if (index < 0)
+        return false;
+    shared.loadedRows[index].setting_value = value;
+    return true;
+}
+
 template <typename Definition, typename Row> QList<Row> ValueSettingsTable<Definition, Row>::getSettingList()
 {
     auto& shared = SettingsTable<Definition, Row>::rows();

@@ -15,5 +15,6 @@ public:
     using ValueSettingsTable::getDefaultValue;
     using ValueSettingsTable::getSettingData;
     using ValueSettingsTable::getSettingValue;
+    using ValueSettingsTable::setMemoryValue;
     using ValueSettingsTable::setSettingValue;
 };

@@ -1,6 +1,9 @@
 #include "Database/TableShortcutsSetting.h"
 
+#include "Common/HotkeyText.h"
 #include "Database/SettingsTableImpl.h"
+
+#include <mutex>
 
 struct ShortcutsSettingDefinition {
     using Row = ShortcutsSettingData;
@@ -93,3 +96,66 @@ struct ShortcutsSettingDefinition {
 
 template class SettingsTable<ShortcutsSettingDefinition, ShortcutsSettingData>;
 template class ValueSettingsTable<ShortcutsSettingDefinition, ShortcutsSettingData>;
+
+namespace {
+
+std::mutex& repairsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QList<TableShortcutsSetting::Repair>& lastRepairs()
+{
+    static QList<TableShortcutsSetting::Repair> repairs;
+    return repairs;
+}
+
+} // namespace
+
+QList<TableShortcutsSetting::Repair> TableShortcutsSetting::repairStoredKeys()
+{
+    const QList<ShortcutsSettingData> rows = getSettingList();
+    QStringList keys;
+    for (const ShortcutsSettingData& row : rows)
+        keys.append(hotkeytext::portableFromStored(row.setting_value.toString()));
+    QList<Repair> repairs;
+    // Key -> the function listed first that holds it.
+    QHash<QString, QString> holderOf;
+    for (int index = 0; index < rows.size(); ++index) {
+        const QString name = rows.at(index).setting_name;
+        const QString stored = rows.at(index).setting_value.toString();
+        QString key = keys.at(index);
+        QString holder;
+        if (!key.isEmpty() && holderOf.contains(key)) {
+            holder = holderOf.value(key);
+            const QString builtIn = hotkeytext::portableFromStored(getDefaultValue(name).toString());
+            key = builtIn.isEmpty() || keys.contains(builtIn) ? QString() : builtIn;
+            keys[index] = key;
+        }
+        if (!key.isEmpty())
+            holderOf.insert(key, name);
+        if (key == stored)
+            continue;
+        if (!holder.isEmpty())
+            qWarning().noquote() << "hotkey" << name << "held" << stored << "which" << holder
+                                 << "holds too and keeps; it has" << (key.isEmpty() ? QStringLiteral("no key") : key)
+                                 << "now";
+        else
+            qInfo().noquote() << "hotkey" << name << "was stored as" << stored << "and is stored as" << key << "now";
+        if (!setSettingValue(name, key)) {
+            qWarning().noquote() << "hotkey" << name << "could not be stored anew; it works as" << key << "this time";
+            setMemoryValue(name, key);
+        }
+        repairs.append({name, stored, key, holder});
+    }
+    std::lock_guard<std::mutex> lock(repairsMutex());
+    lastRepairs() = repairs;
+    return repairs;
+}
+
+QList<TableShortcutsSetting::Repair> TableShortcutsSetting::repairsAtStart()
+{
+    std::lock_guard<std::mutex> lock(repairsMutex());
+    return lastRepairs();
+}

@@ -2,8 +2,9 @@
 
 #include "Database/SettingsTable.h"
 
-// One row of ShortcutsSetting: the key text of one function (the toolkit's key-sequence text,
-// "Ctrl+Shift+S"; empty, or null in the file, means no key) and the interface group it belongs to.
+// One row of ShortcutsSetting: the key text of one function (the toolkit's portable key text,
+// "Ctrl+Shift+S", the same in every language; empty, or null in the file, means no key) and the
+// interface group it belongs to.
 struct ShortcutsSettingData {
     int setting_id = 0;
     QString setting_name;
@@ -25,5 +26,27 @@ public:
     using ValueSettingsTable::getDefaultValue;
     using ValueSettingsTable::getSettingList;
     using ValueSettingsTable::getSettingValue;
+    using ValueSettingsTable::setMemoryValue;
     using ValueSettingsTable::setSettingValue;
+
+    // A stored key that repairStoredKeys changed.
+    struct Repair {
+        QString settingName;
+        // What the table held.
+        QString storedText;
+        // What it holds now, in portable text; empty for no key.
+        QString keyText;
+        // The function that kept the key this one held too; empty when the key was only written
+        // anew in portable text.
+        QString holderName;
+    };
+
+    // Makes every key in memory and in the file a working one, as the start-up does after the
+    // set-up: a key stored in the words of a language ("Strg+Umschalt+Y", by earlier versions) is
+    // written in portable text; a key two functions hold stays with the one listed first, and the
+    // other gets its built-in key when no function holds that, or else no key. Each change is
+    // logged. GUI thread; run it inside the set-up's transaction so the file takes all or none.
+    static QList<Repair> repairStoredKeys();
+    // The changes of the last repairStoredKeys (the settings dialog shows the clashes).
+    static QList<Repair> repairsAtStart();
 };

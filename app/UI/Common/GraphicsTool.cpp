@@ -1,6 +1,7 @@
 #include "UI/Common/GraphicsTool.h"
 
 #include "Common/GlobalAttribute.h"
+#include "Common/HotkeyText.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/TableShortcutsSetting.h"
@@ -131,9 +132,8 @@ void GraphicsTool::setShortcut(const char* settingName, const QString& shortcut)
 {
     const ButtonEntry& entry = entryOfShortcutSetting(settingName);
     QPushButton* button = buttonOf(entry);
-    button->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
-    const QString text = translateKey(entry.toolTipKey);
-    button->setToolTip(shortcut.isEmpty() ? text : text + QLatin1Char('(') + shortcut + QLatin1Char(')'));
+    button->setShortcut(hotkeytext::keySequence(shortcut));
+    button->setToolTip(hotkeytext::nameWithKey(translateKey(entry.toolTipKey), shortcut));
 }
 
 void GraphicsTool::onUpdateShortcutPicChooseCurous(QString shortcut)
@@ -206,7 +206,7 @@ void GraphicsTool::updateToolTips()
             entry.shortcutSetting
                 ? TableShortcutsSetting::getSettingValue(QLatin1String(entry.shortcutSetting)).toString()
                 : QString();
-        button->setToolTip(shortcut.isEmpty() ? text : text + QLatin1Char('(') + shortcut + QLatin1Char(')'));
+        button->setToolTip(hotkeytext::nameWithKey(text, shortcut));
         button->setAccessibleName(text);
     }
     ui->btnLeftHide->setAccessibleName(translateKey("PUBLIC_MODULE_APP_HIDE"));
@@ -221,7 +221,7 @@ void GraphicsTool::applyShortcuts(bool enabled)
         const QString stored =
             enabled ? TableShortcutsSetting::getSettingValue(QLatin1String(entry.shortcutSetting)).toString()
                     : QString();
-        buttonOf(entry)->setShortcut(QKeySequence(stored, QKeySequence::NativeText));
+        buttonOf(entry)->setShortcut(hotkeytext::keySequence(stored));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "UI/Common/StoredShortcut.h"
 
 #include "Common/GlobalAttribute.h"
+#include "Common/HotkeyText.h"
 #include "Database/TableShortcutsSetting.h"
 
 #include <QKeySequence>
@@ -20,7 +21,7 @@ StoredShortcut::StoredShortcut(const char* settingName, QWidget* parent)
 
 QString StoredShortcut::keyText() const
 {
-    return m_shortcut->key().toString(QKeySequence::PortableText);
+    return hotkeytext::portableText(m_shortcut->key());
 }
 
 void StoredShortcut::apply(bool enabled)
@@ -28,13 +29,13 @@ void StoredShortcut::apply(bool enabled)
     const QString key =
         enabled ? TableShortcutsSetting::getSettingValue(QLatin1String(m_settingName)).toString() : QString();
     // A modifier alone ("Ctrl+") is no key.
-    m_shortcut->setKey(QKeySequence(key, QKeySequence::PortableText));
+    m_shortcut->setKey(hotkeytext::keySequence(key));
 }
 
 void StoredShortcut::onAnnounced(const QString& settingName, const QString& keyText)
 {
     if (settingName != QLatin1String(m_settingName))
         return;
-    m_shortcut->setKey(QKeySequence(keyText, QKeySequence::PortableText));
+    m_shortcut->setKey(hotkeytext::keySequence(keyText));
     emit keyAnnounced(keyText);
 }

@@ -6,6 +6,7 @@
 #include "Common/EditionBranding.h"
 #include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
+#include "Common/HotkeyText.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
@@ -45,8 +46,7 @@ bool showsLogin(int edition)
 
 QString toolTipFor(const char* key, const QString& shortcut)
 {
-    const QString text = translateKey(key);
-    return shortcut.isEmpty() ? text : text + QLatin1Char('(') + shortcut + QLatin1Char(')');
+    return hotkeytext::nameWithKey(translateKey(key), shortcut);
 }
 
 } // namespace menuwindow

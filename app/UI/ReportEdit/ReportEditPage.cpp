@@ -3,6 +3,7 @@
 #include "Common/ConfigInfo.h"
 #include "Common/EditionFeatures.h"
 #include "Common/GlobalAttribute.h"
+#include "Common/HotkeyText.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
@@ -163,8 +164,8 @@ void ReportEditPage::updateShortcuts(bool enable)
     for (const auto& [button, entry] : buttons) {
         const QString keyText =
             TableShortcutsSetting::getSettingValue(QString::fromLatin1(entry.settingKey)).toString();
-        button->setToolTip(translateKey(entry.toolTipKey) + QStringLiteral("(%1)").arg(keyText));
-        button->setShortcut(enable ? QKeySequence(keyText, QKeySequence::NativeText) : QKeySequence());
+        button->setToolTip(hotkeytext::nameWithKey(translateKey(entry.toolTipKey), keyText));
+        button->setShortcut(enable ? hotkeytext::keySequence(keyText) : QKeySequence());
     }
     ui->btnDeleteSelect->setShortcut(enable ? QKeySequence(QStringLiteral("Delete")) : QKeySequence());
 }

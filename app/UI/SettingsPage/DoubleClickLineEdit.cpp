@@ -1,5 +1,6 @@
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 
+#include "Common/HotkeyText.h"
 #include "Database/HotkeyTables.h"
 #include "Utils/Keyboard/KeyboardLayoutGuard.h"
 #include "Utils/Keyboard/UsLayoutKey.h"
@@ -43,11 +44,17 @@ DoubleClickLineEdit::DoubleClickLineEdit(QWidget* parent) : QLineEdit(parent)
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void DoubleClickLineEdit::setHotKey(const QString& text, const QString& hotKeyName)
+void DoubleClickLineEdit::setHotKey(const QString& keyText, const QString& hotKeyName)
 {
-    setText(text);
-    m_lastHotKey = text;
+    showKey(keyText);
+    m_lastHotKey = keyText;
     m_hotKeyName = hotKeyName;
+}
+
+void DoubleClickLineEdit::showKey(const QString& keyText)
+{
+    m_hotKey = keyText;
+    setText(hotkeytext::shownText(keyText));
 }
 
 QString DoubleClickLineEdit::getHotKeyName() const
@@ -60,7 +67,7 @@ QString DoubleClickLineEdit::keyText(int key, Qt::KeyboardModifiers modifiers, c
     const Qt::KeyboardModifiers counted = effectiveModifiers(modifiers, typedText);
     if (counted == Qt::NoModifier && (key == Qt::Key_Backspace || key == Qt::Key_Delete))
         return QString();
-    return QKeySequence(static_cast<int>(counted) | key).toString(QKeySequence::NativeText);
+    return hotkeytext::portableText(QKeySequence(static_cast<int>(counted) | key));
 }
 
 bool DoubleClickLineEdit::isRefusedKeyText(const QString& text)
@@ -80,6 +87,13 @@ bool DoubleClickLineEdit::event(QEvent* event)
         return true;
     }
     return QLineEdit::event(event);
+}
+
+void DoubleClickLineEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setText(hotkeytext::shownText(m_hotKey));
+    QLineEdit::changeEvent(event);
 }
 
 void DoubleClickLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
@@ -106,7 +120,7 @@ void DoubleClickLineEdit::keyPressEvent(QKeyEvent* event)
     const bool isUnnamed = key == 0 || key == Qt::Key_unknown;
     if (isUnnamed || isRefusedKeyText(text))
         text = m_lastHotKey;
-    setText(text);
+    showKey(text);
     emit sigEditFinished(text);
     m_lastHotKey = text;
 }

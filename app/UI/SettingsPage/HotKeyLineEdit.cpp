@@ -43,12 +43,12 @@ HotKeyLineEdit::~HotKeyLineEdit()
 
 QString HotKeyLineEdit::getHotKey() const
 {
-    return ui->lineHotkey->text();
+    return ui->lineHotkey->hotKey();
 }
 
-void HotKeyLineEdit::setHotKey(const QString& text, const QString& hotKeyName)
+void HotKeyLineEdit::setHotKey(const QString& keyText, const QString& hotKeyName)
 {
-    ui->lineHotkey->setHotKey(text, hotKeyName);
+    ui->lineHotkey->setHotKey(keyText, hotKeyName);
 }
 
 bool HotKeyLineEdit::isWarningVisible() const
@@ -56,9 +56,25 @@ bool HotKeyLineEdit::isWarningVisible() const
     return !ui->lbHkeyWarn->isHidden();
 }
 
+void HotKeyLineEdit::setWarning(const QString& reason)
+{
+    ui->lbHkeyWarn->setToolTip(reason);
+    ui->lbHkeyWarn->setAccessibleName(reason);
+    ui->lineHotkey->setAccessibleDescription(reason);
+    ui->lbHkeyWarn->setVisible(!reason.isEmpty());
+}
+
+QString HotKeyLineEdit::warning() const
+{
+    return isWarningVisible() ? ui->lbHkeyWarn->toolTip() : QString();
+}
+
 void HotKeyLineEdit::setWarningVisible(bool visible)
 {
-    ui->lbHkeyWarn->setVisible(visible);
+    if (!visible)
+        setWarning(QString());
+    else
+        ui->lbHkeyWarn->setVisible(true);
 }
 
 void HotKeyLineEdit::setFieldAccessibleName(const QString& name)

@@ -22,12 +22,17 @@ public:
     explicit HotKeyLineEdit(QWidget* parent = nullptr);
     ~HotKeyLineEdit() override;
 
-    // The text the cell shows, accepted or in conflict.
+    // The key the cell holds (portable text), accepted or in conflict.
     QString getHotKey() const;
-    // Shows text as the cell's key of the setting hotKeyName; the warning icon stays as it is.
-    void setHotKey(const QString& text, const QString& hotKeyName);
+    // Takes keyText (portable) as the cell's key of the setting hotKeyName and shows it in the
+    // language in use; the warning icon stays as it is.
+    void setHotKey(const QString& keyText, const QString& hotKeyName);
     // Whether the warning icon is shown (set), whether or not the page is on screen.
     bool isWarningVisible() const;
+    // Shows the warning icon with reason as its tool tip and accessible name (and the key field's
+    // accessible description); an empty reason hides it.
+    void setWarning(const QString& reason);
+    QString warning() const;
     void setWarningVisible(bool visible);
     // The name a screen reader says for the key field.
     void setFieldAccessibleName(const QString& name);

@@ -1,5 +1,6 @@
 #include "UI/SettingsPage/HotkeyEditRules.h"
 
+#include "Common/HotkeyText.h"
 #include "Database/HotkeyTables.h"
 #include "Database/TableShortcutsSetting.h"
 
@@ -7,7 +8,7 @@ void HotkeyEditRules::load(const QList<ShortcutsSettingData>& rows)
 {
     m_hotkeyTexts.clear();
     for (const ShortcutsSettingData& row : rows)
-        m_hotkeyTexts.insert(row.setting_name, row.setting_value.toString());
+        m_hotkeyTexts.insert(row.setting_name, hotkeytext::portableFromStored(row.setting_value.toString()));
 }
 
 QString HotkeyEditRules::key(const QString& hotKeyName) const
@@ -22,13 +23,18 @@ void HotkeyEditRules::setKey(const QString& hotKeyName, const QString& text)
 
 bool HotkeyEditRules::isHeldByOther(const QString& text, const QString& hotKeyName) const
 {
+    return !holderOf(text, hotKeyName).isEmpty();
+}
+
+QString HotkeyEditRules::holderOf(const QString& text, const QString& hotKeyName) const
+{
     if (text.isEmpty())
-        return false;
+        return QString();
     for (auto entry = m_hotkeyTexts.constBegin(); entry != m_hotkeyTexts.constEnd(); ++entry) {
         if (entry.key() != hotKeyName && entry.value() == text)
-            return true;
+            return entry.key();
     }
-    return false;
+    return QString();
 }
 
 bool HotkeyEditRules::isInConflict(const QString& text, const QString& hotKeyName) const

@@ -11,10 +11,11 @@ struct ShortcutsSettingData;
 // rebuilt from the stored rows at every load and never stored; the page's cells follow it, except
 // a cell showing a captured key in conflict, whose entry keeps the previous key until the cell
 // gives the key up. These are the rules the dialog's hotkey slots apply; no widget involved.
-// Comparisons are exact and case-sensitive. GUI thread only.
+// Keys are held in portable text (the stored form, the same in every language); comparisons are
+// exact and case-sensitive. GUI thread only.
 class HotkeyEditRules {
 public:
-    // Rebuilds the record from the stored rows (their values as texts, null as empty).
+    // Rebuilds the record from the stored rows (their values as portable texts, null as empty).
     void load(const QList<ShortcutsSettingData>& rows);
     const QMap<QString, QString>& hotkeyTexts() const { return m_hotkeyTexts; }
     // The function's entry; empty when it has none.
@@ -23,6 +24,8 @@ public:
 
     // Another function than hotKeyName holds text. The empty text is never held.
     bool isHeldByOther(const QString& text, const QString& hotKeyName) const;
+    // The function other than hotKeyName that holds text; empty when none does.
+    QString holderOf(const QString& text, const QString& hotKeyName) const;
     // text may not go to hotKeyName: another function holds it, or it is reserved.
     bool isInConflict(const QString& text, const QString& hotKeyName) const;
 

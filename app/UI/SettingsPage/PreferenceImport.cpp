@@ -1,5 +1,6 @@
 #include "UI/SettingsPage/PreferenceImport.h"
 
+#include "Common/HotkeyText.h"
 #include "Database/HotkeyTables.h"
 #include "Database/PreferenceFile.h"
 #include "Database/SettingsDatabase.h"
@@ -129,35 +130,38 @@ bool isAcceptableHotkey(const QString& text, const QString& builtInKey)
 {
     if (text.isEmpty() || text == builtInKey)
         return true;
-    if (isReservedHotkey(text) || DoubleClickLineEdit::isRefusedKeyText(text))
-        return false;
-    // One key sequence that reads back exactly: capture writes the native text, so "ctrl+s" or
+    // One key sequence that reads back exactly as capture writes it: "ctrl+s" or
     // "Ctrl+S, Ctrl+T" never come from it.
-    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::NativeText);
-    return sequence.count() == 1 && sequence[0] != Qt::Key_unknown &&
-           sequence.toString(QKeySequence::NativeText) == text;
+    return !isReservedHotkey(text) && !DoubleClickLineEdit::isRefusedKeyText(text) && hotkeytext::isPortableKey(text);
 }
 
-QStringList clearRepeatedHotkeys(const QList<QPair<QString, QString>>& fixedKeys,
-                                 QList<QPair<QString, QString>>* importedKeys)
+void resolveImportedHotkeys(const QStringList& fixedKeys, QList<ImportedHotkey>* keys)
 {
     QSet<QString> held;
-    for (const auto& fixed : fixedKeys) {
-        if (!fixed.second.isEmpty())
-            held.insert(fixed.second);
+    for (const QString& fixed : fixedKeys) {
+        if (!fixed.isEmpty())
+            held.insert(fixed);
     }
-    QStringList cleared;
-    for (auto& imported : *importedKeys) {
-        if (imported.second.isEmpty())
+    for (ImportedHotkey& key : *keys) {
+        key.isRefused = !key.offered || (!key.offered->isEmpty() && held.contains(*key.offered));
+        if (key.isRefused)
             continue;
-        if (held.contains(imported.second)) {
-            imported.second.clear();
-            cleared.append(imported.first);
-        } else {
-            held.insert(imported.second);
-        }
+        key.result = *key.offered;
+        if (!key.result.isEmpty())
+            held.insert(key.result);
     }
-    return cleared;
+    for (ImportedHotkey& key : *keys) {
+        if (!key.isRefused)
+            continue;
+        if (key.current.isEmpty() || !held.contains(key.current))
+            key.result = key.current;
+        else if (!key.builtIn.isEmpty() && !held.contains(key.builtIn))
+            key.result = key.builtIn;
+        else
+            key.result.clear();
+        if (!key.result.isEmpty())
+            held.insert(key.result);
+    }
 }
 
 } // namespace PreferenceValues

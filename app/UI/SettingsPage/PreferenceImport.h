@@ -51,13 +51,28 @@ std::optional<int> choice(const QVariant& value, int itemCount);
 // The swatch a colour row of swatchCount buttons checks: a position outside the row checks the first.
 int colourPosition(const QVariant& value, int swatchCount);
 bool isChecked(const QVariant& value);
-// A key text the cell may take from a file: no key, the function's built-in key, or a key that
-// capture could produce and that is not reserved.
+// A portable key text the cell may take from a file: no key, the function's built-in key, or a key
+// that capture could produce and that is not reserved.
 bool isAcceptableHotkey(const QString& text, const QString& builtInKey);
-// Makes sure no key is held twice: the fixed functions keep theirs, then each of the imported
-// ones in order loses a key already held by one before it. Returns the names that lost their key.
-QStringList clearRepeatedHotkeys(const QList<QPair<QString, QString>>& fixedKeys,
-                                 QList<QPair<QString, QString>>* importedKeys);
+
+// One function's key in an import, in portable text.
+struct ImportedHotkey {
+    QString settingName;
+    // The key the function has before the import, and its built-in key.
+    QString current;
+    QString builtIn;
+    // The file's key when acceptable on its own; nothing when the file has no usable key for it.
+    std::optional<QString> offered;
+    // Set by resolveImportedHotkeys: the key the function gets, and whether the file's was not taken.
+    QString result;
+    bool isRefused = false;
+};
+
+// Gives each function a key so that no key is held twice. In order, a function takes the file's
+// key unless that is missing or held by a fixed function or one before it. Then each function
+// whose file key was refused keeps its current key if no function holds it now, else gets its
+// built-in key if that is free, else none. Fixed keys are never changed.
+void resolveImportedHotkeys(const QStringList& fixedKeys, QList<ImportedHotkey>* keys);
 } // namespace PreferenceValues
 
 // Writes the stored settings to target through writer (which refuses an existing file), so that

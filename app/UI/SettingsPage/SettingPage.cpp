@@ -3,6 +3,7 @@
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
+#include "Common/HotkeyText.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/TableShortcutsSetting.h"
@@ -11,16 +12,9 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
-#include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingTexts.h"
-#include "ui_SettingHotkeyCustomTable.h"
-#include "ui_SettingHotkeyFileManageTable.h"
-#include "ui_SettingHotkeyMenuTable.h"
 #include "ui_SettingHotkeyPage.h"
-#include "ui_SettingHotkeyPicToolbarTable.h"
-#include "ui_SettingHotkeyReportEditTable.h"
-#include "ui_SettingHotkeyVideoToolbarTable.h"
 #include "ui_SettingPage.h"
 
 #include <QApplication>
@@ -30,14 +24,12 @@
 #include <QStyledItemDelegate>
 #include <QtDebug>
 
-#include <iterator>
 #include <mutex>
 
 namespace {
 
 constexpr int kFahrenheitRow = 2;
-// The edition with the five-language list; it offers no Fahrenheit with its fourth language.
-constexpr int kShortLanguageEdition = 8;
+// The five-language edition offers no Fahrenheit with its fourth language.
 constexpr int kLanguageWithoutFahrenheit = 3;
 // The hotkey page's place in the dialog's stack (and its button's in the page buttons).
 constexpr int kHotkeyPageIndex = 2;
@@ -90,131 +82,6 @@ SettingPage::~SettingPage()
     }
     if (m_loadBox)
         m_loadBox->deleteLater();
-}
-
-namespace {
-
-// The hotkey page's tables in the order of its module list, each filling its empty page.
-template <typename Form> void buildTable(QWidget* page)
-{
-    Form().setupUi(page);
-}
-
-using TableBuilder = void (*)(QWidget*);
-constexpr TableBuilder kHotkeyTableBuilders[] = {
-    buildTable<Ui::SettingHotkeyMenuTable>,       buildTable<Ui::SettingHotkeyCustomTable>,
-    buildTable<Ui::SettingHotkeyFileManageTable>, buildTable<Ui::SettingHotkeyPicToolbarTable>,
-    buildTable<Ui::SettingHotkeyReportEditTable>, buildTable<Ui::SettingHotkeyVideoToolbarTable>,
-};
-constexpr int kHotkeyTableCount = int(std::size(kHotkeyTableBuilders));
-
-} // namespace
-
-bool SettingPage::isHotkeyPageBuilt() const
-{
-    return m_hotkeyTablesBuilt == kHotkeyTableCount;
-}
-
-void SettingPage::ensureHotkeyPage()
-{
-    while (!isHotkeyPageBuilt())
-        buildNextHotkeyPart();
-}
-
-bool SettingPage::buildNextPart()
-{
-    if (isHotkeyPageBuilt())
-        return false;
-    buildNextHotkeyPart();
-    return true;
-}
-
-void SettingPage::buildNextHotkeyPart()
-{
-    if (!m_hotkeyUi) {
-        m_hotkeyUi = std::make_unique<Ui::SettingHotkeyPage>();
-        m_hotkeyUi->setupUi(ui->hotkeySettingPage);
-        initHotkeyWidgets();
-        return;
-    }
-    QWidget* page = m_hotkeyUi->hotkeyStackedWidget->widget(m_hotkeyTablesBuilt);
-    kHotkeyTableBuilders[m_hotkeyTablesBuilt](page);
-    ++m_hotkeyTablesBuilt;
-    initHotkeyTable(page);
-    if (!isHotkeyPageBuilt())
-        return;
-    placeHotkeyButtonsAfterTables();
-    initHotkeyConnections();
-    // Keys a reset or an import gave the unbuilt page are in the record; else the stored ones.
-    for (const SettingRow& row : settingRows()) {
-        if (row.kind != SettingRowKind::Hotkey)
-            continue;
-        if (m_areHotkeyKeysPending)
-            hotkeyCell(row)->setHotKey(m_hotkeyRules.key(QString::fromLatin1(row.settingName)),
-                                       QString::fromLatin1(row.settingName));
-        else
-            loadRow(row);
-    }
-}
-
-void SettingPage::initHotkeyWidgets()
-{
-    // Before the list is filled: its entries get their texts from the filling.
-    applyTexts(ui->hotkeySettingPage);
-    m_hotkeyUi->checkBDeactiveHkey->setChecked(false);
-    m_hotkeyUi->hotkeyStackedWidget->setCurrentIndex(0);
-    fillChoiceLists(ui->hotkeySettingPage);
-    m_hotkeyUi->cbModuleNameHkey->setToolTip(m_hotkeyUi->cbModuleNameHkey->currentText());
-}
-
-void SettingPage::initHotkeyTable(QWidget* page)
-{
-    applyTexts(page);
-    // Edition 8 has no video analysis.
-    if (ConfigInfo::getVersionType() == kShortLanguageEdition) {
-        for (const char* name : {"lbHkeyVideoAnalyze", "lineHkeyVideoAnalyze"}) {
-            if (QWidget* widget = page->findChild<QWidget*>(QLatin1String(name)))
-                widget->hide();
-        }
-    }
-}
-
-void SettingPage::placeHotkeyButtonsAfterTables()
-{
-    // The tables were built after the buttons beside them, so the focus chain has them last; the
-    // keyboard goes through the tables first, then the buttons and the box, as the page reads.
-    QWidget* lastTable = m_hotkeyUi->hotkeyStackedWidget->widget(kHotkeyTableCount - 1);
-    QWidget* lastInTables = nullptr;
-    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && lastTable->isAncestorOf(widget))
-            lastInTables = widget;
-    }
-    QWidget* previous = lastInTables;
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{m_hotkeyUi->btnClearHkey, m_hotkeyUi->btnRecoverHkey,
-                                         m_hotkeyUi->btnRecoverDefaultHkey, m_hotkeyUi->checkBDeactiveHkey}) {
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
-void SettingPage::initHotkeyConnections()
-{
-    for (const SettingRow& row : settingRows()) {
-        if (row.kind != SettingRowKind::Hotkey)
-            continue;
-        HotKeyLineEdit* cell = hotkeyCell(row);
-        connect(cell, &HotKeyLineEdit::sigLineEditDoubleClicked, this, &SettingPage::onGetCurrentHotKey);
-        connect(cell, &HotKeyLineEdit::sigEditFinished, this, &SettingPage::onJudgetTextValid);
-        connect(cell, &HotKeyLineEdit::sigLostFocus, this, &SettingPage::onHotKeyLostFocus);
-    }
-    connect(m_hotkeyUi->cbModuleNameHkey, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &SettingPage::onChangeHkeyModule);
-    connect(m_hotkeyUi->btnClearHkey, &QPushButton::clicked, this, &SettingPage::onClearCurrentHotkey);
-    connect(m_hotkeyUi->btnRecoverHkey, &QPushButton::clicked, this, &SettingPage::onRecoverCurrentHotkey);
-    connect(m_hotkeyUi->btnRecoverDefaultHkey, &QPushButton::clicked, this, &SettingPage::onRecoverFactoryHotkey);
-    connect(m_hotkeyUi->checkBDeactiveHkey, &QCheckBox::clicked, this, &SettingPage::sglWidgetValueChanged);
 }
 
 void SettingPage::initWidgets()
@@ -333,6 +200,9 @@ void SettingPage::loadSettings()
     // Every stored shortcut, the fixed ones too: the base of the conflict checks.
     m_hotkeyRules.load(TableShortcutsSetting::getSettingList());
     m_areHotkeyKeysPending = false;
+    m_refusedCaptures.clear();
+    if (isHotkeyPageBuilt())
+        showStartClashes();
 }
 
 void SettingPage::loadRow(const SettingRow& row)
@@ -366,14 +236,9 @@ void SettingPage::loadRow(const SettingRow& row)
         break;
     case SettingRowKind::Hotkey:
         // The warning icons stay as they are.
-        qobject_cast<HotKeyLineEdit*>(widget)->setHotKey(stored.toString(), name);
+        qobject_cast<HotKeyLineEdit*>(widget)->setHotKey(hotkeytext::portableFromStored(stored.toString()), name);
         break;
     }
-}
-
-HotKeyLineEdit* SettingPage::hotkeyCell(const SettingRow& row) const
-{
-    return findChild<HotKeyLineEdit*>(QString::fromLatin1(row.widgetName));
 }
 
 SettingsSnapshot SettingPage::takeSnapshot() const
@@ -412,8 +277,11 @@ QVariant SettingPage::widgetValue(const SettingRow& row) const
     }
     case SettingRowKind::CheckBox:
         return qobject_cast<const QAbstractButton*>(widget)->isChecked() ? 1 : 0;
-    case SettingRowKind::Hotkey:
-        return qobject_cast<const HotKeyLineEdit*>(widget)->getHotKey();
+    case SettingRowKind::Hotkey: {
+        // A key in conflict is never saved: the function keeps its accepted key.
+        const auto* cell = qobject_cast<const HotKeyLineEdit*>(widget);
+        return cell->isWarningVisible() ? m_hotkeyRules.key(QString::fromLatin1(row.settingName)) : cell->getHotKey();
+    }
     }
     return QVariant();
 }
@@ -508,7 +376,7 @@ void SettingPage::onConfirmButtonEnable()
 void SettingPage::onConfirm()
 {
     // The busy box is modal, so a second Confirm cannot come from the user while a save runs.
-    if (m_saveJob)
+    if (m_saveJob || !confirmRefusedCaptures())
         return;
     QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow();
     m_loadBox = new CustomLoadBox(mainWindow ? mainWindow : this);
@@ -611,94 +479,6 @@ void SettingPage::onChangeLanguage(int index)
     }
     emit sglWidgetValueChanged();
     ui->cbLanguageSetting->setToolTip(ui->cbLanguageSetting->currentText());
-}
-
-void SettingPage::onChangeHkeyModule(int index)
-{
-    m_hotkeyUi->hotkeyStackedWidget->setCurrentIndex(index);
-    m_hotkeyUi->cbModuleNameHkey->setToolTip(m_hotkeyUi->cbModuleNameHkey->currentText());
-}
-
-void SettingPage::onGetCurrentHotKey(HotKeyLineEdit* obj, QString hotKeyName)
-{
-    if (obj) {
-        m_currentHotkeyEdit = obj;
-        m_currentHotkeyName = hotKeyName;
-    }
-    // A double click alone counts as an edit.
-    emit sglWidgetValueChanged();
-}
-
-void SettingPage::onJudgetTextValid(HotKeyLineEdit* obj, QString text, QString hotKeyName)
-{
-    // The cell that captured the key shows the verdict; in conflict the record keeps the old key.
-    const bool isTaken = m_hotkeyRules.judgeCapturedKey(hotKeyName, text);
-    if (obj)
-        obj->setWarningVisible(!isTaken);
-}
-
-void SettingPage::onHotKeyLostFocus(HotKeyLineEdit* obj, QString hotKeyName)
-{
-    if (obj && obj->isWarningVisible()) {
-        // The key in conflict goes; the function's accepted key comes back.
-        const QString accepted = m_hotkeyRules.key(hotKeyName);
-        m_hotkeyRules.setKey(hotKeyName, accepted);
-        obj->setHotKey(accepted, hotKeyName);
-        obj->setWarningVisible(false);
-    } else if (obj) {
-        m_hotkeyRules.setKey(hotKeyName, obj->getHotKey());
-    }
-    // The clear and restore buttons take the focus when pressed: the cell stays theirs.
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !focused->inherits("QPushButton"))
-        m_currentHotkeyEdit = nullptr;
-}
-
-void SettingPage::onClearCurrentHotkey()
-{
-    if (!m_currentHotkeyEdit)
-        return;
-    m_currentHotkeyEdit->setHotKey(QString(), m_currentHotkeyName);
-    onJudgetTextValid(m_currentHotkeyEdit, QString(), m_currentHotkeyName);
-    m_currentHotkeyEdit = nullptr;
-    emit sglWidgetValueChanged();
-}
-
-void SettingPage::onRecoverCurrentHotkey()
-{
-    if (!m_currentHotkeyEdit)
-        return;
-    const QString builtIn = m_settingTables.defaultValue(SettingTable::Shortcuts, m_currentHotkeyName).toString();
-    // Another function holding the built-in key keeps it; this one keeps its own.
-    m_currentHotkeyEdit->setHotKey(m_hotkeyRules.restoreKey(m_currentHotkeyName, builtIn), m_currentHotkeyName);
-    emit sglWidgetValueChanged();
-}
-
-void SettingPage::onHotKeyError(QLineEdit*)
-{
-    qDebug() << "error";
-}
-
-void SettingPage::onRecoverFactoryHotkey()
-{
-    QList<HotKeyLineEdit*> cells;
-    for (const SettingRow& row : settingRows()) {
-        if (row.kind != SettingRowKind::Hotkey)
-            continue;
-        const QString name = QString::fromLatin1(row.settingName);
-        const QString builtIn = m_settingTables.defaultValue(SettingTable::Shortcuts, name).toString();
-        m_hotkeyRules.setKey(name, builtIn);
-        if (HotKeyLineEdit* cell = hotkeyCell(row)) {
-            cell->setHotKey(builtIn, name);
-            cells.append(cell);
-        }
-    }
-    for (HotKeyLineEdit* cell : cells)
-        cell->setWarningVisible(false);
-    // An unbuilt page takes the keys from the record when built; the save writes them.
-    if (!isHotkeyPageBuilt())
-        m_areHotkeyKeysPending = true;
-    emit sglWidgetValueChanged();
 }
 
 void SettingPage::onPositionChanged(QPoint delta)

@@ -37,9 +37,13 @@ class SettingPage;
 //
 // The hotkey page: a double click on a key cell makes it the current cell and starts capturing;
 // each captured key is judged against the keys of all other functions and the reserved ones. A
-// key in conflict shows the cell's warning icon and is put back when the cell loses focus, so it
-// is never saved. Clear, restore and restore-all act on the cells and the working record only;
-// Confirm saves what the cells show.
+// key in conflict shows the cell's warning icon, whose tool tip and accessible name say which
+// function holds the key (or that it is reserved), and is put back when the cell loses focus, so
+// it is never saved; Confirm then names the keys not taken and asks before it saves the rest.
+// Clear, restore and restore-all act on the cells and the working record only; Confirm saves what
+// the cells show. A key two functions held at start (resolved by the settings table) is shown by
+// the warning icon of the function that lost it, saying what it has now. Keys are held and saved
+// in portable text and shown in the language in use.
 //
 // The hotkey page's widgets are built when first needed: the page shown or ensureHotkeyPage build
 // what is left at once; the main window's idle steps (buildNextPart) build its frame, then a table at
@@ -53,6 +57,9 @@ class SettingPage;
 // stores anything until Confirm.
 class SettingPage : public QDialog {
     Q_OBJECT
+
+    // The edition with the five-language list; it has no video or intelligent analysis.
+    static constexpr int kShortLanguageEdition = 8;
 
 public:
     explicit SettingPage(QWidget* parent = nullptr);
@@ -125,6 +132,13 @@ private:
     // A table's texts and edition hiding, once it is built.
     void initHotkeyTable(QWidget* page);
     void placeHotkeyButtonsAfterTables();
+    // The hotkey page's texts about keys (SettingPageHotkeys.cpp): a function's name as its row
+    // shows it, why keyText cannot go to hotKeyName, the start's clashes on their cells, and the
+    // question Confirm asks about refused captures (true: go on with the save).
+    static QString hotkeyFunctionName(const QString& settingName);
+    QString refusalReason(const QString& keyText, const QString& hotKeyName) const;
+    void showStartClashes();
+    bool confirmRefusedCaptures();
     // The reset's and the preference files' boxes and buttons (SettingPagePreferences.cpp).
     void initPreferenceWidgets();
     void initPreferenceConnections();
@@ -133,11 +147,16 @@ private:
     void loadSettings();
     void loadRow(const SettingRow& row);
     HotKeyLineEdit* hotkeyCell(const SettingRow& row) const;
+    // The hotkey row of a shortcut setting; null for a name no hotkey row has.
+    static const SettingRow* hotkeyRowNamed(const QString& settingName);
     // A general or report row set from an integer value by the load's rules.
     void applyIntegerRow(const SettingRow& row, int value);
-    // Applies the file's values; returns whether any was skipped or cleared.
-    bool applyPreferences(const std::array<PreferenceTableRows, 3>& tables);
+    // Applies the file's values; returns whether a value other than a hotkey was skipped, and
+    // lists in keptHotkeys each function whose key the file gave was not taken, with the key it has.
+    bool applyPreferences(const std::array<PreferenceTableRows, 3>& tables, QStringList* keptHotkeys);
     void showPreferenceWarning(const char* key);
+    // Shows a text already translated.
+    void showPreferenceWarningText(const QString& text);
     SettingsSnapshot takeSnapshot() const;
     QVariant widgetValue(const SettingRow& row) const;
     void retranslateTexts();
@@ -167,6 +186,8 @@ private:
     QPointer<HotKeyLineEdit> m_currentHotkeyEdit;
     QString m_currentHotkeyName;
     HotkeyEditRules m_hotkeyRules;
+    // Functions whose captured key was refused since the last load, with the reason shown.
+    QMap<QString, QString> m_refusedCaptures;
     CustomTipsBox* m_recoverTipsBox = nullptr;
     CustomMessageBox* m_recoverNoticeBox = nullptr;
     CustomMessageBox* m_exportNoticeBox = nullptr;

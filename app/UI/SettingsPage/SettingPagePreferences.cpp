@@ -3,6 +3,7 @@
 
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
+#include "Common/HotkeyText.h"
 #include "Common/TranslateKey.h"
 #include "Database/SettingsDatabase.h"
 #include "UI/Common/CustomMessageBox.h"
@@ -129,23 +130,34 @@ void SettingPage::onImportSpecialSetting()
         return;
     PreferenceFileProblem problem = PreferenceFileProblem::None;
     const std::optional<std::array<PreferenceTableRows, 3>> tables = PreferenceReader::read(path, &problem);
-    const bool isPartial = tables && applyPreferences(*tables);
+    QStringList keptHotkeys;
+    const bool isPartial = tables && applyPreferences(*tables, &keptHotkeys);
     // Also after a file that gave nothing.
     emit sglWidgetValueChanged();
-    if (!tables && problem == PreferenceFileProblem::CannotRead)
+    if (!tables && problem == PreferenceFileProblem::CannotRead) {
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE");
-    else if (!tables)
+        return;
+    }
+    if (!tables) {
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_FAIL");
-    else if (isPartial)
-        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL");
+        return;
+    }
+    // One box for all that was not applied: the other values, then the functions named.
+    QStringList parts;
+    if (isPartial)
+        parts.append(translateKey("SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL"));
+    if (!keptHotkeys.isEmpty())
+        parts.append(
+            translateKey("SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT").arg(keptHotkeys.join(QLatin1Char('\n'))));
+    if (!parts.isEmpty())
+        showPreferenceWarningText(parts.join(QStringLiteral("\n\n")));
 }
 
-bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tables)
+bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tables, QStringList* keptHotkeys)
 {
     bool isPartial = false;
-    QList<QPair<QString, QString>> fixedKeys;
-    QList<QPair<QString, QString>> importedKeys;
-    QList<const SettingRow*> importedHotkeyRows;
+    QStringList fixedKeys;
+    QList<PreferenceValues::ImportedHotkey> importedKeys;
     for (const SettingRow& row : settingRows()) {
         const QString name = QString::fromLatin1(row.settingName);
         const PreferenceTableRows& rows = tables.at(static_cast<int>(row.table));
@@ -154,17 +166,19 @@ bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tab
         if (row.kind == SettingRowKind::Hotkey) {
             // The fixed keys are not taken from a file, but no imported key may repeat them.
             if (row.save == SettingRowSave::Never) {
-                fixedKeys.append({name, m_hotkeyRules.key(name)});
+                fixedKeys.append(m_hotkeyRules.key(name));
                 continue;
             }
-            QString key = m_hotkeyRules.key(name);
-            const QString builtIn = m_settingTables.defaultValue(SettingTable::Shortcuts, name).toString();
-            if (!isUnusable && PreferenceValues::isAcceptableHotkey(value.toString(), builtIn))
-                key = value.toString();
-            else
-                isPartial = true;
-            importedKeys.append({name, key});
-            importedHotkeyRows.append(&row);
+            PreferenceValues::ImportedHotkey key;
+            key.settingName = name;
+            key.current = m_hotkeyRules.key(name);
+            key.builtIn =
+                hotkeytext::portableFromStored(m_settingTables.defaultValue(SettingTable::Shortcuts, name).toString());
+            // Files of earlier versions may hold keys in the words of a language.
+            const QString offered = hotkeytext::portableFromStored(value.toString());
+            if (!isUnusable && PreferenceValues::isAcceptableHotkey(offered, key.builtIn))
+                key.offered = offered;
+            importedKeys.append(key);
             continue;
         }
         if (row.table == SettingTable::Report && name == QLatin1String(kReportLabelListSetting))
@@ -198,18 +212,33 @@ bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tab
             break;
         }
     }
-    if (!PreferenceValues::clearRepeatedHotkeys(fixedKeys, &importedKeys).isEmpty())
-        isPartial = true;
-    for (int index = 0; index < importedKeys.size(); ++index) {
-        const QPair<QString, QString>& key = importedKeys.at(index);
-        if (HotKeyLineEdit* cell = hotkeyCell(*importedHotkeyRows.at(index)))
-            cell->setHotKey(key.second, key.first);
-        m_hotkeyRules.setKey(key.first, key.second);
+    PreferenceValues::resolveImportedHotkeys(fixedKeys, &importedKeys);
+    for (const PreferenceValues::ImportedHotkey& key : qAsConst(importedKeys)) {
+        if (const SettingRow* row = hotkeyRowNamed(key.settingName)) {
+            if (HotKeyLineEdit* cell = hotkeyCell(*row)) {
+                cell->setHotKey(key.result, key.settingName);
+                cell->setWarningVisible(false);
+            }
+        }
+        m_hotkeyRules.setKey(key.settingName, key.result);
+        m_refusedCaptures.remove(key.settingName);
+        if (key.isRefused)
+            keptHotkeys->append(translateKey("SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON")
+                                    .arg(hotkeyFunctionName(key.settingName),
+                                         key.result.isEmpty() ? translateKey("SETTING_PAGE_HOTKEY_NO_KEY")
+                                                              : hotkeytext::shownText(key.result)));
     }
     // An unbuilt page takes the keys from the record when built; the save writes them.
     if (!isHotkeyPageBuilt())
         m_areHotkeyKeysPending = true;
     return isPartial;
+}
+
+void SettingPage::showPreferenceWarningText(const QString& text)
+{
+    m_preferenceWarnBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    m_preferenceWarnBox->setText(text);
+    m_preferenceWarnBox->exec();
 }
 
 void SettingPage::showPreferenceWarning(const char* key)

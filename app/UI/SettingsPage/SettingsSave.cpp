@@ -1,10 +1,13 @@
 #include "UI/SettingsPage/SettingsSave.h"
 
 #include "Common/GlobalAttribute.h"
+#include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
 #include "Database/TableReportSetting.h"
 #include "Database/TableShortcutsSetting.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QtDebug>
 
 QVariant SettingTableAccess::value(SettingTable table, const QString& name) const
@@ -31,6 +34,46 @@ bool SettingTableAccess::setValue(SettingTable table, const QString& name, const
         return TableShortcutsSetting::setSettingValue(name, value);
     }
     return false;
+}
+
+void SettingTableAccess::restoreMemoryValue(SettingTable table, const QString& name, const QVariant& value) const
+{
+    switch (table) {
+    case SettingTable::Common:
+        TableCommonSetting::setMemoryValue(name, value);
+        break;
+    case SettingTable::Report:
+        TableReportSetting::setMemoryValue(name, value);
+        break;
+    case SettingTable::Shortcuts:
+        TableShortcutsSetting::setMemoryValue(name, value);
+        break;
+    }
+}
+
+bool SettingTableAccess::beginTransaction() const
+{
+    QSqlDatabase connection = SettingsDatabase::getConnection();
+    if (connection.isValid() && connection.transaction())
+        return true;
+    SettingsDatabase::logSqlFailure(connection.lastError());
+    return false;
+}
+
+bool SettingTableAccess::commitTransaction() const
+{
+    QSqlDatabase connection = SettingsDatabase::getConnection();
+    if (connection.commit())
+        return true;
+    SettingsDatabase::logSqlFailure(connection.lastError());
+    return false;
+}
+
+void SettingTableAccess::rollbackTransaction() const
+{
+    QSqlDatabase connection = SettingsDatabase::getConnection();
+    if (!connection.rollback())
+        SettingsDatabase::logSqlFailure(connection.lastError());
 }
 
 QVariant SettingTableAccess::defaultValue(SettingTable table, const QString& name) const
@@ -61,6 +104,51 @@ QVariant SettingsSnapshot::value(SettingTable table, const QString& name) const
     return m_values[static_cast<size_t>(table)].value(name);
 }
 
+namespace {
+
+struct RowChange {
+    const SettingRow* row;
+    QString name;
+    QVariant value;
+    QVariant stored;
+};
+
+// Writes every change in one transaction; false, with the transaction rolled back and memory as
+// before, when any write or the commit failed (their names then go into failed).
+bool writeTogether(const QList<RowChange>& changes, const SettingTableAccess& tables, QStringList* failed)
+{
+    if (!tables.beginTransaction()) {
+        for (const RowChange& change : changes)
+            failed->append(change.name);
+        qWarning().noquote() << "the settings could not be saved: no transaction could be opened";
+        return false;
+    }
+    int written = 0;
+    for (const RowChange& change : changes) {
+        if (!tables.setValue(change.row->table, change.name, change.value)) {
+            qWarning().noquote() << "setting" << change.name << "was not saved; no setting of this save was";
+            failed->append(change.name);
+            break;
+        }
+        ++written;
+    }
+    if (written == changes.size() && tables.commitTransaction())
+        return true;
+    if (written == changes.size()) {
+        qWarning().noquote() << "the settings could not be committed; they keep their stored values";
+        for (const RowChange& change : changes)
+            failed->append(change.name);
+    }
+    tables.rollbackTransaction();
+    for (int index = 0; index < written; ++index) {
+        const RowChange& change = changes.at(index);
+        tables.restoreMemoryValue(change.row->table, change.name, change.stored);
+    }
+    return false;
+}
+
+} // namespace
+
 SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingTableAccess& tables,
                                 GlobalAttribute& hub, const std::function<void(std::function<void()>)>& announceOn)
 {
@@ -71,6 +159,20 @@ SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingT
             call();
     };
     SettingsSaveResult result;
+    QList<RowChange> changes;
+    for (const SettingRow& row : settingRows()) {
+        const QString name = QString::fromLatin1(row.settingName);
+        if (row.save == SettingRowSave::Never || !snapshot.contains(row.table, name))
+            continue;
+        QVariant value = snapshot.value(row.table, name);
+        // No key is stored as the empty text, not as null.
+        if (row.kind == SettingRowKind::Hotkey && value.toString().isNull())
+            value = QStringLiteral("");
+        const QVariant stored = tables.value(row.table, name);
+        if (isSettingChanged(row, stored, value))
+            changes.append({&row, name, value, stored});
+    }
+    const bool isStored = changes.isEmpty() || writeTogether(changes, tables, &result.failedSettings);
     SettingRowGroup group = SettingRowGroup::None;
     QMap<QString, bool> groupChanges;
     auto finishGroup = [&](SettingRowGroup next) {
@@ -81,28 +183,16 @@ SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingT
         groupChanges.clear();
         group = next;
     };
-    for (const SettingRow& row : settingRows()) {
+    for (const RowChange& change : isStored ? changes : QList<RowChange>()) {
+        const SettingRow& row = *change.row;
         finishGroup(row.group);
-        const QString name = QString::fromLatin1(row.settingName);
-        if (row.save == SettingRowSave::Never || !snapshot.contains(row.table, name))
-            continue;
-        QVariant value = snapshot.value(row.table, name);
-        // No key is stored as the empty text, not as null.
-        if (row.kind == SettingRowKind::Hotkey && value.toString().isNull())
-            value = QStringLiteral("");
-        if (!isSettingChanged(row, tables.value(row.table, name), value))
-            continue;
-        if (!tables.setValue(row.table, name, value)) {
-            qWarning().noquote() << "setting" << name << "was not saved; it keeps its stored value";
-            result.failedSettings.append(name);
-            continue;
-        }
+        const QVariant value = change.value;
         if (row.group != SettingRowGroup::None)
-            groupChanges.insert(name, value.toInt() != 0);
+            groupChanges.insert(change.name, value.toInt() != 0);
         else if (row.announce)
             announce([&hub, announceRow = row.announce, value] { announceRow(hub, value); });
         else if (row.kind == SettingRowKind::Hotkey)
-            announce([&hub, name, value] { emit hub.sglUpdateShortcut(name, value.toString()); });
+            announce([&hub, name = change.name, value] { emit hub.sglUpdateShortcut(name, value.toString()); });
     }
     finishGroup(SettingRowGroup::None);
     announce([&hub, enabled = snapshot.areHotkeysEnabled()] { emit hub.sglUpdateShortcutEnable(enabled); });

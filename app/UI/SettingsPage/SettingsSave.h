@@ -21,6 +21,13 @@ public:
     // Sets memory and file; false, with the old value kept in both, when the file refused it or
     // the name is unknown.
     bool setValue(SettingTable table, const QString& name, const QVariant& value) const;
+    // Puts a value back into memory only (after a rolled back transaction).
+    void restoreMemoryValue(SettingTable table, const QString& name, const QVariant& value) const;
+    // One transaction over the calling thread's connection: the writes between begin and commit
+    // reach the file together or not at all, whenever the process ends.
+    bool beginTransaction() const;
+    bool commitTransaction() const;
+    void rollbackTransaction() const;
     // The built-in value; invalid for a name without a built-in row.
     QVariant defaultValue(SettingTable table, const QString& name) const;
 };
@@ -43,19 +50,22 @@ private:
 };
 
 struct SettingsSaveResult {
-    // Rows whose write failed, by setting name: they keep their stored values and were not
-    // announced.
+    // Rows whose write failed, by setting name (or every changed row when the transaction could
+    // not be opened or committed). When any failed, no row was stored: every row keeps its stored
+    // value, in memory and in the file, and nothing was announced but the hotkey switch.
     QStringList failedSettings;
 };
 
 // Compares each row of the table (settingRows, in order) that the snapshot holds with its stored
-// value; a changed row is written and then announced on the hub before the next row is read (rows
-// of a group go into the group's map, sent once after its last row when not empty). A row whose
-// write fails is not announced nor put into a map (the program keeps working with the stored
-// value) and is listed in the result. After the last row, whatever changed, the hotkey switch is
-// sent (sglUpdateShortcutEnable). Runs on any thread. With announceOn every announcement is handed
-// to it as a call, in order (a worker posts them to the GUI thread, so the hub's signals and what
-// they carry are made there); without it the signals are sent at once.
+// value and writes the changed rows in one transaction, so the file holds either all the old
+// values or all the new ones, whenever the process is killed. Once committed, the changed rows are
+// announced on the hub in the table's order (rows of a group go into the group's map, sent once
+// after its last row when not empty). When a write or the commit fails, the transaction is rolled
+// back, memory gets the stored values back, and the rows are listed in the result. At the end,
+// whatever changed, the hotkey switch is sent (sglUpdateShortcutEnable). Runs on any thread. With
+// announceOn every announcement is handed to it as a call, in order (a worker posts them to the
+// GUI thread, so the hub's signals and what they carry are made there); without it the signals are
+// sent at once.
 SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingTableAccess& tables,
                                 GlobalAttribute& hub,
                                 const std::function<void(std::function<void()>)>& announceOn = {});

@@ -2,6 +2,7 @@
 
 #include "Common/CommonTables.h"
 #include "Common/GlobalAttribute.h"
+#include "Common/HotkeyText.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/TableShortcutsSetting.h"
@@ -33,8 +34,7 @@ QString storedShortcut(const char* row)
 // The translated name followed by "(shortcut)", or the name alone without a shortcut.
 QString tooltipWithShortcut(const char* key, const QString& shortcut)
 {
-    const QString name = translateKey(key);
-    return shortcut.isEmpty() ? name : name + QLatin1Char('(') + shortcut + QLatin1Char(')');
+    return hotkeytext::nameWithKey(translateKey(key), shortcut);
 }
 
 void setTooltip(QWidget* widget, const QString& text)
@@ -348,7 +348,7 @@ QTime PlayerControlWidget::getPlayTime() const
 void PlayerControlWidget::updateShortcuts(bool enable)
 {
     const auto keyOf = [enable](const char* row) {
-        return enable ? QKeySequence(playercontrol::storedShortcut(row), QKeySequence::NativeText) : QKeySequence();
+        return enable ? hotkeytext::keySequence(playercontrol::storedShortcut(row)) : QKeySequence();
     };
     ui->btnStopVideo->setShortcut(keyOf(playercontrol::kStopRow));
     ui->btnPlayVideo->setShortcut(keyOf(playercontrol::kPlayRow));
@@ -408,7 +408,7 @@ void PlayerControlWidget::onUpdateShortcutVideoStop(QString shortcut)
 
 void PlayerControlWidget::onUpdateShortcutVideoStartOrPause(QString shortcut)
 {
-    ui->btnPlayVideo->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
+    ui->btnPlayVideo->setShortcut(hotkeytext::keySequence(shortcut));
     updatePlayTooltip(shortcut);
 }
 
@@ -494,6 +494,6 @@ void PlayerControlWidget::updateRecordTooltip()
 
 void PlayerControlWidget::setKey(QAbstractButton* button, const char* key, const QString& shortcut)
 {
-    button->setShortcut(QKeySequence(shortcut, QKeySequence::NativeText));
+    button->setShortcut(hotkeytext::keySequence(shortcut));
     playercontrol::setTooltip(button, playercontrol::tooltipWithShortcut(key, shortcut));
 }

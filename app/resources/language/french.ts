@@ -2820,12 +2820,24 @@
         <translation>Sélectionner plusieurs objets</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 était aussi le raccourci de « %2 » ; cette fonction a donc reçu son raccourci par défaut %3.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 était aussi le raccourci de « %2 » ; cette fonction n'a donc plus de raccourci.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Supprimer</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Désactiver les raccourcis</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>Fonction</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 est déjà le raccourci de « %2 ».</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 est réservé à l'édition de texte et ne peut pas servir de raccourci.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>aucun raccourci</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Un fichier de préférences portant ce nom et l'extension .db existe déjà. Le remplacer ?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Ces raccourcis n'ont pas été pris en compte ; leurs fonctions gardent leur raccourci précédent :
+%1
+Enregistrer les autres paramètres ?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>Ce fichier ne contient aucune préférence utilisable. Rien n'a été modifié.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>Les raccourcis du fichier pour ces fonctions sont réservés, répétés ou non valides et n'ont pas été pris en compte ; chaque fonction a le raccourci indiqué :
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Certaines valeurs de ce fichier étaient hors limites ou reprenaient un raccourci clavier déjà attribué ; elles n'ont pas été appliquées.</translation>
+        <translation>Certaines valeurs de ce fichier étaient hors limites et n'ont pas été appliquées.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Certains paramètres n'ont pas pu être enregistrés et conservent leur valeur précédente.</translation>
+        <translation>Les paramètres n'ont pas pu être enregistrés et conservent leur valeur précédente.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

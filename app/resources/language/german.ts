@@ -2820,12 +2820,24 @@
         <translation>Mehrere Objekte auswählen</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 war auch das Tastenkürzel von „%2“, daher hat diese Funktion ihr Standardkürzel %3 erhalten.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 war auch das Tastenkürzel von „%2“, daher hat diese Funktion jetzt kein Tastenkürzel.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Löschen</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Tastenkürzel deaktivieren</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>Funktion</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 ist bereits das Tastenkürzel von „%2“.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 ist für die Textbearbeitung reserviert und kann kein Tastenkürzel sein.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>kein Tastenkürzel</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Eine Einstellungsdatei mit diesem Namen und der Endung .db ist bereits vorhanden. Ersetzen?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Diese Tastenkürzel wurden nicht übernommen; die Funktionen behalten ihre bisherigen Kürzel:
+%1
+Die übrigen Einstellungen speichern?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>Diese Datei enthält keine verwendbaren Einstellungen. Es wurde nichts geändert.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>Die Tastenkürzel der Datei für diese Funktionen sind reserviert, doppelt vergeben oder ungültig und wurden nicht übernommen; jede Funktion hat das angezeigte Kürzel:
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Einige Werte dieser Datei lagen außerhalb des zulässigen Bereichs oder wiederholten ein bereits vergebenes Tastenkürzel und wurden nicht übernommen.</translation>
+        <translation>Einige Werte dieser Datei lagen außerhalb des zulässigen Bereichs und wurden nicht übernommen.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Einige Einstellungen konnten nicht gespeichert werden und behalten ihre vorherigen Werte.</translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden und behalten ihre vorherigen Werte.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

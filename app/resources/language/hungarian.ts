@@ -2820,12 +2820,24 @@
         <translation>Több objektum kijelölése</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 ehhez a funkcióhoz is tartozott: %2; ezért ez a funkció az alapértelmezett billentyűparancsát kapta meg: %3.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 ehhez a funkcióhoz is tartozott: %2; ezért ennek a funkciónak most nincs billentyűparancsa.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Törlés</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Billentyűparancsok kikapcsolása</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>Funkció</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 már foglalt, ez a funkció használja: %2.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 a szövegszerkesztéshez van fenntartva, nem lehet billentyűparancs.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Billentyűparancs</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>nincs billentyűparancs</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Már létezik ilyen nevű, .db kiterjesztésű beállításfájl. Lecseréli?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Ezeket a billentyűparancsokat a program nem vette át, a funkciók megtartják korábbi billentyűparancsukat:
+%1
+Menti a többi beállítást?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>Ez a fájl nem tartalmaz használható beállításokat. Semmi sem változott.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>A fájlban ezekhez a funkciókhoz megadott billentyűparancsok fenntartottak, ismétlődők vagy érvénytelenek, ezért a program nem vette át őket; minden funkció a feltüntetett billentyűparancsot kapja:
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>A fájl egyes értékei kívül estek a tartományon, vagy már hozzárendelt billentyűparancsot ismételtek, ezért nem lettek alkalmazva.</translation>
+        <translation>A fájl egyes értékei kívül estek a tartományon, ezért a program nem alkalmazta őket.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Egyes beállításokat nem sikerült menteni, ezek megtartják korábbi értéküket.</translation>
+        <translation>A beállításokat nem sikerült menteni, ezek megtartják korábbi értéküket.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

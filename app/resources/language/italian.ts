@@ -2820,12 +2820,24 @@
         <translation>Seleziona più oggetti</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 era anche la scorciatoia di «%2», quindi a questa funzione è stata assegnata la scorciatoia predefinita %3.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 era anche la scorciatoia di «%2», quindi questa funzione ora non ha una scorciatoia.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Elimina</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Disattiva scorciatoie</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>Funzione</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 è già la scorciatoia di «%2».</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 è riservato alla modifica del testo e non può essere una scorciatoia.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Scorciatoia</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>nessuna scorciatoia</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Esiste già un file di preferenze con questo nome e l'estensione .db. Sostituirlo?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Queste scorciatoie non sono state accettate e le relative funzioni mantengono le scorciatoie precedenti:
+%1
+Salvare le altre impostazioni?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>Questo file non contiene preferenze utilizzabili. Non è stato modificato nulla.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>Le scorciatoie del file per queste funzioni sono riservate, ripetute o non valide e non sono state accettate; ogni funzione ha la scorciatoia indicata:
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Alcuni valori di questo file erano fuori intervallo o ripetevano una scorciatoia da tastiera già assegnata e non sono stati applicati.</translation>
+        <translation>Alcuni valori di questo file erano fuori intervallo e non sono stati applicati.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Alcune impostazioni non sono state salvate e mantengono i valori precedenti.</translation>
+        <translation>Le impostazioni non sono state salvate e mantengono i valori precedenti.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

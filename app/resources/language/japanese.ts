@@ -2820,12 +2820,24 @@
         <translation>複数のオブジェクトを選択</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 は「%2」のショートカットキーでもあったため、この機能には既定のショートカットキー %3 を割り当てました。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 は「%2」のショートカットキーでもあったため、この機能には現在ショートカットキーがありません。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>削除</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>ショートカットキーを無効にする</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>機能名</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 は既に「%2」のショートカットキーです。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 はテキスト編集用に予約されているため、ショートカットキーにできません。</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>ショートカットキー</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>ショートカットキーなし</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>この名前で拡張子が .db の設定ファイルは既に存在します。置き換えますか？</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>次のショートカットキーは割り当てられず、各機能は元のショートカットキーのままです。
+%1
+ほかの設定を保存しますか？</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>このファイルには使用できる設定が含まれていません。何も変更されていません。</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>ファイル内の次の機能のショートカットキーは、予約済み、重複、または無効のため割り当てられませんでした。各機能には表示のショートカットキーが設定されています。
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>このファイルの一部の値は、範囲外か、割り当て済みのショートカットキーと重複していたため適用されませんでした。</translation>
+        <translation>このファイルの一部の値は範囲外のため適用されませんでした。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>一部の設定を保存できなかったため、以前の値のままになっています。</translation>
+        <translation>設定を保存できなかったため、以前の値のままになっています。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

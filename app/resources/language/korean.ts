@@ -2820,12 +2820,24 @@
         <translation>여러 객체 선택</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 키가 '%2'의 단축키이기도 하여 이 기능에는 기본 단축키(%3)를 지정했습니다.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 키가 '%2'의 단축키이기도 하여 이 기능에는 현재 단축키가 없습니다.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>삭제</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>단축키 사용 안 함</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>기능 이름</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 키는 이미 '%2'의 단축키입니다.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 키는 텍스트 편집용으로 예약되어 있어 단축키로 사용할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>단축키</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>단축키 없음</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>이 이름과 .db 확장자를 가진 환경설정 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>다음 단축키는 적용되지 않았으며 해당 기능은 기존 단축키를 유지합니다.
+%1
+다른 설정을 저장하시겠습니까?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>이 파일에는 사용할 수 있는 환경설정이 없습니다. 변경된 내용은 없습니다.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>파일에 있는 다음 기능의 단축키는 예약되었거나 중복되었거나 잘못되어 적용되지 않았습니다. 각 기능에는 표시된 단축키가 지정됩니다.
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>이 파일의 일부 값은 범위를 벗어났거나 이미 할당된 단축키와 중복되어 적용되지 않았습니다.</translation>
+        <translation>이 파일의 일부 값은 범위를 벗어나 적용되지 않았습니다.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>일부 설정을 저장하지 못해 이전 값이 유지됩니다.</translation>
+        <translation>설정을 저장하지 못해 이전 값이 유지됩니다.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

@@ -2820,12 +2820,24 @@
         <translation>Zaznacz kilka obiektów</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 był także skrótem funkcji „%2”, dlatego ta funkcja otrzymała swój domyślny skrót %3.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 był także skrótem funkcji „%2”, dlatego ta funkcja nie ma teraz skrótu.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Usuń</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Wyłącz skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>Funkcja</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 jest już skrótem funkcji „%2”.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 jest zarezerwowany do edycji tekstu i nie może być skrótem.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Skrót klawiszowy</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>brak skrótu</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Plik preferencji o tej nazwie z rozszerzeniem .db już istnieje. Zastąpić go?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Tych skrótów nie przyjęto, a ich funkcje zachowują dotychczasowe skróty:
+%1
+Zapisać pozostałe ustawienia?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>Ten plik nie zawiera użytecznych preferencji. Nic nie zostało zmienione.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>Skróty z pliku dla tych funkcji są zarezerwowane, powtórzone lub nieprawidłowe i nie zostały przyjęte; każda funkcja ma pokazany skrót:
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Niektóre wartości z tego pliku były poza zakresem lub powtarzały już przypisany skrót klawiszowy i nie zostały zastosowane.</translation>
+        <translation>Niektóre wartości z tego pliku były poza zakresem i nie zostały zastosowane.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Nie można zapisać niektórych ustawień; zachowują one poprzednie wartości.</translation>
+        <translation>Nie można zapisać ustawień; zachowują one poprzednie wartości.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

@@ -2820,12 +2820,24 @@
         <translation>Selecionar vários objetos</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 também era o atalho de “%2”, por isso esta função recebeu seu atalho padrão %3.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 também era o atalho de “%2”, por isso esta função agora não tem atalho.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Excluir</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Desativar atalhos</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>Função</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 já é o atalho de “%2”.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 é reservado para edição de texto e não pode ser um atalho.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>sem atalho</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Já existe um arquivo de preferências com este nome e a extensão .db. Deseja substituí-lo?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Estes atalhos não foram aceitos e suas funções mantêm os atalhos que tinham:
+%1
+Salvar as demais configurações?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>Este arquivo não contém preferências utilizáveis. Nada foi alterado.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>Os atalhos do arquivo para estas funções são reservados, repetidos ou inválidos e não foram aceitos; cada função tem o atalho mostrado:
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Alguns valores deste arquivo estavam fora do intervalo ou repetiam um atalho de teclado já atribuído e não foram aplicados.</translation>
+        <translation>Alguns valores deste arquivo estavam fora do intervalo e não foram aplicados.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Algumas configurações não puderam ser salvas e mantêm os valores anteriores.</translation>
+        <translation>As configurações não puderam ser salvas e mantêm os valores anteriores.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

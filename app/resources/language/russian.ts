@@ -2820,12 +2820,24 @@
         <translation>Выбрать несколько объектов</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>Клавиша %1 была назначена также функции «%2», поэтому этой функции назначена клавиша по умолчанию %3.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>Клавиша %1 была назначена также функции «%2», поэтому у этой функции теперь нет горячей клавиши.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Удалить</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Отключить горячие клавиши</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>Функция</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>Клавиша %1 уже назначена функции «%2».</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>Клавиша %1 зарезервирована для редактирования текста и не может быть горячей клавишей.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Горячая клавиша</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>нет горячей клавиши</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Файл настроек с таким именем и расширением .db уже существует. Заменить его?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Эти горячие клавиши не приняты, за функциями остаются прежние клавиши:
+%1
+Сохранить остальные настройки?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>В этом файле нет пригодных настроек. Ничего не изменено.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>Горячие клавиши из файла для этих функций зарезервированы, повторяются или недопустимы и не приняты; у каждой функции указанная клавиша:
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Некоторые значения из этого файла вне допустимого диапазона или повторяют уже назначенную горячую клавишу и не были применены.</translation>
+        <translation>Некоторые значения из этого файла были вне допустимого диапазона и не были применены.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Некоторые настройки не удалось сохранить, для них остались прежние значения.</translation>
+        <translation>Не удалось сохранить настройки, для них остались прежние значения.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

@@ -2820,12 +2820,24 @@
         <translation>Seleccionar varios objetos</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 era también el atajo de «%2», así que a esta función se le asignó su atajo predeterminado %3.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 era también el atajo de «%2», así que esta función ya no tiene atajo.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Eliminar</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Desactivar atajos</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>Función</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 ya es el atajo de «%2».</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 está reservado para editar texto y no puede ser un atajo.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>sin atajo</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Ya existe un archivo de preferencias con este nombre y la extensión .db. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Estos atajos no se aceptaron y sus funciones conservan los atajos que tenían:
+%1
+¿Guardar el resto de la configuración?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>Este archivo no contiene preferencias utilizables. No se ha modificado nada.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>Los atajos del archivo para estas funciones están reservados, repetidos o no son válidos y no se aceptaron; cada función tiene el atajo indicado:
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Algunos valores de este archivo estaban fuera de rango o repetían un atajo de teclado ya asignado y no se han aplicado.</translation>
+        <translation>Algunos valores de este archivo estaban fuera de rango y no se han aplicado.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Algunos parámetros de la configuración no se pudieron guardar y conservan sus valores anteriores.</translation>
+        <translation>La configuración no se pudo guardar y conserva sus valores anteriores.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

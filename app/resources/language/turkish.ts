@@ -2820,12 +2820,24 @@
         <translation>Birden çok nesne seç</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
+        <translation>%1 aynı zamanda “%2” işlevinin kısayol tuşuydu; bu nedenle bu işleve varsayılan kısayol tuşu %3 atandı.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
+        <translation>%1 aynı zamanda “%2” işlevinin kısayol tuşuydu; bu nedenle bu işlevin artık kısayol tuşu yok.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
         <translation>Sil</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_DEACTIVE</source>
         <translation>Kısayol tuşlarını devre dışı bırak</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_FUNCTION_MODULE_CUSTOM</source>
@@ -2856,8 +2868,20 @@
         <translation>İşlev</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
+        <translation>%1 zaten “%2” işlevinin kısayol tuşudur.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
+        <translation>%1 metin düzenleme için ayrılmıştır ve kısayol tuşu olamaz.</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_HOTKEY_NAME</source>
         <translation>Kısayol tuşu</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_NO_KEY</source>
+        <translation>kısayol tuşu yok</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
@@ -3088,12 +3112,23 @@
         <translation>Bu ada ve .db uzantısına sahip bir tercih dosyası zaten var. Değiştirilsin mi?</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
+        <translation>Bu kısayol tuşları alınmadı; işlevler önceki kısayol tuşlarını koruyor:
+%1
+Diğer ayarlar kaydedilsin mi?</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_FAIL</source>
         <translation>Bu dosyada kullanılabilir tercih yok. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
+        <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
+        <translation>Dosyadaki bu işlevlerin kısayol tuşları ayrılmış, tekrarlanmış veya geçersiz olduğu için alınmadı; her işlevin kısayol tuşu gösterildiği gibidir:
+%1</translation>
+    </message>
+    <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Bu dosyadaki bazı değerler aralık dışındaydı veya zaten atanmış bir kısayol tuşunu tekrarlıyordu; bu değerler uygulanmadı.</translation>
+        <translation>Bu dosyadaki bazı değerler aralık dışındaydı ve uygulanmadı.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
@@ -3113,7 +3148,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVE_FAIL</source>
-        <translation>Bazı ayarlar kaydedilemedi ve önceki değerlerini koruyor.</translation>
+        <translation>Ayarlar kaydedilemedi ve önceki değerlerini koruyor.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_SAVING</source>

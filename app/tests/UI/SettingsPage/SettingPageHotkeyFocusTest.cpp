@@ -5,13 +5,16 @@
 
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
+#include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 using namespace calorix::apptest;
+using calorix::testsupport::DialogAnswerer;
 
 namespace {
 
@@ -223,16 +226,41 @@ TEST_F(SettingPageHotkeyFocus, EditingRulesKeepEveryFunctionsKeyUnique)
     }
 }
 
-TEST_F(SettingPageHotkeyFocus, AConflictingKeyIsNeverSaved)
+TEST_F(SettingPageHotkeyFocus, AConflictingKeyIsNamedAndNeverSaved)
 {
     auto dialog = showActive();
+    auto* help = child<HotKeyLineEdit>(dialog.get(), "lineHkeyHelp");
     run(*dialog, doubleClick("lineHkeyHelp"));
     run(*dialog, press(Qt::Key_F6));
+    // The icon says who holds the key, to the eye (tool tip) and to a screen reader.
+    const QString reason = QStringLiteral("F6 is already the hotkey of Setting.");
+    EXPECT_EQ(help->warning(), reason);
+    EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("lbHkeyWarn"))->accessibleName(), reason);
+    run(*dialog, doubleClick("lineHkeySetting"));
+    run(*dialog, press(Qt::Key_C, Qt::ControlModifier));
+    EXPECT_EQ(child<HotKeyLineEdit>(dialog.get(), "lineHkeySetting")->warning(),
+              QStringLiteral("Ctrl+C is reserved for editing text and cannot be a hotkey."));
+
     HubRecorder hub;
-    // The press on Confirm takes the focus first, which puts the key back.
+    DialogAnswerer answerer;
+    answerer.pressEscape().clickButton(QStringLiteral("btnCTBConfirm"));
+    // The press on Confirm takes the focus first, which puts the key back; then Confirm names what
+    // was not taken and asks. Escape stays in the dialog and saves nothing.
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "btnConfirmSetting"), Qt::LeftButton);
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCTBText")),
+              QStringLiteral("These hotkeys were not taken, and their functions keep the hotkeys they had:\n"
+                             "Setting: Ctrl+C is reserved for editing text and cannot be a hotkey.\n"
+                             "Help: F6 is already the hotkey of Setting.\nSave the other settings?"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(hub.events().isEmpty());
+    EXPECT_EQ(help->getHotKey(), QStringLiteral("F7"));
+
     QSignalSpy finished(dialog.get(), &SettingPage::sglConfirmFinished);
     QTest::mouseClick(child<QPushButton>(dialog.get(), "btnConfirmSetting"), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(answerer.seen().size(), 2);
+    EXPECT_TRUE(answerer.errors().isEmpty()) << answerer.errors().join(", ").toStdString();
     EXPECT_EQ(hub.events(), QStringList{"sglUpdateShortcutEnable(true)"});
     EXPECT_TRUE(writtenRows(QStringLiteral("ShortcutsSetting")).isEmpty());
 }

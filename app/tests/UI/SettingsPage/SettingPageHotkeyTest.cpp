@@ -45,21 +45,8 @@ HotKeyLineEdit* cell(const QObject* dialog, const char* name)
 {
     return dialog->findChild<HotKeyLineEdit*>(QLatin1String(name));
 }
-
-// A cell of the dialog's hotkey page, built first when it is not.
-HotKeyLineEdit* cell(SettingPage* dialog, const char* name)
-{
-    dialog->ensureHotkeyPage();
-    return dialog->findChild<HotKeyLineEdit*>(QLatin1String(name));
-}
-
-// Captures a key in a cell as the user does: a double click, then the press.
-void capture(SettingPage* dialog, const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    DoubleClickLineEdit* lineEdit = cell(dialog, name)->lineEdit();
-    QTest::mouseDClick(lineEdit, Qt::LeftButton);
-    QTest::keyClick(lineEdit, static_cast<Qt::Key>(key), modifiers);
-}
+// The dialog's own overload builds the page first.
+using calorix::apptest::cell;
 
 } // namespace
 
@@ -366,7 +353,7 @@ TEST_F(SettingPageTest, TheSaveOfThePlainRoutineSendsTheSwitchAsTheSnapshotSays)
     EXPECT_EQ(writtenRows(QStringLiteral("ShortcutsSetting")), QStringList{"shortcut_menu_help"});
 }
 
-TEST_F(SettingPageTest, ARefusedShortcutWriteIsNotAnnouncedAndKeepsTheDialogOpen)
+TEST_F(SettingPageTest, ARefusedShortcutWriteStoresNothingAndKeepsTheDialogOpen)
 {
     fileSql()->run(
         {QStringLiteral("CREATE TRIGGER refuse_help BEFORE UPDATE ON ShortcutsSetting WHEN "
@@ -384,13 +371,17 @@ TEST_F(SettingPageTest, ARefusedShortcutWriteIsNotAnnouncedAndKeepsTheDialogOpen
         answerer.clickButton(QStringLiteral("btnCWBConfirm"));
         ASSERT_TRUE(finished.wait(10000));
     }
-    EXPECT_EQ(hub.events(), (QStringList{"sglUpdateShortcutMenuFileManage(F11)", "sglUpdateShortcutEnable(true)"}));
+    // All or nothing: the row written before the refused one is rolled back too.
+    EXPECT_EQ(hub.events(), QStringList{"sglUpdateShortcutEnable(true)"});
     EXPECT_EQ(answerer.seen().size(), 1) << "the warning";
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(hidden.isEmpty());
     EXPECT_EQ(cell(dialog.get(), "lineHkeyHelp")->getHotKey(), QStringLiteral("F9")) << "the edit stays";
-    EXPECT_EQ(TableShortcutsSetting::getSettingValue("shortcut_menu_help").toString(), QStringLiteral("F7"));
-    EXPECT_EQ(fileValue("shortcut_menu_help", QStringLiteral("ShortcutsSetting")), QStringLiteral("F7"));
+    for (const auto& [name, stored] :
+         {std::pair{"shortcut_menu_help", "F7"}, std::pair{"shortcut_menu_file_manage", "F1"}}) {
+        EXPECT_EQ(TableShortcutsSetting::getSettingValue(name).toString(), QLatin1String(stored)) << name;
+        EXPECT_EQ(fileValue(name, QStringLiteral("ShortcutsSetting")), QLatin1String(stored)) << name;
+    }
 }
 
 TEST_F(SettingPageTest, ACapturedKeyIsSentOnConfirmAndShownByTheNextDialog)

@@ -469,8 +469,15 @@ TEST_F(SettingPagePreferencesTest, HostileValuesAreNotApplied)
     const QString fileManage = hotkeyText(dialog.get(), "lineHkeyFileManage");
     const QString picAnalyze = hotkeyText(dialog.get(), "lineHkeyPicAnalyze");
 
+    // One box: the values out of range, then every function whose key was not taken, with the key
+    // it keeps.
     EXPECT_EQ(importFile(*dialog, path),
-              QStringList({translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL"))}));
+              QStringList({QStringLiteral("Some values of this file were out of range and were not applied.\n\n"
+                                          "The file's hotkeys for these functions are reserved, repeated or invalid "
+                                          "and were not taken; each function has the hotkey shown:\n"
+                                          "File: %1\nPicture: %2\nSetting: Ctrl+Shift+J\nHelp: Ctrl+Shift+H\n"
+                                          "Point: P\nLine: L")
+                               .arg(fileManage, picAnalyze)}));
     auto* unit = child<QComboBox>(dialog.get(), "cbTempUnitSetting");
     EXPECT_EQ(unit->currentIndex(), 1);
     EXPECT_EQ(unit->count(), 3) << "the list keeps its items";
@@ -482,9 +489,10 @@ TEST_F(SettingPagePreferencesTest, HostileValuesAreNotApplied)
     EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyFileManage"), fileManage);
     EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPicAnalyze"), picAnalyze);
     EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyReportEdit"), QStringLiteral("F9"));
-    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPaintPoint"), QString()) << "the later of two functions on F9";
-    EXPECT_EQ(dialog->hotkeyRules().key(QStringLiteral("shortcut_pic_toolbar_paint_point")), QString());
-    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPaintLine"), QString()) << "held by the fixed save key";
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPaintPoint"), QStringLiteral("P"))
+        << "the later of two functions on F9 keeps its key";
+    EXPECT_EQ(dialog->hotkeyRules().key(QStringLiteral("shortcut_pic_toolbar_paint_point")), QStringLiteral("P"));
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPaintLine"), QStringLiteral("L")) << "the fixed save key is not taken";
     EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyVideoStart"), QStringLiteral("Space"));
     EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyPaintRect"), QStringLiteral("Ctrl+Shift+K"));
     EXPECT_FALSE(hasPreferenceConnection());

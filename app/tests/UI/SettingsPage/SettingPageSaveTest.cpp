@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(, SettingsSaveTable, testing::Values(false, true),
                              return info.param ? "ThroughTheDialog" : "PlainRoutine";
                          });
 
-TEST_F(SettingPageTest, AFailedWriteIsNotAnnouncedAndKeepsTheDialogOpen)
+TEST_F(SettingPageTest, AFailedWriteStoresNothingAndKeepsTheDialogOpen)
 {
     fileSql()->run(
         {QStringLiteral("CREATE TRIGGER refuse_distance BEFORE UPDATE ON CommonSetting WHEN "
@@ -159,10 +159,11 @@ TEST_F(SettingPageTest, AFailedWriteIsNotAnnouncedAndKeepsTheDialogOpen)
         EXPECT_FALSE(capture.warnings().filter(QStringLiteral("distance_unit")).isEmpty());
     }
 
-    EXPECT_EQ(hub.events(), (QStringList{"sglUpdateTempUnit(2)", "sglUpdateShortcutEnable(true)"}));
+    // The unit written before the refused row is rolled back with it.
+    EXPECT_EQ(hub.events(), QStringList{"sglUpdateShortcutEnable(true)"});
     ASSERT_EQ(answerer.seen().size(), 1);
     EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
-              QStringLiteral("Some settings could not be saved and keep their previous values."));
+              QStringLiteral("The settings could not be saved and keep their previous values."));
     EXPECT_TRUE(answerer.errors().isEmpty()) << answerer.errors().join(", ").toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(hidden.isEmpty());
@@ -170,15 +171,17 @@ TEST_F(SettingPageTest, AFailedWriteIsNotAnnouncedAndKeepsTheDialogOpen)
     EXPECT_EQ(child<QComboBox>(dialog.get(), "cbDistanceUnitSetting")->currentIndex(), 1) << "the edit stays";
     EXPECT_EQ(TableCommonSetting::getSettingValue("distance_unit").toString(), QStringLiteral("0"));
     EXPECT_EQ(fileValue("distance_unit"), QStringLiteral("0"));
-    EXPECT_EQ(fileValue("temperature_unit"), QStringLiteral("2"));
+    EXPECT_EQ(fileValue("temperature_unit"), QStringLiteral("0"));
+    EXPECT_EQ(TableCommonSetting::getSettingValue("temperature_unit").toString(), QStringLiteral("0"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog->findChildren<CustomLoadBox*>().isEmpty()) << "the busy box is gone";
 
     fileSql()->run({QStringLiteral("DROP TRIGGER refuse_distance")});
     confirmAndWait(*dialog);
-    EXPECT_EQ(hub.events(), (QStringList{"sglUpdateTempUnit(2)", "sglUpdateShortcutEnable(true)",
+    EXPECT_EQ(hub.events(), (QStringList{"sglUpdateShortcutEnable(true)", "sglUpdateTempUnit(2)",
                                          "sglUpdateDistanceUnit(1)", "sglUpdateShortcutEnable(true)"}));
     EXPECT_EQ(fileValue("distance_unit"), QStringLiteral("1"));
+    EXPECT_EQ(fileValue("temperature_unit"), QStringLiteral("2"));
     EXPECT_EQ(hidden.count(), 1);
     EXPECT_TRUE(dialog->isHidden());
 }

@@ -3,11 +3,14 @@
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/Translator.h"
+#include "UI/SettingsPage/DoubleClickLineEdit.h"
+#include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingsSave.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace calorix::apptest {
 
@@ -210,6 +213,19 @@ void SettingPageTest::editRow(SettingPage& dialog, const QString& settingName, i
         }
     }
     ADD_FAILURE() << "no row " << settingName.toStdString();
+}
+
+HotKeyLineEdit* cell(SettingPage* dialog, const char* name)
+{
+    dialog->ensureHotkeyPage();
+    return dialog->findChild<HotKeyLineEdit*>(QLatin1String(name));
+}
+
+void capture(SettingPage* dialog, const char* name, int key, Qt::KeyboardModifiers modifiers)
+{
+    DoubleClickLineEdit* lineEdit = cell(dialog, name)->lineEdit();
+    QTest::mouseDClick(lineEdit, Qt::LeftButton);
+    QTest::keyClick(lineEdit, static_cast<Qt::Key>(key), modifiers);
 }
 
 } // namespace calorix::apptest

@@ -4,6 +4,8 @@
 
 #include "UI/SettingsPage/SettingPage.h"
 
+class HotKeyLineEdit;
+
 #include <QMap>
 #include <QObject>
 #include <QSignalSpy>
@@ -70,6 +72,11 @@ protected:
     static void editRow(SettingPage& dialog, const QString& settingName, int value,
                         SettingTable table = SettingTable::Common);
 };
+
+// A cell of the dialog's hotkey page, built first when it is not.
+HotKeyLineEdit* cell(SettingPage* dialog, const char* name);
+// Captures a key in a cell as the user does: a double click, then the press.
+void capture(SettingPage* dialog, const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The same in edition 8, which hides the video analysis and the intelligent analysis.
 class SettingPageEditionEightTest : public SettingPageTest {

@@ -1,0 +1,222 @@
+// Hotkeys are stored in one form whatever the language, shown in the user's, and a key two
+// functions hold is resolved at start.
+#include "SettingPageTestSupport.h"
+
+#include "Common/CommonTables.h"
+#include "Common/HotkeyText.h"
+#include "Common/Translator.h"
+#include "Database/TableShortcutsSetting.h"
+#include "UI/Common/StoredShortcut.h"
+#include "UI/SettingsPage/DoubleClickLineEdit.h"
+#include "UI/SettingsPage/HotKeyLineEdit.h"
+#include "UI/SettingsPage/PreferenceImport.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+using namespace calorix::apptest;
+
+namespace {
+
+// Whether a press of key in a window holding a shortcut of the stored row reaches it.
+bool keyWorks(const char* settingName, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget window;
+    StoredShortcut shortcut(settingName, &window);
+    QSignalSpy activated(&shortcut, &StoredShortcut::activated);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    QTest::keyClick(&window, static_cast<Qt::Key>(key), modifiers);
+    return activated.count() == 1;
+}
+
+} // namespace
+
+TEST(HotkeyText, StoredTextsAreReadAsTheKeyTheyName)
+{
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    const struct {
+        const char* stored;
+        const char* portable;
+    } cases[] = {
+        {"Ctrl+Shift+Y", "Ctrl+Shift+Y"},
+        {"F7", "F7"},
+        {"", ""},
+        // Captured by earlier versions in the words of a language.
+        {"Strg+Umschalt+Y", "Ctrl+Shift+Y"},
+        {"Ctrl+Maj+Y", "Ctrl+Shift+Y"},
+        {"Control+Mayúsculas+Y", "Ctrl+Shift+Y"},
+        {"Méta+Ctrl+Alt+Maj+F5", "Meta+Ctrl+Alt+Shift+F5"},
+        {"Strg+Links", "Ctrl+Left"},
+        {"Zahlenblock+5", "Num+5"},
+        {"Ctrl+Влево", "Ctrl+Left"},
+        // Left as they are: a fixed row's modifier alone, a spelling Qt reads, texts no capture made.
+        {"Ctrl+", "Ctrl+"},
+        {"Delete", "Delete"},
+        {"ctrl+s", "ctrl+s"},
+        {"Ctrl+S, Ctrl+T", "Ctrl+S, Ctrl+T"},
+        {"Blah+Y", "Blah+Y"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.stored);
+        EXPECT_EQ(hotkeytext::portableFromStored(QString::fromUtf8(entry.stored)), QString::fromUtf8(entry.portable));
+    }
+    EXPECT_EQ(hotkeytext::keySequence(QStringLiteral("Strg+Umschalt+Y")),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
+    EXPECT_EQ(hotkeytext::keySequence(QStringLiteral("Delete")), QKeySequence(Qt::Key_Delete));
+    EXPECT_TRUE(hotkeytext::keySequence(QStringLiteral("Ctrl+")).isEmpty());
+
+    Translator::instance().loadLanguage(QStringLiteral("german"));
+    EXPECT_EQ(hotkeytext::shownText(QStringLiteral("Ctrl+Shift+Y")), QStringLiteral("Strg+Umschalt+Y"));
+    EXPECT_EQ(hotkeytext::shownText(QStringLiteral("Ctrl+")), QStringLiteral("Strg+"));
+    EXPECT_EQ(hotkeytext::nameWithKey(QStringLiteral("Hilfe"), QStringLiteral("F7")), QStringLiteral("Hilfe(F7)"));
+    EXPECT_EQ(hotkeytext::nameWithKey(QStringLiteral("Hilfe"), QString()), QStringLiteral("Hilfe"));
+    // The language in use first: "Links" is German for the left arrow.
+    EXPECT_EQ(hotkeytext::portableFromStored(QStringLiteral("Links")), QStringLiteral("Left"));
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+}
+
+TEST_F(SettingPageTest, AKeyCapturedInEveryLanguageIsStoredPortableAndWorksAfterARestart)
+{
+    for (const QString& language : languageTable()) {
+        SCOPED_TRACE(language.toStdString());
+        Translator::instance().changeLanguage(language);
+        const QString native = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y).toString(QKeySequence::NativeText);
+        {
+            auto dialog = showDialog();
+            capture(dialog.get(), "lineHkeyHelp", Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+            HotKeyLineEdit* help = cell(dialog.get(), "lineHkeyHelp");
+            EXPECT_FALSE(help->isWarningVisible());
+            EXPECT_EQ(help->getHotKey(), QStringLiteral("Ctrl+Shift+Y"));
+            EXPECT_EQ(help->lineEdit()->text(), native) << "shown in the user's language";
+            confirmAndWait(*dialog);
+        }
+        EXPECT_EQ(fileValue(QStringLiteral("shortcut_menu_help"), QStringLiteral("ShortcutsSetting")),
+                  QStringLiteral("Ctrl+Shift+Y"));
+        restart();
+        EXPECT_TRUE(keyWorks("shortcut_menu_help", Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier));
+        // A second dialog of the same language shows it alike; back to the built-in key for the next.
+        SettingPage reopened;
+        EXPECT_EQ(cell(&reopened, "lineHkeyHelp")->lineEdit()->text(), native);
+        storeInFile({{"shortcut_menu_help", "F7"}}, QStringLiteral("ShortcutsSetting"));
+    }
+}
+
+TEST_F(SettingPageTest, AKeyStoredTranslatedByAnEarlierVersionWorksAndIsStoredAnew)
+{
+    // Stored by an earlier version in German and French; read now in English.
+    storeInFile({{"shortcut_menu_help", "Strg+Umschalt+Y"}, {"shortcut_menu_setting", "Ctrl+Maj+G"}},
+                QStringLiteral("ShortcutsSetting"));
+    EXPECT_EQ(TableShortcutsSetting::getSettingValue("shortcut_menu_help").toString(), QStringLiteral("Ctrl+Shift+Y"));
+    EXPECT_EQ(fileValue(QStringLiteral("shortcut_menu_help"), QStringLiteral("ShortcutsSetting")),
+              QStringLiteral("Ctrl+Shift+Y"));
+    EXPECT_EQ(fileValue(QStringLiteral("shortcut_menu_setting"), QStringLiteral("ShortcutsSetting")),
+              QStringLiteral("Ctrl+Shift+G"));
+    EXPECT_TRUE(keyWorks("shortcut_menu_help", Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_TRUE(keyWorks("shortcut_menu_setting", Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier));
+    SettingPage dialog;
+    EXPECT_EQ(cell(&dialog, "lineHkeyHelp")->getHotKey(), QStringLiteral("Ctrl+Shift+Y"));
+    EXPECT_FALSE(cell(&dialog, "lineHkeyHelp")->isWarningVisible()) << "a new spelling is no clash";
+}
+
+TEST_F(SettingPageTest, AKeyTwoFunctionsHeldGoesToTheFirstAndTheOtherIsToldWhy)
+{
+    const struct {
+        const char* name;
+        QMap<QString, QString> stored;
+        // Keys afterwards.
+        QMap<QString, QString> keys;
+        // Cells with a warning, and what it says.
+        QMap<QString, QString> warnings;
+    } cases[] = {
+        {"TheLaterFallsBackToItsBuiltInKey",
+         {{"shortcut_menu_help", "F2"}},
+         {{"shortcut_menu_pic_analyze", "F2"}, {"shortcut_menu_help", "F7"}},
+         {{"lineHkeyHelp", "F2 was also the hotkey of Picture, so this function was given its default hotkey F7."}}},
+        {"ItsBuiltInKeyTakenItGetsNone",
+         {{"shortcut_menu_help", "F2"}, {"shortcut_menu_setting", "F7"}},
+         {{"shortcut_menu_pic_analyze", "F2"}, {"shortcut_menu_setting", "F7"}, {"shortcut_menu_help", ""}},
+         {{"lineHkeyHelp", "F2 was also the hotkey of Picture, so this function now has no hotkey."}}},
+        {"AFixedKeyStaysFixed",
+         {{"shortcut_menu_file_manage", "Ctrl+S"}},
+         {{"shortcut_custom_save", "Ctrl+S"}, {"shortcut_menu_file_manage", "F1"}},
+         {{"lineHkeyFileManage",
+           "Ctrl+S was also the hotkey of Save, so this function was given its default hotkey F1."}}},
+        {"ATranslatedKeyClashesByItsMeaning",
+         {{"shortcut_menu_help", "Strg+S"}},
+         {{"shortcut_custom_save", "Ctrl+S"}, {"shortcut_menu_help", "F7"}},
+         {{"lineHkeyHelp", "Ctrl+S was also the hotkey of Save, so this function was given its default hotkey F7."}}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        {
+            MessageCapture log;
+            storeInFile(entry.stored, QStringLiteral("ShortcutsSetting"));
+            EXPECT_EQ(log.warnings().filter(QStringLiteral("holds too and keeps")).size(), entry.warnings.size());
+        }
+        for (auto key = entry.keys.constBegin(); key != entry.keys.constEnd(); ++key) {
+            EXPECT_EQ(TableShortcutsSetting::getSettingValue(key.key()).toString(), key.value())
+                << key.key().toStdString();
+            EXPECT_EQ(fileValue(key.key(), QStringLiteral("ShortcutsSetting")), key.value()) << key.key().toStdString();
+        }
+        SettingPage dialog;
+        dialog.ensureHotkeyPage();
+        for (HotKeyLineEdit* hotkey : dialog.findChildren<HotKeyLineEdit*>()) {
+            EXPECT_EQ(hotkey->warning(), entry.warnings.value(hotkey->objectName()))
+                << hotkey->objectName().toStdString();
+            if (entry.warnings.contains(hotkey->objectName())) {
+                EXPECT_EQ(hotkey->findChild<QLabel*>(QStringLiteral("lbHkeyWarn"))->accessibleName(),
+                          entry.warnings.value(hotkey->objectName()));
+            }
+        }
+        storeBuiltInRows(SettingTable::Shortcuts);
+    }
+    EXPECT_TRUE(keyWorks("shortcut_menu_help", Qt::Key_F7, Qt::NoModifier));
+}
+
+TEST(PreferenceImportHotkeys, NoKeyIsHeldTwiceAndARefusedKeyKeepsWhatItHad)
+{
+    using PreferenceValues::ImportedHotkey;
+    const auto key = [](const char* name, const char* current, const char* builtIn, std::optional<QString> offered) {
+        ImportedHotkey hotkey;
+        hotkey.settingName = QLatin1String(name);
+        hotkey.current = QLatin1String(current);
+        hotkey.builtIn = QLatin1String(builtIn);
+        hotkey.offered = std::move(offered);
+        return hotkey;
+    };
+    const struct {
+        const char* name;
+        QList<ImportedHotkey> keys;
+        // name=result, with "!" where the file's key was refused.
+        QStringList results;
+    } cases[] = {
+        {"RepeatedAndFixedKeysKeepTheirOwn",
+         {key("file", "F1", "F1", QStringLiteral("Ctrl+S")), key("report", "F4", "F4", QStringLiteral("Ctrl+Shift+Y")),
+          key("help", "F7", "F7", QStringLiteral("Ctrl+Shift+Y"))},
+         {"file=F1!", "report=Ctrl+Shift+Y", "help=F7!"}},
+        {"ASwapIsTaken",
+         {key("picture", "F2", "F2", QStringLiteral("F7")), key("help", "F7", "F7", QStringLiteral("F2"))},
+         {"picture=F7", "help=F2"}},
+        {"AKeptKeyTakenByTheFileFallsBackToItsBuiltIn",
+         {key("picture", "F9", "F2", QStringLiteral("F7")), key("help", "F7", "F8", std::nullopt)},
+         {"picture=F7", "help=F8!"}},
+        {"NeitherFreeLeavesNoKey",
+         {key("picture", "F2", "F2", QStringLiteral("F7")), key("setting", "F6", "F6", QStringLiteral("F8")),
+          key("help", "F7", "F8", std::nullopt)},
+         {"picture=F7", "setting=F8", "help=!"}},
+        {"NoKeyInTheFileIsTaken", {key("help", "F7", "F7", QString())}, {"help="}},
+    };
+    for (auto entry : cases) {
+        SCOPED_TRACE(entry.name);
+        PreferenceValues::resolveImportedHotkeys({QStringLiteral("Ctrl+S"), QStringLiteral("Ctrl+")}, &entry.keys);
+        QStringList results;
+        for (const ImportedHotkey& hotkey : entry.keys)
+            results.append(hotkey.settingName + QLatin1Char('=') + hotkey.result +
+                           (hotkey.isRefused ? QStringLiteral("!") : QString()));
+        EXPECT_EQ(results, entry.results);
+    }
+}
