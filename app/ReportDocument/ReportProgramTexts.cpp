@@ -19,6 +19,18 @@ bool isObjectField(int field)
     return field >= ReportTableField::ObjectMax && field <= ReportTableField::ObjectWindow;
 }
 
+// The key of the built-in templates' text that text is in the installed language; null for none.
+const char* templateKeyOf(const QString& text)
+{
+    if (text.isEmpty())
+        return nullptr;
+    for (const char* key : kTemplateTextKeys) {
+        if (text == translateKey(key))
+            return key;
+    }
+    return nullptr;
+}
+
 } // namespace reportprogramtexts
 
 QString ReportProgramTexts::programLabel(const ReportElementTableCell& cell)
@@ -44,13 +56,20 @@ void ReportProgramTexts::captureTable(ReportElementTable& table)
         if (!title->getText().isEmpty() &&
             title->getText() == ReportElementTable::getDefaultTableTitle(table.getElementType()))
             m_titles.append(&table);
+        else if (const char* key = reportprogramtexts::templateKeyOf(title->getText()))
+            m_templateTitles.append({&table, key});
     }
     for (int row = 0; row < table.getRowCount(); ++row) {
         for (int column = 0; column < table.getColumnCount(); ++column) {
             ReportElementTableCell* cell = table.getCell(row, column);
             const QString label = cell != nullptr ? programLabel(*cell) : QString();
-            if (label.isEmpty())
+            if (label.isEmpty()) {
+                // The cover's fields are plain cells the template wrote.
+                if (const char* key =
+                        cell != nullptr ? reportprogramtexts::templateKeyOf(cell->getCellText()) : nullptr)
+                    m_templateCells.append({cell, key});
                 continue;
+            }
             const QString text = cell->getCellText();
             if (text == label) {
                 m_cells.append({cell, QString()});
@@ -71,12 +90,8 @@ ReportProgramTexts ReportProgramTexts::capture(const QList<ReportPage*>& pages)
             if (auto* table = dynamic_cast<ReportElementTable*>(element)) {
                 texts.captureTable(*table);
             } else if (auto* text = dynamic_cast<ReportElementText*>(element)) {
-                for (const char* key : reportprogramtexts::kTemplateTextKeys) {
-                    if (!text->getText().isEmpty() && text->getText() == translateKey(key)) {
-                        texts.m_texts.append({text, key});
-                        break;
-                    }
-                }
+                if (const char* key = reportprogramtexts::templateKeyOf(text->getText()))
+                    texts.m_texts.append({text, key});
             }
         }
     }
@@ -104,6 +119,20 @@ int ReportProgramTexts::rewrite() const
         const QString text = translateKey(entry.key);
         if (text != entry.element->getText()) {
             entry.element->setText(text);
+            ++changed;
+        }
+    }
+    for (const TemplateCellEntry& entry : m_templateCells) {
+        const QString text = translateKey(entry.key);
+        if (text != entry.cell->getCellText()) {
+            entry.cell->setCellText(text);
+            ++changed;
+        }
+    }
+    for (const TemplateTitleEntry& entry : m_templateTitles) {
+        const QString title = translateKey(entry.key);
+        if (title != entry.table->getTitleSegment()->getText()) {
+            entry.table->setTableTitle(title);
             ++changed;
         }
     }

@@ -19,7 +19,11 @@ public:
     static ReportProgramTexts capture(const QList<ReportPage*>& pages);
     // Rewrites the captured texts in the installed language; how many changed.
     int rewrite() const;
-    bool isEmpty() const { return m_cells.isEmpty() && m_titles.isEmpty() && m_texts.isEmpty(); }
+    bool isEmpty() const
+    {
+        return m_cells.isEmpty() && m_titles.isEmpty() && m_texts.isEmpty() && m_templateCells.isEmpty() &&
+               m_templateTitles.isEmpty();
+    }
 
     // The label the program writes into cell in the installed language; empty for cells without one.
     static QString programLabel(const ReportElementTableCell& cell);
@@ -33,9 +37,20 @@ private:
         ReportElementText* element;
         const char* key;
     };
+    // A built-in template's text in a table (the cover's fields and their title).
+    struct TemplateCellEntry {
+        ReportElementTableCell* cell;
+        const char* key;
+    };
+    struct TemplateTitleEntry {
+        ReportElementTable* table;
+        const char* key;
+    };
     void captureTable(ReportElementTable& table);
 
     QList<CellEntry> m_cells;
     QList<ReportElementTable*> m_titles;
     QList<TextEntry> m_texts;
+    QList<TemplateCellEntry> m_templateCells;
+    QList<TemplateTitleEntry> m_templateTitles;
 };

@@ -8,6 +8,7 @@
 #include "ReportDocument/ReportElementText.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "ReportDocument/ReportProgramTexts.h"
 #include "ReportDocument/ReportTableFields.h"
 
 #include "Common/PictureModel/ImageManagement.h"
@@ -15,6 +16,7 @@
 
 #include "ReportTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,6 +293,33 @@ TEST_F(ReportBuiltInCreationTest, CoverFieldsPictureTablesAndNotesOfAnInspection
 
 // A report made with the first built-in content template as it was (a title, the pictures and a notes
 // text) still works as a user's template, and its cache reopens as it was saved.
+TEST_F(ReportBuiltInCreationTest, TheCoversTextsFollowALanguageSwitch)
+{
+    std::unique_ptr<OrvelReportDocument> document(OrvelReportDocument::createReport(
+        {registered(m_plainPicture, false)->getImageId()}, builtIn("builtin_2_content_one.ovt"),
+        builtIn("builtin_1_cover.ovt")));
+    ASSERT_NE(document, nullptr);
+    const ReportProgramTexts texts = ReportProgramTexts::capture(document->getPages());
+    // Another language: without the marking one, each key reads as itself.
+    QCoreApplication::removeTranslator(&m_language);
+    texts.rewrite();
+    QCoreApplication::installTranslator(&m_language);
+
+    const ReportPage* cover = document->getCoverPage();
+    QStringList coverTexts;
+    for (const ReportElementBase* element : cover->getElements()) {
+        if (const auto* text = dynamic_cast<const ReportElementText*>(element))
+            coverTexts << text->getText();
+    }
+    EXPECT_EQ(coverTexts, QStringList{QStringLiteral("REPORT_COVER_TITLE")});
+    const ReportElementTable* fields = tableOf(cover, ReportElementType::Table);
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(fields->getTableTitle(), QStringLiteral("REPORT_COVER_DETAILS"));
+    EXPECT_EQ(fields->getCell(0, 0)->getCellText(), QStringLiteral("REPORT_COVER_SITE"));
+    EXPECT_EQ(fields->getCell(1, 0)->getCellText(), QStringLiteral("REPORT_COVER_DATE"));
+    EXPECT_EQ(fields->getCell(2, 0)->getCellText(), QStringLiteral("REPORT_COVER_INSPECTOR"));
+}
+
 TEST_F(ReportBuiltInCreationTest, ReportsOfTheEarlierBuiltInTemplateStillOpen)
 {
     const char* earlier = R"({"ObjectType":"ReportPageTemplate","application_version":"generated",
