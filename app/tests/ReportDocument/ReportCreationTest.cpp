@@ -162,6 +162,17 @@ double leadingNumber(const QString& text)
 }
 
 // The page's only table of that type, or null.
+// The texts of a page's text elements, in order.
+QStringList textsOf(const ReportPage* page)
+{
+    QStringList texts;
+    for (const ReportElementBase* element : page->getElements()) {
+        if (const auto* text = dynamic_cast<const ReportElementText*>(element))
+            texts << text->getText();
+    }
+    return texts;
+}
+
 ReportElementTable* tableOf(const ReportPage* page, int type)
 {
     ReportElementTable* found = nullptr;
@@ -224,12 +235,7 @@ TEST_F(ReportBuiltInCreationTest, CoverFieldsPictureTablesAndNotesOfAnInspection
     // The cover: its title and a table of fields to fill in, all through the catalogue.
     const ReportPage* cover = document->getCoverPage();
     ASSERT_NE(cover, nullptr);
-    QStringList coverTexts;
-    for (const ReportElementBase* element : cover->getElements()) {
-        if (const auto* text = dynamic_cast<const ReportElementText*>(element))
-            coverTexts << text->getText();
-    }
-    EXPECT_EQ(coverTexts, QStringList{QStringLiteral("[REPORT_COVER_TITLE]")});
+    EXPECT_EQ(textsOf(cover), QStringList{QStringLiteral("[REPORT_COVER_TITLE]")});
     const ReportElementTable* fields = tableOf(cover, ReportElementType::Table);
     ASSERT_NE(fields, nullptr);
     EXPECT_EQ(fields->getTableTitle(), QStringLiteral("[REPORT_COVER_DETAILS]"));
@@ -306,12 +312,7 @@ TEST_F(ReportBuiltInCreationTest, TheCoversTextsFollowALanguageSwitch)
     QCoreApplication::installTranslator(&m_language);
 
     const ReportPage* cover = document->getCoverPage();
-    QStringList coverTexts;
-    for (const ReportElementBase* element : cover->getElements()) {
-        if (const auto* text = dynamic_cast<const ReportElementText*>(element))
-            coverTexts << text->getText();
-    }
-    EXPECT_EQ(coverTexts, QStringList{QStringLiteral("REPORT_COVER_TITLE")});
+    EXPECT_EQ(textsOf(cover), QStringList{QStringLiteral("REPORT_COVER_TITLE")});
     const ReportElementTable* fields = tableOf(cover, ReportElementType::Table);
     ASSERT_NE(fields, nullptr);
     EXPECT_EQ(fields->getTableTitle(), QStringLiteral("REPORT_COVER_DETAILS"));
