@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>FILE_RENAME_RESULT</source>
-        <translation>Nouveau nom de fichier : %1</translation>
+        <translation>Nouveau nom de fichier : %1</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
@@ -1191,7 +1191,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE_LINE</source>
-        <translation>Les trois points sont presque alignés. Répartissez-les sur l’image.</translation>
+        <translation>Les trois points sont presque alignés. Répartissez-les sur l'image.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>

@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
-        <translation>A(z) %1. és %2. pont ugyanabban a sorban vagy oszlopban van. Mindkét képen adjon minden pontnak saját sort és oszlopot.</translation>
+        <translation>A(z) %1. és %2. pont ugyanabban a sorban vagy oszlopban van. Mindkét képen úgy helyezze el a pontokat, hogy ne kerüljön kettő ugyanabba a sorba vagy oszlopba.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
@@ -2569,7 +2569,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>A(z) „%1” jelentés megváltozott. Menti?</translation>
+        <translation>A(z) »%1« jelentés megváltozott. Menti?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>

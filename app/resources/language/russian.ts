@@ -3123,7 +3123,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Горячие клавиши из файла для этих функций зарезервированы, повторяются или недопустимы и не приняты; у каждой функции указанная клавиша:
+        <translation>Горячие клавиши из файла для этих функций зарезервированы, повторяются или недопустимы и не приняты; каждой функции назначена указанная клавиша:
 %1</translation>
     </message>
     <message>
@@ -3132,7 +3132,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
-        <translation>Не удаётся прочитать этот файл. Ничего не изменено.</translation>
+        <translation>Не удается прочитать этот файл. Ничего не изменено.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

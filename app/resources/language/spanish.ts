@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
-        <translation>Los puntos %1 y %2 están en la misma fila o columna. En ambas imágenes, dé a cada punto una fila y una columna propias.</translation>
+        <translation>Los puntos %1 y %2 están en la misma fila o columna. En ambas imágenes, coloque los puntos de modo que no haya dos en la misma fila o columna.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
