@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Per modifica</translation>
+        <translation>Per data di modifica</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Attività</translation>
+        <translation>Sincronizzazione</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Manuale</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Predefiniti</translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

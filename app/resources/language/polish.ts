@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Zadania</translation>
+        <translation>Synchronizuj</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Rozdzielczość VIS</translation>
+        <translation>Rozdzielczość wizyjna</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Domyślne</translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>Akıllı analiz</translation>
+        <translation>YZ analizi</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Görevler</translation>
+        <translation>Görev eşitle</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Verileri dışa aktar</translation>
+        <translation>Veriyi dışa aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Rapor oluştur</translation>
+        <translation>Raporu dışa aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -2545,7 +2545,7 @@
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation>Akıllı analiz sonucu</translation>
+        <translation>YZ analizi sonucu</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
@@ -3017,7 +3017,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation>Akıllı analizi otomatik yükle</translation>
+        <translation>YZ analizini otomatik yükle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
