@@ -12,6 +12,7 @@
 #include <QtDebug>
 
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -48,11 +49,14 @@ RegisteredFonts registerFonts(const QString& programFolder)
     return fonts;
 }
 
-// Which of the two families are installed themselves (then they need no stand-in). GUI thread.
+// Which of the two families are installed themselves (then they need no stand-in), and the
+// application font: the platform's, and the one made from it for the language. GUI thread.
 struct StandIns {
     bool uiFamilyInstalled = true;
     bool reportFamilyInstalled = true;
     bool followsLanguage = false;
+    QFont platformFont;
+    std::optional<QFont> languageFont;
 };
 
 StandIns& standIns()
@@ -71,6 +75,31 @@ bool substitute(const QString& family, const QString& standIn)
     return true;
 }
 
+// The font of every widget that names no family of its own (most style sheet rules give only a
+// size). The platform's family draws CJK characters in the fallback face of the system's locale
+// rather than the language's: Chinese came out in Japanese shapes. So the languages written in CJK
+// characters take the UI family, all their text in its face; the others keep the platform's font,
+// and so the look they always had. True when the application font changed.
+bool useApplicationFontOf(const QString& language)
+{
+    StandIns& state = standIns();
+    const QFont current = QApplication::font();
+    // A font set since by someone else (the platform, a test) is the new base.
+    if (!state.languageFont || current != *state.languageFont)
+        state.platformFont = current;
+    QFont font = state.platformFont;
+    if (writesInCjkCharacters(language)) {
+        const QString uiFamily = QString::fromLatin1(kUiFontFamily);
+        font.setFamily(uiFamily);
+        font.setFamilies({uiFamily});
+    }
+    state.languageFont = font;
+    if (font == current)
+        return false;
+    QApplication::setFont(font);
+    return true;
+}
+
 // Substitutions are a table the font lookups read unguarded: set on the GUI thread only.
 void useFacesOf(const QString& language)
 {
@@ -84,6 +113,11 @@ void useFacesOf(const QString& language)
     // cache holds it; a new cache makes each of them look its family up again.
     if (changed)
         QFont::cleanup();
+    // A style sheet's font (a size, a weight) is laid over the widget's inherited font only when the
+    // sheet polishes the widget, so a new application font reaches the shown widgets by polishing
+    // them again.
+    if (useApplicationFontOf(language) && !qApp->styleSheet().isEmpty() && !QApplication::topLevelWidgets().isEmpty())
+        qApp->setStyleSheet(qApp->styleSheet());
 }
 
 int applyStandIns(const RegisteredFonts& fonts)
@@ -112,6 +146,12 @@ std::future<RegisteredFonts>& pendingFonts()
 }
 
 } // namespace fontsandstyle
+
+bool writesInCjkCharacters(const QString& language)
+{
+    return language == QLatin1String("schinese") || language == QLatin1String("tchinese") ||
+           language == QLatin1String("japanese") || language == QLatin1String("korean");
+}
 
 QString cjkFaceSuffix(const QString& language)
 {

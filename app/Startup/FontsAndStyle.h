@@ -8,9 +8,16 @@
 // each only when present; a missing one is not reported. While the UI's family "Source Han Sans
 // CN" is not installed, it resolves to the installed Noto Sans CJK face of the language in use
 // (cjkFaceSuffix), and the reports' default family (the Song typeface's name) to the Noto Serif CJK
-// face of that language; from then on the faces follow every change of language. Returns how many
-// files were registered.
+// face of that language. The application font takes the UI family in the languages written in CJK
+// characters (writesInCjkCharacters) and is the platform's in the others. From then on the faces
+// and the application font follow every change of language. Returns how many files were
+// registered.
 int loadFonts(const QString& programFolder);
+
+// Whether a language is written in CJK characters (Simplified and Traditional Chinese, Japanese,
+// Korean): then every widget draws in the UI family's face of the language, also where the style
+// sheet names no family; the other languages keep the platform's font where it names none.
+bool writesInCjkCharacters(const QString& language);
 
 // The face of the CJK family whose glyph shapes a language's readers expect: "TC" for Traditional
 // Chinese, "JP" for Japanese, "KR" for Korean and "SC" (Simplified Chinese) for every other

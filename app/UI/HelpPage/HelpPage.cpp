@@ -14,10 +14,14 @@
 #include "ui_HelpPage.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QScreen>
 #include <QSysInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace {
 
@@ -38,6 +42,23 @@ void setButtonText(QAbstractButton* button, const QString& text)
 {
     button->setText(text);
     button->setAccessibleName(text);
+}
+
+// The notes hold a paragraph or a list item ("- ") to a line and flow to the box's width; an item's
+// wrapped lines start under its text, not under the dash.
+void hangListItems(QTextEdit* notes)
+{
+    const qreal dashWidth = QFontMetricsF(notes->document()->defaultFont()).horizontalAdvance(QStringLiteral("- "));
+    QTextCursor cursor(notes->document());
+    for (QTextBlock block = notes->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().startsWith(QLatin1String("- ")))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(dashWidth);
+        format.setTextIndent(-dashWidth);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
 }
 
 } // namespace
@@ -234,6 +255,7 @@ void HelpPage::loadIterationInstruction()
         text += QString::fromUtf8(line);
     }
     ui->hpis_textIterationLog->setText(text);
+    hangListItems(ui->hpis_textIterationLog);
 }
 
 void HelpPage::updateVersionInfo()

@@ -51,6 +51,15 @@ SettingTextRow elidedBeyond(const char* objectName, const char* key, int roomWid
     return row;
 }
 
+// A button of the hotkey page's column, which has the height for a second line: a long name keeps
+// its words ("Restore defaults") rather than being cut to its first one.
+SettingTextRow hotkeyButton(const char* objectName, const char* key)
+{
+    SettingTextRow row = elidedBeyond(objectName, key, kHotkeyButtonRoom);
+    row.wrapsToTwoLines = true;
+    return row;
+}
+
 // The form's sizes, kept before the first text changes them, so that a shorter text of another
 // language shrinks the widget again: minimum width, minimum height, maximum height.
 QVector<int> formSizes(QWidget* widget)
@@ -80,6 +89,50 @@ void wrapToTwoLines(QLabel* label, const QString& text, int width)
     label->setMinimumHeight(wraps ? qMax(form[1], wrapped.height()) : form[1]);
     label->setMaximumHeight(wraps ? qMax(form[2], wrapped.height()) : form[2]);
     label->setText(oneLine || wraps ? text : getElidedText(label->font(), text, width));
+}
+
+// The text on two lines, broken at the space that leaves the longer line shortest; empty when the
+// text has no space or a line would be wider than width.
+QString twoLines(const QFontMetrics& metrics, const QString& text, int width)
+{
+    QString best;
+    int bestWidth = width + 1;
+    for (int space = text.indexOf(QLatin1Char(' ')); space > 0; space = text.indexOf(QLatin1Char(' '), space + 1)) {
+        const QString first = text.left(space);
+        const QString second = text.mid(space + 1);
+        const int longer = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (longer < bestWidth) {
+            bestWidth = longer;
+            best = first + QLatin1Char('\n') + second;
+        }
+    }
+    return best;
+}
+
+// A button's text on one line as wide as it needs up to roomWidth, else on two lines (the button
+// taller by a line), else cut; the form's height again when one line does.
+void fitButtonOnTwoLines(QAbstractButton* button, const QString& text, int roomWidth)
+{
+    const QVector<int> form = formSizes(button);
+    button->setMinimumHeight(form[1]);
+    button->setMaximumHeight(form[2]);
+    fitText(button, text, form[0], roomWidth);
+    if (button->text() == text)
+        return;
+    // What the button adds around its text (padding, border) stays; the lines take the rest.
+    const QFontMetrics metrics(button->font());
+    button->setText(text);
+    const QString lines =
+        twoLines(metrics, text, roomWidth - (button->sizeHint().width() - metrics.horizontalAdvance(text)));
+    if (lines.isEmpty()) {
+        fitText(button, text, form[0], roomWidth);
+        return;
+    }
+    button->setText(lines);
+    const int width = qBound(form[0], button->sizeHint().width(), roomWidth);
+    const int height = form[1] + metrics.lineSpacing();
+    button->setMinimumSize(width, height);
+    button->setMaximumSize(width, qMax(form[2], height));
 }
 
 // Less the widget's height: a check box leaves room for its indicator, about as wide as it is high.
@@ -200,9 +253,9 @@ const QList<SettingTextRow>& settingTextRows()
         listText("checkBObjAtmosphericTrans", "INFRARED_PARAM_ATMOS_TRANSMISSIVITY"),
         // Hotkey page: around the six tables.
         plainText("lbHkeyFuncModule", "SETTING_PAGE_HOTKEY_FUNCTION_MODULE_NAME"),
-        elidedBeyond("btnClearHkey", "PUBLIC_MODULE_APP_CLEAR", kHotkeyButtonRoom),
-        elidedBeyond("btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER", kHotkeyButtonRoom),
-        elidedBeyond("btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING", kHotkeyButtonRoom),
+        hotkeyButton("btnClearHkey", "PUBLIC_MODULE_APP_CLEAR"),
+        hotkeyButton("btnRecoverHkey", "PUBLIC_MODULE_APP_RECOVER"),
+        hotkeyButton("btnRecoverDefaultHkey", "SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING"),
         elidedLessHeight("checkBDeactiveHkey", "SETTING_PAGE_HOTKEY_DEACTIVE"),
         plainText("lbHkeyTips", "PUBLIC_MODULE_APP_TIPS"),
         plainText("lbHkeyTips1", "SETTING_PAGE_HOTKEY_OPERATE_TIPS1"),
@@ -293,6 +346,10 @@ void applyElidedText(QWidget* widget, const QString& text, const SettingTextRow&
     auto* button = qobject_cast<QAbstractButton*>(widget);
     if (label && row.wrapsToTwoLines) {
         wrapToTwoLines(label, text, elidedTextWidth(label, row));
+        return;
+    }
+    if (button && row.fitsUpTo > 0 && row.wrapsToTwoLines) {
+        fitButtonOnTwoLines(button, text, row.fitsUpTo);
         return;
     }
     if (button && row.fitsUpTo > 0) {

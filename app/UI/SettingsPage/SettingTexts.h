@@ -25,7 +25,8 @@ struct SettingTextRow {
     // Sized to the whole text instead (never cut in its box unless the text is wider than the box):
     // the object name of the box it stands in; null for the other rows.
     const char* fittedInBox = nullptr;
-    // An elided label that takes a second line before it cuts its text.
+    // An elided label that takes a second line before it cuts its text; a fitting button too, where
+    // its column has the height.
     bool wrapsToTwoLines = false;
     // An elided button that widens from its form width to its text up to this many pixels.
     int fitsUpTo = 0;
@@ -43,8 +44,9 @@ int elidedTextWidth(const QWidget* widget, const SettingTextRow& row);
 void fitTextInBox(QWidget* widget, const QString& text, const char* boxName);
 
 // Shows an elided row's text: a wrapping label on one line, or on two where one is too narrow, cut
-// only where two are too few; a fitting button as wide as its text up to its room; any other cut to
-// elidedTextWidth. The whole text is the tool tip.
+// only where two are too few; a fitting button as wide as its text up to its room (a wrapping one
+// taking a second line before it cuts its text); any other cut to elidedTextWidth. The whole text is
+// the tool tip.
 void applyElidedText(QWidget* widget, const QString& text, const SettingTextRow& row);
 
 // A narrow list of the form widens, by at most 40 pixels, so that its longest entry shows whole.

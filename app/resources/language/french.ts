@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Par modification</translation>
+        <translation>Par date de modif.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>FILE_RENAME_RESULT</source>
-        <translation>Nouveau nom de fichier : %1</translation>
+        <translation>Nouveau nom de fichier : %1</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Tâches</translation>
+        <translation>Synchroniser</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Exporter</translation>
+        <translation>Exporter données</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Créer le rapport</translation>
+        <translation>Exporter rapport</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -1191,7 +1191,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE_LINE</source>
-        <translation>Les trois points sont presque alignés. Répartissez-les sur l’image.</translation>
+        <translation>Les trois points sont presque alignés. Répartissez-les sur l'image.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Manuel</translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Par défaut</translation>
+        <translation>Rétablir par défaut</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Aufträge</translation>
+        <translation>Aufträge synchronisieren</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -1178,8 +1178,8 @@
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
         <translation>1. Klicken Sie auf die Schaltfläche des ersten Punkts und markieren Sie anschließend dieselbe Stelle im Realbild und im Infrarotbild;
-2. Setzen Sie auf diese Weise alle Registrierungspunkte und klicken Sie dann zum Fusionieren auf „Weiter“;
-3. Um die Koordinaten der Punkte zu ändern, klicken Sie auf „Zurück“ und wiederholen Schritt 1; klicken Sie abschließend auf „Weiter“ und dann auf „Bild speichern“.</translation>
+2. Setzen Sie auf diese Weise alle Registrierungspunkte und klicken Sie dann zum Fusionieren auf »Weiter«;
+3. Um die Koordinaten der Punkte zu ändern, klicken Sie auf »Zurück« und wiederholen Schritt 1; klicken Sie abschließend auf »Weiter« und dann auf »Bild speichern«.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Manuell</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2821,11 +2821,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
-        <translation>%1 war auch das Tastenkürzel von „%2“, daher hat diese Funktion ihr Standardkürzel %3 erhalten.</translation>
+        <translation>%1 war auch das Tastenkürzel von »%2«, daher hat diese Funktion ihr Standardkürzel %3 erhalten.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
-        <translation>%1 war auch das Tastenkürzel von „%2“, daher hat diese Funktion jetzt kein Tastenkürzel.</translation>
+        <translation>%1 war auch das Tastenkürzel von »%2«, daher hat diese Funktion jetzt kein Tastenkürzel.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
@@ -2869,7 +2869,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
-        <translation>%1 ist bereits das Tastenkürzel von „%2“.</translation>
+        <translation>%1 ist bereits das Tastenkürzel von »%2«.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS1</source>
-        <translation>Doppelklicken Sie auf eine Zelle der Spalte „Tastenkürzel“ und drücken Sie dann die gewünschte Taste oder Tastenkombination.</translation>
+        <translation>Doppelklicken Sie auf eine Zelle der Spalte »Tastenkürzel« und drücken Sie dann die gewünschte Taste oder Tastenkombination.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_OPERATE_TIPS2</source>

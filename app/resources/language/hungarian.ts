@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Feladatok</translation>
+        <translation>Szinkronizálás</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Jelentés készítése</translation>
+        <translation>Jelentésexport</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
-        <translation>A(z) %1. és %2. pont ugyanabban a sorban vagy oszlopban van. Mindkét képen adjon minden pontnak saját sort és oszlopot.</translation>
+        <translation>A(z) %1. és %2. pont ugyanabban a sorban vagy oszlopban van. Mindkét képen úgy helyezze el a pontokat, hogy ne kerüljön kettő ugyanabba a sorba vagy oszlopba.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
@@ -2569,7 +2569,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>A(z) „%1” jelentés megváltozott. Menti?</translation>
+        <translation>A(z) »%1« jelentés megváltozott. Menti?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Alapértékek</translation>
+        <translation>Alapértékek visszaállítása</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Per modifica</translation>
+        <translation>Per data di modifica</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Attività</translation>
+        <translation>Sincronizzazione</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Le immagini unite o fuse non possono essere unite di nuovo.</translation>
+        <translation>Le immagini già unite o sottoposte a fusione non possono essere unite di nuovo.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Impossibile caricare il modulo di fusione: le immagini non possono essere fuse.</translation>
+        <translation>Impossibile caricare il modulo di fusione: la fusione delle immagini non è disponibile.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -1191,11 +1191,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE_LINE</source>
-        <translation>I tre punti sono quasi allineati. Distribuirli sull’immagine.</translation>
+        <translation>I tre punti sono quasi allineati. Distribuirli sull'immagine.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
-        <translation>I punti %1 e %2 sono nella stessa riga o colonna. In entrambe le immagini, dare a ogni punto una riga e una colonna proprie.</translation>
+        <translation>I punti %1 e %2 sono nella stessa riga o colonna. In entrambe le immagini, disporre i punti in modo che non ce ne siano due sulla stessa riga o colonna.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Manuale</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Predefiniti</translation>
+        <translation>Ripristina predefiniti</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>FILE_RENAME_RESULT</source>
-        <translation>新しいファイル名: %1</translation>
+        <translation>新しいファイル名：%1</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
@@ -3123,7 +3123,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>ファイル内の次の機能のショートカットキーは、予約済み、重複、または無効のため割り当てられませんでした。各機能には表示のショートカットキーが設定されています。
+        <translation>ファイル内の次の機能のショートカットキーは、予約済み、重複、または無効のため割り当てられませんでした。各機能には以下のショートカットキーが設定されています。
 %1</translation>
     </message>
     <message>

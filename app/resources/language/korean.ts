@@ -1191,11 +1191,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE_LINE</source>
-        <translation>세 점이 거의 한 직선 위에 있습니다. 그림 전체에 고르게 배치하십시오.</translation>
+        <translation>세 점이 거의 한 직선 위에 있습니다. 이미지 전체에 고르게 배치하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
-        <translation>점 %1과(와) 점 %2이(가) 같은 행 또는 열에 있습니다. 두 그림 모두에서 각 점을 서로 다른 행과 열에 배치하십시오.</translation>
+        <translation>점 %1과(와) 점 %2이(가) 같은 행 또는 열에 있습니다. 두 이미지 모두에서 각 점을 서로 다른 행과 열에 배치하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_LEFT_OUT</source>
-        <translation>배치된 이미지: %1. 제외된 이미지: %2. 일부는 방사 측정 이미지로 읽을 수 없었고, 나머지는 보고서에 적외선 이미지를 넣을 빈 자리가 더 이상 없습니다.</translation>
+        <translation>배치된 이미지: %1. 제외된 이미지: %2. 일부는 라디오메트릭 이미지로 읽을 수 없었고, 나머지는 보고서에 적외선 이미지를 넣을 빈 자리가 없어 넣지 못했습니다.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_NO_PLACE</source>
@@ -2485,7 +2485,7 @@
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_UNREADABLE</source>
-        <translation>배치된 이미지: %1. 제외된 이미지: %2. 방사 측정 이미지로 읽을 수 없습니다.</translation>
+        <translation>배치된 이미지: %1. 제외된 이미지: %2. 라디오메트릭 이미지로 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>REPORT_IMPORT_IMAGE_WARNING1</source>

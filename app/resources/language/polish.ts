@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Zadania</translation>
+        <translation>Synchronizuj</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -1178,8 +1178,8 @@
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
         <translation>1. Kliknij przycisk pierwszego punktu, a następnie zaznacz to samo miejsce na obrazie widzialnym i na obrazie w podczerwieni;
-2. W ten sam sposób ustaw wszystkie punkty rejestracji, a następnie kliknij „Dalej”, aby wykonać fuzję;
-3. Aby zmienić współrzędne punktów, kliknij „Wstecz”, powtórz krok 1, a na koniec kliknij „Dalej” i przycisk „Zapisz”, aby zapisać obraz.</translation>
+2. W ten sam sposób ustaw wszystkie punkty rejestracji, a następnie kliknij «Dalej», aby wykonać fuzję;
+3. Aby zmienić współrzędne punktów, kliknij «Wstecz», powtórz krok 1, a na koniec kliknij «Dalej» i przycisk «Zapisz», aby zapisać obraz.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>IMAGE_PARAM_VL_RESOLUTION</source>
-        <translation>Rozdzielczość VIS</translation>
+        <translation>Rozdzielczość wizyjna</translation>
     </message>
     <message>
         <source>INFRARED_PARAM_ATMOS_TRANSMISSIVITY</source>
@@ -2569,7 +2569,7 @@
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP</source>
-        <translation>Raport „%1” został zmieniony. Zapisać go?</translation>
+        <translation>Raport «%1» został zmieniony. Zapisać go?</translation>
     </message>
     <message>
         <source>REPORT_SAVE_DOCUMENT_TIP2</source>
@@ -2821,11 +2821,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
-        <translation>%1 był także skrótem funkcji „%2”, dlatego ta funkcja otrzymała swój domyślny skrót %3.</translation>
+        <translation>%1 był także skrótem funkcji «%2», dlatego ta funkcja otrzymała swój domyślny skrót %3.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
-        <translation>%1 był także skrótem funkcji „%2”, dlatego ta funkcja nie ma teraz skrótu.</translation>
+        <translation>%1 był także skrótem funkcji «%2», dlatego ta funkcja nie ma teraz skrótu.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
@@ -2869,7 +2869,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
-        <translation>%1 jest już skrótem funkcji „%2”.</translation>
+        <translation>%1 jest już skrótem funkcji «%2».</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Domyślne</translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

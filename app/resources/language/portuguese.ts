@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>Análise por IA</translation>
+        <translation>Análise IA</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Por modificação</translation>
+        <translation>Por data de modificação</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>FILE_RENAME_RESULT</source>
-        <translation>Novo nome do ficheiro: %1</translation>
+        <translation>Novo nome do arquivo: %1</translation>
     </message>
     <message>
         <source>FILE_RENAME_TIPS</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Tarefas</translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_ERROR5</source>
-        <translation>Imagens unidas ou fundidas não podem ser unidas novamente.</translation>
+        <translation>Imagens já unidas ou combinadas por fusão não podem ser unidas novamente.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_SPLIT_FAIL</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Criar relatório</translation>
+        <translation>Exportar relatório</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Não foi possível carregar o módulo de fusão, por isso as imagens não podem ser fundidas.</translation>
+        <translation>Não foi possível carregar o módulo de fusão, por isso não é possível fazer a fusão das imagens.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
-        <translation>Os pontos %1 e %2 estão na mesma linha ou coluna. Em ambas as imagens, dê a cada ponto uma linha e uma coluna próprias.</translation>
+        <translation>Os pontos %1 e %2 estão na mesma linha ou coluna. Nas duas imagens, posicione os pontos de modo que não fiquem dois na mesma linha ou coluna.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Manual</translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2821,11 +2821,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
-        <translation>%1 também era o atalho de “%2”, por isso esta função recebeu seu atalho padrão %3.</translation>
+        <translation>%1 também era o atalho de "%2", por isso esta função recebeu seu atalho padrão %3.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
-        <translation>%1 também era o atalho de “%2”, por isso esta função agora não tem atalho.</translation>
+        <translation>%1 também era o atalho de "%2", por isso esta função agora não tem atalho.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
@@ -2869,7 +2869,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
-        <translation>%1 já é o atalho de “%2”.</translation>
+        <translation>%1 já é o atalho de "%2".</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Padrões</translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Задания</translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Создать отчет</translation>
+        <translation>Экспорт отчета</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Ручной</translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -3123,7 +3123,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Горячие клавиши из файла для этих функций зарезервированы, повторяются или недопустимы и не приняты; у каждой функции указанная клавиша:
+        <translation>Горячие клавиши из файла для этих функций зарезервированы, повторяются или недопустимы и не приняты; каждой функции назначена указанная клавиша:
 %1</translation>
     </message>
     <message>
@@ -3132,7 +3132,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
-        <translation>Не удаётся прочитать этот файл. Ничего не изменено.</translation>
+        <translation>Не удается прочитать этот файл. Ничего не изменено.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>Análisis con IA</translation>
+        <translation>Análisis IA</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SORT_CTIME</source>
-        <translation>Por modificación</translation>
+        <translation>Por fecha de modif.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_DEVICE</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Tareas</translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Crear informe</translation>
+        <translation>Exportar informe</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
-        <translation>Los puntos %1 y %2 están en la misma fila o columna. En ambas imágenes, dé a cada punto una fila y una columna propias.</translation>
+        <translation>Los puntos %1 y %2 están en la misma fila o columna. En ambas imágenes, coloque los puntos de modo que no haya dos en la misma fila o columna.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_CUSTOM</source>
-        <translation>Manual</translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_TYPE_STANDARD</source>
@@ -2313,7 +2313,7 @@
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DEFAULT</source>
-        <translation>Logo original</translation>
+        <translation>Logo estándar</translation>
     </message>
     <message>
         <source>REPORT_ATTRIBUTES_LOGO_DUMMY</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_RECOVER_DEFAULT_SETTING</source>
-        <translation>Predeterminados</translation>
+        <translation>Restablecer predeterminados</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_REPORT_INSERT_ANALYZE_OBJ</source>

@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>FILE_MANAGER_SMART_ANALYSE</source>
-        <translation>Akıllı analiz</translation>
+        <translation>YZ analizi</translation>
     </message>
     <message>
         <source>FILE_MANAGER_SORT_COLLECT</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>LEDGER_TITLE</source>
-        <translation>Görevler</translation>
+        <translation>Görev eşitle</translation>
     </message>
     <message>
         <source>LEDGER_WAIT_SYNC_TASK</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_DATA</source>
-        <translation>Verileri dışa aktar</translation>
+        <translation>Veriyi dışa aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_FAIL</source>
@@ -885,7 +885,7 @@
     </message>
     <message>
         <source>IMAGE_ANALYSE_EXPORT_REPORT</source>
-        <translation>Rapor oluştur</translation>
+        <translation>Raporu dışa aktar</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_FULL_TEMP_MATRIX</source>
@@ -1191,11 +1191,11 @@
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE_LINE</source>
-        <translation>Üç nokta neredeyse aynı doğru üzerinde. Lütfen noktaları resmin geneline yayın.</translation>
+        <translation>Üç nokta neredeyse aynı doğru üzerinde. Lütfen noktaları görüntünün geneline yayın.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_SHARED_LINE</source>
-        <translation>%1 ve %2 numaralı noktalar aynı satırda veya sütunda. Her iki resimde de her noktaya ayrı bir satır ve sütun verin.</translation>
+        <translation>%1 ve %2 numaralı noktalar aynı satırda veya sütunda. Her iki görüntüde de noktaları, hiçbir ikisi aynı satıra veya sütuna gelmeyecek şekilde yerleştirin.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_THREE</source>
@@ -1653,7 +1653,7 @@
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_1</source>
-        <translation>Zayıf temas</translation>
+        <translation>Kötü temas</translation>
     </message>
     <message>
         <source>INTELLIGENT_ANALYSIS_FAULT_TYPE_10</source>
@@ -2545,7 +2545,7 @@
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_SMART_ANALYZE</source>
-        <translation>Akıllı analiz sonucu</translation>
+        <translation>YZ analizi sonucu</translation>
     </message>
     <message>
         <source>REPORT_PLACEHOLDER_TEXT_ELEMENT</source>
@@ -2821,11 +2821,11 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CLASH_AT_START</source>
-        <translation>%1 aynı zamanda “%2” işlevinin kısayol tuşuydu; bu nedenle bu işleve varsayılan kısayol tuşu %3 atandı.</translation>
+        <translation>%1 aynı zamanda "%2" işlevinin kısayol tuşuydu; bu nedenle bu işleve varsayılan kısayol tuşu %3 atandı.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CLASH_AT_START_NO_KEY</source>
-        <translation>%1 aynı zamanda “%2” işlevinin kısayol tuşuydu; bu nedenle bu işlevin artık kısayol tuşu yok.</translation>
+        <translation>%1 aynı zamanda "%2" işlevinin kısayol tuşuydu; bu nedenle bu işlevin artık kısayol tuşu yok.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_CUSTOM_DELETE</source>
@@ -2869,7 +2869,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_KEY_HELD</source>
-        <translation>%1 zaten “%2” işlevinin kısayol tuşudur.</translation>
+        <translation>%1 zaten "%2" işlevinin kısayol tuşudur.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_HOTKEY_KEY_RESERVED</source>
@@ -3017,7 +3017,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_AUTO_LOAD_INSIGHT</source>
-        <translation>Akıllı analizi otomatik yükle</translation>
+        <translation>YZ analizini otomatik yükle</translation>
     </message>
     <message>
         <source>SETTING_PAGE_REPORT_DEFAULT_LOGO</source>
@@ -3113,7 +3113,7 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_HOTKEYS_NOT_TAKEN</source>
-        <translation>Bu kısayol tuşları alınmadı; işlevler önceki kısayol tuşlarını koruyor:
+        <translation>Bu kısayol tuşları uygulanmadı; ilgili işlevler önceki kısayol tuşlarını koruyor:
 %1
 Diğer ayarlar kaydedilsin mi?</translation>
     </message>

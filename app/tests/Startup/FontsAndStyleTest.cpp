@@ -79,6 +79,7 @@ TEST(FontsAndStyleTest, AShownLabelTakesTheNewFaceAtAChangeOfLanguage)
         made->show();
         return made;
     };
+    const QFont saved = QApplication::font();
     const calorix::testsupport::TempDir programFolder;
     Translator::instance().loadLanguage(QStringLiteral("schinese"));
     loadFonts(QString::fromStdString(programFolder.path()));
@@ -91,6 +92,51 @@ TEST(FontsAndStyleTest, AShownLabelTakesTheNewFaceAtAChangeOfLanguage)
     Translator::instance().changeLanguage(QStringLiteral("schinese"));
     EXPECT_EQ(shown->grab().toImage(), simplified);
     Translator::instance().loadLanguage(QStringLiteral("none"));
+    QApplication::setFont(saved);
+}
+
+// The languages written in CJK characters give the application font the UI family, so a widget
+// whose style rule gives only a size draws in the language's face too; the others leave the
+// platform's font as it was. A shown widget follows a change, and keeps its rule's size.
+TEST(FontsAndStyleTest, TheApplicationFontIsTheUiFamilyInTheLanguagesWrittenInCjkCharacters)
+{
+    const QFont saved = QApplication::font();
+    const QFont platform(QStringLiteral("Sans Serif"), 9);
+    QApplication::setFont(platform);
+    const calorix::testsupport::TempDir programFolder;
+    Translator::instance().loadLanguage(QStringLiteral("german"));
+    loadFonts(QString::fromStdString(programFolder.path()));
+    EXPECT_EQ(QApplication::font(), platform);
+    qApp->setStyleSheet(QStringLiteral("#sized { font-size: 20px; }"));
+    QWidget window;
+    auto* label = new QLabel(QString::fromUtf8("\u9aa8\u76f4"), &window);
+    label->setObjectName(QStringLiteral("sized"));
+    window.show();
+
+    const QString platformFace = QFontInfo(platform).family();
+    const struct {
+        const char* language;
+        bool writesInCjk;
+        QString face;
+    } cases[] = {{"schinese", true, QStringLiteral("Noto Sans CJK SC")},
+                 {"korean", true, QStringLiteral("Noto Sans CJK KR")},
+                 {"english", false, platformFace},
+                 {"tchinese", true, QStringLiteral("Noto Sans CJK TC")},
+                 {"japanese", true, QStringLiteral("Noto Sans CJK JP")},
+                 {"russian", false, platformFace}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.language);
+        Translator::instance().changeLanguage(QLatin1String(entry.language));
+        EXPECT_EQ(writesInCjkCharacters(QLatin1String(entry.language)), entry.writesInCjk);
+        EXPECT_EQ(QApplication::font().pointSize(), 9);
+        EXPECT_EQ(QFontInfo(QApplication::font()).family(), entry.face);
+        EXPECT_EQ(QFontInfo(label->font()).family(), entry.face);
+        EXPECT_EQ(label->font().pixelSize(), 20);
+    }
+    EXPECT_EQ(QApplication::font(), platform);
+    qApp->setStyleSheet(QString());
+    Translator::instance().loadLanguage(QStringLiteral("none"));
+    QApplication::setFont(saved);
 }
 
 TEST(FontsAndStyleTest, TheStyleSheetAddressesTheCommonDialogsAndEditionEightFallsBackToIt)

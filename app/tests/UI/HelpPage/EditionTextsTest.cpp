@@ -163,6 +163,26 @@ TEST(EditionTextsTest, EveryLanguageHasItsNotesWithTheSamePartsMarked)
     }
 }
 
+// Help lets the notes flow to its box's width, so a template holds each paragraph and list item on
+// one line: a line broken by hand would end early in the box, and inside a word in Chinese.
+TEST(EditionTextsTest, TheNotesHoldEachParagraphAndListItemOnOneLine)
+{
+    for (const char* language : calorix::apptest::kEveryLanguage) {
+        const QStringList lines =
+            QString::fromUtf8(readFile(QStringLiteral(CALORIX_NOTES_TEMPLATES) + QLatin1Char('/') +
+                                       QLatin1String(language) + QStringLiteral(".txt")))
+                .split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 10) << language;
+        for (int index = 1; index < lines.size(); ++index) {
+            const QString& line = lines.at(index);
+            const bool continuesTheLineBefore = !line.trimmed().isEmpty() && !lines.at(index - 1).trimmed().isEmpty() &&
+                                                !line.startsWith(QLatin1String("- ")) &&
+                                                !line.startsWith(QLatin1Char('['));
+            EXPECT_FALSE(continuesTheLineBefore) << language << " line " << index + 1 << ": " << line.toStdString();
+        }
+    }
+}
+
 TEST(EditionTextsTest, TheBuiltNotesAreThoseOfTheConfiguredEdition)
 {
     const QString built =

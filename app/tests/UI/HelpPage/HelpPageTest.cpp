@@ -18,9 +18,11 @@
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,7 +31,10 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QSysInfo>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -255,6 +260,33 @@ TEST_F(HelpPageTest, NotesAreReadLineByLineAsUtf8AndShownAsTheirKind)
     HelpPage page;
     page.show();
     EXPECT_TRUE(notesText(page).isEmpty());
+}
+
+// A list item flows to the box's width, and its wrapped lines start under its text, not under the
+// dash; a paragraph keeps the box's edge.
+TEST_F(HelpPageTest, AListItemFlowsToTheBoxAndItsLinesHangUnderItsText)
+{
+    writeNotes(QStringLiteral("english"),
+               "Calorix notes\n\n- " + QByteArray("a long item ").repeated(60).trimmed() + "\n- a short item\n");
+    ConfigInfo::setVersionTypeForTesting(15);
+    HelpPage page;
+    page.show();
+    auto* notes = child<QTextBrowser>(page, "hpis_textIterationLog");
+    QTextDocument* document = notes->document();
+    const QTextBlock title = document->findBlockByNumber(0);
+    const QTextBlock item = document->findBlockByNumber(2);
+    ASSERT_TRUE(item.text().startsWith(QLatin1String("- a long item"))) << item.text().toStdString();
+    document->documentLayout()->blockBoundingRect(item);
+    QTextLayout* lines = item.layout();
+    ASSERT_GT(lines->lineCount(), 2);
+    const qreal dashWidth = QFontMetricsF(document->defaultFont()).horizontalAdvance(QStringLiteral("- "));
+    EXPECT_NEAR(lines->lineAt(1).x() - lines->lineAt(0).x(), dashWidth, 0.5);
+    EXPECT_EQ(lines->lineAt(2).x(), lines->lineAt(1).x());
+    // Its first line fills the box's width, less the room a last word did not fit.
+    EXPECT_GT(lines->lineAt(0).naturalTextWidth(), notes->viewport()->width() * 0.8);
+    EXPECT_EQ(title.blockFormat().leftMargin(), 0);
+    EXPECT_EQ(document->findBlockByNumber(3).blockFormat().textIndent(),
+              -document->findBlockByNumber(3).blockFormat().leftMargin());
 }
 
 TEST_F(HelpPageTest, ALanguageChangeWhileHiddenReachesTheRowsAtTheNextShow)

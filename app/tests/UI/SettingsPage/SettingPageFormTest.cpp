@@ -452,3 +452,44 @@ TEST_F(SettingPageTest, GeneralPageTextsShowWholeBesideTheirControlsInEveryLangu
         }
     }
 }
+
+// With the program's look, in every language the hotkey page's buttons say their whole name: on one
+// line where it fits their room, else on two lines of a taller button ("Restore defaults" no longer
+// cut to "Restore" beside a button of that name). English keeps the form's one line.
+TEST_F(SettingPageTest, HotkeyButtonsSayTheirWholeNameOnOneLineOrTwoInEveryLanguage)
+{
+    constexpr int kButtonRoom = 118;
+    const ProgramLookInEnglish look;
+    int twoLineButtons = 0;
+    for (const char* language : kEveryLanguage) {
+        Translator::instance().loadLanguage(QLatin1String(language));
+        SettingPage dialog;
+        dialog.show();
+        child<QPushButton>(&dialog, "btnHotkeySetting")->click();
+        QApplication::processEvents();
+        for (const char* name : {"btnClearHkey", "btnRecoverHkey", "btnRecoverDefaultHkey"}) {
+            auto* button = child<QPushButton>(&dialog, name);
+            const SettingTextRow* row = nullptr;
+            for (const SettingTextRow& candidate : settingTextRows()) {
+                if (qstrcmp(candidate.objectName, name) == 0)
+                    row = &candidate;
+            }
+            ASSERT_NE(row, nullptr) << name;
+            const QString whole = translateKey(row->key);
+            const std::string where = std::string(language) + " " + name + " \"" + whole.toStdString() + "\"";
+            const QStringList lines = button->text().split(QLatin1Char('\n'));
+            EXPECT_EQ(lines.join(QLatin1Char(' ')), whole) << where << " is cut";
+            EXPECT_LE(lines.size(), 2) << where;
+            EXPECT_LE(button->width(), kButtonRoom) << where;
+            for (const QString& line : lines)
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(line), textRoom(*button)) << where;
+            EXPECT_GE(button->height(), lines.size() * button->fontMetrics().height()) << where;
+            EXPECT_EQ(button->accessibleName(), whole) << where;
+            twoLineButtons += lines.size() == 2 ? 1 : 0;
+            if (qstrcmp(language, "english") == 0) {
+                EXPECT_EQ(button->height(), 24) << where;
+            }
+        }
+    }
+    EXPECT_GT(twoLineButtons, 0) << "some language needs the second line";
+}
