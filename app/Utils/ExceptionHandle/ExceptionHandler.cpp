@@ -235,7 +235,13 @@ void unhandledExceptionFilter(int signalNumber, siginfo_t* info, void* context)
     record.code = static_cast<std::uint64_t>(signalNumber);
     record.flags = info ? static_cast<std::uint64_t>(static_cast<unsigned>(info->si_code)) : 0;
     record.address = crashInstructionAddress(context);
-    if (info && (signalNumber == SIGSEGV || signalNumber == SIGBUS)) {
+    // A sent signal carries the sender's process id where a fault carries its data address.
+    const bool isSent = info && (info->si_code == SI_USER || info->si_code == SI_QUEUE || info->si_code == SI_TKILL);
+    if (isSent) {
+        // raise() and abort() send to the process itself: nothing to tell.
+        if (info->si_pid > 0 && info->si_pid != ::getpid())
+            record.senderProcess = static_cast<std::uint64_t>(info->si_pid);
+    } else if (info && info->si_code > 0 && (signalNumber == SIGSEGV || signalNumber == SIGBUS)) {
         record.parameterCount = 2;
         record.parameters[0] = crashAccessKind(context);
         record.parameters[1] = reinterpret_cast<std::uintptr_t>(info->si_addr);
@@ -301,6 +307,10 @@ std::size_t formatExceptionReport(const ExceptionRecord& record, char* buffer, s
             writer.hex(record.parameters[index]);
             writer.text("  ");
         }
+    }
+    if (record.senderProcess != 0) {
+        writer.text("\nSender: process ");
+        writer.decimal(record.senderProcess);
     }
     // The same ending as every log entry.
     writer.text("  \n");

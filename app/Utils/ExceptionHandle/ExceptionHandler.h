@@ -9,9 +9,11 @@
 //
 // The report begins, one line each, with "[logExceptionInfos <line>] Unhandled Exception",
 // "Code:   " and the signal number, "Flags:  " and the signal's code, "Address:" and the address of
-// the faulting instruction, and for SIGSEGV and SIGBUS "Parameters:" with the access kind (0 read,
-// 1 write) and the faulting data address, each followed by two blanks; numbers are lower-case
-// hexadecimal with "0x". What a developer needs to act on it follows:
+// the faulting instruction, and for a fault of memory (SIGSEGV, SIGBUS) "Parameters:" with the access
+// kind (0 read, 1 write) and the faulting data address, each followed by two blanks; numbers are
+// lower-case hexadecimal with "0x". A signal another process sent (kill, sigqueue, tgkill) is no
+// fault and has no data address: "Sender: process <decimal id>" stands in place of the parameters.
+// What a developer needs to act on it follows:
 //
 //     Time:   2024-05-01 12:34:56 UTC
 //     Version: 1.0.0 (edition 15)
@@ -41,9 +43,11 @@ struct ExceptionRecord {
     std::uint64_t address = 0;
     std::size_t parameterCount = 0;
     std::uint64_t parameters[2] = {0, 0};
+    // The process that sent the signal, when another one did; 0 otherwise.
+    std::uint64_t senderProcess = 0;
 };
 
-// Writes the first lines of the report of record (up to the parameters) into buffer (not
+// Writes the first lines of the report of record (up to the parameters or the sender) into buffer (not
 // terminated) and returns its length, at most capacity. Async-signal-safe.
 std::size_t formatExceptionReport(const ExceptionRecord& record, char* buffer, std::size_t capacity);
 

@@ -224,6 +224,43 @@ TEST_F(CrashChildTest, AbortLeavesAReportWithoutParametersWhoseStackReachesItsCa
         << text.toStdString();
 }
 
+// A fault signal sent by another process (kill -SEGV) names its sender instead of a data address,
+// which such a signal does not have.
+TEST(ExceptionReport, ASentSignalNamesItsSenderInPlaceOfTheParameters)
+{
+    ExceptionRecord record;
+    record.code = SIGSEGV;
+    record.address = 0x7f0012345678;
+    record.senderProcess = 4242;
+    const QStringList lines = reportLines(record);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[2], QStringLiteral("Flags:  0x0"));
+    EXPECT_EQ(lines[3], QStringLiteral("Address:0x7f0012345678"));
+    EXPECT_EQ(lines[4], QStringLiteral("Sender: process 4242  "));
+}
+
+TEST_F(CrashChildTest, ASignalSentByAnotherProcessIsReportedAsSentByIt)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path());
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_segv=0"));
+    m_process.setProcessEnvironment(environment);
+    m_process.start(QStringLiteral(CALORIX_CRASH_CHILD), {QStringLiteral("wait")});
+    ASSERT_TRUE(m_process.waitForReadyRead(60000)) << "the child did not get ready";
+    ASSERT_EQ(m_process.readAllStandardOutput(), QByteArray("waiting\n"));
+    ASSERT_EQ(::kill(pid_t(m_process.processId()), SIGSEGV), 0);
+    ASSERT_TRUE(m_process.waitForFinished(60000));
+    EXPECT_EQ(m_process.exitCode(), SIGSEGV);
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QStringLiteral(
+            "\\] Unhandled Exception\nCode:   0xb\nFlags:  0x0\nAddress:0x[0-9a-f]+\nSender: process %1  \nTime:")
+            .arg(::getpid()))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Parameters:"))) << text.toStdString();
+}
+
 TEST_F(CrashChildTest, MissingPropertiesFileStopsBeforeAnythingElseNamingTheFile)
 {
     // A copy of the child in a folder without log_conf.properties (nor an installed share folder).
