@@ -1,5 +1,6 @@
 #include "Common/PluginModule.h"
 
+#include "Common/PluginModuleDigest.h"
 #include "Common/PluginModuleFile.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
+#include <QSet>
 #include <QtDebug>
 
 #include <memory>
@@ -25,11 +27,15 @@ struct PluginModules {
         const std::lock_guard<std::mutex> lock(mutex);
         loaded.clear();
         failures.clear();
+        checked.clear();
     }
 
     std::mutex mutex;
     std::vector<std::unique_ptr<QLibrary>> loaded;
     QHash<QString, QString> failures;
+    // The paths whose files matched their digests: once loaded, what lies on the disk no longer
+    // matters, and a module with several entries is read once.
+    QSet<QString> checked;
 };
 
 PluginModules& pluginModules()
@@ -53,6 +59,22 @@ QFunctionPointer settle(const char* module, QFunctionPointer function, const QSt
     return function;
 }
 
+// Why the file at path must not reach the loader: its headers first (cheap, and they tell a cut
+// file), then its bytes against the digest the build recorded, once per path.
+QString pluginModuleDamage(const QString& path)
+{
+    const QString damage = pluginModuleFileDamage(path);
+    if (!damage.isEmpty())
+        return damage;
+    {
+        PluginModules& modules = pluginModules();
+        const std::lock_guard<std::mutex> lock(modules.mutex);
+        if (modules.checked.contains(path))
+            return QString();
+    }
+    return pluginModuleDigestMismatch(path);
+}
+
 } // namespace
 
 QStringList pluginModuleFolders()
@@ -68,13 +90,14 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
         if (!QFileInfo::exists(path))
             continue;
         // A damaged file would fault inside the loader: it is refused as one that cannot be loaded.
-        const QString damage = pluginModuleFileDamage(path);
+        const QString damage = pluginModuleDamage(path);
         if (!damage.isEmpty())
             return settle(module, nullptr, QStringLiteral("the module %1 cannot be used: %2").arg(path, damage));
         QLibrary* library = nullptr;
         {
             PluginModules& modules = pluginModules();
             const std::lock_guard<std::mutex> lock(modules.mutex);
+            modules.checked.insert(path);
             modules.loaded.push_back(std::make_unique<QLibrary>(path));
             library = modules.loaded.back().get();
         }

@@ -12,7 +12,9 @@
 QStringList pluginModuleFolders();
 // Loads module (a file name) from the first of folders that has it and resolves entry. Null, with a
 // warning in the log, when no folder has it, it cannot be loaded or it lacks entry; the reason is
-// then kept for pluginModuleFailure. A loaded module stays loaded until the process ends. Any thread.
+// then kept for pluginModuleFailure. A file whose headers are damaged (PluginModuleFile.h) or whose
+// bytes, or those of a library of ours it loads, differ from its digest (PluginModuleDigest.h) is
+// refused before the loader sees it, as one that cannot be loaded. A loaded module stays loaded until the process ends. Any thread.
 QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* module, const char* entry);
 // Why the last resolvePluginEntry of module (a file name) gave null, as the log says it; empty when
 // it gave an entry or module was never asked for. Pages ask it after a call that gave nothing, to

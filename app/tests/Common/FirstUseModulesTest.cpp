@@ -6,6 +6,8 @@
 #include "Common/PluginModule.h"
 #include "Database/CredentialStore.h"
 
+#include "AppTestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,8 @@ QList<QStringList> foldersWithoutAUsableModule(QTemporaryDir& broken, QTemporary
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a shared object") > 0);
         EXPECT_TRUE(QFile::copy(program + QStringLiteral("/libOvModuleMeasure.so.1"),
                                 stranger.filePath(QLatin1String(module))));
+        // Whole as far as its digest knows: refused for its missing entries alone.
+        writePluginModuleDigest(stranger.filePath(QLatin1String(module)));
     }
     return {{}, {QStringLiteral("/nonexistent")}, {broken.path()}, {stranger.path()}};
 }

@@ -1,15 +1,22 @@
-// A damaged module beside the program (a broken copy, a full disk during an update) is refused as
-// one that cannot be loaded, before the loader could fault on it, so the page that wanted it says
-// so instead of the program dying.
+// A damaged module beside the program (a broken copy, a full disk during an update, a failing
+// disk) is refused as one that cannot be loaded, before the loader could fault on it, so the page
+// that wanted it says so instead of the program dying: a file cut short or with damaged headers by
+// its headers, a file damaged inside with its headers intact by the digest the build recorded.
 
 #include "Common/PluginModuleFile.h"
 #include "Common/AlgorithmModules.h"
+#include "Common/Camera/CameraExchange.h"
 #include "Common/Cloud/CloudClient.h"
 #include "Common/PluginModule.h"
+#include "Common/PluginModuleDigest.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
+#include "ReportDocument/ReportWriters.h"
 #include "UI/Common/MediaBackend.h"
+#include "UI/Common/PagePrinting.h"
 #include "UI/HelpPage/pdfloader/PdfDocument.h"
+#include "UI/Import/FtpClientBackend.h"
 
+#include "AppTestSupport.h"
 #include "calorix/testsupport/OddPaths.h"
 
 #include <QCoreApplication>
@@ -20,8 +27,10 @@
 
 #include <elf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace calorix::apptest {
 namespace {
@@ -31,12 +40,18 @@ struct ModuleEntry {
     const char* entry;
 };
 
+// Every file the program loads through the plugin loader: the nine modules and the four picture
+// algorithm libraries.
 const ModuleEntry kModules[] = {
     {kVideoLibrariesModule, kVideoLibrariesEntry},
     {kPdfDocumentModule, kPdfDocumentEntry},
     {kMediaBackendModule, kMediaBackendEntry},
     {kCloudClientModule, kCloudClientEntry},
     {"libcalorix_keychain_store.so", "calorixKeychainCredentialStore"},
+    {kCameraExchangeModule, kCameraExchangeEntry},
+    {kFtpClientModule, kFtpClientEntry},
+    {reportwriters::kModule, reportwriters::kPdfEntry},
+    {kPagePrinterModule, kPagePrinterEntry},
     {kContouraModule, "GetContour"},
     {kFusiqModule, "Fusiq"},
     {kScalvoModule, "ArithProcessFuncY8"},
@@ -45,6 +60,8 @@ const ModuleEntry kModules[] = {
 
 struct Damage {
     const char* name;
+    // Whether the headers still look whole: only the digest can tell then.
+    bool keepsHeaders;
     std::function<QByteArray(QByteArray)> apply;
 };
 
@@ -53,11 +70,41 @@ QByteArray cutTo(const QByteArray& bytes, int percent)
     return bytes.left(int(qint64(bytes.size()) * percent / 100));
 }
 
+std::vector<Elf64_Phdr> programHeaders(const QByteArray& bytes)
+{
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    std::vector<Elf64_Phdr> segments(header.e_phnum);
+    std::memcpy(segments.data(), bytes.constData() + header.e_phoff, segments.size() * sizeof(Elf64_Phdr));
+    return segments;
+}
+
+// Overwrites up to most bytes of the first segment that is picks, in the file, leaving the ELF
+// header, the program headers and the section header table as they were.
+QByteArray overwriteSegment(QByteArray bytes, const std::function<bool(const Elf64_Phdr&)>& picks, qint64 most)
+{
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    const qint64 headersEnd = qint64(header.e_phoff + header.e_phnum * sizeof(Elf64_Phdr));
+    const qint64 sectionsStart = header.e_shoff != 0 ? qint64(header.e_shoff) : bytes.size();
+    for (const Elf64_Phdr& segment : programHeaders(bytes)) {
+        if (!picks(segment) || segment.p_filesz == 0)
+            continue;
+        const qint64 from = std::max(qint64(segment.p_offset), headersEnd);
+        const qint64 to = std::min({qint64(segment.p_offset + segment.p_filesz), from + most, sectionsStart});
+        for (qint64 at = from; at < to; ++at)
+            bytes[int(at)] = char(0xa5 ^ (at & 0xff));
+        return bytes;
+    }
+    ADD_FAILURE() << "no such segment";
+    return bytes;
+}
+
 const Damage kDamages[] = {
-    {"cut to 2 %", [](QByteArray bytes) { return cutTo(bytes, 2); }},
-    {"cut to 33 %", [](QByteArray bytes) { return cutTo(bytes, 33); }},
-    {"cut to 90 %", [](QByteArray bytes) { return cutTo(bytes, 90); }},
-    {"program headers placed past the end",
+    {"cut to 2 %", false, [](QByteArray bytes) { return cutTo(bytes, 2); }},
+    {"cut to 33 %", false, [](QByteArray bytes) { return cutTo(bytes, 33); }},
+    {"cut to 90 %", false, [](QByteArray bytes) { return cutTo(bytes, 90); }},
+    {"program headers placed past the end", false,
      [](QByteArray bytes) {
          Elf64_Ehdr header;
          std::memcpy(&header, bytes.constData(), sizeof header);
@@ -66,18 +113,41 @@ const Damage kDamages[] = {
          std::memcpy(bytes.data(), &header, sizeof header);
          return bytes;
      }},
+    {"dynamic section overwritten", true,
+     [](QByteArray bytes) {
+         return overwriteSegment(
+             bytes, [](const Elf64_Phdr& segment) { return segment.p_type == PT_DYNAMIC; }, bytes.size());
+     }},
+    {"64 KB of code overwritten", true,
+     [](QByteArray bytes) {
+         return overwriteSegment(
+             bytes, [](const Elf64_Phdr& segment) { return segment.p_type == PT_LOAD && (segment.p_flags & PF_X); },
+             64 * 1024);
+     }},
+    {"data overwritten", true,
+     [](QByteArray bytes) {
+         return overwriteSegment(
+             bytes, [](const Elf64_Phdr& segment) { return segment.p_type == PT_LOAD && (segment.p_flags & PF_W); },
+             bytes.size());
+     }},
+    {"one byte of code changed", true,
+     [](QByteArray bytes) {
+         return overwriteSegment(
+             bytes, [](const Elf64_Phdr& segment) { return segment.p_type == PT_LOAD && (segment.p_flags & PF_X); }, 1);
+     }},
 };
 
-// 1 when the module in folder is refused with a reason, 0 when it gave its entry, -1 when refused
-// without one; in a child, so that a module that faults in the loader fails this test only.
+// 1 when the module in folder is refused as missing, with the reason that it cannot be used, 0
+// when it gave its entry, -1 when refused otherwise; in a child, so that a module that faults in
+// the loader fails this test only.
 std::optional<int64_t> resolveInChild(const QString& folder, const ModuleEntry& module)
 {
     return testsupport::callInChild(
         [&] {
             if (resolvePluginEntry({folder}, module.module, module.entry))
                 return int64_t(0);
-            return pluginModuleFailure(module.module).contains(QStringLiteral("cannot be used")) ? int64_t(1)
-                                                                                                 : int64_t(-1);
+            const bool cannotBeUsed = pluginModuleFailure(module.module).contains(QStringLiteral("cannot be used"));
+            return cannotBeUsed && isPluginModuleMissing(module.module) ? int64_t(1) : int64_t(-1);
         },
         std::chrono::seconds(60));
 }
@@ -87,24 +157,110 @@ TEST(PluginModuleFile, EveryDamagedModuleIsRefusedAsOneThatCannotBeLoaded)
     const QString program = QCoreApplication::applicationDirPath();
     for (const ModuleEntry& module : kModules) {
         SCOPED_TRACE(module.module);
-        QFile built(program + QLatin1Char('/') + QLatin1String(module.module));
-        ASSERT_TRUE(built.open(QIODevice::ReadOnly));
-        const QByteArray whole = built.readAll();
-        EXPECT_EQ(pluginModuleFileDamage(built.fileName()), QString());
+        const QString built = program + QLatin1Char('/') + QLatin1String(module.module);
+        const QByteArray whole = readFile(built);
+        ASSERT_FALSE(whole.isEmpty());
+        EXPECT_EQ(pluginModuleFileDamage(built), QString());
+        EXPECT_EQ(pluginModuleDigestMismatch(built), QString());
 
         QTemporaryDir folder;
-        QFile copy(folder.filePath(QLatin1String(module.module)));
-        ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(whole) == whole.size());
-        copy.close();
+        copyPluginModule(program, folder.path(), module.module);
+        const QString copy = folder.filePath(QLatin1String(module.module));
         EXPECT_EQ(resolveInChild(folder.path(), module), 0) << "a whole copy loads";
         for (const Damage& damage : kDamages) {
             SCOPED_TRACE(damage.name);
-            ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
             const QByteArray damaged = damage.apply(whole);
-            ASSERT_EQ(copy.write(damaged), damaged.size());
-            copy.close();
-            EXPECT_NE(pluginModuleFileDamage(copy.fileName()), QString());
+            ASSERT_NE(damaged, whole);
+            writeFile(copy, damaged);
+            EXPECT_EQ(pluginModuleFileDamage(copy).isEmpty(), damage.keepsHeaders)
+                << pluginModuleFileDamage(copy).toStdString();
+            EXPECT_NE(pluginModuleDigestMismatch(copy), QString());
             EXPECT_EQ(resolveInChild(folder.path(), module), 1);
+        }
+    }
+}
+
+// A library of ours that a module loads from its folder is checked with it: the loader would load
+// it with the module, and fault in it the same way.
+TEST(PluginModuleFile, AModuleIsRefusedWhenALibraryItLoadsIsDamaged)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const ModuleEntry& module : {kModules[0], kModules[3]}) {
+        SCOPED_TRACE(module.module);
+        QTemporaryDir folder;
+        copyPluginModule(program, folder.path(), module.module);
+        const QVector<PluginModuleDigest> files =
+            parsePluginModuleDigests(readFile(folder.filePath(QLatin1String(module.module) + ".sha256")));
+        ASSERT_GE(files.size(), 2) << "the module loads a library of ours";
+        const QString library = folder.filePath(files.last().fileName);
+        writeFile(library, kDamages[5].apply(readFile(library)));
+        const QString mismatch = pluginModuleDigestMismatch(folder.filePath(QLatin1String(module.module)));
+        EXPECT_TRUE(mismatch.contains(files.last().fileName)) << mismatch.toStdString();
+        EXPECT_EQ(resolveInChild(folder.path(), module), 1);
+    }
+}
+
+// Without its digest, or with one that does not name it, a module is not taken for whole.
+TEST(PluginModuleFile, AModuleWithoutItsDigestIsRefused)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const ModuleEntry module = kModules[1];
+    const QString digestName = QLatin1String(module.module) + QStringLiteral(".sha256");
+    const struct {
+        const char* name;
+        std::function<void(const QString& folder)> apply;
+    } cases[] = {
+        {"no digest", [&](const QString& folder) { QFile::remove(folder + QLatin1Char('/') + digestName); }},
+        {"an empty digest", [&](const QString& folder) { writeFile(folder + QLatin1Char('/') + digestName, {}); }},
+        {"another file's digest",
+         [&](const QString& folder) {
+             writeFile(folder + QLatin1Char('/') + digestName,
+                       readFile(program + QLatin1Char('/') + QLatin1String(kPagePrinterModule) + ".sha256"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        copyPluginModule(program, folder.path(), module.module);
+        c.apply(folder.path());
+        EXPECT_TRUE(pluginModuleDigestMismatch(folder.filePath(QLatin1String(module.module)))
+                        .contains(QStringLiteral("digest")));
+        EXPECT_EQ(resolveInChild(folder.path(), module), 1);
+    }
+}
+
+TEST(PluginModuleFile, DigestFilesAreReadAsSha256sumWritesThemAndNothingElse)
+{
+    const QByteArray sha = QByteArray(64, 'a');
+    const struct {
+        QByteArray text;
+        int lines;
+    } cases[] = {
+        {sha + "  libmodule.so\n", 1},
+        {sha + "  libmodule.so", 1},
+        {sha + " *libmodule.so\n" + QByteArray(64, '0') + "  libOrvelThermometry.so.1\n", 2},
+        {"", 0},
+        {"\n", 0},
+        {sha + " libmodule.so\n", 0},
+        {sha + "\tlibmodule.so\n", 0},
+        {QByteArray(64, 'A') + "  libmodule.so\n", 0},
+        {QByteArray(63, 'a') + "  libmodule.so\n", 0},
+        {sha + "  \n", 0},
+        {sha + "  ../libmodule.so\n", 0},
+        {sha + "  /usr/lib/libmodule.so\n", 0},
+        {sha + "  ..\n", 0},
+        {sha + "  lib\x01module.so\n", 0},
+        {sha + "  libmodule.so\n\n" + sha + "  libother.so\n", 0},
+        {(sha + "  libmodule.so\n").repeated(64), 64},
+        {(sha + "  libmodule.so\n").repeated(65), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QVector<PluginModuleDigest> digests = parsePluginModuleDigests(c.text);
+        EXPECT_EQ(digests.size(), c.lines);
+        if (!digests.isEmpty()) {
+            EXPECT_EQ(digests.first().sha256, sha);
+            EXPECT_EQ(digests.first().fileName, QStringLiteral("libmodule.so"));
         }
     }
 }

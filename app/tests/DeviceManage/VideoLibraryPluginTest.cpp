@@ -1,6 +1,7 @@
 // The video sources' libraries as the program gets them: the plugin module beside the program, and
 // a missing or broken module, with which every open fails as for a file that cannot be opened.
 
+#include "AppTestSupport.h"
 #include "RecordedVideoFiles.h"
 
 #include "Common/Palette/LoadPaletteData.h"
@@ -42,11 +43,12 @@ TEST(VideoLibraryPlugin, AMissingOrBrokenModuleGivesNoLibrariesAndIsRecordedAsFa
     testsupport::TempDir empty;
     testsupport::TempDir broken;
     const QString brokenPath = QString::fromStdString(broken.writeFile(kVideoLibrariesModule, "not a shared object"));
-    // A shared object of ours that is not the module: it loads, but has no entry.
+    // A shared object of ours that is not the module, with its digest: it loads, but has no entry.
     testsupport::TempDir other;
     const QString stranger = QString::fromStdString(other.filePath(kVideoLibrariesModule));
     ASSERT_TRUE(
         QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/libOvModuleMeasure.so.1"), stranger));
+    writePluginModuleDigest(stranger);
     const QString emptyPath = QString::fromStdString(empty.path());
     const struct {
         QStringList folders;

@@ -2,6 +2,7 @@
 
 #include "Common/AppResources.h"
 #include "Common/PluginModule.h"
+#include "Common/PluginModuleDigest.h"
 #include "Common/Translator.h"
 #include "Startup/FontsAndStyle.h"
 
@@ -9,7 +10,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,22 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void copyPluginModule(const QString& from, const QString& to, const char* module)
+{
+    const QString digest = QLatin1String(module) + QStringLiteral(".sha256");
+    const QVector<PluginModuleDigest> files = parsePluginModuleDigests(readFile(from + QLatin1Char('/') + digest));
+    ASSERT_FALSE(files.isEmpty()) << module;
+    writeFile(to + QLatin1Char('/') + digest, readFile(from + QLatin1Char('/') + digest));
+    for (const PluginModuleDigest& file : files)
+        writeFile(to + QLatin1Char('/') + file.fileName, readFile(from + QLatin1Char('/') + file.fileName));
+}
+
+void writePluginModuleDigest(const QString& path)
+{
+    const QByteArray sha256 = QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256).toHex();
+    writeFile(path + QStringLiteral(".sha256"), sha256 + "  " + QFile::encodeName(QFileInfo(path).fileName()) + '\n');
 }
 
 PluginModuleFailure::PluginModuleFailure(const char* module, const char* entry) : m_module(module), m_entry(entry)

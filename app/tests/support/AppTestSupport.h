@@ -63,6 +63,12 @@ private:
     const char* m_entry;
 };
 
+// Copies the module of that file name from folder from into folder to as an installation holds it:
+// with its digest and every library of ours the digest names.
+void copyPluginModule(const QString& from, const QString& to, const char* module);
+// Writes beside the file at path the digest the build would write for it as a module of its own.
+void writePluginModuleDigest(const QString& path);
+
 // A language in which every translation key reads "[key]", installed while it lives, so a test tells
 // a translated text from its bare key and sees when a widget picks up a language change.
 class MarkingTranslator : public QTranslator {
