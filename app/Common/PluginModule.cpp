@@ -2,6 +2,7 @@
 
 #include "Common/PluginModuleDigest.h"
 #include "Common/PluginModuleFile.h"
+#include "Common/TranslateKey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,4 +128,9 @@ bool isPluginModuleMissing(const char* module)
     PluginModules& modules = pluginModules();
     const std::lock_guard<std::mutex> lock(modules.mutex);
     return modules.failures.contains(QLatin1String(module));
+}
+
+QString pluginModuleMissingText(const char* key, const char* module)
+{
+    return translateKey(key).arg(QLatin1String(module));
 }

@@ -14,7 +14,8 @@ QStringList pluginModuleFolders();
 // warning in the log, when no folder has it, it cannot be loaded or it lacks entry; the reason is
 // then kept for pluginModuleFailure. A file whose headers are damaged (PluginModuleFile.h) or whose
 // bytes, or those of a library of ours it loads, differ from its digest (PluginModuleDigest.h) is
-// refused before the loader sees it, as one that cannot be loaded. A loaded module stays loaded until the process ends. Any thread.
+// refused before the loader sees it, as one that cannot be loaded. A loaded module stays loaded
+// until the process ends. Any thread.
 QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* module, const char* entry);
 // Why the last resolvePluginEntry of module (a file name) gave null, as the log says it; empty when
 // it gave an entry or module was never asked for. Pages ask it after a call that gave nothing, to
@@ -22,6 +23,10 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
 QString pluginModuleFailure(const char* module);
 // Whether the last resolvePluginEntry of module gave null (pluginModuleFailure says why).
 bool isPluginModuleMissing(const char* module);
+// What a page tells the user when a module it needs is missing or damaged: the translation of key
+// (a text saying what cannot be done, that the program file %1 is missing or damaged and to
+// reinstall) with the module's file name for %1. Any thread.
+QString pluginModuleMissingText(const char* key, const char* module);
 
 // resolvePluginEntry as a pointer of the entry's own type.
 template <typename Function>

@@ -1,5 +1,7 @@
 #include "DeviceManage/VideoLibraryPlugin.h"
 
+#include "Common/Camera/CameraExchange.h"
+#include "Common/Camera/HttpInterface.h"
 #include "Common/PluginModule.h"
 
 namespace videolibraryloader {
@@ -86,6 +88,17 @@ const VideoLibraries* videoLibraries()
 {
     static const VideoLibraries* const libraries = loadVideoLibrariesFrom(videoLibraryFolders());
     return libraries;
+}
+
+const char* missingLiveCameraModule()
+{
+    HttpInterface::loadExchangeModule();
+    videoLibraries();
+    for (const char* module : {kCameraExchangeModule, kVideoLibrariesModule}) {
+        if (isPluginModuleMissing(module))
+            return module;
+    }
+    return nullptr;
 }
 
 LiveCameraLibrary& missingLiveCameraLibrary()

@@ -29,8 +29,14 @@ const VideoLibraries* loadVideoLibrariesFrom(const QStringList& folders);
 // The program's libraries, loaded at the first call from videoLibraryFolders(); null when missing.
 const VideoLibraries* videoLibraries();
 
-// What the video sources use when the module is missing or broken: every open fails (so the page
-// says so as for a file or camera that cannot be opened), every other call does nothing.
+// The first plugin module a live camera needs that cannot be loaded: the camera exchange (the probe
+// and the camera's commands) or the video libraries (its streams), each loaded first if no call did
+// yet; null when both are there. Any thread; it may load a module, so not the GUI thread's to call.
+const char* missingLiveCameraModule();
+
+// What the video sources use when the module is missing or broken: every open fails (the page then
+// asks isPluginModuleMissing to tell that from a file or camera that cannot be opened), every other
+// call does nothing.
 LiveCameraLibrary& missingLiveCameraLibrary();
 VideoAnalysisLibrary& missingVideoAnalysisLibrary();
 RecordPlaybackLibrary& missingRecordPlaybackLibrary();

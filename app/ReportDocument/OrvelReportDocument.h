@@ -134,9 +134,11 @@ public:
     // or at the report path when path is empty. The file is made whole in memory and replaced in one
     // step. 0 when it was written: the path becomes the report path and the document is no longer
     // modified. -1 (logged) for no path, no content page, another suffix or a failed write; -2 when
-    // the progress callback cancelled. On -1 and -2 the old file, the report path and the modified
-    // flag stay as they were. Runs no event loop; a caller that lets events run from progress must
-    // keep the document alive and unchanged.
+    // the progress callback cancelled; kSaveWritersMissing (logged) when the writers' module cannot
+    // be loaded. On every failure the old file, the report path and the modified flag stay as they
+    // were. Runs no event loop; a caller that lets events run from progress must keep the document
+    // alive and unchanged.
+    static constexpr int kSaveWritersMissing = -3;
     int saveDocument(const QString& path);
     int saveDocument(const QString& path, const SaveProgress& progress);
     // The writers run in the program, so there is nothing to start: true (unless a test says

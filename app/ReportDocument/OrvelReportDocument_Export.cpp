@@ -3,6 +3,7 @@
 
 #include "ReportDocument/OrvelReportDocument.h"
 
+#include "Common/PluginModule.h"
 #include "ReportDocument/ReportExport.h"
 #include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportWriters.h"
@@ -59,6 +60,12 @@ int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& p
     }
     if (!initWordApplication())
         return -1;
+    // Known missing from an earlier export: nothing to prepare.
+    if (isPluginModuleMissing(reportwriters::kModule)) {
+        qWarning().noquote() << "report not saved:" << target << "- the module" << reportwriters::kModule
+                             << "cannot be used";
+        return kSaveWritersMissing;
+    }
 
     const int pageCount = getPages().size();
     const int stepCount = 2 * pageCount;
@@ -79,7 +86,7 @@ int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& p
         return -2;
     if (!result.isWritten()) {
         qWarning() << "fail to export the report:" << target << result.reason;
-        return -1;
+        return isPluginModuleMissing(reportwriters::kModule) ? kSaveWritersMissing : -1;
     }
     if (!ReportFileWriter::write(target, buffer.data()) || !QFileInfo::exists(target))
         return -1;

@@ -47,10 +47,25 @@ int HttpInterface::setTaskList(std::vector<HttpTaskInfo> tasks)
     return camerarequest::parseTaskListReply(reply);
 }
 
-bool HttpInterface::exchange(const camerarequest::SignedRequest& request, QByteArray& replyBody)
+namespace {
+
+// Resolved once, by whichever thread asks for it first; without the module every call fails.
+CameraExchangeEntry exchangeEntry()
 {
-    // Resolved once, by whichever thread asks a camera first; without the module every call fails.
     static const auto send =
         resolvePluginFunction<CameraExchangeEntry>(pluginModuleFolders(), kCameraExchangeModule, kCameraExchangeEntry);
+    return send;
+}
+
+} // namespace
+
+bool HttpInterface::loadExchangeModule()
+{
+    return exchangeEntry() != nullptr;
+}
+
+bool HttpInterface::exchange(const camerarequest::SignedRequest& request, QByteArray& replyBody)
+{
+    const CameraExchangeEntry send = exchangeEntry();
     return send && send(this, m_host, m_port, request, m_replyTimeoutMs, replyBody);
 }

@@ -35,6 +35,10 @@ public:
     // 0 when the camera accepted the list, -1 otherwise. The list is consumed either way.
     int setTaskList(std::vector<HttpTaskInfo> tasks);
 
+    // Loads the exchange's module if no call did yet; false when it cannot be loaded (then
+    // isPluginModuleMissing(kCameraExchangeModule) too). Any thread.
+    static bool loadExchangeModule();
+
     // Test seams: the wait, and the clock the timestamp is read from (milliseconds since the epoch).
     void setReplyTimeoutMs(int timeoutMs);
     void setClock(std::function<qint64()> nowMs);

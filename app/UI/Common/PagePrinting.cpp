@@ -3,11 +3,13 @@
 #include "Common/PluginModule.h"
 #include "UI/Common/PrintDialogs.h"
 
-void printPages(PagePrintJob job)
+bool printPages(PagePrintJob job)
 {
     job.answer = PrintDialogs::takeAnswer(job.parent);
     static const auto print =
         resolvePluginFunction<PagePrinterEntry>(pluginModuleFolders(), kPagePrinterModule, kPagePrinterEntry);
-    if (print)
-        print(job);
+    if (!print || isPluginModuleMissing(kPagePrinterModule))
+        return false;
+    print(job);
+    return true;
 }

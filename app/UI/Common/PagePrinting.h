@@ -35,8 +35,9 @@ struct PagePrintJob {
 
 // Asks for the printer and the range with the print dialog (printing to a file switched off), then
 // prints the range one page a sheet, scaled to the sheet. Nothing is printed when the dialog is
-// cancelled, the printer cannot start or the module cannot be loaded (pluginModuleFailure says why).
-void printPages(PagePrintJob job);
+// cancelled, the printer cannot start or the module cannot be loaded. False in that last case only
+// (pluginModuleFailure says why): the caller tells the user, who sees no dialog then.
+bool printPages(PagePrintJob job);
 
 // The module's C entry.
 using PagePrinterEntry = void (*)(const PagePrintJob& job);

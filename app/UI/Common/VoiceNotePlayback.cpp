@@ -1,5 +1,8 @@
 #include "UI/Common/VoiceNotePlayback.h"
 
+#include "Common/PluginModule.h"
+#include "Common/TranslateKey.h"
+#include "UI/Common/MediaBackend.h"
 #include "UI/Common/MediaPlayer.h"
 
 #include <QDir>
@@ -18,17 +21,19 @@ bool VoiceNotePlayback::isWaveData(const QByteArray& bytes)
     return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
 }
 
-const char* VoiceNotePlayback::failureKey(StartResult result)
+QString VoiceNotePlayback::failureText(StartResult result)
 {
     switch (result) {
     case StartResult::NotWave:
-        return "IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE";
+        return translateKey("IMAGE_ANALYSE_AUDIO_NOTES_NOT_WAVE");
     case StartResult::NotWritten:
-        return "IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN";
+        return translateKey("IMAGE_ANALYSE_AUDIO_NOTES_NOT_WRITTEN");
+    case StartResult::PlayerMissing:
+        return pluginModuleMissingText("IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING", kMediaBackendModule);
     case StartResult::Started:
         break;
     }
-    return nullptr;
+    return QString();
 }
 
 VoiceNotePlayback::StartResult VoiceNotePlayback::start(const QByteArray& bytes)
@@ -45,9 +50,14 @@ VoiceNotePlayback::StartResult VoiceNotePlayback::start(const QByteArray& bytes)
         return StartResult::NotWritten;
     }
     file->close();
-    m_file = std::move(file);
     if (!m_player)
         m_player = MediaPlayer::create();
+    // The player is made first: making it is what loads its module.
+    if (isPluginModuleMissing(kMediaBackendModule)) {
+        qWarning() << "voice note not played: the module" << kMediaBackendModule << "cannot be used";
+        return StartResult::PlayerMissing;
+    }
+    m_file = std::move(file);
     m_player->play(m_file->fileName());
     return StartResult::Started;
 }

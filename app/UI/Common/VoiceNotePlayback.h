@@ -18,16 +18,16 @@ public:
     VoiceNotePlayback();
     ~VoiceNotePlayback();
 
-    enum class StartResult { Started, NotWave, NotWritten };
+    enum class StartResult { Started, NotWave, NotWritten, PlayerMissing };
 
     // Whether bytes begin like a WAVE file.
     static bool isWaveData(const QByteArray& bytes);
-    // The translation key of the message that tells the user why a note did not play; nullptr for
+    // The message, in the current language, that tells the user why a note did not play; empty for
     // Started.
-    static const char* failureKey(StartResult result);
+    static QString failureText(StartResult result);
 
     // Writes bytes into a new temporary file and plays it. Nothing is played for data that is not
-    // WAVE or a file that cannot be written.
+    // WAVE, a file that cannot be written or without the player's module (PlayerMissing).
     StartResult start(const QByteArray& bytes);
     // Stops the player and removes the file.
     void stop();

@@ -110,7 +110,7 @@ void FileManager::onVoiceNotesButtonCliked()
         return;
     }
     bool started = false;
-    const char* failure = nullptr;
+    QString failure;
     const QString path = currentPath();
     InfraredImage* image = path.isEmpty() ? nullptr : ImageManagement::instance()->getImage(path);
     if (image && image->openImage()) {
@@ -121,14 +121,14 @@ void FileManager::onVoiceNotesButtonCliked()
         if (read) {
             const VoiceNotePlayback::StartResult result = m_playback->start(bytes);
             started = result == VoiceNotePlayback::StartResult::Started;
-            failure = VoiceNotePlayback::failureKey(result);
+            failure = VoiceNotePlayback::failureText(result);
         }
     }
     if (started)
         m_voicePollTimer->start();
     emit sigVoiceNotesButtonChecked(started);
-    if (failure)
-        showWarning(QString::fromLatin1(failure));
+    if (!failure.isEmpty())
+        showWarning(failure);
 }
 
 void FileManager::onVoicePollTimeout()

@@ -5,11 +5,13 @@
 #include "Common/OpenableFiles.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Database/TableReportSetting.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "ReportDocument/ReportWriters.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -328,7 +330,10 @@ void ReportWizardDlg::onExportButtonClicked()
     }
     m_loadBox->setProgress(QString(), 0, 0);
     m_loadBox->onCloseTimeOut();
-    if (result != 0)
+    if (result == OrvelReportDocument::kSaveWritersMissing)
+        showMessage("PUBLIC_MODULE_MESSAGE_WARN",
+                    pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
+    else if (result != 0)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_SAVE_DOCUMENT_TIP3"));
     // An opened report tells the user it was written; one that no program opens needs the message.
     else if (!m_autoOpen || !QFileInfo::exists(path) || !UrlOpener::openUrl(QUrl::fromLocalFile(path)))
@@ -404,7 +409,10 @@ void ReportWizardDlg::finishPictureExport()
             shown << QDir::toNativeSeparators(path);
         return shown.join(QLatin1Char('\n'));
     };
-    if (!job->failed.isEmpty()) {
+    if (!job->failed.isEmpty() && isPluginModuleMissing(reportwriters::kModule)) {
+        showMessage("PUBLIC_MODULE_MESSAGE_WARN",
+                    pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
+    } else if (!job->failed.isEmpty()) {
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
                     translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + names(job->failed));
     } else if (job->cancelled) {

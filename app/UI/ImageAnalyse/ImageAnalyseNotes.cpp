@@ -73,9 +73,10 @@ void ImageAnalyseNotes::toggleVoiceNote()
         return;
     }
     const VoiceNotePlayback::StartResult started = m_playback->start(bytes);
-    if (const char* failure = VoiceNotePlayback::failureKey(started)) {
+    const QString failure = VoiceNotePlayback::failureText(started);
+    if (!failure.isEmpty()) {
         emit m_surface.sglUpdateBtnVoiceNotes(false);
-        m_prompts.warn(failure);
+        m_prompts.warnText(failure);
         return;
     }
     emit m_surface.sglUpdateBtnVoiceNotes(true);

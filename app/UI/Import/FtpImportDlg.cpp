@@ -1,10 +1,13 @@
 #include "UI/Import/FtpImportDlg.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DialogTitleBar.h"
 #include "UI/Import/CentredCheckDelegate.h"
+#include "UI/Import/FtpClientBackend.h"
 #include "UI/Import/FtpSession.h"
 #include "ui_FtpImportDlg.h"
 
@@ -15,6 +18,7 @@
 #include <QHeaderView>
 #include <QSaveFile>
 #include <QTimer>
+#include <QtDebug>
 
 namespace ftpimport {
 
@@ -193,9 +197,21 @@ bool FtpImportDlg::isCameraAddressUsable() const
     return calorix::isIpv4DottedAddress(m_ip.toStdString());
 }
 
+bool FtpImportDlg::tellClientMissing()
+{
+    if (!isPluginModuleMissing(kFtpClientModule))
+        return false;
+    qWarning().noquote() << "camera import from" << m_ip << "not started: the module" << kFtpClientModule
+                         << "cannot be used";
+    CustomWarningBox box(this);
+    box.setText(pluginModuleMissingText("FILE_MANAGER_FTP_MODULE_MISSING", kFtpClientModule));
+    box.exec();
+    return true;
+}
+
 void FtpImportDlg::onRefreshButtonClicked()
 {
-    if (m_isBusy || !isCameraAddressUsable())
+    if (m_isBusy || tellClientMissing() || !isCameraAddressUsable())
         return;
     ui->FileWidget->setRowCount(0);
     QStringList folders;
@@ -247,7 +263,7 @@ void FtpImportDlg::onListClicked(const FtpUrlInfo& info)
 
 void FtpImportDlg::onDownLoadButtonClicked()
 {
-    if (m_isBusy)
+    if (m_isBusy || tellClientMissing())
         return;
     const QList<int> rows = checkedRows(ui->FileWidget, ftpimport::kCheckColumn);
     if (rows.isEmpty()) {

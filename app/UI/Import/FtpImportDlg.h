@@ -89,6 +89,9 @@ private:
     void discardFile();
     void showMessage(const QString& key, int selected = -1, int succeeded = -1);
     bool isCameraAddressUsable() const;
+    // True, after telling the user, when the FTP client's module cannot be loaded: nothing can
+    // reach the camera then, whatever its address.
+    bool tellClientMissing();
 
     std::unique_ptr<Ui::FtpImportDlg> ui;
     FtpSession* m_pFtp = nullptr;

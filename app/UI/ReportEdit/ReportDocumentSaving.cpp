@@ -195,7 +195,11 @@ void ReportDocumentWidget::print()
         m_progressBox->start(tabTitle(), qMax(1, sheetCount));
     };
     job.step = [this](int pagesDone) { return m_progressBox->step(pagesDone); };
-    printPages(std::move(job));
+    if (!printPages(std::move(job))) {
+        qWarning().noquote() << "report not printed: the module" << kPagePrinterModule << "cannot be used";
+        emit sigPrintModuleMissing();
+        return;
+    }
     if (!isStarted)
         return;
     m_progressBox->finish();

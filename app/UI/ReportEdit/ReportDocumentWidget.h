@@ -96,6 +96,8 @@ signals:
     void sigSaveReportError(int errorCode);
     // A save ended well, but the recent reports could not take it.
     void sigSaveReportCacheError();
+    // Nothing was printed: the printer's module cannot be loaded.
+    void sigPrintModuleMissing();
     void sigPageAttributesChanged();
     void sigIrImageDoubleClicked(QWidget* elementWidget);
     // A save or a print ended (isBusy is false again).

@@ -2,13 +2,16 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/ReportWriters.h"
 #include "UI/Common/CustomCloseBox.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/PagePrinting.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportHistoryManageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
@@ -125,6 +128,10 @@ ReportDocumentWidget* ReportDocumentsWidget::createDocumentWidget(OrvelReportDoc
             &ReportDocumentsWidget::sigStopAddReportElement);
     connect(widget, &ReportDocumentWidget::sigSaveReportFinished, this, &ReportDocumentsWidget::onSaveReportFinished);
     connect(widget, &ReportDocumentWidget::sigSaveReportError, this, &ReportDocumentsWidget::onSaveReportError);
+    connect(widget, &ReportDocumentWidget::sigPrintModuleMissing, this, [this] {
+        showWarning("PUBLIC_MODULE_MESSAGE_WARN",
+                    pluginModuleMissingText("REPORT_PRINT_MODULE_MISSING", kPagePrinterModule));
+    });
     connect(widget, &ReportDocumentWidget::sigSaveReportCacheError, this,
             &ReportDocumentsWidget::onSaveReportCacheError);
     connect(widget, &ReportDocumentWidget::sigIrImageDoubleClicked, this,
@@ -418,9 +425,13 @@ void ReportDocumentsWidget::onSaveReportFinished()
     showWarning("PUBLIC_MODULE_MESSAGE_TIPS", "REPORT_SAVE_DOCUMENT_TIP2");
 }
 
-void ReportDocumentsWidget::onSaveReportError()
+void ReportDocumentsWidget::onSaveReportError(int errorCode)
 {
-    showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_SAVE_DOCUMENT_TIP3");
+    if (errorCode == OrvelReportDocument::kSaveWritersMissing)
+        showWarning("PUBLIC_MODULE_MESSAGE_WARN",
+                    pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
+    else
+        showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_SAVE_DOCUMENT_TIP3");
 }
 
 void ReportDocumentsWidget::onSaveReportCacheError()
@@ -430,8 +441,13 @@ void ReportDocumentsWidget::onSaveReportCacheError()
 
 void ReportDocumentsWidget::showWarning(const char* title, const char* text)
 {
+    showWarning(title, QString::fromLatin1(text));
+}
+
+void ReportDocumentsWidget::showWarning(const char* title, const QString& text)
+{
     m_warningBox->setTitle(QString::fromLatin1(title));
-    m_warningBox->setText(QString::fromLatin1(text));
+    m_warningBox->setText(text);
     m_warningBox->exec();
 }
 

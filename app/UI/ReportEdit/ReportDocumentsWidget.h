@@ -74,7 +74,7 @@ public slots:
     void cancelAddReportElement();
     void deleteSelectedElement();
     void onSaveReportFinished();
-    void onSaveReportError();
+    void onSaveReportError(int errorCode);
     void onSaveReportCacheError();
     void onLoadHistoryReport(const QString& reportPath, const QString& cachePath);
     void onLoadReportImage(const QStringList& imageList);
@@ -99,6 +99,7 @@ private:
     void rewriteProgramTexts();
     void onIrImageDoubleClicked(QWidget* elementWidget);
     void showWarning(const char* title, const char* text);
+    void showWarning(const char* title, const QString& text);
     // The save question about document: true when it may go (saved, or "don't save").
     bool askAndSave(ReportDocumentWidget* document);
     void runIdleWork();

@@ -330,6 +330,7 @@ void VideoAnalysePage::initConnections()
     connect(this, &VideoAnalysePage::sglRealtimeVideoOpenState, this, &VideoAnalysePage::onRealtimeVideoOpenState);
     connect(this, &VideoAnalysePage::sglCapturePicFinished, this, &VideoAnalysePage::onCapturePicFinished);
     connect(this, &VideoAnalysePage::sglDeviceNotAnswered, this, &VideoAnalysePage::onDeviceNotAnswered);
+    connect(this, &VideoAnalysePage::sglCameraModuleMissing, this, &VideoAnalysePage::onCameraModuleMissing);
 
     PlayerControlWidget* bar = ui->playerControl;
     connect(bar, &PlayerControlWidget::sglStartRecording, this, &VideoAnalysePage::onStartRecording);

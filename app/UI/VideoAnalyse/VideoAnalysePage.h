@@ -129,6 +129,8 @@ signals:
     void sglCapturePicFinished();
     // The typed camera address did not answer; the page may offer the fallback address.
     void sglDeviceNotAnswered(QString address);
+    // A camera was not asked: a module it needs (named) cannot be loaded.
+    void sglCameraModuleMissing(QString module);
     // A connection or open task ended (its result has been handled).
     void sglTaskFinished();
 
@@ -207,6 +209,7 @@ public slots:
     void onResetMeasureBar();
     // The typed address did not answer: ask whether to try the fallback address.
     void onDeviceNotAnswered(QString address);
+    void onCameraModuleMissing(QString module);
     // The camera library could not complete a live screenshot it had accepted.
     void onScreenshotFailed(QString fileName);
 

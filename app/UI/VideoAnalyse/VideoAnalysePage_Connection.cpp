@@ -5,8 +5,10 @@
 #include "ui_VideoAnalysePage.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "DeviceManage/CameraControl.h"
+#include "DeviceManage/VideoLibraryPlugin.h"
 #include "DeviceManage/VideoSource.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
@@ -65,6 +67,12 @@ void VideoAnalysePage::connectDeviceTask(const QString& address, bool closeSourc
 {
     if (closeSources)
         closeAllVideo();
+    // Without its modules no camera can answer: that is said, not that none answered.
+    if (const char* module = missingLiveCameraModule()) {
+        qWarning().noquote() << "camera" << address << "not asked: the module" << module << "cannot be used";
+        emit sglCameraModuleMissing(QString::fromLatin1(module));
+        return;
+    }
     if (!m_cameraProbe(address)) {
         qWarning().noquote() << "camera" << address << "did not answer";
         if (closeSources)
@@ -98,6 +106,13 @@ void VideoAnalysePage::onDeviceNotAnswered(QString address)
         return;
     }
     startFallbackConnection(fallback);
+}
+
+void VideoAnalysePage::onCameraModuleMissing(QString module)
+{
+    pickSource(nullptr);
+    endTask();
+    showWarning(pluginModuleMissingText("VIDEO_ANALYSE_CAMERA_MODULE_MISSING", module.toLatin1().constData()));
 }
 
 void VideoAnalysePage::startFallbackConnection(const QString& address)

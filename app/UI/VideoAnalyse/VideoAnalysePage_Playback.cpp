@@ -6,7 +6,9 @@
 #include "ui_VideoAnalysePage.h"
 
 #include "Common/OpenableFiles.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
+#include "DeviceManage/VideoLibraryPlugin.h"
 #include "DeviceManage/VideoSource.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
@@ -111,9 +113,16 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
         endTask();
         return;
     }
-    qWarning().noquote() << "video refused:" << m_videoFilePath << "- no player could read it";
     pickSource(nullptr);
     endTask();
+    // Every player stands on the video module: without it the file is not to blame.
+    if (isPluginModuleMissing(kVideoLibrariesModule)) {
+        qWarning().noquote() << "video refused:" << m_videoFilePath << "- the module" << kVideoLibrariesModule
+                             << "cannot be used";
+        showWarning(pluginModuleMissingText("VIDEO_ANALYSE_VIDEO_MODULE_MISSING", kVideoLibrariesModule));
+        return;
+    }
+    qWarning().noquote() << "video refused:" << m_videoFilePath << "- no player could read it";
     showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"));
 }
 

@@ -3266,5 +3266,37 @@ Save the other settings?</translation>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>Videos cannot be opened: the program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>Cameras cannot be connected: the program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>Files cannot be imported from the camera: the program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>Reports cannot be saved as Word or PDF files: the program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>Reports cannot be printed: the program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>The user manual cannot be shown: the program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>Voice notes cannot be played: the program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>The release notes cannot be shown: the file %1 is missing. Reinstall Calorix to restore it.</translation>
+    </message>
 </context>
 </TS>

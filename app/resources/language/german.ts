@@ -3266,5 +3266,37 @@ Die übrigen Einstellungen speichern?</translation>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>Videos können nicht geöffnet werden: Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>Kameras können nicht verbunden werden: Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>Dateien können nicht von der Kamera importiert werden: Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>Berichte können nicht als Word- oder PDF-Datei gespeichert werden: Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>Berichte können nicht gedruckt werden: Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>Das Benutzerhandbuch kann nicht angezeigt werden: Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>Sprachnotizen können nicht abgespielt werden: Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>Die Versionshinweise können nicht angezeigt werden: Die Datei %1 fehlt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
 </context>
 </TS>

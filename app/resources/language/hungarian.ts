@@ -3266,5 +3266,37 @@ Menti a többi beállítást?</translation>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Frissítés</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>A videók nem nyithatók meg: a(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>Kamerához nem lehet csatlakozni: a(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>A kameráról nem lehet fájlokat importálni: a(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>A jelentések nem menthetők Word- vagy PDF-fájlként: a(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>A jelentések nem nyomtathatók: a(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>A felhasználói kézikönyv nem jeleníthető meg: a(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>A hangjegyzetek nem játszhatók le: a(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>A változások listája nem jeleníthető meg: a(z) %1 fájl hiányzik. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
 </context>
 </TS>

@@ -3266,5 +3266,37 @@ Salvare le altre impostazioni?</translation>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Aggiornamento</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>Impossibile aprire i video: il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>Impossibile collegare le termocamere: il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>Impossibile importare file dalla termocamera: il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>Impossibile salvare i rapporti come file Word o PDF: il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>Impossibile stampare i rapporti: il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>Impossibile mostrare il manuale utente: il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>Impossibile riprodurre le note vocali: il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>Impossibile mostrare le note di versione: il file %1 manca. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -3266,5 +3266,37 @@
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>アップデート</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>動画を開けません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>カメラに接続できません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>カメラからファイルをインポートできません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>レポートを Word または PDF ファイルとして保存できません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>レポートを印刷できません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>ユーザーマニュアルを表示できません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>音声メモを再生できません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>更新履歴を表示できません。ファイル %1 が見つかりません。Calorix を再インストールして復元してください。</translation>
+    </message>
 </context>
 </TS>

@@ -3266,5 +3266,37 @@
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>업데이트</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>동영상을 열 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>카메라를 연결할 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>카메라에서 파일을 가져올 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>보고서를 Word 또는 PDF 파일로 저장할 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>보고서를 인쇄할 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>사용 설명서를 표시할 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>음성 메모를 재생할 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>변경 내역을 표시할 수 없습니다. 파일 %1이(가) 없습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -3266,5 +3266,37 @@ Zapisać pozostałe ustawienia?</translation>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Aktualizacja</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>Nie można otwierać nagrań wideo: brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>Nie można łączyć się z kamerami: brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>Nie można importować plików z kamery: brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>Nie można zapisywać raportów jako plików Word ani PDF: brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>Nie można drukować raportów: brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>Nie można wyświetlić instrukcji obsługi: brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>Nie można odtwarzać notatek głosowych: brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>Nie można wyświetlić listy zmian: brakuje pliku %1. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
 </context>
 </TS>

@@ -3266,5 +3266,37 @@ Salvar as demais configurações?</translation>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Atualização</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>Não é possível abrir vídeos: o arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>Não é possível conectar câmeras: o arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>Não é possível importar arquivos da câmera: o arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>Não é possível salvar relatórios como arquivos Word ou PDF: o arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>Não é possível imprimir relatórios: o arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>Não é possível exibir o manual do usuário: o arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>Não é possível reproduzir notas de voz: o arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>Não é possível exibir as notas da versão: o arquivo %1 está ausente. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
 </context>
 </TS>

@@ -3266,5 +3266,37 @@
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Обновление</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>Не удается открывать видео: файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>Не удается подключаться к камерам: файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>Не удается импортировать файлы с камеры: файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>Не удается сохранять отчеты в файлы Word или PDF: файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>Не удается печатать отчеты: файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>Не удается показать руководство пользователя: файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>Не удается воспроизводить голосовые заметки: файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>Не удается показать список изменений: файл %1 отсутствует. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
 </context>
 </TS>

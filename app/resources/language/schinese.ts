@@ -3266,5 +3266,37 @@
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>版本更新</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>无法打开视频：程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>无法连接相机：程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>无法从相机导入文件：程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>无法将报告保存为 Word 或 PDF 文件：程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>无法打印报告：程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>无法显示使用手册：程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>无法播放语音备注：程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>无法显示版本说明：文件 %1 缺失。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
 </context>
 </TS>

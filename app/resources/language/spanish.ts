@@ -3266,5 +3266,37 @@
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Actualización</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>No se pueden abrir vídeos: falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>No se pueden conectar cámaras: falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>No se pueden importar archivos desde la cámara: falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>No se pueden guardar informes como archivos Word o PDF: falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>No se pueden imprimir informes: falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>No se puede mostrar el manual de usuario: falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>No se pueden reproducir notas de voz: falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>No se pueden mostrar las notas de la versión: falta el archivo %1. Reinstale Calorix para restaurarlo.</translation>
+    </message>
 </context>
 </TS>

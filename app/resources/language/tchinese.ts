@@ -3266,5 +3266,37 @@
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>版本更新</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>無法開啟影片：程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>無法連線相機：程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>無法從相機匯入檔案：程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>無法將報告儲存為 Word 或 PDF 檔案：程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>無法列印報告：程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>無法顯示使用手冊：程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>無法播放語音備註：程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>無法顯示版本說明：檔案 %1 遺失。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
 </context>
 </TS>

@@ -3266,5 +3266,37 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <source>HELP_PAGE_VERSION_UPDATE</source>
         <translation>Güncelleme</translation>
     </message>
+    <message>
+        <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
+        <translation>Videolar açılamıyor: %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
+        <translation>Kameralara bağlanılamıyor: %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
+        <translation>Kameradan dosya içe aktarılamıyor: %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>REPORT_EXPORT_MODULE_MISSING</source>
+        <translation>Raporlar Word veya PDF dosyası olarak kaydedilemiyor: %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>REPORT_PRINT_MODULE_MISSING</source>
+        <translation>Raporlar yazdırılamıyor: %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
+        <translation>Kullanım kılavuzu gösterilemiyor: %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
+        <translation>Sesli notlar oynatılamıyor: %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>HELP_PAGE_NOTES_MISSING</source>
+        <translation>Sürüm notları gösterilemiyor: %1 dosyası eksik. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
 </context>
 </TS>

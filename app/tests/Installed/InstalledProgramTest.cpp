@@ -5,8 +5,13 @@
 
 #include "RecordedVideoFiles.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/Camera/CameraExchange.h"
+#include "Common/Cloud/CloudClient.h"
+#include "Common/PluginModuleDigest.h"
+#include "DeviceManage/VideoLibraryPlugin.h"
 #include "ReportDocument/ReportWriters.h"
+#include "UI/Common/MediaBackend.h"
 #include "UI/Common/PagePrinting.h"
 #include "UI/HelpPage/pdfloader/PdfDocument.h"
 #include "UI/Import/FtpClientBackend.h"
@@ -24,6 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
+
+#include <cstring>
+
 namespace {
 
 using calorix::testsupport::TempDir;
@@ -37,6 +46,18 @@ QString readText(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 class InstalledProgramTest : public testing::Test {
@@ -62,6 +83,95 @@ protected:
     void SetUp() override { ASSERT_TRUE(s_isInstalled) << s_installLog.toStdString(); }
 
     static QString prefix() { return qPath(*s_root, "prefix"); }
+
+    // With CALORIX_INSTALLED_WALK_SHOTS naming a folder, a walk leaves pictures of what it saw
+    // there, and the log, for a person to look at.
+    static QString shot(const char* widget, const char* name)
+    {
+        const QString shots = qEnvironmentVariable("CALORIX_INSTALLED_WALK_SHOTS");
+        return shots.isEmpty()
+                   ? QString()
+                   : QStringLiteral("shot %1 %2/%3.png\n").arg(QLatin1String(widget), shots, QLatin1String(name));
+    }
+
+    struct Walk {
+        bool hasRun = false;
+        QString log;
+    };
+
+    // Starts the installed program offscreen with a fresh home and walks script (in which %4, when
+    // there, names the log) to its end; the program must end by itself with 0.
+    static Walk walkInstalledProgram(QString script)
+    {
+        Walk walk;
+        TempDir home;
+        for (const char* folder : {"home", "data", "config", "cache", "run", "tmp"})
+            EXPECT_TRUE(QDir().mkpath(qPath(home, folder)));
+        QFile::setPermissions(qPath(home, "run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString dataFolder = qPath(home, "data");
+        const QString scriptPath = qPath(home, "walk.txt");
+        const QString reportPath = qPath(home, "report.txt");
+
+        // The log's folder is named after the edition: the idle step needs its path before the start.
+        QProcess probe;
+        probe.start(prefix() + QStringLiteral("/bin/Calorix"), {QStringLiteral("--help")});
+        EXPECT_TRUE(probe.waitForFinished(30000));
+        const QString usage = QString::fromUtf8(probe.readAllStandardOutput());
+        const QRegularExpressionMatch folder =
+            QRegularExpression(QStringLiteral("~/\\.local/share/([^/]+)/")).match(usage);
+        EXPECT_TRUE(folder.hasMatch()) << usage.toStdString();
+        if (!folder.hasMatch())
+            return walk;
+        const QString log = dataFolder + QLatin1Char('/') + folder.captured(1) + QStringLiteral("/logs/QX17B.log");
+        if (script.contains(QStringLiteral("%4")))
+            script = script.arg(log);
+        QFile scriptFile(scriptPath);
+        EXPECT_TRUE(scriptFile.open(QIODevice::WriteOnly));
+        scriptFile.write(script.toUtf8());
+        scriptFile.close();
+
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("HOME"), qPath(home, "home"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), qPath(home, "config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), qPath(home, "cache"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), qPath(home, "run"));
+        environment.insert(QStringLiteral("TMPDIR"), qPath(home, "tmp"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(CALORIX_WINDOW_DRIVER_PLUGINS));
+        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("calorixwindowdriver"));
+        environment.insert(QStringLiteral("CALORIX_WINDOW_DRIVER_SCRIPT"), scriptPath);
+        environment.insert(QStringLiteral("CALORIX_WINDOW_DRIVER_REPORT"), reportPath);
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(name))
+                environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(qPath(home, "tmp"));
+        program.start(prefix() + QStringLiteral("/bin/Calorix"), QStringList());
+        const bool ended = program.waitForFinished(240000);
+        if (!ended)
+            program.kill();
+        const QString report = readText(reportPath);
+        const QString output = QString::fromUtf8(program.readAllStandardError());
+        walk.log = readText(log);
+        const QString shots = qEnvironmentVariable("CALORIX_INSTALLED_WALK_SHOTS");
+        if (!shots.isEmpty()) {
+            QFile::remove(shots + QStringLiteral("/installed-QX17B.log"));
+            QFile::copy(log, shots + QStringLiteral("/installed-QX17B.log"));
+        }
+        EXPECT_TRUE(ended) << report.toStdString() << output.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(report.endsWith(QStringLiteral("OK click btnExit\nDONE\n")))
+            << report.toStdString() << output.toStdString();
+        walk.hasRun = ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+        return walk;
+    }
 
     static TempDir* s_root;
     static bool s_isInstalled;
@@ -92,6 +202,15 @@ TEST_F(InstalledProgramTest, EveryInstalledProgramAndLibraryFindsWhatItLinks)
          {kCameraExchangeModule, kFtpClientModule, kPagePrinterModule, reportwriters::kModule, kPdfDocumentModule}) {
         EXPECT_TRUE(binaries.contains(prefix() + QStringLiteral("/lib/calorix/") + QLatin1String(module))) << module;
     }
+    // Each file the program loads on first use, with the digest it is checked against before.
+    for (const char* module :
+         {kVideoLibrariesModule, kCameraExchangeModule, kFtpClientModule, kPagePrinterModule, reportwriters::kModule,
+          kPdfDocumentModule, kMediaBackendModule, kCloudClientModule, "libcalorix_keychain_store.so", kContouraModule,
+          kFusiqModule, kScalvoModule, kSeamoraModule}) {
+        EXPECT_EQ(pluginModuleDigestMismatch(prefix() + QStringLiteral("/lib/calorix/") + QLatin1String(module)),
+                  QString())
+            << module;
+    }
     for (const QString& binary : binaries) {
         QProcess ldd;
         ldd.setProcessChannelMode(QProcess::MergedChannels);
@@ -120,19 +239,6 @@ TEST_F(InstalledProgramTest, OpensAPictureAVideoAndHelpAndLogsWhatASupportPerson
         calorix::testsupport::writeGridPicture(files, "picture.jpg", calorix::testsupport::GridPictureRecipe{});
     const QString video = QString::fromStdString(calorix::apptest::writeInfraredMp4(files, "video.mp4", 50));
     ASSERT_FALSE(video.isEmpty());
-
-    TempDir home;
-    for (const char* folder : {"home", "data", "config", "cache", "run", "tmp"})
-        ASSERT_TRUE(QDir().mkpath(qPath(home, folder)));
-    QFile::setPermissions(qPath(home, "run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // With CALORIX_INSTALLED_WALK_SHOTS naming a folder, the walk leaves pictures of what it saw
-    // there, and the log, for a person to look at.
-    const QString shots = qEnvironmentVariable("CALORIX_INSTALLED_WALK_SHOTS");
-    const auto shot = [&shots](const char* widget, const char* name) {
-        return shots.isEmpty()
-                   ? QString()
-                   : QStringLiteral("shot %1 %2/%3.png\n").arg(QLatin1String(widget), shots, QLatin1String(name));
-    };
     const QString script = QStringLiteral("timeout 120\n"
                                           "wait btnImageAnalyse\n"
                                           "click btnImageAnalyse\n"
@@ -152,61 +258,10 @@ TEST_F(InstalledProgramTest, OpensAPictureAVideoAndHelpAndLogsWhatASupportPerson
                            QStringLiteral("click btnClose\n"
                                           "idle 1500 %4\n"
                                           "click btnExit\n");
-    const QString dataFolder = qPath(home, "data");
-    const QString scriptPath = qPath(home, "walk.txt");
-    const QString reportPath = qPath(home, "report.txt");
-
-    // The log's folder is named after the edition: the idle step needs its path before the start.
-    QProcess probe;
-    probe.start(prefix() + QStringLiteral("/bin/Calorix"), {QStringLiteral("--help")});
-    ASSERT_TRUE(probe.waitForFinished(30000));
-    const QString usage = QString::fromUtf8(probe.readAllStandardOutput());
-    const QRegularExpressionMatch folder = QRegularExpression(QStringLiteral("~/\\.local/share/([^/]+)/")).match(usage);
-    ASSERT_TRUE(folder.hasMatch()) << usage.toStdString();
-    const QString log = dataFolder + QLatin1Char('/') + folder.captured(1) + QStringLiteral("/logs/QX17B.log");
-    QFile scriptFile(scriptPath);
-    ASSERT_TRUE(scriptFile.open(QIODevice::WriteOnly));
-    scriptFile.write(script.arg(picture, video, QStringLiteral(CALORIX_VERSION_STRING), log).toUtf8());
-    scriptFile.close();
-
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    environment.insert(QStringLiteral("HOME"), qPath(home, "home"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), qPath(home, "config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), qPath(home, "cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), qPath(home, "run"));
-    environment.insert(QStringLiteral("TMPDIR"), qPath(home, "tmp"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("disabled:"));
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(CALORIX_WINDOW_DRIVER_PLUGINS));
-    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("calorixwindowdriver"));
-    environment.insert(QStringLiteral("CALORIX_WINDOW_DRIVER_SCRIPT"), scriptPath);
-    environment.insert(QStringLiteral("CALORIX_WINDOW_DRIVER_REPORT"), reportPath);
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (qEnvironmentVariableIsSet(name))
-            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
-    }
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(qPath(home, "tmp"));
-    program.start(prefix() + QStringLiteral("/bin/Calorix"), QStringList());
-    const bool ended = program.waitForFinished(240000);
-    if (!ended)
-        program.kill();
-    const QString report = readText(reportPath);
-    const QString output = QString::fromUtf8(program.readAllStandardError());
-    ASSERT_TRUE(ended) << report.toStdString() << output.toStdString();
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(report.endsWith(QStringLiteral("OK click btnExit\nDONE\n")))
-        << report.toStdString() << output.toStdString();
+    const Walk walk = walkInstalledProgram(script.arg(picture, video, QStringLiteral(CALORIX_VERSION_STRING)));
+    ASSERT_TRUE(walk.hasRun);
 
     // What a support person reads, in order.
-    const QString text = readText(log);
-    if (!shots.isEmpty())
-        QFile::copy(log, shots + QStringLiteral("/installed-QX17B.log"));
     const QStringList expected{
         QStringLiteral("] Calorix %1 (edition ").arg(QStringLiteral(CALORIX_VERSION_STRING)),
         QStringLiteral("] picture opened: ") + picture + QStringLiteral("  \n"),
@@ -215,10 +270,50 @@ TEST_F(InstalledProgramTest, OpensAPictureAVideoAndHelpAndLogsWhatASupportPerson
     };
     int from = 0;
     for (const QString& line : expected) {
-        const int at = text.indexOf(line, from);
-        EXPECT_GE(at, 0) << "missing in order: " << line.toStdString() << "\nlog:\n" << text.toStdString();
+        const int at = walk.log.indexOf(line, from);
+        EXPECT_GE(at, 0) << "missing in order: " << line.toStdString() << "\nlog:\n" << walk.log.toStdString();
         from = at < 0 ? from : at + int(line.size());
     }
+}
+
+// A module damaged inside after the install (its dynamic section overwritten, its headers intact)
+// used to take the program down a second after start, from the video module's background load. It
+// is refused: the program starts, the video page names the file to reinstall, the log says why.
+TEST_F(InstalledProgramTest, ADamagedVideoModuleIsRefusedAndThePageSaysWhatToReinstall)
+{
+    TempDir files;
+    const QString video = QString::fromStdString(calorix::apptest::writeInfraredMp4(files, "video.mp4", 10));
+    ASSERT_FALSE(video.isEmpty());
+    const QString module = prefix() + QStringLiteral("/lib/calorix/") + QLatin1String(kVideoLibrariesModule);
+    const QByteArray whole = readBytes(module);
+    ASSERT_FALSE(whole.isEmpty());
+    QByteArray damaged = whole;
+    Elf64_Ehdr header;
+    std::memcpy(&header, whole.constData(), sizeof header);
+    for (int index = 0; index < header.e_phnum; ++index) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, whole.constData() + header.e_phoff + index * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_DYNAMIC)
+            damaged.replace(int(segment.p_offset), int(segment.p_filesz), QByteArray(int(segment.p_filesz), '\xa5'));
+    }
+    ASSERT_NE(damaged, whole);
+    ASSERT_TRUE(writeBytes(module, damaged));
+    const QString script = QStringLiteral("timeout 120\n"
+                                          "wait btnVideoAnalyse\n"
+                                          "click btnVideoAnalyse\n"
+                                          "click btnOpenRecord\n"
+                                          "choose %1\n"
+                                          "text labelCWBText %2\n") +
+                           shot("MainWindow", "installed-damaged-module") +
+                           QStringLiteral("click btnCWBConfirm\n"
+                                          "click btnExit\n");
+    const Walk walk = walkInstalledProgram(script.arg(video, QLatin1String(kVideoLibrariesModule)));
+    ASSERT_TRUE(writeBytes(module, whole));
+    ASSERT_TRUE(walk.hasRun);
+    EXPECT_TRUE(walk.log.contains(
+        QStringLiteral("the module %1 cannot be used: %1 is not the file the build made").arg(module)))
+        << walk.log.toStdString();
+    EXPECT_TRUE(walk.log.contains(QStringLiteral("video refused: ") + video)) << walk.log.toStdString();
 }
 
 } // namespace

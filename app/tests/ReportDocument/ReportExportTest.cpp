@@ -15,10 +15,12 @@
 #include "ReportDocument/ReportWriters.h"
 #include "Startup/FontsAndStyle.h"
 
+#include "AppTestSupport.h"
 #include "ReportTestSupport.h"
 #include "WriterTestSupport.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/SteadyClock.h"
 
@@ -27,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -419,7 +422,29 @@ TEST_F(ReportExportTest, WritersComeFromTheirModuleAndItsAbsenceIsNamed)
         EXPECT_TRUE(failed.reason.contains(QLatin1String(reportwriters::kModule))) << failed.reason.toStdString();
         EXPECT_TRUE(failed.reason.contains(empty)) << failed.reason.toStdString();
         EXPECT_TRUE(missing.data().isEmpty());
+        EXPECT_TRUE(isPluginModuleMissing(reportwriters::kModule));
     }
+    // Found again, the module is no longer missing: reports are written.
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(reportwriters::writeFrom({QCoreApplication::applicationDirPath()}, reportwriters::Format::Pdf, model,
+                                         written, {})
+                    .isWritten());
+    EXPECT_FALSE(isPluginModuleMissing(reportwriters::kModule));
+}
+
+// Without the writers' module a save says so with its own code, and touches nothing.
+TEST_F(ReportExportTest, WithoutTheWritersModuleASaveFailsAsSuch)
+{
+    const QString target = path("report.pdf");
+    std::unique_ptr<OrvelReportDocument> document = sampleReport();
+    {
+        const calorix::apptest::PluginModuleFailure missing(reportwriters::kModule, reportwriters::kPdfEntry);
+        EXPECT_EQ(document->saveDocument(target), OrvelReportDocument::kSaveWritersMissing);
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_TRUE(document->isModified());
+    }
+    EXPECT_EQ(document->saveDocument(target), 0);
 }
 
 TEST_F(ReportExportTest, FailuresLeaveTheOldFileThePathAndTheFlag)

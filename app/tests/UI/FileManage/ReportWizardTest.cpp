@@ -4,6 +4,7 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
@@ -11,6 +12,7 @@
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "ReportDocument/ReportRecords.h"
+#include "ReportDocument/ReportWriters.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/UrlOpener.h"
@@ -18,10 +20,12 @@
 #include "UI/FileManage/PageItem.h"
 #include "UI/FileManage/ReportWizardDlg.h"
 
+#include "AppTestSupport.h"
 #include "ReportTestSupport.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -215,6 +219,31 @@ TEST_F(ReportWizardTest, OneReportHoldsEveryPicture)
     EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")), translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS"));
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.first().at(0).toInt(), int(QDialog::Accepted));
+}
+
+// Without the writers' module the wizard names the program file to reinstall, for one report and for
+// one report per picture, and writes nothing.
+TEST_F(ReportWizardTest, WithoutTheWritersModuleBothExportsSayWhatToReinstall)
+{
+    const QString text = pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule);
+    const calorix::apptest::PluginModuleFailure missing(reportwriters::kModule, reportwriters::kPdfEntry);
+    for (const bool perPicture : {false, true}) {
+        SCOPED_TRACE(perPicture ? "one report per picture" : "one report");
+        ReportWizardDlg wizard(repeated(m_id, 2), QString(), m_oneSlot);
+        FileDialogAnswers answers;
+        answers.answer(target("missing.pdf"));
+        DialogAnswerer boxes;
+        boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+        QSignalSpy finished(&wizard, &QDialog::finished);
+        if (perPicture)
+            wizard.onExportMoreButtonClicked();
+        else
+            wizard.onExportButtonClicked();
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(10000));
+        ASSERT_EQ(boxes.seen().size(), 1);
+        EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")), text);
+        EXPECT_TRUE(QDir(target("")).entryList({QStringLiteral("missing*")}).isEmpty());
+    }
 }
 
 // With auto-open on, the opened report is the answer; a report that no program opens still gets

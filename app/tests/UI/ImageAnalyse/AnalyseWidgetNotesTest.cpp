@@ -1,11 +1,13 @@
 #include "AnalyseToolsTestSupport.h"
 
+#include "AppTestSupport.h"
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/AnnotationDlg.h"
 #include "UI/Common/GeocoderLink.h"
+#include "UI/Common/MediaBackend.h"
 #include "UI/Common/MediaPlayer.h"
 #include "UI/Common/UrlOpener.h"
 #include "UI/ImageAnalyse/ImageAnalyseNotes.h"
@@ -212,6 +214,33 @@ TEST_F(AnalyseWidgetNotesTest, AVoiceNoteThatIsNotWaveIsNotPlayed)
         ASSERT_TRUE(QFile::exists(playing));
     }
     EXPECT_FALSE(QFile::exists(playing));
+}
+
+// Without the player's module a voice note is not blamed: the page names the program file to
+// reinstall, plays nothing and leaves no file behind.
+TEST_F(AnalyseWidgetNotesTest, WithoutThePlayersModuleAVoiceNoteSaysWhatToReinstall)
+{
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    GridSetup setup;
+    setup.audio = waveBytes();
+    ImageAnalyseWidget widget;
+    openGrid(widget, "IRI_20240820_000005.jpg", setup);
+    QSignalSpy button(&widget, &ImageAnalyseWidget::sglUpdateBtnVoiceNotes);
+    const QStringList filesBefore = QDir::temp().entryList({QStringLiteral("calorix-voice-*")});
+    {
+        const calorix::apptest::PluginModuleFailure missing(kMediaBackendModule, kMediaBackendEntry);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        widget.onVoiceNotes();
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
+                  QStringLiteral("Voice notes cannot be played: the program file libcalorix_media_player.so is "
+                                 "missing or damaged. Reinstall Calorix to restore it."));
+    }
+    EXPECT_TRUE(m_log.played.isEmpty());
+    EXPECT_EQ(button, (QList<QList<QVariant>>{{false}}));
+    EXPECT_EQ(QDir::temp().entryList({QStringLiteral("calorix-voice-*")}), filesBefore);
+    Translator::instance().loadLanguage(QStringLiteral("none"));
 }
 
 TEST_F(AnalyseWidgetNotesTest, TheTextNoteComesBackAsTypedAndAConfirmSetsModified)

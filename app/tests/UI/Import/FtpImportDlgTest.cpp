@@ -1,9 +1,11 @@
+#include "UI/Import/FtpImportDlg.h"
 #include "Common/ConfigInfo.h"
 #include "UI/Common/CustomComboBox.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/Import/FtpImportDlg.h"
+#include "UI/Import/FtpClientBackend.h"
 #include "UI/Import/ImportSupport.h"
 
+#include "AppTestSupport.h"
 #include "ImportTestSupport.h"
 
 #include <QDir>
@@ -174,6 +176,26 @@ TEST_F(FtpImportDlgTest, NothingTickedShowsTheTipAndStartsNothing)
     MessageAnswerer answerer;
     click(dialog, "btnDownLoad");
     EXPECT_EQ(answerer.messages(), QStringList{QStringLiteral("Please select a file before operation!")});
+    EXPECT_TRUE(dialog.findChildren<CustomLoadBox*>().isEmpty());
+    EXPECT_TRUE(dialog.downloadFolder().isEmpty());
+}
+
+// Without its client's module nothing reaches the camera: the dialog says which program file to
+// reinstall instead of showing an empty list or counting failed downloads.
+TEST_F(FtpImportDlgTest, WithoutTheClientsModuleRefreshAndDownloadSayWhatToReinstall)
+{
+    FtpImportDlg dialog(QStringLiteral("127.0.0.9"));
+    dialog.onListClicked(listedFile(QStringLiteral("a.jpg")));
+    click(dialog, "btnAllSelect");
+    const calorix::apptest::PluginModuleFailure missing(kFtpClientModule, kFtpClientEntry);
+    MessageAnswerer answerer;
+    click(dialog, "btnRefresh");
+    click(dialog, "btnDownLoad");
+    const QString text = QStringLiteral("Files cannot be imported from the camera: the program file "
+                                        "libcalorix_ftp_client.so is missing or damaged. Reinstall Calorix to "
+                                        "restore it.");
+    EXPECT_EQ(answerer.messages(), (QStringList{text, text}));
+    EXPECT_EQ(table(dialog).rowCount(), 1) << "the list stays as it was";
     EXPECT_TRUE(dialog.findChildren<CustomLoadBox*>().isEmpty());
     EXPECT_TRUE(dialog.downloadFolder().isEmpty());
 }

@@ -4,10 +4,13 @@
 #include "ReportEditTestSupport.h"
 
 #include "Common/AppPaths.h"
+#include "Common/Translator.h"
 #include "Database/TableRecentRecord.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportPage.h"
+#include "ReportDocument/ReportWriters.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/PagePrinting.h"
 #include "UI/Common/PrintDialogs.h"
 #include "UI/Common/ProgressBox.h"
 #include "UI/Common/UrlOpener.h"
@@ -292,6 +295,37 @@ TEST_F(ReportSavingTest, PrintsEveryPageOrTheChosenRange)
     EXPECT_TRUE(report()->pagePrintView(3).isNull());
     EXPECT_FALSE(report()->pagePrintView(2).isNull());
     EXPECT_EQ(messages.warnings().filter(QStringLiteral("page_index is out of range:")).size(), 2);
+}
+
+// Without the writers' or the printer's module the editor names the program file to reinstall; it
+// writes and prints nothing, and keeps the report as it was.
+TEST_F(ReportSavingTest, AMissingWriterOrPrinterModuleIsToldAsAProgramFileToReinstall)
+{
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    const QString target = folderPath(QStringLiteral("report.pdf"));
+    const int recent = recentCount();
+    {
+        const calorix::apptest::PluginModuleFailure missing(reportwriters::kModule, reportwriters::kPdfEntry);
+        EXPECT_EQ(saveTo(target),
+                  QStringList{QStringLiteral("Reports cannot be saved as Word or PDF files: the program file "
+                                             "libcalorix_report_writers.so is missing or damaged. Reinstall Calorix "
+                                             "to restore it.")});
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_EQ(recentCount(), recent);
+    }
+    {
+        const calorix::apptest::PluginModuleFailure missing(kPagePrinterModule, kPagePrinterEntry);
+        PrintDialogAnswers answers;
+        answers.accept(0, 0, {});
+        DialogAnswerer answerer;
+        answerer.clickButton("btnCWBConfirm");
+        m_documents->printCurrentReportDocument();
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"),
+                  QStringLiteral("Reports cannot be printed: the program file libcalorix_page_printer.so is missing "
+                                 "or damaged. Reinstall Calorix to restore it."));
+    }
+    Translator::instance().loadLanguage(QStringLiteral("none"));
 }
 
 } // namespace

@@ -8,10 +8,13 @@
 #include "MadeUpFileKinds.h"
 #include "RecordedVideoFiles.h"
 
+#include "Common/Camera/CameraExchange.h"
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
+#include "Common/PluginModule.h"
 #include "Common/Translator.h"
 #include "Database/TableCommonSetting.h"
+#include "DeviceManage/VideoLibraryPlugin.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomBarRuler.h"
 #include "UI/Common/CustomComboBox.h"
@@ -312,6 +315,44 @@ TEST_F(VideoAnalysePageTest, RecordedVideosChooseTheirModeAndPanels)
     EXPECT_TRUE(warned("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"));
     EXPECT_EQ(m_page->currentSourceId(), QString());
     EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+}
+
+// Without a module a camera or a video needs, the page names the program file to reinstall instead
+// of blaming the camera or the file, and asks no camera.
+TEST_F(VideoAnalysePageTest, AMissingModuleIsToldAsAProgramFileToReinstall)
+{
+    // Loaded first, as the program does after its first paint: the record then tells them missing.
+    ASSERT_EQ(missingLiveCameraModule(), nullptr);
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    const QString broken = QString::fromStdString(m_dir.writeFile("broken.irov", "not a video"));
+    const struct {
+        const char* module;
+        const char* entry;
+        bool connects; // a camera connection, else opening a video
+        const char* key;
+    } cases[] = {
+        {kCameraExchangeModule, kCameraExchangeEntry, true, "VIDEO_ANALYSE_CAMERA_MODULE_MISSING"},
+        {kVideoLibrariesModule, kVideoLibrariesEntry, true, "VIDEO_ANALYSE_CAMERA_MODULE_MISSING"},
+        {kVideoLibrariesModule, kVideoLibrariesEntry, false, "VIDEO_ANALYSE_VIDEO_MODULE_MISSING"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + (c.connects ? " connecting" : " opening"));
+        const PluginModuleFailure missing(c.module, c.entry);
+        m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        if (c.connects)
+            runTask([&] { m_page->onSelectConnectType(QStringLiteral("127.0.0.9")); });
+        else
+            drop(broken);
+        QCoreApplication::processEvents();
+        const QString shown = lastWarning();
+        EXPECT_EQ(shown, pluginModuleMissingText(c.key, c.module));
+        EXPECT_TRUE(shown.contains(QLatin1String(c.module))) << shown.toStdString();
+        EXPECT_EQ(m_page->currentSourceId(), QString());
+        EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+        EXPECT_TRUE(child("btnConnectDevice")->isEnabled());
+    }
+    EXPECT_TRUE(probed().isEmpty()) << "no camera was asked";
+    Translator::instance().loadTranslator(QStringLiteral("none"));
 }
 
 // A source of the tests' own: opens any file it is offered and says which.
