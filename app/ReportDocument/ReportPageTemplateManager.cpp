@@ -130,7 +130,15 @@ bool ReportPageTemplateManager::loadPageTemplates()
     manager->clear();
     int covers = 0;
     int contents = 0;
-    for (OrvelReportPageTemplate* pageTemplate : loadFolder(builtInTemplateDir())) {
+    const QString builtInFolder = builtInTemplateDir();
+    const QList<OrvelReportPageTemplate*> builtIns = loadFolder(builtInFolder);
+    // A damaged installation: reports still open, from the user's templates alone.
+    if (builtIns.isEmpty())
+        qWarning().noquote() << "no built-in report template:"
+                             << (QFileInfo(builtInFolder).isDir() ? QStringLiteral("the folder holds none:")
+                                                                  : QStringLiteral("the folder is missing:"))
+                             << builtInFolder;
+    for (OrvelReportPageTemplate* pageTemplate : builtIns) {
         pageTemplate->setUserTemplate(false);
         pageTemplate->translateTextKeys();
         manager->addPageTemplate(pageTemplate);

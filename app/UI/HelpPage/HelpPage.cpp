@@ -4,6 +4,7 @@
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
 #include "Common/EditionFeatures.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomMessageBox.h"
@@ -11,6 +12,7 @@
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/HelpPage/ReadmeFiles.h"
+#include "UI/HelpPage/pdfloader/PdfDocument.h"
 #include "ui_HelpPage.h"
 
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QtDebug>
 
 namespace {
 
@@ -221,7 +224,7 @@ void HelpPage::updateTexts()
     ui->hpvu_labelSoftwareVersion->setText(translateKey("HELP_PAGE_SOFTWARE_VERSION"));
     ui->hpvu_labelDownloadUpdate->setText(translateKey("HELP_PAGE_UPDATE_TITLE"));
     setButtonText(ui->hpvu_btnDownloadUpdate, translateKey("HELP_PAGE_UPDATE_OPERATE"));
-    ui->hp_labelManualMissing->setText(translateKey("HELP_PAGE_MANUAL_MISSING"));
+    ui->hp_labelManualMissing->setText(manualMissingText());
 
     // Icon-only and text-less controls still have a name for screen readers.
     nameCloseButton(ui->btnClose);
@@ -232,20 +235,53 @@ void HelpPage::updateTexts()
 void HelpPage::loadUserManual()
 {
     const QString manual = readmefiles::findReadmeFile(QString::fromLatin1(readmefiles::kManualFileName));
-    // Looked for at every call, so a manual placed later shows at the next one.
-    const bool isShown = !manual.isEmpty() && ui->pdfView->loadPdf(manual);
+    // Looked for at every call, so a manual placed later shows at the next one. A viewer known to be
+    // missing is not asked again.
+    const bool isShown =
+        !manual.isEmpty() && !isPluginModuleMissing(kPdfDocumentModule) && ui->pdfView->loadPdf(manual);
+    m_isManualViewerMissing = !manual.isEmpty() && isPluginModuleMissing(kPdfDocumentModule);
+    QString logged;
+    if (manual.isEmpty())
+        logged = QStringLiteral("user manual not shown: %1 is in neither %2 nor %3")
+                     .arg(QLatin1String(readmefiles::kManualFileName), readmefiles::programReadmeFolder(),
+                          readmefiles::sharedReadmeFolder());
+    else if (m_isManualViewerMissing)
+        logged = QStringLiteral("user manual not shown: the module %1 cannot be used")
+                     .arg(QLatin1String(kPdfDocumentModule));
+    else if (!isShown)
+        logged = QStringLiteral("user manual not shown: %1 cannot be opened").arg(manual);
+    if (!logged.isEmpty() && logged != m_manualLogged)
+        qWarning().noquote() << logged;
+    m_manualLogged = logged;
+    ui->hp_labelManualMissing->setText(manualMissingText());
     ui->pdfView->setVisible(isShown);
     ui->hp_labelManualMissing->setVisible(!isShown);
+}
+
+QString HelpPage::manualMissingText() const
+{
+    return m_isManualViewerMissing ? pluginModuleMissingText("HELP_PAGE_MANUAL_MODULE_MISSING", kPdfDocumentModule)
+                                   : translateKey("HELP_PAGE_MANUAL_MISSING");
 }
 
 void HelpPage::loadIterationInstruction()
 {
     QMutexLocker locker(&m_notesMutex);
     ui->hpis_textIterationLog->clear();
-    const QString path = readmefiles::findReadmeFile(m_currentLanguage + QStringLiteral(".txt"));
+    const QString name = m_currentLanguage + QStringLiteral(".txt");
+    const QString path = readmefiles::findReadmeFile(name);
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A damaged installation: the place of the notes says what is missing rather than stay blank.
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (path.isEmpty())
+            qWarning().noquote() << "release notes not shown:" << name << "is in neither"
+                                 << readmefiles::programReadmeFolder() << "nor" << readmefiles::sharedReadmeFolder();
+        else
+            qWarning().noquote() << "release notes not shown:" << path << "cannot be read:" << file.errorString();
+        ui->hpis_textIterationLog->setPlainText(
+            translateKey("HELP_PAGE_NOTES_MISSING").arg(QStringLiteral("readme/") + name));
         return;
+    }
     QString text;
     while (!file.atEnd()) {
         QByteArray line = file.readLine();

@@ -59,6 +59,8 @@ private:
     void updateTexts();
     // Hands the manual to the viewer, or shows the missing-manual line in its place.
     void loadUserManual();
+    // What the manual's place shows when the manual is not: its missing file or its missing viewer.
+    QString manualMissingText() const;
     void loadIterationInstruction();
     void updateVersionInfo();
     QString getSystemVersionText() const;
@@ -71,6 +73,10 @@ private:
     bool m_isSystemInfoPending = true;
     bool m_isLanguageNamePending = true;
     bool m_isNotesPending = true;
+    // Whether the last look for the manual found its viewer's module missing, and what it last
+    // logged, so that showing Help again does not log the same again.
+    bool m_isManualViewerMissing = false;
+    QString m_manualLogged;
     QString m_systemVersionText;
     QString m_softwareLanguageText;
     QString m_screenResolutionText;

@@ -9,6 +9,7 @@
 #include "Common/ConfigInfo.h"
 #include "Common/TranslateKey.h"
 
+#include "AppTestSupport.h"
 #include "ReportTestSupport.h"
 
 #include "calorix/testsupport/TempDir.h"
@@ -198,6 +199,35 @@ TEST_F(ReportTemplateTest, LoadingNamesBuiltInsAndKeepsUserTemplates)
     manager->deletePageTemplate(sharedId);
     EXPECT_EQ(manager->getPageTemplate(sharedId), nullptr);
     EXPECT_EQ(manager->getContentTemplates().size(), 2);
+}
+
+// A damaged installation without its built-in templates still loads the user's, and the log says
+// which folder is missing or empty.
+TEST_F(ReportTemplateTest, MissingBuiltInTemplatesAreLogged)
+{
+    const struct {
+        const char* name;
+        QString folder;
+        const char* logged;
+    } cases[] = {
+        {"no folder", m_builtIn + "/missing", "no built-in report template: the folder is missing:"},
+        {"an empty folder", m_builtIn, "no built-in report template: the folder holds none:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportPageTemplateManager::setBuiltInTemplateDirForTesting(c.folder);
+        calorix::apptest::MessageCapture log;
+        ASSERT_TRUE(ReportPageTemplateManager::loadPageTemplates());
+        EXPECT_TRUE(ReportPageTemplateManager::instance()->getContentTemplates().isEmpty());
+        const QStringList logged = log.warnings().filter(QLatin1String(c.logged));
+        ASSERT_EQ(logged.size(), 1) << log.warnings().join('\n').toStdString();
+        EXPECT_TRUE(logged.first().endsWith(c.folder)) << logged.first().toStdString();
+    }
+    ReportPageTemplateManager::setBuiltInTemplateDirForTesting(m_builtIn);
+    addBuiltIn("content.ovt", ReportPageType::ContentPage, createTemplateId());
+    calorix::apptest::MessageCapture log;
+    ASSERT_TRUE(ReportPageTemplateManager::loadPageTemplates());
+    EXPECT_TRUE(log.warnings().filter(QStringLiteral("built-in report template")).isEmpty());
 }
 
 TEST_F(ReportTemplateTest, AStartUpLoadHappensOnTheStoresFirstUseAndOnlyOnce)

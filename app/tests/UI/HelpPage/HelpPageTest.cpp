@@ -8,6 +8,7 @@
 #include "UI/Common/CustomMoveable.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/HelpPage/ReadmeFiles.h"
+#include "UI/HelpPage/pdfloader/PdfDocument.h"
 #include "UI/HelpPage/pdfloader/PdfLoader.h"
 #include "UI/HelpPage/pdfpageview/PdfPageView.h"
 #include "UI/HelpPage/pdfwidget/PdfWidget.h"
@@ -223,7 +224,9 @@ TEST_F(HelpPageTest, TheLanguageRowAndTheNotesFollowTheConfiguredLanguage)
         {8, "korean", "한국어", "한국어 메모"},
         {0, "korean", "한국어", "한국어 메모"},
         {8, "turkish", "English", "Türkçe notlar"}, // not offered in edition 8: index 0
-        {0, "klingon", "English", ""},
+        {0, "klingon", "English",
+         "The release notes cannot be shown: the file readme/klingon.txt is missing. Reinstall Calorix to restore "
+         "it."},
     };
     for (const auto& languageCase : cases) {
         SCOPED_TRACE(languageCase.language);
@@ -256,10 +259,26 @@ TEST_F(HelpPageTest, NotesAreReadLineByLineAsUtf8AndShownAsTheirKind)
         page.show();
         EXPECT_EQ(notesText(page).trimmed(), QString::fromUtf8(notesCase.shown));
     }
-    QFile::remove(readmePath(QStringLiteral("english.txt")));
+}
+
+// Notes missing from the installation are told in their place and in the log, never a blank page.
+TEST_F(HelpPageTest, MissingNotesAreToldInTheirPlaceAndLogged)
+{
+    calorix::apptest::MessageCapture log;
     HelpPage page;
     page.show();
-    EXPECT_TRUE(notesText(page).isEmpty());
+    click(page, "hp_btnIterationInstruction");
+    EXPECT_EQ(notesText(page), QStringLiteral("The release notes cannot be shown: the file readme/english.txt is "
+                                              "missing. Reinstall Calorix to restore it."));
+    const QString logged = log.warnings().filter(QStringLiteral("release notes not shown")).value(0);
+    EXPECT_TRUE(logged.contains(QStringLiteral("english.txt")) && logged.contains(readmefiles::programReadmeFolder()) &&
+                logged.contains(readmefiles::sharedReadmeFolder()))
+        << logged.toStdString();
+
+    writeNotes(QStringLiteral("english"), "English notes\n");
+    reshow(page);
+    click(page, "hp_btnIterationInstruction");
+    EXPECT_EQ(notesText(page).trimmed(), QStringLiteral("English notes"));
 }
 
 // A list item flows to the box's width, and its wrapped lines start under its text, not under the
@@ -390,6 +409,30 @@ TEST_F(HelpPageTest, AMissingManualShowsALineUntilTheFileIsPlaced)
     EXPECT_TRUE(widget(page, "pdfView")->isVisible());
     EXPECT_EQ(child<PdfWidget>(page, "pdfView")->getCurrentFile(), manualPath());
     EXPECT_EQ(child<PdfWidget>(page, "pdfView")->pageViews().size(), 2);
+}
+
+// Without the viewer's module the manual's place names the program file to reinstall rather than
+// saying the manual is missing; the log says why once, however often Help is shown.
+TEST_F(HelpPageTest, WithoutTheViewersModuleTheManualsPlaceSaysWhatToReinstall)
+{
+    placeManual();
+    calorix::apptest::MessageCapture log;
+    {
+        const calorix::apptest::PluginModuleFailure missing(kPdfDocumentModule, kPdfDocumentEntry);
+        HelpPage page;
+        page.show();
+        reshow(page);
+        EXPECT_TRUE(widget(page, "hp_labelManualMissing")->isVisible());
+        EXPECT_FALSE(widget(page, "pdfView")->isVisible());
+        EXPECT_EQ(text(page, "hp_labelManualMissing"),
+                  QStringLiteral("The user manual cannot be shown: the program file libcalorix_pdf_document.so is "
+                                 "missing or damaged. Reinstall Calorix to restore it."));
+        EXPECT_EQ(log.warnings().filter(QStringLiteral("user manual not shown: the module")).size(), 1);
+    }
+    HelpPage page;
+    page.show();
+    EXPECT_FALSE(widget(page, "hp_labelManualMissing")->isVisible()) << "the module loads again";
+    EXPECT_EQ(child<PdfWidget>(page, "pdfView")->getCurrentFile(), manualPath());
 }
 
 TEST_F(HelpPageTest, TheInstalledManualIsFoundWhenTheProgramFolderHasNone)
