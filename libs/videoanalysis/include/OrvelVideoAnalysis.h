@@ -113,6 +113,9 @@ struct VideoOpenCallbacks {
     // arrives (a file without one never calls it).
     void (*onStreamParams)(const VideoStreamInfo* info, void* user);
     void* userData;
+    // File source only: asked while the file is opened, from the opening thread, also while one of
+    // its reads is blocked in the kernel; nonzero gives the open up (OpenInfraredVideo answers 0).
+    int32_t (*isOpenGivenUp)(void* user);
 };
 
 static_assert(sizeof(FrameMeasureInfo) == 36, "FrameMeasureInfo layout");
@@ -121,7 +124,7 @@ static_assert(offsetof(VideoStreamInfo, frameRate) == 12, "VideoStreamInfo frame
 static_assert(offsetof(VideoStreamInfo, durationUs) == 36, "VideoStreamInfo duration");
 static_assert(offsetof(VideoStreamInfo, dateTime) == 60, "VideoStreamInfo date");
 static_assert(offsetof(VideoStreamInfo, modelName) == 84, "VideoStreamInfo model");
-static_assert(sizeof(VideoOpenCallbacks) == 56, "VideoOpenCallbacks layout");
+static_assert(sizeof(VideoOpenCallbacks) == 64, "VideoOpenCallbacks layout");
 
 extern "C" {
 
@@ -129,8 +132,9 @@ extern "C" {
 // extension's case does not matter) or a live camera (mode 1: a dotted IPv4 address of a camera of
 // the newest line). Returns the new handle, or 0 when the path or mode is refused or opening
 // fails (a path that is no regular file is refused at once; a damaged MP4 by the decoder's index
-// check, and an open whose reads deliver nothing for 4 s; the file is opened once). callbacks may
-// be null (no callbacks).
+// check, and an open whose reads deliver nothing for 4 s, a read blocked that long included; the
+// file is opened once), or when callbacks' isOpenGivenUp answers nonzero. callbacks may be null
+// (no callbacks).
 CALORIX_VIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode,
                                                            const VideoOpenCallbacks* callbacks);
 // Stops and destroys the source; unknown handles are ignored (see Threads above).

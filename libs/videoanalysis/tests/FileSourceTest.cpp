@@ -120,6 +120,28 @@ TEST(FileSource, RefusesAFileWithoutDeviceTagAfterStartingIt)
     EXPECT_EQ(source.seek(0), VideoResultSeekUnsupported);
 }
 
+// The caller's question reaches the open's reads: answered yes, the open gives up (on its first
+// read, before anything is reported); answered no, the file opens.
+TEST(FileSource, AnOpenGivenUpByItsCallerOpensNothing)
+{
+    TempDir folder;
+    const std::string path = folder.filePath("given-up.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 3)).ok);
+    for (const int32_t answer : {1, 0}) {
+        SCOPED_TRACE(answer);
+        CallbackLog log;
+        VideoOpenCallbacks callbacks = log.callbacks();
+        static int32_t s_answer = 0;
+        s_answer = answer;
+        callbacks.isOpenGivenUp = [](void*) { return s_answer; };
+        const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+        EXPECT_EQ(handle != 0, answer == 0);
+        if (answer != 0)
+            EXPECT_TRUE(log.states.empty());
+        CloseInfraredVideo(handle);
+    }
+}
+
 TEST(FileSource, ReadsTheHeaderDateOnlyFromFourteenCharacters)
 {
     struct Case {

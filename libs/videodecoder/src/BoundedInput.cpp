@@ -1,6 +1,7 @@
 #include "BoundedInput.h"
 
 #include "InfraredVideoDecoderPrivate.h"
+#include "calorix/common/AbandonableReads.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/Mp4IndexCheck.h"
 #include "calorix/common/RegularFile.h"
@@ -71,7 +72,10 @@ std::unique_ptr<RecordingBytes> openRecordingFile(const std::string& path)
 }
 
 // A local recording behind FFmpeg's I/O context: reads ask the interrupt callback first and tell
-// the open's progress what they delivered; the context shows the bytes up to the playable end.
+// the open's progress what they delivered; the context shows the bytes up to the playable end. Each
+// read runs on a reader thread that the input stops waiting for when the interrupt callback says
+// so: a read blocked in the kernel (a failing disk, a dead share) holds neither an open past its
+// stall limit nor a stop.
 class LocalRecordingInput {
 public:
     LocalRecordingInput(std::unique_ptr<RecordingBytes> bytes, const AVIOInterruptCB& interrupt, OpenProgress& progress)
@@ -146,7 +150,13 @@ private:
         for (;;) {
             if (isInterrupted())
                 return AVERROR_EXIT;
-            const int64_t got = m_bytes->readAt(offset, buffer, length);
+            // The read keeps the bytes it reads from: it may outlive this input.
+            const std::shared_ptr<RecordingBytes> bytes = m_bytes;
+            const int64_t got = m_reads.run(
+                [bytes, offset](uint8_t* target, size_t wanted) { return bytes->readAt(offset, target, wanted); },
+                buffer, length, [this] { return isInterrupted(); });
+            if (got == AbandonableReads::kGivenUp)
+                return AVERROR_EXIT;
             if (got > 0) {
                 m_progress.delivered(uint64_t(got));
                 return got;
@@ -211,7 +221,8 @@ private:
         return target;
     }
 
-    std::unique_ptr<RecordingBytes> m_bytes;
+    std::shared_ptr<RecordingBytes> m_bytes;
+    AbandonableReads m_reads;
     const AVIOInterruptCB m_interrupt;
     OpenProgress& m_progress;
     uint64_t m_end;

@@ -66,6 +66,8 @@ public:
     // than its budget; remembered until the next arm().
     bool stalled();
     bool hasStalled() const { return m_stalled.load(); }
+    // Whether an open runs (between arm() and disarm()).
+    bool isArmed() const { return m_armed.load(); }
     bool isOverBudget() const { return m_overBudget.load(); }
 
 private:

@@ -96,6 +96,13 @@ OrvelDecoderCallbacks InfraredVideoDecoderPrivate::callbacks(void*& user) const
     return m_callbacks;
 }
 
+void InfraredVideoDecoderPrivate::setOpenGiveUp(std::function<bool()> givesUp)
+{
+    if (isDecoding())
+        return;
+    m_openGivesUp = std::move(givesUp);
+}
+
 void InfraredVideoDecoderPrivate::setRecordingSource(calorix::irvideo::RecordingOpener opener,
                                                      const SteadyClock& openClock)
 {
@@ -171,7 +178,10 @@ void InfraredVideoDecoderPrivate::resetControlState()
 int InfraredVideoDecoderPrivate::interruptRequested(void* self)
 {
     auto* decoder = static_cast<InfraredVideoDecoderPrivate*>(self);
-    return decoder->m_stopRequested.load() || decoder->m_openProgress.stalled() ? 1 : 0;
+    if (decoder->m_stopRequested.load() || decoder->m_openProgress.stalled())
+        return 1;
+    const bool isOpening = decoder->m_openProgress.isArmed();
+    return isOpening && decoder->m_openGivesUp && decoder->m_openGivesUp() ? 1 : 0;
 }
 
 bool InfraredVideoDecoderPrivate::openInput()

@@ -86,6 +86,10 @@ public:
     // progress is timed on, for tests of slow media. While no decode thread runs; the clock must
     // outlive the decoder.
     void setRecordingSource(calorix::irvideo::RecordingOpener opener, const SteadyClock& openClock);
+    // Asked, with the stop and the stall limit, while the file is opened (from any thread, so it
+    // must be safe to call from the opening one): true gives the open up, even during a read
+    // blocked in the kernel. Empty: never. While no decode thread runs.
+    void setOpenGiveUp(std::function<bool()> givesUp);
     bool startVideoDecode();
     bool stopVideoDecode();
     void clear();
@@ -284,6 +288,7 @@ private:
     calorix::irvideo::OpenProgress m_openProgress;
     // Where local recordings are read from; empty: openRecordingFile.
     calorix::irvideo::RecordingOpener m_recordingOpener;
+    std::function<bool()> m_openGivesUp;
 
     // Wake-ups of the decode thread: every control call counts one.
     mutable std::mutex m_wakeMutex;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -185,6 +187,140 @@ TEST(SlowMedium, AMediumThatStopsAnsweringEndsTheOpenAtTheStallLimit)
         const SteadyClock::Duration waited = openClock.now() - *stop.at;
         EXPECT_GE(waited, kOpenStallLimit);
         EXPECT_LE(waited, kOpenStallLimit + 200ms);
+    }
+}
+
+// Where a medium holds a read in the kernel, as a failing disk or a dead share holds one for ten
+// seconds or a minute: the read of the first bytes that starts its held-th pass over the file (the
+// index check reads them first, FFmpeg's open next) and every read after it wait until the test
+// lets them go. Shared with the test, since a read given up goes on after the open has ended.
+class ReadGate {
+public:
+    explicit ReadGate(int held) : m_held(held) {}
+    // Whether the read at offset waits; counts it.
+    bool holds(uint64_t offset)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_passes += offset == 0 ? 1 : 0;
+        if (m_passes < m_held)
+            return false;
+        m_isHolding = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_isReleased; });
+        m_isHolding = false;
+        return true;
+    }
+    bool waitUntilHolding()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, 20s, [this] { return m_isHolding; });
+    }
+    bool isHolding()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_isHolding;
+    }
+    void release()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_isReleased = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const int m_held;
+    int m_passes = 0;
+    bool m_isHolding = false;
+    bool m_isReleased = false;
+};
+
+class HeldMedium final : public RecordingBytes {
+public:
+    HeldMedium(std::unique_ptr<RecordingBytes> file, std::shared_ptr<ReadGate> gate)
+        : m_file(std::move(file)), m_gate(std::move(gate))
+    {
+    }
+    uint64_t size() const override { return m_file->size(); }
+    int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) override
+    {
+        m_gate->holds(offset);
+        return m_file->readAt(offset, buffer, length);
+    }
+
+private:
+    std::unique_ptr<RecordingBytes> m_file;
+    std::shared_ptr<ReadGate> m_gate;
+};
+
+// The open's question whether to give up, which the decoder asks while it waits for a read; the
+// test waits for it to be asked again to know that the open has seen the clock it set.
+class GiveUpQuestion {
+public:
+    bool ask()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_asked;
+        m_changed.notify_all();
+        return m_givesUp;
+    }
+    bool waitForMoreAsks(int more)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const int target = m_asked + more;
+        return m_changed.wait_for(lock, 20s, [&] { return m_asked >= target; });
+    }
+    void giveUp()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_givesUp = true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_asked = 0;
+    bool m_givesUp = false;
+};
+
+// One read held in the kernel no longer holds the open with it: the open ends at the stall limit
+// on its own clock, or at once when its caller gives up, while the read is still held; the read
+// then ends on its own when the medium lets it go. Held in the index check and in FFmpeg's open.
+TEST(SlowMedium, AReadHeldInTheKernelEndsTheOpenAtTheStallLimitOrWhenGivenUp)
+{
+    const std::string& path = recordingOf(150);
+    ASSERT_FALSE(path.empty());
+    for (const bool givenUp : {false, true}) {
+        for (const int held : {1, 2}) {
+            SCOPED_TRACE(std::string(givenUp ? "given up" : "stall limit") + ", pass " + std::to_string(held));
+            ManualClock openClock;
+            auto gate = std::make_shared<ReadGate>(held);
+            GiveUpQuestion question;
+            Player player;
+            player.decoder.setRecordingSource(
+                [gate](const std::string& file) -> std::unique_ptr<RecordingBytes> {
+                    return std::make_unique<HeldMedium>(openRecordingFile(file), gate);
+                },
+                openClock);
+            player.decoder.setOpenGiveUp([&question] { return question.ask(); });
+            std::future<bool> opening = std::async(std::launch::async, [&] { return player.start(path); });
+            ASSERT_TRUE(gate->waitUntilHolding());
+            if (givenUp) {
+                question.giveUp();
+            } else {
+                // Just short of the limit the open waits on; at the limit it ends.
+                openClock.advance(kOpenStallLimit - 1ms);
+                ASSERT_TRUE(question.waitForMoreAsks(2));
+                EXPECT_EQ(opening.wait_for(0s), std::future_status::timeout);
+                openClock.advance(1ms);
+            }
+            ASSERT_EQ(opening.wait_for(20s), std::future_status::ready) << "the open ended while the read is held";
+            EXPECT_FALSE(opening.get());
+            EXPECT_TRUE(gate->isHolding()) << "the read itself is still held";
+            gate->release();
+            player.decoder.stopVideoDecode();
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ struct DecoderSettingsBase {
     // make the queue take gigabytes.
     int64_t maxPixels = 0;
     static constexpr int64_t kDefaultMaxPixels = int64_t(8192) * 4320;
+    // Asked while initDecoder runs, on its thread, also while a read of the file is blocked in the
+    // kernel (a failing disk, a dead share): true gives the open up and initDecoder answers false.
+    // Empty: never.
+    std::function<bool()> openGivesUp;
 };
 
 // The video stream of an opened file. frameRate is avg_frame_rate, else r_frame_rate, else 25 (a

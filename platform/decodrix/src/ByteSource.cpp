@@ -1,5 +1,6 @@
 #include "ByteSource.h"
 
+#include "calorix/common/AbandonableReads.h"
 #include "calorix/common/RegularFile.h"
 
 extern "C" {
@@ -12,6 +13,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <unistd.h>
 
 namespace decodrix::detail {
@@ -47,10 +49,17 @@ void ByteSource::endAt(int64_t end)
 
 namespace {
 
+// A local file, read at the source's position. Each read runs on a reader thread that the source
+// stops waiting for when givesUp says so: a read blocked in the kernel (a failing disk, a dead
+// share) holds neither a stop nor an open given up. The descriptor stays open for a read given up
+// until that read returns.
 class FileSource final : public ByteSource {
 public:
-    FileSource(int descriptor, int64_t size) : m_descriptor(descriptor) { m_size = size; }
-    ~FileSource() override { ::close(m_descriptor); }
+    FileSource(calorix::RegularFile file, std::function<bool()> givesUp)
+        : m_file(std::make_shared<calorix::RegularFile>(std::move(file))), m_givesUp(std::move(givesUp))
+    {
+        m_size = int64_t(m_file->size());
+    }
 
     int read(uint8_t* buffer, int size) override
     {
@@ -60,24 +69,31 @@ public:
         if (m_isEnded && m_position >= m_size)
             return AVERROR_EOF;
         const auto wanted = size_t(m_isEnded ? std::min<int64_t>(size, m_size - m_position) : size);
-        for (;;) {
-            const ssize_t got = ::read(m_descriptor, buffer, wanted);
-            if (got > 0) {
-                m_position += got;
-                return int(got);
-            }
-            if (got == 0)
-                return AVERROR_EOF;
-            if (errno != EINTR)
-                return AVERROR(errno);
+        const int64_t got = m_reads.run(
+            [file = m_file, offset = m_position](uint8_t* target, size_t length) {
+                for (;;) {
+                    const ssize_t count = ::pread(file->descriptor(), target, length, off_t(offset));
+                    if (count >= 0 || errno != EINTR)
+                        return count >= 0 ? int64_t(count) : int64_t(-errno);
+                }
+            },
+            buffer, wanted, m_givesUp);
+        if (got == calorix::AbandonableReads::kGivenUp)
+            return AVERROR_EXIT;
+        if (got > 0) {
+            m_position += got;
+            return int(got);
         }
+        return got == 0 ? AVERROR_EOF : AVERROR(int(-got));
     }
 
 protected:
-    bool moveTo(int64_t position) override { return ::lseek(m_descriptor, off_t(position), SEEK_SET) == position; }
+    bool moveTo(int64_t) override { return true; }
 
 private:
-    int m_descriptor;
+    std::shared_ptr<calorix::RegularFile> m_file;
+    const std::function<bool()> m_givesUp;
+    calorix::AbandonableReads m_reads;
 };
 
 class MemorySource final : public ByteSource {
@@ -103,15 +119,14 @@ private:
 
 } // namespace
 
-std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string& reason)
+std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::function<bool()> givesUp, std::string& reason)
 {
     calorix::RegularFile file;
     if (file.open(path) != calorix::RegularFileResult::Opened) {
         reason = "not a readable regular file";
         return nullptr;
     }
-    const auto size = int64_t(file.size());
-    return std::make_unique<FileSource>(file.release(), size);
+    return std::make_unique<FileSource>(std::move(file), std::move(givesUp));
 }
 
 std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size)

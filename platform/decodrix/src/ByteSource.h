@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,8 +31,10 @@ protected:
 };
 
 // Null with a reason when the path is not a readable regular file (a pipe or a device could block
-// the decode thread for good).
-std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string& reason);
+// the decode thread for good). A read gives up (AVERROR_EXIT) once givesUp answers true, even while
+// it is blocked in the kernel: givesUp is asked before each read and while one waits, on the
+// reading thread, and must stay callable as long as the source.
+std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::function<bool()> givesUp, std::string& reason);
 std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size);
 
 } // namespace decodrix::detail

@@ -69,7 +69,7 @@ bool hasDamagedIndex(ByteSource& bytes)
 
 int interrupted(void* opaque)
 {
-    return static_cast<const std::atomic<bool>*>(opaque)->load() ? 1 : 0;
+    return static_cast<const MediaSource*>(opaque)->givesUp() ? 1 : 0;
 }
 
 double usableRate(AVRational rate)
@@ -117,11 +117,26 @@ void MediaSource::close()
 std::string MediaSource::open(const DecoderSettingsBase& settings)
 {
     close();
+    m_openGivesUp = settings.openGivesUp;
+    m_isOpening = true;
+    const std::string reason = openInput(settings);
+    m_isOpening = false;
+    return reason;
+}
+
+bool MediaSource::givesUp() const
+{
+    return m_interrupt.load() || (m_isOpening && m_openGivesUp && m_openGivesUp());
+}
+
+std::string MediaSource::openInput(const DecoderSettingsBase& settings)
+{
     std::string reason;
     if (settings.sourceType == "file") {
         if (settings.path.empty())
             return "empty path";
-        m_bytes = openFileSource(settings.path, reason);
+        m_bytes = openFileSource(
+            settings.path, [this] { return givesUp(); }, reason);
     } else if (settings.sourceType == "memory") {
         m_bytes = openMemorySource(settings.memoryData, settings.memorySize);
     } else {
@@ -137,7 +152,7 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
     // interrupt: a track header that names no track of the fragments, say.
     if (hasDamagedIndex(*m_bytes)) {
         close();
-        return "damaged index";
+        return givesUp() ? "given up" : "damaged index";
     }
     m_bytes->seek(0, SEEK_SET);
 
@@ -154,7 +169,7 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
     m_format->pb = m_io;
     m_format->flags |= AVFMT_FLAG_CUSTOM_IO;
     m_format->interrupt_callback.callback = &interrupted;
-    m_format->interrupt_callback.opaque = const_cast<std::atomic<bool>*>(&m_interrupt);
+    m_format->interrupt_callback.opaque = this;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "format_whitelist", kContainers, 0);
     // No protocol at all: the input is our own context, and nothing inside it may open another.

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
 
     // Empty on success, else why the file cannot be played.
     std::string open(const DecoderSettingsBase& settings);
+    // Whether blocking work stops: the interrupt, and while opening the settings' openGivesUp.
+    bool givesUp() const;
     const VideoProperty& property() const { return m_property; }
 
     // The next decoded picture into picture, in presentation order. Packets the decoder refuses
@@ -53,9 +56,13 @@ public:
     void close();
 
 private:
+    std::string openInput(const DecoderSettingsBase& settings);
     bool inputShorterThanIndex() const;
 
     const std::atomic<bool>& m_interrupt;
+    // The settings' question, asked while open() runs only.
+    std::function<bool()> m_openGivesUp;
+    bool m_isOpening = false;
     std::unique_ptr<ByteSource> m_bytes;
     AVIOContext* m_io = nullptr;
     AVFormatContext* m_format = nullptr;

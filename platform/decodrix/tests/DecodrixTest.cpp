@@ -243,6 +243,12 @@ TEST(DecodrixOpen, RefusesWhatItCannotPlay)
              settings.sourceType = "memory";
              return settings;
          }()},
+        {"an open given up",
+         [&] {
+             DecoderSettingsBase settings = fileSettings(plain);
+             settings.openGivesUp = [] { return true; };
+             return settings;
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,6 +265,32 @@ TEST(DecodrixOpen, RefusesWhatItCannotPlay)
         EXPECT_TRUE(openAndStart(decoder, plain));
         EXPECT_EQ(takeAll(decoder).size(), 10u);
     }
+}
+
+// The open's question is asked while it reads (so a read blocked in the kernel is given up at its
+// answer) and while it opens only: answered yes later, it stops no playback.
+TEST(DecodrixOpen, AnOpenIsGivenUpWhileItReadsAndOnlyWhileItOpens)
+{
+    TempDir dir;
+    const std::string plain = writePlainMp4(dir, "plain.mp4");
+    for (const int answeredNo : {1, 3, 10}) {
+        SCOPED_TRACE(answeredNo);
+        Decodrix decoder;
+        DecoderSettingsBase settings = fileSettings(plain);
+        auto asked = std::make_shared<std::atomic<int>>(0);
+        settings.openGivesUp = [asked, answeredNo] { return ++*asked > answeredNo; };
+        EXPECT_FALSE(decoder.initDecoder(settings));
+        EXPECT_GT(*asked, answeredNo) << "asked until it said yes";
+    }
+    Decodrix decoder;
+    DecoderSettingsBase settings = fileSettings(plain);
+    std::atomic<bool> givesUp{false};
+    settings.openGivesUp = [&givesUp] { return givesUp.load(); };
+    ASSERT_TRUE(decoder.initDecoder(settings));
+    givesUp = true;
+    ASSERT_TRUE(decoder.start());
+    EXPECT_EQ(takeAll(decoder).size(), 10u);
+    decoder.stop();
 }
 
 // A damaged index that holds FFmpeg's MP4 reader for minutes of CPU (a track header that names no
