@@ -54,6 +54,7 @@ bool Mp4Video::openFile(const QString& path, std::vector<Emission>& emissions)
     settings.sourceType = "file";
     settings.path = QFile::encodeName(path).toStdString();
     settings.mode = 2;
+    settings.openGivesUp = openGiveUp();
     bool isStarted = false;
     const QByteArray failure = "Open mp4 record video failed " + QFile::encodeName(path);
     guardLibraryCall(failure.constData(), [&] {

@@ -27,6 +27,7 @@ VideoPlayer::VideoPlayer(VideoAnalysisLibrary& library, calorix::SteadyClock& cl
     m_callbacks.onDisplayParams = &VideoPlayer::displayCallback;
     m_callbacks.onStreamParams = &VideoPlayer::streamCallback;
     m_callbacks.userData = this;
+    m_callbacks.isOpenGivenUp = &VideoPlayer::openGivenUpCallback;
     // Automatic: the signal comes from the page's worker, the slot runs on the GUI thread.
     connect(this, &VideoPlayer::sglRecordPlayOpened, this, &VideoPlayer::onRecordPlayOpened);
     // The worker's passes only answer changes: it sleeps until one comes.

@@ -129,6 +129,7 @@ private:
     static void displayCallback(const calorix::ImagePaletteParam* palette, const calorix::ImageMappingParam* mapping,
                                 void* user);
     static void streamCallback(const VideoStreamInfo* info, void* user);
+    static int32_t openGivenUpCallback(void* user);
 
     void onState(int code);
     void onPicture(const uint8_t* rgb, int width, int height, int64_t pts);

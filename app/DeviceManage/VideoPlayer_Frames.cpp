@@ -88,6 +88,11 @@ void VideoPlayer::streamCallback(const VideoStreamInfo* info, void* user)
         videoplayer_frames::playerOf(user)->onStreamParams(*info);
 }
 
+int32_t VideoPlayer::openGivenUpCallback(void* user)
+{
+    return videoplayer_frames::playerOf(user)->isOpenGivenUp() ? 1 : 0;
+}
+
 void VideoPlayer::onState(int code)
 {
     // The video's codes: the decoder's state s as s + 1. Those of the sound (10..14) and the

@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class CameraControl;
 class VideoSourceSettings;
 
@@ -96,6 +98,16 @@ public:
     // The camera's commands; null for a source that is no camera.
     virtual CameraControl* camera() { return nullptr; }
 
+    // The question a file's open asks while it runs, also while one of its reads is blocked in the
+    // kernel (a failing disk, a dead share): true gives the open up and open() answers false. Set
+    // once, before any open; the sources whose libraries can give an open up ask it, the others
+    // open to their end. Asked on the opening thread.
+    void setOpenGiveUp(std::function<bool()> givesUp) { m_openGivesUp = std::move(givesUp); }
+
+protected:
+    bool isOpenGivenUp() const { return m_openGivesUp && m_openGivesUp(); }
+    const std::function<bool()>& openGiveUp() const { return m_openGivesUp; }
+
 signals:
     // The picture to show.
     void sglRecordVideoFrame(QImage image);
@@ -140,4 +152,7 @@ public slots:
     virtual void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) = 0;
     // The manual range from the ruler; it does not count as the user's choice of mapping.
     void onUpdateManualMapping(float lowT, float highT);
+
+private:
+    std::function<bool()> m_openGivesUp;
 };

@@ -147,7 +147,8 @@ VideoAnalysePage::VideoAnalysePage(VideoSources sources, QWidget* parent)
 
 VideoAnalysePage::~VideoAnalysePage()
 {
-    // A task still closing or opening a source must end before the sources go.
+    // A task still closing or opening a source must end before the sources go; an open gives up.
+    m_isOpenGivenUp = true;
     m_tasks->waitForAll();
     m_autoCaptureTimer->stop();
     m_frameCaptureTimer->stop();
@@ -229,6 +230,7 @@ void VideoAnalysePage::initialize()
     m_warningBox = new CustomWarningBox(this);
     m_loadBox = new CustomLoadBox(this);
     m_loadBox->setTimeOut(kBusyTimeOutMs);
+    connect(m_loadBox, &CustomLoadBox::sglCancelRequested, this, &VideoAnalysePage::onOpenCancelRequested);
     m_tasks = new ImageAnalyseWorkers(this);
     connect(m_autoCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onAutoCapturePicTask);
     connect(m_frameCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onFrameCapturePicTask);
@@ -365,6 +367,7 @@ void VideoAnalysePage::connectSources()
     GraphicsView* view = ui->graphicsView;
     // Every source reports to the page; what it does not have, it never sends.
     for (VideoSource* source : m_sources.all()) {
+        source->setOpenGiveUp([this] { return m_isOpenGivenUp.load(); });
         connect(source, &VideoSource::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
         connect(source, &VideoSource::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
         connect(source, &VideoSource::sglVideoAttributeParamWithoutRange, this,
@@ -420,16 +423,27 @@ void VideoAnalysePage::resetVideoView(int playerMode)
     ui->playerControl->setPlayerMode(playerMode);
 }
 
-void VideoAnalysePage::startTask(std::function<void()> work)
+void VideoAnalysePage::startTask(std::function<void()> work, bool isOpening)
 {
     // A previous task has already reported; let it return before the next one starts.
     m_tasks->waitForAll();
+    m_isOpenGivenUp = false;
     ui->btnConnectDevice->setEnabled(false);
     ui->btnOpenRecord->setEnabled(false);
     ui->playerControl->setPlaybackControlsEnabled(false);
     m_tasks->run(std::move(work), [this] { emit sglTaskFinished(); });
+    m_loadBox->setCancelable(isOpening);
     if (m_loadBox->isHidden())
         m_loadBox->startLoading();
+}
+
+void VideoAnalysePage::onOpenCancelRequested()
+{
+    // The open ends soon where its reads can be given up; until its task ends the page opens
+    // nothing else, but the window is the user's again at once.
+    qInfo().noquote() << "video open given up by the user:" << m_videoFilePath;
+    m_isOpenGivenUp = true;
+    m_loadBox->onCloseTimeOut();
 }
 
 void VideoAnalysePage::endTask()

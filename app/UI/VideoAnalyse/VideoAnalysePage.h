@@ -229,9 +229,11 @@ private:
     void closeAllVideo();
     void resetVideoView(int playerMode);
     // Runs work off the GUI thread; the two top buttons and the playback controls stay disabled
-    // and the busy box shows until its result has been handled.
-    void startTask(std::function<void()> work);
+    // and the busy box shows until its result has been handled. A video's open (isOpening) offers
+    // the box's cancel, which gives the open up and hands the window back at once.
+    void startTask(std::function<void()> work, bool isOpening = false);
     void endTask();
+    void onOpenCancelRequested();
 
     // Connection and recording.
     void prepareRealtimeVideo();
@@ -275,6 +277,8 @@ private:
     QString m_videoFilePath;
     // Set by the open task too.
     std::atomic<VideoSource*> m_source{nullptr};
+    // The user gave the running open up (or the page is going): the sources' opens ask it.
+    std::atomic<bool> m_isOpenGivenUp{false};
     // The picture time the source told last in microseconds; -1 until it tells one.
     qint64 m_reportedPositionUs = -1;
     QString m_deviceAddress;

@@ -38,7 +38,7 @@ void VideoAnalysePage::openRecordVideo(bool dropped, const QString& path)
         return;
     const QString file = m_videoFilePath;
     m_reportedPositionUs = -1;
-    startTask([this, file] { openRecordVideoTask(file); });
+    startTask([this, file] { openRecordVideoTask(file); }, true);
 }
 
 bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
@@ -87,8 +87,15 @@ void VideoAnalysePage::openRecordVideoTask(const QString& path)
     // The sources that take the file, in the list's order; each is picked before it opens, so what
     // it reports while opening finds it current.
     for (VideoSource* candidate : m_sources.openingFile(path)) {
+        if (m_isOpenGivenUp.load())
+            break;
         pickSource(candidate);
         if (candidate->open(path)) {
+            // Given up while a read that cannot be was running: the user's word stands.
+            if (m_isOpenGivenUp.load()) {
+                candidate->close();
+                break;
+            }
             emit sglRecordVideoOpenState(true);
             return;
         }
@@ -115,6 +122,10 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
     }
     pickSource(nullptr);
     endTask();
+    if (m_isOpenGivenUp.load()) {
+        qInfo().noquote() << "video not opened:" << m_videoFilePath << "- the user gave the open up";
+        return;
+    }
     // Every player stands on the video module: without it the file is not to blame.
     if (isPluginModuleMissing(kVideoLibrariesModule)) {
         qWarning().noquote() << "video refused:" << m_videoFilePath << "- the module" << kVideoLibrariesModule

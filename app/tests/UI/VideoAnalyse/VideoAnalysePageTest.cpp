@@ -18,6 +18,7 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomBarRuler.h"
 #include "UI/Common/CustomComboBox.h"
+#include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/GraphicsTool.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
@@ -33,6 +34,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace calorix::apptest {
 namespace {
@@ -404,6 +409,113 @@ TEST_F(VideoAnalysePageTest, ASourceAddedToTheListIsReachedFromTheOpenDialogAndD
     drop(clip);
     EXPECT_EQ(fake->opened, (QStringList{clip, clip}));
     EXPECT_TRUE(m_videoLibrary.callsOf("open").empty());
+}
+
+// A source whose open is held, as a read blocked in the kernel holds it, until the test lets it go;
+// it then answers as the page's question tells it: given up, or opened.
+class HeldVideoSource : public VideoSource {
+public:
+    Features features() const override { return Features{}; }
+    bool open(const QString&) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_isHeld = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_isReleased; });
+        m_isHeld = false;
+        m_isReleased = false;
+        sawGivenUp = isOpenGivenUp();
+        return !sawGivenUp;
+    }
+    void close() override {}
+    void onUpdateMousePosition(QPoint) override {}
+    void onGraphicsItemAreaParam(QMap<qint64, QVariant>) override {}
+
+    bool waitUntilHeld()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_isHeld; });
+    }
+    void release()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_isReleased = true;
+        m_changed.notify_all();
+    }
+
+    std::atomic<bool> sawGivenUp{false};
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_isHeld = false;
+    bool m_isReleased = false;
+};
+
+// An open held by its medium leaves the window answering: the busy box offers a cancel, which hands
+// the window back at once and gives the open up; no later source tries the file, nothing is blamed,
+// and the page opens again once the held open has returned.
+TEST_F(VideoAnalysePageTest, AHeldOpenCanBeGivenUpFromTheBusyBox)
+{
+    HeldVideoSource* held = nullptr;
+    FakeVideoSource* after = nullptr;
+    const OpenableFileKind kind{QStringLiteral("held-video"), {QStringLiteral("hld")}, QString(), OpeningPage::Video};
+    VideoSourceFactory first;
+    first.id = QStringLiteral("held");
+    first.files = {kind};
+    first.make = [&held] {
+        auto source = std::make_unique<HeldVideoSource>();
+        held = source.get();
+        return source;
+    };
+    VideoSourceFactory second;
+    second.id = QStringLiteral("after");
+    second.files = {kind};
+    second.make = [&after] {
+        auto source = std::make_unique<FakeVideoSource>();
+        after = source.get();
+        return source;
+    };
+    const ScopedVideoSourceFactory addedFirst(first);
+    const ScopedVideoSourceFactory addedSecond(second);
+    m_page.reset();
+    makePage();
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(after, nullptr);
+    const QString clip = QString::fromStdString(m_dir.writeFile("clip.hld", "held"));
+    const int warningsBefore = m_answerer.seen().size();
+
+    QSignalSpy finished(m_page.get(), &VideoAnalysePage::sglTaskFinished);
+    m_page->onDragRecordVideo(clip);
+    ASSERT_TRUE(held->waitUntilHeld());
+    auto* box = m_page->findChild<CustomLoadBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    auto* cancel = box->findChild<QPushButton*>(QStringLiteral("btnCLBCancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible()) << "the window is the user's again while the open is held";
+    EXPECT_FALSE(child("btnOpenRecord")->isEnabled()) << "nothing else opens until the held open returns";
+
+    held->release();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(kTaskWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(held->sawGivenUp);
+    EXPECT_TRUE(after->opened.isEmpty()) << "no later source tries the file";
+    EXPECT_EQ(m_answerer.seen().size(), warningsBefore) << "nothing is blamed";
+    EXPECT_EQ(m_page->currentSourceId(), QString());
+    EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+
+    // The next open asks afresh.
+    finished.clear();
+    m_page->onDragRecordVideo(clip);
+    ASSERT_TRUE(held->waitUntilHeld());
+    held->release();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(kTaskWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(held->sawGivenUp);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("held"));
 }
 
 TEST_F(VideoAnalysePageTest, ClosingThePageWaitsForItsTaskAndClosesTheSources)
