@@ -7,7 +7,8 @@
 // truncated toward zero, as the trend stores them), and a 160 x 120 protobuf-kind picture with its
 // whole-frame maximum, minimum and mean from the still-image library. Beside them, videos for the
 // video page: a raw record (40 frames, 25 fps) with the raw values of its first frame, a recorder-made
-// infrared video and a plain MP4. Run by hand:
+// infrared video and a plain MP4; and a grid picture with a voice note (a tenth of a second of WAVE
+// sound). Run by hand:
 //   build/bin/calorix_app_walk_pictures <folder>
 
 #include "RecordedVideoFiles.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,23 @@ namespace {
 
 constexpr int kTrendWidth = 320;
 constexpr int kTrendHeight = 240;
+
+// 8 kHz, 8-bit mono: a 440 Hz tone for a tenth of a second.
+QByteArray tenthOfASecondOfWave()
+{
+    QByteArray samples;
+    for (int index = 0; index < 800; ++index)
+        samples.append(char(128 + int(100 * std::sin(2 * M_PI * 440 * index / 8000.0))));
+    const auto little = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int index = 0; index < bytes; ++index)
+            out.append(char((value >> (8 * index)) & 0xff));
+        return out;
+    };
+    return "RIFF" + little(quint32(36 + samples.size()), 4) + "WAVEfmt " + little(16, 4) + little(1, 2) + little(1, 2) +
+           little(8000, 4) + little(8000, 4) + little(1, 2) + little(8, 2) + "data" +
+           little(quint32(samples.size()), 4) + samples;
+}
 
 std::vector<float> trendTemperatures(int week)
 {
@@ -162,6 +181,13 @@ int main(int argc, char** argv)
     std::printf("IRV_walk.irov: %dx%d, %d frames at %d fps, %s, first frame raw max %d min %d\n", recordRecipe.width,
                 recordRecipe.height, recordRecipe.frames, recordRecipe.frameRate, recordRecipe.model.c_str(),
                 int(*highestRaw), int(*lowestRaw));
+    calorix::testsupport::GridPictureRecipe voiceRecipe;
+    voiceRecipe.width = 160;
+    voiceRecipe.height = 120;
+    voiceRecipe.document.insert(QStringLiteral("mark_param"),
+                                QJsonObject{{"audio_data", QString::fromLatin1(tenthOfASecondOfWave().toBase64())}});
+    written << calorix::testsupport::writeGridPicture(made, "IRI_voice.jpg", voiceRecipe);
+    std::printf("IRI_voice.jpg: 160x120 grid picture with a 0.1 s WAVE voice note\n");
     written << QString::fromStdString(calorix::apptest::writeInfraredMp4(made, "IRV_clip.irov", 50));
     written << QString::fromStdString(calorix::apptest::writePlainMp4(made, "clip.mp4", 50));
     bool ok = !::testing::Test::HasFailure();
