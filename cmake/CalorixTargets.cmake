@@ -7,25 +7,32 @@ set(CALORIX_FUZZ_DIR "${CMAKE_CURRENT_LIST_DIR}/../fuzz")
 set(CALORIX_BENCH_DIR "${CMAKE_CURRENT_LIST_DIR}/../bench")
 
 # uic through cmake/uic-parented.sh.in: stacked-widget pages and scroll-area contents are made under
-# their final parent, so the style sheet styles them once.
-function(_calorix_parenting_uic out_var)
-    set(wrapper "${CMAKE_BINARY_DIR}/cmake/uic-parented")
-    if(NOT EXISTS "${wrapper}" OR "${CALORIX_CMAKE_DIR}/uic-parented.sh.in" IS_NEWER_THAN "${wrapper}")
-        get_target_property(CALORIX_REAL_UIC Qt5::uic IMPORTED_LOCATION)
-        set(CALORIX_UIC_PARENTS_AWK "${CALORIX_CMAKE_DIR}/uic-parents.awk")
-        configure_file("${CALORIX_CMAKE_DIR}/uic-parented.sh.in" "${wrapper}" @ONLY
-                       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-                                        WORLD_EXECUTE)
-    endif()
-    set(${out_var} "${wrapper}" PARENT_SCOPE)
+# their final parent, so the style sheet styles them once. A changed wrapper or rewrite configures
+# again, and the wrapper carries the hash of the rewrite, so it changes with either: CMake's autogen
+# runs uic again for every form once the uic it runs is newer than the form's header, and every unit
+# of a target with forms depends on the wrapper (_calorix_finish_targets), since ninja looks at the
+# headers autogen rewrites only in the next build.
+function(_calorix_write_parenting_uic)
+    set(template "${CALORIX_CMAKE_DIR}/uic-parented.sh.in")
+    set(CALORIX_UIC_PARENTS_AWK "${CALORIX_CMAKE_DIR}/uic-parents.awk")
+    set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 "${template}" "${CALORIX_UIC_PARENTS_AWK}")
+    get_target_property(CALORIX_REAL_UIC Qt5::uic IMPORTED_LOCATION)
+    file(SHA256 "${CALORIX_UIC_PARENTS_AWK}" CALORIX_UIC_PARENTS_HASH)
+    configure_file("${template}" "${CALORIX_PARENTING_UIC}" @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                    WORLD_EXECUTE)
 endfunction()
+set(CALORIX_PARENTING_UIC "${CMAKE_BINARY_DIR}/cmake/uic-parented")
+_calorix_write_parenting_uic()
 
 # Runs once every target of the tree is made. Writes unity batches of our own: CMake's include each
 # source by its absolute path, so no two clones of the tree share a compiled batch in ccache; ours
 # include it by its path in the tree (found through -iquote <tree>), the same in every clone and
 # build folder. The batches group as CMake's do: sources in their target's order, per language,
 # UNITY_BUILD_BATCH_SIZE to a batch, leaving out sources of the build folder and those with their
-# own flags or SKIP_UNITY_BUILD_INCLUSION.
+# own flags or SKIP_UNITY_BUILD_INCLUSION. Then makes every unit of a target with forms depend on the
+# uic wrapper.
 function(_calorix_finish_targets)
     set(folders "${CMAKE_SOURCE_DIR}")
     set(targets)
@@ -142,13 +149,29 @@ function(_calorix_finish_targets)
         endif()
     endforeach()
 
+    foreach(target IN LISTS targets)
+        get_target_property(forms ${target} AUTOUIC)
+        if(NOT forms)
+            continue()
+        endif()
+        set(units ${batches_${target}})
+        foreach(source IN LISTS sources_${target})
+            if(source MATCHES "\\.(cpp|cc|cxx|c)$" AND NOT source IN_LIST batched_${target})
+                list(APPEND units "${source}")
+            endif()
+        endforeach()
+        if(units)
+            set_property(SOURCE ${units} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS
+                         "${CALORIX_PARENTING_UIC}")
+        endif()
+    endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _calorix_finish_targets)
 
 # Turns on moc/uic/rcc for a target that uses Qt's meta-object features.
 function(_calorix_enable_qt target)
-    _calorix_parenting_uic(uic)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON AUTOUIC_EXECUTABLE "${uic}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON
+                                               AUTOUIC_EXECUTABLE "${CALORIX_PARENTING_UIC}")
 endfunction()
 
 # calorix_add_library(<target> OUTPUT_NAME <deliverable name>
