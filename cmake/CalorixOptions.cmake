@@ -39,6 +39,7 @@ endif()
 # and the build folder stays out of ccache's key. The build folder's map comes last: it wins inside
 # the tree.
 file(RELATIVE_PATH calorix_tree_from_build "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}")
+string(REGEX REPLACE "/$" "" calorix_tree_from_build "${calorix_tree_from_build}")
 if(calorix_tree_from_build STREQUAL "")
     set(calorix_tree_from_build ".")
 endif()
