@@ -17,9 +17,34 @@ find_program(CALORIX_CCACHE ccache)
 if(CALORIX_CCACHE)
     # Depend mode: a miss takes the included files from the compiler's dependency file rather than
     # running the preprocessor once more, which a clean build pays on every unit.
-    set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_DEPEND=1 "${CALORIX_CCACHE}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 "${CALORIX_CCACHE}")
+    # ccache keys paths under the base folder (the tree and its build folder, or the tree alone when
+    # they share nothing short of /) by their paths from the build folder, so another clone or build
+    # folder of the same tree finds what this one compiled, however it was configured.
+    set(CALORIX_CCACHE_BASE_DIR "${CMAKE_SOURCE_DIR}")
+    while(NOT CALORIX_CCACHE_BASE_DIR STREQUAL "/")
+        cmake_path(IS_PREFIX CALORIX_CCACHE_BASE_DIR "${CMAKE_BINARY_DIR}" NORMALIZE holds_build)
+        if(holds_build)
+            break()
+        endif()
+        cmake_path(GET CALORIX_CCACHE_BASE_DIR PARENT_PATH CALORIX_CCACHE_BASE_DIR)
+    endwhile()
+    if(CALORIX_CCACHE_BASE_DIR STREQUAL "/")
+        set(CALORIX_CCACHE_BASE_DIR "${CMAKE_SOURCE_DIR}")
+    endif()
+    set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_DEPEND=1 "CCACHE_BASEDIR=${CALORIX_CCACHE_BASE_DIR}" "${CALORIX_CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 "CCACHE_BASEDIR=${CALORIX_CCACHE_BASE_DIR}" "${CALORIX_CCACHE}")
 endif()
+# Objects name the files of the tree and of the build folder (debug information, __FILE__) by their
+# paths from the build folder, so an object ccache hands another clone is the one it would compile,
+# and the build folder stays out of ccache's key. The build folder's map comes last: it wins inside
+# the tree.
+file(RELATIVE_PATH calorix_tree_from_build "${CMAKE_BINARY_DIR}" "${CMAKE_SOURCE_DIR}")
+string(REGEX REPLACE "/$" "" calorix_tree_from_build "${calorix_tree_from_build}")
+if(calorix_tree_from_build STREQUAL "")
+    set(calorix_tree_from_build ".")
+endif()
+add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=${calorix_tree_from_build}/"
+                    "-ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
 
 set(CMAKE_UNITY_BUILD ${CALORIX_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
@@ -78,6 +103,11 @@ set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
 find_package(GTest CONFIG REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Test)
+# Qt Test puts the build folder into every test's compile line for QFINDTESTDATA, which no test
+# here uses; it would keep each build folder's tests out of the others' compiler cache.
+get_target_property(calorix_qt_test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER calorix_qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${calorix_qt_test_definitions}")
 
 # Line tables are enough for crash backtraces and keep compiling and linking quick.
 set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")

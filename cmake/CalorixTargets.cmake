@@ -7,23 +7,171 @@ set(CALORIX_FUZZ_DIR "${CMAKE_CURRENT_LIST_DIR}/../fuzz")
 set(CALORIX_BENCH_DIR "${CMAKE_CURRENT_LIST_DIR}/../bench")
 
 # uic through cmake/uic-parented.sh.in: stacked-widget pages and scroll-area contents are made under
-# their final parent, so the style sheet styles them once.
-function(_calorix_parenting_uic out_var)
-    set(wrapper "${CMAKE_BINARY_DIR}/cmake/uic-parented")
-    if(NOT EXISTS "${wrapper}" OR "${CALORIX_CMAKE_DIR}/uic-parented.sh.in" IS_NEWER_THAN "${wrapper}")
-        get_target_property(CALORIX_REAL_UIC Qt5::uic IMPORTED_LOCATION)
-        set(CALORIX_UIC_PARENTS_AWK "${CALORIX_CMAKE_DIR}/uic-parents.awk")
-        configure_file("${CALORIX_CMAKE_DIR}/uic-parented.sh.in" "${wrapper}" @ONLY
-                       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-                                        WORLD_EXECUTE)
-    endif()
-    set(${out_var} "${wrapper}" PARENT_SCOPE)
+# their final parent, so the style sheet styles them once. A changed wrapper or rewrite configures
+# again, and the wrapper carries the hash of the rewrite, so it changes with either: CMake's autogen
+# runs uic again for every form once the uic it runs is newer than the form's header, and every unit
+# of a target with forms depends on the wrapper (_calorix_finish_targets), since ninja looks at the
+# headers autogen rewrites only in the next build.
+function(_calorix_write_parenting_uic)
+    set(template "${CALORIX_CMAKE_DIR}/uic-parented.sh.in")
+    set(CALORIX_UIC_PARENTS_AWK "${CALORIX_CMAKE_DIR}/uic-parents.awk")
+    set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 "${template}" "${CALORIX_UIC_PARENTS_AWK}")
+    get_target_property(CALORIX_REAL_UIC Qt5::uic IMPORTED_LOCATION)
+    file(SHA256 "${CALORIX_UIC_PARENTS_AWK}" CALORIX_UIC_PARENTS_HASH)
+    configure_file("${template}" "${CALORIX_PARENTING_UIC}" @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                    WORLD_EXECUTE)
 endfunction()
+set(CALORIX_PARENTING_UIC "${CMAKE_BINARY_DIR}/cmake/uic-parented")
+_calorix_write_parenting_uic()
+
+# Runs once every target of the tree is made. Writes unity batches of our own: CMake's include each
+# source by its absolute path, so no two clones of the tree share a compiled batch in ccache; ours
+# include it by its path in the tree (found through -iquote <tree>), the same in every clone and
+# build folder. The batches group as CMake's do: sources in their target's order, per language,
+# UNITY_BUILD_BATCH_SIZE to a batch, leaving out sources of the build folder and those with their
+# own flags or SKIP_UNITY_BUILD_INCLUSION. Then makes every unit of a target with forms depend on the
+# uic wrapper.
+function(_calorix_finish_targets)
+    set(folders "${CMAKE_SOURCE_DIR}")
+    set(targets)
+    while(folders)
+        list(POP_FRONT folders folder)
+        get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+        get_property(folder_targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+        list(APPEND folders ${subfolders})
+        list(APPEND targets ${folder_targets})
+    endwhile()
+
+    # A source that a target without unity build also compiles stays a unit of its own everywhere:
+    # its folder-wide HEADER_FILE_ONLY would take it from that target too.
+    set(unity_targets)
+    set(kept_apart)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        get_target_property(unity ${target} UNITY_BUILD)
+        get_target_property(folder ${target} SOURCE_DIR)
+        get_target_property(sources ${target} SOURCES)
+        set(absolute)
+        foreach(source IN LISTS sources)
+            if(NOT source MATCHES "\\$<")
+                cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${folder}" NORMALIZE)
+            endif()
+            list(APPEND absolute "${source}")
+        endforeach()
+        set(sources_${target} "${absolute}")
+        if(unity)
+            list(APPEND unity_targets ${target})
+        else()
+            list(APPEND kept_apart ${absolute})
+        endif()
+    endforeach()
+
+    if(NOT CALORIX_UNITY)
+        set(unity_targets)
+    endif()
+    # Every target's batches are chosen before any source is marked as included by one.
+    foreach(target IN LISTS unity_targets)
+        get_target_property(batch_size ${target} UNITY_BUILD_BATCH_SIZE)
+        if(NOT batch_size GREATER 0)
+            set(batch_size 1000000)
+        endif()
+        get_target_property(folder ${target} BINARY_DIR)
+        set(batch_folder "${folder}/unity/${target}")
+        set(batches_${target})
+        set(batched_${target})
+        foreach(language c cxx)
+            set(batchable)
+            foreach(source IN LISTS sources_${target})
+                if(language STREQUAL "cxx" AND NOT source MATCHES "\\.(cpp|cc|cxx)$")
+                    continue()
+                elseif(language STREQUAL "c" AND NOT source MATCHES "\\.c$")
+                    continue()
+                elseif(source IN_LIST kept_apart OR NOT EXISTS "${source}")
+                    continue()
+                endif()
+                cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" NORMALIZE generated)
+                cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${source}" NORMALIZE in_tree)
+                if(generated OR NOT in_tree)
+                    continue()
+                endif()
+                set(apart OFF)
+                foreach(property GENERATED HEADER_FILE_ONLY SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS
+                                 COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+                    get_source_file_property(value "${source}" TARGET_DIRECTORY ${target} ${property})
+                    if(value AND NOT value STREQUAL "NOTFOUND")
+                        set(apart ON)
+                    endif()
+                endforeach()
+                if(NOT apart)
+                    list(APPEND batchable "${source}")
+                endif()
+            endforeach()
+            list(APPEND batched_${target} ${batchable})
+            set(index 0)
+            while(batchable)
+                list(LENGTH batchable count)
+                if(count GREATER batch_size)
+                    list(SUBLIST batchable 0 ${batch_size} batch)
+                    list(SUBLIST batchable ${batch_size} -1 batchable)
+                else()
+                    set(batch "${batchable}")
+                    set(batchable)
+                endif()
+                set(text "/* written by cmake/CalorixTargets.cmake */\n")
+                foreach(source IN LISTS batch)
+                    file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}" "${source}")
+                    string(APPEND text "\n#include \"${relative}\"\n")
+                endforeach()
+                set(batch_file "${batch_folder}/unity_${index}_${language}.${language}")
+                # Left untouched when its text is the same, so configuring again rebuilds nothing.
+                file(CONFIGURE OUTPUT "${batch_file}" CONTENT "${text}")
+                list(APPEND batches_${target} "${batch_file}")
+                math(EXPR index "${index} + 1")
+            endwhile()
+        endforeach()
+    endforeach()
+
+    foreach(target IN LISTS unity_targets)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+        if(batched_${target})
+            set_source_files_properties(${batched_${target}} TARGET_DIRECTORY ${target}
+                                        PROPERTIES HEADER_FILE_ONLY ON)
+            # The batches go first, the last one first, where CMake puts its own: the order of the
+            # objects is that of their static initialisers, and so of the tests a program registers.
+            list(REVERSE batches_${target})
+            set_property(TARGET ${target} PROPERTY SOURCES ${batches_${target}} ${sources_${target}})
+            target_compile_options(${target} PRIVATE -iquote "${CMAKE_SOURCE_DIR}")
+        endif()
+    endforeach()
+
+    foreach(target IN LISTS targets)
+        get_target_property(forms ${target} AUTOUIC)
+        if(NOT forms)
+            continue()
+        endif()
+        set(units ${batches_${target}})
+        foreach(source IN LISTS sources_${target})
+            if(source MATCHES "\\.(cpp|cc|cxx|c)$" AND NOT source IN_LIST batched_${target})
+                list(APPEND units "${source}")
+            endif()
+        endforeach()
+        if(units)
+            set_property(SOURCE ${units} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS
+                         "${CALORIX_PARENTING_UIC}")
+        endif()
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _calorix_finish_targets)
 
 # Turns on moc/uic/rcc for a target that uses Qt's meta-object features.
 function(_calorix_enable_qt target)
-    _calorix_parenting_uic(uic)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON AUTOUIC_EXECUTABLE "${uic}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON
+                                               AUTOUIC_EXECUTABLE "${CALORIX_PARENTING_UIC}")
 endfunction()
 
 # calorix_add_library(<target> OUTPUT_NAME <deliverable name>

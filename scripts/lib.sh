@@ -5,20 +5,33 @@ CALORIX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CALORIX_BUILD_DIR="${CALORIX_BUILD_DIR:-$CALORIX_ROOT/build}"
 CALORIX_JOBS="${CALORIX_JOBS:-$(nproc)}"
 
+# The generator a build folder was configured with (empty for a new folder). A folder configured by
+# plain cmake (Unix Makefiles unless told otherwise) keeps its generator: CMake refuses another one.
+calorix_generator() {
+    sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$CALORIX_BUILD_DIR/CMakeCache.txt" 2>/dev/null || true
+}
+
 calorix_configure() {
     # $@: extra cmake arguments
-    cmake -S "$CALORIX_ROOT" -B "$CALORIX_BUILD_DIR" -G Ninja \
+    local generator=(-G Ninja)
+    [ -z "$(calorix_generator)" ] || generator=()
+    cmake -S "$CALORIX_ROOT" -B "$CALORIX_BUILD_DIR" "${generator[@]}" \
         -DCMAKE_BUILD_TYPE="${CALORIX_BUILD_TYPE:-RelWithDebInfo}" "$@"
 }
 
 calorix_configure_if_needed() {
     # $@: extra cmake arguments, used only when configuring. Once configured, the build's own rule
     # re-runs CMake when a CMakeLists.txt or .cmake file changed since, so a start with nothing
-    # changed configures nothing.
-    if [ -f "$CALORIX_BUILD_DIR/build.ninja" ] && [ -f "$CALORIX_BUILD_DIR/CMakeCache.txt" ]; then
-        return 0
+    # changed configures nothing; a folder configured by plain cmake keeps its settings.
+    case "$(calorix_generator)" in
+        Ninja) [ -f "$CALORIX_BUILD_DIR/build.ninja" ] && return 0 ;;
+        "Unix Makefiles") [ -f "$CALORIX_BUILD_DIR/Makefile" ] && return 0 ;;
+    esac
+    if [ -n "$(calorix_generator)" ]; then
+        cmake -S "$CALORIX_ROOT" -B "$CALORIX_BUILD_DIR" "$@"
+    else
+        calorix_configure "$@"
     fi
-    calorix_configure "$@"
 }
 
 calorix_build() {

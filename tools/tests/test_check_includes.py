@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The include check, on a small CMake project built as one unity unit, reports a source that
-compiles only after its neighbour's include and passes it once it includes what it uses; from a
-recorded base it checks what changed and the unchanged sources a header's lost include breaks."""
+compiles only after its neighbour's include and passes it once it includes what it uses; from the
+history it checks what the latest commits and the working tree changed and the unchanged sources a
+header's lost include breaks, no more files than its limit."""
 
 import os
 import pathlib
@@ -63,17 +64,35 @@ def main():
             failures.append("a mended source is not passed, or what was found whole is compiled again:\n"
                             + result.stdout + result.stderr)
 
+        (tree / ".gitignore").write_text("build/\n")
+        git = ["git", "-c", "user.name=t", "-c", "user.email=t@t"]
         run(["git", "init", "-q"], tree)
         run(["git", "add", "-A", "."], tree)
-        run(["git", "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-q", "-m", "sample"], tree)
-        run(check + ["--all", "--record-base"], tree, env=env)
-        # The header loses <vector>: third.cpp, unchanged, now misses it; first.cpp does not care.
+        run(git + ["commit", "-q", "-m", "sample"], tree)
+        # The header loses <vector>: third.cpp, unchanged, now misses it; first.cpp does not care. The
+        # sources of every unit that read the header are checked (here the one unity unit's three).
         (sample / "Names.h").write_text(FILES["Names.h"].replace("#include <vector>\n", ""))
-        result = run(check + ["--no-cache"], tree, check=False, env=env)
-        if result.returncode != 1 or "third.cpp does not compile on its own" not in result.stdout \
-                or "(changed since the base" not in result.stdout:
-            failures.append("a source broken by a header's lost include is not found from the base:\n"
-                            + result.stdout + result.stderr)
+        run(git + ["commit", "-q", "-a", "-m", "lose an include"], tree)
+        latest = check + ["--no-cache", "--commits", "1"]
+        cases = [
+            # (arguments, exit status, what the output holds, what it must not hold)
+            ([], 1, ["4 files (the latest changes), 4 to compile", "third.cpp does not compile on its own"],
+             ["second.cpp does not", "first.cpp does not", "left to --all"]),
+            (["--limit", "1"], 0, ["1 files (the latest changes), 1 to compile", "3 more files", "left to --all"],
+             ["does not compile"]),
+        ]
+        for arguments, status, holds, lacks in cases:
+            result = run(latest + arguments, tree, check=False, env=env)
+            if result.returncode != status or not all(text in result.stdout for text in holds) \
+                    or any(text in result.stdout for text in lacks):
+                failures.append("the latest commit's changes are not checked as they should (%s):\n%s%s"
+                                % (" ".join(arguments), result.stdout, result.stderr))
+
+        # An uncommitted change comes first, before any commit's.
+        (sample / "third.cpp").write_text("#include <vector>\n" + FILES["third.cpp"])
+        result = run(check + ["--no-cache", "--commits", "0"], tree, check=False, env=env)
+        if result.returncode != 0 or "1 files (the latest changes), 1 to compile" not in result.stdout:
+            failures.append("an uncommitted change is not checked alone:\n" + result.stdout + result.stderr)
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0

@@ -160,16 +160,19 @@ protected:
         return frames;
     }
 
-    // The function addr2line names for each frame, from the module file alone.
+    // The function addr2line names for each frame, from the module file alone. A part the optimiser
+    // split off a function ("[clone .cold]" in a release build) counts as that function.
     static QStringList resolved(const std::vector<ReportFrame>& frames)
     {
+        const QRegularExpression clone(QStringLiteral("( \\[clone [^]]*\\])+$"));
         QStringList names;
         for (const ReportFrame& frame : frames) {
             QProcess addr2line;
             addr2line.start(QStringLiteral("addr2line"), {QStringLiteral("-f"), QStringLiteral("-C"),
                                                           QStringLiteral("-e"), frame.module, frame.offset});
             EXPECT_TRUE(addr2line.waitForFinished(30000)) << "addr2line ran";
-            names << QString::fromUtf8(addr2line.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+            names
+                << QString::fromUtf8(addr2line.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).remove(clone);
         }
         return names;
     }
