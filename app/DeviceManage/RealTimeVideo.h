@@ -161,7 +161,7 @@ private:
     // Whether the library still holds the camera (a session that lost a stream ends itself).
     bool hasCameraDevice();
     // Counts the codes of a reopened session from zero; queued by the reconnect worker.
-    Q_INVOKABLE void beginReopenedSession();
+    void beginReopenedSession();
     // A reopened stream that failed before its confirmation: the next attempt, or giving up.
     void failReopenAttempt(int attempt);
 

@@ -150,6 +150,5 @@ void SingleApplication::listen(const QString& serverName)
     m_listenHandle = handle;
     m_serverName = serverName;
     m_listenNotifier = new QSocketNotifier(handle, QSocketNotifier::Read, this);
-    // By name: the notifier's signal has two overloads.
-    connect(m_listenNotifier, SIGNAL(activated(int)), this, SLOT(onNewlocalConnection()));
+    connect(m_listenNotifier, &QSocketNotifier::activated, this, &SingleApplication::onNewlocalConnection);
 }

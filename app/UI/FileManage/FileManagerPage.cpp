@@ -109,7 +109,7 @@ void FileManagerPage::initConnections()
     ImageAttribute* attributes = ui->fileImageAttribute;
     connect(&Translator::instance(), &Translator::sglLanguageChanged, this, &FileManagerPage::retranslate);
     connect(ui->btnInputDir, &QPushButton::clicked, folders, &FolderManager::onInputDirButtonClicked);
-    connect(folders, SIGNAL(sigItemClicked(QString, QString)), files, SLOT(onItemClicked(QString, QString)));
+    connect(folders, &FolderManager::sigItemClicked, files, &FileManager::onItemClicked);
     connect(folders, &FolderManager::sigFolderHideButtonClicked, this, &FileManagerPage::onFolderHideButtonClicked);
     connect(ui->FolderShowButton, &QPushButton::clicked, this, &FileManagerPage::onFolderShowButtonClicked);
     connect(attributes, &ImageAttribute::sglClickHideButton, this, &FileManagerPage::onImageHideButtonClicked);
@@ -128,7 +128,7 @@ void FileManagerPage::initConnections()
         ui->boxFileSort->setToolTip(ui->boxFileSort->currentText());
         ui->boxFileSort->setAccessibleName(ui->boxFileSort->currentText());
     });
-    connect(ui->boxFileSort, SIGNAL(activated(int)), files, SLOT(onSortIndexChanged(int)));
+    connect(ui->boxFileSort, qOverload<int>(&QComboBox::activated), files, &FileManager::onSortIndexChanged);
     connect(ui->btnBatchAnalyse, &QPushButton::clicked, files, &FileManager::onBatchAnalyse);
     connect(files, &FileManager::sigClearImageInfo, attributes, &ImageAttribute::onClearImageInfo);
     connect(attributes, &ImageAttribute::sglImageClicked, files, &FileManager::onThumbnailClicked);

@@ -4,6 +4,7 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/UserManagement.h"
 #include "UI/MainWindow/MenuWindow.h"
+#include "UI/MainWindow/PagePaintLog.h"
 #include "ui_CoreWindow.h"
 
 #include <QApplication>
@@ -25,18 +26,6 @@
 #include <ctime>
 
 namespace corewindow {
-
-// The overlays are reached by their signals' names, so any dialog of the parts seam can stand in;
-// a dialog without the signal is left unconnected.
-void connectIfPresent(QObject* sender, const char* signal, QObject* receiver, const char* method)
-{
-    if (sender == nullptr)
-        return;
-    // SIGNAL() prefixes the code digit; the meta object knows the bare signature.
-    if (sender->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1).constData()) < 0)
-        return;
-    QObject::connect(sender, signal, receiver, method);
-}
 
 bool askOrYes(const std::function<bool()>& question)
 {
@@ -89,101 +78,6 @@ bool isUserRequest(QEvent::Type type)
         return false;
     }
 }
-
-// Under CALORIX_LOG_PAGE_PAINTS (the first-click bench), a page switched to says on standard error
-// when it has painted, on the clock every process shares.
-bool logsPagePaints()
-{
-    static const bool logs = std::getenv("CALORIX_LOG_PAGE_PAINTS") != nullptr;
-    return logs;
-}
-
-void logPagePainted(const QString& name)
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(stderr, "page painted %s at %lld\n", qPrintable(name),
-                 static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
-    std::fflush(stderr);
-}
-
-// Under CALORIX_LOG_PAGE_PAINTS, how long one idle step held the GUI thread: a click waits for it.
-class IdleStepLog {
-public:
-    IdleStepLog()
-    {
-        if (logsPagePaints()) {
-            m_wall.start();
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &m_cpu);
-        }
-    }
-
-    void done(const char* what, const QString& name) const
-    {
-        if (!logsPagePaints() || name.isEmpty())
-            return;
-        timespec cpu{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        const double cpuMs = double(cpu.tv_sec - m_cpu.tv_sec) * 1e3 + double(cpu.tv_nsec - m_cpu.tv_nsec) / 1e6;
-        std::fprintf(stderr, "idle step %s %s: %.1f ms (%.1f CPU)\n", what, qPrintable(name),
-                     double(m_wall.nsecsElapsed()) / 1e6, cpuMs);
-        std::fflush(stderr);
-    }
-
-private:
-    QElapsedTimer m_wall;
-    timespec m_cpu{};
-};
-
-// Logs the first paint of the page, or of a widget in it (a page covered by its children may get no
-// paint event of its own), once the window has put it on the screen, then goes. The window paints
-// and flushes its backing store while it handles its update request; the watch hands that request
-// on itself to see it through.
-class PagePaintWatch : public QObject {
-public:
-    explicit PagePaintWatch(QWidget* page) : QObject(page), m_page(page) { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (m_done)
-            return false;
-        if (event->type() == QEvent::UpdateRequest && watched == m_page->window() && !m_inUpdate) {
-            m_inUpdate = true;
-            QCoreApplication::sendEvent(watched, event);
-            m_inUpdate = false;
-            if (m_painted)
-                finish();
-            return true;
-        }
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget == m_page || m_page->isAncestorOf(widget)) {
-                m_painted = true;
-                // Painted outside an update request (a repaint): logged once the event loop goes on.
-                if (!m_inUpdate)
-                    QTimer::singleShot(0, this, [this] { finish(); });
-            }
-        }
-        return false;
-    }
-
-private:
-    void finish()
-    {
-        if (m_done)
-            return;
-        m_done = true;
-        qApp->removeEventFilter(this);
-        logPagePainted(m_page->objectName());
-        deleteLater();
-    }
-
-    QWidget* m_page;
-    bool m_inUpdate = false;
-    bool m_painted = false;
-    bool m_done = false;
-};
 
 } // namespace corewindow
 
@@ -249,26 +143,16 @@ void CoreWindow::connectParts()
     connect(UserManagement::instance(), &UserManagement::sigShowLoginDialog, this, &CoreWindow::showLoginDialog);
 }
 
-void CoreWindow::connectOverlay(CoreWindowParts::Overlay which)
+OverlayRequests CoreWindow::overlayRequests(CoreWindowParts::Overlay which)
 {
-    QDialog* dialog = m_overlays[which];
-    switch (which) {
-    case CoreWindowParts::Login:
-        corewindow::connectIfPresent(dialog, SIGNAL(sglLoginSuccess(QString)), ui->menuWindow,
-                                     SLOT(onLoginSuccess(QString)));
-        corewindow::connectIfPresent(dialog, SIGNAL(sglDoHideLoginDialog()), this, SLOT(onHideLoginDialog()));
-        break;
-    case CoreWindowParts::Help:
-        corewindow::connectIfPresent(dialog, SIGNAL(sglDoHideHelpPage()), this, SLOT(onHideHelpPage()));
-        corewindow::connectIfPresent(dialog, SIGNAL(sglShowCheckUpdateDlg()), this, SLOT(onHelpAsksUpdateCheck()));
-        break;
-    case CoreWindowParts::CheckUpdate:
-        corewindow::connectIfPresent(dialog, SIGNAL(sglDoHideCheckUpdateDlg()), this, SLOT(onHideCheckUpdateDialog()));
-        break;
-    case CoreWindowParts::Setting:
-        corewindow::connectIfPresent(dialog, SIGNAL(sglDoHideSettingPage()), this, SLOT(onHideSettingPage()));
-        break;
-    }
+    OverlayRequests requests;
+    requests.hide = [this, which] { hideOverlay(which); };
+    requests.checkForUpdate = [this] {
+        hideOverlay(CoreWindowParts::Help);
+        showCheckUpdateDialog(true);
+    };
+    requests.loggedIn = [this](const QString& name) { ui->menuWindow->onLoginSuccess(name); };
+    return requests;
 }
 
 void CoreWindow::connectSharedRequests()
@@ -305,10 +189,9 @@ void CoreWindow::ensureOverlay(CoreWindowParts::Overlay which)
     if (m_overlayBuilt[which])
         return;
     m_overlayBuilt[which] = true;
-    m_overlays[which] = m_parts->createOverlay(which, this);
-    if (m_overlays[which])
-        m_overlays[which]->setAttribute(Qt::WA_StyledBackground);
-    connectOverlay(which);
+    m_overlays[which] = m_parts->createOverlay(which, this, overlayRequests(which));
+    if (QDialog* dialog = m_overlays[which].dialog)
+        dialog->setAttribute(Qt::WA_StyledBackground);
     noteWhetherEverythingBuilt();
 }
 
@@ -357,7 +240,7 @@ void CoreWindow::showNowWhileBuilding()
 
 void CoreWindow::buildNextWhenIdle()
 {
-    const corewindow::IdleStepLog log;
+    const IdleStepLog log;
     // One step each: a page, an overlay, then the parts pages build when first needed, so that a
     // click waits for one short step at most and every page is there before any part.
     for (int index = 0; index < CoreWindowParts::kPageCount; ++index) {
@@ -371,8 +254,8 @@ void CoreWindow::buildNextWhenIdle()
     for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder) {
         if (!m_overlayBuilt[which]) {
             ensureOverlay(which);
-            log.done("built",
-                     m_overlays[which] ? QString::fromLatin1(m_overlays[which]->metaObject()->className()) : QString());
+            const QDialog* dialog = m_overlays[which].dialog;
+            log.done("built", dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString());
             QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
             return;
         }
@@ -388,14 +271,11 @@ void CoreWindow::buildNextWhenIdle()
         }
         m_pagePartsBuilt[index] = true;
     }
-    // Then the overlays' later parts, asked by name as their signals are.
+    // Then the overlays' later parts, as the pages' above.
     for (CoreWindowParts::Overlay which : corewindow::kOverlayOrder) {
-        QDialog* dialog = m_overlays[which];
-        bool isPartBuilt = false;
-        if (dialog && dialog->metaObject()->indexOfMethod("buildNextPart()") >= 0 &&
-            QMetaObject::invokeMethod(dialog, "buildNextPart", Qt::DirectConnection, Q_RETURN_ARG(bool, isPartBuilt)) &&
-            isPartBuilt) {
-            log.done("built a part of", dialog->objectName());
+        const CoreWindowOverlay& overlay = m_overlays[which];
+        if (overlay.buildPartWhenIdle && overlay.buildPartWhenIdle()) {
+            log.done("built a part of", overlay.dialog ? overlay.dialog->objectName() : QString());
             QTimer::singleShot(0, this, &CoreWindow::buildNextWhenIdle);
             return;
         }
@@ -414,8 +294,8 @@ bool CoreWindow::event(QEvent* event)
 
 void CoreWindow::watchPagePaint(int index)
 {
-    if (corewindow::logsPagePaints())
-        new corewindow::PagePaintWatch(m_pages[index].widget);
+    if (PagePaintWatch::isOn())
+        new PagePaintWatch(m_pages[index].widget);
 }
 
 bool CoreWindow::eventFilter(QObject* watched, QEvent* event)
@@ -483,7 +363,7 @@ void CoreWindow::requestClose()
 void CoreWindow::runOverlay(CoreWindowParts::Overlay which, const char* name)
 {
     ensureOverlay(which);
-    QDialog* dialog = m_overlays[which];
+    QDialog* dialog = m_overlays[which].dialog;
     if (dialog == nullptr) {
         qInfo("the %s is not in this build", name);
         return;
@@ -496,8 +376,8 @@ void CoreWindow::runOverlay(CoreWindowParts::Overlay which, const char* name)
 
 void CoreWindow::hideOverlay(CoreWindowParts::Overlay which)
 {
-    if (m_overlays[which])
-        m_overlays[which]->hide();
+    if (QDialog* dialog = m_overlays[which].dialog)
+        dialog->hide();
 }
 
 void CoreWindow::showHelpPage(bool show)
@@ -527,39 +407,13 @@ void CoreWindow::showCheckUpdateDialog(bool show)
 void CoreWindow::showLoginDialog()
 {
     ensureOverlay(CoreWindowParts::Login);
-    QDialog* login = m_overlays[CoreWindowParts::Login];
+    QDialog* login = m_overlays[CoreWindowParts::Login].dialog;
     if (login == nullptr) {
         qInfo("the login dialog is not in this build");
         return;
     }
     // Runs where it stands.
     login->exec();
-}
-
-void CoreWindow::onHideHelpPage()
-{
-    hideOverlay(CoreWindowParts::Help);
-}
-
-void CoreWindow::onHelpAsksUpdateCheck()
-{
-    hideOverlay(CoreWindowParts::Help);
-    showCheckUpdateDialog(true);
-}
-
-void CoreWindow::onHideCheckUpdateDialog()
-{
-    hideOverlay(CoreWindowParts::CheckUpdate);
-}
-
-void CoreWindow::onHideLoginDialog()
-{
-    hideOverlay(CoreWindowParts::Login);
-}
-
-void CoreWindow::onHideSettingPage()
-{
-    hideOverlay(CoreWindowParts::Setting);
 }
 
 void CoreWindow::setMaxButtonChecked(bool checked)
@@ -587,7 +441,7 @@ QWidget* CoreWindow::page(int index) const
 QDialog* CoreWindow::overlay(CoreWindowParts::Overlay which) const
 {
     const_cast<CoreWindow*>(this)->ensureOverlay(which);
-    return m_overlays[which];
+    return m_overlays[which].dialog;
 }
 
 bool CoreWindow::isMenuBarRequest(QObject* watched, QEvent* event) const

@@ -88,20 +88,14 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private slots:
-    void onHideHelpPage();
-    void onHelpAsksUpdateCheck();
-    void onHideCheckUpdateDialog();
-    void onHideLoginDialog();
-    void onHideSettingPage();
-
 private:
     void requestClose();
     // Places an overlay over the stack's middle and runs it; logs when it is not in this build.
     void runOverlay(CoreWindowParts::Overlay which, const char* name);
     void hideOverlay(CoreWindowParts::Overlay which);
     void connectParts();
-    void connectOverlay(CoreWindowParts::Overlay which);
+    // The window's answers to what an overlay asks.
+    OverlayRequests overlayRequests(CoreWindowParts::Overlay which);
     // The handlers of the shared analysis requests; connected after the pages, which handle them first.
     void connectSharedRequests();
     void ensurePage(int index);
@@ -124,7 +118,7 @@ private:
     QPoint m_pressPos;
     QPoint m_movePos;
     bool m_dragging = false;
-    std::array<QDialog*, CoreWindowParts::kOverlayCount> m_overlays{};
+    std::array<CoreWindowOverlay, CoreWindowParts::kOverlayCount> m_overlays{};
     std::array<bool, CoreWindowParts::kOverlayCount> m_overlayBuilt{};
     std::vector<CoreWindowPage> m_pages;
     std::vector<bool> m_pageBuilt;

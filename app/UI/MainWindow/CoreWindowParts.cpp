@@ -88,6 +88,15 @@ std::shared_ptr<CoreWindowParts>& installedParts()
     return parts;
 }
 
+// Connects an overlay's signal to the window's answer, for as long as the overlay lives; an answer
+// the window does not give stays unconnected.
+template <typename Overlay, typename Signal, typename Request>
+void connectRequest(Overlay* overlay, Signal signal, const Request& request)
+{
+    if (request)
+        QObject::connect(overlay, signal, overlay, request);
+}
+
 } // namespace corewindowparts
 
 const int CoreWindowParts::kPageCount = int(std::size(corewindowparts::kPages));
@@ -146,19 +155,34 @@ CoreWindowPage CoreWindowParts::createPage(int index)
     return page;
 }
 
-QDialog* CoreWindowParts::createOverlay(Overlay overlay, QWidget* parent)
+CoreWindowOverlay CoreWindowParts::createOverlay(Overlay overlay, QWidget* parent, const OverlayRequests& requests)
 {
+    using corewindowparts::connectRequest;
     switch (overlay) {
-    case Help:
-        return new HelpPage(parent);
-    case Setting:
-        return new SettingPage(parent);
-    case CheckUpdate:
-        return new CheckUpdateDialog(parent);
-    case Login:
-        return new LoginDialog(parent);
+    case Help: {
+        auto* help = new HelpPage(parent);
+        connectRequest(help, &HelpPage::sglDoHideHelpPage, requests.hide);
+        connectRequest(help, &HelpPage::sglShowCheckUpdateDlg, requests.checkForUpdate);
+        return {help, {}};
     }
-    return nullptr;
+    case Setting: {
+        auto* setting = new SettingPage(parent);
+        connectRequest(setting, &SettingPage::sglDoHideSettingPage, requests.hide);
+        return {setting, [setting] { return setting->buildNextPart(); }};
+    }
+    case CheckUpdate: {
+        auto* update = new CheckUpdateDialog(parent);
+        connectRequest(update, &CheckUpdateDialog::sglDoHideCheckUpdateDlg, requests.hide);
+        return {update, {}};
+    }
+    case Login: {
+        auto* login = new LoginDialog(parent);
+        connectRequest(login, &LoginDialog::sglDoHideLoginDialog, requests.hide);
+        connectRequest(login, &LoginDialog::sglLoginSuccess, requests.loggedIn);
+        return {login, {}};
+    }
+    }
+    return {};
 }
 
 std::shared_ptr<CoreWindowParts> CoreWindowParts::current()

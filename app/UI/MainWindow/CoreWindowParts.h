@@ -26,6 +26,26 @@ struct CoreWindowPage {
     std::function<bool()> buildPartWhenIdle;
 };
 
+// What an overlay may ask of the window that holds it. The parts connect the overlay's signals to
+// these, so the compiler checks every connection; an overlay that cannot ask something leaves it.
+struct OverlayRequests {
+    // Hide the overlay (its close or cancel, the end of a save).
+    std::function<void()> hide;
+    // Help: run the update check in its place.
+    std::function<void()> checkForUpdate;
+    // Login: a user logged in, with the account's name.
+    std::function<void(const QString&)> loggedIn;
+};
+
+// One overlay of the window with what the window asks of it.
+struct CoreWindowOverlay {
+    // Null when the overlay is not in this build.
+    QDialog* dialog = nullptr;
+    // Builds one more part the overlay otherwise builds when it is first shown, while the program
+    // is idle; false when none is left. Unset: nothing to build.
+    std::function<bool()> buildPartWhenIdle;
+};
+
 // Requests from elsewhere in the program that one page answers: the menu bar and the page stack
 // switch to the page whose description names the request.
 enum class PageRequest : unsigned {
@@ -86,8 +106,9 @@ public:
     // createPage with stack as pageParent(), the page then marked as one of the stack: a page made
     // elsewhere and then moved into the stack has every widget of it styled a second time.
     CoreWindowPage createPageIn(int index, QWidget* stack);
-    // A modal dialog with parent, or null when the overlay is not in this build.
-    virtual QDialog* createOverlay(Overlay overlay, QWidget* parent);
+    // A modal dialog with parent, its requests connected to requests; a null dialog when the overlay
+    // is not in this build.
+    virtual CoreWindowOverlay createOverlay(Overlay overlay, QWidget* parent, const OverlayRequests& requests);
 
     // The parts the next stack is built from (the default unless a test installed others).
     static std::shared_ptr<CoreWindowParts> current();

@@ -1,8 +1,8 @@
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 
 #include "Common/PictureModel/ImageManagement.h"
-#include "Common/TranslateKey.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportElementImage.h"
@@ -13,6 +13,8 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ProgressBox.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportFooterWidget.h"
+#include "UI/ReportEdit/ReportHeaderWidget.h"
 #include "UI/ReportEdit/ReportPageManageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
@@ -167,6 +169,10 @@ ReportPageCanvas* ReportDocumentWidget::createPageWidget(ReportPage* page)
     connect(canvas, &ReportPageCanvas::sigCurrentElementWidgetChanged, this,
             &ReportDocumentWidget::onSelectPageElement);
     connect(canvas, &ReportPageCanvas::sigIrImageDoubleClicked, this, &ReportDocumentWidget::sigIrImageDoubleClicked);
+    connect(canvas->getHeaderField(), &ReportPageTextField::sigTextChanged, this,
+            &ReportDocumentWidget::setPageHeaderText);
+    connect(canvas->getFooterField(), &ReportPageTextField::sigTextChanged, this,
+            &ReportDocumentWidget::setPageFooterText);
     // Queued: the message box runs its own loop, which should not start inside the canvas's press.
     connect(canvas, &ReportPageCanvas::sigPlacementRefused, this, &ReportDocumentWidget::onPlacementRefused,
             Qt::QueuedConnection);
@@ -221,7 +227,8 @@ void ReportDocumentWidget::addTemplatePage(const QString& pageTemplateId)
 {
     if (!m_document)
         return;
-    const OrvelReportPageTemplate* pageTemplate = ReportPageTemplateManager::instance()->getPageTemplate(pageTemplateId);
+    const OrvelReportPageTemplate* pageTemplate =
+        ReportPageTemplateManager::instance()->getPageTemplate(pageTemplateId);
     if (!pageTemplate)
         return;
     if (pageTemplate->getTemplateType() == ReportPageType::FrontCover && m_document->getCoverPage()) {
@@ -449,7 +456,8 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
     const int first = currentPageIndex();
     int freeSlots = 0;
     for (int index = qMax(0, first); first >= 0 && index < m_pages.size(); ++index) {
-        for (ReportElementImage* element : m_pages.at(index)->getReportPage()->getImageElements(ReportElementType::IrImage))
+        for (ReportElementImage* element :
+             m_pages.at(index)->getReportPage()->getImageElements(ReportElementType::IrImage))
             freeSlots += element->getImagePath().isEmpty() ? 1 : 0;
     }
     if (imageList.isEmpty())

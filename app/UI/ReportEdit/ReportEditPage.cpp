@@ -79,7 +79,8 @@ ReportEditPage::ReportEditPage(QWidget* parent) : QWidget(parent), ui(std::make_
     connect(ui->btnLeftShow, &QPushButton::clicked, ui->fileInfoWidget, &QWidget::show);
     connect(ui->btnRightShow, &QPushButton::clicked, ui->rightShowWidget, &QWidget::hide);
     connect(ui->btnRightShow, &QPushButton::clicked, ui->reportAttributesWidget, &QWidget::show);
-    connect(ui->boxFileSort, SIGNAL(currentIndexChanged(int)), this, SLOT(onFileSortIndexChanged(int)));
+    connect(ui->boxFileSort, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ReportEditPage::onFileSortIndexChanged);
     connect(ui->btnFileInput, &QPushButton::clicked, documents, &ReportDocumentsWidget::importImage);
     connect(ui->btnPrintReport, &QPushButton::clicked, documents, &ReportDocumentsWidget::printCurrentReportDocument);
     connect(saveAction, &QAction::triggered, documents, &ReportDocumentsWidget::saveCurrentReport);

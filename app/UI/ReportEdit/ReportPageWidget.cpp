@@ -33,11 +33,6 @@ namespace {
 constexpr int kDefaultHorizonMargin = 90;
 constexpr int kDefaultVerticalMargin = 72;
 
-bool hasSlot(const QObject* object, const char* signature)
-{
-    return object != nullptr && object->metaObject()->indexOfSlot(signature) >= 0;
-}
-
 } // namespace
 
 ReportPageWidget::ReportPageWidget(QWidget* parent) : QWidget(parent), m_documentWidget(parent)
@@ -45,11 +40,6 @@ ReportPageWidget::ReportPageWidget(QWidget* parent) : QWidget(parent), m_documen
     fixCanvasSize();
     m_header = new ReportHeaderWidget(this);
     m_footer = new ReportFooterWidget(this);
-    // The document widget takes typed header and footer texts when it offers the slots.
-    if (hasSlot(m_documentWidget, "setPageHeaderText(QString)"))
-        connect(m_header, SIGNAL(sigTextChanged(QString)), m_documentWidget, SLOT(setPageHeaderText(QString)));
-    if (hasSlot(m_documentWidget, "setPageFooterText(QString)"))
-        connect(m_footer, SIGNAL(sigTextChanged(QString)), m_documentWidget, SLOT(setPageFooterText(QString)));
     m_pageNumberLabel = new QLabel(this);
     m_pageNumberLabel->setObjectName(QStringLiteral("labelPageNumber"));
     m_pageNumberLabel->setAlignment(Qt::AlignCenter);

@@ -26,9 +26,9 @@ class ReportPage;
 // other; every change is reported with sigPageContentsChanged. Relayout is queued: refreshPageContents
 // only emits, onRefreshPageContents lays out from the event loop. The page is not owned.
 //
-// The parent is the report's document widget: when it has the slots setPageHeaderText(QString) and
-// setPageFooterText(QString), the header and footer fields are connected to them. The texts shown are
-// the document's header and footer. GUI thread only.
+// The parent is the report's document widget, which takes the texts typed into the header and footer
+// fields (getHeaderField, getFooterField). The texts shown are the document's header and footer. GUI
+// thread only.
 class ReportPageWidget : public QWidget {
     Q_OBJECT
 

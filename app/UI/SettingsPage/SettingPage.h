@@ -75,7 +75,7 @@ public:
     bool isHotkeyPageBuilt() const;
     // One later part of the dialog for an idle moment: the hotkey page's frame or one of its
     // tables; false when there was nothing left to build.
-    Q_INVOKABLE bool buildNextPart();
+    bool buildNextPart();
 
 signals:
     // Asks the owner to hide the dialog (cancel, close without edits, the end of a save).

@@ -288,10 +288,20 @@ public:
         }
         return page;
     }
-    QDialog* createOverlay(Overlay overlay, QWidget* parent) override
+    CoreWindowOverlay createOverlay(Overlay overlay, QWidget* parent, const OverlayRequests& requests) override
     {
         built << QStringLiteral("overlay %1").arg(int(overlay));
-        return RecordingParts::createOverlay(overlay, parent);
+        CoreWindowOverlay made = RecordingParts::createOverlay(overlay, parent, requests);
+        // The settings dialog has a part it can build when idle, after the pages' parts.
+        if (overlay == Setting) {
+            made.buildPartWhenIdle = [this, parts = 0]() mutable {
+                if (parts == 1)
+                    return false;
+                built << QStringLiteral("overlay %1 part %2").arg(int(Setting)).arg(++parts);
+                return true;
+            };
+        }
+        return made;
     }
     QStringList built;
 };
@@ -329,8 +339,10 @@ protected:
         }
         for (int overlay = 0; overlay < CoreWindowParts::kOverlayCount; ++overlay)
             built << QStringLiteral("overlay %1").arg(overlay);
-        if (idle)
-            built << QStringLiteral("page 1 part 1") << QStringLiteral("page 1 part 2");
+        if (idle) {
+            built << QStringLiteral("page 1 part 1") << QStringLiteral("page 1 part 2")
+                  << QStringLiteral("overlay %1 part 1").arg(int(CoreWindowParts::Setting));
+        }
         return built;
     }
 
@@ -352,7 +364,8 @@ TEST_F(CoreWindowOnDemandTest, TheFirstPageComesAtOnceThePageAskedForWhenAskedTh
 
     // Once the window has painted, the rest follows in idle time, in the order of a window built at once.
     window().show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_logging->built.contains(QStringLiteral("page 1 part 2")); }, 10000));
+    const QString lastPart = QStringLiteral("overlay %1 part 1").arg(int(CoreWindowParts::Setting));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_logging->built.contains(lastPart); }, 10000));
     EXPECT_TRUE(core().isEverythingBuilt());
     EXPECT_EQ(m_logging->built, builtInStackOrder({"page 0", "page 4"}, true));
     expectPagesInPlace();

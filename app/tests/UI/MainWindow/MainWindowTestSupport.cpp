@@ -49,14 +49,31 @@ CoreWindowPage RecordingParts::createPage(int index)
     return page;
 }
 
-QDialog* RecordingParts::createOverlay(Overlay overlay, QWidget* parent)
+CoreWindowOverlay RecordingParts::createOverlay(Overlay overlay, QWidget* parent, const OverlayRequests& requests)
 {
     static const char* const names[] = {"helpPage", "loginDialog", "settingPage", "checkUpdateDialog"};
     auto* dialog = new StubOverlay(log, parent);
     dialog->setObjectName(QLatin1String(names[overlay]));
     dialog->resize(400, 300);
     overlays[overlay] = dialog;
-    return dialog;
+    // As the program's parts connect the real overlays, each to the requests it makes.
+    switch (overlay) {
+    case Help:
+        QObject::connect(dialog, &StubOverlay::sglDoHideHelpPage, dialog, requests.hide);
+        QObject::connect(dialog, &StubOverlay::sglShowCheckUpdateDlg, dialog, requests.checkForUpdate);
+        break;
+    case Login:
+        QObject::connect(dialog, &StubOverlay::sglDoHideLoginDialog, dialog, requests.hide);
+        QObject::connect(dialog, &StubOverlay::sglLoginSuccess, dialog, requests.loggedIn);
+        break;
+    case Setting:
+        QObject::connect(dialog, &StubOverlay::sglDoHideSettingPage, dialog, requests.hide);
+        break;
+    case CheckUpdate:
+        QObject::connect(dialog, &StubOverlay::sglDoHideCheckUpdateDlg, dialog, requests.hide);
+        break;
+    }
+    return {dialog, {}};
 }
 
 MainWindowTest::MainWindowTest()

@@ -18,7 +18,8 @@
 namespace calorix::apptest {
 
 // An overlay of the stack that records its runs instead of running modally; a test's step may act
-// from inside the run (emit the overlay's signals). The run ends hidden, as a modal run does.
+// from inside the run (emit the overlay's signals, which are connected to the window's requests as
+// the real overlays' are). The run ends hidden, as a modal run does.
 class StubOverlay : public QDialog {
     Q_OBJECT
 
@@ -44,7 +45,7 @@ private:
 class RecordingParts : public CoreWindowParts {
 public:
     CoreWindowPage createPage(int index) override;
-    QDialog* createOverlay(Overlay overlay, QWidget* parent) override;
+    CoreWindowOverlay createOverlay(Overlay overlay, QWidget* parent, const OverlayRequests& requests) override;
 
     QStringList log;
     bool leaveAnswer = true;
