@@ -2,8 +2,10 @@
 """Fails when a file of the program includes a header of a higher floor or of another page.
 
 The program is built in floors, each a library that links only the floors below it: the model, the
-UI's common parts, the pages (each page a room of its own) and the shell. A file may include what
-lies on its own floor or below, never above; a page never includes another page. The check reads
+UI's common parts, the pages (each page a room of its own) and the shell. Within the model's library,
+Common (the vocabulary the whole program speaks) is a floor below the rest: the settings, the devices,
+the reports and the utilities build on it, never it on them. A file may include what lies on its own
+floor or below, never above; a page never includes another page. The check reads
 every #include "..." of the sources and headers under the given app/ folder, and the promoted
 widgets' <header> of its .ui forms (uic turns them into includes), and prints file:line for each
 include against the floors; an #include <...> counts as much as a quoted one when it names a file of
@@ -21,7 +23,8 @@ import sys
 # (floor name, the rooms on it). A room is a folder of app/; its sub-folders belong to it. Rooms of
 # the same floor may include each other, except the pages, which page_rooms reads.
 FLOORS = [
-    ("model", ["Common", "Database", "DeviceManage", "ReportDocument", "Utils"]),
+    ("common", ["Common"]),
+    ("model", ["Database", "DeviceManage", "ReportDocument", "Utils"]),
     ("UI common", ["UI/Common"]),
     ("pages", []),
     ("shell", ["UI/MainWindow", "Startup", "main.cpp"]),

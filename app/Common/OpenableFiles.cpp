@@ -1,22 +1,12 @@
 #include "Common/OpenableFiles.h"
 
-#include "Common/PictureModel/PictureKind.h"
 #include "Common/TranslateKey.h"
-#include "DeviceManage/VideoSourceFactory.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 
-OpenableFiles::OpenableFiles()
-{
-    for (const OpenableFileKind& kind : pictureKindFiles())
-        m_kinds.append(kind);
-    for (const VideoSourceFactory& factory : videoSourceFactories()) {
-        for (const OpenableFileKind& kind : factory.files)
-            m_kinds.append(kind);
-    }
-}
+OpenableFiles::OpenableFiles() = default;
 
 OpenableFiles& OpenableFiles::instance()
 {

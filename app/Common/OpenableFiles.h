@@ -22,8 +22,9 @@ struct OpenableFileKind {
 };
 
 // The one list of what the program opens: the image list's scan, the drops on the window and the
-// open dialogs read it, so a kind added here appears in all of them. The picture kinds and the
-// video sources add theirs when the registry is first used. Any thread.
+// open dialogs read it, so a kind added here appears in all of them. It knows no kind of its own:
+// the start-up adds the built-in picture kinds' and video sources' (registerOpenableFiles), and a
+// kind or source added later adds its own. Any thread.
 class OpenableFiles {
 public:
     static OpenableFiles& instance();

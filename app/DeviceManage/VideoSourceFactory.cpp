@@ -49,7 +49,7 @@ bool VideoSourceFactory::opens(const QString& path) const
     });
 }
 
-const std::vector<VideoSourceFactory>& videoSourceFactories()
+std::vector<VideoSourceFactory> videoSourceFactories()
 {
     const std::lock_guard<std::mutex> lock(videosourcefactory::factoriesMutex());
     return videosourcefactory::factories();

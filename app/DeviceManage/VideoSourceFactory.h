@@ -28,12 +28,13 @@ struct VideoSourceFactory {
     bool opens(const QString& path) const;
 };
 
-// The program's sources in the order a file tries them: the live camera, the infrared video player,
-// the raw record player, the MP4 player.
-const std::vector<VideoSourceFactory>& videoSourceFactories();
+// A copy of the program's sources in the order a file tries them: the live camera, the infrared
+// video player, the raw record player, the MP4 player (and those tests added).
+std::vector<VideoSourceFactory> videoSourceFactories();
 
 // Adds a factory at the end of the list (its files to the registry of what the program opens), or
-// replaces the factory of its id; pages made afterwards have its source. Tests add their own.
+// replaces the factory of its id; pages made afterwards have its source. Tests add their own. The
+// built-in sources' files reach the registry through the start-up (registerOpenableFiles).
 void addVideoSourceFactory(const VideoSourceFactory& factory);
 // Takes the factory of id out of the list and its files out of the registry; false when none is.
 bool removeVideoSourceFactory(const QString& id);

@@ -17,6 +17,7 @@
 #include "Startup/CommandLine.h"
 #include "Startup/FontsAndStyle.h"
 #include "Startup/PageRoads.h"
+#include "Startup/ProgramFiles.h"
 #include "Startup/SingleApplication.h"
 #include "Startup/WorkerRegistry.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -215,6 +216,7 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     registerReportFrameRenderer();
     registerQuickReportWizard();
     registerPageRoads();
+    registerOpenableFiles();
 
     // The font worker reads the system's fonts while the steps above run; whatever a step does, it
     // is joined here, before the first widget can lay out text on the GUI thread.

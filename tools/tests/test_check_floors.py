@@ -15,6 +15,7 @@ FILES = {
                       "target_sources(calorix_page_file_manage PRIVATE UI/FileManage/Files.cpp)\n",
     "Common/Model.h": '#pragma once\n#include <QString>\n#include "Library.h"\n',
     "Database/Table.cpp": '#include "Common/Model.h"\n',
+    "DeviceManage/Source.h": '#pragma once\n#include "Common/Model.h"\n#include "Database/Table.cpp"\n',
     "UI/Common/Dialog.h": '#pragma once\n#include "Common/Model.h"\n',
     "UI/Common/Dialog.cpp": '#include "Dialog.h"\n#include "ui_Dialog.h"\n',
     "UI/ImageAnalyse/Page.h": '#pragma once\n#include "UI/Common/Dialog.h"\n',
@@ -27,6 +28,7 @@ FILES = {
 }
 BAD = {
     "Common/Upward.cpp": '#include "Common/Model.h"\n\n#include "UI/Common/Dialog.h"\n',
+    "Common/Devices.cpp": '#include "Common/Model.h"\n#include "DeviceManage/Source.h"\n',
     "UI/Common/Form.ui": "<ui>\n <customwidgets>\n  <customwidget>\n   <header>UI/ImageAnalyse/Page.h</header>\n"
                          "  </customwidget>\n </customwidgets>\n</ui>\n",
     "UI/FileManage/Across.cpp": '#include "../ImageAnalyse/Page.h"\n',
@@ -34,6 +36,7 @@ BAD = {
     "UI/Common/Angled.cpp": "#include <QString>\n#include <UI/ImageAnalyse/Page.h>\n",
 }
 EXPECTED = [
+    "Common/Devices.cpp:2",
     "Common/Upward.cpp:3",
     "UI/Common/Angled.cpp:2",
     "UI/Common/Form.ui:4",

@@ -20,6 +20,7 @@
 
 #include "ReportTestSupport.h"
 #include "ScreenshotSupport.h"
+#include "Startup/ProgramFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -244,6 +245,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     setUpProgramLook();
     registerReportWidgetDrawer();
+    registerOpenableFiles();
     reporttest::prepareReportEnvironment();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     folder.mkpath(QStringLiteral("."));

@@ -1,3 +1,4 @@
+#include "Startup/ProgramFiles.h"
 #include "calorix/testsupport/TempDir.h"
 
 #ifdef CALORIX_APP_TEST_GUI
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     TestApplication application(argc, argv);
+    // What the start-up registers.
+    registerOpenableFiles();
 #ifdef CALORIX_APP_TEST_GUI
     registerReportWidgetDrawer();
 #endif

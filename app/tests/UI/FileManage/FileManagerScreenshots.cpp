@@ -16,6 +16,7 @@
 
 #include "ScreenshotSupport.h"
 
+#include "Startup/ProgramFiles.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
     setUpProgramLook();
+    registerOpenableFiles();
     if (!SettingsDatabase::openDatabase() || !SettingsDatabase::initAllTables())
         return 1;
     ConfigInfo::instance().setGeometry(QSize(1440, 860));

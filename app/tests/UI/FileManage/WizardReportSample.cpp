@@ -21,6 +21,7 @@
 
 #include "ScreenshotSupport.h"
 
+#include "Startup/ProgramFiles.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     steps.loadPageTemplates();
     steps.loadPalettes();
     registerReportWidgetDrawer();
+    registerOpenableFiles();
     registerReportFrameRenderer();
     TableReportSetting::setSettingValue(QStringLiteral("use_export_auto_save"), 0);
 

@@ -17,21 +17,21 @@
 #include "Startup/StartupSteps.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/FileDialogs.h"
-#include "UI/MainWindow/CoreWindow.h"
 #include "UI/FileManage/FileManager.h"
 #include "UI/FileManage/FileManagerPage.h"
 #include "UI/FileManage/FolderManager.h"
 #include "UI/FileManage/ImageListWidget.h"
-#include "UI/MainWindow/MainWindow.h"
 #include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseView.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/MainWindow/CoreWindow.h"
+#include "UI/MainWindow/MainWindow.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportEditPage.h"
-#include "UI/ReportEdit/ReportFrameRenderer.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
+#include "UI/ReportEdit/ReportFrameRenderer.h"
 #include "UI/ReportEdit/ReportImageWidgetBar.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportWidgetDrawer.h"
@@ -39,6 +39,7 @@
 #include "AnalyseScenes.h"
 #include "ScreenshotSupport.h"
 
+#include "Startup/ProgramFiles.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -91,8 +92,8 @@ std::function<void(QDialog*)> shootAndClick(QWidget& window, const char* shot, c
 {
     return [&window, shot, buttonName](QDialog* dialog) {
         QTest::qWait(300);
-        g_ok &= saveScreen(window.frameGeometry().united(dialog->frameGeometry()),
-                           g_folder.filePath(QLatin1String(shot)));
+        g_ok &=
+            saveScreen(window.frameGeometry().united(dialog->frameGeometry()), g_folder.filePath(QLatin1String(shot)));
         say(QStringLiteral("dialog %1").arg(textsOf(dialog)));
         if (auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(buttonName)))
             button->click();
@@ -154,8 +155,7 @@ void placeElement(ReportEditPage* page, ReportPageCanvas* canvas, const char* in
     for (int y = canvas->height() - 200; y > 100; y -= 60) {
         const QPoint at(canvas->width() / 2, y);
         QWidget* target = canvas->childAt(at) ? canvas->childAt(at) : canvas;
-        QMouseEvent move(QEvent::MouseMove, target->mapFrom(canvas, at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, target->mapFrom(canvas, at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
         if (canvas->isPlacementBlocked())
             continue;
@@ -206,6 +206,7 @@ int main(int argc, char** argv)
     steps.loadPageTemplates();
     steps.loadPalettes();
     registerReportWidgetDrawer();
+    registerOpenableFiles();
     registerReportFrameRenderer();
     registerQuickReportWizard();
     ConfigInfo::instance().setGeometry(QSize(1440, 860));
@@ -374,7 +375,9 @@ int main(int argc, char** argv)
         shoot(window, "17_report_reopened.png");
         ReportDocumentWidget* reopened = documents->currentDocument();
         if (reopened)
-            say(QStringLiteral("current report %1, %2 pages").arg(reopened->getReportPath()).arg(reopened->pageCanvases().size()));
+            say(QStringLiteral("current report %1, %2 pages")
+                    .arg(reopened->getReportPath())
+                    .arg(reopened->pageCanvases().size()));
         if (reopened && reopened->currentPage()) {
             say(QStringLiteral("reopened report pages: elements on current %1")
                     .arg(reopened->currentPage()->getElementWidgets().size()));

@@ -34,6 +34,7 @@
 #include "ReportTestSupport.h"
 #include "ScreenshotSupport.h"
 
+#include "Startup/ProgramFiles.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     folder.mkpath(QStringLiteral("."));
     setUpProgramLook();
     registerReportWidgetDrawer();
+    registerOpenableFiles();
     if (!SettingsDatabase::openDatabase() || !SettingsDatabase::initAllTables())
         return 1;
     ReportPageTemplateManager::loadPageTemplates();

@@ -28,6 +28,7 @@
 #include "ReportTestSupport.h"
 #include "ScreenshotSupport.h"
 
+#include "Startup/ProgramFiles.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     folder.mkpath(QStringLiteral("."));
     setUpProgramLook();
     registerReportWidgetDrawer();
+    registerOpenableFiles();
     if (!SettingsDatabase::openDatabase() || !SettingsDatabase::initAllTables())
         return 1;
     ReportPageTemplateManager::loadPageTemplates();

@@ -1,0 +1,17 @@
+#include "Startup/ProgramFiles.h"
+
+#include "Common/OpenableFiles.h"
+#include "Common/PictureModel/PictureKind.h"
+#include "DeviceManage/VideoSourceFactory.h"
+
+void registerOpenableFiles()
+{
+    OpenableFiles& registry = OpenableFiles::instance();
+    // Pictures before videos: a suffix both take opens as a picture.
+    for (const OpenableFileKind& kind : pictureKindFiles())
+        registry.add(kind);
+    for (const VideoSourceFactory& factory : videoSourceFactories()) {
+        for (const OpenableFileKind& kind : factory.files)
+            registry.add(kind);
+    }
+}
