@@ -2,7 +2,6 @@
 
 #include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/PackedPicture.h"
-#include "DeviceManage/RecordedVideoValues.h"
 
 #include <QFile>
 #include <QThread>
@@ -70,10 +69,9 @@ bool Mp4Video::openFile(const QString& path, std::vector<Emission>& emissions)
         }
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_frameCount = property.frameCount;
-        m_frameRate = usableFrameRate(property.frameRate);
         m_width = property.width;
         m_height = property.height;
-        updateFrameInterval();
+        setFrameRate(property.frameRate);
         isStarted = true;
     });
     if (!isStarted) {
@@ -110,7 +108,7 @@ void Mp4Video::stopTimer()
         m_timer->stop();
     else
         // A timer stops only on its own thread; a tick before then finds no file.
-        QMetaObject::invokeMethod(m_timer, "stop", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_timer, &QTimer::stop, Qt::QueuedConnection);
 }
 
 void Mp4Video::startPlayback()
@@ -163,7 +161,7 @@ void Mp4Video::seekToFrame(qint64 index)
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
     if (index > m_frameCount || !m_isOpen.load())
         return;
-    const auto position = int64_t(double(index) / m_frameRate * 1000000.0);
+    const auto position = int64_t(double(index) / frameRateHeld() * 1000000.0);
     withDecoder("seek failed", [position](Mp4Decoder& decoder) { decoder.seek(position); });
 }
 
@@ -173,7 +171,7 @@ void Mp4Video::seekToSecond(qint64 seconds)
     if (m_playState.load() == PlayStopped || seconds < 0)
         return;
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
-    if (!m_isOpen.load() || double(seconds) > double(m_frameCount) / m_frameRate)
+    if (!m_isOpen.load() || double(seconds) > double(m_frameCount) / frameRateHeld())
         return;
     withDecoder("seek failed", [seconds](Mp4Decoder& decoder) { decoder.seek(seconds * 1000000); });
 }

@@ -84,10 +84,9 @@ void RecordVideo::readRecordHeader(std::vector<Emission>& emissions)
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_frameCount = header.frameCount;
-        m_frameRate = usableFrameRate(double(header.frameRate));
         m_width = header.width;
         m_height = header.height;
-        updateFrameInterval();
+        setFrameRate(double(header.frameRate));
     }
     const int paletteIndex = header.paletteIndex;
     const int highest = header.rangeUpper;
@@ -186,9 +185,9 @@ void RecordVideo::seekToSecond(qint64 seconds)
     if (m_playState.load() == PlayStopped || seconds < 0)
         return;
     std::lock_guard<std::mutex> stateLock(m_stateMutex);
-    if (!m_isOpen.load() || double(seconds) * m_frameRate > double(m_frameCount))
+    if (!m_isOpen.load() || double(seconds) * frameRateHeld() > double(m_frameCount))
         return;
-    m_currentFrame = qint64(double(seconds) * m_frameRate);
+    m_currentFrame = qint64(double(seconds) * frameRateHeld());
 }
 
 void RecordVideo::onUpdateMousePosition(QPoint pos)

@@ -63,7 +63,7 @@ void RecordedFilePlayer::closeLocked()
     m_playState = PlayStopped;
     std::lock_guard<std::mutex> lock(m_stateMutex);
     m_frameCount = 0;
-    m_frameRate = 1.0;
+    m_frameRate = calorix::kDefaultFrameRate;
     m_width = 0;
     m_height = 0;
     m_pacingStart = -1;
@@ -126,6 +126,12 @@ int RecordedFilePlayer::frameInterval() const
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     return m_frameInterval;
+}
+
+void RecordedFilePlayer::setFrameRate(double rate)
+{
+    m_frameRate = calorix::usableFrameRate(rate);
+    updateFrameInterval();
 }
 
 void RecordedFilePlayer::updateFrameInterval()

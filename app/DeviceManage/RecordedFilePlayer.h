@@ -3,6 +3,7 @@
 #include "Common/OpenableFiles.h"
 #include "DeviceManage/VideoSource.h"
 
+#include "calorix/common/FrameRate.h"
 #include "calorix/common/SteadyClock.h"
 
 #include <QString>
@@ -18,12 +19,17 @@
 //
 // Their passes wake every 10 ms and show a frame only when its time has come on the clock: pacing
 // start + tick x frame interval (less an allowance the player chooses), the interval being
-// int(1000 / frame rate / speed) milliseconds. A rate that is not a positive finite number counts
-// as 25 frames per second.
+// int(1000 / frame rate / speed) milliseconds. The rate is the one a player gives setFrameRate,
+// which applies the frame-rate rule of calorix/common/FrameRate.h (25 frames a second when the file
+// gives none that can be used); a player that gives none plays at 25.
 //
 // Threads: openVideo and closeVideo may run on a worker thread, everything else on the GUI thread,
 // the slot included. Open, close, the slot that starts playback and the commands are serialised by
-// one mutex, never held while a signal is emitted. A player's destructor closes.
+// the operation mutex, never held while a signal is emitted. A player's destructor closes.
+//
+// Lock order, for this base and every player: the operation mutex, then the state mutex, then the
+// player's own (Mp4Video's decoder mutex). A thread holding one never takes one before it: a player
+// that needs its own mutex and the state's in a pass takes and releases its own first.
 class RecordedFilePlayer : public VideoSource {
     Q_OBJECT
 
@@ -70,8 +76,10 @@ protected:
     // Starts the passes; the state is playing.
     virtual void startPlayback() = 0;
 
-    // Sets the frame interval from the frame rate and speed (state mutex held).
-    void updateFrameInterval();
+    // Takes the file's frame rate by the frame-rate rule and sets the frame interval (state mutex
+    // held); the rate read then by frameRateHeld.
+    void setFrameRate(double rate);
+    double frameRateHeld() const { return m_frameRate; }
     // Whether a pass while playing shows a frame now (state mutex held); allowanceMs earlier.
     bool isFrameDue(qint64 allowanceMs);
 
@@ -91,13 +99,16 @@ protected:
     qint64 m_pacingStart = -1;
     qint64 m_currentFrame = 0;
     qint64 m_frameCount = 0;
-    double m_frameRate = 1.0;
     int m_width = 0;
     int m_height = 0;
 
 private:
     bool openLocked(const QString& path, std::vector<Emission>& emissions);
     void closeLocked();
+    // Sets the frame interval from the frame rate and speed (state mutex held).
+    void updateFrameInterval();
+
+    double m_frameRate = calorix::kDefaultFrameRate;
 
     const OpenableFileKind m_files;
 };

@@ -2,14 +2,6 @@
 
 #include <QFileInfo>
 
-#include <cmath>
-
-double usableFrameRate(double rate)
-{
-    constexpr double kDefaultFrameRate = 25.0;
-    return std::isfinite(rate) && rate > 0.0 ? rate : kDefaultFrameRate;
-}
-
 QString captureTimeText(const int32_t (&dateTime)[6])
 {
     return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", int(dateTime[0]), int(dateTime[1]), int(dateTime[2]),

@@ -6,9 +6,6 @@
 
 // Values both recorded-video sources read from their files.
 
-// Frames per second to pace with: rate when it is a positive finite number, else 25.
-double usableFrameRate(double rate);
-
 // year, month, day, hour, minute, second as "yyyy-MM-dd hh:mm:ss", each field zero-filled.
 QString captureTimeText(const int32_t (&dateTime)[6]);
 

@@ -6,6 +6,7 @@
 #include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/PackedPicture.h"
 #include "DeviceManage/RecordedVideoValues.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/common/InfraredParams.h"
 
 #include <algorithm>
@@ -256,7 +257,7 @@ void VideoPlayer::onDisplayParams(const calorix::ImagePaletteParam& palette, con
 
 void VideoPlayer::onStreamParams(const VideoStreamInfo& info)
 {
-    const double frameRate = usableFrameRate(info.frameRate);
+    const double frameRate = calorix::usableFrameRate(info.frameRate);
     m_duration = info.durationUs;
     m_frameRate = frameRate;
     m_frameInterval = int(1000.0 / frameRate);

@@ -3,6 +3,7 @@
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/FragmentedMp4.h"
+#include "calorix/common/FrameRate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -120,8 +121,9 @@ bool Mp4StreamRecorder::open(const std::string& path, const AVCodecContext* vide
         // dies still plays up to its last whole fragment (calorix/common/FragmentedMp4.h).
         AVDictionary* options = nullptr;
         if (std::strcmp(format->name, "mp4") == 0) {
-            const double frameRate =
-                m_videoStream != nullptr ? double(m_videoTimeBaseDen) / double(m_videoTimeBaseNum) : 25.0;
+            const double frameRate = m_videoStream != nullptr
+                                         ? usableFrameRate(double(m_videoTimeBaseDen) / double(m_videoTimeBaseNum))
+                                         : kDefaultFrameRate;
             setFragmentedMp4Options(m_output, &options, frameRate);
             m_indexWriter.start(frameRate);
         }

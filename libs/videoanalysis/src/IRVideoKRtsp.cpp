@@ -4,6 +4,7 @@
 #include "OrvelInfraredVideoRecorder.h"
 #include "ParamWords.h"
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/common/LocalTime.h"
 #include "calorix/common/ParamJsonKeys.h"
 #include "calorix/irvideo/FfmpegHandles.h"
@@ -216,11 +217,7 @@ bool IRVideoKRtsp::runVideoStream()
     CodecContextPtr pictureDecoder = openStreamDecoder(videoStream);
     if (!pictureDecoder)
         return false;
-    double frameRate = 25.0;
-    if (videoStream->avg_frame_rate.den > 0 && videoStream->avg_frame_rate.num > 0)
-        frameRate = av_q2d(videoStream->avg_frame_rate);
-    else if (videoStream->r_frame_rate.den > 0 && videoStream->r_frame_rate.num > 0)
-        frameRate = av_q2d(videoStream->r_frame_rate);
+    const double frameRate = usableFrameRate(av_q2d(videoStream->avg_frame_rate), av_q2d(videoStream->r_frame_rate));
 
     const int audioIndex = firstStreamOf(input.get(), AVMEDIA_TYPE_AUDIO);
     CodecContextPtr soundDecoder = audioIndex >= 0 ? openStreamDecoder(input->streams[audioIndex]) : nullptr;

@@ -20,7 +20,8 @@ struct OrvelVideoDecodeOptions {
 struct VideoStreamParams {
     int32_t width = 0;
     int32_t height = 0;
-    // The stream's average frame rate, else its base frame rate, else 25.0.
+    // The stream's average frame rate, else its base frame rate, the first of at least 0.01 (a
+    // picture every 100 s); else 25.0.
     double frameRate = 0.0;
     int64_t reserved = 0;
 };

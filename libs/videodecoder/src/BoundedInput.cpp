@@ -3,6 +3,7 @@
 #include "InfraredVideoDecoderPrivate.h"
 #include "calorix/common/AbandonableReads.h"
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/common/Mp4IndexCheck.h"
 #include "calorix/common/RegularFile.h"
 
@@ -301,7 +302,7 @@ int64_t plausibleEndUs(const AVFormatContext* input, int64_t fileBytes)
     const int videoIndex =
         av_find_best_stream(const_cast<AVFormatContext*>(input), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     const AVStream* video = videoIndex >= 0 ? input->streams[videoIndex] : nullptr;
-    const double pictureRate = video ? streamFrameRate(video->avg_frame_rate, video->r_frame_rate) : 25.0;
+    const double pictureRate = video ? streamFrameRate(video->avg_frame_rate, video->r_frame_rate) : kDefaultFrameRate;
     int64_t latest = -1;
     for (unsigned index = 0; index < input->nb_streams; ++index) {
         const AVStream* stream = input->streams[index];
@@ -417,7 +418,8 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
         const int videoIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         const AVStream* video = videoIndex >= 0 ? input->streams[videoIndex] : nullptr;
         const int64_t fileBytes = input->pb ? avio_size(input->pb) : -1;
-        const double frameRate = video ? streamFrameRate(video->avg_frame_rate, video->r_frame_rate) : 25.0;
+        const double frameRate =
+            video ? streamFrameRate(video->avg_frame_rate, video->r_frame_rate) : kDefaultFrameRate;
         if (!isPlausibleDuration(streamDurationUs(input.get(), video), frameRate, fileBytes)) {
             debugOutput("avformat_open_input error: the duration cannot be true for the file");
             result = AVERROR_INVALIDDATA;

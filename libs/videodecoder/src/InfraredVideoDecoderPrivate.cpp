@@ -2,6 +2,7 @@
 
 #include "BoundedInput.h"
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/common/RegularFile.h"
 #include "calorix/irvideo/CodeTables.h"
 
@@ -19,11 +20,8 @@ namespace calorix::irvideo {
 
 double streamFrameRate(AVRational average, AVRational base)
 {
-    if (average.den > 0)
-        return av_q2d(average);
-    if (base.den > 0)
-        return av_q2d(base);
-    return 25.0;
+    // A zero denominator gives no number, which the rule passes over.
+    return usableFrameRate(av_q2d(average), av_q2d(base));
 }
 
 int videoDecodeThreads(int width, int height, int cpuCount)

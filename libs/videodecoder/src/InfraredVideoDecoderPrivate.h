@@ -50,8 +50,8 @@ struct OpenedMedia {
     std::optional<std::string> deviceType;
 };
 
-// Average frame rate if its denominator is positive, else the base frame rate if its
-// denominator is positive, else 25.
+// The average frame rate, else the base frame rate, the first a usable one (calorix/common/FrameRate.h),
+// else 25.
 double streamFrameRate(AVRational average, AVRational base);
 
 // The frame threads a video decoder gets for pictures of this size: one with one core, two for

@@ -211,6 +211,9 @@ TEST(DecoderOpen, FrameRateFallbacks)
     EXPECT_EQ(streamFrameRate({30000, 1001}, {25, 1}), 30000.0 / 1001);
     EXPECT_EQ(streamFrameRate({25, 0}, {50, 1}), 50.0);
     EXPECT_EQ(streamFrameRate({0, 0}, {0, 0}), 25.0);
+    // An unknown average rate (0/1, as FFmpeg writes it) passes to the base rate.
+    EXPECT_EQ(streamFrameRate({0, 1}, {30, 1}), 30.0);
+    EXPECT_EQ(streamFrameRate({1, 1000}, {-25, 1}), 25.0);
 }
 
 // The exported class with the real clock: a short file at eight times its pace.

@@ -2,6 +2,7 @@
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/FragmentedMp4.h"
+#include "calorix/common/FrameRate.h"
 
 #include <cmath>
 
@@ -157,6 +158,5 @@ void InfraredVideoRecorderPrivate::release()
 
 int64_t InfraredVideoRecorderPrivate::framePeriod() const
 {
-    const double rate = m_options.frameRate >= 1.0 ? m_options.frameRate : 25.0;
-    return std::llround(90000.0 / rate);
+    return std::llround(90000.0 / calorix::usableFrameRate(m_options.frameRate));
 }

@@ -2,6 +2,7 @@
 
 #include "ByteSource.h"
 #include "SampleCountCheck.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/common/Mp4IndexCheck.h"
 
 extern "C" {
@@ -21,7 +22,6 @@ namespace decodrix::detail {
 namespace {
 
 constexpr int kIoBufferBytes = 32768;
-constexpr double kDefaultFrameRate = 25.0;
 // Containers of ordinary video files. Playlist and concatenation demuxers stay out: they open
 // further files or addresses named inside the input.
 constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpegts,flv,asf";
@@ -29,9 +29,6 @@ constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,m
 // within about 30 years.
 constexpr double kLargestIndex = 2147483647.0;
 constexpr double kLargestTimestampUs = 1e15;
-// Slower rates count as missing: callers divide by the rate, and one picture per 100 seconds is
-// slower than any video meant to be played.
-constexpr double kSlowestFrameRate = 0.01;
 
 int readBytes(void* opaque, uint8_t* buffer, int size)
 {
@@ -70,14 +67,6 @@ bool hasDamagedIndex(ByteSource& bytes)
 int interrupted(void* opaque)
 {
     return static_cast<const MediaSource*>(opaque)->givesUp() ? 1 : 0;
-}
-
-double usableRate(AVRational rate)
-{
-    if (rate.num <= 0 || rate.den <= 0)
-        return 0.0;
-    const double value = av_q2d(rate);
-    return std::isfinite(value) && value >= kSlowestFrameRate ? value : 0.0;
 }
 
 int64_t clampedRound(double value, double limit)
@@ -227,10 +216,7 @@ std::string MediaSource::openInput(const DecoderSettingsBase& settings)
     m_startTime = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     m_property.width = stream->codecpar->width;
     m_property.height = stream->codecpar->height;
-    double rate = usableRate(stream->avg_frame_rate);
-    if (rate <= 0.0)
-        rate = usableRate(stream->r_frame_rate);
-    m_property.frameRate = rate > 0.0 ? rate : kDefaultFrameRate;
+    m_property.frameRate = calorix::usableFrameRate(av_q2d(stream->avg_frame_rate), av_q2d(stream->r_frame_rate));
     if (stream->nb_frames > 0) {
         m_property.frameCount = std::min<int64_t>(stream->nb_frames, int64_t(kLargestIndex));
     } else {

@@ -17,6 +17,8 @@ extern "C" {
 #include <libavutil/dict.h>
 }
 
+#include "calorix/common/FrameRate.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -31,7 +33,7 @@ constexpr int64_t kFragmentedMp4IndexSeconds = 2;
 inline void setFragmentedMp4Options(AVFormatContext* muxer, AVDictionary** options, double frameRate,
                                     const std::string& extraMovFlags = {})
 {
-    const double rate = std::isfinite(frameRate) && frameRate >= 1.0 ? frameRate : 25.0;
+    const double rate = usableFrameRate(frameRate);
     const std::string movFlags = "frag_keyframe+empty_moov+delay_moov" + extraMovFlags;
     av_dict_set(options, "movflags", movFlags.c_str(), 0);
     av_dict_set_int(options, "frag_duration", std::llround(1000000.0 / rate), 0);
@@ -47,7 +49,7 @@ class FragmentedMp4IndexWriter {
 public:
     void start(double frameRate)
     {
-        const double rate = std::isfinite(frameRate) && frameRate >= 1.0 ? frameRate : 25.0;
+        const double rate = usableFrameRate(frameRate);
         m_pictures = std::llround(rate * double(kFragmentedMp4IndexSeconds));
         m_written = 0;
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cmath>
+
+namespace calorix {
+
+// The one rule for a video's frame rate, wherever a rate is read or set: the recorders, the
+// decoders, the players and their pacing.
+
+// Frames a second when a file or stream gives no rate that can be used.
+inline constexpr double kDefaultFrameRate = 25.0;
+// The slowest rate taken as given, a picture every 100 seconds; a slower one would make the
+// pacing's and the muxer's times overflow.
+inline constexpr double kSlowestFrameRate = 0.01;
+
+// Whether rate is a finite number of at least kSlowestFrameRate.
+inline bool isUsableFrameRate(double rate)
+{
+    return std::isfinite(rate) && rate >= kSlowestFrameRate;
+}
+
+// rate when it is usable, else kDefaultFrameRate.
+inline double usableFrameRate(double rate)
+{
+    return isUsableFrameRate(rate) ? rate : kDefaultFrameRate;
+}
+
+// The first usable of preferred and fallback (a stream's average and base rates), else
+// kDefaultFrameRate.
+inline double usableFrameRate(double preferred, double fallback)
+{
+    return isUsableFrameRate(preferred) ? preferred : usableFrameRate(fallback);
+}
+
+} // namespace calorix
