@@ -48,7 +48,7 @@ QString InfraredImage::getFilePath() const
 bool InfraredImage::takesRepaintedFront(const QString& path)
 {
     int kind = -1;
-    return !path.isEmpty() && detectPictureKind(path, &kind) && kind == PictureFileKindRadiometricJpeg;
+    return !path.isEmpty() && detectPictureKind(path, &kind) && pictureKindTakesRepaintedFront(kind);
 }
 
 bool InfraredImage::openImage()

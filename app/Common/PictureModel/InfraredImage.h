@@ -117,8 +117,7 @@ public:
     // Both pictures' files are of one kind (their frames measure alike), in any open state.
     bool isOfSameKindAs(const InfraredImage& other) const;
     // Whether the front picture of the file at path may be repainted in place with every header byte
-    // kept: a radiometric JPEG with no other kind's data behind its picture, which a splice would
-    // lose. False for a file that cannot be read.
+    // kept, as its kind says (pictureKindTakesRepaintedFront). False for a file that cannot be read.
     static bool takesRepaintedFront(const QString& path);
 
     // The picture as one 16-bit value a pixel, row by row, as the stitching, enlarging and contour

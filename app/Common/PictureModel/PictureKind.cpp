@@ -6,6 +6,8 @@
 #include "Common/PictureModel/ProtobufPictureKind.h"
 #include "Common/PictureModel/RadiometricJpegPictureKind.h"
 
+#include <QtDebug>
+
 #include <algorithm>
 #include <limits>
 #include <mutex>
@@ -138,8 +140,13 @@ std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::un
     return std::make_unique<picturekind::NoFileKind>(picture);
 }
 
-void addPictureKind(const AddedPictureKind& kind)
+bool addPictureKind(const AddedPictureKind& kind)
 {
+    if (kind.fileType < 0 || isBuiltInPictureFileKind(kind.fileType)) {
+        qWarning().noquote() << "a picture kind was not added: its number" << kind.fileType
+                             << "is no free number (a built-in kind has it, or it is negative)";
+        return false;
+    }
     {
         picturekind::AddedKinds& added = picturekind::addedKinds();
         const std::lock_guard<std::mutex> lock(added.mutex);
@@ -151,6 +158,7 @@ void addPictureKind(const AddedPictureKind& kind)
             added.kinds.push_back(kind);
     }
     OpenableFiles::instance().add(kind.file);
+    return true;
 }
 
 bool removePictureKind(int fileType)
@@ -179,6 +187,46 @@ bool detectPictureKind(const QString& path, int* kind)
         }
     }
     return detectPictureFileKind(path, kind);
+}
+
+bool pictureKindTakesRepaintedFront(int fileKind)
+{
+    switch (fileKind) {
+    case PictureFileKindRadiometricJpeg:
+        return true;
+    // Their data follows the picture.
+    case PictureFileKindProtobuf:
+    case PictureFileKindGrid:
+    case PictureFileKindRadiometricJpegGrid:
+        return false;
+    default:
+        break;
+    }
+    for (const AddedPictureKind& added : picturekind::addedKindsNow()) {
+        if (added.fileType == fileKind)
+            return added.takesRepaintedFront;
+    }
+    return false;
+}
+
+QString pictureFileSuffix(int fileKind)
+{
+    switch (fileKind) {
+    case PictureFileKindProtobuf:
+        return ProtobufPictureKind::openableFile().suffixes.value(0);
+    case PictureFileKindGrid:
+        return GridPictureKind::openableFile().suffixes.value(0);
+    case PictureFileKindRadiometricJpeg:
+    case PictureFileKindRadiometricJpegGrid:
+        return RadiometricJpegPictureKind::openableFile().suffixes.value(0);
+    default:
+        break;
+    }
+    for (const AddedPictureKind& added : picturekind::addedKindsNow()) {
+        if (added.fileType == fileKind)
+            return added.file.suffixes.value(0);
+    }
+    return QString();
 }
 
 QVector<OpenableFileKind> pictureKindFiles()

@@ -234,11 +234,15 @@ struct AddedPictureKind {
     std::function<bool(const QString& path)> holdsFile;
     std::function<std::unique_ptr<PictureKind>(PictureKindAccess& picture)> make;
     OpenableFileKind file;
+    // Whether its file's front picture may be repainted in place (see pictureKindTakesRepaintedFront).
+    bool takesRepaintedFront = false;
 };
 
 // Adds kind, replacing an added kind of its fileType, and its file to the registry of what the
-// program opens (OpenableFiles). Any thread; pictures read from then on may be of it.
-void addPictureKind(const AddedPictureKind& kind);
+// program opens (OpenableFiles). Any thread; pictures read from then on may be of it. False, with
+// nothing added and a warning logged, for a negative fileType or one a built-in kind has (a
+// PictureFileKind value), which would never reach the added kind.
+bool addPictureKind(const AddedPictureKind& kind);
 // Takes out the added kind of fileType and its file; false when there is none.
 bool removePictureKind(int fileType);
 
@@ -253,6 +257,15 @@ bool detectPictureKind(const QString& path, int* kind);
 std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::unique_ptr<PictureKind> current,
                                             PictureKindAccess& picture);
 
-// What the program opens of every built-in kind, each kind's own: the registry of openable files
-// (OpenableFiles) starts with them. A new built-in kind adds its openableFile here.
+// Whether the front picture of a file of fileKind may be repainted in place with every header byte
+// kept: a kind whose file holds nothing behind its picture that such a splice would lose. Of the
+// built-in kinds only the radiometric JPEG without another kind's block.
+bool pictureKindTakesRepaintedFront(int fileKind);
+
+// The suffix (without the dot) a file of fileKind (as detectPictureKind gives it) is written with:
+// the first of its kind's suffixes, "jpg" for every built-in kind; empty for a kind none knows.
+QString pictureFileSuffix(int fileKind);
+
+// What the program opens of every built-in kind, each kind's own: the start-up puts them into the
+// registry of openable files (OpenableFiles). A new built-in kind adds its openableFile here.
 QVector<OpenableFileKind> pictureKindFiles();

@@ -1,9 +1,11 @@
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureKind.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomCloseBox.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ImageListManager.h"
@@ -29,13 +31,6 @@ ImageAnalyseSaving::ImageAnalyseSaving(PictureSurface& surface, ImageAnalyseDisp
 QString ImageAnalyseSaving::proposedSaveAsPath(const QString& folder)
 {
     return folder + QStringLiteral("/IRI_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-}
-
-QString ImageAnalyseSaving::withJpgSuffix(const QString& path)
-{
-    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
-        return path;
-    return path + QStringLiteral(".jpg");
 }
 
 SaveOutcome ImageAnalyseSaving::saveInPlace(bool force)
@@ -148,11 +143,14 @@ void ImageAnalyseSaving::saveAs()
     }
     // Never the program's folder: the picture's own folder until the user chose another.
     const QString folder = m_saveAsFolder.isEmpty() ? own.absolutePath() : m_saveAsFolder;
-    const QString chosen = FileDialogs::getSaveFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_SAVEAS"),
-                                                        proposedSaveAsPath(folder), QStringLiteral("(*.jpg)"));
+    // The copy is of the picture's own kind, so it takes that kind's suffix.
+    const QString suffix = pictureFileSuffix(picture->getFileType());
+    const QString chosen =
+        FileDialogs::getSaveFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_SAVEAS"), proposedSaveAsPath(folder),
+                                     QStringLiteral("(*.%1)").arg(suffix));
     if (chosen.isEmpty())
         return;
-    const QString target = withJpgSuffix(chosen);
+    const QString target = withFileSuffix(chosen, QLatin1Char('.') + suffix);
     // The dialog asked about the name typed, not about the one with the suffix added.
     if (target != chosen && QFileInfo::exists(target)) {
         m_prompts.warn("IMAGE_FUSION_WARDNING_TIP");

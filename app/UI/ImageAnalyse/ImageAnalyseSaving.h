@@ -61,8 +61,6 @@ public:
 
     // The name proposed by save-as at the current local time: folder + "/IRI_yyyyMMdd_HHmmss".
     static QString proposedSaveAsPath(const QString& folder);
-    // The chosen name with ".jpg" appended unless it already ends so (any case).
-    static QString withJpgSuffix(const QString& path);
 
 private:
     // A write in place on the user's behalf; after a failure the question follows until the write

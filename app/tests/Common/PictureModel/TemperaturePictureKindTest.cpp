@@ -2,6 +2,7 @@
 // up here in a few lines measure the temperatures their files hold, as a plain scan of those
 // temperatures finds them.
 #include "Common/OpenableFiles.h"
+#include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "AppTestSupport.h"
@@ -163,6 +164,10 @@ TEST_F(TemperaturePictureKindTest, AnAddedKindIsOpenedByItsSuffixUntilItIsTakenO
 {
     const OpenableFiles& files = OpenableFiles::instance();
     EXPECT_TRUE(files.opens(OpeningPage::Picture, QStringLiteral("/somewhere/IRI_1.THZ")));
+    // A copy saved under another name takes the kind's own suffix.
+    EXPECT_EQ(pictureFileSuffix(MadeUpPictureKind::kFileType), QStringLiteral("thz"));
+    EXPECT_EQ(pictureFileSuffix(PictureFileKindGrid), QStringLiteral("jpg"));
+    EXPECT_EQ(pictureFileSuffix(PictureFileKindRadiometricJpegGrid), QStringLiteral("jpg"));
     EXPECT_TRUE(files.namePatterns(OpeningPage::Picture).contains(QStringLiteral("*.thz")));
     EXPECT_TRUE(files.openFilter(OpeningPage::Picture).contains(QStringLiteral("*.thz")));
 
@@ -177,11 +182,45 @@ TEST_F(TemperaturePictureKindTest, AnAddedKindIsOpenedByItsSuffixUntilItIsTakenO
     }
     ASSERT_TRUE(removePictureKind(MadeUpPictureKind::kFileType));
     EXPECT_FALSE(removePictureKind(MadeUpPictureKind::kFileType));
+    EXPECT_EQ(pictureFileSuffix(MadeUpPictureKind::kFileType), QString());
     EXPECT_FALSE(files.opens(OpeningPage::Picture, path));
     InfraredImage image;
     ASSERT_TRUE(image.setFilePath(path));
     EXPECT_FALSE(image.openImage());
     EXPECT_NE(image.getFileType(), MadeUpPictureKind::kFileType);
+}
+
+TEST_F(TemperaturePictureKindTest, EachKindSaysWhetherItsFrontMayBeRepaintedInPlace)
+{
+    const std::pair<int, bool> builtIn[] = {{PictureFileKindRadiometricJpeg, true},
+                                            {PictureFileKindRadiometricJpegGrid, false},
+                                            {PictureFileKindGrid, false},
+                                            {PictureFileKindProtobuf, false}};
+    for (const auto& [kind, takes] : builtIn)
+        EXPECT_EQ(pictureKindTakesRepaintedFront(kind), takes) << kind;
+    EXPECT_FALSE(pictureKindTakesRepaintedFront(MadeUpPictureKind::kFileType)) << "the made-up kind is added";
+    AddedPictureKind repaintable = calorix::apptest::addedMadeUpPictureKind();
+    repaintable.takesRepaintedFront = true;
+    ASSERT_TRUE(addPictureKind(repaintable));
+    EXPECT_TRUE(pictureKindTakesRepaintedFront(MadeUpPictureKind::kFileType));
+    ASSERT_TRUE(addPictureKind(calorix::apptest::addedMadeUpPictureKind()));
+    EXPECT_FALSE(pictureKindTakesRepaintedFront(MadeUpPictureKind::kFileType));
+}
+
+TEST_F(TemperaturePictureKindTest, AKindOfABuiltInKindsNumberIsRefused)
+{
+    for (const int fileType : {int(PictureFileKindGrid), int(PictureFileKindRadiometricJpeg), -1}) {
+        SCOPED_TRACE(fileType);
+        AddedPictureKind kind = calorix::apptest::addedMadeUpPictureKind();
+        kind.fileType = fileType;
+        kind.file.id = QStringLiteral("refused");
+        kind.file.suffixes = QStringList{QStringLiteral("refused")};
+        calorix::apptest::MessageCapture log;
+        EXPECT_FALSE(addPictureKind(kind));
+        EXPECT_FALSE(log.warnings().filter(QStringLiteral("was not added")).isEmpty());
+        EXPECT_FALSE(OpenableFiles::instance().opens(OpeningPage::Picture, QStringLiteral("a.refused")));
+        EXPECT_FALSE(removePictureKind(fileType));
+    }
 }
 
 } // namespace temperaturepicturekindtest
