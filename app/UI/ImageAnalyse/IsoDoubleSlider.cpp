@@ -1,13 +1,8 @@
 #include "UI/ImageAnalyse/IsoDoubleSlider.h"
 
-#include "Common/GlobalAttribute.h"
-#include "Database/TableCommonSetting.h"
 #include "UI/ImageAnalyse/ImageDoubleSlider.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QTransform>
 
@@ -23,15 +18,10 @@ enum IsoType { IsoNone = 0, IsoHigh = 1, IsoLow = 2, IsoMiddle = 3, IsoBothEnds 
 
 } // namespace
 
-IsoDoubleSlider::IsoDoubleSlider(QWidget* parent) : QWidget(parent)
+IsoDoubleSlider::IsoDoubleSlider(QWidget* parent)
+    : DoubleSlider(parent, QStringLiteral("IsoDoubleSlider"), kIsoSliderWidth, "IMAGE_ANALYSE_ISOTHERM_SLIDER")
 {
-    DoubleSliderGeometry::setUpSlider(this, QStringLiteral("IsoDoubleSlider"), kIsoSliderWidth,
-                                      "IMAGE_ANALYSE_ISOTHERM_SLIDER");
     layoutHandles(m_geometry.lowValue(), m_geometry.highValue());
-    m_handlePicture = QPixmap(DoubleSliderGeometry::handlePicturePath());
-    m_temperatureUnit = TableCommonSetting::getSettingValue(QStringLiteral("temperature_unit")).toInt();
-    connect(GlobalAttribute::instance(), &GlobalAttribute::sglUpdateTempUnit, this,
-            &IsoDoubleSlider::onUpdateTemperUnit);
 }
 
 QFont IsoDoubleSlider::averageFont()
@@ -73,10 +63,7 @@ void IsoDoubleSlider::setIsoParam(int type, float minimum, float maximum, float 
 
 void IsoDoubleSlider::setPaletteImage(const QImage& image)
 {
-    {
-        QMutexLocker locker(&m_paletteMutex);
-        m_paletteImage = image.copy();
-    }
+    storePaletteImage(image);
     update();
 }
 
@@ -85,12 +72,6 @@ void IsoDoubleSlider::setIsoAvgValue(float average1, float average2)
     m_average1 = average1;
     m_average2 = average2;
     // The averages of a drag's last position arrive after its last repaint.
-    update();
-}
-
-void IsoDoubleSlider::onUpdateTemperUnit(int index)
-{
-    m_temperatureUnit = index;
     update();
 }
 
@@ -131,103 +112,19 @@ void IsoDoubleSlider::layoutHandles(float low, float high)
     }
 }
 
-void IsoDoubleSlider::keyPressEvent(QKeyEvent* event)
+bool IsoDoubleSlider::showsHandles() const
 {
-    int dx = 0;
-    int drag = DoubleSliderGeometry::keyDrag(event->key(), event->modifiers(), &dx);
-    // A type that shows one handle moves it with every arrow.
-    if (drag == DoubleSliderGeometry::DragLow && m_lowHandle.isEmpty())
-        drag = DoubleSliderGeometry::DragHigh;
-    else if (drag == DoubleSliderGeometry::DragHigh && m_highHandle.isEmpty())
-        drag = DoubleSliderGeometry::DragLow;
-    const QRect& handle = drag == DoubleSliderGeometry::DragLow ? m_lowHandle : m_highHandle;
-    if (drag == DoubleSliderGeometry::DragNone || handle.isEmpty() || !m_geometry.hasPositions()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    float low = 0.0f;
-    float high = 0.0f;
-    m_geometry.draggedValues(drag, dx, &low, &high);
-    layoutHandles(low, high);
-    emit sglUpdateSliderValue(m_geometry.lowValue(), m_geometry.highValue());
-    update();
-}
-
-void IsoDoubleSlider::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_lastPosition = event->pos();
-    // Empty rectangles contain no point, so only the handles the type shows can be taken.
-    if (m_lowHandle.contains(event->pos()))
-        m_drag = DoubleSliderGeometry::DragLow;
-    else if (m_highHandle.contains(event->pos()))
-        m_drag = DoubleSliderGeometry::DragHigh;
-    else if (m_middleBand.contains(event->pos()))
-        m_drag = DoubleSliderGeometry::DragBoth;
-}
-
-void IsoDoubleSlider::mouseReleaseEvent(QMouseEvent* event)
-{
-    Q_UNUSED(event)
-    m_lastPosition = QPoint();
-    m_currentPosition = QPoint();
-    m_drag = DoubleSliderGeometry::DragNone;
-    setCursor(Qt::ArrowCursor);
-}
-
-void IsoDoubleSlider::mouseMoveEvent(QMouseEvent* event)
-{
-    m_currentPosition = event->pos();
-    if (!DoubleSliderGeometry::isActiveArea(m_currentPosition, *this))
-        return;
-    if (m_drag == DoubleSliderGeometry::DragNone) {
-        setCursor(DoubleSliderGeometry::cursorAt(m_currentPosition, m_lowHandle, m_highHandle, m_middleBand));
-        return;
-    }
-    if (!m_geometry.hasPositions())
-        return;
-    float low = 0.0f;
-    float high = 0.0f;
-    m_geometry.draggedValues(m_drag, m_currentPosition.x() - m_lastPosition.x(), &low, &high);
-    layoutHandles(low, high);
-    emit sglUpdateSliderValue(m_geometry.lowValue(), m_geometry.highValue());
-    m_lastPosition = m_currentPosition;
-    update();
-}
-
-void IsoDoubleSlider::resizeEvent(QResizeEvent* event)
-{
-    layoutHandles(m_geometry.lowValue(), m_geometry.highValue());
-    QWidget::resizeEvent(event);
-}
-
-void IsoDoubleSlider::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paintBar(painter);
-    if (m_type == IsoHigh || m_type == IsoMiddle || m_type == IsoBothEnds)
-        painter.drawPixmap(m_highHandle, m_handlePicture);
-    if (m_type == IsoLow || m_type == IsoMiddle || m_type == IsoBothEnds)
-        painter.drawPixmap(m_lowHandle, m_handlePicture);
-    paintLabels(painter);
-    DoubleSliderGeometry::paintFocusFrame(painter, *this);
+    return m_type == IsoHigh || m_type == IsoLow || m_type == IsoMiddle || m_type == IsoBothEnds;
 }
 
 void IsoDoubleSlider::paintBar(QPainter& painter)
 {
-    {
-        QMutexLocker locker(&m_paletteMutex);
-        m_paintImage = m_paletteImage;
-    }
-    if (m_paintImage.isNull())
+    const QImage& palette = paletteImageToPaint();
+    if (palette.isNull())
         return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(m_wholeBar, m_paintImage.transformed(QTransform().rotate(90), Qt::SmoothTransformation));
+    painter.drawImage(m_wholeBar, palette.transformed(QTransform().rotate(90), Qt::SmoothTransformation));
     painter.restore();
     painter.setPen(Qt::NoPen);
     painter.fillRect(m_leftBand, m_lowEndColour);
@@ -241,8 +138,8 @@ void IsoDoubleSlider::paintLabels(QPainter& painter)
     const QFont valueFont = ImageDoubleSlider::labelFont();
     const QFontMetrics valueMetrics(valueFont);
     painter.setFont(valueFont);
-    const QString lowText = DoubleSliderGeometry::valueText(m_temperatureUnit, lowValue());
-    const QString highText = DoubleSliderGeometry::valueText(m_temperatureUnit, highValue());
+    const QString lowText = DoubleSliderGeometry::valueText(temperatureUnit(), lowValue());
+    const QString highText = DoubleSliderGeometry::valueText(temperatureUnit(), highValue());
     switch (m_type) {
     case IsoHigh:
         painter.drawText(
@@ -285,7 +182,7 @@ IsoDoubleSlider::AverageLabel IsoDoubleSlider::rightBandAverage(float average) c
     AverageLabel label;
     if (!showsAverage(average))
         return label;
-    label.text = DoubleSliderGeometry::averageText(m_temperatureUnit, average);
+    label.text = DoubleSliderGeometry::averageText(temperatureUnit(), average);
     const int textWidth = QFontMetrics(averageFont()).horizontalAdvance(label.text);
     const int highX = m_geometry.highX();
     const int bandWidth = m_geometry.width() - highX - DoubleSliderGeometry::kHandleWidth;
@@ -301,7 +198,7 @@ IsoDoubleSlider::AverageLabel IsoDoubleSlider::leftBandAverage(float average) co
     AverageLabel label;
     if (!showsAverage(average))
         return label;
-    label.text = DoubleSliderGeometry::averageText(m_temperatureUnit, average);
+    label.text = DoubleSliderGeometry::averageText(temperatureUnit(), average);
     const int textWidth = QFontMetrics(averageFont()).horizontalAdvance(label.text);
     const int lowX = m_geometry.lowX();
     if (textWidth < lowX)
@@ -323,7 +220,7 @@ IsoDoubleSlider::AverageLabel IsoDoubleSlider::firstAverageLabel() const
         AverageLabel label;
         if (!showsAverage(m_average1))
             return label;
-        label.text = DoubleSliderGeometry::averageText(m_temperatureUnit, m_average1);
+        label.text = DoubleSliderGeometry::averageText(temperatureUnit(), m_average1);
         const int textWidth = QFontMetrics(averageFont()).horizontalAdvance(label.text);
         const int lowX = m_geometry.lowX();
         label.start = lowX + (m_geometry.highX() - lowX - DoubleSliderGeometry::kHandleWidth) / 2 - textWidth / 2 +

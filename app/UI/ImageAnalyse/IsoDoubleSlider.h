@@ -1,23 +1,19 @@
 #pragma once
 
-#include "UI/ImageAnalyse/DoubleSliderGeometry.h"
+#include "UI/ImageAnalyse/DoubleSlider.h"
 
 #include <QColor>
 #include <QImage>
-#include <QMutex>
-#include <QPixmap>
-#include <QPoint>
 #include <QRect>
-#include <QWidget>
 
 // The isotherm slider, the mapping slider's twin (same geometry, handle layout, drags, labels and
-// palette-image locking; see DoubleSliderGeometry). Its bar shows the whole palette with the
+// palette-image locking; see DoubleSlider and DoubleSliderGeometry). Its bar shows the whole palette with the
 // isotherm bands painted over it; type 1 (high) shows only the high handle, type 2 (low) only the
 // low one, types 3 (middle) and 4 (both ends) both, and only type 3 drags the band between them.
 // Below the bar it writes each band's average temperature. No hover mark.
 //
 // GUI thread, except setPaletteImage (copied under the slider's mutex).
-class IsoDoubleSlider : public QWidget {
+class IsoDoubleSlider : public DoubleSlider {
     Q_OBJECT
 
 public:
@@ -37,10 +33,6 @@ public:
     void setIsoAvgValue(float average1, float average2);
 
     int isoType() const { return m_type; }
-    float lowValue() const { return m_geometry.lowValue(); }
-    float highValue() const { return m_geometry.highValue(); }
-    QRect lowHandleRect() const { return m_lowHandle; }
-    QRect highHandleRect() const { return m_highHandle; }
     QRect wholeBarRect() const { return m_wholeBar; }
     QRect leftBandRect() const { return m_leftBand; }
     QRect middleBandRect() const { return m_middleBand; }
@@ -59,37 +51,21 @@ public:
     AverageLabel secondAverageLabel() const;
     static QFont averageFont();
 
-signals:
-    void sglUpdateSliderValue(float lowValue, float highValue);
-
-public slots:
-    void onUpdateTemperUnit(int index);
-
 protected:
-    // The arrow keys move the handles (DoubleSliderGeometry::keyDrag) and report as a drag does.
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void layoutHandles(float low, float high) override;
+    // Only the middle type drags the band.
+    QRect dragBand() const override { return m_middleBand; }
+    void paintBar(QPainter& painter) override;
+    void paintLabels(QPainter& painter) override;
+    // Only a known type shows them; another keeps them where they were, unseen.
+    bool showsHandles() const override;
 
 private:
-    void layoutHandles(float low, float high);
-    void paintBar(QPainter& painter);
-    void paintLabels(QPainter& painter);
     AverageLabel rightBandAverage(float average) const;
     AverageLabel leftBandAverage(float average) const;
     bool showsAverage(float average) const;
 
-    DoubleSliderGeometry m_geometry;
     int m_type = 0;
-    int m_temperatureUnit = 0;
-    int m_drag = DoubleSliderGeometry::DragNone;
-    QPoint m_lastPosition;
-    QPoint m_currentPosition;
-    QRect m_lowHandle;
-    QRect m_highHandle;
     QRect m_wholeBar;
     QRect m_leftBand;
     QRect m_middleBand;
@@ -99,8 +75,4 @@ private:
     QColor m_middleColour;
     float m_average1 = 0.0f;
     float m_average2 = 0.0f;
-    QMutex m_paletteMutex;
-    QImage m_paletteImage;
-    QImage m_paintImage;
-    QPixmap m_handlePicture;
 };
