@@ -32,6 +32,7 @@ Mp4Video::Mp4Video(RecordPlaybackLibrary& library, calorix::SteadyClock& clock, 
     decodrix::Decodrix::globalInit();
     m_timer->setInterval(mp4video::kPassIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &Mp4Video::onProcessMP4Video);
+    connect(this, &Mp4Video::sglTimerStopRequested, m_timer, &QTimer::stop, Qt::QueuedConnection);
 }
 
 Mp4Video::~Mp4Video()
@@ -108,7 +109,7 @@ void Mp4Video::stopTimer()
         m_timer->stop();
     else
         // A timer stops only on its own thread; a tick before then finds no file.
-        QMetaObject::invokeMethod(m_timer, &QTimer::stop, Qt::QueuedConnection);
+        emit sglTimerStopRequested();
 }
 
 void Mp4Video::startPlayback()

@@ -49,6 +49,12 @@ public:
     // One pass of the timer. It runs on its own; tests call it while the timer waits.
     void processMP4Video();
 
+signals:
+    // Stops the timer on its own thread; raised off that thread. A signal queued to the timer
+    // rather than a queued call, so the event goes through Qt's queue alone and the thread
+    // sanitizer sees no unordered hand-over of ours.
+    void sglTimerStopRequested();
+
 public slots:
     void onProcessMP4Video();
     // Nothing is measured in a plain video.

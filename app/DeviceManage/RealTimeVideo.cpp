@@ -44,6 +44,8 @@ RealTimeVideo::RealTimeVideo(LiveCameraLibrary& library, calorix::SteadyClock& c
             Qt::QueuedConnection);
     connect(this, &RealTimeVideo::sglRealTimeVideoFailed, this, &RealTimeVideo::onRealTimeVideoFailed);
     connect(this, &RealTimeVideo::sglReconnectServerFailed, this, &RealTimeVideo::onReconnectServerFailed);
+    connect(this, &RealTimeVideo::sglReopenedSessionBegins, this, &RealTimeVideo::beginReopenedSession,
+            Qt::QueuedConnection);
     // Direct: the source's picture goes out where the camera's does.
     connect(this, &RealTimeVideo::sglRealTimeVideoFrame, this, &VideoSource::sglRecordVideoFrame, Qt::DirectConnection);
     RealTimeFrame* frame = RealTimeFrame::instance();

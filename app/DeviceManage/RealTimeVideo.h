@@ -133,6 +133,10 @@ signals:
     void sglRealTimeVideoOpened();
     void sglRealTimeVideoFailed();
     void sglReconnectServerFailed();
+    // Raised by the reconnect worker: the GUI thread counts a reopened session's codes from zero.
+    // A signal queued to the slot rather than a queued call from the worker, so the event goes
+    // through Qt's queue alone and the thread sanitizer sees no unordered hand-over of ours.
+    void sglReopenedSessionBegins();
     // A camera picture of the size of the latest raw frame.
     void sglRealTimeVideoFrame(QImage image);
 

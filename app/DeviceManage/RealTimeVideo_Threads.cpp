@@ -201,7 +201,7 @@ void RealTimeVideo::runReconnectAttempt()
     m_reconnectTries.fetch_add(1);
     // The new session's codes count from zero. The reset goes through the GUI thread's queue, behind
     // every code of the session just closed and ahead of every code of the new one.
-    QMetaObject::invokeMethod(this, &RealTimeVideo::beginReopenedSession, Qt::QueuedConnection);
+    emit sglReopenedSessionBegins();
 
     int result = -1;
     bool hasOpenThrown = false;
