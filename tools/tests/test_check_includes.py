@@ -57,6 +57,14 @@ def main():
         if result.returncode != 1 or "second.cpp does not compile on its own" not in result.stdout \
                 or "first.cpp does not" in result.stdout or "Names.h does not" in result.stdout:
             failures.append("the unity-only source is not reported alone:\n" + result.stdout + result.stderr)
+        # The same in a folder plain cmake configured, which has no ninja to ask what each unit read.
+        run(["cmake", "-S", tree, "-B", tree / "build-make", "-G", "Unix Makefiles"], tree)
+        run(["cmake", "--build", tree / "build-make"], tree)
+        result = run([sys.executable, tree / "scripts" / "check-includes", "--build", tree / "build-make", "--all",
+                      "--no-cache"], tree, check=False, env=env)
+        if result.returncode != 1 or "4 files (every file)" not in result.stdout \
+                or "second.cpp does not compile on its own" not in result.stdout or "Names.h does not" in result.stdout:
+            failures.append("a Unix Makefiles folder is not checked as a Ninja one:\n" + result.stdout + result.stderr)
 
         (sample / "second.cpp").write_text("#include <vector>\n" + FILES["second.cpp"])
         result = run(check + ["--all"], tree, check=False, env=env)
@@ -64,7 +72,7 @@ def main():
             failures.append("a mended source is not passed, or what was found whole is compiled again:\n"
                             + result.stdout + result.stderr)
 
-        (tree / ".gitignore").write_text("build/\n")
+        (tree / ".gitignore").write_text("build/\nbuild-make/\n")
         git = ["git", "-c", "user.name=t", "-c", "user.email=t@t"]
         run(["git", "init", "-q"], tree)
         run(["git", "add", "-A", "."], tree)
