@@ -76,8 +76,8 @@ public:
     // The size of a saved view.
     static constexpr QSize kSavedViewSize{720, 540};
     // The camera after a reset: zoom, then the isometric view from the right, high. The zoom leaves
-    // room for the temperature axis labels on both sides.
-    static constexpr float kResetZoom = 90.0f;
+    // room for the temperature axis labels on both sides and for the row count below the corner.
+    static constexpr float kResetZoom = 85.0f;
     static constexpr int kResetPreset = 15;
 
 public slots:
