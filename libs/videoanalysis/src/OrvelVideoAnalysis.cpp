@@ -78,11 +78,8 @@ int32_t cameraCommand(VideoHandle handle, int32_t (*command)(const CameraApiClie
     });
 }
 
-} // namespace
-
-extern "C" {
-
-VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks)
+VideoHandle openVideo(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks,
+                      int32_t (*isOpenGivenUp)(void* user))
 {
     if (!pathOrAddress)
         return 0;
@@ -92,6 +89,7 @@ VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode, const Vid
         if (!source)
             return 0;
         source->setCallbacks(callbacks);
+        source->setOpenGivenUp(isOpenGivenUp);
         if (source->open(pathOrAddress) != VideoResultOk)
             return 0;
         source->openThermometry();
@@ -99,6 +97,21 @@ VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode, const Vid
     } catch (...) {
         return 0;
     }
+}
+
+} // namespace
+
+extern "C" {
+
+VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks)
+{
+    return openVideo(pathOrAddress, mode, callbacks, nullptr);
+}
+
+VideoHandle OpenInfraredVideoCancellable(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks,
+                                         int32_t (*isOpenGivenUp)(void* user))
+{
+    return openVideo(pathOrAddress, mode, callbacks, isOpenGivenUp);
 }
 
 void CloseInfraredVideo(VideoHandle handle)

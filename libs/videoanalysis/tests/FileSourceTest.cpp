@@ -120,8 +120,9 @@ TEST(FileSource, RefusesAFileWithoutDeviceTagAfterStartingIt)
     EXPECT_EQ(source.seek(0), VideoResultSeekUnsupported);
 }
 
-// The caller's question reaches the open's reads: answered yes, the open gives up (on its first
-// read, before anything is reported); answered no, the file opens.
+// The caller's question reaches the open's reads, asked with the callbacks' user value: answered
+// yes, the open gives up (on its first read, before anything is reported); answered no, the file
+// opens.
 TEST(FileSource, AnOpenGivenUpByItsCallerOpensNothing)
 {
     TempDir folder;
@@ -130,12 +131,17 @@ TEST(FileSource, AnOpenGivenUpByItsCallerOpensNothing)
     for (const int32_t answer : {1, 0}) {
         SCOPED_TRACE(answer);
         CallbackLog log;
-        VideoOpenCallbacks callbacks = log.callbacks();
+        const VideoOpenCallbacks callbacks = log.callbacks();
         static int32_t s_answer = 0;
+        static void* s_askedWith = nullptr;
         s_answer = answer;
-        callbacks.isOpenGivenUp = [](void*) { return s_answer; };
-        const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
+        s_askedWith = nullptr;
+        const VideoHandle handle = OpenInfraredVideoCancellable(path.c_str(), 0, &callbacks, [](void* user) {
+            s_askedWith = user;
+            return s_answer;
+        });
         EXPECT_EQ(handle != 0, answer == 0);
+        EXPECT_EQ(s_askedWith, callbacks.userData);
         if (answer != 0)
             EXPECT_TRUE(log.states.empty());
         CloseInfraredVideo(handle);
