@@ -44,8 +44,9 @@ execute_process(COMMAND "${ABIDW}" ${options} --out-file "${current}" "${LIBRARY
 if(NOT abidw_result EQUAL 0)
     message(FATAL_ERROR "abidw failed on ${LIBRARY}: ${abidw_error}")
 endif()
-# Without the interface's debug information abidw sees symbols alone, and no record could differ.
-file(STRINGS "${current}" declarations REGEX "<function-decl |<var-decl ")
+# Without the interface's debug information abidw sees symbols alone (line tables name the
+# functions but give them no parameters), and no record could differ.
+file(STRINGS "${current}" declarations REGEX "<parameter type-id=")
 if(NOT declarations)
     message(FATAL_ERROR "${LIBRARY} holds no debug information of its interface: its own units must be "
                         "compiled with -g (calorix_add_library does so)")
