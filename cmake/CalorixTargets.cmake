@@ -176,15 +176,22 @@ endfunction()
 
 # calorix_add_library(<target> OUTPUT_NAME <deliverable name>
 #     SOURCES ... [PUBLIC_HEADERS ...] [EXPORTS <interface list file>]
-#     [LIBRARIES ...] [PUBLIC_LIBRARIES ...] [EXPORT_MACRO_BASE <base>] [QT] [TEST_ONLY])
+#     [LIBRARIES ...] [PUBLIC_LIBRARIES ...] [EXPORT_MACRO_BASE <base>] [QT] [TEST_ONLY]
+#     [ABI_HEADERS <folder>...])
 # A shared library with hidden visibility. Its public headers live in include/ of the calling
 # directory; the generated <target>_export.h defines <BASE>_EXPORT. With EXPORTS, a CTest test pins
 # the dynamic symbol table to the list. Installed to lib/calorix beside the program's modules
-# (finding the libraries it needs there), unless TEST_ONLY.
+# (finding the libraries it needs there), unless TEST_ONLY; then its interface is also checked
+# against the baseline <deliverable name>.abi of the calling directory (calorix_check_abi), the
+# public headers being include/ and ABI_HEADERS (other folders whose records the interface uses).
 function(calorix_add_library target)
     cmake_parse_arguments(ARG "QT;TEST_ONLY" "OUTPUT_NAME;EXPORTS;EXPORT_MACRO_BASE"
-                          "SOURCES;PUBLIC_HEADERS;LIBRARIES;PUBLIC_LIBRARIES" ${ARGN})
+                          "SOURCES;PUBLIC_HEADERS;LIBRARIES;PUBLIC_LIBRARIES;ABI_HEADERS" ${ARGN})
     add_library(${target} SHARED ${ARG_SOURCES} ${ARG_PUBLIC_HEADERS})
+    # The library's own units carry full debug information in every build type: the interface check
+    # reads records and signatures from it, and line tables (RelWithDebInfo's -g1) hold no types.
+    # Debug information never changes the code the compiler makes.
+    target_compile_options(${target} PRIVATE -g)
     if(ARG_OUTPUT_NAME)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
     endif()
@@ -213,6 +220,60 @@ function(calorix_add_library target)
         _calorix_version_script(${target} "${ARG_EXPORTS}")
         calorix_check_exports(${target} "${ARG_EXPORTS}")
     endif()
+    if(NOT ARG_TEST_ONLY)
+        set(headers ${ARG_ABI_HEADERS})
+        if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/include")
+            list(PREPEND headers "${CMAKE_CURRENT_SOURCE_DIR}/include")
+        endif()
+        calorix_check_abi(${target} HEADERS ${headers})
+    endif()
+endfunction()
+
+# calorix_check_abi(<target> HEADERS <folder>... [BASELINE <file>] [TEST_NAME <name>] [NO_UPDATE])
+# A CTest test (<target>_abi) that fails when the public interface of the shared library <target>
+# differs in any way from BASELINE (default: <deliverable name>.abi in the calling directory), as
+# libabigail sees it from the library's debug information: a record's size or layout, a function
+# removed or changed, an enumerator, also a function added. Types count when defined in the HEADERS
+# folders or the system's headers. Unless NO_UPDATE, the target abi_baseline_<deliverable name>
+# (and abi_baselines, all of them) writes the baseline from the built library: scripts/update-abi.
+function(calorix_check_abi target)
+    cmake_parse_arguments(ARG "NO_UPDATE" "BASELINE;TEST_NAME" "HEADERS" ${ARGN})
+    get_target_property(name ${target} OUTPUT_NAME)
+    if(NOT name)
+        set(name ${target})
+    endif()
+    if(NOT ARG_BASELINE)
+        set(ARG_BASELINE "${CMAKE_CURRENT_SOURCE_DIR}/${name}.abi")
+    endif()
+    if(NOT ARG_TEST_NAME)
+        set(ARG_TEST_NAME ${target}_abi)
+    endif()
+    if(NOT ARG_HEADERS)
+        message(FATAL_ERROR "calorix_check_abi(${target}): HEADERS names the folders of its public headers")
+    endif()
+    list(JOIN ARG_HEADERS "|" headers)
+    set(arguments -DLIBRARY=$<TARGET_FILE:${target}> -DBASELINE=${ARG_BASELINE} -DHEADERS=${headers}
+                  -DNAME=${name} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/abi/${target})
+    set(skip)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Another compiler's debug information spells some types otherwise than the baselines do.
+        set(skip "-DSKIP=the baselines are written from g++'s debug information, this build uses ${CMAKE_CXX_COMPILER_ID}")
+    endif()
+    add_test(NAME ${ARG_TEST_NAME} COMMAND ${CMAKE_COMMAND} ${arguments} ${skip} -P "${CALORIX_CMAKE_DIR}/CheckAbi.cmake")
+    set_tests_properties(${ARG_TEST_NAME} PROPERTIES LABELS unit TIMEOUT 120
+                                                     SKIP_REGULAR_EXPRESSION "ABI check skipped: ")
+    if(ARG_NO_UPDATE OR skip)
+        return()
+    endif()
+    add_custom_target(abi_baseline_${name}
+        COMMAND ${CMAKE_COMMAND} ${arguments} -DUPDATE=ON -P "${CALORIX_CMAKE_DIR}/CheckAbi.cmake"
+        DEPENDS ${target}
+        COMMENT "Writing the interface baseline of ${name}"
+        VERBATIM)
+    if(NOT TARGET abi_baselines)
+        add_custom_target(abi_baselines)
+    endif()
+    add_dependencies(abi_baselines abi_baseline_${name})
 endfunction()
 
 # Makes the interface list the linker's version script too: only listed symbols are global, so
@@ -265,11 +326,13 @@ endfunction()
 # A static, position-independent library linked into shared libraries or the program. Its
 # include/ folder (if any) and INCLUDE_DIRS are public. OBJECT makes it a set of object files that
 # go into each target linking it directly: what a shared library exports must come that way, since
-# the members of a static archive stay hidden in it (--exclude-libs).
+# the members of a static archive stay hidden in it (--exclude-libs); so it gets the full debug
+# information of a library's own units (calorix_add_library).
 function(calorix_add_internal_library target)
     cmake_parse_arguments(ARG "QT;OBJECT" "" "SOURCES;LIBRARIES;PUBLIC_LIBRARIES;INCLUDE_DIRS" ${ARGN})
     if(ARG_OBJECT)
         add_library(${target} OBJECT ${ARG_SOURCES})
+        target_compile_options(${target} PRIVATE -g)
     else()
         add_library(${target} STATIC ${ARG_SOURCES})
     endif()

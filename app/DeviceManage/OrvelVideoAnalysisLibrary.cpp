@@ -1,9 +1,10 @@
 #include "DeviceManage/OrvelVideoAnalysisLibrary.h"
 
 VideoHandle OrvelVideoAnalysisLibrary::openInfraredVideo(const char* path, int32_t mode,
-                                                         const VideoOpenCallbacks* callbacks)
+                                                         const VideoOpenCallbacks* callbacks,
+                                                         int32_t (*isOpenGivenUp)(void* user))
 {
-    return ::OpenInfraredVideo(path, mode, callbacks);
+    return ::OpenInfraredVideoCancellable(path, mode, callbacks, isOpenGivenUp);
 }
 
 void OrvelVideoAnalysisLibrary::closeInfraredVideo(VideoHandle handle)

@@ -3,10 +3,11 @@
 #include "DeviceManage/VideoAnalysisLibrary.h"
 
 // VideoAnalysisLibrary over libOrvelVideoAnalysis.so: each call forwards to the export of the same
-// name.
+// name (the open to OpenInfraredVideoCancellable).
 class OrvelVideoAnalysisLibrary : public VideoAnalysisLibrary {
 public:
-    VideoHandle openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks) override;
+    VideoHandle openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks,
+                                  int32_t (*isOpenGivenUp)(void* user)) override;
     void closeInfraredVideo(VideoHandle handle) override;
     int32_t pauseInfraredVideo(VideoHandle handle) override;
     int32_t resumeInfraredVideo(VideoHandle handle) override;

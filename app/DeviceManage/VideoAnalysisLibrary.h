@@ -13,7 +13,9 @@ class VideoAnalysisLibrary {
 public:
     virtual ~VideoAnalysisLibrary() = default;
 
-    virtual VideoHandle openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks) = 0;
+    // OpenInfraredVideoCancellable: isOpenGivenUp (may be null) is asked with the callbacks' userData.
+    virtual VideoHandle openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks,
+                                          int32_t (*isOpenGivenUp)(void* user)) = 0;
     virtual void closeInfraredVideo(VideoHandle handle) = 0;
     virtual int32_t pauseInfraredVideo(VideoHandle handle) = 0;
     virtual int32_t resumeInfraredVideo(VideoHandle handle) = 0;

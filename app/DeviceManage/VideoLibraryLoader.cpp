@@ -24,7 +24,10 @@ public:
 
 class MissingVideoAnalysis final : public VideoAnalysisLibrary {
 public:
-    VideoHandle openInfraredVideo(const char*, int32_t, const VideoOpenCallbacks*) override { return 0; }
+    VideoHandle openInfraredVideo(const char*, int32_t, const VideoOpenCallbacks*, int32_t (*)(void*)) override
+    {
+        return 0;
+    }
     void closeInfraredVideo(VideoHandle) override {}
     int32_t pauseInfraredVideo(VideoHandle) override { return -1; }
     int32_t resumeInfraredVideo(VideoHandle) override { return -1; }

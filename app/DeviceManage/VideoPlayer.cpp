@@ -27,7 +27,6 @@ VideoPlayer::VideoPlayer(VideoAnalysisLibrary& library, calorix::SteadyClock& cl
     m_callbacks.onDisplayParams = &VideoPlayer::displayCallback;
     m_callbacks.onStreamParams = &VideoPlayer::streamCallback;
     m_callbacks.userData = this;
-    m_callbacks.isOpenGivenUp = &VideoPlayer::openGivenUpCallback;
     // Automatic: the signal comes from the page's worker, the slot runs on the GUI thread.
     connect(this, &VideoPlayer::sglRecordPlayOpened, this, &VideoPlayer::onRecordPlayOpened);
     // The worker's passes only answer changes: it sleeps until one comes.
@@ -61,8 +60,8 @@ bool VideoPlayer::openStream(const QString& path, StreamURLType type)
         m_pass.markChanged(VideoFramePass::InputAll);
         bool isRefused = false;
         const bool isCalled = guardLibraryCall("open stream failed", [&] {
-            const VideoHandle handle =
-                m_library.openInfraredVideo(QFile::encodeName(path).constData(), int32_t(type), &m_callbacks);
+            const VideoHandle handle = m_library.openInfraredVideo(QFile::encodeName(path).constData(), int32_t(type),
+                                                                   &m_callbacks, &VideoPlayer::openGivenUpCallback);
             if (handle == 0) {
                 isRefused = true;
                 return;

@@ -40,6 +40,18 @@ VideoOpenCallbacks ScriptedVideoLibrary::callbacks() const
     return m_callbacks;
 }
 
+bool ScriptedVideoLibrary::askOpenGivenUp() const
+{
+    int32_t (*isOpenGivenUp)(void*) = nullptr;
+    void* user = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        isOpenGivenUp = m_isOpenGivenUp;
+        user = m_callbacks.userData;
+    }
+    return isOpenGivenUp && isOpenGivenUp(user) != 0;
+}
+
 void ScriptedVideoLibrary::sendState(int code)
 {
     const VideoOpenCallbacks target = callbacks();
@@ -120,11 +132,13 @@ int ScriptedVideoLibrary::resultOf(const std::string& name) const
     return result == m_results.end() ? 0 : result->second;
 }
 
-VideoHandle ScriptedVideoLibrary::openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks)
+VideoHandle ScriptedVideoLibrary::openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks,
+                                                    int32_t (*isOpenGivenUp)(void* user))
 {
     note("open", {double(mode)});
     std::lock_guard<std::mutex> lock(m_mutex);
     m_openPath = path;
+    m_isOpenGivenUp = isOpenGivenUp;
     if (m_openHandle != 0 && callbacks != nullptr)
         m_callbacks = *callbacks;
     return m_openHandle;

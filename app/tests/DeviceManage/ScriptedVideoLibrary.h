@@ -50,6 +50,8 @@ public:
 
     // The callbacks of the last open (all null before one).
     VideoOpenCallbacks callbacks() const;
+    // The last open's answer to its give-up question, asked as the library asks it; false without one.
+    bool askOpenGivenUp() const;
     void sendState(int code);
     void sendPicture(const std::vector<uint8_t>& rgb, int width, int height, int64_t pts);
     void sendFrame(const FrameMeasureInfo& info, const std::vector<int16_t>& samples);
@@ -64,7 +66,8 @@ public:
     // Temperatures: raw / 10 + (emissivity - 1) x 100 degrees, so a changed emissivity shows; a
     // pixel: 30 + x / 10 degrees. Gray: the low byte of each value; an automatic range writes 40
     // and 20 degrees.
-    VideoHandle openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks) override;
+    VideoHandle openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks,
+                                  int32_t (*isOpenGivenUp)(void* user)) override;
     void closeInfraredVideo(VideoHandle handle) override;
     int32_t pauseInfraredVideo(VideoHandle handle) override;
     int32_t resumeInfraredVideo(VideoHandle handle) override;
@@ -96,6 +99,7 @@ private:
     bool m_hasInfrared = true;
     double m_speed = 1.0;
     VideoOpenCallbacks m_callbacks{};
+    int32_t (*m_isOpenGivenUp)(void* user) = nullptr;
     std::string m_openPath;
     int m_frameSize = 0;
     std::map<std::string, int> m_results;

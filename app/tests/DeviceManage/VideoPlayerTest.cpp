@@ -55,6 +55,18 @@ TEST_F(VideoPlayerTest, OnlyIrovFilesTheLibraryPlaysOpen)
     EXPECT_EQ(m_library.callsOf("close").size(), 2u);
 }
 
+// The library asks the player's open question through the open's own argument, with the user value
+// of the callbacks it copies.
+TEST_F(VideoPlayerTest, TheOpenHandsTheLibraryTheSourcesGiveUpQuestion)
+{
+    bool isGivenUp = false;
+    m_player->setOpenGiveUp([&isGivenUp] { return isGivenUp; });
+    ASSERT_TRUE(open(3));
+    EXPECT_FALSE(m_library.askOpenGivenUp());
+    isGivenUp = true;
+    EXPECT_TRUE(m_library.askOpenGivenUp());
+}
+
 TEST_F(VideoPlayerTest, AnOpeningThatThrowsFailsWithAnErrorAndAWarning)
 {
     MessageCapture capture;

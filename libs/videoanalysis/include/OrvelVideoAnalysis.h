@@ -113,9 +113,6 @@ struct VideoOpenCallbacks {
     // arrives (a file without one never calls it).
     void (*onStreamParams)(const VideoStreamInfo* info, void* user);
     void* userData;
-    // File source only: asked while the file is opened, from the opening thread, also while one of
-    // its reads is blocked in the kernel; nonzero gives the open up (OpenInfraredVideo answers 0).
-    int32_t (*isOpenGivenUp)(void* user);
 };
 
 static_assert(sizeof(FrameMeasureInfo) == 36, "FrameMeasureInfo layout");
@@ -124,7 +121,7 @@ static_assert(offsetof(VideoStreamInfo, frameRate) == 12, "VideoStreamInfo frame
 static_assert(offsetof(VideoStreamInfo, durationUs) == 36, "VideoStreamInfo duration");
 static_assert(offsetof(VideoStreamInfo, dateTime) == 60, "VideoStreamInfo date");
 static_assert(offsetof(VideoStreamInfo, modelName) == 84, "VideoStreamInfo model");
-static_assert(sizeof(VideoOpenCallbacks) == 64, "VideoOpenCallbacks layout");
+static_assert(sizeof(VideoOpenCallbacks) == 56, "VideoOpenCallbacks layout");
 
 extern "C" {
 
@@ -133,10 +130,16 @@ extern "C" {
 // the newest line). Returns the new handle, or 0 when the path or mode is refused or opening
 // fails (a path that is no regular file is refused at once; a damaged MP4 by the decoder's index
 // check, and an open whose reads deliver nothing for 4 s, a read blocked that long included; the
-// file is opened once), or when callbacks' isOpenGivenUp answers nonzero. callbacks may be null
-// (no callbacks).
+// file is opened once). callbacks may be null (no callbacks).
 CALORIX_VIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode,
                                                            const VideoOpenCallbacks* callbacks);
+// OpenInfraredVideo that its caller can give up. File source only: isOpenGivenUp is asked while the
+// file is opened, from the calling thread, also while one of its reads is blocked in the kernel,
+// with callbacks' userData (null without callbacks); nonzero gives the open up and the call answers
+// 0. A null isOpenGivenUp opens as OpenInfraredVideo does; the stall limit holds either way.
+CALORIX_VIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideoCancellable(const char* pathOrAddress, int32_t mode,
+                                                                      const VideoOpenCallbacks* callbacks,
+                                                                      int32_t (*isOpenGivenUp)(void* user));
 // Stops and destroys the source; unknown handles are ignored (see Threads above).
 CALORIX_VIDEOANALYSIS_EXPORT void CloseInfraredVideo(VideoHandle handle);
 

@@ -72,6 +72,9 @@ public:
     static constexpr double kNoSpeed = 131072.0;
 
     void setCallbacks(const VideoOpenCallbacks* callbacks);
+    // The caller's question whether to give the open up, asked with the callbacks' userData; null: never.
+    using OpenGivenUpQuestion = int32_t (*)(void* user);
+    void setOpenGivenUp(OpenGivenUpQuestion isOpenGivenUp) { m_isOpenGivenUp = isOpenGivenUp; }
     const CameraApiClient& cameraClient() const { return m_cameraClient; }
 
     std::string modelName() const;
@@ -133,6 +136,7 @@ protected:
         function(arguments..., m_callbacks.userData);
     }
     const VideoOpenCallbacks& callbacks() const { return m_callbacks; }
+    OpenGivenUpQuestion openGivenUp() const { return m_isOpenGivenUp; }
 
     template <typename Change> void changeStreamDescription(Change&& change)
     {
@@ -160,6 +164,7 @@ private:
 
     CameraApiClient m_cameraClient;
     VideoOpenCallbacks m_callbacks{};
+    OpenGivenUpQuestion m_isOpenGivenUp = nullptr;
     std::atomic<int32_t> m_streamKind{VideoStreamKindNone};
     std::atomic<bool> m_hasAudio{false};
     std::atomic<bool> m_hasInfrared{false};

@@ -73,10 +73,10 @@ int32_t IRVideoMP4::open(const char* path)
         m_decoder = std::make_unique<InfraredVideoDecoderPrivate>();
     m_decoder->setRecordingSource(m_recordingOpener, *m_openClock);
     // The caller's question reaches the open's reads through the decoder's interrupt.
-    const VideoOpenCallbacks& asked = callbacks();
-    m_decoder->setOpenGiveUp(asked.isOpenGivenUp
-                                 ? std::function<bool()>([asked] { return asked.isOpenGivenUp(asked.userData) != 0; })
-                                 : std::function<bool()>());
+    const auto isGivenUp = openGivenUp();
+    void* const user = callbacks().userData;
+    m_decoder->setOpenGiveUp(isGivenUp ? std::function<bool()>([isGivenUp, user] { return isGivenUp(user) != 0; })
+                                       : std::function<bool()>());
     m_decoder->setVideoFilePath(path);
     m_decoder->setDecoderCallbacks(fileSourceDecoderCallbacks(), this);
     OrvelVideoDecodeOptions options;

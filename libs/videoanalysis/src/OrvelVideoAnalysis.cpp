@@ -1,13 +1,16 @@
 #include "OrvelVideoAnalysis.h"
 
+#include "BoundedInput.h"
 #include "IRVideoKRtsp.h"
 #include "IRVideoMP4.h"
 #include "OrvelThermometry.h"
 #include "VideoFileKind.h"
 #include "VideoHandleRegistry.h"
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/common/SteadyClock.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,11 +51,11 @@ template <typename Query> int32_t measuredMatrix(const IRVideoBase& source, floa
     return VideoResultOk;
 }
 
-std::unique_ptr<IRVideoBase> createSource(const char* pathOrAddress, int32_t mode)
+std::unique_ptr<IRVideoBase> createSource(const char* pathOrAddress, int32_t mode, const std::function<bool()>& givesUp)
 {
     using namespace calorix::videoanalysis;
     if (mode == 0) {
-        const VideoFileKind kind = chooseVideoFileKind(pathOrAddress);
+        const VideoFileKind kind = chooseVideoFileKind(pathOrAddress, givesUp);
         if (kind == VideoFileKind::Mp4 || kind == VideoFileKind::OtherIrov)
             return std::make_unique<IRVideoMP4>();
         return nullptr;
@@ -78,20 +81,25 @@ int32_t cameraCommand(VideoHandle handle, int32_t (*command)(const CameraApiClie
     });
 }
 
-} // namespace
-
-extern "C" {
-
-VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks)
+VideoHandle openVideo(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks,
+                      int32_t (*isOpenGivenUp)(void* user))
 {
     if (!pathOrAddress)
         return 0;
     try {
         VideoHandleRegistry& registry = VideoHandleRegistry::instance();
-        std::unique_ptr<IRVideoBase> source = createSource(pathOrAddress, mode);
+        // Reading a file's kind is part of its open: bounded by the stall limit and the caller's question.
+        const calorix::SteadyClock& clock = calorix::SteadyClock::system();
+        const calorix::SteadyClock::Duration deadline = clock.now() + calorix::irvideo::kOpenStallLimit;
+        void* const user = callbacks ? callbacks->userData : nullptr;
+        const auto givesUp = [&clock, deadline, isOpenGivenUp, user] {
+            return (isOpenGivenUp && isOpenGivenUp(user) != 0) || clock.now() >= deadline;
+        };
+        std::unique_ptr<IRVideoBase> source = createSource(pathOrAddress, mode, givesUp);
         if (!source)
             return 0;
         source->setCallbacks(callbacks);
+        source->setOpenGivenUp(isOpenGivenUp);
         if (source->open(pathOrAddress) != VideoResultOk)
             return 0;
         source->openThermometry();
@@ -99,6 +107,21 @@ VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode, const Vid
     } catch (...) {
         return 0;
     }
+}
+
+} // namespace
+
+extern "C" {
+
+VideoHandle OpenInfraredVideo(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks)
+{
+    return openVideo(pathOrAddress, mode, callbacks, nullptr);
+}
+
+VideoHandle OpenInfraredVideoCancellable(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks,
+                                         int32_t (*isOpenGivenUp)(void* user))
+{
+    return openVideo(pathOrAddress, mode, callbacks, isOpenGivenUp);
 }
 
 void CloseInfraredVideo(VideoHandle handle)

@@ -1,16 +1,19 @@
 #include "VideoFileKind.h"
 
+#include "calorix/common/AbandonableReads.h"
 #include "calorix/common/RegularFile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <unistd.h>
 
 namespace calorix::videoanalysis {
 
-VideoFileKind chooseVideoFileKind(const std::string& path)
+VideoFileKind chooseVideoFileKind(const std::string& path, const std::function<bool()>& givesUp)
 {
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -23,11 +26,28 @@ VideoFileKind chooseVideoFileKind(const std::string& path)
         return VideoFileKind::Mp4;
     if (extension != ".irov")
         return VideoFileKind::Unsupported;
-    // A FIFO or a device named .irov is not waited on; the file source then refuses it.
-    char magic[4] = {};
-    RegularFile file;
-    if (file.open(path) == RegularFileResult::Opened && ::pread(file.descriptor(), magic, sizeof magic, 0) == 4 &&
-        std::memcmp(magic, "OVIR", 4) == 0)
+    // A FIFO or a device named .irov is not waited on; the file source then refuses it. The read
+    // runs on a reader thread the open can stop waiting for: on a failing disk or a dead share it
+    // would hold the open past its stall limit and the caller's give-up.
+    auto file = std::make_shared<RegularFile>();
+    if (file->open(path) != RegularFileResult::Opened)
+        return VideoFileKind::OtherIrov;
+    uint8_t magic[4] = {};
+    AbandonableReads reads;
+    const int64_t got = reads.run(
+        [file](uint8_t* buffer, size_t length) -> int64_t {
+            for (;;) {
+                const ssize_t read = ::pread(file->descriptor(), buffer, length, 0);
+                if (read >= 0)
+                    return read;
+                if (errno != EINTR)
+                    return -errno;
+            }
+        },
+        magic, sizeof magic, givesUp ? givesUp : [] { return false; });
+    if (got == AbandonableReads::kGivenUp)
+        return VideoFileKind::Unanswered;
+    if (got == 4 && std::memcmp(magic, "OVIR", 4) == 0)
         return VideoFileKind::RawRecord;
     return VideoFileKind::OtherIrov;
 }

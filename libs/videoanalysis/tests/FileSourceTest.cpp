@@ -120,25 +120,34 @@ TEST(FileSource, RefusesAFileWithoutDeviceTagAfterStartingIt)
     EXPECT_EQ(source.seek(0), VideoResultSeekUnsupported);
 }
 
-// The caller's question reaches the open's reads: answered yes, the open gives up (on its first
-// read, before anything is reported); answered no, the file opens.
+// The caller's question reaches the open's reads, asked with the callbacks' user value: answered
+// yes, the open gives up (on its first read, before anything is reported; for a ".irov" file while
+// its kind is read); answered no, the file opens.
 TEST(FileSource, AnOpenGivenUpByItsCallerOpensNothing)
 {
     TempDir folder;
-    const std::string path = folder.filePath("given-up.mp4");
-    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 3)).ok);
-    for (const int32_t answer : {1, 0}) {
-        SCOPED_TRACE(answer);
-        CallbackLog log;
-        VideoOpenCallbacks callbacks = log.callbacks();
-        static int32_t s_answer = 0;
-        s_answer = answer;
-        callbacks.isOpenGivenUp = [](void*) { return s_answer; };
-        const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
-        EXPECT_EQ(handle != 0, answer == 0);
-        if (answer != 0)
-            EXPECT_TRUE(log.states.empty());
-        CloseInfraredVideo(handle);
+    for (const char* name : {"given-up.mp4", "given-up.irov"}) {
+        const std::string path = folder.filePath(name);
+        ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 3)).ok);
+        for (const int32_t answer : {1, 0}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(answer));
+            CallbackLog log;
+            const VideoOpenCallbacks callbacks = log.callbacks();
+            static int32_t s_answer = 0;
+            static void* s_askedWith = nullptr;
+            s_answer = answer;
+            s_askedWith = nullptr;
+            const VideoHandle handle = OpenInfraredVideoCancellable(path.c_str(), 0, &callbacks, [](void* user) {
+                s_askedWith = user;
+                return s_answer;
+            });
+            EXPECT_EQ(handle != 0, answer == 0);
+            EXPECT_EQ(s_askedWith, callbacks.userData);
+            if (answer != 0) {
+                EXPECT_TRUE(log.states.empty());
+            }
+            CloseInfraredVideo(handle);
+        }
     }
 }
 
