@@ -6,7 +6,7 @@
 // A cut file plays up to its last whole fragment; at a normal end the trailer adds an index of the
 // fragments, which speeds up seeking. Header-only, for the recorders, which link FFmpeg.
 //
-// Fragments begin at key frames and last at most one frame period besides (a second at slow
+// Fragments begin at key frames and last at most one frame period besides (40 ms at slower
 // rates), so a cut loses about a frame, a fragment waits in memory only that long, and readers meet
 // the streams interleaved in time. The index waits for the first data of every stream (the video's
 // parameter sets come with its first picture); recorders write it by force once
@@ -29,8 +29,9 @@ extern "C" {
 namespace calorix {
 
 constexpr int64_t kFragmentedMp4IndexSeconds = 2;
-// The longest a fragment lasts, whatever the declared rate.
-constexpr int64_t kFragmentedMp4LongestFragmentUs = 1000000;
+// The longest a fragment lasts besides its first picture, whatever the declared rate: a picture
+// at the usual 25 a second, so pictures that come faster than declared still go out one by one.
+constexpr int64_t kFragmentedMp4LongestFragmentUs = 40000;
 
 // Fills options (for avformat_write_header) and the muxer's interleaving for a recording of
 // frameRate pictures a second; extraMovFlags ("+use_metadata_tags", say) are appended to the
