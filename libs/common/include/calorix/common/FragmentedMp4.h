@@ -63,7 +63,7 @@ public:
         m_firstTimeUs = AV_NOPTS_VALUE;
         m_isIndexWritten = false;
     }
-    // Counts the packet only.
+    // Without a time the count alone decides.
     void afterVideoPacket(AVFormatContext* muxer) { afterVideoPacket(muxer, AV_NOPTS_VALUE); }
     // timeUs: the packet's presentation time in microseconds, AV_NOPTS_VALUE when unknown.
     void afterVideoPacket(AVFormatContext* muxer, int64_t timeUs)
