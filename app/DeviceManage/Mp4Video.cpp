@@ -164,6 +164,8 @@ void Mp4Video::seekToFrame(qint64 index)
         return;
     const auto position = int64_t(double(index) / frameRateHeld() * 1000000.0);
     withDecoder("seek failed", [position](Mp4Decoder& decoder) { decoder.seek(position); });
+    // The picture the seek delivers is shown as it comes, not a frame interval on.
+    m_pacingStart = -1;
 }
 
 void Mp4Video::seekToSecond(qint64 seconds)
@@ -175,6 +177,7 @@ void Mp4Video::seekToSecond(qint64 seconds)
     if (!m_isOpen.load() || double(seconds) > double(m_frameCount) / frameRateHeld())
         return;
     withDecoder("seek failed", [seconds](Mp4Decoder& decoder) { decoder.seek(seconds * 1000000); });
+    m_pacingStart = -1;
 }
 
 void Mp4Video::onProcessMP4Video()
@@ -187,13 +190,24 @@ void Mp4Video::processMP4Video()
 {
     if (!m_isOpen.load())
         return;
+    // Asked before the state's mutex is taken, never under it.
+    bool isPictureWaiting = true;
+    {
+        std::lock_guard<std::mutex> lock(m_decoderMutex);
+        if (m_decoder) {
+            const decodrix::DecodeState state = m_decoder->state();
+            isPictureWaiting = (state != decodrix::DecodeState::Running && state != decodrix::DecodeState::Paused) ||
+                               m_decoder->nextFrameReady();
+        }
+    }
     bool isStopped = false;
     bool isFinished = false;
     qint64 lastIndex = 0;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         const int state = m_playState.load();
-        if (state == PlayPlaying && !isFrameDue(0))
+        // Pacing starts with a picture shown, so one a seek asked for shows as soon as it comes.
+        if (state == PlayPlaying && ((m_pacingStart < 0 && !isPictureWaiting) || !isFrameDue(0)))
             return;
         lastIndex = m_frameCount - 1;
         if (state == PlayStopped) {

@@ -1,5 +1,7 @@
 #include "DeviceManage/PlaybackTime.h"
 
+#include <cmath>
+
 namespace videoplayback {
 
 namespace {
@@ -31,7 +33,10 @@ QTime recordPlayTime(qint64 frame, double frameRate)
 {
     if (!(frameRate > 0.0))
         return QTime(0, 0);
-    return QTime(0, 0).addSecs(int(double(frame) / frameRate));
+    // Whole seconds on a clock face of one day, which longer times go round as the clock does; an
+    // int of them would overflow past 68 years.
+    constexpr double kSecondsADay = 24.0 * 3600.0;
+    return QTime(0, 0).addSecs(int(std::fmod(std::trunc(double(frame) / frameRate), kSecondsADay)));
 }
 
 } // namespace videoplayback

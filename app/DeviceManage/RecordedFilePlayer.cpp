@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 RecordedFilePlayer::RecordedFilePlayer(OpenableFileKind files, calorix::SteadyClock& clock, QObject* parent)
@@ -136,7 +137,9 @@ void RecordedFilePlayer::setFrameRate(double rate)
 
 void RecordedFilePlayer::updateFrameInterval()
 {
-    m_frameInterval = int(1000.0 / m_frameRate / double(m_speed));
+    // At least a millisecond (0 would pace nothing), and within int at any speed.
+    const double intervalMs = 1000.0 / m_frameRate / double(m_speed);
+    m_frameInterval = int(std::clamp(intervalMs, 1.0, double(std::numeric_limits<int>::max())));
 }
 
 bool RecordedFilePlayer::isFrameDue(qint64 allowanceMs)

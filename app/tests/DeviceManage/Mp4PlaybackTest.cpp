@@ -2,6 +2,7 @@
 // pause, seeks and steps, the decoder's error state, and closing from the page's worker.
 
 #include "RecordPlaybackTestSupport.h"
+#include "TestRecording.h"
 
 #include "AppTestSupport.h"
 
@@ -88,6 +89,41 @@ TEST_F(RecordPlaybackTest, APausedMp4SeeksAndStepsAndPlaysOn)
     EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayPlaying);
     runMp4Passes(1);
     EXPECT_EQ(frameIds(shown).last(), 7);
+}
+
+// A picture every 100 s: a seek while playing shows its picture on the next pass, a pause and a
+// seek while paused answer at once, and the pacing goes on from the picture shown.
+TEST_F(RecordPlaybackTest, ASeekWhilePlayingAtAHundredSecondsAPictureIsShownAtOnce)
+{
+    irvideo::testing::TestRecordingRecipe recipe;
+    recipe.frameRate = 0.01;
+    recipe.frames = 4;
+    const std::string path = m_dir.filePath("slow.mp4");
+    ASSERT_TRUE(irvideo::testing::writeTestRecording(path, recipe).ok);
+    ASSERT_TRUE(m_mp4->openVideo(QString::fromStdString(path)));
+    EXPECT_EQ(m_mp4->frameRate(), 0.01);
+    EXPECT_EQ(m_mp4->frameInterval(), 100000);
+    QSignalSpy shown(m_mp4.get(), &Mp4Video::sglCurrentFrameID);
+    m_mp4->processMP4Video();
+    runMp4Passes(10);
+    EXPECT_EQ(frameIds(shown), (QList<int>{0}));
+
+    m_mp4->seekToFrame(2);
+    runMp4Passes(1);
+    EXPECT_EQ(frameIds(shown), (QList<int>{0, 2})) << "10 ms after the seek";
+    m_mp4->pause();
+    m_mp4->seekToFrame(0);
+    runMp4Passes(1);
+    EXPECT_EQ(frameIds(shown), (QList<int>{0, 2, 0})) << "paused at once, and the seek served";
+
+    m_mp4->play();
+    runMp4Passes(1);
+    EXPECT_EQ(frameIds(shown), (QList<int>{0, 2, 0, 1}));
+    m_clock.advance(std::chrono::milliseconds(100000 - 20));
+    runMp4Passes(1);
+    EXPECT_EQ(frameIds(shown), (QList<int>{0, 2, 0, 1})) << "a frame interval after the picture, less 10 ms";
+    runMp4Passes(1);
+    EXPECT_EQ(frameIds(shown), (QList<int>{0, 2, 0, 1, 2}));
 }
 
 TEST_F(RecordPlaybackTest, AnMp4CutShortStopsWithAnErrorWhileThePageStillSeesItPlaying)

@@ -70,7 +70,7 @@ int32_t IRVideoMP4::open(const char* path)
     m_calibrations.clear();
     m_path = path;
     if (!m_decoder)
-        m_decoder = std::make_unique<InfraredVideoDecoderPrivate>();
+        m_decoder = std::make_unique<InfraredVideoDecoderPrivate>(*m_playbackClock);
     m_decoder->setRecordingSource(m_recordingOpener, *m_openClock);
     // The caller's question reaches the open's reads through the decoder's interrupt.
     const auto isGivenUp = openGivenUp();

@@ -44,6 +44,8 @@ public:
     // of slow media (InfraredVideoDecoderPrivate::setRecordingSource); before open. The clock must
     // outlive the source.
     void setRecordingSource(irvideo::RecordingOpener opener, const SteadyClock& openClock);
+    // The clock playback is paced on (tests); before the first open. It must outlive the source.
+    void setPlaybackClock(SteadyClock& clock) { m_playbackClock = &clock; }
 
     // The decode thread's handlers (public for the decoder's plain callbacks).
     void handlePicture(const OrvelVideoFrameData& frame);
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<InfraredVideoDecoderPrivate> m_decoder;
     irvideo::RecordingOpener m_recordingOpener;
     const SteadyClock* m_openClock = &SteadyClock::system();
+    SteadyClock* m_playbackClock = &SteadyClock::system();
     bool m_running = false;
     std::string m_path;
     bool m_extendedRow = false;

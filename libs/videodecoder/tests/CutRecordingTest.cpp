@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace calorix::irvideo::testing {
 namespace {
 
@@ -136,6 +141,60 @@ TEST(CutRecording, ASilentStreamDoesNotHoldTheIndexBack)
     const std::string bytes = calorix::testsupport::readFileBytes(whole);
     const std::string path = dir.writeFile("cut.mp4", bytes.substr(0, bytes.size() * 9 / 10));
     expectPlaysItsWholeFragments(path, recipe.frames * 8 / 10);
+}
+
+// The recorder's process is killed mid-recording, with a sound track that stays silent and a
+// declared rate so slow that two seconds hold not one picture at it, or one past any camera's: the
+// file plays every fragment that reached it whole.
+TEST(CutRecording, AKilledRecorderLeavesEveryWholeFragmentPlayable)
+{
+    constexpr int kPictures = 150; // six seconds at the 25 a second the camera really gives
+    TempDir dir;
+    for (const double declared : {0.01, 1e6}) {
+        SCOPED_TRACE(declared);
+        const std::string path = dir.filePath("killed.mp4");
+        TestRecordingRecipe recipe = everyStreamRecipe(kPictures);
+        recipe.frameRate = declared;
+        recipe.audioSilent = true;
+        for (int i = 0; i < kPictures; ++i)
+            recipe.pictureTimesUs.push_back(int64_t(i) * 40000);
+        int reached[2];
+        int held[2];
+        ASSERT_EQ(::pipe(reached), 0);
+        ASSERT_EQ(::pipe(held), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Says it has handed over the last picture, then waits to be killed.
+            recipe.afterPicture = [&](int index) {
+                if (index != kPictures - 1)
+                    return;
+                const char byte = 1;
+                if (::write(reached[1], &byte, 1) == 1) {
+                    char none = 0;
+                    while (::read(held[0], &none, 1) != 0) {
+                    }
+                }
+                ::_exit(1);
+            };
+            writeTestRecording(path, recipe);
+            ::_exit(2);
+        }
+        ::close(reached[1]);
+        ::close(held[0]);
+        char byte = 0;
+        // The child's end of the pipe closes if it dies first.
+        const bool isMidRecording = ::read(reached[0], &byte, 1) == 1;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(reached[0]);
+        ::close(held[1]);
+        ASSERT_TRUE(isMidRecording);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        // The last second waits in the muxer for the silent sound, and the last picture for its successor.
+        expectPlaysItsWholeFragments(path, kPictures - 25 - 5);
+    }
 }
 
 TEST(CutRecording, AWholeRecordingPlaysFromStartToEndAndSeeks)

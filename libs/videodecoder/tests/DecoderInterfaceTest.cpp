@@ -214,6 +214,10 @@ TEST(DecoderOpen, FrameRateFallbacks)
     // An unknown average rate (0/1, as FFmpeg writes it) passes to the base rate.
     EXPECT_EQ(streamFrameRate({0, 1}, {30, 1}), 30.0);
     EXPECT_EQ(streamFrameRate({1, 1000}, {-25, 1}), 25.0);
+    // Past a thousand a second no camera goes: a time base given as a rate, say.
+    EXPECT_EQ(streamFrameRate({1000, 1}, {25, 1}), 1000.0);
+    EXPECT_EQ(streamFrameRate({90000, 1}, {30, 1}), 30.0);
+    EXPECT_EQ(streamFrameRate({2001, 2}, {90000, 1}), 25.0);
 }
 
 // The exported class with the real clock: a short file at eight times its pace.

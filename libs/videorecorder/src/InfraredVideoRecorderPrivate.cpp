@@ -150,6 +150,7 @@ void InfraredVideoRecorderPrivate::release()
     m_audioFifo.reset();
     m_videoFrame.reset();
     m_heldVideoPacket.reset();
+    m_heldIrPackets.clear();
     m_deltaEncoder.reset();
     m_offsetEncoder.reset();
     m_videoStream = m_audioStream = m_irStream = -1;

@@ -50,8 +50,18 @@ private:
     // Video (RecorderVideo.cpp).
     bool writePassThroughUnit(const OrvelVideoFrameData& frame);
     bool encodePicture(const OrvelVideoFrameData& frame);
-    // Sends a frame (null drains) and writes every packet the encoder gives.
+    // Sends a frame (null drains) and holds every packet the encoder gives.
     bool encodeVideo(const AVFrame* frame);
+    // Under m_lock from here. A picture is held until the next one gives its duration, and the IR
+    // packets of one time until the time moves on (takeVideoTime): lengths the muxer has to guess
+    // move the samples after them off their times.
+    bool holdVideoPacket(calorix::irvideo::PacketPtr packet);
+    bool writeHeldPicture(int64_t duration);
+    // The held picture's duration when no picture follows it: the one before it, else framePeriod.
+    int64_t lastPictureDuration() const;
+    // The time IR packets take from here on, and the key request of the next IR frame.
+    bool takeVideoTime(const AVPacket& packet);
+    bool writeHeldIrPackets(int64_t duration);
     bool writeVideoPacket(AVPacket* packet);
     void finishVideo();
 
@@ -69,11 +79,13 @@ private:
     void writeMetadataPacket();
     void writeCurvePacket();
     void createIrEncoders();
+    // Makes the packet and holds it with the current picture.
     bool writeIrPacket(calorix::irvideo::IrPacketType type, int32_t dataFormat, int32_t rawLength,
                        const uint8_t* payload, int64_t storedLength, const std::string& jsonTail, bool isKey);
+    bool writeHeldIrPacket(AVPacket* packet);
 
-    // Nominal length of one frame in 1/90000, given to packets whose length the muxer cannot
-    // derive from the next one.
+    // Length of one frame at the declared rate in 1/90000: the duration of a recording's only
+    // picture.
     int64_t framePeriod() const;
 
     std::string m_path;
@@ -92,8 +104,10 @@ private:
     calorix::irvideo::ResampleContextPtr m_audioResampler;
     calorix::irvideo::BitstreamFilterPtr m_annexBFilter;
     calorix::irvideo::FramePtr m_videoFrame;
-    calorix::irvideo::PacketPtr m_heldVideoPacket;
-    int64_t m_heldDuration = 0; // duration given to the last unit written before the held one
+    calorix::irvideo::PacketPtr m_heldVideoPacket;            // under m_lock
+    std::vector<calorix::irvideo::PacketPtr> m_heldIrPackets; // at m_lastVideoPts; under m_lock
+    bool m_hasVideoPacket = false;                            // under m_lock
+    int64_t m_heldDuration = 0; // duration given to the last picture written before the held one
 
     calorix::FragmentedMp4IndexWriter m_indexWriter;
     int64_t m_firstVideoPts = 0;

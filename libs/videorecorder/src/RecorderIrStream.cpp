@@ -15,6 +15,8 @@ using calorix::debugPrintf;
 namespace {
 
 constexpr AVRational kRecorderIrTimeBase = {1, 90000};
+// IR packets held for one picture at most; beyond, the oldest go out.
+constexpr size_t kMostHeldIrPackets = 64;
 
 // IR frame packets written by every recorder of the process, for the diagnostics only.
 std::atomic<int64_t> g_irFramePacketsWritten{0};
@@ -155,12 +157,24 @@ bool InfraredVideoRecorderPrivate::writeIrPacket(IrPacketType type, int32_t data
 
     packet->stream_index = m_irStream;
     packet->pts = packet->dts = m_lastVideoPts;
-    // Without a length the demuxer's edit list drops the last frames of the stream.
-    packet->duration = framePeriod();
     if (isKey)
         packet->flags |= AV_PKT_FLAG_KEY;
-    av_packet_rescale_ts(packet.get(), kRecorderIrTimeBase, m_muxer->streams[m_irStream]->time_base);
-    const int written = av_interleaved_write_frame(m_muxer.get(), packet.get());
+    // Held until the next picture tells how long they last.
+    bool written = true;
+    if (m_heldIrPackets.size() >= kMostHeldIrPackets) {
+        // Pictures have stopped; frames of one time need no length between them.
+        m_heldIrPackets.front()->duration = 0;
+        written = writeHeldIrPacket(m_heldIrPackets.front().get());
+        m_heldIrPackets.erase(m_heldIrPackets.begin());
+    }
+    m_heldIrPackets.push_back(std::move(packet));
+    return written;
+}
+
+bool InfraredVideoRecorderPrivate::writeHeldIrPacket(AVPacket* packet)
+{
+    av_packet_rescale_ts(packet, kRecorderIrTimeBase, m_muxer->streams[m_irStream]->time_base);
+    const int written = av_interleaved_write_frame(m_muxer.get(), packet);
     if (written < 0) {
         debugOutput("write ir packet error:" + ffmpegErrorText(written));
         return false;

@@ -2,6 +2,7 @@
 #include "InfraredVideoRecorderPrivate.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/irvideo/CodeTables.h"
 
 extern "C" {
@@ -27,7 +28,8 @@ bool InfraredVideoRecorderPrivate::setUpVideoStream()
     }
     m_videoStream = stream->index;
     stream->time_base = kRecorderVideoTimeBase;
-    const int wholeFrameRate = int(m_options.frameRate);
+    // Any double may come; the rule keeps the conversion defined.
+    const int wholeFrameRate = int(calorix::usableFrameRate(m_options.frameRate));
     stream->avg_frame_rate = {wholeFrameRate, 1};
     stream->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
     stream->codecpar->codec_id = codec->id;
@@ -59,6 +61,7 @@ bool InfraredVideoRecorderPrivate::setUpVideoStream()
     m_firstKeyFrameSeen = false;
     m_indexWriter.start(m_options.frameRate);
     m_lastVideoPts = 0;
+    m_hasVideoPacket = false;
     m_firstVideoPts = 0;
     m_heldDuration = 0;
     m_irKeyFramePending = false;

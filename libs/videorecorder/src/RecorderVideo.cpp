@@ -53,20 +53,16 @@ bool InfraredVideoRecorderPrivate::writePassThroughUnit(const OrvelVideoFrameDat
     if (nalType != kNalTypeNonKeySlice)
         packet->flags |= AV_PKT_FLAG_KEY;
     const int64_t time = av_rescale_q(frame.pts, kMicroseconds, kRecorderPacketTimeBase);
-    bool written = true;
-    if (!m_heldVideoPacket) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_hasVideoPacket) {
         m_firstVideoPts = time;
         packet->pts = 0;
     } else {
         packet->pts = time - m_firstVideoPts;
-        m_heldDuration = packet->pts - m_heldVideoPacket->pts;
-        m_heldVideoPacket->duration = m_heldDuration;
-        written = writeVideoPacket(m_heldVideoPacket.get());
     }
     // Units carry no reordering, so decoding time is presentation time.
     packet->dts = packet->pts;
-    m_heldVideoPacket = std::move(packet);
-    return written;
+    return holdVideoPacket(std::move(packet));
 }
 
 bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& frame)
@@ -119,23 +115,78 @@ bool InfraredVideoRecorderPrivate::encodeVideo(const AVFrame* frame)
 {
     if (avcodec_send_frame(m_videoEncoder.get(), frame) < 0)
         return false;
-    PacketPtr packet = makePacket();
     bool written = true;
-    while (packet && avcodec_receive_packet(m_videoEncoder.get(), packet.get()) >= 0) {
-        if (packet->duration <= 0)
-            packet->duration = framePeriod();
-        written = writeVideoPacket(packet.get()) && written;
-        av_packet_unref(packet.get());
+    for (;;) {
+        PacketPtr packet = makePacket();
+        if (!packet || avcodec_receive_packet(m_videoEncoder.get(), packet.get()) < 0)
+            break;
+        std::lock_guard<std::mutex> lock(m_lock);
+        written = holdVideoPacket(std::move(packet)) && written;
     }
+    return written;
+}
+
+bool InfraredVideoRecorderPrivate::holdVideoPacket(PacketPtr packet)
+{
+    if (!m_muxer || !isRecording())
+        return false;
+    bool written = true;
+    if (m_heldVideoPacket) {
+        const int64_t distance = packet->pts - m_heldVideoPacket->pts;
+        written = writeHeldPicture(distance > 0 ? distance : lastPictureDuration());
+    }
+    m_hasVideoPacket = true;
+    // IR frames go with the picture just encoded; a unit passed through counts once written.
+    if (m_options.videoFormat != VideoFrameFormatH264)
+        written = takeVideoTime(*packet) && written;
+    m_heldVideoPacket = std::move(packet);
+    return written;
+}
+
+int64_t InfraredVideoRecorderPrivate::lastPictureDuration() const
+{
+    return m_heldDuration > 0 ? m_heldDuration : framePeriod();
+}
+
+bool InfraredVideoRecorderPrivate::writeHeldPicture(int64_t duration)
+{
+    if (!m_heldVideoPacket)
+        return true;
+    m_heldDuration = duration;
+    m_heldVideoPacket->duration = duration;
+    const bool written = writeVideoPacket(m_heldVideoPacket.get());
+    m_heldVideoPacket.reset();
+    return written;
+}
+
+bool InfraredVideoRecorderPrivate::takeVideoTime(const AVPacket& packet)
+{
+    if (packet.flags & AV_PKT_FLAG_KEY)
+        m_irKeyFramePending = true;
+    if (packet.pts == m_lastVideoPts)
+        return true;
+    // The IR packets of the time before last until this one.
+    const int64_t distance = packet.pts - m_lastVideoPts;
+    m_lastVideoPts = packet.pts;
+    return writeHeldIrPackets(distance > 0 ? distance : lastPictureDuration());
+}
+
+bool InfraredVideoRecorderPrivate::writeHeldIrPackets(int64_t duration)
+{
+    bool written = true;
+    for (PacketPtr& packet : m_heldIrPackets) {
+        packet->duration = duration;
+        written = writeHeldIrPacket(packet.get()) && written;
+    }
+    m_heldIrPackets.clear();
     return written;
 }
 
 bool InfraredVideoRecorderPrivate::writeVideoPacket(AVPacket* packet)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (!m_muxer || !isRecording())
-        return false;
-    m_lastVideoPts = packet->pts;
+    bool isIrWritten = true;
+    if (m_options.videoFormat == VideoFrameFormatH264)
+        isIrWritten = takeVideoTime(*packet);
     packet->stream_index = m_videoStream;
     if (m_annexBFilterOn && m_annexBFilter) {
         if (av_bsf_send_packet(m_annexBFilter.get(), packet) < 0) {
@@ -144,32 +195,27 @@ bool InfraredVideoRecorderPrivate::writeVideoPacket(AVPacket* packet)
             return false;
         }
     }
-    if (packet->flags & AV_PKT_FLAG_KEY)
-        m_irKeyFramePending = true;
+    const int64_t timeUs = av_rescale_q(packet->pts, kRecorderPacketTimeBase, kMicroseconds);
     av_packet_rescale_ts(packet, kRecorderPacketTimeBase, m_muxer->streams[m_videoStream]->time_base);
     const int written = av_interleaved_write_frame(m_muxer.get(), packet);
     if (written >= 0)
-        m_indexWriter.afterVideoPacket(m_muxer.get());
+        m_indexWriter.afterVideoPacket(m_muxer.get(), timeUs);
     if (written < 0) {
         debugOutput("write video packet error:" + ffmpegErrorText(written));
         return false;
     }
-    return true;
+    return isIrWritten;
 }
 
 void InfraredVideoRecorderPrivate::finishVideo()
 {
-    if (m_options.videoFormat == VideoFrameFormatH264) {
-        if (m_heldVideoPacket) {
-            // The last unit has no successor to measure; it lasts as long as the one before it.
-            m_heldVideoPacket->duration = m_heldDuration > 0 ? m_heldDuration : framePeriod();
-            writeVideoPacket(m_heldVideoPacket.get());
-            m_heldVideoPacket.reset();
-        }
-        return;
-    }
-    if (m_videoEncoder)
+    if (m_options.videoFormat != VideoFrameFormatH264 && m_videoEncoder)
         encodeVideo(nullptr);
+    // The last picture has no successor to measure; it lasts as long as the one before it, and so
+    // do the IR packets of its time.
+    std::lock_guard<std::mutex> lock(m_lock);
+    writeHeldPicture(lastPictureDuration());
+    writeHeldIrPackets(lastPictureDuration());
 }
 
 bool InfraredVideoRecorderPrivate::writeVideoH264Header(const char* data, int length)

@@ -104,6 +104,8 @@ TEST(VideoPlaybackRulesTest, SpeedsTimesAndSizes)
         EXPECT_EQ(videoplayback::playerPositionTime(positionUs), time) << positionUs;
     EXPECT_EQ(videoplayback::recordPlayTime(99, 25.0), QTime(0, 0, 3));
     EXPECT_EQ(videoplayback::recordPlayTime(10, 0.0), QTime(0, 0)) << "no rate, no time";
+    // Past 2^31 s, the time goes round the clock face as shorter ones do.
+    EXPECT_EQ(videoplayback::recordPlayTime(2147483647, 0.5), QTime(0, 0).addSecs(int(4294967294LL % 86400)));
 
     EXPECT_EQ(videoplayback::fileSizeText(1572864), QStringLiteral("1.5MB"));
     EXPECT_EQ(videoplayback::fileSizeText(1023), QStringLiteral("0.0MB"));

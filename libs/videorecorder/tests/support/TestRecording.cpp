@@ -155,6 +155,8 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingRec
             std::make_unique<calorix::testsupport::AacUnitMaker>(recipe.sampleRate, recipe.channels == 1 ? 1 : 2);
         aac = aacMaker.get();
     }
+    const calorix::testsupport::MediaBytes firstAacUnit =
+        aac && recipe.aacUnitRepeated ? aac->next() : calorix::testsupport::MediaBytes();
     for (int index = 0; index < recipe.frames; ++index) {
         const int64_t timeUs = index < int(recipe.pictureTimesUs.size())
                                    ? recipe.pictureTimesUs[size_t(index)]
@@ -180,7 +182,7 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingRec
                 std::vector<int16_t> pcm;
                 calorix::testsupport::MediaBytes unit;
                 if (aac) {
-                    unit = aac->next();
+                    unit = recipe.aacUnitRepeated ? firstAacUnit : aac->next();
                     block.format = AudioFrameFormatAac;
                     block.sampleCount = aac->samplesPerUnit();
                     block.length = int32_t(unit.size());
@@ -220,6 +222,8 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingRec
             if (userDataNow && !recipe.userDataBeforeFrame)
                 recorder.setIrUserCustomParams(recipe.userData.data(), int(recipe.userData.size()));
         }
+        if (recipe.afterPicture)
+            recipe.afterPicture(index);
     }
     recorder.finishRecord();
     return result;

@@ -24,6 +24,7 @@ struct TestRecordingRecipe {
     bool audio = false;
     bool audioSilent = false;              // an audio stream that is given no sound
     int audioFormat = AudioFrameFormatPcm; // PCM: signed 16-bit interleaved; AAC: units of a tone
+    bool aacUnitRepeated = false;          // AAC: the first unit over and over, minutes of sound at no cost
     int sampleRate = 44100;
     int channels = 2;
 
@@ -48,6 +49,8 @@ struct TestRecordingRecipe {
     // Rewrites the parameter rows (width x parameterRows values) of IR frame `index` after
     // makeIrFrame has filled them.
     std::function<void(int index, int16_t* rows)> fillParameterRows;
+    // Runs after everything of picture `index` was handed over.
+    std::function<void(int index)> afterPicture;
 };
 
 struct TestRecording {

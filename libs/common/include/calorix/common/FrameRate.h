@@ -12,11 +12,15 @@ inline constexpr double kDefaultFrameRate = 25.0;
 // The slowest rate taken as given, a picture every 100 seconds; a slower one would make the
 // pacing's and the muxer's times overflow.
 inline constexpr double kSlowestFrameRate = 0.01;
+// The fastest rate taken as given. Cameras give their rate as a whole number and run at tens of
+// frames a second; a faster rate is a wrong one, and would leave the players a frame interval
+// under a millisecond and the recorders' 1/90000 clock under 90 ticks a picture.
+inline constexpr double kFastestFrameRate = 1000.0;
 
-// Whether rate is a finite number of at least kSlowestFrameRate.
+// Whether rate is a finite number from kSlowestFrameRate to kFastestFrameRate.
 inline bool isUsableFrameRate(double rate)
 {
-    return std::isfinite(rate) && rate >= kSlowestFrameRate;
+    return std::isfinite(rate) && rate >= kSlowestFrameRate && rate <= kFastestFrameRate;
 }
 
 // rate when it is usable, else kDefaultFrameRate.
