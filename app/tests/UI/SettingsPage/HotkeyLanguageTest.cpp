@@ -53,10 +53,12 @@ TEST(HotkeyText, StoredTextsAreReadAsTheKeyTheyName)
         {"Strg+Links", "Ctrl+Left"},
         {"Zahlenblock+5", "Num+5"},
         {"Ctrl+Влево", "Ctrl+Left"},
+        // Qt reads key words in any case: the same key, in its own case.
+        {"ctrl+s", "Ctrl+S"},
+        {"CTRL+SHIFT+q", "Ctrl+Shift+Q"},
         // Left as they are: a fixed row's modifier alone, a spelling Qt reads, texts no capture made.
         {"Ctrl+", "Ctrl+"},
         {"Delete", "Delete"},
-        {"ctrl+s", "ctrl+s"},
         {"Ctrl+S, Ctrl+T", "Ctrl+S, Ctrl+T"},
         {"Blah+Y", "Blah+Y"},
     };
@@ -64,6 +66,29 @@ TEST(HotkeyText, StoredTextsAreReadAsTheKeyTheyName)
         SCOPED_TRACE(entry.stored);
         EXPECT_EQ(hotkeytext::portableFromStored(QString::fromUtf8(entry.stored)), QString::fromUtf8(entry.portable));
     }
+    // Keys are compared as keys; texts that name none only as themselves, and no key never clashes.
+    const struct {
+        const char* first;
+        const char* second;
+        bool isSame;
+    } comparisons[] = {
+        {"Ctrl+Shift+Q", "ctrl+shift+q", true},
+        {"Ctrl+Shift+Q", "Strg+Umschalt+Q", true},
+        {"Delete", "Del", true},
+        {"Ctrl+Shift+Q", "Ctrl+Q", false},
+        {"Ctrl+", "Ctrl+", true},
+        {"", "", false},
+    };
+    for (const auto& comparison : comparisons) {
+        EXPECT_EQ(hotkeytext::isSameKey(QString::fromUtf8(comparison.first), QString::fromUtf8(comparison.second)),
+                  comparison.isSame)
+            << comparison.first << " " << comparison.second;
+    }
+    // What an AltGr press stored before: a code beyond Unicode, read back as a lone surrogate.
+    const QString unreadable = QString::fromUtf16(u"\u17c4\xdd03");
+    EXPECT_FALSE(hotkeytext::isPortableKey(unreadable));
+    EXPECT_TRUE(hotkeytext::keySequence(unreadable).isEmpty());
+    EXPECT_FALSE(hotkeytext::isPortableKey(hotkeytext::portableText(QKeySequence(Qt::Key_AltGr))));
     EXPECT_EQ(hotkeytext::keySequence(QStringLiteral("Strg+Umschalt+Y")),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     EXPECT_EQ(hotkeytext::keySequence(QStringLiteral("Delete")), QKeySequence(Qt::Key_Delete));
