@@ -38,23 +38,19 @@ QString typedCharacter(const QString& typedText)
     return typedText.left(typedText.at(0).isHighSurrogate() ? 2 : 1);
 }
 
-// A key with modifiers in the words of the language in use, "AltGr+" before the key when asked, and
-// the character typed after it where that is not the key's own name: "Strg+AltGr+E (€)".
-QString chordName(Qt::KeyboardModifiers modifiers, int key, bool withAltGr, const QString& typed)
+// What an AltGr press is called, with the other modifiers held in the words of the language in
+// use: by the character it typed ("Strg+AltGr+€"), which is what the user sees on the key; by the
+// key's name where it typed none ("AltGr+F5").
+QString altGrChordName(Qt::KeyboardModifiers modifiers, int key, const QString& typed)
 {
-    QString name;
+    const QString modifierWords =
+        QKeySequence(static_cast<int>(modifiers) | Qt::Key_A).toString(QKeySequence::NativeText).chopped(1);
+    QString name = modifierWords + QStringLiteral("AltGr");
     const QString keyText = hotkeytext::portableText(QKeySequence(key));
-    if (key != 0 && hotkeytext::isPortableKey(keyText)) {
-        const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
-        const QString whole = QKeySequence(static_cast<int>(modifiers) | key).toString(QKeySequence::NativeText);
-        name = whole.left(whole.size() - keyName.size()) + (withAltGr ? QStringLiteral("AltGr+") : QString()) + keyName;
-        if (!typed.isEmpty() && typed.compare(keyName, Qt::CaseInsensitive) != 0)
-            name += QStringLiteral(" (") + typed + QLatin1Char(')');
-    } else {
-        name = withAltGr ? QStringLiteral("AltGr") : QString();
-        if (!typed.isEmpty())
-            name += name.isEmpty() ? typed : QStringLiteral(" (") + typed + QLatin1Char(')');
-    }
+    if (!typed.isEmpty())
+        name += QLatin1Char('+') + typed;
+    else if (key != 0 && hotkeytext::isPortableKey(keyText))
+        name += QLatin1Char('+') + QKeySequence(key).toString(QKeySequence::NativeText);
     return name;
 }
 
@@ -128,11 +124,10 @@ DoubleClickLineEdit::Press DoubleClickLineEdit::judgePress(int key, Qt::Keyboard
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     // AltGr picks a character of the layout (€, @, µ); the same key without it is another key, and
-    // the character may be on no other keyboard. Named by the US key at its place and what it typed.
+    // the character may be on no other keyboard.
     if (modifiers.testFlag(Qt::GroupSwitchModifier)) {
-        const int usKey = usMainBlockKeyAt(nativeScanCode);
         press.refusal = Refusal::AltGrChord;
-        press.pressed = chordName(held, usKey != 0 ? usKey : key, true, typed);
+        press.pressed = altGrChordName(held, key, typed);
         return press;
     }
     const int usKey = usLayoutKey(key, nativeScanCode);

@@ -70,8 +70,7 @@ bool isNonAsciiCharacterKey(int key)
     return QChar(static_cast<char16_t>(key)).isPrint();
 }
 
-} // namespace
-
+// The US key at the X key code nativeScanCode when it is a key of the US main block; 0 otherwise.
 int usMainBlockKeyAt(quint32 nativeScanCode)
 {
     if (nativeScanCode < kEvdevOffset)
@@ -83,6 +82,8 @@ int usMainBlockKeyAt(quint32 nativeScanCode)
     }
     return 0;
 }
+
+} // namespace
 
 int usLayoutKey(int key, quint32 nativeScanCode)
 {
