@@ -35,7 +35,7 @@ public:
         // The portable key text taken; empty for no key (Backspace or Delete alone) and when refused.
         QString keyText;
         Refusal refusal = Refusal::None;
-        // What was pressed, in the words of the language in use ("Strg+1", "AltGr+M (µ)").
+        // What was pressed, in the words of the language in use ("Strg+1", "Strg+AltGr+€").
         QString pressed;
     };
 

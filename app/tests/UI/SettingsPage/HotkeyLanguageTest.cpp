@@ -315,6 +315,7 @@ TEST_F(SettingPageTest, KeysPressedOnGermanAndFrenchKeyboardsKeepTheKeyOrSayWhy)
         for (const auto& keyCase : cases) {
             SCOPED_TRACE(keyCase.name);
             auto dialog = showDialog();
+            EXPECT_EQ(dialog->windowTitle(), translateKey("MENU_WINDOW_APP_SETTING"));
             HotKeyLineEdit* help = cell(dialog.get(), "lineHkeyHelp");
             DoubleClickLineEdit* lineEdit = help->lineEdit();
             QSignalSpy finished(help, &HotKeyLineEdit::sigEditFinished);
