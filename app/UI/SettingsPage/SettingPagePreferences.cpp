@@ -158,6 +158,13 @@ void SettingPage::onImportSpecialSetting()
 
 QString SettingPage::settingDisplayName(const SettingRow& row)
 {
+    // Labels end in a colon where they stand before their field; a list of names needs none.
+    const auto withoutColon = [](QString text) {
+        while (!text.isEmpty() &&
+               (text.back().isSpace() || text.back() == QLatin1Char(':') || text.back() == QChar(0xff1a)))
+            text.chop(1);
+        return text;
+    };
     QString key;
     for (const SettingAccessibleName& name : settingAccessibleNames()) {
         if (qstrcmp(name.objectName, row.widgetName) == 0)
@@ -167,22 +174,14 @@ QString SettingPage::settingDisplayName(const SettingRow& row)
         if (key.isEmpty() && qstrcmp(text.objectName, row.widgetName) == 0)
             key = QLatin1String(text.key);
     }
-    QString name = key.isEmpty() ? QString::fromLatin1(row.settingName) : translateKey(key);
-    // Labels end in a colon where they stand before their field; a list of names needs none.
-    while (!name.isEmpty() &&
-           (name.back().isSpace() || name.back() == QLatin1Char(':') || name.back() == QChar(0xff1a)))
-        name.chop(1);
+    const QString name = withoutColon(key.isEmpty() ? QString::fromLatin1(row.settingName) : translateKey(key));
     // The report's two tables share their entries' names: the table says which.
     const char* table = row.group == SettingRowGroup::ReportPicture  ? "SETTING_PAGE_REPORT_PIC_PARAM_INFO"
                         : row.group == SettingRowGroup::ReportObject ? "SETTING_PAGE_REPORT_OBJ_PARAM_INFO"
                                                                      : nullptr;
     if (!table)
         return name;
-    QString tableName = translateKey(table);
-    while (!tableName.isEmpty() &&
-           (tableName.back().isSpace() || tableName.back() == QLatin1Char(':') || tableName.back() == QChar(0xff1a)))
-        tableName.chop(1);
-    return translateKey("SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON").arg(tableName, name);
+    return translateKey("SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON").arg(withoutColon(translateKey(table)), name);
 }
 
 void SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tables, QStringList* keptValues,
