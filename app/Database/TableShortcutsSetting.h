@@ -48,7 +48,8 @@ public:
     // in other letter case ("ctrl+shift+q") is written in portable text; a key two functions hold
     // (compared as keys) stays with the one listed first, and a text that names no key and is not
     // the row's built-in text is dropped: such a function gets its built-in key when no function
-    // holds that, or else no key. Each change is logged. GUI thread; run it inside the set-up's transaction so the file takes all or none.
+    // holds that, or else no key. Each change is logged. GUI thread; run it inside the set-up's
+    // transaction so the file takes all or none.
     static QList<Repair> repairStoredKeys();
     // The changes of the last repairStoredKeys (the settings dialog shows the clashes).
     static QList<Repair> repairsAtStart();
