@@ -155,6 +155,11 @@ QString portableFromStored(const QString& stored)
 {
     if (stored.isEmpty() || isPortableKey(stored))
         return stored;
+    // Qt reads key words in any letter case; the stored form is its own.
+    const QKeySequence anyCase(stored, QKeySequence::PortableText);
+    if (anyCase.count() == 1 && anyCase[0] != Qt::Key_unknown &&
+        portableText(anyCase).compare(stored, Qt::CaseInsensitive) == 0 && isPortableKey(portableText(anyCase)))
+        return portableText(anyCase);
     const QStringList tokens = tokensOf(stored);
     if (std::all_of(tokens.cbegin(), tokens.cend(), isPortableToken))
         return stored;
@@ -174,6 +179,17 @@ QKeySequence keySequence(const QString& stored)
 {
     const QKeySequence key(portableFromStored(stored), QKeySequence::PortableText);
     return key.count() == 1 && key[0] != Qt::Key_unknown ? key : QKeySequence();
+}
+
+QString keyIdentity(const QString& stored)
+{
+    const QKeySequence key = keySequence(stored);
+    return key.isEmpty() ? stored : portableText(key);
+}
+
+bool isSameKey(const QString& first, const QString& second)
+{
+    return !first.isEmpty() && !second.isEmpty() && keyIdentity(first) == keyIdentity(second);
 }
 
 QString shownText(const QString& stored)

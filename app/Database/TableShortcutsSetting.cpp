@@ -3,6 +3,7 @@
 #include "Common/HotkeyText.h"
 #include "Database/SettingsTableImpl.h"
 
+#include <algorithm>
 #include <mutex>
 
 struct ShortcutsSettingDefinition {
@@ -119,35 +120,46 @@ QList<TableShortcutsSetting::Repair> TableShortcutsSetting::repairStoredKeys()
     QStringList keys;
     for (const ShortcutsSettingData& row : rows)
         keys.append(hotkeytext::portableFromStored(row.setting_value.toString()));
+    const auto isHeldByAny = [&keys](const QString& key) {
+        return std::any_of(keys.cbegin(), keys.cend(),
+                           [&key](const QString& held) { return hotkeytext::isSameKey(held, key); });
+    };
     QList<Repair> repairs;
-    // Key -> the function listed first that holds it.
+    // Key (as compared) -> the function listed first that holds it.
     QHash<QString, QString> holderOf;
     for (int index = 0; index < rows.size(); ++index) {
         const QString name = rows.at(index).setting_name;
         const QString stored = rows.at(index).setting_value.toString();
+        const QString builtIn = hotkeytext::portableFromStored(getDefaultValue(name).toString());
         QString key = keys.at(index);
         QString holder;
-        if (!key.isEmpty() && holderOf.contains(key)) {
-            holder = holderOf.value(key);
-            const QString builtIn = hotkeytext::portableFromStored(getDefaultValue(name).toString());
-            key = builtIn.isEmpty() || keys.contains(builtIn) ? QString() : builtIn;
+        // A text that names no key (left by a fault of an earlier version, or edited by hand) works
+        // as no key while the cell shows it; only a row's own built-in text ("Ctrl+") stays.
+        const bool isUnreadable = !key.isEmpty() && key != builtIn && hotkeytext::keySequence(key).isEmpty();
+        if (!isUnreadable && !key.isEmpty())
+            holder = holderOf.value(hotkeytext::keyIdentity(key));
+        if (isUnreadable || !holder.isEmpty()) {
+            key = builtIn.isEmpty() || isHeldByAny(builtIn) ? QString() : builtIn;
             keys[index] = key;
         }
-        if (!key.isEmpty())
-            holderOf.insert(key, name);
+        if (!key.isEmpty() && !holderOf.contains(hotkeytext::keyIdentity(key)))
+            holderOf.insert(hotkeytext::keyIdentity(key), name);
         if (key == stored)
             continue;
-        if (!holder.isEmpty())
-            qWarning().noquote() << "hotkey" << name << "held" << stored << "which" << holder
-                                 << "holds too and keeps; it has" << (key.isEmpty() ? QStringLiteral("no key") : key)
+        const QString now = key.isEmpty() ? QStringLiteral("no key") : key;
+        if (isUnreadable)
+            qWarning().noquote() << "hotkey" << name << "held" << stored << "which names no key; it has" << now
                                  << "now";
+        else if (!holder.isEmpty())
+            qWarning().noquote() << "hotkey" << name << "held" << stored << "which" << holder
+                                 << "holds too and keeps; it has" << now << "now";
         else
             qInfo().noquote() << "hotkey" << name << "was stored as" << stored << "and is stored as" << key << "now";
         if (!setSettingValue(name, key)) {
             qWarning().noquote() << "hotkey" << name << "could not be stored anew; it works as" << key << "this time";
             setMemoryValue(name, key);
         }
-        repairs.append({name, stored, key, holder});
+        repairs.append({name, stored, key, holder, isUnreadable});
     }
     std::lock_guard<std::mutex> lock(repairsMutex());
     lastRepairs() = repairs;

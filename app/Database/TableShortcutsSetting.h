@@ -37,15 +37,19 @@ public:
         // What it holds now, in portable text; empty for no key.
         QString keyText;
         // The function that kept the key this one held too; empty when the key was only written
-        // anew in portable text.
+        // anew in portable text, or named no key.
         QString holderName;
+        // The stored text named no key (an unreadable text, such as a modifier alone).
+        bool wasUnreadable = false;
     };
 
     // Makes every key in memory and in the file a working one, as the start-up does after the
-    // set-up: a key stored in the words of a language ("Strg+Umschalt+Y", by earlier versions) is
-    // written in portable text; a key two functions hold stays with the one listed first, and the
-    // other gets its built-in key when no function holds that, or else no key. Each change is
-    // logged. GUI thread; run it inside the set-up's transaction so the file takes all or none.
+    // set-up: a key stored in the words of a language ("Strg+Umschalt+Y", by earlier versions) or
+    // in other letter case ("ctrl+shift+q") is written in portable text; a key two functions hold
+    // (compared as keys) stays with the one listed first, and a text that names no key and is not
+    // the row's built-in text is dropped: such a function gets its built-in key when no function
+    // holds that, or else no key. Each change is logged. GUI thread; run it inside the set-up's
+    // transaction so the file takes all or none.
     static QList<Repair> repairStoredKeys();
     // The changes of the last repairStoredKeys (the settings dialog shows the clashes).
     static QList<Repair> repairsAtStart();

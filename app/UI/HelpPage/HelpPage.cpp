@@ -209,6 +209,8 @@ void HelpPage::updateTexts()
     m_currentLanguage = ConfigInfo::instance().getLanguage();
 
     ui->hp_labelHelpPageTitle->setText(translateKey("MENU_WINDOW_APP_HELP"));
+    // The window title is what the window list and task bar show, not the form's "Dialog".
+    setWindowTitle(ui->hp_labelHelpPageTitle->text());
     setAccessibleName(ui->hp_labelHelpPageTitle->text());
     setButtonText(ui->hp_btnUserManual, translateKey("HELP_PAGE_USER_MANUAL"));
     setButtonText(ui->hp_btnIterationInstruction, translateKey("HELP_PAGE_ITREATION_INSTRUCTION"));

@@ -51,6 +51,11 @@ void HotKeyLineEdit::setHotKey(const QString& keyText, const QString& hotKeyName
     ui->lineHotkey->setHotKey(keyText, hotKeyName);
 }
 
+QString HotKeyLineEdit::captureRefusal() const
+{
+    return ui->lineHotkey->refusalReason();
+}
+
 bool HotKeyLineEdit::isWarningVisible() const
 {
     return !ui->lbHkeyWarn->isHidden();

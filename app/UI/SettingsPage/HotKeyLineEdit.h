@@ -27,6 +27,8 @@ public:
     // Takes keyText (portable) as the cell's key of the setting hotKeyName and shows it in the
     // language in use; the warning icon stays as it is.
     void setHotKey(const QString& keyText, const QString& hotKeyName);
+    // Why the cell refused its last press ("Ctrl+1 cannot be a hotkey..."); empty when it took it.
+    QString captureRefusal() const;
     // Whether the warning icon is shown (set), whether or not the page is on screen.
     bool isWarningVisible() const;
     // Shows the warning icon with reason as its tool tip and accessible name (and the key field's

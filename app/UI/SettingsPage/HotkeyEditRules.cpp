@@ -31,7 +31,7 @@ QString HotkeyEditRules::holderOf(const QString& text, const QString& hotKeyName
     if (text.isEmpty())
         return QString();
     for (auto entry = m_hotkeyTexts.constBegin(); entry != m_hotkeyTexts.constEnd(); ++entry) {
-        if (entry.key() != hotKeyName && entry.value() == text)
+        if (entry.key() != hotKeyName && hotkeytext::isSameKey(entry.value(), text))
             return entry.key();
     }
     return QString();
@@ -39,7 +39,7 @@ QString HotkeyEditRules::holderOf(const QString& text, const QString& hotKeyName
 
 bool HotkeyEditRules::isInConflict(const QString& text, const QString& hotKeyName) const
 {
-    return isHeldByOther(text, hotKeyName) || isReservedHotkey(text);
+    return isHeldByOther(text, hotKeyName) || isReservedHotkey(hotkeytext::keyIdentity(text));
 }
 
 bool HotkeyEditRules::judgeCapturedKey(const QString& hotKeyName, const QString& text)

@@ -11,8 +11,8 @@ struct ShortcutsSettingData;
 // rebuilt from the stored rows at every load and never stored; the page's cells follow it, except
 // a cell showing a captured key in conflict, whose entry keeps the previous key until the cell
 // gives the key up. These are the rules the dialog's hotkey slots apply; no widget involved.
-// Keys are held in portable text (the stored form, the same in every language); comparisons are
-// exact and case-sensitive. GUI thread only.
+// Keys are held in portable text (the stored form, the same in every language) and compared as
+// keys: "ctrl+shift+q" is held by whoever holds "Ctrl+Shift+Q". GUI thread only.
 class HotkeyEditRules {
 public:
     // Rebuilds the record from the stored rows (their values as portable texts, null as empty).

@@ -28,8 +28,10 @@ struct PreferenceTableQuery {
 };
 
 const PreferenceTableQuery kPreferenceQueries[] = {
-    {SettingTable::Common, "CommonSetting", "typeof(setting_id), typeof(setting_value_type), typeof(setting_value_desc)"},
-    {SettingTable::Report, "ReportSetting", "typeof(setting_id), typeof(setting_value_type), typeof(setting_value_desc)"},
+    {SettingTable::Common, "CommonSetting",
+     "typeof(setting_id), typeof(setting_value_type), typeof(setting_value_desc)"},
+    {SettingTable::Report, "ReportSetting",
+     "typeof(setting_id), typeof(setting_value_type), typeof(setting_value_desc)"},
     {SettingTable::Shortcuts, "ShortcutsSetting",
      "typeof(setting_id), typeof(setting_value_type), typeof(setting_module_index), typeof(setting_value_desc)"},
 };
@@ -48,9 +50,11 @@ bool readPreferenceTable(const QSqlDatabase& database, const PreferenceTableQuer
                          PreferenceFileProblem* problem)
 {
     const int limit = PreferenceReader::maxTextLength;
+    // Bytes are no setting's value: a BLOB led by a NUL would read as an empty text.
     const QString statement =
-        QStringLiteral("SELECT substr(setting_name, 1, %1), CASE WHEN length(setting_value) > %2 THEN NULL ELSE "
-                       "setting_value END, length(setting_value) > %2, %3 FROM %4 LIMIT %5")
+        QStringLiteral("SELECT substr(setting_name, 1, %1), CASE WHEN length(setting_value) > %2 OR "
+                       "typeof(setting_value) = 'blob' THEN NULL ELSE setting_value END, length(setting_value) > "
+                       "%2 OR typeof(setting_value) = 'blob', %3 FROM %4 LIMIT %5")
             .arg(limit + 1)
             .arg(limit)
             .arg(QLatin1String(table.otherColumns), QLatin1String(table.tableName))
@@ -108,11 +112,34 @@ std::optional<std::array<PreferenceTableRows, 3>> PreferenceReader::read(const Q
 
 namespace PreferenceValues {
 
-std::optional<int> choice(const QVariant& value, int itemCount)
+std::optional<int> integer(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
-        return itemCount > 0 ? std::optional<int>(0) : std::nullopt;
-    return storedChoiceIndex(value, itemCount);
+        return std::nullopt;
+    bool isInteger = false;
+    const int number = value.toInt(&isInteger);
+    if (!isInteger)
+        return std::nullopt;
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return number;
+    case QMetaType::QString:
+        // "02", " 2" or "+2" are no value the program writes.
+        return value.toString() == QString::number(number) ? std::optional<int>(number) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<int> choice(const QVariant& value, int itemCount)
+{
+    const std::optional<int> index = integer(value);
+    if (!index || *index < 0 || *index >= itemCount)
+        return std::nullopt;
+    return index;
 }
 
 int colourPosition(const QVariant& value, int swatchCount)
@@ -121,46 +148,55 @@ int colourPosition(const QVariant& value, int swatchCount)
     return position >= 0 && position < swatchCount ? position : 0;
 }
 
-bool isChecked(const QVariant& value)
+std::optional<int> colourChoice(const QVariant& value, int swatchCount)
 {
-    return storedInteger(value) != 0;
+    return choice(value, swatchCount);
+}
+
+std::optional<bool> checkState(const QVariant& value)
+{
+    const std::optional<int> number = integer(value);
+    return number ? std::optional<bool>(*number != 0) : std::nullopt;
 }
 
 bool isAcceptableHotkey(const QString& text, const QString& builtInKey)
 {
     if (text.isEmpty() || text == builtInKey)
         return true;
-    // One key sequence that reads back exactly as capture writes it: "ctrl+s" or
-    // "Ctrl+S, Ctrl+T" never come from it.
-    return !isReservedHotkey(text) && !DoubleClickLineEdit::isRefusedKeyText(text) && hotkeytext::isPortableKey(text);
+    // One key sequence that reads back exactly as capture writes it: "Ctrl+S, Ctrl+T" or
+    // "Ctrl+Shift+Ä" never come from it.
+    return !isReservedHotkey(text) && !DoubleClickLineEdit::isRefusedKeyText(text) &&
+           DoubleClickLineEdit::isCapturableKeyText(text);
 }
 
 void resolveImportedHotkeys(const QStringList& fixedKeys, QList<ImportedHotkey>* keys)
 {
+    // Keys as compared: "ctrl+s" is held by whoever holds "Ctrl+S".
     QSet<QString> held;
-    for (const QString& fixed : fixedKeys) {
-        if (!fixed.isEmpty())
-            held.insert(fixed);
-    }
+    const auto isHeld = [&held](const QString& key) { return held.contains(hotkeytext::keyIdentity(key)); };
+    const auto hold = [&held](const QString& key) {
+        if (!key.isEmpty())
+            held.insert(hotkeytext::keyIdentity(key));
+    };
+    for (const QString& fixed : fixedKeys)
+        hold(fixed);
     for (ImportedHotkey& key : *keys) {
-        key.isRefused = !key.offered || (!key.offered->isEmpty() && held.contains(*key.offered));
+        key.isRefused = !key.offered || (!key.offered->isEmpty() && isHeld(*key.offered));
         if (key.isRefused)
             continue;
         key.result = *key.offered;
-        if (!key.result.isEmpty())
-            held.insert(key.result);
+        hold(key.result);
     }
     for (ImportedHotkey& key : *keys) {
         if (!key.isRefused)
             continue;
-        if (key.current.isEmpty() || !held.contains(key.current))
+        if (key.current.isEmpty() || !isHeld(key.current))
             key.result = key.current;
-        else if (!key.builtIn.isEmpty() && !held.contains(key.builtIn))
+        else if (!key.builtIn.isEmpty() && !isHeld(key.builtIn))
             key.result = key.builtIn;
         else
             key.result.clear();
-        if (!key.result.isEmpty())
-            held.insert(key.result);
+        hold(key.result);
     }
 }
 

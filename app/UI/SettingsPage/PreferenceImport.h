@@ -23,7 +23,8 @@
 // replaces an earlier one.
 struct PreferenceTableRows {
     QHash<QString, QVariant> values;
-    // Names whose last row held a value too long to be any setting's.
+    // Names whose last row held a value no setting can take: too long to be any setting's, or
+    // bytes (a BLOB) rather than a text or a number.
     QSet<QString> unusable;
 };
 
@@ -43,14 +44,20 @@ public:
                                                                   PreferenceFileProblem* problem = nullptr);
 };
 
-// What an imported value does to a widget. Nothing means: not applied, the widget keeps its value.
-// A missing row (invalid value) counts as 0, unchecked or no key.
+// What an imported value does to a widget. Nothing means: not applied, the widget keeps its value
+// and the import names it. A missing row (invalid value), a null and a value that is not an
+// integer (a text such as "abc", "2.0" or "yes") give nothing.
 namespace PreferenceValues {
+// The value as an integer: a stored integer, or a text that is exactly one's decimal form.
+std::optional<int> integer(const QVariant& value);
 // The index a list of itemCount items selects.
 std::optional<int> choice(const QVariant& value, int itemCount);
 // The swatch a colour row of swatchCount buttons checks: a position outside the row checks the first.
 int colourPosition(const QVariant& value, int swatchCount);
-bool isChecked(const QVariant& value);
+// The swatch a file's value checks; nothing when it is not a position in the row.
+std::optional<int> colourChoice(const QVariant& value, int swatchCount);
+// Whether a check box is checked (any integer but 0); nothing when the value is not an integer.
+std::optional<bool> checkState(const QVariant& value);
 // A portable key text the cell may take from a file: no key, the function's built-in key, or a key
 // that capture could produce and that is not reserved.
 bool isAcceptableHotkey(const QString& text, const QString& builtInKey);
@@ -68,8 +75,8 @@ struct ImportedHotkey {
     bool isRefused = false;
 };
 
-// Gives each function a key so that no key is held twice. In order, a function takes the file's
-// key unless that is missing or held by a fixed function or one before it. Then each function
+// Gives each function a key so that no key is held twice (keys compared as keys). In order, a
+// function takes the file's key unless that is missing or held by a fixed function or one before it. Then each function
 // whose file key was refused keeps its current key if no function holds it now, else gets its
 // built-in key if that is free, else none. Fixed keys are never changed.
 void resolveImportedHotkeys(const QStringList& fixedKeys, QList<ImportedHotkey>* keys);

@@ -289,6 +289,8 @@ QVariant SettingPage::widgetValue(const SettingRow& row) const
 void SettingPage::retranslateTexts()
 {
     applyTexts(this);
+    // The window title is what the window list and task bar show, not the form's "Dialog".
+    setWindowTitle(translateKey("MENU_WINDOW_APP_SETTING"));
     setAccessibleName(translateKey("MENU_WINDOW_APP_SETTING"));
 }
 

@@ -151,9 +151,13 @@ private:
     static const SettingRow* hotkeyRowNamed(const QString& settingName);
     // A general or report row set from an integer value by the load's rules.
     void applyIntegerRow(const SettingRow& row, int value);
-    // Applies the file's values; returns whether a value other than a hotkey was skipped, and
-    // lists in keptHotkeys each function whose key the file gave was not taken, with the key it has.
-    bool applyPreferences(const std::array<PreferenceTableRows, 3>& tables, QStringList* keptHotkeys);
+    // Applies the file's values; lists in keptValues each setting (other than a hotkey) whose value
+    // was missing, unreadable or out of range and so kept, and in keptHotkeys each function whose
+    // key the file gave was missing or not taken, with the key it has.
+    void applyPreferences(const std::array<PreferenceTableRows, 3>& tables, QStringList* keptValues,
+                          QStringList* keptHotkeys);
+    // A general or report setting's name as the page shows it ("Temperature unit").
+    static QString settingDisplayName(const SettingRow& row);
     void showPreferenceWarning(const char* key);
     // Shows a text already translated.
     void showPreferenceWarningText(const QString& text);

@@ -78,8 +78,15 @@ void SettingPage::showStartClashes()
         const SettingRow* row = hotkeyRowNamed(repair.settingName);
         HotKeyLineEdit* cell = row ? hotkeyCell(*row) : nullptr;
         // Only while the function still has the key the start gave it.
-        if (!cell || repair.holderName.isEmpty() || m_hotkeyRules.key(repair.settingName) != repair.keyText)
+        if (!cell || (repair.holderName.isEmpty() && !repair.wasUnreadable) ||
+            m_hotkeyRules.key(repair.settingName) != repair.keyText)
             continue;
+        if (repair.wasUnreadable) {
+            cell->setWarning(repair.keyText.isEmpty() ? translateKey("SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY")
+                                                      : translateKey("SETTING_PAGE_HOTKEY_UNREADABLE_AT_START")
+                                                            .arg(hotkeytext::shownText(repair.keyText)));
+            continue;
+        }
         const QString stored = hotkeytext::shownText(repair.storedText);
         const QString holder = hotkeyFunctionName(repair.holderName);
         cell->setWarning(repair.keyText.isEmpty()
@@ -245,7 +252,13 @@ void SettingPage::onGetCurrentHotKey(HotKeyLineEdit* obj, QString hotKeyName)
 void SettingPage::onJudgetTextValid(HotKeyLineEdit* obj, QString text, QString hotKeyName)
 {
     // The cell that captured the key shows the verdict and why; in conflict the record keeps the
-    // old key, and Confirm names what was not taken.
+    // old key, and Confirm names what was not taken. A press the cell refused keeps it too.
+    const QString refusal = obj ? obj->captureRefusal() : QString();
+    if (!refusal.isEmpty()) {
+        m_refusedCaptures.insert(hotKeyName, refusal);
+        obj->setWarning(refusal);
+        return;
+    }
     const bool isTaken = m_hotkeyRules.judgeCapturedKey(hotKeyName, text);
     if (isTaken)
         m_refusedCaptures.remove(hotKeyName);

@@ -11,6 +11,7 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
+#include "UI/SettingsPage/SettingTexts.h"
 #include "ui_SettingPage.h"
 
 #include <QFileInfo>
@@ -130,8 +131,10 @@ void SettingPage::onImportSpecialSetting()
         return;
     PreferenceFileProblem problem = PreferenceFileProblem::None;
     const std::optional<std::array<PreferenceTableRows, 3>> tables = PreferenceReader::read(path, &problem);
+    QStringList keptValues;
     QStringList keptHotkeys;
-    const bool isPartial = tables && applyPreferences(*tables, &keptHotkeys);
+    if (tables)
+        applyPreferences(*tables, &keptValues, &keptHotkeys);
     // Also after a file that gave nothing.
     emit sglWidgetValueChanged();
     if (!tables && problem == PreferenceFileProblem::CannotRead) {
@@ -142,10 +145,10 @@ void SettingPage::onImportSpecialSetting()
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_IMPORT_FAIL");
         return;
     }
-    // One box for all that was not applied: the other values, then the functions named.
+    // One box for all that was not taken: the other values, then the functions, each named.
     QStringList parts;
-    if (isPartial)
-        parts.append(translateKey("SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL"));
+    if (!keptValues.isEmpty())
+        parts.append(translateKey("SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL").arg(keptValues.join(QLatin1Char('\n'))));
     if (!keptHotkeys.isEmpty())
         parts.append(
             translateKey("SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT").arg(keptHotkeys.join(QLatin1Char('\n'))));
@@ -153,15 +156,44 @@ void SettingPage::onImportSpecialSetting()
         showPreferenceWarningText(parts.join(QStringLiteral("\n\n")));
 }
 
-bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tables, QStringList* keptHotkeys)
+QString SettingPage::settingDisplayName(const SettingRow& row)
 {
-    bool isPartial = false;
+    // Labels end in a colon where they stand before their field; a list of names needs none.
+    const auto withoutColon = [](QString text) {
+        while (!text.isEmpty() &&
+               (text.back().isSpace() || text.back() == QLatin1Char(':') || text.back() == QChar(0xff1a)))
+            text.chop(1);
+        return text;
+    };
+    QString key;
+    for (const SettingAccessibleName& name : settingAccessibleNames()) {
+        if (qstrcmp(name.objectName, row.widgetName) == 0)
+            key = QLatin1String(name.key);
+    }
+    for (const SettingTextRow& text : settingTextRows()) {
+        if (key.isEmpty() && qstrcmp(text.objectName, row.widgetName) == 0)
+            key = QLatin1String(text.key);
+    }
+    const QString name = withoutColon(key.isEmpty() ? QString::fromLatin1(row.settingName) : translateKey(key));
+    // The report's two tables share their entries' names: the table says which.
+    const char* table = row.group == SettingRowGroup::ReportPicture  ? "SETTING_PAGE_REPORT_PIC_PARAM_INFO"
+                        : row.group == SettingRowGroup::ReportObject ? "SETTING_PAGE_REPORT_OBJ_PARAM_INFO"
+                                                                     : nullptr;
+    if (!table)
+        return name;
+    return translateKey("SETTING_PAGE_HOTKEY_FUNCTION_AND_REASON").arg(withoutColon(translateKey(table)), name);
+}
+
+void SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tables, QStringList* keptValues,
+                                   QStringList* keptHotkeys)
+{
     QStringList fixedKeys;
     QList<PreferenceValues::ImportedHotkey> importedKeys;
     for (const SettingRow& row : settingRows()) {
         const QString name = QString::fromLatin1(row.settingName);
         const PreferenceTableRows& rows = tables.at(static_cast<int>(row.table));
         const bool isUnusable = rows.unusable.contains(name);
+        const bool isMissing = !isUnusable && !rows.values.contains(name);
         const QVariant value = rows.values.value(name);
         if (row.kind == SettingRowKind::Hotkey) {
             // The fixed keys are not taken from a file, but no imported key may repeat them.
@@ -174,43 +206,38 @@ bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tab
             key.current = m_hotkeyRules.key(name);
             key.builtIn =
                 hotkeytext::portableFromStored(m_settingTables.defaultValue(SettingTable::Shortcuts, name).toString());
-            // Files of earlier versions may hold keys in the words of a language.
+            // Files of earlier versions may hold keys in the words of a language; a null is no key.
             const QString offered = hotkeytext::portableFromStored(value.toString());
-            if (!isUnusable && PreferenceValues::isAcceptableHotkey(offered, key.builtIn))
+            if (!isMissing && !isUnusable && PreferenceValues::isAcceptableHotkey(offered, key.builtIn))
                 key.offered = offered;
             importedKeys.append(key);
             continue;
         }
         if (row.table == SettingTable::Report && name == QLatin1String(kReportLabelListSetting))
             continue;
-        if (isUnusable) {
-            isPartial = true;
-            continue;
-        }
+        // A value missing, unreadable or out of range keeps the widget's value, and is named.
         QWidget* widget = findChild<QWidget*>(QString::fromLatin1(row.widgetName));
-        switch (row.kind) {
-        case SettingRowKind::Combo: {
-            const std::optional<int> index = PreferenceValues::choice(value, qobject_cast<QComboBox*>(widget)->count());
-            if (index)
-                applyIntegerRow(row, *index);
-            else
-                isPartial = true;
-            break;
+        std::optional<int> taken;
+        if (!isUnusable) {
+            switch (row.kind) {
+            case SettingRowKind::Combo:
+                taken = PreferenceValues::choice(value, qobject_cast<QComboBox*>(widget)->count());
+                break;
+            case SettingRowKind::ColourRow:
+                taken = PreferenceValues::colourChoice(value, colourRowButtons(widget).size());
+                break;
+            case SettingRowKind::CheckBox:
+                if (const std::optional<bool> checked = PreferenceValues::checkState(value))
+                    taken = *checked ? 1 : 0;
+                break;
+            case SettingRowKind::Hotkey:
+                break;
+            }
         }
-        case SettingRowKind::ColourRow: {
-            const int count = colourRowButtons(widget).size();
-            const int position = storedInteger(value);
-            if (value.isValid() && !value.isNull() && (position < 0 || position >= count))
-                isPartial = true;
-            applyIntegerRow(row, PreferenceValues::colourPosition(value, count));
-            break;
-        }
-        case SettingRowKind::CheckBox:
-            applyIntegerRow(row, PreferenceValues::isChecked(value) ? 1 : 0);
-            break;
-        case SettingRowKind::Hotkey:
-            break;
-        }
+        if (taken)
+            applyIntegerRow(row, *taken);
+        else
+            keptValues->append(settingDisplayName(row));
     }
     PreferenceValues::resolveImportedHotkeys(fixedKeys, &importedKeys);
     for (const PreferenceValues::ImportedHotkey& key : qAsConst(importedKeys)) {
@@ -231,7 +258,6 @@ bool SettingPage::applyPreferences(const std::array<PreferenceTableRows, 3>& tab
     // An unbuilt page takes the keys from the record when built; the save writes them.
     if (!isHotkeyPageBuilt())
         m_areHotkeyKeysPending = true;
-    return isPartial;
 }
 
 void SettingPage::showPreferenceWarningText(const QString& text)

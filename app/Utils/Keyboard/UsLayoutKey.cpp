@@ -70,16 +70,51 @@ bool isNonAsciiCharacterKey(int key)
     return QChar(static_cast<char16_t>(key)).isPrint();
 }
 
-} // namespace
-
-int usLayoutKey(int key, quint32 nativeScanCode)
+// The US key at the X key code nativeScanCode when it is a key of the US main block; 0 otherwise.
+int usMainBlockKeyAt(quint32 nativeScanCode)
 {
-    if (!isNonAsciiCharacterKey(key) || nativeScanCode < kEvdevOffset)
-        return key;
+    if (nativeScanCode < kEvdevOffset)
+        return 0;
     const quint32 evdevCode = nativeScanCode - kEvdevOffset;
     for (const auto& [code, usKey] : kUsMainBlock) {
         if (code == evdevCode)
             return usKey;
     }
-    return key;
+    return 0;
+}
+
+} // namespace
+
+int usLayoutKey(int key, quint32 nativeScanCode)
+{
+    if (!isNonAsciiCharacterKey(key))
+        return key;
+    const int usKey = usMainBlockKeyAt(nativeScanCode);
+    return usKey != 0 ? usKey : key;
+}
+
+bool isModifierOnlyKey(int key, quint32 nativeVirtualKey)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        break;
+    }
+    if (key != 0 && key != Qt::Key_unknown)
+        return false;
+    // X keysyms: ISO_Lock .. ISO_Level5_Lock (level and group shifts, latches, locks), and
+    // Shift_L .. Hyper_R but Caps_Lock.
+    constexpr quint32 kCapsLock = 0xffe5;
+    return (nativeVirtualKey >= 0xfe01 && nativeVirtualKey <= 0xfe13) ||
+           (nativeVirtualKey >= 0xffe1 && nativeVirtualKey <= 0xffee && nativeVirtualKey != kCapsLock);
 }

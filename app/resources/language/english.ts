@@ -3123,16 +3123,37 @@ Save the other settings?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>The file's hotkeys for these functions are reserved, repeated or invalid and were not taken; each function has the hotkey shown:
+        <translation>The file's hotkeys for these functions are missing, reserved, repeated or invalid and were not taken; each function has the hotkey shown:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Some values of this file were out of range and were not applied.</translation>
+        <translation>These settings were missing from the file, or their values were unreadable or out of range, and were not applied; each keeps its current value:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>This file cannot be read. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 cannot be a hotkey: digits, punctuation and the keys used to type and edit text are not allowed.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 cannot be a hotkey: with AltGr a key types a character of the keyboard layout. Choose a key without AltGr.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>This key has no name that is the same on every keyboard layout, so it cannot be a hotkey.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>The stored hotkey of this function could not be read, so it was given its default hotkey %1.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>The stored hotkey of this function could not be read, so it now has no hotkey.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

@@ -3123,16 +3123,37 @@ Enregistrer les autres paramètres ?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Les raccourcis du fichier pour ces fonctions sont réservés, répétés ou non valides et n'ont pas été pris en compte ; chaque fonction a le raccourci indiqué :
+        <translation>Les raccourcis du fichier pour ces fonctions sont manquants, réservés, répétés ou non valides et n'ont pas été pris en compte ; chaque fonction a le raccourci indiqué :
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Certaines valeurs de ce fichier étaient hors limites et n'ont pas été appliquées.</translation>
+        <translation>Ces paramètres manquaient dans le fichier, ou leurs valeurs étaient illisibles ou hors limites, et n'ont pas été appliqués ; chacun garde sa valeur actuelle :
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>Impossible de lire ce fichier. Rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 ne peut pas servir de raccourci : les chiffres, la ponctuation et les touches servant à saisir et à modifier du texte ne sont pas autorisés.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 ne peut pas servir de raccourci : avec AltGr, une touche saisit un caractère de la disposition du clavier. Choisissez une touche sans AltGr.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>Cette touche n'a pas de nom identique sur toutes les dispositions de clavier ; elle ne peut donc pas servir de raccourci.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>Le raccourci enregistré de cette fonction était illisible ; elle a donc reçu son raccourci par défaut %1.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>Le raccourci enregistré de cette fonction était illisible ; elle n'a donc plus de raccourci.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

@@ -3123,16 +3123,37 @@ Die übrigen Einstellungen speichern?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Die Tastenkürzel der Datei für diese Funktionen sind reserviert, doppelt vergeben oder ungültig und wurden nicht übernommen; jede Funktion hat das angezeigte Kürzel:
+        <translation>Die Tastenkürzel der Datei für diese Funktionen fehlen, sind reserviert, doppelt vergeben oder ungültig und wurden nicht übernommen; jede Funktion hat das angezeigte Kürzel:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Einige Werte dieser Datei lagen außerhalb des zulässigen Bereichs und wurden nicht übernommen.</translation>
+        <translation>Diese Einstellungen fehlten in der Datei oder ihre Werte waren unlesbar oder außerhalb des zulässigen Bereichs und wurden nicht übernommen; jede behält ihren aktuellen Wert:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>Diese Datei kann nicht gelesen werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 kann kein Tastenkürzel sein: Ziffern, Satzzeichen und die Tasten zum Schreiben und Bearbeiten von Text sind nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 kann kein Tastenkürzel sein: Mit AltGr schreibt eine Taste ein Zeichen der Tastaturbelegung. Wählen Sie eine Taste ohne AltGr.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>Diese Taste hat keinen Namen, der auf jeder Tastaturbelegung gleich ist, und kann daher kein Tastenkürzel sein.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>Das gespeicherte Tastenkürzel dieser Funktion war nicht lesbar, daher hat sie ihr Standardkürzel %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>Das gespeicherte Tastenkürzel dieser Funktion war nicht lesbar, daher hat sie jetzt kein Tastenkürzel.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

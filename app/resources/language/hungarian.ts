@@ -3123,16 +3123,37 @@ Menti a többi beállítást?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>A fájlban ezekhez a funkciókhoz megadott billentyűparancsok fenntartottak, ismétlődők vagy érvénytelenek, ezért a program nem vette át őket; minden funkció a feltüntetett billentyűparancsot kapja:
+        <translation>A fájlban ezekhez a funkciókhoz megadott billentyűparancsok hiányoznak, fenntartottak, ismétlődők vagy érvénytelenek, ezért a program nem vette át őket; minden funkció a feltüntetett billentyűparancsot kapja:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>A fájl egyes értékei kívül estek a tartományon, ezért a program nem alkalmazta őket.</translation>
+        <translation>Ezek a beállítások hiányoztak a fájlból, vagy az értékük olvashatatlan volt vagy kívül esett a tartományon, ezért a program nem alkalmazta őket; mindegyik megtartja a jelenlegi értékét:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>Ez a fájl nem olvasható. Semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 nem lehet billentyűparancs: a számjegyek, az írásjelek és a szöveg beírására és szerkesztésére szolgáló billentyűk nem engedélyezettek.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 nem lehet billentyűparancs: AltGr-rel a billentyű a billentyűzetkiosztás egy karakterét írja be. Válasszon AltGr nélküli billentyűt.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>Ennek a billentyűnek nincs minden billentyűzetkiosztásban azonos neve, ezért nem lehet billentyűparancs.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>Ennek a funkciónak a mentett billentyűparancsa nem volt olvasható, ezért az alapértelmezett billentyűparancsát kapta meg: %1.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>Ennek a funkciónak a mentett billentyűparancsa nem volt olvasható, ezért most nincs billentyűparancsa.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

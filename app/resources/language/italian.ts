@@ -3123,16 +3123,37 @@ Salvare le altre impostazioni?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Le scorciatoie del file per queste funzioni sono riservate, ripetute o non valide e non sono state accettate; ogni funzione ha la scorciatoia indicata:
+        <translation>Le scorciatoie del file per queste funzioni sono mancanti, riservate, ripetute o non valide e non sono state accettate; ogni funzione ha la scorciatoia indicata:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Alcuni valori di questo file erano fuori intervallo e non sono stati applicati.</translation>
+        <translation>Queste impostazioni mancavano nel file, oppure i loro valori erano illeggibili o fuori intervallo, e non sono state applicate; ognuna mantiene il valore attuale:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>Impossibile leggere questo file. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 non può essere una scorciatoia: cifre, punteggiatura e i tasti per scrivere e modificare il testo non sono consentiti.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 non può essere una scorciatoia: con AltGr un tasto scrive un carattere del layout di tastiera. Scegliere un tasto senza AltGr.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>Questo tasto non ha un nome uguale in tutti i layout di tastiera, quindi non può essere una scorciatoia.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>La scorciatoia salvata di questa funzione non era leggibile, quindi le è stata assegnata la scorciatoia predefinita %1.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>La scorciatoia salvata di questa funzione non era leggibile, quindi ora non ha una scorciatoia.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

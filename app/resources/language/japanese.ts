@@ -3123,16 +3123,37 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>ファイル内の次の機能のショートカットキーは、予約済み、重複、または無効のため割り当てられませんでした。各機能には以下のショートカットキーが設定されています。
+        <translation>ファイル内の次の機能のショートカットキーは、欠落、予約済み、重複、または無効のため割り当てられませんでした。各機能には以下のショートカットキーが設定されています。
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>このファイルの一部の値は範囲外のため適用されませんでした。</translation>
+        <translation>次の設定はファイルにないか、値が読み取れないか範囲外のため適用されませんでした。各設定は現在の値のままです。
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>このファイルを読み取れません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 はショートカットキーにできません。数字、句読点、およびテキストの入力や編集に使うキーは使用できません。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 はショートカットキーにできません。AltGr を押すと、キーはキーボード配列の文字を入力します。AltGr を使わないキーを選んでください。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>このキーにはどのキーボード配列でも共通の名前がないため、ショートカットキーにできません。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>この機能の保存済みショートカットキーを読み取れなかったため、既定のショートカットキー %1 を割り当てました。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>この機能の保存済みショートカットキーを読み取れなかったため、この機能には現在ショートカットキーがありません。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

@@ -3123,16 +3123,37 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>파일에 있는 다음 기능의 단축키는 예약되었거나 중복되었거나 잘못되어 적용되지 않았습니다. 각 기능에는 표시된 단축키가 지정됩니다.
+        <translation>파일에 있는 다음 기능의 단축키는 없거나 예약되었거나 중복되었거나 잘못되어 적용되지 않았습니다. 각 기능에는 표시된 단축키가 지정됩니다.
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>이 파일의 일부 값은 범위를 벗어나 적용되지 않았습니다.</translation>
+        <translation>다음 설정은 파일에 없거나 값을 읽을 수 없거나 범위를 벗어나 적용되지 않았습니다. 각 설정은 현재 값을 유지합니다.
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>이 파일을 읽을 수 없습니다. 변경된 내용은 없습니다.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 키는 단축키로 사용할 수 없습니다. 숫자, 문장 부호, 텍스트 입력 및 편집에 쓰는 키는 허용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 키는 단축키로 사용할 수 없습니다. AltGr와 함께 누르면 키가 키보드 배열의 문자를 입력합니다. AltGr 없이 누르는 키를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>이 키에는 모든 키보드 배열에서 같은 이름이 없어 단축키로 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>이 기능에 저장된 단축키를 읽을 수 없어 기본 단축키(%1)를 지정했습니다.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>이 기능에 저장된 단축키를 읽을 수 없어 이 기능에는 현재 단축키가 없습니다.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

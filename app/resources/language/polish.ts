@@ -3123,16 +3123,37 @@ Zapisać pozostałe ustawienia?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Skróty z pliku dla tych funkcji są zarezerwowane, powtórzone lub nieprawidłowe i nie zostały przyjęte; każda funkcja ma pokazany skrót:
+        <translation>Skrótów z pliku dla tych funkcji brakuje lub są one zarezerwowane, powtórzone albo nieprawidłowe i nie zostały przyjęte; każda funkcja ma pokazany skrót:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Niektóre wartości z tego pliku były poza zakresem i nie zostały zastosowane.</translation>
+        <translation>Tych ustawień brakowało w pliku albo ich wartości były nieczytelne lub poza zakresem, więc nie zostały zastosowane; każde zachowuje bieżącą wartość:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>Nie można odczytać tego pliku. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 nie może być skrótem: cyfry, znaki interpunkcyjne i klawisze służące do pisania i edycji tekstu są niedozwolone.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 nie może być skrótem: z AltGr klawisz wpisuje znak układu klawiatury. Wybierz klawisz bez AltGr.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>Ten klawisz nie ma nazwy, która jest taka sama we wszystkich układach klawiatury, dlatego nie może być skrótem.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>Nie udało się odczytać zapisanego skrótu tej funkcji, dlatego otrzymała swój domyślny skrót %1.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>Nie udało się odczytać zapisanego skrótu tej funkcji, dlatego nie ma ona teraz skrótu.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

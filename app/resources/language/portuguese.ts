@@ -3123,16 +3123,37 @@ Salvar as demais configurações?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Os atalhos do arquivo para estas funções são reservados, repetidos ou inválidos e não foram aceitos; cada função tem o atalho mostrado:
+        <translation>Os atalhos do arquivo para estas funções estão ausentes, são reservados, repetidos ou inválidos e não foram aceitos; cada função tem o atalho mostrado:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Alguns valores deste arquivo estavam fora do intervalo e não foram aplicados.</translation>
+        <translation>Estas configurações estavam ausentes do arquivo, ou seus valores eram ilegíveis ou estavam fora do intervalo, e não foram aplicadas; cada uma mantém seu valor atual:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>Não é possível ler este arquivo. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 não pode ser um atalho: dígitos, pontuação e as teclas usadas para digitar e editar texto não são permitidos.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 não pode ser um atalho: com AltGr, uma tecla digita um caractere do layout do teclado. Escolha uma tecla sem AltGr.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>Esta tecla não tem um nome igual em todos os layouts de teclado, por isso não pode ser um atalho.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>Não foi possível ler o atalho salvo desta função, por isso ela recebeu seu atalho padrão %1.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>Não foi possível ler o atalho salvo desta função, por isso ela agora não tem atalho.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

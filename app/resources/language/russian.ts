@@ -3123,16 +3123,37 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Горячие клавиши из файла для этих функций зарезервированы, повторяются или недопустимы и не приняты; каждой функции назначена указанная клавиша:
+        <translation>Горячие клавиши из файла для этих функций отсутствуют, зарезервированы, повторяются или недопустимы и не приняты; каждой функции назначена указанная клавиша:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Некоторые значения из этого файла были вне допустимого диапазона и не были применены.</translation>
+        <translation>Эти параметры отсутствовали в файле либо их значения были нечитаемы или вне допустимого диапазона, поэтому не были применены; каждый сохраняет текущее значение:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>Не удается прочитать этот файл. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 не может быть горячей клавишей: цифры, знаки препинания и клавиши для ввода и редактирования текста не допускаются.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 не может быть горячей клавишей: с AltGr клавиша вводит символ раскладки клавиатуры. Выберите клавишу без AltGr.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>У этой клавиши нет названия, одинакового во всех раскладках клавиатуры, поэтому она не может быть горячей клавишей.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>Сохранённую горячую клавишу этой функции не удалось прочитать, поэтому ей назначена клавиша по умолчанию %1.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>Сохранённую горячую клавишу этой функции не удалось прочитать, поэтому у неё теперь нет горячей клавиши.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

@@ -3123,16 +3123,37 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>文件中以下功能的快捷键为保留键、重复或无效，未被采用；各功能使用所示的快捷键：
+        <translation>文件中以下功能的快捷键缺失、为保留键、重复或无效，未被采用；各功能使用所示的快捷键：
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>该文件中有部分值超出范围，未予应用。</translation>
+        <translation>以下设置在文件中缺失，或其值无法读取或超出范围，未予应用；各项保留当前值：
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>无法读取该文件，未做任何更改。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 不能用作快捷键：不允许使用数字、标点符号以及用于输入和编辑文本的按键。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 不能用作快捷键：按住 AltGr 时，按键输入的是当前键盘布局的字符。请选择不带 AltGr 的按键。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>此按键没有在所有键盘布局中都相同的名称，因此不能用作快捷键。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>无法读取此功能已保存的快捷键，因此已为其改用默认快捷键 %1。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>无法读取此功能已保存的快捷键，因此此功能现在没有快捷键。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

@@ -3123,16 +3123,37 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Los atajos del archivo para estas funciones están reservados, repetidos o no son válidos y no se aceptaron; cada función tiene el atajo indicado:
+        <translation>Los atajos del archivo para estas funciones faltan, están reservados, repetidos o no son válidos y no se aceptaron; cada función tiene el atajo indicado:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Algunos valores de este archivo estaban fuera de rango y no se han aplicado.</translation>
+        <translation>Estos ajustes faltaban en el archivo o sus valores no se podían leer o estaban fuera de rango, y no se han aplicado; cada uno conserva su valor actual:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>No se puede leer este archivo. No se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 no puede ser un atajo: no se permiten dígitos, signos de puntuación ni las teclas para escribir y editar texto.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 no puede ser un atajo: con AltGr una tecla escribe un carácter de la distribución del teclado. Elija una tecla sin AltGr.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>Esta tecla no tiene un nombre que sea igual en todas las distribuciones de teclado, así que no puede ser un atajo.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>No se pudo leer el atajo guardado de esta función, así que se le asignó su atajo predeterminado %1.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>No se pudo leer el atajo guardado de esta función, así que ya no tiene atajo.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

@@ -3123,16 +3123,37 @@
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>檔案中下列功能的快速鍵為保留鍵、重複或無效，未被採用；各功能使用所示的快速鍵：
+        <translation>檔案中下列功能的快速鍵缺少、為保留鍵、重複或無效，未被採用；各功能使用所示的快速鍵：
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>此檔案中有部分數值超出範圍，未予套用。</translation>
+        <translation>以下設定在檔案中缺少，或其值無法讀取或超出範圍，未予套用；各項保留目前的值：
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>無法讀取此檔案，未做任何變更。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 不能設為快速鍵：不允許使用數字、標點符號以及用於輸入和編輯文字的按鍵。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 不能設為快速鍵：按住 AltGr 時，按鍵輸入的是目前鍵盤配置的字元。請選擇不帶 AltGr 的按鍵。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>此按鍵沒有在所有鍵盤配置中都相同的名稱，因此不能設為快速鍵。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>無法讀取此功能已儲存的快速鍵，因此已改用其預設快速鍵 %1。</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>無法讀取此功能已儲存的快速鍵，因此此功能目前沒有快速鍵。</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

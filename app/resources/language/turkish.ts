@@ -3123,16 +3123,37 @@ Diğer ayarlar kaydedilsin mi?</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_HOTKEYS_KEPT</source>
-        <translation>Dosyadaki bu işlevlerin kısayol tuşları ayrılmış, tekrarlanmış veya geçersiz olduğu için alınmadı; her işlevin kısayol tuşu gösterildiği gibidir:
+        <translation>Dosyadaki bu işlevlerin kısayol tuşları eksik, ayrılmış, tekrarlanmış veya geçersiz olduğu için alınmadı; her işlevin kısayol tuşu gösterildiği gibidir:
 %1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_PARTIAL</source>
-        <translation>Bu dosyadaki bazı değerler aralık dışındaydı ve uygulanmadı.</translation>
+        <translation>Bu ayarlar dosyada yoktu ya da değerleri okunamadı veya aralık dışındaydı ve uygulanmadı; her biri geçerli değerini korur:
+%1</translation>
     </message>
     <message>
         <source>SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE</source>
         <translation>Bu dosya okunamıyor. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_NOT_ALLOWED</source>
+        <translation>%1 kısayol tuşu olamaz: rakamlara, noktalama işaretlerine ve metin yazmak ile düzenlemek için kullanılan tuşlara izin verilmez.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_ALTGR</source>
+        <translation>%1 kısayol tuşu olamaz: AltGr ile bir tuş, klavye düzeninin bir karakterini yazar. AltGr olmadan bir tuş seçin.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_KEY_UNNAMED</source>
+        <translation>Bu tuşun her klavye düzeninde aynı olan bir adı yok; bu nedenle kısayol tuşu olamaz.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START</source>
+        <translation>Bu işlevin kayıtlı kısayol tuşu okunamadı; bu nedenle bu işleve varsayılan kısayol tuşu %1 atandı.</translation>
+    </message>
+    <message>
+        <source>SETTING_PAGE_HOTKEY_UNREADABLE_AT_START_NO_KEY</source>
+        <translation>Bu işlevin kayıtlı kısayol tuşu okunamadı; bu nedenle bu işlevin artık kısayol tuşu yok.</translation>
     </message>
     <message>
         <source>SETTING_PAGE_FILTER_DB</source>

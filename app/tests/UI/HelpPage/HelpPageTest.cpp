@@ -321,6 +321,8 @@ TEST_F(HelpPageTest, ALanguageChangeWhileHiddenReachesTheRowsAtTheNextShow)
     emit Translator::instance().sglLanguageChanged();
     EXPECT_EQ(text(page, "hp_labelHelpPageTitle"), MarkingTranslator::marked(QStringLiteral("MENU_WINDOW_APP_HELP")))
         << "the texts change at once";
+    EXPECT_EQ(page.windowTitle(), MarkingTranslator::marked(QStringLiteral("MENU_WINDOW_APP_HELP")))
+        << "the window's title too, never the form's";
     EXPECT_EQ(text(page, "hpvu_softwareLanguage"), QStringLiteral("English"));
     EXPECT_EQ(notesText(page).trimmed(), QStringLiteral("English notes"));
 

@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "Common/Translator.h"
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "Utils/Keyboard/UsLayoutKey.h"
@@ -125,11 +126,67 @@ TEST(HotkeyCapture, EachPressGivesTheCellItsKeyTextOrPutsTheLastOneBack)
             fixture.press(keyPress.key, keyPress.modifiers, QString::fromUtf8(keyPress.text), keyPress.scanCode))
             << "every press is consumed";
         EXPECT_EQ(fixture.cell->text(), QString::fromUtf8(keyPress.shown));
+        // Every press that brings the last key back says why.
+        const bool isRefused = keyPress.emits && qstrcmp(keyPress.shown, "F3") == 0;
+        EXPECT_EQ(fixture.cell->refusalReason().isEmpty(), !isRefused) << fixture.cell->refusalReason().toStdString();
         ASSERT_EQ(finished.count(), keyPress.emits ? 1 : 0);
         if (keyPress.emits) {
             EXPECT_EQ(finished.at(0).at(0).toString(), QString::fromUtf8(keyPress.shown));
         }
     }
+}
+
+TEST(HotkeyCapture, ARefusedPressIsNamedAsPressed)
+{
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    const Qt::KeyboardModifiers group = Qt::GroupSwitchModifier;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        quint32 scanCode;
+        const char* reason;
+    } cases[] = {
+        {Qt::Key_1, kCtrl, "1", 10,
+         "Ctrl+1 cannot be a hotkey: digits, punctuation and the keys used to type and edit "
+         "text are not allowed."},
+        {Qt::Key_Minus, kCtrl, "-", 20,
+         "Ctrl+- cannot be a hotkey: digits, punctuation and the keys used to type and "
+         "edit text are not allowed."},
+        {Qt::Key_Space, kNone, " ", 65,
+         "Space cannot be a hotkey: digits, punctuation and the keys used to type and "
+         "edit text are not allowed."},
+        // French: the key that types é is the US 2.
+        {0xc9, kNone, "\xc3\xa9", 11,
+         "2 (\xc3\xa9) cannot be a hotkey: digits, punctuation and the keys used to "
+         "type and edit text are not allowed."},
+        // German: AltGr+Q types @, with Ctrl AltGr+E types the euro sign; AltGr+F5 types nothing.
+        {0x40, group, "@", 24,
+         "AltGr+@ cannot be a hotkey: with AltGr a key types a character of the keyboard "
+         "layout. Choose a key without AltGr."},
+        {0x20ac, group | kCtrl, "\xe2\x82\xac", 26,
+         "Ctrl+AltGr+\xe2\x82\xac cannot be a hotkey: with AltGr a key "
+         "types a character of the keyboard layout. Choose a key without "
+         "AltGr."},
+        {Qt::Key_F5, group, "", 71,
+         "AltGr+F5 cannot be a hotkey: with AltGr a key types a character of the keyboard "
+         "layout. Choose a key without AltGr."},
+        // A letter beyond ASCII where US keyboards have no key: never a hotkey.
+        {0xc4, kCtrl, "\xc3\xa4", 94,
+         "This key has no name that is the same on every keyboard layout, so it cannot be "
+         "a hotkey."},
+    };
+    for (const auto& press : cases) {
+        const DoubleClickLineEdit::Press judged =
+            DoubleClickLineEdit::judgePress(press.key, press.modifiers, QString::fromUtf8(press.text), press.scanCode);
+        EXPECT_TRUE(judged.keyText.isEmpty());
+        EXPECT_EQ(DoubleClickLineEdit::refusalText(judged), QString::fromUtf8(press.reason));
+    }
+    // What capture can give is what an import may take.
+    for (const char* text : {"Ctrl+Shift+Q", "F7", "Ctrl+=", "Meta+Left", "Alt+F4"})
+        EXPECT_TRUE(DoubleClickLineEdit::isCapturableKeyText(QLatin1String(text))) << text;
+    for (const char* text : {"Ctrl+Shift+\xc3\x84", "\xe2\x82\xac", "ctrl+s", "Ctrl+", "Ctrl+S, Ctrl+T", ""})
+        EXPECT_FALSE(DoubleClickLineEdit::isCapturableKeyText(QString::fromUtf8(text))) << text;
 }
 
 TEST(HotkeyCapture, CaptureGoesOnUntilFocusLossAndARefusalRestoresTheLastTakenKey)

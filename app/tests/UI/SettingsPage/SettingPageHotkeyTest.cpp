@@ -257,10 +257,11 @@ QList<ShortcutSaveCase> shortcutSaveCases()
          {"sglUpdateShortcutMenuHelp()", "sglUpdateShortcutEnable(true)"},
          {{"shortcut_menu_help", ""}},
          1},
-        {"CaseOnlyIsAChange",
+        // Stored anew by the start, so the same key captured again changes nothing.
+        {"OtherLetterCaseIsStoredAnewAtStart",
          {{"shortcut_report_edit_insert_analyzeobj", "CTRL+K"}},
          [](SettingPage& dialog) { capture(&dialog, "lineHkeyInsertAnalyzeObj", Qt::Key_K, Qt::ControlModifier); },
-         {"sglUpdateShortcutReportInsertAnalyzeObj(Ctrl+K)", "sglUpdateShortcutEnable(true)"},
+         {"sglUpdateShortcutEnable(true)"},
          {{"shortcut_report_edit_insert_analyzeobj", "Ctrl+K"}},
          1},
         {"NullEqualsEmpty",
@@ -430,8 +431,9 @@ TEST(HotkeyEditRules, ConflictsClearingAndRestoringOverTheRecord)
         {"shortcut_menu_setting", "Ctrl+S", false, "F6"}, // the fixed save key counts
         {"shortcut_menu_setting", "Ctrl+C", false, "F6"}, // reserved
         {"shortcut_menu_setting", "Alt+A", false, "F6"},  // reserved
-        {"shortcut_menu_setting", "f7", true, "f7"},      // exact: case counts
-        {"shortcut_menu_setting", "f7", true, "f7"},      // its own key again
+        {"shortcut_menu_setting", "f7", false, "F6"},     // help's key in other letter case
+        {"shortcut_menu_setting", "ctrl+c", false, "F6"}, // reserved in any case
+        {"shortcut_menu_setting", "F6", true, "F6"},      // its own key again
         {"shortcut_menu_help", "", true, ""},             // cleared: F7 is free
         {"shortcut_menu_setting", "F7", true, "F7"},
         {"shortcut_video_toolbar_stop", "", true, ""}, // two functions without a key

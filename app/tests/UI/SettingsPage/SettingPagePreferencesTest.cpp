@@ -2,6 +2,7 @@
 
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
+#include "Common/HotkeyText.h"
 #include "Common/TranslateKey.h"
 #include "Database/SettingsDatabase.h"
 #include "UI/Common/CustomMessageBox.h"
@@ -103,12 +104,20 @@ protected:
 // The built-in values after a reset, as a user sees them.
 TEST_F(SettingPagePreferencesTest, ResetShowsTheBuiltInValuesAndStoresNothingUntilConfirm)
 {
-    storeInFile({{"temperature_unit", "2"}, {"precision_level", "0"}, {"thermo_scale_color", "2"},
-                 {"thermo_scale_font_color", "0"}, {"palette_save", "1"}, {"file_delete_link", "1"}});
-    storeInFile({{"reports_format", "0"}, {"reports_thermo_scale_type", "1"}, {"image_embed_gps_info", "0"},
-                 {"action_redo_count", "1"}, {"object_embed_optics_transmittance", "1"}},
+    storeInFile({{"temperature_unit", "2"},
+                 {"precision_level", "0"},
+                 {"thermo_scale_color", "2"},
+                 {"thermo_scale_font_color", "0"},
+                 {"palette_save", "1"},
+                 {"file_delete_link", "1"}});
+    storeInFile({{"reports_format", "0"},
+                 {"reports_thermo_scale_type", "1"},
+                 {"image_embed_gps_info", "0"},
+                 {"action_redo_count", "1"},
+                 {"object_embed_optics_transmittance", "1"}},
                 QStringLiteral("ReportSetting"));
-    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_custom_save", "Ctrl+Shift+J"}}, QStringLiteral("ShortcutsSetting"));
+    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_custom_save", "Ctrl+Shift+J"}},
+                QStringLiteral("ShortcutsSetting"));
     auto dialog = showDialog();
     auto* language = child<QComboBox>(dialog.get(), "cbLanguageSetting");
     const int configured = language->currentIndex();
@@ -137,15 +146,23 @@ TEST_F(SettingPagePreferencesTest, ResetShowsTheBuiltInValuesAndStoresNothingUnt
             const char* widget;
             int value;
         };
-        const Expected combos[] = {{"cbTempUnitSetting", 0},  {"cbPrecisionUnitSetting", 1}, {"cbFontSizeSetting", 3},
-                                   {"cbRetractNumSetting", 1}, {"cbPaletteSaveShow", 0},      {"cbReportFormatSetting", 1},
+        const Expected combos[] = {{"cbTempUnitSetting", 0},      {"cbPrecisionUnitSetting", 1},
+                                   {"cbFontSizeSetting", 3},      {"cbRetractNumSetting", 1},
+                                   {"cbPaletteSaveShow", 0},      {"cbReportFormatSetting", 1},
                                    {"cbReportTempInfoSetting", 0}};
         for (const Expected& combo : combos)
             EXPECT_EQ(comboIndex(dialog.get(), combo.widget), combo.value) << combo.widget;
-        const Expected checks[] = {{"btnCurousColor8", 1},  {"btnCurousColor3", 0},        {"btnFontColor8", 1},
-                                   {"btnFontColor1", 0},    {"checkBDeleteFileLinkLocal", 0}, {"checkBPicAvgT", 1},
-                                   {"checkBPicGPS", 0},     {"checkBObjOpticalTrans", 0},  {"checkBObjAtmosphericTrans", 0},
-                                   {"checkBReportDate", 1}, {"checkBObjAvgT", 1}};
+        const Expected checks[] = {{"btnCurousColor8", 1},
+                                   {"btnCurousColor3", 0},
+                                   {"btnFontColor8", 1},
+                                   {"btnFontColor1", 0},
+                                   {"checkBDeleteFileLinkLocal", 0},
+                                   {"checkBPicAvgT", 1},
+                                   {"checkBPicGPS", 0},
+                                   {"checkBObjOpticalTrans", 0},
+                                   {"checkBObjAtmosphericTrans", 0},
+                                   {"checkBReportDate", 1},
+                                   {"checkBObjAvgT", 1}};
         for (const Expected& check : checks)
             EXPECT_EQ(isChecked(dialog.get(), check.widget), check.value != 0) << check.widget;
         EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("F7"));
@@ -314,8 +331,10 @@ TEST_F(SettingPagePreferencesTest, ImportRoundTripBringsTheStoredValuesBackWitho
     // The file also carries what the import leaves alone.
     const QString path = makePreferenceFile(
         QStringLiteral("prefs.db"),
-        {QStringLiteral("UPDATE ReportSetting SET setting_value = '1' WHERE setting_name = 'reports_thermo_scale_type'"),
-         QStringLiteral("UPDATE ShortcutsSetting SET setting_value = 'F6' WHERE setting_name = 'shortcut_custom_save'")});
+        {QStringLiteral(
+             "UPDATE ReportSetting SET setting_value = '1' WHERE setting_name = 'reports_thermo_scale_type'"),
+         QStringLiteral(
+             "UPDATE ShortcutsSetting SET setting_value = 'F6' WHERE setting_name = 'shortcut_custom_save'")});
     const QByteArray bytes = fileBytes(path);
     const QDateTime modified = QFileInfo(path).lastModified();
 
@@ -426,6 +445,7 @@ TEST_F(SettingPagePreferencesTest, UnusableFilesApplyNothingAndSaySo)
 TEST_F(SettingPagePreferencesTest, MissingAndRepeatedRowsOfAFile)
 {
     storeInFile({{"temperature_unit", "2"}, {"thermo_scale_color", "3"}});
+    storeInFile({{"image_embed_emissivity", "1"}}, QStringLiteral("ReportSetting"));
     storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}}, QStringLiteral("ShortcutsSetting"));
     const QString path = makePreferenceFile(
         QStringLiteral("rows.db"),
@@ -435,17 +455,125 @@ TEST_F(SettingPagePreferencesTest, MissingAndRepeatedRowsOfAFile)
          "INSERT INTO CommonSetting (setting_id, setting_name, setting_value, setting_value_type, setting_value_desc) "
          "VALUES (900, 'thermo_scale_font_size', '5', 1, '')"});
     auto dialog = showDialog();
-    EXPECT_TRUE(importFile(*dialog, path).isEmpty());
-    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 0);
-    EXPECT_TRUE(isChecked(dialog.get(), "btnCurousColor1"));
-    EXPECT_FALSE(isChecked(dialog.get(), "checkBPicEmiss"));
-    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QString());
+    // A missing row keeps what the dialog shows, and is named.
+    EXPECT_EQ(importFile(*dialog, path),
+              QStringList({QStringLiteral("These settings were missing from the file, or their values were unreadable "
+                                          "or out of range, and were not applied; each keeps its current value:\n"
+                                          "Temperature unit setting\nMarker color\nPicture parameters: Emissivity\n\n"
+                                          "The file's hotkeys for these functions are missing, reserved, repeated or "
+                                          "invalid and were not taken; each function has the hotkey shown:\n"
+                                          "Help: Ctrl+Shift+H")}));
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 2);
+    EXPECT_TRUE(isChecked(dialog.get(), "btnCurousColor4"));
+    EXPECT_TRUE(isChecked(dialog.get(), "checkBPicEmiss"));
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("Ctrl+Shift+H"));
     EXPECT_EQ(comboIndex(dialog.get(), "cbFontSizeSetting"), 5) << "the last row of a name wins";
+}
+
+// What a file may hold in place of a value: no row, a text that is no number, bytes, a key capture
+// never gives or the same key in other letter case. Each keeps the value the dialog shows and is
+// named in the one box; what the file gives well is taken.
+TEST_F(SettingPagePreferencesTest, AValueMissingOrUnreadableInTheFileKeepsTheCurrentOneAndIsNamed)
+{
+    storeInFile({{"temperature_unit", "2"}, {"distance_unit", "1"}, {"file_delete_link", "1"}});
+    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_menu_report_edit", "Ctrl+Shift+R"}},
+                QStringLiteral("ShortcutsSetting"));
+    const auto update = [](const char* table, const char* name, const char* value) {
+        return QStringLiteral("UPDATE %1 SET setting_value = %2 WHERE setting_name = '%3'")
+            .arg(QLatin1String(table), QString::fromUtf8(value), QLatin1String(name));
+    };
+    const QString valuesHead = QStringLiteral("These settings were missing from the file, or their values were "
+                                              "unreadable or out of range, and were not applied; each keeps its "
+                                              "current value:\n");
+    const QString keysHead = QStringLiteral("The file's hotkeys for these functions are missing, reserved, repeated "
+                                            "or invalid and were not taken; each function has the hotkey shown:\n");
+    const QString unit = QStringLiteral("Temperature unit setting");
+    const QString distance = QStringLiteral("Distance unit setting");
+    const QString deleteLink = QStringLiteral("Deleting also removes local files");
+    struct Case {
+        const char* name;
+        QStringList statements;
+        // The box's text: the settings named, then the functions with the key each has.
+        QString message;
+        // Help's and Report's keys afterwards.
+        const char* help;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"MissingRows",
+         {"DELETE FROM CommonSetting WHERE setting_name IN ('temperature_unit', 'file_delete_link')",
+          "DELETE FROM ShortcutsSetting WHERE setting_name = 'shortcut_menu_help'"},
+         valuesHead + unit + QLatin1Char('\n') + deleteLink + QStringLiteral("\n\n") + keysHead +
+             QStringLiteral("Help: Ctrl+Shift+H"),
+         "Ctrl+Shift+H",
+         "Ctrl+Shift+R"},
+        {"WrongTypes",
+         {update("CommonSetting", "temperature_unit", "'abc'"), update("CommonSetting", "distance_unit", "'2.0'"),
+          update("CommonSetting", "file_delete_link", "'yes'")},
+         valuesHead + unit + QLatin1Char('\n') + distance + QLatin1Char('\n') + deleteLink,
+         "Ctrl+Shift+H",
+         "Ctrl+Shift+R"},
+        {"NumbersNotAsTheProgramWritesThem",
+         {update("CommonSetting", "temperature_unit", "'02'"), update("CommonSetting", "distance_unit", "' 1'")},
+         valuesHead + unit + QLatin1Char('\n') + distance,
+         "Ctrl+Shift+H",
+         "Ctrl+Shift+R"},
+        {"NulLedBlobs",
+         {update("CommonSetting", "temperature_unit", "X'0031'"),
+          update("ShortcutsSetting", "shortcut_menu_help", "X'00463130'")},
+         valuesHead + unit + QStringLiteral("\n\n") + keysHead + QStringLiteral("Help: Ctrl+Shift+H"),
+         "Ctrl+Shift+H",
+         "Ctrl+Shift+R"},
+        {"KeysCaptureCannotMake",
+         {update("ShortcutsSetting", "shortcut_menu_help", "'Ctrl+Shift+\u00c4'"),
+          // The bytes an AltGr press alone stored before: not UTF-8.
+          update("ShortcutsSetting", "shortcut_menu_report_edit", "CAST(X'E19F84EDB483' AS TEXT)")},
+         keysHead + QStringLiteral("Report: Ctrl+Shift+R\nHelp: Ctrl+Shift+H"),
+         "Ctrl+Shift+H",
+         "Ctrl+Shift+R"},
+        {"OneKeyInTwoLetterCases",
+         {update("ShortcutsSetting", "shortcut_menu_report_edit", "'ctrl+shift+k'"),
+          update("ShortcutsSetting", "shortcut_menu_help", "'CTRL+SHIFT+K'")},
+         keysHead + QStringLiteral("Help: Ctrl+Shift+H"),
+         "Ctrl+Shift+H",
+         "Ctrl+Shift+K"},
+        {"GoodValuesAreTaken",
+         {update("CommonSetting", "temperature_unit", "'1'"), update("CommonSetting", "file_delete_link", "'0'"),
+          update("ShortcutsSetting", "shortcut_menu_help", "'F9'")},
+         QString(),
+         "F9",
+         "Ctrl+Shift+R"},
+    };
+    for (const Case& importCase : cases) {
+        SCOPED_TRACE(importCase.name);
+        const QString path =
+            makePreferenceFile(QLatin1String(importCase.name) + QStringLiteral(".db"), importCase.statements);
+        auto dialog = showDialog();
+        const QStringList shown = importFile(*dialog, path);
+        EXPECT_EQ(shown, importCase.message.isEmpty() ? QStringList() : QStringList{importCase.message});
+        const bool isGood = importCase.message.isEmpty();
+        EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), isGood ? 1 : 2);
+        EXPECT_EQ(comboIndex(dialog.get(), "cbDistanceUnitSetting"), 1);
+        EXPECT_EQ(isChecked(dialog.get(), "checkBDeleteFileLinkLocal"), !isGood);
+        EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QLatin1String(importCase.help));
+        EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyReportEdit"), QLatin1String(importCase.report));
+        // Confirm stores only keys that are keys, as valid text.
+        confirmAndWait(*dialog);
+        for (const char* name : {"shortcut_menu_help", "shortcut_menu_report_edit"}) {
+            const QString stored = fileValue(QLatin1String(name), QStringLiteral("ShortcutsSetting"));
+            EXPECT_TRUE(hotkeytext::isPortableKey(stored)) << name << " " << stored.toStdString();
+        }
+        EXPECT_EQ(fileValue("temperature_unit"), isGood ? QStringLiteral("1") : QStringLiteral("2"));
+        storeInFile({{"temperature_unit", "2"}, {"distance_unit", "1"}, {"file_delete_link", "1"}});
+        storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_menu_report_edit", "Ctrl+Shift+R"}},
+                    QStringLiteral("ShortcutsSetting"));
+    }
 }
 
 TEST_F(SettingPagePreferencesTest, HostileValuesAreNotApplied)
 {
-    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_menu_setting", "Ctrl+Shift+J"}}, QStringLiteral("ShortcutsSetting"));
+    storeInFile({{"shortcut_menu_help", "Ctrl+Shift+H"}, {"shortcut_menu_setting", "Ctrl+Shift+J"}},
+                QStringLiteral("ShortcutsSetting"));
     auto update = [](const char* table, const char* name, const QString& value) {
         return QStringLiteral("UPDATE %1 SET setting_value = '%2' WHERE setting_name = '%3'")
             .arg(QLatin1String(table), value, QLatin1String(name));
@@ -472,9 +600,11 @@ TEST_F(SettingPagePreferencesTest, HostileValuesAreNotApplied)
     // One box: the values out of range, then every function whose key was not taken, with the key
     // it keeps.
     EXPECT_EQ(importFile(*dialog, path),
-              QStringList({QStringLiteral("Some values of this file were out of range and were not applied.\n\n"
-                                          "The file's hotkeys for these functions are reserved, repeated or invalid "
-                                          "and were not taken; each function has the hotkey shown:\n"
+              QStringList({QStringLiteral("These settings were missing from the file, or their values were "
+                                          "unreadable or out of range, and were not applied; each keeps its current "
+                                          "value:\nTemperature unit setting\nDistance unit setting\nMarker color\n\n"
+                                          "The file's hotkeys for these functions are missing, reserved, repeated or "
+                                          "invalid and were not taken; each function has the hotkey shown:\n"
                                           "File: %1\nPicture: %2\nSetting: Ctrl+Shift+J\nHelp: Ctrl+Shift+H\n"
                                           "Point: P\nLine: L")
                                .arg(fileManage, picAnalyze)}));
@@ -482,7 +612,7 @@ TEST_F(SettingPagePreferencesTest, HostileValuesAreNotApplied)
     EXPECT_EQ(unit->currentIndex(), 1);
     EXPECT_EQ(unit->count(), 3) << "the list keeps its items";
     EXPECT_EQ(comboIndex(dialog.get(), "cbDistanceUnitSetting"), 1);
-    EXPECT_TRUE(isChecked(dialog.get(), "btnCurousColor1"));
+    EXPECT_TRUE(isChecked(dialog.get(), "btnCurousColor8")) << "the marker colour keeps its current swatch";
     EXPECT_EQ(comboIndex(dialog.get(), "cbFontSizeSetting"), 5) << "the rest is applied";
     EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("Ctrl+Shift+H"));
     EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeySetting"), QStringLiteral("Ctrl+Shift+J"));
@@ -510,8 +640,11 @@ TEST_F(SettingPagePreferencesTest, OnlyTheFirstThousandRowsOfATableAreRead)
          "ALTER TABLE s2 RENAME TO ShortcutsSetting"});
     ASSERT_EQ(SqlFile(path).rows(QStringLiteral("SELECT count(*) FROM ShortcutsSetting")).at(0).at(0).toInt(), 5000);
     auto dialog = showDialog();
-    EXPECT_TRUE(importFile(*dialog, path).isEmpty());
-    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QString()) << "its row lies beyond the 1,000th";
+    const QStringList shown = importFile(*dialog, path);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.at(0).contains(QStringLiteral("\nHelp: F7\n"))) << shown.at(0).toStdString();
+    EXPECT_EQ(hotkeyText(dialog.get(), "lineHkeyHelp"), QStringLiteral("F7"))
+        << "its row lies beyond the 1,000th: missing, so kept";
 }
 
 // The hotkey page is built when first needed. Until then a save leaves the stored keys alone,
