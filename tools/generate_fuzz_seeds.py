@@ -128,7 +128,7 @@ def byte_reader_seeds():
 
 def contoura_seeds():
     seeds = {}
-    rows, cols = 40, 48
+    rows, cols = 24, 28
     field = warm_field(cols, rows, base=1000, rise=2500)
     # Coordinates are taken modulo the side plus 9 and shifted: 4 -> 0, side + 2 -> the far edge.
     corners = u8(4, 4, cols + 6, rows + 6)
@@ -217,12 +217,12 @@ def scalvo_seeds():
 
 
 def seamora_seeds():
-    height, width = 16, 20
+    height, width = 12, 16
     field = textured_field(2 * width, 2 * height)
     # Three windows of one field (mode 1), two of them overlapping well; and frames given whole.
-    windows = u8(1, 3, height + 2, width + 2) + i16(*field) + u8(0, 0, 6, 2, 12, 5)
+    windows = u8(1, 3, height + 2, width + 2) + i16(*field) + u8(0, 0, 5, 2, 10, 4)
     frames = u8(0, 2, height + 2, width + 2)
-    for offset_x, offset_y in [(0, 0), (5, 3)]:
+    for offset_x, offset_y in [(0, 0), (4, 3)]:
         frames += i16(*[field[(y + offset_y) * 2 * width + x + offset_x] for y in range(height) for x in range(width)])
     return {"windows_of_one_field": windows, "two_frames": frames}
 
