@@ -50,12 +50,15 @@ void OrvelReportDocument::readHeader(const QJsonObject& json)
 
 void OrvelReportDocument::insertStoredPage(const QJsonObject& json)
 {
-    // Stored geometry lies within the document's margins: the page reads it there, so joining the
-    // document rescales nothing and a save and reopen leaves every element where it was.
+    // Stored geometry lies within the document's margins: the page reads it there, even when the
+    // record carries margins of its own (only templates write them), so joining the document
+    // rescales nothing and a save and reopen leaves every element where it was.
+    QJsonObject stored = json;
+    stored.remove(QStringLiteral("page_setup"));
     auto* page = new ReportPage();
     page->setHorizonMargin(m_pageSetup.horizonMargin);
     page->setVerticalMargin(m_pageSetup.verticalMargin);
-    page->deserialize(json);
+    page->deserialize(stored);
     insertPage(page);
 }
 

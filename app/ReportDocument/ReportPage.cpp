@@ -35,6 +35,19 @@ QRectF clippedGeometry(const QRectF& geometry, const QRectF& content)
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
+// The content rectangle margins leave on the sheet: a point inside them.
+QRectF contentRectFor(int horizonMargin, int verticalMargin)
+{
+    return QRectF(horizonMargin + 1, verticalMargin + 1, 593.0 - 2.0 * horizonMargin, 840.0 - 2.0 * verticalMargin);
+}
+
+// Position along one side mapped from the content span starting at oldStart to the one at newStart;
+// multiplied before dividing, so both ends of the span map exactly.
+double mappedPosition(double position, double oldStart, double oldSpan, double newStart, double newSpan)
+{
+    return (position - oldStart) * newSpan / oldSpan + newStart;
+}
+
 } // namespace reportpage
 
 ReportPage::ReportPage() = default;
@@ -81,20 +94,31 @@ void ReportPage::rescaleElements(Qt::Orientation orientation, int oldMargin, int
 {
     if (newMargin == oldMargin)
         return;
-    const double sheet = orientation == Qt::Horizontal ? kReportPageWidth : kReportPageHeight;
-    const double newSpan = sheet - 2.0 * newMargin;
-    const double oldSpan = sheet - 2.0 * oldMargin;
+    const bool isHorizontal = orientation == Qt::Horizontal;
+    const QRectF oldContent = isHorizontal ? reportpage::contentRectFor(oldMargin, m_verticalMargin)
+                                           : reportpage::contentRectFor(m_horizonMargin, oldMargin);
+    const QRectF newContent = isHorizontal ? reportpage::contentRectFor(newMargin, m_verticalMargin)
+                                           : reportpage::contentRectFor(m_horizonMargin, newMargin);
+    const double oldStart = isHorizontal ? oldContent.left() : oldContent.top();
+    const double newStart = isHorizontal ? newContent.left() : newContent.top();
+    const double oldSpan = isHorizontal ? oldContent.width() : oldContent.height();
+    const double newSpan = isHorizontal ? newContent.width() : newContent.height();
     if (newSpan <= 0 || oldSpan <= 0)
         return;
-    const double factor = newSpan / oldSpan;
+    const auto map = [&](double position) {
+        return reportpage::mappedPosition(position, oldStart, oldSpan, newStart, newSpan);
+    };
+    // Content maps onto content, so what lay inside the margins stays inside them.
     for (ReportElementBase* element : qAsConst(m_elements)) {
         const QRectF rect = element->getGeometry();
-        if (orientation == Qt::Horizontal)
-            element->setGeometry(
-                QRectF((rect.x() - oldMargin) * factor + newMargin, rect.y(), rect.width() * factor, rect.height()));
-        else
-            element->setGeometry(
-                QRectF(rect.x(), (rect.y() - oldMargin) * factor + newMargin, rect.width(), rect.height() * factor));
+        QRectF mapped = isHorizontal
+                            ? QRectF(QPointF(map(rect.left()), rect.top()), QPointF(map(rect.right()), rect.bottom()))
+                            : QRectF(QPointF(rect.left(), map(rect.top())), QPointF(rect.right(), map(rect.bottom())));
+        // A rounding step past the edge would be cut at the next open; arrows are never cut.
+        if (element->getElementType() != ReportElementType::Arrow && oldContent.contains(rect) &&
+            !newContent.contains(mapped))
+            mapped = reportpage::clippedGeometry(mapped, newContent);
+        element->setGeometry(mapped);
     }
 }
 
@@ -241,8 +265,7 @@ void ReportPage::clearRelatedElement(const QString& keyElementId)
 
 QRectF ReportPage::contentRect() const
 {
-    return QRectF(m_horizonMargin + 1, m_verticalMargin + 1, 593.0 - 2.0 * m_horizonMargin,
-                  840.0 - 2.0 * m_verticalMargin);
+    return reportpage::contentRectFor(m_horizonMargin, m_verticalMargin);
 }
 
 OrvelReportPageTemplate* ReportPage::createPageTemplate() const

@@ -89,8 +89,8 @@ public:
 
 private:
     void appendElement(ReportElementBase* element);
-    // Maps every element from the content span oldMargin leaves to the one newMargin leaves; nothing
-    // when the margins are equal or either leaves no span.
+    // Maps every element from the content span (contentRect) oldMargin leaves to the one newMargin
+    // leaves; nothing when the margins are equal or either leaves no span.
     void rescaleElements(Qt::Orientation orientation, int oldMargin, int newMargin);
     static QString newElementId();
 

@@ -79,10 +79,17 @@ void loadStore(MeasureParams& params, MeasureFamily family)
     params.setY16(frame.data(), static_cast<int>(frame.size()));
 }
 
-// Argument: 0 family A, 1 family K.
+// Argument: 0 family A, 1 family K, 2 family M (the live stream's own conversion).
 MeasureFamily familyArgument(const benchmark::State& state)
 {
-    return state.range(0) != 0 ? MeasureFamily::SeriesK : MeasureFamily::SeriesA;
+    switch (state.range(0)) {
+    case 1:
+        return MeasureFamily::SeriesK;
+    case 2:
+        return MeasureFamily::SeriesM;
+    default:
+        return MeasureFamily::SeriesA;
+    }
 }
 
 void FrameTemperaturesThroughTheTable(benchmark::State& state)
@@ -99,7 +106,7 @@ void FrameTemperaturesThroughTheTable(benchmark::State& state)
     }
     setDebugSink({});
 }
-BENCHMARK(FrameTemperaturesThroughTheTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameTemperaturesThroughTheTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void FrameTemperaturesValueByValue(benchmark::State& state)
 {
@@ -116,7 +123,7 @@ void FrameTemperaturesValueByValue(benchmark::State& state)
     }
     setDebugSink({});
 }
-BENCHMARK(FrameTemperaturesValueByValue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameTemperaturesValueByValue)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void HttpFrameDecoding(benchmark::State& state)
 {

@@ -288,14 +288,16 @@ public:
     // open, for another type or when the line covers no pixel.
     bool getDiagram(qint64 id, bool all, QList<QPointF>& points);
     // The share of the object's pixels per tenth of a degree over its stored minimum to maximum:
-    // (temperature, percent rounded to one decimal), 0 where none; pixels outside the range still
-    // count in the total; one pixel gives (stored maximum, 100). Unless all, thinned to about 50
-    // points. False, points untouched, when not open, for an absent object or one without a shape,
-    // without valued pixels, or with a stored range 0..0 or empty.
+    // (temperature, percent, not rounded), 0 where none; pixels outside the range still count in
+    // the total; one pixel gives (stored maximum, 100). Unless all, grouped into at most 50 points
+    // as getHistogramCurve does, the bars of the page and of the report alike. False, points
+    // untouched, when not open, for an absent object or one without a shape, without valued
+    // pixels, or with a stored range 0..0 or empty.
     bool getHistogram(qint64 id, bool all, QList<QPointF>& points) const;
-    // The same histogram as a curve of at most maxPoints points that describes every pixel: each
-    // point the one getHistogram keeps, holding the unrounded share of its tenth and of the tenths up
-    // to the next point (TemperatureHistogram::groupedSeries). False as getHistogram.
+    // The same histogram as a curve of at most maxPoints points that describes every pixel: the
+    // points thinning the whole series would keep, each holding the unrounded share of its tenth
+    // and of the tenths up to the next point (TemperatureHistogram::groupedSeries). False as
+    // getHistogram.
     bool getHistogramCurve(qint64 id, int maxPoints, QList<QPointF>& points) const;
     // A copy of the rendered picture (picture null) or of picture, with the whole-picture maximum
     // and/or minimum marked as the setting "global_thermo_scale" asks (SpotMarks.h), at the

@@ -62,14 +62,14 @@ bool InfraredImage::histogramPoints(qint64 id, QList<QPointF>& points,
 
 bool InfraredImage::getHistogram(qint64 id, bool all, QList<QPointF>& points) const
 {
+    // The reduced bars group the tenths as the report's chart does, so every pixel is shown.
+    if (!all)
+        return getHistogramCurve(id, infraredimagecharts::kHistogramPoints, points);
     return histogramPoints(id, points, [&](const TemperatureHistogram& histogram) {
         const QList<QPointF> series = histogram.series();
         if (series.isEmpty())
             return false;
-        if (all)
-            points = series;
-        else
-            thinPointList(series, &points, infraredimagecharts::kHistogramPoints);
+        points = series;
         return true;
     });
 }

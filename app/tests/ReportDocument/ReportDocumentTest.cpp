@@ -31,8 +31,8 @@
 namespace {
 
 using reporttest::fileBytes;
-using reporttest::writeBytes;
 using reporttest::ScopedEdition;
+using reporttest::writeBytes;
 
 QImage solidImage(QColor colour)
 {
@@ -290,6 +290,80 @@ TEST_F(ReportDocumentTest, CacheBytesAreHeaderThenOneRecordAPageCoverFirst)
     copy.deserialize(document->serialize(ReportJsonForm::Document));
     EXPECT_TRUE(copy.getLogoImage().isNull());
     EXPECT_FALSE(copy.getPageSetup().logoEnabled);
+}
+
+// Only templates write a page's own margins, but a cache may hold them: the page takes the
+// document's, and its elements stay where they were stored through every round trip.
+TEST_F(ReportDocumentTest, ACachedPageWithMarginsOfItsOwnKeepsItsElementsWhereTheyWere)
+{
+    OrvelReportDocument written;
+    ReportPageSetup setup;
+    setup.horizonMargin = 60;
+    written.setPageSetup(setup);
+    ReportPage* page = written.addEmptyReportPage();
+    // At the content's left and right edges, 61 and 534.
+    const QList<QRectF> stored = {QRectF(61, 100, 200, 50), QRectF(334, 200, 200, 50)};
+    for (const QRectF& rect : stored)
+        page->addReportElement(ReportElementType::Text)->setGeometry(rect);
+    QJsonObject record = page->serialize(ReportJsonForm::Document);
+    record.insert("page_setup", QJsonObject{{"horizon_margin", 20}, {"vertical_margin", 30}});
+    QDataStream writtenRecords(written.serialize(ReportJsonForm::Document));
+    QByteArray header;
+    writtenRecords >> header;
+
+    OrvelReportDocument read;
+    read.deserialize(records({header, QJsonDocument(record).toJson(QJsonDocument::Compact)}));
+    ASSERT_EQ(read.getPages().size(), 1);
+    const ReportPage* readPage = read.getPages().first();
+    EXPECT_EQ(readPage->getHorizonMargin(), 60);
+    EXPECT_EQ(readPage->getVerticalMargin(), ReportPageSetup().verticalMargin);
+    QList<QRectF> geometries;
+    for (const ReportElementBase* element : readPage->getElements())
+        geometries << element->getGeometry();
+    EXPECT_EQ(geometries, stored);
+    const QByteArray once = read.serialize(ReportJsonForm::Document);
+    OrvelReportDocument again;
+    again.deserialize(once);
+    EXPECT_EQ(again.serialize(ReportJsonForm::Document), once);
+}
+
+// A template of other margins maps its content area onto the document's: an element filling the one
+// fills the other, the middle stays the middle, and a save and reopen moves nothing.
+TEST_F(ReportDocumentTest, ATemplateOfOtherMarginsMapsItsContentAreaOntoTheDocuments)
+{
+    ReportPage templatePage;
+    templatePage.setHorizonMargin(20);
+    templatePage.setVerticalMargin(30);
+    const QRectF templateContent = templatePage.contentRect();
+    templatePage.addReportElement(ReportElementType::Text)->setGeometry(templateContent);
+    templatePage.addReportElement(ReportElementType::Text)
+        ->setGeometry(QRectF(templateContent.center() - QPointF(50, 20), QSizeF(100, 40)));
+    auto* pageTemplate = new OrvelReportPageTemplate();
+    pageTemplate->setTemplateContents(QJsonDocument(templatePage.serialize(ReportJsonForm::Template)).toJson());
+    pageTemplate->setTemplateType(ReportPageType::ContentPage);
+    pageTemplate->setTemplateId(createTemplateId());
+    ReportPageTemplateManager::instance()->addPageTemplate(pageTemplate);
+
+    OrvelReportDocument document;
+    ReportPageSetup setup;
+    setup.horizonMargin = 60;
+    document.setPageSetup(setup);
+    document.addEmptyReportPage();
+    ReportPage* page = document.addTemplatePage(pageTemplate->getTemplateId());
+    ASSERT_EQ(page->getElements().size(), 2);
+    EXPECT_EQ(page->getHorizonMargin(), 60);
+    const QRectF content = page->contentRect();
+    EXPECT_EQ(page->getElements().at(0)->getGeometry(), content);
+    const QRectF middle = page->getElements().at(1)->getGeometry();
+    EXPECT_TRUE(content.contains(middle));
+    EXPECT_DOUBLE_EQ(middle.center().x(), content.center().x());
+    EXPECT_DOUBLE_EQ(middle.center().y(), content.center().y());
+
+    OrvelReportDocument reopened;
+    reopened.deserialize(document.serialize(ReportJsonForm::Document));
+    ASSERT_EQ(reopened.getPages().size(), 2);
+    EXPECT_EQ(reopened.getPages().last()->getElements().at(0)->getGeometry(), content);
+    EXPECT_EQ(reopened.getPages().last()->getElements().at(1)->getGeometry(), middle);
 }
 
 TEST_F(ReportDocumentTest, HistoryReportsReadOnlyWhatTheCacheHolds)

@@ -59,32 +59,35 @@ TEST(ReportPageTest, NewElementsGetFreshIdsAndTheirPage)
 TEST(ReportPageTest, MarginChangesRescaleEveryElementToTheContentArea)
 {
     ReportPage page;
+    // The content area of the default margins: 91 .. 504 across, 73 .. 769 down.
     ReportElementBase* full = page.addReportElement(10);
-    full->setGeometry(QRectF(90, 72, 415, 698));
+    full->setGeometry(QRectF(91, 73, 413, 696));
     auto* table = static_cast<ReportElementTable*>(page.addReportElement(20));
     table->setGeometry(QRectF(297.5, 100, 100, 60));
     ReportElementBase* arrow = page.addReportElement(41);
-    arrow->setGeometry(QRectF(90, 72, 10, 10));
+    arrow->setGeometry(QRectF(91, 73, 10, 10));
 
     page.setHorizonMargin(90);
-    EXPECT_EQ(full->getGeometry(), QRectF(90, 72, 415, 698)) << "an equal margin changes nothing";
+    EXPECT_EQ(full->getGeometry(), QRectF(91, 73, 413, 696)) << "an equal margin changes nothing";
     page.setHorizonMargin(60);
-    EXPECT_EQ(full->getGeometry(), QRectF(60, 72, 475, 698));
-    EXPECT_DOUBLE_EQ(table->getGeometry().x(), 297.5) << "the middle of the sheet stays the middle";
-    EXPECT_DOUBLE_EQ(table->getGeometry().width(), 100 * 475.0 / 415);
+    EXPECT_EQ(full->getGeometry(), QRectF(61, 73, 473, 696)) << "content onto content";
+    EXPECT_EQ(full->getGeometry(), page.contentRect());
+    EXPECT_DOUBLE_EQ(table->getGeometry().x(), 61 + (297.5 - 91) * 473 / 413);
+    EXPECT_DOUBLE_EQ(table->getGeometry().width(), 100 * 473.0 / 413);
     EXPECT_DOUBLE_EQ(table->getCell(0, 0)->getGeometry().width(), table->getGeometry().width() / 2)
         << "a table spreads its columns again";
-    EXPECT_EQ(arrow->getGeometry().x(), 60) << "arrows too";
+    EXPECT_EQ(arrow->getGeometry().x(), 61) << "arrows too";
     page.setVerticalMargin(42);
-    EXPECT_EQ(full->getGeometry(), QRectF(60, 42, 475, 758));
+    EXPECT_EQ(full->getGeometry(), QRectF(61, 43, 473, 756));
+    EXPECT_EQ(full->getGeometry(), page.contentRect());
     EXPECT_EQ(page.getHorizonMargin(), 60);
     EXPECT_EQ(page.getVerticalMargin(), 42);
 
     // A margin leaving no content area is stored, but nothing is rescaled by a factor of 0 or less.
     page.setHorizonMargin(300);
-    EXPECT_EQ(full->getGeometry(), QRectF(60, 42, 475, 758));
+    EXPECT_EQ(full->getGeometry(), QRectF(61, 43, 473, 756));
     page.setHorizonMargin(90);
-    EXPECT_EQ(full->getGeometry(), QRectF(60, 42, 475, 758));
+    EXPECT_EQ(full->getGeometry(), QRectF(61, 43, 473, 756));
 }
 
 TEST(ReportPageTest, ReadingKeepsElementsInTheContentRectangleAndArrowsAsTheyAre)
@@ -266,12 +269,12 @@ TEST(ReportPageTest, TheDocumentOrdersPagesAndPassesItsSetupOn)
     EXPECT_EQ(document.getPageIndex(&loose), -1);
 
     ReportElementBase* text = second->addReportElement(10);
-    text->setGeometry(QRectF(90, 72, 415, 100));
+    text->setGeometry(QRectF(91, 73, 413, 100));
     ReportPageSetup setup;
     setup.horizonMargin = 60;
     setup.verticalMargin = 72;
     document.setPageSetup(setup);
-    EXPECT_EQ(text->getGeometry(), QRectF(60, 72, 475, 100));
+    EXPECT_EQ(text->getGeometry(), QRectF(61, 73, 473, 100)) << "across the content area";
     EXPECT_EQ(second->getPageSetup(), setup);
 
     // A page joining the document takes its margins.

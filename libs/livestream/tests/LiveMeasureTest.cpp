@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <typeindex>
@@ -236,6 +237,15 @@ TEST(LiveFamilies, FamilyMFixedPoints)
     EXPECT_NEAR(stored.measure->y16ToTemperature(back, 0.95f, 2.0f, 60, 25.0f), t, 0.5f);
     stored.block.words[BlockWord::Distance] = 4; // 0.4 m is out of range
     EXPECT_EQ(stored.measure->temperatureToY16High(t, 0.0f, 0.0f, 0, 0.0f), -1);
+
+    // A stored humidity word may hold any 32-bit value: the lowest scales the index up to the
+    // curve's end as any humidity far below 0 does, and the highest down to its start.
+    const auto at = [&stored](int32_t humidity) {
+        return stored.measure->y16ToTemperature(400, 0.95f, 2.0f, humidity, 22.0f);
+    };
+    EXPECT_EQ(at(std::numeric_limits<int32_t>::min()), at(-10000000));
+    EXPECT_EQ(at(std::numeric_limits<int32_t>::max()), at(10000000));
+    EXPECT_NE(at(std::numeric_limits<int32_t>::min()), at(std::numeric_limits<int32_t>::max()));
 }
 
 TEST(LiveFamilies, FamilyLTakesItsStoredValues)

@@ -181,17 +181,21 @@ TEST_F(HistogramTest, SharesPerTenthOverTheStoredRange)
     }
 }
 
-TEST_F(HistogramTest, LongSeriesAreThinnedUnlessAllAreAsked)
+TEST_F(HistogramTest, LongSeriesAreGroupedUnlessAllAreAsked)
 {
-    // 120 bins: 120 div 2 = 60 > 48, 120 div 3 = 40, so bins 0, 3, ..., 117 and 119.
-    const qint64 id = measureRow({0.0f, 11.9f}, 0, 119);
+    // 120 bins: 120 div 2 = 60 > 48, 120 div 3 = 40, so points at bins 0, 3, ..., 117 and 119, each
+    // holding its bins up to the next point's: 0.2 and 11.8 count in the points before them.
+    const qint64 id = measureRow({0.0f, 0.2f, 11.8f, 11.9f}, 0, 119);
     QList<QPointF> points;
     ASSERT_TRUE(m_image.getHistogram(id, false, points));
     ASSERT_EQ(points.size(), 41);
+    EXPECT_DOUBLE_EQ(points.at(0).y(), 50.0);
     EXPECT_DOUBLE_EQ(points.at(1).x(), 0.3);
+    EXPECT_DOUBLE_EQ(points.at(1).y(), 0.0);
     EXPECT_DOUBLE_EQ(points.at(39).x(), 11.7);
+    EXPECT_DOUBLE_EQ(points.at(39).y(), 25.0);
     EXPECT_DOUBLE_EQ(points.at(40).x(), 11.9);
-    EXPECT_DOUBLE_EQ(points.at(40).y(), 50.0);
+    EXPECT_DOUBLE_EQ(points.at(40).y(), 25.0);
     QList<QPointF> all;
     ASSERT_TRUE(m_image.getHistogram(id, true, all));
     EXPECT_EQ(all.size(), 120);
@@ -232,6 +236,7 @@ TEST_F(HistogramTest, CurvesOfAtMostFiftyPointsHoldEveryPixelOfTheArea)
         QList<QPointF> thinned;
         ASSERT_TRUE(m_image.getHistogram(id, false, thinned));
         ASSERT_LE(curve.size(), 50);
+        EXPECT_EQ(curve, thinned) << "the page's bars are the report's";
         ASSERT_EQ(curve.size(), thinned.size());
         double total = 0.0;
         for (int index = 0; index < curve.size(); ++index) {

@@ -68,8 +68,10 @@ float SeriesMMeasure::y16ToTemperature(int16_t raw, float emissivity, float dist
         return kInvalidTemperature;
     const double x1 = (raw - m_q) / divisor;
 
-    const std::optional<int32_t> position = asInt16(
-        ((x1 + m_p + m_s) * m_v + m_startIndex + word(BlockWord::IndexOffset)) * (1.0 - (humidity - 60) / 5000.0));
+    // In double: a stored humidity word may be any 32-bit value.
+    const std::optional<int32_t> position =
+        asInt16(((x1 + m_p + m_s) * m_v + m_startIndex + word(BlockWord::IndexOffset)) *
+                (1.0 - (static_cast<double>(humidity) - 60.0) / 5000.0));
     if (!position)
         return kInvalidTemperature;
     // The index never leaves the curve, however short it is.
