@@ -578,3 +578,25 @@ endfunction()
 function(calorix_export_debug_output_hook target)
     target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=CalorixDebugOutputHook")
 endfunction()
+
+# qt5_add_resources, written the same in every clone and build folder so that ccache shares the
+# units: format 1 keeps no modification times, and the comments in which rcc names each file by its
+# absolute path are taken out.
+function(calorix_add_resources outfiles)
+    set(sources)
+    foreach(qrc IN LISTS ARGN)
+        get_filename_component(name "${qrc}" NAME_WE)
+        get_filename_component(infile "${qrc}" ABSOLUTE)
+        set(outfile "${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp")
+        _qt5_parse_qrc_file("${infile}" out_depends rc_depends)
+        set_source_files_properties("${infile}" PROPERTIES SKIP_AUTORCC ON)
+        add_custom_command(OUTPUT "${outfile}"
+                           COMMAND Qt5::rcc --format-version 1 --name ${name} --output "${outfile}" "${infile}"
+                           COMMAND sed -i -e "\\|^ *// /|d" "${outfile}"
+                           MAIN_DEPENDENCY "${infile}"
+                           DEPENDS ${rc_depends} "${out_depends}" VERBATIM)
+        set_source_files_properties("${outfile}" PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+        list(APPEND sources "${outfile}")
+    endforeach()
+    set(${outfiles} ${sources} PARENT_SCOPE)
+endfunction()

@@ -115,7 +115,8 @@ struct IMAGE_MEASURE_PARAM {
 };
 
 // The ends of a temperature range that nobody set (the largest float, the smallest positive normal
-// float). Readers store them when a file gives no range; automatic mappings start from them.
+// float): what a picture's range holds until its reader stores the file's (a file that gives none
+// keeps them, and nothing is shown beyond them); automatic mappings start from them.
 constexpr float kUnsetRangeMaximum = 3.4028235e38f;
 constexpr float kUnsetRangeMinimum = 1.1754944e-38f;
 
@@ -138,9 +139,9 @@ CaptureTime parseCaptureTime(const QString& date, const QString& dateFormat, con
 
 // Capture and device information.
 struct IMAGE_BASE_PARAM {
-    // The camera's measuring range in degrees.
-    float rangeMinimum = 0.0f;
-    float rangeMaximum = 0.0f;
+    // The camera's measuring range in degrees; unset (kUnsetRange*) unless the file gives one.
+    float rangeMinimum = kUnsetRangeMinimum;
+    float rangeMaximum = kUnsetRangeMaximum;
     qint32 lensAngle = 0;
     qint32 year = 0;
     qint32 month = 0;

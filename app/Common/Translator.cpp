@@ -8,6 +8,28 @@
 #include <QTranslator>
 #include <QtDebug>
 
+bool writesInCjkCharacters(const QString& language)
+{
+    return language == QLatin1String("schinese") || language == QLatin1String("tchinese") ||
+           language == QLatin1String("japanese") || language == QLatin1String("korean");
+}
+
+QString cjkFaceSuffix(const QString& language)
+{
+    if (language == QLatin1String("tchinese"))
+        return QStringLiteral("TC");
+    if (language == QLatin1String("japanese"))
+        return QStringLiteral("JP");
+    if (language == QLatin1String("korean"))
+        return QStringLiteral("KR");
+    return QStringLiteral("SC");
+}
+
+QString ownFaceFamily(const QString& language)
+{
+    return writesInCjkCharacters(language) ? QStringLiteral("Noto Sans CJK ") + cjkFaceSuffix(language) : QString();
+}
+
 namespace translator {
 
 QString qtLocaleName(const QString& language)

@@ -7,6 +7,22 @@
 
 class QTranslator;
 
+// Whether a language is written in CJK characters (Simplified and Traditional Chinese, Japanese,
+// Korean): then every widget draws in the UI family's face of the language, also where the style
+// sheet names no family; the other languages keep the platform's font where it names none.
+bool writesInCjkCharacters(const QString& language);
+
+// The face of the CJK family whose glyph shapes a language's readers expect: "TC" for Traditional
+// Chinese, "JP" for Japanese, "KR" for Korean and "SC" (Simplified Chinese) for every other
+// language. The faces draw Latin, Greek and Cyrillic alike and share their metrics, so a change of
+// face moves no text.
+QString cjkFaceSuffix(const QString& language);
+
+// The installed family whose face writes a language's own name as its readers expect ("Noto Sans
+// CJK TC" for Traditional Chinese): that of cjkFaceSuffix for the languages written in CJK
+// characters, empty (the font in use) for the others.
+QString ownFaceFamily(const QString& language);
+
 namespace translator {
 // Qt's locale name of a language of languageTable ("german" -> "de"); empty for English and
 // unknown names, which use Qt's own English texts.

@@ -67,9 +67,14 @@ protected:
     // The built-in value of the first built-in row of that name (exact, case-sensitive); invalid
     // when none. Never reads the file.
     static QVariant getDefaultValue(const QString& name);
-    // Sets the value in memory and in the file. False, with nothing run, for an unknown name; false
-    // when the file could not be changed, in which case memory goes back to the old value.
+    // Sets the value in the file and then, once the file took it, in memory. False, with nothing
+    // run, for an unknown name; false when the file could not be changed, memory untouched. Inside
+    // a transaction of the calling thread's connection, use writeSettingValue and set memory after
+    // the commit.
     static bool setSettingValue(const QString& name, const QVariant& value);
+    // Sets the value in the file only (within the calling thread's open transaction, if any);
+    // memory keeps what it holds. False for an unknown name or when the file could not be changed.
+    static bool writeSettingValue(const QString& name, const QVariant& value);
     // Sets the value in memory only; the file keeps what it holds. False for an unknown name.
     static bool setMemoryValue(const QString& name, const QVariant& value);
     // A copy of all rows in memory, in load order.

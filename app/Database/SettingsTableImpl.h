@@ -160,38 +160,34 @@ QVariant ValueSettingsTable<Definition, Row>::getDefaultValue(const QString& nam
 }
 
 template <typename Definition, typename Row>
-bool ValueSettingsTable<Definition, Row>::setSettingValue(const QString& name, const QVariant& value)
+bool ValueSettingsTable<Definition, Row>::writeSettingValue(const QString& name, const QVariant& value)
 {
-    auto& shared = SettingsTable<Definition, Row>::rows();
-    QVariant previous;
     {
-        std::unique_lock<std::shared_mutex> lock(shared.lock);
-        const int index = shared.rowsByName.value(name, -1);
-        if (index < 0)
+        auto& shared = SettingsTable<Definition, Row>::rows();
+        std::shared_lock<std::shared_mutex> lock(shared.lock);
+        if (!shared.rowsByName.contains(name))
             return false;
-        previous = shared.loadedRows.at(index).setting_value;
-        shared.loadedRows[index].setting_value = value;
     }
-
     QSqlQuery query(SettingsDatabase::getConnection());
     // In the statement's order: setting_value, then setting_name.
     const QString update =
         QStringLiteral("UPDATE %1 SET setting_value = :setting_value WHERE setting_name = :setting_name;")
             .arg(Definition::tableName());
-    bool saved = SettingsDatabase::prepareAndExecute(query, update, {value, name});
-    if (saved && query.numRowsAffected() < 1) {
+    if (!SettingsDatabase::prepareAndExecute(query, update, {value, name}))
+        return false;
+    if (query.numRowsAffected() < 1) {
         // The row went from the file since it was loaded: nothing was saved.
         qWarning().noquote() << "xxxx" << Definition::tableName() << "has no row" << name;
-        saved = false;
+        return false;
     }
-    if (!saved) {
-        std::unique_lock<std::shared_mutex> lock(shared.lock);
-        const int index = shared.rowsByName.value(name, -1);
-        // Unless another writer changed it meanwhile, memory goes back to what the file holds.
-        if (index >= 0 && shared.loadedRows.at(index).setting_value == value)
-            shared.loadedRows[index].setting_value = previous;
-    }
-    return saved;
+    return true;
+}
+
+template <typename Definition, typename Row>
+bool ValueSettingsTable<Definition, Row>::setSettingValue(const QString& name, const QVariant& value)
+{
+    // Memory follows the file: readers never see a value the file may yet refuse.
+    return writeSettingValue(name, value) && setMemoryValue(name, value);
 }
 
 template <typename Definition, typename Row>

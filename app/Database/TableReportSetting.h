@@ -19,4 +19,5 @@ public:
     using ValueSettingsTable::getSettingValue;
     using ValueSettingsTable::setMemoryValue;
     using ValueSettingsTable::setSettingValue;
+    using ValueSettingsTable::writeSettingValue;
 };

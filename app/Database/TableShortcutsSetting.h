@@ -28,6 +28,7 @@ public:
     using ValueSettingsTable::getSettingValue;
     using ValueSettingsTable::setMemoryValue;
     using ValueSettingsTable::setSettingValue;
+    using ValueSettingsTable::writeSettingValue;
 
     // A stored key that repairStoredKeys changed.
     struct Repair {

@@ -104,6 +104,9 @@ void RealTimeVideo::closeStream()
     m_state = StateClosed;
     m_phase = PhaseIdle;
     guardLibraryCall("closeCamera failed", [&] { m_library.closeCamera(); });
+    // The one place a connection ends, whoever ends it; the address is kept until then.
+    qInfo().noquote() << "camera connection to" << m_address << "closed";
+    m_address.clear();
 }
 
 void RealTimeVideo::stopRealTimeVideo()
@@ -113,10 +116,6 @@ void RealTimeVideo::stopRealTimeVideo()
     cancelReconnect();
     if (m_state.load() < StateOpening)
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_operationMutex);
-        m_address.clear();
-    }
     m_stateCount = 0;
     m_startedSet = 0;
     m_reconnectTries = 0;
@@ -382,15 +381,8 @@ void RealTimeVideo::close()
 {
     if (isRecording())
         stopRecord();
-    if (isOpened()) {
-        QString address;
-        {
-            std::lock_guard<std::mutex> lock(m_operationMutex);
-            address = m_address;
-        }
-        qInfo().noquote() << "camera connection to" << address << "closed";
+    if (isOpened())
         closeStream();
-    }
 }
 
 void RealTimeVideo::disconnectCamera()

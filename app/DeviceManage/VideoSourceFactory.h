@@ -28,8 +28,8 @@ struct VideoSourceFactory {
     bool opens(const QString& path) const;
 };
 
-// A copy of the program's sources in the order a file tries them: the live camera, the infrared
-// video player, the raw record player, the MP4 player (and those tests added).
+// A copy of the program's sources in the order a file tries them: the built-in ones in the order of
+// their list (videosourcefactory::builtInFactories), then those added since.
 std::vector<VideoSourceFactory> videoSourceFactories();
 
 // Adds a factory at the end of the list (its files to the registry of what the program opens), or

@@ -147,23 +147,6 @@ std::future<RegisteredFonts>& pendingFonts()
 
 } // namespace fontsandstyle
 
-bool writesInCjkCharacters(const QString& language)
-{
-    return language == QLatin1String("schinese") || language == QLatin1String("tchinese") ||
-           language == QLatin1String("japanese") || language == QLatin1String("korean");
-}
-
-QString cjkFaceSuffix(const QString& language)
-{
-    if (language == QLatin1String("tchinese"))
-        return QStringLiteral("TC");
-    if (language == QLatin1String("japanese"))
-        return QStringLiteral("JP");
-    if (language == QLatin1String("korean"))
-        return QStringLiteral("KR");
-    return QStringLiteral("SC");
-}
-
 int loadFonts(const QString& programFolder)
 {
     return fontsandstyle::applyStandIns(fontsandstyle::registerFonts(programFolder));

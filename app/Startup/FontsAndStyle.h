@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Translator.h"
+
 #include <QString>
 
 // The program's look, set up once at start-up on the GUI thread after the application object exists.
@@ -14,16 +16,7 @@
 // registered.
 int loadFonts(const QString& programFolder);
 
-// Whether a language is written in CJK characters (Simplified and Traditional Chinese, Japanese,
-// Korean): then every widget draws in the UI family's face of the language, also where the style
-// sheet names no family; the other languages keep the platform's font where it names none.
-bool writesInCjkCharacters(const QString& language);
-
-// The face of the CJK family whose glyph shapes a language's readers expect: "TC" for Traditional
-// Chinese, "JP" for Japanese, "KR" for Korean and "SC" (Simplified Chinese) for every other
-// language. The faces draw Latin, Greek and Cyrillic alike and share their metrics, so a change of
-// face moves no text.
-QString cjkFaceSuffix(const QString& language);
+// (writesInCjkCharacters and cjkFaceSuffix, which these follow, are in Common/Translator.h.)
 
 // loadFonts in two halves, so that reading the system's font list (a few milliseconds) overlaps the
 // start-up steps that use no font: the start registers the files and reads the list on a worker

@@ -10,6 +10,8 @@ void registerOpenableFiles()
     // Pictures before videos: a suffix both take opens as a picture.
     for (const OpenableFileKind& kind : pictureKindFiles())
         registry.add(kind);
+    // A picture kind the program adds beside the built-in ones is added here (addPictureKind, which
+    // registers its file too), so its suffix also opens as a picture before any video's.
     for (const VideoSourceFactory& factory : videoSourceFactories()) {
         for (const OpenableFileKind& kind : factory.files)
             registry.add(kind);

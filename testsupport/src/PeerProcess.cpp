@@ -1,5 +1,7 @@
 #include "calorix/testsupport/PeerProcess.h"
 
+#include "calorix/testsupport/TreePaths.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -27,7 +29,7 @@ int millisecondsLeft(Clock::time_point deadline)
 
 std::string PeerProcess::peersDirectory()
 {
-    return CALORIX_PEERS_DIR;
+    return sourcePath("testsupport/peers");
 }
 
 std::string PeerProcess::pythonPath()

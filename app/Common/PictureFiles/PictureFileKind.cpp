@@ -23,11 +23,6 @@ bool isExifHeader(const uchar* head, qint64 size)
            std::memcmp(head + 6, kExifTail, sizeof kExifTail) == 0;
 }
 
-bool isBuiltInPictureFileKind(int kind)
-{
-    return kind >= PictureFileKindProtobuf && kind <= PictureFileKindRadiometricJpegGrid;
-}
-
 bool detectPictureFileKind(const QString& path, int* kind)
 {
     using picturefilekind::kExifHeaderSize;

@@ -27,9 +27,6 @@ bool isExifHeader(const uchar* head, qint64 size);
 // no magic matches.
 bool detectPictureFileKind(const QString& path, int* kind);
 
-// Whether kind is one of PictureFileKind's values.
-bool isBuiltInPictureFileKind(int kind);
-
 // The whole file at path; false when it cannot be read or holds 2 GiB or more (the most one
 // QByteArray takes).
 bool readWholePictureFile(const QString& path, QByteArray* bytes);

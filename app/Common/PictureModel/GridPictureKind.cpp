@@ -30,6 +30,7 @@ void applyBlock(const GridBlock& block, IMAGE_PARAMETERS* parameters)
 
     IMAGE_BASE_PARAM& base = parameters->base;
     base.lensAngle = block.lensAngle;
+    // A grid file keeps no range.
     base.rangeMaximum = kUnsetRangeMaximum;
     base.rangeMinimum = kUnsetRangeMinimum;
     base.setCaptureTime(parseGridCaptureTime(block.captureTime));

@@ -116,6 +116,9 @@ public:
     bool canBeFused() const;
     // Both pictures' files are of one kind (their frames measure alike), in any open state.
     bool isOfSameKindAs(const InfraredImage& other) const;
+    // The suffix (without the dot) a copy of the picture is written with: its kind's first suffix;
+    // empty before any reader recognised its file.
+    QString fileSuffix() const;
     // Whether the front picture of the file at path may be repainted in place with every header byte
     // kept, as its kind says (pictureKindTakesRepaintedFront). False for a file that cannot be read.
     static bool takesRepaintedFront(const QString& path);

@@ -254,6 +254,11 @@ bool InfraredImage::isOfSameKindAs(const InfraredImage& other) const
     return m_fileKind == other.m_fileKind;
 }
 
+QString InfraredImage::fileSuffix() const
+{
+    return pictureFileSuffix(m_fileKind);
+}
+
 std::vector<int16_t> InfraredImage::hundredthsFrame(const float* temperatures, size_t count,
                                                     HundredthsConversion toHundredths)
 {

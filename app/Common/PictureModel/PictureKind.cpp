@@ -41,11 +41,50 @@ public:
 
 // current when it is a Kind, else a new Kind of picture.
 template <typename Kind>
-std::unique_ptr<PictureKind> keptOrNew(std::unique_ptr<PictureKind> current, PictureKindAccess& picture)
+std::unique_ptr<PictureKind> keptOrNew(std::unique_ptr<PictureKind> current, bool, PictureKindAccess& picture)
 {
     if (dynamic_cast<Kind*>(current.get()))
         return current;
     return std::make_unique<Kind>(picture);
+}
+
+std::unique_ptr<PictureKind> radiometricJpegWithGrid(std::unique_ptr<PictureKind> current, bool fullRead,
+                                                     PictureKindAccess& picture)
+{
+    std::unique_ptr<PictureKind> kind = keptOrNew<RadiometricJpegPictureKind>(std::move(current), fullRead, picture);
+    if (fullRead)
+        static_cast<RadiometricJpegPictureKind&>(*kind).keepAppendedBlock();
+    return kind;
+}
+
+// The built-in kinds: every question about a built-in kind (its object, its suffix, what the
+// program opens of it, whether a number is taken) reads this one list, so a new built-in kind is a
+// row here beside its PictureFileKind value and its test in detectPictureFileKind.
+struct BuiltInKind {
+    PictureFileKind fileKind;
+    std::unique_ptr<PictureKind> (*make)(std::unique_ptr<PictureKind> current, bool fullRead,
+                                         PictureKindAccess& picture);
+    OpenableFileKind (*file)();
+    // Of the built-in kinds only the radiometric JPEG without another kind's block: the others'
+    // data follows the picture.
+    bool takesRepaintedFront;
+};
+
+const BuiltInKind kBuiltInKinds[] = {
+    {PictureFileKindProtobuf, keptOrNew<ProtobufPictureKind>, ProtobufPictureKind::openableFile, false},
+    {PictureFileKindGrid, keptOrNew<GridPictureKind>, GridPictureKind::openableFile, false},
+    {PictureFileKindRadiometricJpeg, keptOrNew<RadiometricJpegPictureKind>, RadiometricJpegPictureKind::openableFile,
+     true},
+    {PictureFileKindRadiometricJpegGrid, radiometricJpegWithGrid, RadiometricJpegPictureKind::openableFile, false},
+};
+
+const BuiltInKind* builtInKind(int fileKind)
+{
+    for (const BuiltInKind& kind : kBuiltInKinds) {
+        if (kind.fileKind == fileKind)
+            return &kind;
+    }
+    return nullptr;
 }
 
 // The kinds added beside the built-in ones, in the order they were added.
@@ -113,23 +152,8 @@ QImage PictureKind::getMarkedIrImage(const QImage& shown) const
 std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::unique_ptr<PictureKind> current,
                                             PictureKindAccess& picture)
 {
-    using picturekind::keptOrNew;
-    switch (fileKind) {
-    case PictureFileKindProtobuf:
-        return keptOrNew<ProtobufPictureKind>(std::move(current), picture);
-    case PictureFileKindGrid:
-        return keptOrNew<GridPictureKind>(std::move(current), picture);
-    case PictureFileKindRadiometricJpeg:
-        return keptOrNew<RadiometricJpegPictureKind>(std::move(current), picture);
-    case PictureFileKindRadiometricJpegGrid: {
-        std::unique_ptr<PictureKind> kind = keptOrNew<RadiometricJpegPictureKind>(std::move(current), picture);
-        if (fullRead)
-            static_cast<RadiometricJpegPictureKind&>(*kind).keepAppendedBlock();
-        return kind;
-    }
-    default:
-        break;
-    }
+    if (const picturekind::BuiltInKind* builtIn = picturekind::builtInKind(fileKind))
+        return builtIn->make(std::move(current), fullRead, picture);
     for (const AddedPictureKind& added : picturekind::addedKindsNow()) {
         if (added.fileType == fileKind) {
             if (current && current->fileType() == fileKind)
@@ -142,7 +166,7 @@ std::unique_ptr<PictureKind> pictureKindFor(int fileKind, bool fullRead, std::un
 
 bool addPictureKind(const AddedPictureKind& kind)
 {
-    if (kind.fileType < 0 || isBuiltInPictureFileKind(kind.fileType)) {
+    if (kind.fileType < 0 || picturekind::builtInKind(kind.fileType)) {
         qWarning().noquote() << "a picture kind was not added: its number" << kind.fileType
                              << "is no free number (a built-in kind has it, or it is negative)";
         return false;
@@ -191,17 +215,8 @@ bool detectPictureKind(const QString& path, int* kind)
 
 bool pictureKindTakesRepaintedFront(int fileKind)
 {
-    switch (fileKind) {
-    case PictureFileKindRadiometricJpeg:
-        return true;
-    // Their data follows the picture.
-    case PictureFileKindProtobuf:
-    case PictureFileKindGrid:
-    case PictureFileKindRadiometricJpegGrid:
-        return false;
-    default:
-        break;
-    }
+    if (const picturekind::BuiltInKind* builtIn = picturekind::builtInKind(fileKind))
+        return builtIn->takesRepaintedFront;
     for (const AddedPictureKind& added : picturekind::addedKindsNow()) {
         if (added.fileType == fileKind)
             return added.takesRepaintedFront;
@@ -211,17 +226,8 @@ bool pictureKindTakesRepaintedFront(int fileKind)
 
 QString pictureFileSuffix(int fileKind)
 {
-    switch (fileKind) {
-    case PictureFileKindProtobuf:
-        return ProtobufPictureKind::openableFile().suffixes.value(0);
-    case PictureFileKindGrid:
-        return GridPictureKind::openableFile().suffixes.value(0);
-    case PictureFileKindRadiometricJpeg:
-    case PictureFileKindRadiometricJpegGrid:
-        return RadiometricJpegPictureKind::openableFile().suffixes.value(0);
-    default:
-        break;
-    }
+    if (const picturekind::BuiltInKind* builtIn = picturekind::builtInKind(fileKind))
+        return builtIn->file().suffixes.value(0);
     for (const AddedPictureKind& added : picturekind::addedKindsNow()) {
         if (added.fileType == fileKind)
             return added.file.suffixes.value(0);
@@ -231,6 +237,13 @@ QString pictureFileSuffix(int fileKind)
 
 QVector<OpenableFileKind> pictureKindFiles()
 {
-    return {ProtobufPictureKind::openableFile(), GridPictureKind::openableFile(),
-            RadiometricJpegPictureKind::openableFile()};
+    QVector<OpenableFileKind> files;
+    for (const picturekind::BuiltInKind& kind : picturekind::kBuiltInKinds) {
+        const OpenableFileKind file = kind.file();
+        // Two kinds read by one class share its file.
+        if (std::none_of(files.cbegin(), files.cend(),
+                         [&](const OpenableFileKind& other) { return other.id == file.id; }))
+            files.append(file);
+    }
+    return files;
 }

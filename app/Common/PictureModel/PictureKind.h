@@ -35,8 +35,8 @@ class PictureTransformBuffers;
 //
 // A new kind is one class derived from this one (or from RawFramePictureKind when it measures a
 // raw frame through a conversion, or from TemperaturePictureKind when its file stores temperatures),
-// whose recognise calls recogniseFile once the file is surely of its kind, and either one case in
-// pictureKindFor or an addPictureKind.
+// whose recognise calls recogniseFile once the file is surely of its kind, and either one row in
+// the built-in kinds' list (PictureKind.cpp) or an addPictureKind.
 class PictureKind {
 public:
     using MeasureValues = calorix::MeasureValues;
@@ -228,7 +228,8 @@ private:
 // A picture kind beside the built-in ones (PictureFileKind): what its pictures report as their file
 // kind (a number none of PictureFileKind takes), whether the file at path is of it, judged from its
 // bytes (cheaply: every picture that is read asks the added kinds first), how to make its object
-// and what the program opens of it.
+// and what the program opens of it. The program adds its own at start-up in registerOpenableFiles
+// (app/Startup/ProgramFiles.cpp); a test adds its kinds for a scope (ScopedMadeUpPictureKind).
 struct AddedPictureKind {
     int fileType = -1;
     std::function<bool(const QString& path)> holdsFile;
@@ -266,6 +267,7 @@ bool pictureKindTakesRepaintedFront(int fileKind);
 // the first of its kind's suffixes, "jpg" for every built-in kind; empty for a kind none knows.
 QString pictureFileSuffix(int fileKind);
 
-// What the program opens of every built-in kind, each kind's own: the start-up puts them into the
-// registry of openable files (OpenableFiles). A new built-in kind adds its openableFile here.
+// What the program opens of every built-in kind, each kind's own (one entry for kinds one class
+// reads), from the built-in kinds' list: the start-up puts them into the registry of openable
+// files (OpenableFiles).
 QVector<OpenableFileKind> pictureKindFiles();

@@ -7,7 +7,6 @@
 #include "ui_CustomBarRuler.h"
 
 #include <QLinearGradient>
-#include <QMutexLocker>
 #include <QPainter>
 
 #include <cmath>
@@ -83,10 +82,7 @@ void CustomBarRuler::setPaletteImage(const QImage& barImage, const QColor& botto
 {
     m_bottomColor = bottomColor;
     m_topColor = topColor;
-    {
-        QMutexLocker locker(&m_mutex);
-        m_barImage = barImage.copy();
-    }
+    m_barImage = barImage;
     update();
 }
 
@@ -207,13 +203,9 @@ void CustomBarRuler::paintEvent(QPaintEvent* event)
     const QRect top(kColumn, kTopSquareY, kWidth, kWidth);
     const QRect bar(kColumn, kBarY, kWidth, h - kBarMargin);
     const QRect bottom(kColumn, h - 40, kWidth, kWidth);
-    {
-        QMutexLocker locker(&m_mutex);
-        m_paintCopy = m_barImage;
-    }
-    if (!m_paintCopy.isNull()) {
+    if (!m_barImage.isNull()) {
         painter.fillRect(top, m_topColor);
-        painter.drawImage(bar, m_paintCopy);
+        painter.drawImage(bar, m_barImage);
         painter.fillRect(bottom, m_bottomColor);
     } else {
         painter.fillRect(top, m_defaultColors.first());

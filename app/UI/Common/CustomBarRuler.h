@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QWidget>
 
 #include <memory>
@@ -16,8 +15,7 @@ class CustomBarRuler;
 // it, and two fields level with the squares showing the temperatures mapped to the bar's ends. In
 // automatic mapping the fields only follow setMappingValue; in manual mapping the user types the
 // range, and every finished edit announces the stored range (degrees Celsius) on
-// sglUpdateManualMapping, a refused entry being replaced by the stored value. Used from the GUI
-// thread; the bar picture is replaced and copied under a lock.
+// sglUpdateManualMapping, a refused entry being replaced by the stored value. GUI thread only.
 class CustomBarRuler : public QWidget {
     Q_OBJECT
 
@@ -62,8 +60,6 @@ private:
     QColor m_bottomColor;
     QColor m_topColor;
     QImage m_barImage;
-    QImage m_paintCopy;
-    QMutex m_mutex;
     QList<QColor> m_defaultColors;
     float m_low = 0.0f;
     float m_high = 100.0f;

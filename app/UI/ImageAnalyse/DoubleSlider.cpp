@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QMutexLocker>
 #include <QPainter>
 
 DoubleSlider::DoubleSlider(QWidget* parent, const QString& objectName, int width, const char* accessibleNameKey)
@@ -25,17 +24,12 @@ void DoubleSlider::onUpdateTemperUnit(int index)
 
 void DoubleSlider::storePaletteImage(const QImage& image)
 {
-    QMutexLocker locker(&m_paletteMutex);
-    m_paletteImage = image.copy();
+    m_paletteImage = image;
 }
 
-const QImage& DoubleSlider::paletteImageToPaint()
+const QImage& DoubleSlider::paletteImageToPaint() const
 {
-    {
-        QMutexLocker locker(&m_paletteMutex);
-        m_paintImage = m_paletteImage;
-    }
-    return m_paintImage;
+    return m_paletteImage;
 }
 
 void DoubleSlider::dragBy(int drag, int dx)

@@ -3,7 +3,6 @@
 #include "UI/ImageAnalyse/DoubleSliderGeometry.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -13,11 +12,10 @@ class QPainter;
 
 // What the two temperature sliders (the mapping slider and the isotherm slider) share beyond their
 // geometry: the handles' keys, mouse drags and resizing, the unit of their labels, the palette
-// image handed in from another thread, and the order of painting (bar, handles, labels, overlay,
-// focus frame). A slider lays its handles out (a handle it does not show is an empty rectangle,
-// which takes no press and no key), names the band a drag between the handles moves, and paints
-// its bar and labels. Dragging a handle or the band reports the stored values on every move; the
-// setters of the sliders are silent. GUI thread, except storePaletteImage.
+// image, and the order of painting (bar, handles, labels, overlay, focus frame). A slider lays its
+// handles out (a handle it does not show is an empty rectangle, which takes no press and no key),
+// names the band a drag between the handles moves, and paints its bar and labels. Dragging a handle or the band reports the stored values on every move; the
+// setters of the sliders are silent. GUI thread only (the palette panel hands the image in there).
 class DoubleSlider : public QWidget {
     Q_OBJECT
 
@@ -56,10 +54,10 @@ protected:
     virtual void notePress() {}
     virtual void noteRelease() {}
 
-    // A copy of image for the next paint; any thread.
+    // The image the next paints draw.
     void storePaletteImage(const QImage& image);
-    // The image stored last, copied for this paint (empty when none).
-    const QImage& paletteImageToPaint();
+    // The image stored last (empty when none).
+    const QImage& paletteImageToPaint() const;
 
     // The arrow keys move the handles (DoubleSliderGeometry::keyDrag): a slider that shows one
     // handle moves it with every arrow.
@@ -81,8 +79,6 @@ private:
     int m_temperatureUnit = 0;
     int m_drag = DoubleSliderGeometry::DragNone;
     QPoint m_lastPosition;
-    QMutex m_paletteMutex;
     QImage m_paletteImage;
-    QImage m_paintImage;
     QPixmap m_handlePicture;
 };

@@ -51,11 +51,21 @@ void DoubleSliderGeometry::draggedValues(int drag, int dx, float* low, float* hi
 {
     *low = m_low;
     *high = m_high;
-    const float delta = (m_maximum - m_minimum) / float(usableWidth()) * float(dx);
+    float delta = (m_maximum - m_minimum) / float(usableWidth()) * float(dx);
+    // Without positions the layout changes nothing anyway.
+    const bool bounded = hasPositions();
+    // The band stops at an end whole, rather than narrow against it.
+    if (bounded && drag == DragBoth && m_low >= m_minimum && m_high <= m_maximum)
+        delta = std::clamp(delta, m_minimum - m_low, m_maximum - m_high);
+    // A handle dragged beyond an end stops there with the end's value, so the value reported is
+    // the one it is drawn at, not the last one inside.
+    const auto moved = [&](float value) {
+        return bounded ? std::clamp(value + delta, m_minimum, m_maximum) : value + delta;
+    };
     if (drag == DragLow || drag == DragBoth)
-        *low += delta;
+        *low = moved(*low);
     if (drag == DragHigh || drag == DragBoth)
-        *high += delta;
+        *high = moved(*high);
 }
 
 void DoubleSliderGeometry::placeWithoutPositions()

@@ -14,10 +14,11 @@ class QWidget;
 // precision, truncated.
 //
 // A layout stores its values only when no handle had to be clamped to an end or pushed away from
-// the other (handles stay at least 27 pixels apart, left edge to left edge), so a drag against an
-// end or the other handle keeps the last accepted values. A range that is empty, reversed or not
-// finite, or a width of 26 or less, has no positions: the handles stand at 0 and U and drags change
-// nothing. Plain data, GUI thread.
+// the other (handles stay at least 27 pixels apart, left edge to left edge), so a value set from
+// beyond an end, or a drag against the other handle, keeps the last accepted values. A drag (or a
+// key) takes a handle no further than an end, where it takes the end's value. A range that is
+// empty, reversed or not finite, or a width of 26 or less, has no positions: the handles stand at
+// 0 and U and drags change nothing. Plain data, GUI thread.
 class DoubleSliderGeometry {
 public:
     static constexpr int kHandleWidth = 26;
@@ -50,7 +51,8 @@ public:
     int positionOf(float value) const;
     // The temperature at bar x (the hover mark): (maximum - minimum) x ((x - 13) / U) + minimum.
     float valueAt(int x) const;
-    // The values after a drag of dx pixels in the given state; (maximum - minimum) / U per pixel.
+    // The values after a drag of dx pixels in the given state; (maximum - minimum) / U per pixel. A
+    // dragged value stops at the range's ends; the band stops whole.
     void draggedValues(int drag, int dx, float* low, float* high) const;
 
     // Both handles for (low, high). Returns whether the values were stored.

@@ -1,7 +1,6 @@
 #include "UI/ImageAnalyse/ImageAnalyseSaving.h"
 
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PictureModel/PictureKind.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomCloseBox.h"
@@ -144,7 +143,7 @@ void ImageAnalyseSaving::saveAs()
     // Never the program's folder: the picture's own folder until the user chose another.
     const QString folder = m_saveAsFolder.isEmpty() ? own.absolutePath() : m_saveAsFolder;
     // The copy is of the picture's own kind, so it takes that kind's suffix.
-    const QString suffix = pictureFileSuffix(picture->getFileType());
+    const QString suffix = picture->fileSuffix();
     const QString chosen =
         FileDialogs::getSaveFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_SAVEAS"), proposedSaveAsPath(folder),
                                      QStringLiteral("(*.%1)").arg(suffix));

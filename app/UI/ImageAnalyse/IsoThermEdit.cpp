@@ -345,14 +345,19 @@ void IsoThermEdit::onTyepHigh()
     m_iso.isoType = 1;
     checkTypeButton(ui->btnHigh);
     ui->editHighTemp->setEnabled(true);
+    // As a loaded isotherm of this type shows it: the limit it has no use for stays blank, so it
+    // cannot read as a pair out of order.
+    ui->editLowTemp->clear();
     ui->editLowTemp->setEnabled(false);
     ui->btnColor->show();
     ui->btnOtherColor->hide();
     ui->otherColorPanel->hide();
     float value = 0.0f;
-    if (!isothermedit::readsAsNumber(ui->editHighTemp->text(), &value))
-        putHighDefault();
     if (m_iso.upperTemperature < m_minimum || m_iso.upperTemperature > m_maximum)
+        putHighDefault();
+    else if (ui->editHighTemp->text().isEmpty()) // left blank by the other one-limit type
+        ui->editHighTemp->setText(temperatureText(m_iso.upperTemperature));
+    else if (!isothermedit::readsAsNumber(ui->editHighTemp->text(), &value))
         putHighDefault();
     refreshColourOnColorButton();
 }
@@ -361,15 +366,18 @@ void IsoThermEdit::onTyepLow()
 {
     m_iso.isoType = 2;
     checkTypeButton(ui->btnLow);
+    ui->editHighTemp->clear();
     ui->editHighTemp->setEnabled(false);
     ui->editLowTemp->setEnabled(true);
     ui->btnColor->hide();
     ui->colorPanel->hide();
     ui->btnOtherColor->show();
     float value = 0.0f;
-    if (!isothermedit::readsAsNumber(ui->editLowTemp->text(), &value))
-        putLowDefault();
     if (m_iso.lowerTemperature < m_minimum || m_iso.lowerTemperature > m_maximum)
+        putLowDefault();
+    else if (ui->editLowTemp->text().isEmpty())
+        ui->editLowTemp->setText(temperatureText(m_iso.lowerTemperature));
+    else if (!isothermedit::readsAsNumber(ui->editLowTemp->text(), &value))
         putLowDefault();
     refreshColourOnOtherButton();
 }

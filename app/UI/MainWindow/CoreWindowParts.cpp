@@ -16,7 +16,6 @@
 
 #include <iterator>
 
-// Named, not anonymous: the unity build joins this file with others.
 namespace corewindowparts {
 
 template <typename Page> CoreWindowPage plainPage(QWidget* parent)

@@ -126,6 +126,8 @@ void SettingPage::fillChoiceLists(const QWidget* scope)
             const QString& item = list.items.at(index);
             combo->insertItem(index, QIcon(), list.isTranslated ? translateKey(item) : item, QVariant());
         }
+        if (combo == ui->cbLanguageSetting)
+            setLanguageItemFaces(combo, ConfigInfo::getVersionType());
         fitComboToItems(combo);
     }
 }

@@ -1,10 +1,12 @@
 #include "UI/SettingsPage/SettingTexts.h"
 
 #include "Common/CommonTables.h"
+#include "Common/Translator.h"
 #include "UI/Common/DisplayHelpers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -445,4 +447,18 @@ QList<SettingChoiceList> settingChoiceLists(int edition)
          true},
         {"cbModuleNameHkey", hotkeyModuleKeys(edition), true},
     };
+}
+
+void setLanguageItemFaces(QComboBox* combo, int edition)
+{
+    const QMap<int, QString>& languages = edition == 8 ? shortLanguageTable() : languageTable();
+    for (int index = 0; index < combo->count(); ++index) {
+        const QString family = ownFaceFamily(languages.value(index));
+        if (family.isEmpty())
+            continue;
+        // Only the family: size and weight still come from the list.
+        QFont face;
+        face.setFamily(family);
+        combo->setItemData(index, face, Qt::FontRole);
+    }
 }

@@ -70,3 +70,8 @@ struct SettingChoiceList {
 
 // The lists the dialog fills, in filling order, for an edition (the language list differs).
 QList<SettingChoiceList> settingChoiceLists(int edition);
+
+// Gives each entry of the language list (filled in the edition's order) its own language's face,
+// so "繁體中文" shows Traditional Chinese forms whatever the language in use; the entries of the
+// languages not written in CJK characters keep the list's font.
+void setLanguageItemFaces(QComboBox* combo, int edition);

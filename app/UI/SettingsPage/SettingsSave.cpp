@@ -23,20 +23,20 @@ QVariant SettingTableAccess::value(SettingTable table, const QString& name) cons
     return QVariant();
 }
 
-bool SettingTableAccess::setValue(SettingTable table, const QString& name, const QVariant& value) const
+bool SettingTableAccess::writeValue(SettingTable table, const QString& name, const QVariant& value) const
 {
     switch (table) {
     case SettingTable::Common:
-        return TableCommonSetting::setSettingValue(name, value);
+        return TableCommonSetting::writeSettingValue(name, value);
     case SettingTable::Report:
-        return TableReportSetting::setSettingValue(name, value);
+        return TableReportSetting::writeSettingValue(name, value);
     case SettingTable::Shortcuts:
-        return TableShortcutsSetting::setSettingValue(name, value);
+        return TableShortcutsSetting::writeSettingValue(name, value);
     }
     return false;
 }
 
-void SettingTableAccess::restoreMemoryValue(SettingTable table, const QString& name, const QVariant& value) const
+void SettingTableAccess::setMemoryValue(SettingTable table, const QString& name, const QVariant& value) const
 {
     switch (table) {
     case SettingTable::Common:
@@ -110,11 +110,12 @@ struct RowChange {
     const SettingRow* row;
     QString name;
     QVariant value;
-    QVariant stored;
 };
 
-// Writes every change in one transaction; false, with the transaction rolled back and memory as
-// before, when any write or the commit failed (their names then go into failed).
+// Writes every change in one transaction and, once it is committed, into memory; false, with the
+// transaction rolled back and memory untouched, when any write or the commit failed (their names
+// then go into failed). Until the commit other threads read the stored values, never ones the
+// file may yet refuse, and a failure puts back nothing over what another writer set meanwhile.
 bool writeTogether(const QList<RowChange>& changes, const SettingTableAccess& tables, QStringList* failed)
 {
     if (!tables.beginTransaction()) {
@@ -125,25 +126,24 @@ bool writeTogether(const QList<RowChange>& changes, const SettingTableAccess& ta
     }
     int written = 0;
     for (const RowChange& change : changes) {
-        if (!tables.setValue(change.row->table, change.name, change.value)) {
+        if (!tables.writeValue(change.row->table, change.name, change.value)) {
             qWarning().noquote() << "setting" << change.name << "was not saved; no setting of this save was";
             failed->append(change.name);
             break;
         }
         ++written;
     }
-    if (written == changes.size() && tables.commitTransaction())
+    if (written == changes.size() && tables.commitTransaction()) {
+        for (const RowChange& change : changes)
+            tables.setMemoryValue(change.row->table, change.name, change.value);
         return true;
+    }
     if (written == changes.size()) {
         qWarning().noquote() << "the settings could not be committed; they keep their stored values";
         for (const RowChange& change : changes)
             failed->append(change.name);
     }
     tables.rollbackTransaction();
-    for (int index = 0; index < written; ++index) {
-        const RowChange& change = changes.at(index);
-        tables.restoreMemoryValue(change.row->table, change.name, change.stored);
-    }
     return false;
 }
 
@@ -170,7 +170,7 @@ SettingsSaveResult saveSettings(const SettingsSnapshot& snapshot, const SettingT
             value = QStringLiteral("");
         const QVariant stored = tables.value(row.table, name);
         if (isSettingChanged(row, stored, value))
-            changes.append({&row, name, value, stored});
+            changes.append({&row, name, value});
     }
     const bool isStored = changes.isEmpty() || writeTogether(changes, tables, &result.failedSettings);
     SettingRowGroup group = SettingRowGroup::None;

@@ -18,11 +18,11 @@ class SettingTableAccess {
 public:
     // The value held in memory; invalid for an unknown name.
     QVariant value(SettingTable table, const QString& name) const;
-    // Sets memory and file; false, with the old value kept in both, when the file refused it or
-    // the name is unknown.
-    bool setValue(SettingTable table, const QString& name, const QVariant& value) const;
-    // Puts a value back into memory only (after a rolled back transaction).
-    void restoreMemoryValue(SettingTable table, const QString& name, const QVariant& value) const;
+    // Writes the file only, within the calling thread's open transaction; false when the file
+    // refused it or the name is unknown. Memory keeps its value.
+    bool writeValue(SettingTable table, const QString& name, const QVariant& value) const;
+    // Sets memory only (a committed value).
+    void setMemoryValue(SettingTable table, const QString& name, const QVariant& value) const;
     // One transaction over the calling thread's connection: the writes between begin and commit
     // reach the file together or not at all, whenever the process ends.
     bool beginTransaction() const;
@@ -60,8 +60,9 @@ struct SettingsSaveResult {
 // value and writes the changed rows in one transaction, so the file holds either all the old
 // values or all the new ones, whenever the process is killed. Once committed, the changed rows are
 // announced on the hub in the table's order (rows of a group go into the group's map, sent once
-// after its last row when not empty). When a write or the commit fails, the transaction is rolled
-// back, memory gets the stored values back, and the rows are listed in the result. At the end,
+// after its last row when not empty). Memory takes the values when the commit succeeded. When a
+// write or the commit fails, the transaction is rolled back, memory is left as it is, and the rows
+// are listed in the result. At the end,
 // whatever changed, the hotkey switch is sent (sglUpdateShortcutEnable). Runs on any thread. With
 // announceOn every announcement is handed to it as a call, in order (a worker posts them to the
 // GUI thread, so the hub's signals and what they carry are made there); without it the signals are

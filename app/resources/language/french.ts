@@ -3289,35 +3289,35 @@ Enregistrer les autres paramètres ?</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_VIDEO_MODULE_MISSING</source>
-        <translation>Impossible d'ouvrir les vidéos : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
+        <translation>Impossible d'ouvrir les vidéos : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>VIDEO_ANALYSE_CAMERA_MODULE_MISSING</source>
-        <translation>Impossible de connecter une caméra : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
+        <translation>Impossible de connecter une caméra : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FTP_MODULE_MISSING</source>
-        <translation>Impossible d'importer des fichiers depuis la caméra : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
+        <translation>Impossible d'importer des fichiers depuis la caméra : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>REPORT_EXPORT_MODULE_MISSING</source>
-        <translation>Impossible d'enregistrer les rapports en fichier Word ou PDF : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
+        <translation>Impossible d'enregistrer les rapports en fichier Word ou PDF : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>REPORT_PRINT_MODULE_MISSING</source>
-        <translation>Impossible d'imprimer les rapports : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
+        <translation>Impossible d'imprimer les rapports : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>HELP_PAGE_MANUAL_MODULE_MISSING</source>
-        <translation>Impossible d'afficher le manuel d'utilisation : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
+        <translation>Impossible d'afficher le manuel d'utilisation : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>IMAGE_ANALYSE_AUDIO_NOTES_MODULE_MISSING</source>
-        <translation>Impossible de lire les notes vocales : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
+        <translation>Impossible de lire les notes vocales : le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
-        <translation>Impossible d'afficher les notes de version : le fichier %1 est manquant. Réinstallez Calorix pour le rétablir.</translation>
+        <translation>Impossible d'afficher les notes de version : le fichier %1 est manquant. Réinstallez Calorix pour le rétablir.</translation>
     </message>
 </context>
 </TS>

@@ -1178,8 +1178,8 @@
     <message>
         <source>IMAGE_FUSION_ITEM_TIP</source>
         <translation>1. Fare clic sul pulsante del primo punto, quindi contrassegnare la stessa posizione nell'immagine visibile e in quella infrarossa;
-2. Completare allo stesso modo tutti i punti di registrazione, quindi fare clic su "Avanti" per la fusione;
-3. Per modificare le coordinate dei punti, fare clic su "Indietro" e ripetere il passo 1, infine fare clic su "Avanti" e poi su "Salva immagine".</translation>
+2. Completare allo stesso modo tutti i punti di registrazione, quindi fare clic su «Avanti» per la fusione;
+3. Per modificare le coordinate dei punti, fare clic su «Indietro» e ripetere il passo 1, infine fare clic su «Avanti» e poi su «Salva immagine».</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>

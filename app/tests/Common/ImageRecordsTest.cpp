@@ -7,16 +7,18 @@
 
 namespace {
 
-TEST(ImageRecords, DefaultsAreZeroExceptPaletteIndexAndTransmittances)
+TEST(ImageRecords, DefaultsAreZeroExceptPaletteIndexTransmittancesAndTheUnsetRange)
 {
     const IMAGE_PARAMETERS parameters;
     EXPECT_EQ(parameters.mark.paletteIndex, 2);
+    // A reader that sets no range leaves one that bounds nothing, not 0 to 0.
+    EXPECT_EQ(parameters.base.rangeMaximum, kUnsetRangeMaximum);
+    EXPECT_EQ(parameters.base.rangeMinimum, kUnsetRangeMinimum);
     EXPECT_EQ(parameters.measure.atmosphericTransmittance, -1);
     EXPECT_EQ(parameters.measure.opticalTransmittance, -1);
 
     EXPECT_EQ(parameters.measure.emissivityPercent, 0);
     EXPECT_EQ(parameters.measure.distanceA5, 0);
-    EXPECT_EQ(parameters.base.rangeMaximum, 0.0f);
     EXPECT_EQ(parameters.base.latitude, 0.0);
     EXPECT_TRUE(parameters.base.deviceTypeName.isEmpty());
     EXPECT_EQ(parameters.mark.importantLevel, 0);

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The built translation files hold exactly the catalogue's keys: every key once, in the context
 "QObject", without comment, with a non-empty text; english.qm the catalogue's English texts, every other
-file its language's texts from the language file beside the catalogue.
+file its language's texts from the language file beside the catalogue; one file for English and each
+language file.
 
   check_qm_files.py LCONVERT CATALOGUE QM...
 """
@@ -42,8 +43,11 @@ def main():
     english = read_texts(catalogue)
     if not english:
         raise SystemExit(f"{catalogue}: no keys")
-    if len(qm_files) != 14:
-        raise SystemExit(f"{len(qm_files)} translation files, want 14")
+    # One file a language: English and every language whose table lies beside the catalogue.
+    wanted = {"english"} | {path.stem for path in pathlib.Path(catalogue).parent.glob("*.tsv")} - {"catalogue"}
+    built = sorted(pathlib.Path(qm_file).stem for qm_file in qm_files)
+    if built != sorted(wanted):
+        raise SystemExit(f"translation files {built}, want one of each of {sorted(wanted)}")
     for qm_file in qm_files:
         language = pathlib.Path(qm_file).stem
         expected = dict(english)

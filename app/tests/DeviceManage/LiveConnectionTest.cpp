@@ -1,12 +1,16 @@
 // Confirming the streams from the library's state codes, reconnecting, and ending the source's
 // threads, against the scripted camera on a clock the test moves.
 
+#include "AppTestSupport.h"
 #include "LiveMeasureRelay.h"
 #include "LiveSourceTestSupport.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace calorix::apptest {
 namespace {
@@ -93,6 +97,29 @@ TEST_F(LiveSourceTest, ARefusedOrThrowingOpenLeavesTheSourceClosed)
     EXPECT_FALSE(m_video->openStream(kScriptedAddress));
     EXPECT_EQ(m_video->state(), RealTimeVideo::StateStreaming);
     EXPECT_EQ(lastCall(m_camera, "openY8AndY16Camera").text, kScriptedAddress.toStdString());
+}
+
+// The page stops the feed before it closes the sources (opening a file, leaving the camera): the
+// log names the camera whichever way its connection ends, once.
+TEST_F(LiveSourceTest, TheLogNamesTheCameraWhoseConnectionClosed)
+{
+    const QString closed = QStringLiteral("camera connection to %1 closed").arg(kScriptedAddress);
+    const std::vector<std::pair<const char*, std::function<void(RealTimeVideo&)>>> endings = {
+        {"feed stopped, then closed",
+         [](RealTimeVideo& video) {
+             video.stopFeed();
+             video.close();
+         }},
+        {"disconnected", [](RealTimeVideo& video) { video.disconnectCamera(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(openConfirmed());
+        MessageCapture log;
+        end(*m_video);
+        EXPECT_FALSE(m_video->isOpened());
+        EXPECT_EQ(log.infoMessages().filter(QStringLiteral("camera connection to")), QStringList{closed});
+    }
 }
 
 TEST_F(LiveSourceTest, ANonStartCodeAfterConfirmationReconnectsAfterFiveSeconds)

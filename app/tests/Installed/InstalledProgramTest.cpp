@@ -18,6 +18,7 @@
 
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/TempDir.h"
+#include "calorix/testsupport/TreePaths.h"
 #include "calorix_version.h"
 
 #include <QDir>
@@ -68,9 +69,9 @@ protected:
         s_root = new TempDir;
         QProcess install;
         install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(
-            QStringLiteral(CALORIX_CMAKE_COMMAND),
-            {QStringLiteral("--install"), QStringLiteral(CALORIX_BUILD_DIR), QStringLiteral("--prefix"), prefix()});
+        install.start(QStringLiteral(CALORIX_CMAKE_COMMAND),
+                      {QStringLiteral("--install"), QString::fromStdString(calorix::testsupport::buildFolder()),
+                       QStringLiteral("--prefix"), prefix()});
         const bool finished = install.waitForFinished(120000);
         s_installLog = QString::fromUtf8(install.readAll());
         s_isInstalled = finished && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
@@ -141,7 +142,8 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("disabled:"));
-        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(CALORIX_WINDOW_DRIVER_PLUGINS));
+        environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                           QString::fromStdString(calorix::testsupport::buildPath("plugins")));
         environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("calorixwindowdriver"));
         environment.insert(QStringLiteral("CALORIX_WINDOW_DRIVER_SCRIPT"), scriptPath);
         environment.insert(QStringLiteral("CALORIX_WINDOW_DRIVER_REPORT"), reportPath);
@@ -222,7 +224,7 @@ TEST_F(InstalledProgramTest, EveryInstalledProgramAndLibraryFindsWhatItLinks)
         const QString output = QString::fromUtf8(ldd.readAll());
         EXPECT_FALSE(output.contains(QStringLiteral("not found"))) << binary.toStdString() << "\n"
                                                                    << output.toStdString();
-        EXPECT_FALSE(output.contains(QStringLiteral(CALORIX_BUILD_DIR)))
+        EXPECT_FALSE(output.contains(QString::fromStdString(calorix::testsupport::buildFolder())))
             << binary.toStdString() << " loads from the build";
     }
     const QString share = prefix() + QStringLiteral("/share/calorix/");

@@ -1,6 +1,7 @@
 #include "Startup/CommandLine.h"
 
 #include "calorix/testsupport/TempDir.h"
+#include "calorix/testsupport/TreePaths.h"
 
 #include <QDir>
 #include <QProcess>
@@ -10,6 +11,11 @@
 using calorix::testsupport::TempDir;
 
 namespace {
+
+QString startupChild()
+{
+    return QString::fromStdString(calorix::testsupport::buildPath("bin/" CALORIX_STARTUP_CHILD_NAME));
+}
 
 QProcessEnvironment environmentOf(const QStringList& assignments)
 {
@@ -54,7 +60,7 @@ protected:
         base.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(m_home.path()));
         base.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         m_process.setProcessEnvironment(base);
-        m_process.start(QStringLiteral(CALORIX_STARTUP_CHILD), arguments);
+        m_process.start(startupChild(), arguments);
         EXPECT_TRUE(m_process.waitForFinished(30000));
         return m_process;
     }
@@ -70,8 +76,7 @@ TEST_F(CommandLineProcessTest, HelpPrintsTheUsageWithoutADisplayAndTouchesNothin
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     const QString usage = QString::fromLocal8Bit(process.readAllStandardOutput());
-    EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: ") + QStringLiteral(CALORIX_STARTUP_CHILD) + '\n'))
-        << usage.toStdString();
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: ") + startupChild() + '\n')) << usage.toStdString();
     EXPECT_TRUE(usage.contains(QStringLiteral("takes no arguments of its own"))) << usage.toStdString();
     EXPECT_FALSE(touchedTheDataFolder());
 }

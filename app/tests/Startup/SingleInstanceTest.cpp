@@ -1,6 +1,7 @@
 #include "Startup/SingleApplication.h"
 
 #include "calorix/testsupport/TempDir.h"
+#include "calorix/testsupport/TreePaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +21,11 @@
 using calorix::testsupport::TempDir;
 
 namespace {
+
+QString startupChild()
+{
+    return QString::fromStdString(calorix::testsupport::buildPath("bin/" CALORIX_STARTUP_CHILD_NAME));
+}
 
 const int kProcessTimeOutMs = 30000;
 
@@ -119,7 +125,7 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QStringLiteral(CALORIX_STARTUP_CHILD), QStringList());
+        m_process.start(startupChild(), QStringList());
     }
     ~ChildProcess()
     {
@@ -186,8 +192,7 @@ TEST_F(SingleInstanceProcessTest, ASecondStartShowsTheFirstAndEndsWithoutATrace)
     ChildProcess first(path("first"), path("run"));
     ASSERT_TRUE(first.waitForLine(QStringLiteral("READY"))) << first.lines().join('\n').toStdString();
     ASSERT_FALSE(filesBelow(path("first")).isEmpty()) << "the first one did start up";
-    const QString channel =
-        path("run") + QLatin1Char('/') + QFileInfo(QStringLiteral(CALORIX_STARTUP_CHILD)).fileName();
+    const QString channel = path("run") + QLatin1Char('/') + QFileInfo(startupChild()).fileName();
     EXPECT_EQ(modeOf(channel) & 077, mode_t(0)) << "the channel is this user's alone";
 
     ChildProcess second(path("second"), path("run"));
@@ -204,7 +209,7 @@ TEST_F(SingleInstanceProcessTest, ASocketFileLeftBehindIsReplaced)
 {
     // What an instance that crashed leaves: a socket file nobody listens on.
     const QByteArray leftOver =
-        QFile::encodeName(path("run") + QLatin1Char('/') + QFileInfo(QStringLiteral(CALORIX_STARTUP_CHILD)).fileName());
+        QFile::encodeName(path("run") + QLatin1Char('/') + QFileInfo(startupChild()).fileName());
     const int socketHandle = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(socketHandle, 0);
     sockaddr_un address{};

@@ -4,6 +4,7 @@
 #include "Common/ConfigInfo.h"
 
 #include "AppTestSupport.h"
+#include "calorix/testsupport/TreePaths.h"
 #include "calorix_version.h"
 
 #include <QDateTime>
@@ -22,6 +23,11 @@
 #include <vector>
 
 namespace {
+
+QString crashChild()
+{
+    return QString::fromStdString(calorix::testsupport::buildPath("bin/" CALORIX_CRASH_CHILD_NAME));
+}
 
 using calorix::apptest::readFile;
 using calorix::apptest::ScopedDataHome;
@@ -185,7 +191,7 @@ protected:
 
 TEST_F(CrashChildTest, WriteThroughNullLeavesAReportWhoseStackResolvesToTheCrashingFunctions)
 {
-    run(QStringLiteral(CALORIX_CRASH_CHILD), QStringLiteral("segv"));
+    run(crashChild(), QStringLiteral("segv"));
     EXPECT_EQ(m_process.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(m_process.exitCode(), SIGSEGV);
     const QString text = log();
@@ -196,7 +202,7 @@ TEST_F(CrashChildTest, WriteThroughNullLeavesAReportWhoseStackResolvesToTheCrash
 
     const std::vector<ReportFrame> frames = checkedDetails(text);
     ASSERT_GE(frames.size(), 3u) << text.toStdString();
-    const QString program = QFileInfo(QStringLiteral(CALORIX_CRASH_CHILD)).canonicalFilePath();
+    const QString program = QFileInfo(crashChild()).canonicalFilePath();
     for (std::size_t index = 0; index < 3; ++index)
         EXPECT_EQ(frames[index].module, program) << index;
     EXPECT_EQ(resolved({frames.begin(), frames.begin() + 3}),
@@ -206,7 +212,7 @@ TEST_F(CrashChildTest, WriteThroughNullLeavesAReportWhoseStackResolvesToTheCrash
 
 TEST_F(CrashChildTest, AbortLeavesAReportWithoutParametersWhoseStackReachesItsCaller)
 {
-    run(QStringLiteral(CALORIX_CRASH_CHILD), QStringLiteral("abort"));
+    run(crashChild(), QStringLiteral("abort"));
     EXPECT_EQ(m_process.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(m_process.exitCode(), SIGABRT);
     const QString text = log();
@@ -216,7 +222,7 @@ TEST_F(CrashChildTest, AbortLeavesAReportWithoutParametersWhoseStackReachesItsCa
 
     // The C library's frames come first; the program's own follow in calling order.
     std::vector<ReportFrame> ours;
-    const QString program = QFileInfo(QStringLiteral(CALORIX_CRASH_CHILD)).canonicalFilePath();
+    const QString program = QFileInfo(crashChild()).canonicalFilePath();
     for (const ReportFrame& frame : checkedDetails(text)) {
         if (frame.module == program)
             ours.push_back(frame);
@@ -249,7 +255,7 @@ TEST_F(CrashChildTest, ASignalSentByAnotherProcessIsReportedAsSentByIt)
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_segv=0"));
     m_process.setProcessEnvironment(environment);
-    m_process.start(QStringLiteral(CALORIX_CRASH_CHILD), {QStringLiteral("wait")});
+    m_process.start(crashChild(), {QStringLiteral("wait")});
     ASSERT_TRUE(m_process.waitForReadyRead(60000)) << "the child did not get ready";
     ASSERT_EQ(m_process.readAllStandardOutput(), QByteArray("waiting\n"));
     ASSERT_EQ(::kill(pid_t(m_process.processId()), SIGSEGV), 0);
@@ -269,7 +275,7 @@ TEST_F(CrashChildTest, MissingPropertiesFileStopsBeforeAnythingElseNamingTheFile
     // A copy of the child in a folder without log_conf.properties (nor an installed share folder).
     const QString program = m_home.path() + QStringLiteral("/bin/crash_child");
     ASSERT_TRUE(QDir().mkpath(m_home.path() + QStringLiteral("/bin")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CALORIX_CRASH_CHILD), program));
+    ASSERT_TRUE(QFile::copy(crashChild(), program));
     ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
     run(program, QString());
     EXPECT_EQ(m_process.exitStatus(), QProcess::CrashExit) << "the fatal stop aborts";

@@ -64,6 +64,12 @@ QStringList& capturedDebugMessages()
     return messages;
 }
 
+QStringList& capturedInfoMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
 } // namespace
 
 MessageCapture::MessageCapture()
@@ -71,6 +77,7 @@ MessageCapture::MessageCapture()
     std::lock_guard<std::mutex> lock(captureMutex());
     capturedWarnings().clear();
     capturedDebugMessages().clear();
+    capturedInfoMessages().clear();
     m_previous = qInstallMessageHandler(&MessageCapture::handler);
 }
 
@@ -91,6 +98,12 @@ QStringList MessageCapture::debugMessages() const
     return capturedDebugMessages();
 }
 
+QStringList MessageCapture::infoMessages() const
+{
+    std::lock_guard<std::mutex> lock(captureMutex());
+    return capturedInfoMessages();
+}
+
 void MessageCapture::handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     std::lock_guard<std::mutex> lock(captureMutex());
@@ -98,6 +111,8 @@ void MessageCapture::handler(QtMsgType type, const QMessageLogContext&, const QS
         capturedWarnings().append(message);
     else if (type == QtDebugMsg)
         capturedDebugMessages().append(message);
+    else if (type == QtInfoMsg)
+        capturedInfoMessages().append(message);
 }
 
 MarkingTranslator::MarkingTranslator()

@@ -41,6 +41,7 @@ public:
 
     QStringList warnings() const;
     QStringList debugMessages() const;
+    QStringList infoMessages() const;
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);

@@ -1,4 +1,5 @@
 #include "calorix/common/DebugOutput.h"
+#include "calorix/testsupport/TreePaths.h"
 
 #include "image_file.pb.h"
 
@@ -198,7 +199,8 @@ DeclaredSchema readSchema(const std::string& path)
 
 TEST(ImageFileSchema, EveryFieldHasItsNumberNameTypeAndLabel)
 {
-    const DeclaredSchema schema = readSchema(CALORIX_IMAGE_FILE_SCHEMA);
+    const DeclaredSchema schema =
+        readSchema(calorix::testsupport::sourcePath("libs/imageproto/proto/image_file.proto"));
     EXPECT_EQ(schema.statements, (std::vector<std::string>{"syntax = \"proto3\"", "package OrvelProto",
                                                            "option optimize_for = LITE_RUNTIME"}));
     ASSERT_EQ(schema.messages, std::vector<std::string>(std::begin(kMessages), std::end(kMessages)));

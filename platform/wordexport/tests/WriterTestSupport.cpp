@@ -1,5 +1,7 @@
 #include "WriterTestSupport.h"
 
+#include "calorix/testsupport/TreePaths.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -51,8 +53,10 @@ void writeFile(Writer writer, const ExportDocument& document, const std::string&
 
 QJsonObject readDocx(const std::string& path)
 {
-    const ToolRun run = runTool(QStringLiteral(CALORIX_TEST_PYTHON),
-                                {QStringLiteral(CALORIX_DOCX_READER), QString::fromStdString(path)});
+    const ToolRun run =
+        runTool(QStringLiteral(CALORIX_TEST_PYTHON),
+                {QString::fromStdString(calorix::testsupport::sourcePath("platform/wordexport/tests/docx_reader.py")),
+                 QString::fromStdString(path)});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(run.output, &error);

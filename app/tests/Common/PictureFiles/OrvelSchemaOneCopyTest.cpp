@@ -1,3 +1,4 @@
+#include "calorix/testsupport/TreePaths.h"
 #include "image_file.pb.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,11 @@
 
 namespace {
 
+std::string schemaProbe()
+{
+    return calorix::testsupport::buildPath("bin/" CALORIX_SCHEMA_PROBE_NAME);
+}
+
 // The program links the schema library; a second library linking it too is loaded next to it, as
 // the still-image library is in the program. With two copies of the generated code the second
 // registration of the schema would abort the process here.
@@ -17,7 +23,7 @@ TEST(OrvelSchemaOneCopy, ASecondUserInTheProcessParsesWithTheSameClasses)
     message.mutable_imagebaseinfo()->set_irwidth(384);
     const std::string bytes = message.SerializeAsString();
 
-    void* probe = dlopen(CALORIX_SCHEMA_PROBE, RTLD_NOW | RTLD_LOCAL);
+    void* probe = dlopen(schemaProbe().c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(probe, nullptr) << dlerror();
     using StoredWidth = int (*)(const char*, int);
     const auto storedWidth = reinterpret_cast<StoredWidth>(dlsym(probe, "SchemaProbeStoredWidth"));

@@ -1,9 +1,12 @@
 // Kinds whose files store temperatures, measured by their common base: the grid kind and a kind made
 // up here in a few lines measure the temperatures their files hold, as a plain scan of those
 // temperatures finds them.
+#include "Common/Measure/ChartSeriesHelpers.h"
 #include "Common/OpenableFiles.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/TemperatureText.h"
+#include "Common/UnitFormat.h"
 
 #include "AppTestSupport.h"
 #include "MadeUpPictureKind.h"
@@ -143,6 +146,16 @@ TEST_F(TemperaturePictureKindTest, KindsOverTheBaseMeasureTheirFilesTemperatures
         EXPECT_EQ(measured.minTemperature, box.min);
         EXPECT_EQ(measured.minPosition, box.minPosition);
         EXPECT_NEAR(measured.avgTemperature, box.average, 1e-4);
+
+        // Neither file gives a measuring range, and neither reader sets one: the range stays unset,
+        // so no value reads as beyond it.
+        const IMAGE_BASE_PARAM base = image.getImageBaseParam();
+        EXPECT_EQ(base.rangeMaximum, kUnsetRangeMaximum);
+        EXPECT_EQ(base.rangeMinimum, kUnsetRangeMinimum);
+        for (const float value : {box.max, whole.min})
+            EXPECT_EQ(formatTemperatureInRange(value, expandUpperBound(base.rangeMaximum),
+                                               expandLowerBound(base.rangeMinimum), TemperatureUnitCelsius, 1, 15),
+                      formatTemperatureWithUnit(TemperatureUnitCelsius, 1, value));
     }
 }
 
@@ -179,6 +192,7 @@ TEST_F(TemperaturePictureKindTest, AnAddedKindIsOpenedByItsSuffixUntilItIsTakenO
         ASSERT_TRUE(image.setFilePath(path));
         EXPECT_TRUE(image.openImageStaticParam());
         EXPECT_EQ(image.getFileType(), MadeUpPictureKind::kFileType);
+        EXPECT_EQ(image.fileSuffix(), QStringLiteral("thz")) << "what Save As offers";
     }
     ASSERT_TRUE(removePictureKind(MadeUpPictureKind::kFileType));
     EXPECT_FALSE(removePictureKind(MadeUpPictureKind::kFileType));
@@ -209,7 +223,8 @@ TEST_F(TemperaturePictureKindTest, EachKindSaysWhetherItsFrontMayBeRepaintedInPl
 
 TEST_F(TemperaturePictureKindTest, AKindOfABuiltInKindsNumberIsRefused)
 {
-    for (const int fileType : {int(PictureFileKindGrid), int(PictureFileKindRadiometricJpeg), -1}) {
+    for (const int fileType : {int(PictureFileKindProtobuf), int(PictureFileKindGrid),
+                               int(PictureFileKindRadiometricJpeg), int(PictureFileKindRadiometricJpegGrid), -1}) {
         SCOPED_TRACE(fileType);
         AddedPictureKind kind = calorix::apptest::addedMadeUpPictureKind();
         kind.fileType = fileType;

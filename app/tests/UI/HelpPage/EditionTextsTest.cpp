@@ -2,6 +2,7 @@
 #include "Common/EditionFeatures.h"
 
 #include "AppTestSupport.h"
+#include "calorix/testsupport/TreePaths.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -16,6 +17,16 @@
 using calorix::apptest::readFile;
 
 namespace {
+
+QString notesWriter()
+{
+    return QString::fromStdString(calorix::testsupport::buildPath("bin/" CALORIX_NOTES_WRITER_NAME));
+}
+
+QString notesTemplates()
+{
+    return QString::fromStdString(calorix::testsupport::sourcePath("app/readme/notes"));
+}
 
 // A feature some editions leave out, and the words that name it in the texts a user reads.
 struct OptionalFeature {
@@ -47,9 +58,8 @@ QMap<QString, QString> notesOfEdition(int edition, const QStringList& languages)
 {
     QTemporaryDir folder;
     QProcess writer;
-    writer.start(QStringLiteral(CALORIX_NOTES_WRITER),
-                 QStringList{QStringLiteral(CALORIX_NOTES_TEMPLATES), QStringLiteral("9.8.7"), QString::number(edition),
-                             folder.path()} +
+    writer.start(notesWriter(),
+                 QStringList{notesTemplates(), QStringLiteral("9.8.7"), QString::number(edition), folder.path()} +
                      languages);
     if (!writer.waitForFinished(30000) || writer.exitCode() != 0) {
         ADD_FAILURE() << "the notes writer failed: " << writer.readAllStandardError().toStdString();
@@ -72,8 +82,8 @@ QString notesOfEdition(int edition)
 // its list items: what decides which parts an edition keeps.
 QStringList markedParts(const QString& language)
 {
-    const QString text = QString::fromUtf8(
-        readFile(QStringLiteral(CALORIX_NOTES_TEMPLATES) + QLatin1Char('/') + language + QStringLiteral(".txt")));
+    const QString text =
+        QString::fromUtf8(readFile(notesTemplates() + QLatin1Char('/') + language + QStringLiteral(".txt")));
     QStringList parts;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch tag = QRegularExpression(QStringLiteral("^\\[!?[a-z]+\\] ")).match(line);
@@ -113,7 +123,8 @@ QStringList readmeUnits(const QString& text)
 // The part of the README under the heading "## Editions", and the rest.
 QPair<QString, QString> readmeEditionSection()
 {
-    const QString readme = QString::fromUtf8(readFile(QStringLiteral(CALORIX_README)));
+    const QString readme =
+        QString::fromUtf8(readFile(QString::fromStdString(calorix::testsupport::sourcePath("README.md"))));
     const int start = readme.indexOf(QLatin1String("\n## Editions\n"));
     if (start < 0)
         return {QString(), readme};
@@ -168,10 +179,9 @@ TEST(EditionTextsTest, EveryLanguageHasItsNotesWithTheSamePartsMarked)
 TEST(EditionTextsTest, TheNotesHoldEachParagraphAndListItemOnOneLine)
 {
     for (const char* language : calorix::apptest::kEveryLanguage) {
-        const QStringList lines =
-            QString::fromUtf8(readFile(QStringLiteral(CALORIX_NOTES_TEMPLATES) + QLatin1Char('/') +
-                                       QLatin1String(language) + QStringLiteral(".txt")))
-                .split(QLatin1Char('\n'));
+        const QStringList lines = QString::fromUtf8(readFile(notesTemplates() + QLatin1Char('/') +
+                                                             QLatin1String(language) + QStringLiteral(".txt")))
+                                      .split(QLatin1Char('\n'));
         ASSERT_GT(lines.size(), 10) << language;
         for (int index = 1; index < lines.size(); ++index) {
             const QString& line = lines.at(index);

@@ -198,14 +198,31 @@ TEST_F(IsothermDialogTest, TypeButtonsPutInDefaultsWhereTheLimitsDoNotServe)
     click(dialog, "btnLow");
     EXPECT_EQ(text(dialog, "editLowTemp"), QStringLiteral("20.0"));
     EXPECT_EQ(dialog.getIsoParam().isoType, 2);
+    EXPECT_EQ(text(dialog, "editHighTemp"), QString()) << "blank, as a loaded type 2 shows it";
     // The fourth button makes type 4, the fifth type 3.
     click(dialog, "btnMiddle");
     EXPECT_EQ(dialog.getIsoParam().isoType, 4);
+    EXPECT_EQ(text(dialog, "editHighTemp"), QStringLiteral("30.0"));
     EXPECT_TRUE(child(dialog, "btnMiddle")->isChecked());
     click(dialog, "btnBothEnd");
     EXPECT_EQ(dialog.getIsoParam().isoType, 3);
     EXPECT_FALSE(child(dialog, "btnMiddle")->isChecked());
     EXPECT_TRUE(child(dialog, "btnBothEnd")->isChecked());
+}
+
+TEST_F(IsothermDialogTest, AOneLimitTypeLeavesTheOtherLimitBlankSoNoPairReadsOutOfOrder)
+{
+    IsoThermEdit dialog;
+    dialog.setIsoParam(isotherm(3, 35, 15), 10, 40);
+    enter(dialog, "editHighTemp", QStringLiteral("31.7"));
+    click(dialog, "btnLow");
+    enter(dialog, "editLowTemp", QStringLiteral("37.3")); // below 37.3: one limit, no pair
+    EXPECT_EQ(text(dialog, "editHighTemp"), QString());
+    EXPECT_EQ(text(dialog, "editLowTemp"), QStringLiteral("37.3"));
+    EXPECT_FLOAT_EQ(dialog.getIsoParam().lowerTemperature, 37.3f);
+    click(dialog, "btnHigh");
+    EXPECT_EQ(text(dialog, "editLowTemp"), QString());
+    EXPECT_EQ(text(dialog, "editHighTemp"), QStringLiteral("31.7")) << "the stored high limit, in the range";
 }
 
 TEST_F(IsothermDialogTest, TypeButtonsTestTheTextForANumberButTheStoredLimitForTheRange)

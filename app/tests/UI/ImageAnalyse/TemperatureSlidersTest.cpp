@@ -130,8 +130,9 @@ TEST(MappingSliderTest, DragsEmitTheStoredValuesOnEveryMoveInside)
         {"low handle right", {110, 120, 150}, 30, 2, 140, 600, 140},
         {"high handle left", {610, 580}, 30, 1, 100, 570, 100},
         {"the bar between moves both", {300, 320, 310}, 30, 2, 110, 610, 110},
-        {"low handle stops at the left end and re-emits the last value", {110, 20, 5}, 30, 2, 10, 600, 0},
-        {"a push past the right end changes neither value", {300, 380, 420}, 30, 2, 180, 680, 220},
+        {"low handle stops at the left end with the end's value", {110, 20, 5}, 30, 2, 0, 600, 0},
+        // x(205) = 205 / 705 x 705 is 204.99998 in single precision, truncated.
+        {"the band stops whole at the right end", {300, 380, 420}, 30, 2, 205, 705, 204},
         {"moves outside the active band emit nothing", {110, 130}, 59, 0, 100, 600, 100},
         {"a press outside handles and bar starts no drag", {40, 80}, 30, 0, 100, 600, 100},
     };
@@ -447,6 +448,31 @@ TEST(SliderKeysTest, ArrowsMoveTheHandlesAsADragDoesAndOtherKeysPassOn)
         QTest::keyClick(slider.get(), Qt::Key_A);
         EXPECT_EQ(spy.count(), 1) << "other keys move nothing";
     }
+}
+
+// A step of ten pixels from 0.3 degrees inside an end: the handle stops at the end, and so does its
+// value.
+TEST(SliderKeysTest, AHandlePushedPastAnEndTakesTheEndsValue)
+{
+    ImageDoubleSlider mapping;
+    mapping.resize(731, 60);
+    mapping.setSliderRange(0, 705);
+    mapping.setSliderValue(100, 704.7f);
+    QTest::keyClick(&mapping, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(mapping.highValue(), 705.0f);
+    EXPECT_EQ(mapping.highHandleRect().x(), 705);
+    mapping.setSliderValue(0.3f, 600);
+    QTest::keyClick(&mapping, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(mapping.lowValue(), 0.0f);
+    EXPECT_EQ(mapping.lowHandleRect().x(), 0);
+
+    IsoDoubleSlider isotherm;
+    isotherm.setIsoParam(1, 0, 800, 0, 799.7f, QColor(255, 0, 0), QColor(0, 0, 255));
+    QSignalSpy spy(&isotherm, &IsoDoubleSlider::sglUpdateSliderValue);
+    QTest::keyClick(&isotherm, Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_FLOAT_EQ(spy.last().at(1).toFloat(), 800.0f);
+    EXPECT_EQ(isotherm.highHandleRect().x(), 800);
 }
 
 TEST(IsoSliderTest, WritesBandAveragesUnlessABandHasNoPixel)

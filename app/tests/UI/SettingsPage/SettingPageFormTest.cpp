@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -241,6 +242,17 @@ TEST_P(SettingPageChoices, ListsFollowTheEditionAndLiteralsStayUntranslated)
                                    "SETTING_PAGE_LANGUAGE_TCHINESE", "SETTING_PAGE_LANGUAGE_FRENCH",
                                    "SETTING_PAGE_LANGUAGE_GERMAN",   "SETTING_PAGE_LANGUAGE_PORTUGUESE"};
     EXPECT_EQ(itemTexts(child<QComboBox>(&dialog, "cbLanguageSetting")), marked(languages));
+    // Each name written in CJK characters in its own language's face, whatever the language in use.
+    const QMap<QString, QString> faces = {{"SETTING_PAGE_LANGUAGE_SCHINESE", "Noto Sans CJK SC"},
+                                          {"SETTING_PAGE_LANGUAGE_TCHINESE", "Noto Sans CJK TC"},
+                                          {"SETTING_PAGE_LANGUAGE_JAPANESE", "Noto Sans CJK JP"},
+                                          {"SETTING_PAGE_LANGUAGE_KOREAN", "Noto Sans CJK KR"}};
+    const auto* chooser = child<QComboBox>(&dialog, "cbLanguageSetting");
+    for (int index = 0; index < languages.size(); ++index) {
+        const QVariant face = chooser->itemData(index, Qt::FontRole);
+        EXPECT_EQ(face.isValid() ? face.value<QFont>().family() : QString(), faces.value(languages.at(index)))
+            << languages.at(index).toStdString();
+    }
     EXPECT_EQ(itemTexts(child<QComboBox>(&dialog, "cbTempUnitSetting")),
               marked({"SETTING_PAGE_TEMP_UNIT_CELSIUS", "SETTING_PAGE_TEMP_UNIT_KELVIN",
                       "SETTING_PAGE_TEMP_UNIT_FAHRENHEIT"}));

@@ -11,6 +11,8 @@
 #include <QDeadlineTimer>
 #include <QPushButton>
 
+#include <future>
+
 using namespace calorix::apptest;
 using calorix::testsupport::DialogAnswerer;
 
@@ -184,6 +186,32 @@ TEST_F(SettingPageTest, AFailedWriteStoresNothingAndKeepsTheDialogOpen)
     EXPECT_EQ(fileValue("temperature_unit"), QStringLiteral("2"));
     EXPECT_EQ(hidden.count(), 1);
     EXPECT_TRUE(dialog->isHidden());
+}
+
+// A save writes inside its transaction and sets memory only after the commit: until then every
+// thread reads the stored value, and a rollback puts nothing back over what another writer set.
+TEST_F(SettingPageTest, MemoryTakesASavedValueOnlyOnceItsTransactionIsCommitted)
+{
+    const QString unit = QStringLiteral("temperature_unit");
+    const auto readOnAnotherThread = [&unit] {
+        return std::async(std::launch::async, [&unit] { return TableCommonSetting::getSettingValue(unit).toInt(); })
+            .get();
+    };
+    const SettingTableAccess tables;
+    ASSERT_TRUE(tables.beginTransaction());
+    ASSERT_TRUE(tables.writeValue(SettingTable::Common, unit, 2));
+    EXPECT_EQ(readOnAnotherThread(), 0);
+    ASSERT_TRUE(TableCommonSetting::setMemoryValue(unit, 1)); // another writer, meanwhile
+    tables.rollbackTransaction();
+    EXPECT_EQ(TableCommonSetting::getSettingValue(unit).toInt(), 1);
+    EXPECT_EQ(fileValue(unit), QStringLiteral("0"));
+
+    // A whole save: memory follows once the file holds the value.
+    SettingsSnapshot snapshot;
+    snapshot.setValue(SettingTable::Common, unit, 2);
+    EXPECT_TRUE(saveSettings(snapshot, tables, *GlobalAttribute::instance()).failedSettings.isEmpty());
+    EXPECT_EQ(readOnAnotherThread(), 2);
+    EXPECT_EQ(fileValue(unit), QStringLiteral("2"));
 }
 
 TEST_F(SettingPageTest, AStoredIndexOutsideTheListLoadsTheBuiltInValue)
