@@ -365,7 +365,7 @@ void CoreWindow::runOverlay(CoreWindowParts::Overlay which, const char* name)
     ensureOverlay(which);
     QDialog* dialog = m_overlays[which].dialog;
     if (dialog == nullptr) {
-        qInfo("the %s is not in this build", name);
+        qInfo("the %s is not shown in this edition", name);
         return;
     }
     QWidget* mainWindow = GlobalAttribute::instance()->getMainWindow();
@@ -409,7 +409,7 @@ void CoreWindow::showLoginDialog()
     ensureOverlay(CoreWindowParts::Login);
     QDialog* login = m_overlays[CoreWindowParts::Login].dialog;
     if (login == nullptr) {
-        qInfo("the login dialog is not in this build");
+        qInfo("the login dialog is not shown in this edition");
         return;
     }
     // Runs where it stands.

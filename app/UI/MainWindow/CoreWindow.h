@@ -58,7 +58,7 @@ public:
     QStackedWidget* workWindow() const;
     // The page, built first when it was not yet.
     QWidget* page(int index) const;
-    // Null when the overlay is not in this build; built first when it was not yet.
+    // Null when the edition does not show the overlay; built first when it was not yet.
     QDialog* overlay(CoreWindowParts::Overlay which) const;
     // Whether page index, or every page and overlay, has been built (no building).
     bool isPageBuilt(int index) const;
@@ -90,7 +90,7 @@ protected:
 
 private:
     void requestClose();
-    // Places an overlay over the stack's middle and runs it; logs when it is not in this build.
+    // Places an overlay over the stack's middle and runs it; logs when the edition does not show it.
     void runOverlay(CoreWindowParts::Overlay which, const char* name);
     void hideOverlay(CoreWindowParts::Overlay which);
     void connectParts();

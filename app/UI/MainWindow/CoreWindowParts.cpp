@@ -1,5 +1,6 @@
 #include "UI/MainWindow/CoreWindowParts.h"
 
+#include "Common/ConfigInfo.h"
 #include "Common/EditionFeatures.h"
 #include "UI/Account/CheckUpdateDialog.h"
 #include "UI/Account/LoginDialog.h"
@@ -175,6 +176,9 @@ CoreWindowOverlay CoreWindowParts::createOverlay(Overlay overlay, QWidget* paren
         return {update, {}};
     }
     case Login: {
+        // Not made where the edition has no account: the dialog would load the cloud client module.
+        if (!editionfeatures::showsLogin(ConfigInfo::getVersionType()))
+            return {};
         auto* login = new LoginDialog(parent);
         connectRequest(login, &LoginDialog::sglDoHideLoginDialog, requests.hide);
         connectRequest(login, &LoginDialog::sglLoginSuccess, requests.loggedIn);

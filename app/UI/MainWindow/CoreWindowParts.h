@@ -39,7 +39,7 @@ struct OverlayRequests {
 
 // One overlay of the window with what the window asks of it.
 struct CoreWindowOverlay {
-    // Null when the overlay is not in this build.
+    // Null when the edition does not show the overlay (the login where there is no account).
     QDialog* dialog = nullptr;
     // Builds one more part the overlay otherwise builds when it is first shown, while the program
     // is idle; false when none is left. Unset: nothing to build.
@@ -85,7 +85,7 @@ struct PageDescription {
 };
 
 // Makes the pages and the four overlays of the stack. The default makes the program's classes
-// from the page list; an overlay not in this build is null. Tests install recording stand-ins.
+// from the page list; an overlay the edition does not show is null. Tests install recording stand-ins.
 class CoreWindowParts {
 public:
     enum Overlay { Help, Login, Setting, CheckUpdate };
@@ -106,8 +106,8 @@ public:
     // createPage with stack as pageParent(), the page then marked as one of the stack: a page made
     // elsewhere and then moved into the stack has every widget of it styled a second time.
     CoreWindowPage createPageIn(int index, QWidget* stack);
-    // A modal dialog with parent, its requests connected to requests; a null dialog when the overlay
-    // is not in this build.
+    // A modal dialog with parent, its requests connected to requests; a null dialog when the edition
+    // does not show the overlay.
     virtual CoreWindowOverlay createOverlay(Overlay overlay, QWidget* parent, const OverlayRequests& requests);
 
     // The parts the next stack is built from (the default unless a test installed others).

@@ -1,5 +1,6 @@
 #include "MainWindowTestSupport.h"
 
+#include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/UserManagement.h"
@@ -179,6 +180,22 @@ TEST_F(CoreWindowTest, OverlaysRunCentredOverTheWindowAndTheUpdateRequestHidesHe
     emit UserManagement::instance()->sigShowLoginDialog();
     EXPECT_EQ(m_parts->log, (QStringList{"run loginDialog", "run loginDialog"}));
     EXPECT_EQ(login->runPosition, QPoint(5, 7));
+}
+
+TEST_F(CoreWindowTest, TheProgramsPartsMakeNoLoginDialogWhereTheEditionHasNoAccount)
+{
+    const int previous = ConfigInfo::getVersionType();
+    CoreWindowParts parts;
+    QWidget parent;
+    for (int edition : {8, 10, 14, 15, 16}) {
+        ConfigInfo::setVersionTypeForTesting(edition);
+        EXPECT_EQ(parts.createOverlay(CoreWindowParts::Login, &parent, {}).dialog, nullptr) << edition;
+    }
+    ConfigInfo::setVersionTypeForTesting(1);
+    QDialog* login = parts.createOverlay(CoreWindowParts::Login, &parent, {}).dialog;
+    ASSERT_NE(login, nullptr);
+    EXPECT_STREQ(login->metaObject()->className(), "LoginDialog");
+    ConfigInfo::setVersionTypeForTesting(previous);
 }
 
 TEST_F(CoreWindowTest, TheMenuBarsFreePartsDragAndDoubleClickTheWindow)
