@@ -3314,5 +3314,9 @@ Save the other settings?</translation>
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>The built-in report templates cannot be read: the folder %1 or its template files cannot be read or are damaged. Reinstall Calorix to restore them.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>The picture could not be opened: the disk or network share that holds it did not answer. Check it, then try again.</translation>
+    </message>
 </context>
 </TS>

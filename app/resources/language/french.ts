@@ -3314,5 +3314,9 @@ Enregistrer les autres paramètres ?</translation>
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>Les modèles de rapport intégrés ne peuvent pas être lus : le dossier %1 ou ses fichiers de modèle sont illisibles ou endommagés. Réinstallez Calorix pour les rétablir.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>L'image n'a pas pu être ouverte : le disque ou le partage réseau qui la contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -3314,5 +3314,9 @@ Die übrigen Einstellungen speichern?</translation>
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>Die mitgelieferten Berichtsvorlagen können nicht gelesen werden: Der Ordner %1 oder seine Vorlagendateien sind nicht lesbar oder beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Das Bild konnte nicht geöffnet werden: Der Datenträger oder die Netzwerkfreigabe, auf der es liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -3314,5 +3314,9 @@ Menti a többi beállítást?</translation>
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>A beépített jelentéssablonok nem olvashatók: a(z) %1 mappa vagy a sablonfájljai nem olvashatók vagy sérültek. A helyreállításukhoz telepítse újra a Calorixot.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>A kép nem nyitható meg: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
 </context>
 </TS>

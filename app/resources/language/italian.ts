@@ -3314,5 +3314,9 @@ Salvare le altre impostazioni?</translation>
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>Impossibile leggere i modelli di rapporto predefiniti: la cartella %1 o i suoi file di modello non sono leggibili o sono danneggiati. Reinstallare Calorix per ripristinarli.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Impossibile aprire l'immagine: il disco o la condivisione di rete che la contiene non ha risposto. Controllarlo e riprovare.</translation>
+    </message>
 </context>
 </TS>

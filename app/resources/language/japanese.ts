@@ -3314,5 +3314,9 @@
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>組み込みのレポートテンプレートを読み込めません。フォルダー %1 またはそのテンプレートファイルが読み取れないか、破損しています。Calorix を再インストールして復元してください。</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>画像を開けませんでした。画像があるディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

@@ -3314,5 +3314,9 @@
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>기본 제공 보고서 템플릿을 읽을 수 없습니다. 폴더 %1 또는 그 템플릿 파일을 읽을 수 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>이미지를 열 수 없습니다. 이미지가 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -3314,5 +3314,9 @@ Zapisać pozostałe ustawienia?</translation>
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>Nie można odczytać wbudowanych szablonów raportów: folder %1 lub jego pliki szablonów są nieczytelne lub uszkodzone. Zainstaluj ponownie Calorix, aby je przywrócić.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Nie można otworzyć obrazu: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
 </context>
 </TS>

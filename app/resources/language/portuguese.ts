@@ -3314,5 +3314,9 @@ Salvar as demais configurações?</translation>
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>Não é possível ler os modelos de relatório integrados: a pasta %1 ou seus arquivos de modelo não podem ser lidos ou estão danificados. Reinstale o Calorix para restaurá-los.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Não foi possível abrir a imagem: o disco ou compartilhamento de rede que a contém não respondeu. Verifique-o e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -3314,5 +3314,9 @@
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>Не удается прочитать встроенные шаблоны отчетов: папка %1 или файлы шаблонов в ней не читаются или повреждены. Переустановите Calorix, чтобы восстановить их.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Не удалось открыть изображение: диск или сетевая папка, где оно находится, не ответили. Проверьте их и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -3314,5 +3314,9 @@
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>无法读取内置报告模板：文件夹 %1 或其中的模板文件无法读取或已损坏。请重新安装 Calorix 以恢复模板。</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>无法打开图片：存放该图片的磁盘或网络共享没有响应。请检查后重试。</translation>
+    </message>
 </context>
 </TS>

@@ -3314,5 +3314,9 @@
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>No se pueden leer las plantillas de informe integradas: la carpeta %1 o sus archivos de plantilla no se pueden leer o están dañados. Reinstale Calorix para restaurarlas.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>No se pudo abrir la imagen: el disco o recurso de red que la contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -3314,5 +3314,9 @@
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>無法讀取內建報告範本：資料夾 %1 或其中的範本檔案無法讀取或已損壞。請重新安裝 Calorix 以還原範本。</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>無法開啟圖片：存放該圖片的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
+    </message>
 </context>
 </TS>

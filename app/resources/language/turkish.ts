@@ -3314,5 +3314,9 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
         <translation>Yerleşik rapor şablonları okunamıyor: %1 klasörü veya şablon dosyaları okunamıyor ya da hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
     </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Resim açılamadı: resmin bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
+    </message>
 </context>
 </TS>

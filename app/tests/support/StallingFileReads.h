@@ -1,0 +1,60 @@
+#pragma once
+
+// A disk that stops answering, for the reads of ReadThrough.h: see below.
+
+#include "Common/ReadThrough.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include <unistd.h>
+
+namespace calorix::apptest {
+
+// A disk that stops answering at its third read: that read and every later one block in the
+// kernel until the disk is gone.
+class StallingFileReads {
+public:
+    StallingFileReads()
+    {
+        setFileReadForTesting(
+            [state = m_state](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+                std::unique_lock<std::mutex> lock(state->mutex);
+                if (++state->reads < 3) {
+                    lock.unlock();
+                    const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 4096), off_t(offset));
+                    return count >= 0 ? int64_t(count) : int64_t(-errno);
+                }
+                state->isBlocked = true;
+                state->changed.wait(lock, [&] { return state->isGone; });
+                return -EIO;
+            });
+    }
+    ~StallingFileReads()
+    {
+        setFileReadForTesting({});
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->isGone = true;
+        m_state->changed.notify_all();
+    }
+    bool isBlocked() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->isBlocked;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int reads = 0;
+        bool isBlocked = false;
+        bool isGone = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+} // namespace calorix::apptest
