@@ -2,7 +2,9 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/VisiblePicture.h"
+#include "Common/ReadThrough.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QPainter>
 
@@ -93,11 +95,24 @@ QImage makeThumbnail(const FileSort& entry)
     return placeOnCanvas(thumbnailPicture(entry));
 }
 
-QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num)
+QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num, const std::function<bool()>& givesUp)
 {
     QVector<QImage> images;
-    for (int i = begin; i < begin + num && i < entries.size(); ++i)
-        images << makeThumbnail(entries.at(i));
+    for (int i = begin; i < begin + num && i < entries.size(); ++i) {
+        const FileSort& entry = entries.at(i);
+        // The readers below cannot be given up: a disk that stopped answering would hold them.
+        ReadThroughResult read = readThroughFile(entry.filePath, givesUp);
+        if (read == ReadThroughResult::Read && !entry.visiblePath.isEmpty())
+            read = readThroughFile(entry.visiblePath, givesUp);
+        if (read == ReadThroughResult::GivenUp)
+            break;
+        if (read == ReadThroughResult::Stalled) {
+            qWarning().noquote() << "no thumbnail for" << entry.filePath << "- its disk did not answer";
+            images << placeOnCanvas(QImage());
+            continue;
+        }
+        images << makeThumbnail(entry);
+    }
     return images;
 }
 

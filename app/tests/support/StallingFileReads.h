@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,7 @@ public:
                     return count >= 0 ? int64_t(count) : int64_t(-errno);
                 }
                 state->isBlocked = true;
+                state->changed.notify_all();
                 state->changed.wait(lock, [&] { return state->isGone; });
                 return -EIO;
             });
@@ -39,6 +41,17 @@ public:
         const std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->isGone = true;
         m_state->changed.notify_all();
+    }
+    // Waits (10 s at most) until a read blocks.
+    bool waitUntilBlocked()
+    {
+        std::unique_lock<std::mutex> lock(m_state->mutex);
+        return m_state->changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_state->isBlocked; });
+    }
+    int reads() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->reads;
     }
     bool isBlocked() const
     {
