@@ -5,6 +5,7 @@
 #include "calorix/common/DebugOutput.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
