@@ -5,11 +5,11 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 #include <unistd.h>
 
@@ -31,7 +31,16 @@ ReadThroughSettings& settings()
 
 } // namespace
 
-ReadThroughResult readThroughFile(const QString& path, const std::function<bool()>& givesUp)
+struct FileReadThrough::Reader {
+    calorix::AbandonableReads reads;
+    calorix::FileBytes buffer;
+};
+
+FileReadThrough::FileReadThrough() : m_reader(std::make_unique<Reader>()) {}
+
+FileReadThrough::~FileReadThrough() = default;
+
+ReadThroughResult FileReadThrough::read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes)
 {
     std::shared_ptr<const FileRead> testRead;
     std::chrono::milliseconds stallLimit = kFileStallLimit;
@@ -46,8 +55,17 @@ ReadThroughResult readThroughFile(const QString& path, const std::function<bool(
     if (file->open(QFile::encodeName(path).toStdString()) != calorix::RegularFileResult::Opened)
         return ReadThroughResult::CannotOpen;
     const uint64_t size = file->size();
-    calorix::AbandonableReads reads;
-    std::vector<uint8_t> buffer(kReadBytes);
+    if (bytes) {
+        bytes->clear();
+        if (size > calorix::kLargestStillBytes)
+            bytes = nullptr; // read through, but not kept
+        else
+            bytes->reserve(int(size));
+    }
+    calorix::FileBytes& buffer = m_reader->buffer;
+    // No larger than the file: a picture of a few hundred kilobytes costs no megabyte.
+    if (buffer.size() < std::min<uint64_t>(size, kReadBytes))
+        buffer.resize(size_t(std::min<uint64_t>(size, kReadBytes)));
     uint64_t offset = 0;
     auto lastProgress = std::chrono::steady_clock::now();
     bool isStalled = false;
@@ -58,7 +76,7 @@ ReadThroughResult readThroughFile(const QString& path, const std::function<bool(
         return isStalled;
     };
     while (offset < size) {
-        const int64_t got = reads.run(
+        const int64_t got = m_reader->reads.run(
             [file, testRead, offset](uint8_t* target, size_t length) -> int64_t {
                 if (testRead)
                     return (*testRead)(file->descriptor(), target, length, int64_t(offset));
@@ -75,10 +93,18 @@ ReadThroughResult readThroughFile(const QString& path, const std::function<bool(
             return ReadThroughResult::Failed;
         if (got == 0)
             break; // shorter than it was: the parsers say what they make of it
+        if (bytes)
+            bytes->append(reinterpret_cast<const char*>(buffer.data()), int(got));
         offset += uint64_t(got);
         lastProgress = std::chrono::steady_clock::now();
     }
     return ReadThroughResult::Read;
+}
+
+ReadThroughResult readThroughFile(const QString& path, const std::function<bool()>& givesUp)
+{
+    FileReadThrough reader;
+    return reader.read(path, givesUp);
 }
 
 void setFileReadForTesting(FileRead read)

@@ -247,14 +247,15 @@ QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, in
 {
     QList<QImage> thumbnails;
     const auto givesUp = [stop] { return stop && stop->load(); };
+    FileReadThrough reader;
     for (int i = begin; i < begin + num && i < files.size(); ++i) {
         if (givesUp())
             break;
         // The readers below cannot be given up: a disk that stopped answering would hold them, and
         // the page's end with them.
-        ReadThroughResult read = readThroughFile(files[i].filePath, givesUp);
+        ReadThroughResult read = reader.read(files[i].filePath, givesUp);
         if (read == ReadThroughResult::Read && !files[i].visiblePath.isEmpty())
-            read = readThroughFile(files[i].visiblePath, givesUp);
+            read = reader.read(files[i].visiblePath, givesUp);
         if (read == ReadThroughResult::GivenUp)
             break;
         if (read == ReadThroughResult::Stalled) {
