@@ -87,8 +87,11 @@ ReadThroughResult FileReadThrough::read(const QString& path, const std::function
                 }
             },
             buffer.data(), size_t(std::min<uint64_t>(buffer.size(), size - offset)), stops);
-        if (got == calorix::AbandonableReads::kGivenUp)
+        if (got == calorix::AbandonableReads::kGivenUp) {
+            // The next file must not wait behind the read left blocked in the kernel.
+            m_reader = std::make_unique<Reader>();
             return isStalled ? ReadThroughResult::Stalled : ReadThroughResult::GivenUp;
+        }
         if (got < 0)
             return ReadThroughResult::Failed;
         if (got == 0)
