@@ -44,6 +44,22 @@ TEST(ReadThrough, AFileIsReadToItsEndOrEndsAtTheStallLimitOrTheUsersWord)
     EXPECT_EQ(readThroughFile(picture, [] { return true; }), ReadThroughResult::GivenUp);
 }
 
+// One reader serves many files; a read left blocked in the kernel does not hold the next file.
+TEST(ReadThrough, TheNextFileDoesNotWaitBehindAReadLeftBlocked)
+{
+    testsupport::TempDir dir;
+    const QString first = QString::fromStdString(dir.writeFile("first.jpg", std::string(64 * 1024, 'p')));
+    const QString second = QString::fromStdString(dir.writeFile("second.jpg", std::string(64 * 1024, 'q')));
+    setFileStallLimitForTesting(50ms);
+    StallingFileReads disk(true);
+    FileReadThrough reader;
+    EXPECT_EQ(reader.read(first, {}), ReadThroughResult::Stalled);
+    QByteArray bytes;
+    EXPECT_EQ(reader.read(second, {}, &bytes), ReadThroughResult::Read);
+    EXPECT_EQ(bytes, QByteArray(64 * 1024, 'q'));
+    setFileStallLimitForTesting(0ms);
+}
+
 TEST(ReadThrough, WhatIsNoRegularFileIsRefusedAtOnce)
 {
     testsupport::TempDir dir;

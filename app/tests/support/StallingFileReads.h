@@ -15,16 +15,17 @@
 
 namespace calorix::apptest {
 
-// A disk that stops answering at its third read: that read and every later one block in the
-// kernel until the disk is gone.
+// A disk that stops answering at its third read: that read and every later one (or, with
+// onlyTheThird, that read alone) block in the kernel until the disk is gone.
 class StallingFileReads {
 public:
-    StallingFileReads()
+    explicit StallingFileReads(bool onlyTheThird = false)
     {
         setFileReadForTesting(
-            [state = m_state](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+            [state = m_state, onlyTheThird](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
                 std::unique_lock<std::mutex> lock(state->mutex);
-                if (++state->reads < 3) {
+                const int read = ++state->reads;
+                if (read < 3 || (onlyTheThird && read > 3)) {
                     lock.unlock();
                     const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 4096), off_t(offset));
                     return count >= 0 ? int64_t(count) : int64_t(-errno);
