@@ -116,6 +116,18 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
                       .arg(QLatin1String(module), folders.join(QStringLiteral(", "))));
 }
 
+void notePluginModuleUnavailable(const char* module, const QString& reason)
+{
+    settle(module, nullptr, reason);
+}
+
+void notePluginModuleAvailable(const char* module)
+{
+    PluginModules& modules = pluginModules();
+    const std::lock_guard<std::mutex> lock(modules.mutex);
+    modules.failures.remove(QLatin1String(module));
+}
+
 QString pluginModuleFailure(const char* module)
 {
     PluginModules& modules = pluginModules();

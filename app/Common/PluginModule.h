@@ -21,6 +21,11 @@ QFunctionPointer resolvePluginEntry(const QStringList& folders, const char* modu
 // it gave an entry or module was never asked for. Pages ask it after a call that gave nothing, to
 // tell a missing library from an empty result. Any thread.
 QString pluginModuleFailure(const char* module);
+// Records module as unusable for now with reason (logged), as a failed resolvePluginEntry does; a
+// later resolution that gives an entry clears it. For a load that has not ended in time.
+void notePluginModuleUnavailable(const char* module, const QString& reason);
+// Clears what notePluginModuleUnavailable recorded, once the module did load.
+void notePluginModuleAvailable(const char* module);
 // Whether the last resolvePluginEntry of module gave null (pluginModuleFailure says why).
 bool isPluginModuleMissing(const char* module);
 // What a page tells the user when a module it needs is missing or damaged: the translation of key

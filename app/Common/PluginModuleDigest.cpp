@@ -1,5 +1,7 @@
 #include "Common/PluginModuleDigest.h"
 
+#include "Common/PluginModuleFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +34,9 @@ bool isPlainFileName(const QByteArray& name)
 
 QByteArray fileSha256(const QString& path, QString& failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failure = file.errorString();
+    QFile file;
+    if (!openRegularPluginFile(file, path, failure))
         return QByteArray();
-    }
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file) || file.error() != QFileDevice::NoError) {
         failure = file.errorString();
@@ -74,12 +74,14 @@ QVector<PluginModuleDigest> parsePluginModuleDigests(const QByteArray& text)
 QString pluginModuleDigestMismatch(const QString& path)
 {
     const QFileInfo module(path);
-    QFile digestFile(path + QStringLiteral(".sha256"));
-    if (!digestFile.open(QIODevice::ReadOnly))
-        return QStringLiteral("its digest %1 cannot be read (%2)").arg(digestFile.fileName(), digestFile.errorString());
+    const QString digestPath = path + QStringLiteral(".sha256");
+    QFile digestFile;
+    QString digestFailure;
+    if (!openRegularPluginFile(digestFile, digestPath, digestFailure))
+        return QStringLiteral("its digest %1 cannot be read (%2)").arg(digestPath, digestFailure);
     const QVector<PluginModuleDigest> digests = parsePluginModuleDigests(digestFile.read(kLargestDigestFile + 1));
     if (digests.isEmpty() || digests.first().fileName != module.fileName())
-        return QStringLiteral("its digest %1 is damaged").arg(digestFile.fileName());
+        return QStringLiteral("its digest %1 is damaged").arg(digestPath);
     for (const PluginModuleDigest& digest : digests) {
         const QString file = module.path() + QLatin1Char('/') + digest.fileName;
         QString failure;

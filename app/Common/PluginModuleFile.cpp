@@ -1,10 +1,14 @@
 #include "Common/PluginModuleFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include "calorix/common/RegularFile.h"
 
 #include <elf.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,11 +36,31 @@ bool readAt(QFile& file, quint64 offset, void* target, quint64 length)
 
 } // namespace
 
+bool openRegularPluginFile(QFile& file, const QString& path, QString& failure)
+{
+    // A FIFO would hold the open until a writer comes, a device may never answer: both are
+    // refused before a byte is read.
+    calorix::RegularFile regular;
+    if (regular.open(QFile::encodeName(path).toStdString()) != calorix::RegularFileResult::Opened) {
+        failure = QFileInfo::exists(path) ? QStringLiteral("not a regular file, or not readable")
+                                          : QStringLiteral("no such file");
+        return false;
+    }
+    const int descriptor = regular.release();
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        failure = file.errorString();
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
+
 QString pluginModuleFileDamage(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+    QFile file;
+    QString failure;
+    if (!openRegularPluginFile(file, path, failure))
+        return QStringLiteral("the file cannot be read (%1)").arg(failure);
     const auto size = quint64(file.size());
     Elf64_Ehdr header;
     if (size < sizeof header || !readAt(file, 0, &header, sizeof header))

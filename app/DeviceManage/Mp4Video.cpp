@@ -56,6 +56,7 @@ bool Mp4Video::openFile(const QString& path, std::vector<Emission>& emissions)
     settings.mode = 2;
     settings.openGivesUp = openGiveUp();
     bool isStarted = false;
+    m_hasOpenStalled = false;
     const QByteArray failure = "Open mp4 record video failed " + QFile::encodeName(path);
     guardLibraryCall(failure.constData(), [&] {
         decodrix::VideoProperty property;
@@ -64,7 +65,11 @@ bool Mp4Video::openFile(const QString& path, std::vector<Emission>& emissions)
             std::lock_guard<std::mutex> decoderLock(m_decoderMutex);
             if (!m_decoder)
                 m_decoder = m_library.createDecoder();
-            if (!m_decoder || !m_decoder->initDecoder(settings) || !m_decoder->start())
+            if (m_decoder && !m_decoder->initDecoder(settings)) {
+                m_hasOpenStalled = m_decoder->hasOpenStalled();
+                return;
+            }
+            if (!m_decoder || !m_decoder->start())
                 return;
             property = m_decoder->videoProperty();
         }

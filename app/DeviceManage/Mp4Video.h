@@ -61,6 +61,8 @@ public slots:
     void onUpdateMousePosition(QPoint) override {}
     void onGraphicsItemAreaParam(QMap<qint64, QVariant>) override {}
 
+    bool hasOpenStalled() const override { return m_hasOpenStalled.load(); }
+
 private:
     bool openFile(const QString& path, std::vector<Emission>& emissions) override;
     void closeFile() override;
@@ -75,4 +77,5 @@ private:
     // The decoder, used by the timer's passes and the commands.
     std::mutex m_decoderMutex;
     std::unique_ptr<Mp4Decoder> m_decoder;
+    std::atomic<bool> m_hasOpenStalled{false};
 };

@@ -17,6 +17,7 @@ public:
     bool seek(int64_t positionUs) override { return m_decoder.seek(positionUs); }
     bool getLastFrame() override { return m_decoder.getLastFrame(); }
     bool getNextFrame() override { return m_decoder.getNextFrame(); }
+    bool hasOpenStalled() override { return m_decoder.hasOpenStalled(); }
 
     // The decoder itself, for callers that wait on it (tests).
     decodrix::Decodrix& decoder() { return m_decoder; }

@@ -23,6 +23,8 @@ public:
     virtual bool seek(int64_t positionUs) = 0;
     virtual bool getLastFrame() = 0;
     virtual bool getNextFrame() = 0;
+    // Whether the last initDecoder failed because the file stopped answering (a stalled disk).
+    virtual bool hasOpenStalled() { return false; }
 };
 
 // The calls the record player makes into the measurement file library's raw record replay

@@ -2,6 +2,7 @@
 
 #include "Common/Camera/CameraExchange.h"
 #include "Common/Camera/HttpInterface.h"
+#include "Common/OnceLoad.h"
 #include "Common/PluginModule.h"
 
 namespace videolibraryloader {
@@ -87,10 +88,37 @@ const VideoLibraries* loadVideoLibrariesFrom(const QStringList& folders)
     return entry ? entry() : nullptr;
 }
 
+namespace {
+
+OnceLoad<const VideoLibraries*>& videoLibrariesLoad()
+{
+    // Never destroyed: a load stuck on a stalled disk may still run on the pool at exit.
+    static auto* const load = new OnceLoad<const VideoLibraries*>(
+        [] { return loadVideoLibrariesFrom(videoLibraryFolders()); }, kVideoLibrariesWait,
+        [](const VideoLibraries* libraries) {
+            // A wait that timed out counted the module missing meanwhile.
+            if (libraries)
+                notePluginModuleAvailable(kVideoLibrariesModule);
+        });
+    return *load;
+}
+
+} // namespace
+
 const VideoLibraries* videoLibraries()
 {
-    static const VideoLibraries* const libraries = loadVideoLibrariesFrom(videoLibraryFolders());
-    return libraries;
+    OnceLoad<const VideoLibraries*>& load = videoLibrariesLoad();
+    return load.get(nullptr, [] {
+        notePluginModuleUnavailable(kVideoLibrariesModule,
+                                    QStringLiteral("the module %1 is still loading (its disk does not answer); the "
+                                                   "video pages go without it meanwhile")
+                                        .arg(QLatin1String(kVideoLibrariesModule)));
+    });
+}
+
+void setVideoLibrariesWait(std::chrono::milliseconds wait)
+{
+    videoLibrariesLoad().setWait(wait);
 }
 
 const char* missingLiveCameraModule()

@@ -103,6 +103,9 @@ public:
     // once, before any open; the sources whose libraries can give an open up ask it, the others
     // open to their end. Asked on the opening thread.
     void setOpenGiveUp(std::function<bool()> givesUp) { m_openGivesUp = std::move(givesUp); }
+    // Whether the last open failed because the file stopped answering for the stall limit (a
+    // failing disk, a dead share). Asked on the opening thread after open().
+    virtual bool hasOpenStalled() const { return false; }
 
 protected:
     bool isOpenGivenUp() const { return m_openGivesUp && m_openGivesUp(); }

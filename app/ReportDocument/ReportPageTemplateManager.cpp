@@ -108,14 +108,18 @@ QDir ReportPageTemplateManager::getUserTemplateDir()
     return folder.isEmpty() ? QDir(QStringLiteral("/nonexistent-user-template-folder")) : QDir(folder);
 }
 
-QList<OrvelReportPageTemplate*> ReportPageTemplateManager::loadFolder(const QString& folder)
+QList<OrvelReportPageTemplate*> ReportPageTemplateManager::loadFolder(const QString& folder, int* fileCount)
 {
     QList<OrvelReportPageTemplate*> loaded;
+    if (fileCount)
+        *fileCount = 0;
     if (folder.isEmpty())
         return loaded;
     const QDir dir(folder);
     const QStringList names =
         dir.entryList({QStringLiteral("*%1").arg(templateSuffix())}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (fileCount)
+        *fileCount = int(names.size());
     for (const QString& name : names) {
         if (OrvelReportPageTemplate* pageTemplate = OrvelReportPageTemplate::loadPageTemplate(dir.filePath(name)))
             loaded.append(pageTemplate);
@@ -131,13 +135,30 @@ bool ReportPageTemplateManager::loadPageTemplates()
     int covers = 0;
     int contents = 0;
     const QString builtInFolder = builtInTemplateDir();
-    const QList<OrvelReportPageTemplate*> builtIns = loadFolder(builtInFolder);
-    // A damaged installation: reports still open, from the user's templates alone.
-    if (builtIns.isEmpty())
-        qWarning().noquote() << "no built-in report template:"
-                             << (QFileInfo(builtInFolder).isDir() ? QStringLiteral("the folder holds none:")
-                                                                  : QStringLiteral("the folder is missing:"))
-                             << builtInFolder;
+    int builtInFiles = 0;
+    const QList<OrvelReportPageTemplate*> builtIns = loadFolder(builtInFolder, &builtInFiles);
+    // A damaged installation: reports still open, from the user's templates alone, and the pages
+    // that show templates say what is missing.
+    manager->m_builtInProblemKey.clear();
+    manager->m_builtInFolder = QDir::toNativeSeparators(builtInFolder);
+    if (builtIns.isEmpty()) {
+        const QFileInfo folder(builtInFolder);
+        const char* reason = nullptr;
+        if (!folder.isDir()) {
+            reason = "the folder is missing:";
+            manager->m_builtInProblemKey = QStringLiteral("REPORT_TEMPLATE_FOLDER_MISSING");
+        } else if (!folder.isReadable() || !folder.isExecutable()) {
+            reason = "the folder cannot be read:";
+            manager->m_builtInProblemKey = QStringLiteral("REPORT_TEMPLATE_FOLDER_UNREADABLE");
+        } else if (builtInFiles > 0) {
+            reason = "none of its template files can be read:";
+            manager->m_builtInProblemKey = QStringLiteral("REPORT_TEMPLATE_FOLDER_UNREADABLE");
+        } else {
+            reason = "the folder holds none:";
+            manager->m_builtInProblemKey = QStringLiteral("REPORT_TEMPLATE_FOLDER_EMPTY");
+        }
+        qWarning().noquote() << "no built-in report template:" << QLatin1String(reason) << builtInFolder;
+    }
     for (OrvelReportPageTemplate* pageTemplate : builtIns) {
         pageTemplate->setUserTemplate(false);
         pageTemplate->translateTextKeys();
@@ -157,6 +178,11 @@ bool ReportPageTemplateManager::loadPageTemplates()
     manager->m_defaultContentId = config.getDefaultTemplate();
     manager->m_lastUsedId = config.getLastUsedTemplate();
     return true;
+}
+
+QString ReportPageTemplateManager::builtInTemplatesProblem() const
+{
+    return m_builtInProblemKey.isEmpty() ? QString() : translateKey(m_builtInProblemKey).arg(m_builtInFolder);
 }
 
 void ReportPageTemplateManager::clear()

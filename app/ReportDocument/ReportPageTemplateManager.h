@@ -48,6 +48,11 @@ public:
     // when the application-data folder cannot be made (then nothing is saved).
     static QDir getUserTemplateDir();
 
+    // What the user is told when the last load found no built-in template: the folder is missing,
+    // holds no template file, or it or every template file in it cannot be read (the translated text,
+    // naming the folder). Empty when built-in templates were loaded.
+    QString builtInTemplatesProblem() const;
+
     // Deletes every template and empties the lists and the map (the ids stay).
     void clear();
     // Takes ownership (null is ignored): the map entry of its id becomes it, and a cover or content
@@ -104,8 +109,9 @@ private:
 
     // The template of the id when it is of that type; null otherwise.
     OrvelReportPageTemplate* templateOfType(const QString& id, int type) const;
-    // Loads every ".ovt" of folder in file-name order; returns those read.
-    static QList<OrvelReportPageTemplate*> loadFolder(const QString& folder);
+    // Loads every ".ovt" of folder in file-name order; returns those read, and in fileCount how many
+    // files there were.
+    static QList<OrvelReportPageTemplate*> loadFolder(const QString& folder, int* fileCount = nullptr);
     // Deletes a user template's files when they lie in the user folder.
     static void removeUserFiles(const OrvelReportPageTemplate& pageTemplate);
 
@@ -116,4 +122,7 @@ private:
     QString m_lastUsedId;
     QString m_defaultContentId;
     QString m_defaultCoverId;
+    // Set by loadPageTemplates when no built-in template was read.
+    QString m_builtInProblemKey;
+    QString m_builtInFolder;
 };

@@ -122,6 +122,19 @@ QImage loadPicturePreview(const QString& path, int minimumSide, int reducedHeigh
     return visiblepicture::readGuarded(reader, visiblepicture::Orientation::Applied, limits);
 }
 
+QImage loadPicturePreviewFromBytes(const QByteArray& bytes, int minimumSide, int reducedHeight)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    visiblepicture::PreviewLimits limits;
+    limits.minimumSide = minimumSide;
+    limits.reducedHeight = reducedHeight;
+    return visiblepicture::readGuarded(reader, visiblepicture::Orientation::Applied, limits);
+}
+
 QByteArray encodePicture(const QImage& picture, const QByteArray& format)
 {
     QByteArray bytes;

@@ -37,6 +37,8 @@ QImage decodeEmbeddedPicture(const QByteArray& bytes);
 // most 8) that still leaves at least reducedHeight rows once turned (0: full size). Null when not
 // decoded.
 QImage loadPicturePreview(const QString& path, int minimumSide, int reducedHeight);
+// The same from a picture file's bytes already read.
+QImage loadPicturePreviewFromBytes(const QByteArray& bytes, int minimumSide, int reducedHeight);
 
 // Encodes picture in format ("jpeg", "png", or a file suffix Qt knows) at the encoder's default
 // quality; empty when the picture is null or the format cannot be written.

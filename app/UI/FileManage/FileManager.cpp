@@ -18,10 +18,12 @@
 #include "ui_FileManager.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
+
+#include <utility>
 
 namespace filemanager {
 
@@ -86,6 +88,8 @@ FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique
     m_search = new ImageListSearch(this);
     m_workers = new ImageAnalyseWorkers(this);
     m_loadBox = new CustomLoadBox(this);
+    m_loadBox->setCancelable(true);
+    connect(m_loadBox, &CustomLoadBox::sglCancelRequested, this, &FileManager::onLoadCancelRequested);
     m_isDeleteFileLinkLocal =
         TableCommonSetting::getSettingData(QStringLiteral("file_delete_link")).setting_value.toBool();
     updateCountText();
@@ -117,7 +121,10 @@ FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 FileManager::~FileManager()
 {
-    // No thumbnail worker outlives the list; their pages are dropped with the runner.
+    // No thumbnail worker outlives the list; their pages are dropped with the runner. A read on a
+    // disk that stopped answering is given up rather than waited for.
+    if (m_fillCancel)
+        *m_fillCancel = true;
     m_workers->waitForAll();
     if (m_playback)
         m_playback->stop();
@@ -172,6 +179,17 @@ void FileManager::closeLoadBox()
     m_loadBox->onCloseTimeOut();
 }
 
+void FileManager::onLoadCancelRequested()
+{
+    // The list keeps what it shows; the scan's or fill's result is dropped when it comes.
+    qInfo().noquote() << "file list given up by the user:" << m_folderPath;
+    if (m_fillCancel)
+        *m_fillCancel = true;
+    ++m_fillGeneration;
+    m_isScanGivenUp = m_scanning;
+    closeLoadBox();
+}
+
 void FileManager::setReachedBottomConnected(bool connected)
 {
     if (connected == m_reachedBottomConnected)
@@ -207,6 +225,8 @@ void FileManager::onSetFolderPathFinished()
         return;
     }
     m_scanning = false;
+    if (std::exchange(m_isScanGivenUp, false))
+        return;
     m_fileList = inFolderOrder(ImageListManager::instance()->getFileList());
     fillImageList();
 }
@@ -279,12 +299,18 @@ void FileManager::fillImageList()
 {
     setReachedBottomConnected(false);
     const quint64 generation = ++m_fillGeneration;
+    if (m_fillCancel)
+        *m_fillCancel = true;
+    m_fillCancel = std::make_shared<std::atomic<bool>>(false);
     if (isThumbnailMode()) {
         const int num = kFirstThumbnailPage;
-        m_workers->run([files = m_fileList, num] { return thumbnailmaker::makeThumbnails(files, 0, num); },
-                       [this, num, generation](const QVector<QImage>& thumbnails) {
-                           emit sigSendItem(QVariant::fromValue(thumbnails), 0, num, generation);
-                       });
+        m_workers->run(
+            [files = m_fileList, num, cancel = m_fillCancel] {
+                return thumbnailmaker::makeThumbnails(files, 0, num, [cancel] { return cancel->load(); });
+            },
+            [this, num, generation](const QVector<QImage>& thumbnails) {
+                emit sigSendItem(QVariant::fromValue(thumbnails), 0, num, generation);
+            });
         return;
     }
     ui->FileListWidget->clear();

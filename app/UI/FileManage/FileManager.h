@@ -10,6 +10,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 
 class CustomLoadBox;
@@ -105,6 +106,7 @@ private:
     void updateCountText();
     void setReachedBottomConnected(bool connected);
     void closeLoadBox();
+    void onLoadCancelRequested();
     // The selected rows in the list's order, their paths, and the current row's path.
     QList<QListWidgetItem*> selectedRows() const;
     QStringList selectedPaths() const;
@@ -127,6 +129,10 @@ private:
     ImageListSearch* m_search = nullptr;
     ImageAnalyseWorkers* m_workers = nullptr;
     bool m_scanning = false;
+    // The user gave the running scan up: its result is dropped.
+    bool m_isScanGivenUp = false;
+    // Asked by the running fill's thumbnail worker; set when it is given up or replaced.
+    std::shared_ptr<std::atomic<bool>> m_fillCancel;
     bool m_reachedBottomConnected = false;
     quint64 m_fillGeneration = 0;
     QString m_coverTemplateId;

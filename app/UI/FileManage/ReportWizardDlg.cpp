@@ -117,6 +117,16 @@ ReportWizardDlg::ReportWizardDlg(const QStringList& imageIds, const QString& cov
         if (m_pictureExport)
             m_pictureExport->cancelled = true;
     });
+    // Rows without built-in templates are explained once the wizard shows.
+    const QString problem = store->builtInTemplatesProblem();
+    if (!problem.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, problem] {
+                if (isVisible())
+                    showMessage("PUBLIC_MODULE_MESSAGE_WARN", problem);
+            },
+            Qt::QueuedConnection);
 }
 
 ReportWizardDlg::~ReportWizardDlg() = default;

@@ -2,7 +2,9 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/VisiblePicture.h"
+#include "Common/ReadThrough.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QPainter>
 
@@ -32,6 +34,25 @@ void paintInset(QImage& picture, const QString& visiblePath, bool turned)
     const QImage inset = visible.scaledToWidth(picture.width() / 2, Qt::FastTransformation);
     QPainter painter(&picture);
     painter.drawImage(QPoint(picture.width() / 2, picture.height() / 2), inset);
+}
+
+// The thumbnail from the bytes read through, when the file's own view reads; null otherwise (the
+// radiometric rendering then reads the file by its path).
+QImage thumbnailFromBytes(const QByteArray& bytes, const QByteArray& partnerBytes)
+{
+    QImage picture = loadPicturePreviewFromBytes(bytes, kMinimumViewSide, kSide);
+    if (picture.isNull())
+        return QImage();
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!partnerBytes.isEmpty() && picture.width() >= 2) {
+        const QImage visible = loadPicturePreviewFromBytes(partnerBytes, 1, picture.height() / 2);
+        if (!visible.isNull()) {
+            const QImage inset = visible.scaledToWidth(picture.width() / 2, Qt::FastTransformation);
+            QPainter painter(&picture);
+            painter.drawImage(QPoint(picture.width() / 2, picture.height() / 2), inset);
+        }
+    }
+    return placeOnCanvas(picture);
 }
 
 } // namespace
@@ -93,11 +114,29 @@ QImage makeThumbnail(const FileSort& entry)
     return placeOnCanvas(thumbnailPicture(entry));
 }
 
-QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num)
+QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num, const std::function<bool()>& givesUp)
 {
     QVector<QImage> images;
-    for (int i = begin; i < begin + num && i < entries.size(); ++i)
-        images << makeThumbnail(entries.at(i));
+    FileReadThrough reader;
+    for (int i = begin; i < begin + num && i < entries.size(); ++i) {
+        const FileSort& entry = entries.at(i);
+        // The readers below cannot be given up: a disk that stopped answering would hold them.
+        QByteArray bytes;
+        QByteArray partnerBytes;
+        ReadThroughResult read = reader.read(entry.filePath, givesUp, &bytes);
+        if (read == ReadThroughResult::Read && !entry.visiblePath.isEmpty())
+            read = reader.read(entry.visiblePath, givesUp, &partnerBytes);
+        if (read == ReadThroughResult::GivenUp)
+            break;
+        if (read == ReadThroughResult::Stalled) {
+            qWarning().noquote() << "no thumbnail for" << entry.filePath << "- its disk did not answer";
+            images << placeOnCanvas(QImage());
+            continue;
+        }
+        // Decoded from the bytes read: a second read could wait behind another reader's stalled one.
+        const QImage fromBytes = read == ReadThroughResult::Read ? thumbnailFromBytes(bytes, partnerBytes) : QImage();
+        images << (fromBytes.isNull() ? makeThumbnail(entry) : fromBytes);
+    }
     return images;
 }
 

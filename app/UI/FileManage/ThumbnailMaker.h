@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVector>
 
+#include <functional>
+
 // The file manager's thumbnails: 120 x 120 transparent pictures with a grey frame around the picture
 // scaled into them, the visible partner inset in its bottom-right quarter. The file's own JPEG view
 // serves when it reads and is at least 90 x 90; otherwise the radiometric data are rendered by a
@@ -18,8 +20,11 @@ constexpr int kMinimumViewSide = 90;
 
 // The thumbnail of one entry; an empty transparent canvas when nothing reads.
 QImage makeThumbnail(const FileSort& entry);
-// The thumbnails of entries begin .. begin + num - 1 that exist.
-QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num);
+// The thumbnails of entries begin .. begin + num - 1 that exist. Each file is read through first
+// (ReadThrough.h): one whose disk stopped answering gets the empty canvas at the stall limit, and
+// once givesUp (may be empty; asked between and during the reads) says yes no more are made.
+QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num,
+                               const std::function<bool()>& givesUp = {});
 // The picture put onto the canvas (view or rendering, with the inset); null when nothing reads.
 QImage thumbnailPicture(const FileSort& entry);
 // The picture placed on the canvas with its frame.

@@ -257,8 +257,10 @@ void ImageResolutionRebuildPage::onRebuildFinished()
     if (!outcome.succeeded) {
         m_lastRebuildPath.clear();
         // Without its library the enlargement fails for every picture: say that, not the picture.
-        showWarning(isPluginModuleMissing(kScalvoModule) ? "IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING"
-                                                         : "IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
+        if (isPluginModuleMissing(kScalvoModule))
+            showWarningText(pluginModuleMissingText("IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING", kScalvoModule));
+        else
+            showWarning("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
         return;
     }
     // The tile may have changed while the worker ran.
@@ -310,10 +312,15 @@ void ImageResolutionRebuildPage::savePicture()
 
 void ImageResolutionRebuildPage::showWarning(const char* key)
 {
+    showWarningText(QString::fromLatin1(key));
+}
+
+void ImageResolutionRebuildPage::showWarningText(const QString& text)
+{
     // Made when first shown.
     if (m_warningBox == nullptr)
         m_warningBox = new CustomWarningBox(this);
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    m_warningBox->setText(QString::fromLatin1(key));
+    m_warningBox->setText(text);
     m_warningBox->exec();
 }

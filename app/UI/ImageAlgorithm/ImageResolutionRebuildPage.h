@@ -95,6 +95,7 @@ private:
     void clearRebuildData();
     void showResult();
     void showWarning(const char* key);
+    void showWarningText(const QString& text);
     void onLanguageChanged();
     void onTileChecked(int id);
 

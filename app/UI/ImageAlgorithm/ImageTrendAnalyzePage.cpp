@@ -291,7 +291,7 @@ void ImageTrendAnalyzePage::onCalRegionTemp(bool paintRect, QImage /*img*/, QStr
                        emit sigCalRegionTempFinished(result.paintRect, result.measurement.outlines);
                        if (result.isMeasured && result.measurement.outlines.isEmpty() &&
                            isPluginModuleMissing(kContouraModule))
-                           warn(QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+                           warn(pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
                    });
 }
 
@@ -370,8 +370,9 @@ void ImageTrendAnalyzePage::onGenerateTrend()
                             }) &&
                 isPluginModuleMissing(kContouraModule);
             // A cancelled generate keeps what it measured and draws nothing.
-            emit sigImageTrendCalFinished(!cancel->load() && !isModuleMissing,
-                                          isModuleMissing ? translateKey("IMAGE_CONTOUR_MODULE_MISSING") : QString());
+            emit sigImageTrendCalFinished(
+                !cancel->load() && !isModuleMissing,
+                isModuleMissing ? pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule) : QString());
         });
 }
 

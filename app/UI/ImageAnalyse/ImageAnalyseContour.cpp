@@ -144,7 +144,7 @@ void ImageAnalyseContour::strokeFinished(const QRect& area)
             m_reports.busyWorkDone();
             // Nothing found because the library is missing, not because the area has no outline.
             if (!outline && isSearched && isCurrent && isPluginModuleMissing(kContouraModule))
-                m_prompts.warn("IMAGE_CONTOUR_MODULE_MISSING");
+                m_prompts.warnText(pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
         });
     m_reports.selectedObjectChanged();
 }

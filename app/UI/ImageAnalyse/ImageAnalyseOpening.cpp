@@ -11,6 +11,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/PaletteFamilies.h"
+#include "UI/Common/ReadThroughBox.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
@@ -82,6 +83,19 @@ bool ImageAnalyseOpening::openImage(const QString& path)
 {
     if (!m_saving.resolveChangesBeforeReplacing())
         return false;
+    // The readers below run on this thread: a disk that stopped answering would hold the window in
+    // them. Read through first, off this thread; the picture shown stays until that has ended.
+    switch (readThroughWithBusyBox(&m_surface, path)) {
+    case ReadThroughResult::Stalled:
+        qWarning().noquote() << "picture not opened:" << path << "- its disk did not answer";
+        m_prompts.warn("IMAGE_ANALYSE_OPEN_STALLED");
+        return true;
+    case ReadThroughResult::GivenUp:
+        qInfo().noquote() << "picture open given up by the user:" << path;
+        return true;
+    default:
+        break; // the readers below say what they make of the file
+    }
     imageanalyseopening::WaitCursor waitCursor;
 
     ImageAnalyseCharts::resetFlags(m_session, m_surface);

@@ -1,7 +1,9 @@
 #include "UI/ImageAnalyse/ImageAnalyseToolActions.h"
 
+#include "Common/AlgorithmModules.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
@@ -189,7 +191,7 @@ void ImageAnalyseToolActions::smartAnalyse()
     box->onCloseTimeOut();
     box->deleteLater();
     if (dialog.isContourModuleMissing())
-        m_prompts.warn("IMAGE_CONTOUR_MODULE_MISSING");
+        m_prompts.warnText(pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
     dialog.exec();
 }
 

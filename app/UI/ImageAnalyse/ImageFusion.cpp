@@ -297,8 +297,13 @@ QImage ImageFusion::fusePictures(const QImage& visible, const QImage& infrared, 
 
 void ImageFusion::warn(const char* key)
 {
+    warnText(QString::fromLatin1(key));
+}
+
+void ImageFusion::warnText(const QString& text)
+{
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    m_warningBox->setText(QString::fromLatin1(key));
+    m_warningBox->setText(text);
     m_warningBox->exec();
 }
 
@@ -315,7 +320,7 @@ void ImageFusion::onFusion()
     QImage fused = fusePictures(m_visibleImage, m_infraredImage, m_visiblePoints, m_infraredPoints, m_level);
     // Without its library the call leaves the infrared picture unchanged: no fused picture to show.
     if (isPluginModuleMissing(kFusiqModule)) {
-        warn("IMAGE_FUSION_MODULE_MISSING");
+        warnText(pluginModuleMissingText("IMAGE_FUSION_MODULE_MISSING", kFusiqModule));
         return;
     }
     m_fusedImage = std::move(fused);

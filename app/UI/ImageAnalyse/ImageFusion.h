@@ -100,6 +100,7 @@ private:
     void choosePoint(int id);
     QLabel* magnifierLabel(int id, bool visible) const;
     void warn(const char* key);
+    void warnText(const QString& text);
     // The warning for the first problem of the two point sets; false when there is none.
     bool warnAboutPoints();
     QString startFolder() const;

@@ -314,7 +314,7 @@ void IntelligentAnalysisBar::onRadioAutoButtonClicked()
     if (m_isContourModuleMissing) {
         CustomWarningBox warning(this);
         warning.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        warning.setText(QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+        warning.setText(pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
         warning.exec();
     }
 }

@@ -3,6 +3,7 @@
 #include "ui_ReportFileManager.h"
 
 #include "Common/ConfigInfo.h"
+#include "Common/ReadThrough.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomLoadBox.h"
@@ -10,6 +11,7 @@
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImageListSearch.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -244,9 +246,23 @@ QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, in
                                                 const std::atomic_bool* stop)
 {
     QList<QImage> thumbnails;
+    const auto givesUp = [stop] { return stop && stop->load(); };
+    FileReadThrough reader;
     for (int i = begin; i < begin + num && i < files.size(); ++i) {
-        if (stop && stop->load())
+        if (givesUp())
             break;
+        // The readers below cannot be given up: a disk that stopped answering would hold them, and
+        // the page's end with them.
+        ReadThroughResult read = reader.read(files[i].filePath, givesUp);
+        if (read == ReadThroughResult::Read && !files[i].visiblePath.isEmpty())
+            read = reader.read(files[i].visiblePath, givesUp);
+        if (read == ReadThroughResult::GivenUp)
+            break;
+        if (read == ReadThroughResult::Stalled) {
+            qWarning().noquote() << "no thumbnail for" << files[i].filePath << "- its disk did not answer";
+            thumbnails.append(QImage());
+            continue;
+        }
         thumbnails.append(makeThumbnail(files[i]));
     }
     return thumbnails;

@@ -42,13 +42,14 @@ QString nextTemplateName(int type)
     int& counter = isCover ? coverNameCounter : contentNameCounter;
     const QString word = translateKey(isCover ? "REPORT_TEMPLATE_COVER_PAGE" : "REPORT_TEMPLATE_CONTENT_PAGE");
     ReportPageTemplateManager* store = ReportPageTemplateManager::instance();
-    const QList<OrvelReportPageTemplate*> sameKind = isCover ? store->getCoverTemplates() : store->getContentTemplates();
+    const QList<OrvelReportPageTemplate*> sameKind =
+        isCover ? store->getCoverTemplates() : store->getContentTemplates();
     for (;;) {
         const QString suffix = QStringLiteral("_%1").arg(counter++);
         const QString candidate = word.left(kMaxNameLength - int(suffix.size())) + suffix;
-        const bool taken = std::any_of(sameKind.cbegin(), sameKind.cend(), [&candidate](const OrvelReportPageTemplate* t) {
-            return t->getTemplateName() == candidate;
-        });
+        const bool taken =
+            std::any_of(sameKind.cbegin(), sameKind.cend(),
+                        [&candidate](const OrvelReportPageTemplate* t) { return t->getTemplateName() == candidate; });
         if (!taken)
             return candidate;
     }
@@ -95,7 +96,8 @@ ReportTemplateManageDialog::ReportTemplateManageDialog(QWidget* parent)
     connect(ui->btn_add_cover_template, &QPushButton::clicked, this, &ReportTemplateManageDialog::onAddCoverTemplate);
     connect(ui->btn_add_content_template, &QPushButton::clicked, this,
             &ReportTemplateManageDialog::onAddContentTemplate);
-    connect(ui->btn_template_delete, &QPushButton::clicked, this, &ReportTemplateManageDialog::onDeleteSelectedTemplate);
+    connect(ui->btn_template_delete, &QPushButton::clicked, this,
+            &ReportTemplateManageDialog::onDeleteSelectedTemplate);
     connect(ui->btn_template_default, &QPushButton::clicked, this, &ReportTemplateManageDialog::onSetDefaultTemplate);
     connect(ui->btn_template_import, &QPushButton::clicked, this, &ReportTemplateManageDialog::onImportTemplate);
     connect(ui->btn_template_export, &QPushButton::clicked, this, &ReportTemplateManageDialog::onExportTemplate);
@@ -114,8 +116,8 @@ void ReportTemplateManageDialog::resetNameCountersForTesting()
 
 void ReportTemplateManageDialog::updateWidgetsText()
 {
-    ui->lbTitleTemplateManage->setText(translateKey(m_mode == kSelectMode ? "REPORT_TEMPLATE_SELECT"
-                                                                          : "REPORT_TEMPLATE_MANAGE"));
+    ui->lbTitleTemplateManage->setText(
+        translateKey(m_mode == kSelectMode ? "REPORT_TEMPLATE_SELECT" : "REPORT_TEMPLATE_MANAGE"));
     setAccessibleName(ui->lbTitleTemplateManage->text());
     setWindowTitle(ui->lbTitleTemplateManage->text());
     ui->label_cover_page->setText(translateKey("REPORT_TEMPLATE_COVER_PAGE"));
@@ -130,12 +132,11 @@ void ReportTemplateManageDialog::updateWidgetsText()
         addEntries[index].second->setToolTip(text);
         addEntries[index].second->setAccessibleName(text);
     }
-    const std::pair<QPushButton*, const char*> buttons[] = {
-        {ui->btn_template_export, "REPORT_TEMPLATE_EXPORT"},
-        {ui->btn_template_import, "REPORT_TEMPLATE_IMPORT"},
-        {ui->btn_template_default, "REPORT_TEMPLATE_SET_DEFAULT"},
-        {ui->btn_template_delete, "REPORT_TEMPLATE_DELETE_PAGE"},
-        {ui->btn_template_confirm, "PUBLIC_MODULE_APP_CONFIRM"}};
+    const std::pair<QPushButton*, const char*> buttons[] = {{ui->btn_template_export, "REPORT_TEMPLATE_EXPORT"},
+                                                            {ui->btn_template_import, "REPORT_TEMPLATE_IMPORT"},
+                                                            {ui->btn_template_default, "REPORT_TEMPLATE_SET_DEFAULT"},
+                                                            {ui->btn_template_delete, "REPORT_TEMPLATE_DELETE_PAGE"},
+                                                            {ui->btn_template_confirm, "PUBLIC_MODULE_APP_CONFIRM"}};
     for (const auto& [button, key] : buttons) {
         setElidedText(button, translateKey(key), 90);
         button->setAccessibleName(translateKey(key));
@@ -165,6 +166,18 @@ void ReportTemplateManageDialog::showEvent(QShowEvent* event)
 {
     updateTemplateList();
     QDialog::showEvent(event);
+    // An empty list is explained once the dialog shows.
+    const QString problem = ReportPageTemplateManager::instance()->builtInTemplatesProblem();
+    if (!problem.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, problem] {
+                m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+                m_warningBox->setText(problem);
+                if (isVisible() && m_warningBox->isHidden())
+                    m_warningBox->exec();
+            },
+            Qt::QueuedConnection);
 }
 
 void ReportTemplateManageDialog::keyPressEvent(QKeyEvent* event)
@@ -225,9 +238,10 @@ void ReportTemplateManageDialog::updateTemplateList()
     }
 
     updateWidgetsText();
-    for (QWidget* widget : {static_cast<QWidget*>(ui->btn_template_default), static_cast<QWidget*>(ui->btn_template_delete),
-                            static_cast<QWidget*>(ui->btn_template_import), static_cast<QWidget*>(ui->btn_template_export),
-                            ui->widget_add_cover_template, ui->widget_add_content_template})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui->btn_template_default), static_cast<QWidget*>(ui->btn_template_delete),
+          static_cast<QWidget*>(ui->btn_template_import), static_cast<QWidget*>(ui->btn_template_export),
+          ui->widget_add_cover_template, ui->widget_add_content_template})
         widget->setVisible(isManaging);
     updateButtons();
 }

@@ -229,7 +229,6 @@ void VideoAnalysePage::initialize()
     m_ribbonSet = new CustomRibbonSet(this);
     m_warningBox = new CustomWarningBox(this);
     m_loadBox = new CustomLoadBox(this);
-    m_loadBox->setTimeOut(kBusyTimeOutMs);
     connect(m_loadBox, &CustomLoadBox::sglCancelRequested, this, &VideoAnalysePage::onOpenCancelRequested);
     m_tasks = new ImageAnalyseWorkers(this);
     connect(m_autoCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onAutoCapturePicTask);

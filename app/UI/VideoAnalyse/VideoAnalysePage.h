@@ -91,7 +91,6 @@ public:
     using CameraProbe = std::function<bool(const QString& address)>;
 
     static constexpr int kMaxObjects = 15;
-    static constexpr int kBusyTimeOutMs = 30000;
 
     // The sources on the real libraries.
     explicit VideoAnalysePage(QWidget* parent = nullptr);
@@ -279,6 +278,8 @@ private:
     std::atomic<VideoSource*> m_source{nullptr};
     // The user gave the running open up (or the page is going): the sources' opens ask it.
     std::atomic<bool> m_isOpenGivenUp{false};
+    // The running open ended at its stall limit: the file's disk stopped answering.
+    std::atomic<bool> m_isOpenStalled{false};
     // The picture time the source told last in microseconds; -1 until it tells one.
     qint64 m_reportedPositionUs = -1;
     QString m_deviceAddress;

@@ -84,6 +84,7 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
 void VideoAnalysePage::openRecordVideoTask(const QString& path)
 {
     closeAllVideo();
+    m_isOpenStalled = false;
     // The sources that take the file, in the list's order; each is picked before it opens, so what
     // it reports while opening finds it current.
     for (VideoSource* candidate : m_sources.openingFile(path)) {
@@ -98,6 +99,11 @@ void VideoAnalysePage::openRecordVideoTask(const QString& path)
             }
             emit sglRecordVideoOpenState(true);
             return;
+        }
+        // The next source would wait on the same disk.
+        if (candidate->hasOpenStalled()) {
+            m_isOpenStalled = true;
+            break;
         }
     }
     pickSource(nullptr);
@@ -124,6 +130,11 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
     endTask();
     if (m_isOpenGivenUp.load()) {
         qInfo().noquote() << "video not opened:" << m_videoFilePath << "- the user gave the open up";
+        return;
+    }
+    if (m_isOpenStalled.load()) {
+        qWarning().noquote() << "video not opened:" << m_videoFilePath << "- its disk did not answer";
+        showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_STALLED"));
         return;
     }
     // Every player stands on the video module: without it the file is not to blame.

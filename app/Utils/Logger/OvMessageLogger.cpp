@@ -5,6 +5,7 @@
 #include "calorix/common/DebugOutput.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +24,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
 const char* const kPropertiesFileName = "log_conf.properties";
 const char* const kTraceChannelPath = "logging.channels.trace.path";
+
+// What the installed log_conf.properties says, for an installation that lost it.
+const char* const kDefaultProperties = "logging.formatters.entry.class = PatternFormatter\n"
+                                       "logging.formatters.entry.pattern = %Y-%m-%d %H:%M:%S.%i [%s] %t\n"
+                                       "logging.formatters.entry.times = local\n"
+                                       "logging.channels.trace.class = FileChannel\n"
+                                       "logging.channels.trace.path = logs/QX17B.log\n"
+                                       "logging.channels.trace.formatter = entry\n"
+                                       "logging.channels.trace.flush = true\n"
+                                       "logging.channels.trace.rotation = 10 M\n"
+                                       "logging.channels.trace.archive = number\n"
+                                       "logging.channels.trace.purgeCount = 5\n"
+                                       "logging.loggers.root.channel = trace\n"
+                                       "logging.loggers.root.level = debug\n";
 
 // Logger name and priority of each logged message type; fatal messages have none.
 struct LogLevel {
@@ -54,6 +72,9 @@ struct LoggingState {
     // Created once, with the first configuration, and kept for the rest of the process.
     std::array<Poco::LogStream*, kLogLevels.size()> streams{};
     bool isExitHookRegistered = false;
+    // Said in the log once the handler is installed: how logging was set up when that was not as
+    // installed.
+    QString startNote;
 };
 
 LoggingState& loggingState()
@@ -151,39 +172,17 @@ QStringList logPropertiesCandidates()
 
 } // namespace
 
-void OvMessageLogger::init()
-{
-    const QStringList candidates = logPropertiesCandidates();
-    QString properties;
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(candidate).isFile()) {
-            properties = candidate;
-            break;
-        }
-    }
-    if (properties.isEmpty()) {
-        // Our handler is not installed yet: Qt prints this on standard error and ends the process.
-        const QByteArray looked = QFile::encodeName(candidates.join(QStringLiteral(" and ")));
-        qFatal("Calorix cannot start: its logging set-up file %s is missing (looked for %s); reinstall Calorix.\n%s",
-               kPropertiesFileName, looked.constData(), "项目配置文件缺失，请重装客户端以解决此问题");
-    }
-    const QString dataFolder = getAppDataPath();
-    if (dataFolder.isEmpty()) {
-        writeLogLineToStandardError("logging to standard error: the data folder cannot be created");
-        return;
-    }
-    configure(properties, dataFolder + QStringLiteral("/logs/QX17B.log"));
-}
+namespace {
 
-bool OvMessageLogger::configure(const QString& propertiesPath, const QString& logFilePath)
+bool configureFrom(const QString& propertiesPath, const QString& logFilePath,
+                   const std::function<Poco::AutoPtr<Poco::Util::PropertyFileConfiguration>()>& readConfiguration)
 {
     LoggingState& state = loggingState();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.isLoggingToFile = false;
     state.logFilePath.clear();
     try {
-        Poco::AutoPtr<Poco::Util::PropertyFileConfiguration> configuration(
-            new Poco::Util::PropertyFileConfiguration(QFile::encodeName(propertiesPath).toStdString()));
+        Poco::AutoPtr<Poco::Util::PropertyFileConfiguration> configuration = readConfiguration();
         configuration->setString(kTraceChannelPath, logFilePath.toUtf8().toStdString());
 
         Poco::Path absolute(configuration->getString(kTraceChannelPath));
@@ -221,6 +220,52 @@ bool OvMessageLogger::configure(const QString& propertiesPath, const QString& lo
                                     " rejected: " + error.what());
     }
     return false;
+}
+
+} // namespace
+
+void OvMessageLogger::init()
+{
+    const QStringList candidates = logPropertiesCandidates();
+    QString properties;
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            properties = candidate;
+            break;
+        }
+    }
+    const QString dataFolder = getAppDataPath();
+    if (dataFolder.isEmpty()) {
+        writeLogLineToStandardError("logging to standard error: the data folder cannot be created");
+        return;
+    }
+    const QString logFile = dataFolder + QStringLiteral("/logs/QX17B.log");
+    if (!properties.isEmpty()) {
+        configure(properties, logFile);
+        return;
+    }
+    // A damaged installation still starts and logs; the log says what is missing.
+    if (configureDefault(logFile))
+        loggingState().startNote =
+            QStringLiteral("the logging set-up file %1 is missing (looked for %2): default logging is used; "
+                           "reinstall Calorix to restore it")
+                .arg(QLatin1String(kPropertiesFileName), candidates.join(QStringLiteral(" and ")));
+}
+
+bool OvMessageLogger::configureDefault(const QString& logFilePath)
+{
+    return configureFrom(QStringLiteral("the default logging set-up"), logFilePath, [] {
+        std::istringstream text(kDefaultProperties);
+        return Poco::AutoPtr<Poco::Util::PropertyFileConfiguration>(new Poco::Util::PropertyFileConfiguration(text));
+    });
+}
+
+bool OvMessageLogger::configure(const QString& propertiesPath, const QString& logFilePath)
+{
+    return configureFrom(propertiesPath, logFilePath, [&] {
+        return Poco::AutoPtr<Poco::Util::PropertyFileConfiguration>(
+            new Poco::Util::PropertyFileConfiguration(QFile::encodeName(propertiesPath).toStdString()));
+    });
 }
 
 QString OvMessageLogger::logFilePath()
@@ -276,4 +321,12 @@ void installMessageLogger()
     OvMessageLogger::init();
     qInstallMessageHandler(messageHandler);
     calorix::setDebugSink(forwardLibraryDebugLine);
+    QString note;
+    {
+        LoggingState& state = loggingState();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        note = std::exchange(state.startNote, QString());
+    }
+    if (!note.isEmpty())
+        qWarning().noquote() << note;
 }

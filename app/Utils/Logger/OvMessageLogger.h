@@ -12,20 +12,22 @@
 //
 // When the log file cannot be used (rejected properties file, no data folder, log folder that
 // cannot be made, a failing write) entries go to standard error instead; logging never stops the
-// program, except for the missing properties file below.
+// program.
 class OvMessageLogger {
 public:
     // Configures logging from "log_conf.properties" beside the program (else in the installed share
     // folder) with the log file getAppDataPath() + "/logs/QX17B.log". Without a properties file it
-    // stops the program with a fatal message on standard error that names the file and the places
-    // looked in. Call it once at start-up, after the application object exists and the edition is
-    // known (the log lives in the data folder of the program's edition).
+    // configures the installed defaults (configureDefault), and installMessageLogger then says in
+    // the log that the file is missing and where it was looked for. Call it once at start-up, after the application
+    // object exists and the edition is known (the log lives in the data folder of the program's edition).
     static void init();
 
     // Configures logging from propertiesPath, pointing its file channel "trace" at logFilePath
     // (whose folder is made when missing). True when entries now go to that file; false when they go
     // to standard error, with the reason on standard error. May be called again to reconfigure.
     static bool configure(const QString& propertiesPath, const QString& logFilePath);
+    // As configure, with the settings the installed properties file holds.
+    static bool configureDefault(const QString& logFilePath);
 
     // The absolute path of the log file while entries go to it; empty while they go to standard error.
     static QString logFilePath();

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>The super-resolution module could not be loaded, so the picture cannot be rebuilt.</translation>
+        <translation>The super-resolution module could not be loaded, so the picture cannot be rebuilt. The program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>The outline module could not be loaded, so no outline can be found.</translation>
+        <translation>The outline module could not be loaded, so no outline can be found. The program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>The fusion module could not be loaded, so the pictures cannot be fused.</translation>
+        <translation>The fusion module could not be loaded, so the pictures cannot be fused. The program file %1 is missing or damaged. Reinstall Calorix to restore it.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@ Save the other settings?</translation>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>The release notes cannot be shown: the file %1 is missing. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>The video could not be opened: the disk or network share that holds it did not answer. Check it, then try again.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>The built-in report templates are missing: the folder %1 cannot be found. Reinstall Calorix to restore it.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>The built-in report templates are missing: the folder %1 holds no template. Reinstall Calorix to restore them.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>The built-in report templates cannot be read: the folder %1 or its template files cannot be read or are damaged. Reinstall Calorix to restore them.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>The picture could not be opened: the disk or network share that holds it did not answer. Check it, then try again.</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Le module de super-résolution n'a pas pu être chargé : l'image ne peut pas être reconstruite.</translation>
+        <translation>Le module de super-résolution n'a pas pu être chargé : l'image ne peut pas être reconstruite. Le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Le module des contours n'a pas pu être chargé : aucun contour ne peut être trouvé.</translation>
+        <translation>Le module des contours n'a pas pu être chargé : aucun contour ne peut être trouvé. Le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Le module de fusion n'a pas pu être chargé : les images ne peuvent pas être fusionnées.</translation>
+        <translation>Le module de fusion n'a pas pu être chargé : les images ne peuvent pas être fusionnées. Le fichier du programme %1 est manquant ou endommagé. Réinstallez Calorix pour le rétablir.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@ Enregistrer les autres paramètres ?</translation>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>Impossible d'afficher les notes de version : le fichier %1 est manquant. Réinstallez Calorix pour le rétablir.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>La vidéo n'a pas pu être ouverte : le disque ou le partage réseau qui la contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>Les modèles de rapport intégrés sont manquants : le dossier %1 est introuvable. Réinstallez Calorix pour le rétablir.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>Les modèles de rapport intégrés sont manquants : le dossier %1 n'en contient aucun. Réinstallez Calorix pour les rétablir.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>Les modèles de rapport intégrés ne peuvent pas être lus : le dossier %1 ou ses fichiers de modèle sont illisibles ou endommagés. Réinstallez Calorix pour les rétablir.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>L'image n'a pas pu être ouverte : le disque ou le partage réseau qui la contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
     </message>
 </context>
 </TS>

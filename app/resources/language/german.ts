@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Das Superauflösungsmodul konnte nicht geladen werden, daher kann das Bild nicht rekonstruiert werden.</translation>
+        <translation>Das Superauflösungsmodul konnte nicht geladen werden, daher kann das Bild nicht rekonstruiert werden. Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Das Konturmodul konnte nicht geladen werden, daher kann keine Kontur gefunden werden.</translation>
+        <translation>Das Konturmodul konnte nicht geladen werden, daher kann keine Kontur gefunden werden. Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Das Fusionsmodul konnte nicht geladen werden, daher können die Bilder nicht fusioniert werden.</translation>
+        <translation>Das Fusionsmodul konnte nicht geladen werden, daher können die Bilder nicht fusioniert werden. Die Programmdatei %1 fehlt oder ist beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@ Die übrigen Einstellungen speichern?</translation>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>Die Versionshinweise können nicht angezeigt werden: Die Datei %1 fehlt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>Das Video konnte nicht geöffnet werden: Der Datenträger oder die Netzwerkfreigabe, auf der es liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>Die mitgelieferten Berichtsvorlagen fehlen: Der Ordner %1 wurde nicht gefunden. Installieren Sie Calorix neu, um ihn wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>Die mitgelieferten Berichtsvorlagen fehlen: Der Ordner %1 enthält keine Vorlage. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>Die mitgelieferten Berichtsvorlagen können nicht gelesen werden: Der Ordner %1 oder seine Vorlagendateien sind nicht lesbar oder beschädigt. Installieren Sie Calorix neu, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Das Bild konnte nicht geöffnet werden: Der Datenträger oder die Netzwerkfreigabe, auf der es liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>A szuperfelbontási modult nem sikerült betölteni, ezért a kép nem építhető újra.</translation>
+        <translation>A szuperfelbontási modult nem sikerült betölteni, ezért a kép nem építhető újra. A(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>A kontúrmodult nem sikerült betölteni, ezért kontúr nem kereshető.</translation>
+        <translation>A kontúrmodult nem sikerült betölteni, ezért kontúr nem kereshető. A(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>A fúziós modult nem sikerült betölteni, ezért a képfúzió nem végezhető el.</translation>
+        <translation>A fúziós modult nem sikerült betölteni, ezért a képfúzió nem végezhető el. A(z) %1 programfájl hiányzik vagy sérült. A helyreállításához telepítse újra a Calorixot.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@ Menti a többi beállítást?</translation>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>A változások listája nem jeleníthető meg: a(z) %1 fájl hiányzik. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>A videó nem nyitható meg: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>A beépített jelentéssablonok hiányoznak: a(z) %1 mappa nem található. A helyreállításához telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>A beépített jelentéssablonok hiányoznak: a(z) %1 mappában nincs sablon. A helyreállításukhoz telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>A beépített jelentéssablonok nem olvashatók: a(z) %1 mappa vagy a sablonfájljai nem olvashatók vagy sérültek. A helyreállításukhoz telepítse újra a Calorixot.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>A kép nem nyitható meg: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
     </message>
 </context>
 </TS>

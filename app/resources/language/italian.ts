@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Impossibile caricare il modulo di super-risoluzione: l'immagine non può essere ricostruita.</translation>
+        <translation>Impossibile caricare il modulo di super-risoluzione: l'immagine non può essere ricostruita. Il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Impossibile caricare il modulo dei contorni: non è possibile trovare alcun contorno.</translation>
+        <translation>Impossibile caricare il modulo dei contorni: non è possibile trovare alcun contorno. Il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Impossibile caricare il modulo di fusione: la fusione delle immagini non è disponibile.</translation>
+        <translation>Impossibile caricare il modulo di fusione: la fusione delle immagini non è disponibile. Il file del programma %1 manca o è danneggiato. Reinstallare Calorix per ripristinarlo.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@ Salvare le altre impostazioni?</translation>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>Impossibile mostrare le note di versione: il file %1 manca. Reinstallare Calorix per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>Impossibile aprire il video: il disco o la condivisione di rete che lo contiene non ha risposto. Controllarlo e riprovare.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>I modelli di rapporto predefiniti mancano: la cartella %1 non è stata trovata. Reinstallare Calorix per ripristinarla.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>I modelli di rapporto predefiniti mancano: la cartella %1 non contiene alcun modello. Reinstallare Calorix per ripristinarli.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>Impossibile leggere i modelli di rapporto predefiniti: la cartella %1 o i suoi file di modello non sono leggibili o sono danneggiati. Reinstallare Calorix per ripristinarli.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Impossibile aprire l'immagine: il disco o la condivisione di rete che la contiene non ha risposto. Controllarlo e riprovare.</translation>
     </message>
 </context>
 </TS>

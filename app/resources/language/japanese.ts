@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>超解像モジュールを読み込めなかったため、画像を再構成できません。</translation>
+        <translation>超解像モジュールを読み込めなかったため、画像を再構成できません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>輪郭モジュールを読み込めなかったため、輪郭を検出できません。</translation>
+        <translation>輪郭モジュールを読み込めなかったため、輪郭を検出できません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>フュージョンモジュールを読み込めなかったため、画像をフュージョンできません。</translation>
+        <translation>フュージョンモジュールを読み込めなかったため、画像をフュージョンできません。プログラムファイル %1 が見つからないか、破損しています。Calorix を再インストールして復元してください。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>更新履歴を表示できません。ファイル %1 が見つかりません。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>ビデオを開けませんでした。ビデオがあるディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>組み込みのレポートテンプレートがありません。フォルダー %1 が見つかりません。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>組み込みのレポートテンプレートがありません。フォルダー %1 にテンプレートがありません。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>組み込みのレポートテンプレートを読み込めません。フォルダー %1 またはそのテンプレートファイルが読み取れないか、破損しています。Calorix を再インストールして復元してください。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>画像を開けませんでした。画像があるディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>초해상도 모듈을 불러올 수 없어 이미지를 재구성할 수 없습니다.</translation>
+        <translation>초해상도 모듈을 불러올 수 없어 이미지를 재구성할 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>윤곽 모듈을 불러올 수 없어 윤곽을 찾을 수 없습니다.</translation>
+        <translation>윤곽 모듈을 불러올 수 없어 윤곽을 찾을 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>융합 모듈을 불러올 수 없어 이미지를 융합할 수 없습니다.</translation>
+        <translation>융합 모듈을 불러올 수 없어 이미지를 융합할 수 없습니다. 프로그램 파일 %1이(가) 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>변경 내역을 표시할 수 없습니다. 파일 %1이(가) 없습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>동영상을 열 수 없습니다. 동영상이 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>기본 제공 보고서 템플릿이 없습니다. 폴더 %1을(를) 찾을 수 없습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>기본 제공 보고서 템플릿이 없습니다. 폴더 %1에 템플릿이 없습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>기본 제공 보고서 템플릿을 읽을 수 없습니다. 폴더 %1 또는 그 템플릿 파일을 읽을 수 없거나 손상되었습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>이미지를 열 수 없습니다. 이미지가 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Nie można załadować modułu superrozdzielczości, więc nie można odtworzyć obrazu.</translation>
+        <translation>Nie można załadować modułu superrozdzielczości, więc nie można odtworzyć obrazu. Brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Nie można załadować modułu konturów, więc nie można znaleźć konturu.</translation>
+        <translation>Nie można załadować modułu konturów, więc nie można znaleźć konturu. Brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Nie można załadować modułu fuzji, więc nie można wykonać fuzji obrazów.</translation>
+        <translation>Nie można załadować modułu fuzji, więc nie można wykonać fuzji obrazów. Brakuje pliku programu %1 lub jest on uszkodzony. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@ Zapisać pozostałe ustawienia?</translation>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>Nie można wyświetlić listy zmian: brakuje pliku %1. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>Nie można otworzyć filmu: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>Brakuje wbudowanych szablonów raportów: nie można znaleźć folderu %1. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>Brakuje wbudowanych szablonów raportów: folder %1 nie zawiera żadnego szablonu. Zainstaluj ponownie Calorix, aby je przywrócić.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>Nie można odczytać wbudowanych szablonów raportów: folder %1 lub jego pliki szablonów są nieczytelne lub uszkodzone. Zainstaluj ponownie Calorix, aby je przywrócić.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Nie można otworzyć obrazu: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Não foi possível carregar o módulo de super-resolução, por isso a imagem não pode ser reconstruída.</translation>
+        <translation>Não foi possível carregar o módulo de super-resolução, por isso a imagem não pode ser reconstruída. O arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Não foi possível carregar o módulo de contornos, por isso nenhum contorno pode ser encontrado.</translation>
+        <translation>Não foi possível carregar o módulo de contornos, por isso nenhum contorno pode ser encontrado. O arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Não foi possível carregar o módulo de fusão, por isso não é possível fazer a fusão das imagens.</translation>
+        <translation>Não foi possível carregar o módulo de fusão, por isso não é possível fazer a fusão das imagens. O arquivo do programa %1 está ausente ou danificado. Reinstale o Calorix para restaurá-lo.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@ Salvar as demais configurações?</translation>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>Não é possível exibir as notas da versão: o arquivo %1 está ausente. Reinstale o Calorix para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>Não foi possível abrir o vídeo: o disco ou compartilhamento de rede que o contém não respondeu. Verifique-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>Os modelos de relatório integrados estão ausentes: a pasta %1 não foi encontrada. Reinstale o Calorix para restaurá-la.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>Os modelos de relatório integrados estão ausentes: a pasta %1 não contém nenhum modelo. Reinstale o Calorix para restaurá-los.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>Não é possível ler os modelos de relatório integrados: a pasta %1 ou seus arquivos de modelo não podem ser lidos ou estão danificados. Reinstale o Calorix para restaurá-los.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Não foi possível abrir a imagem: o disco ou compartilhamento de rede que a contém não respondeu. Verifique-o e tente novamente.</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Не удалось загрузить модуль сверхразрешения, поэтому изображение не может быть восстановлено.</translation>
+        <translation>Не удалось загрузить модуль сверхразрешения, поэтому изображение не может быть восстановлено. Файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Не удалось загрузить модуль контуров, поэтому контур не может быть найден.</translation>
+        <translation>Не удалось загрузить модуль контуров, поэтому контур не может быть найден. Файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Не удалось загрузить модуль совмещения, поэтому изображения не могут быть совмещены.</translation>
+        <translation>Не удалось загрузить модуль совмещения, поэтому изображения не могут быть совмещены. Файл программы %1 отсутствует или поврежден. Переустановите Calorix, чтобы восстановить его.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>Не удается показать список изменений: файл %1 отсутствует. Переустановите Calorix, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>Не удалось открыть видео: диск или сетевая папка, где оно находится, не ответили. Проверьте их и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>Встроенные шаблоны отчетов отсутствуют: папка %1 не найдена. Переустановите Calorix, чтобы восстановить ее.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>Встроенные шаблоны отчетов отсутствуют: в папке %1 нет ни одного шаблона. Переустановите Calorix, чтобы восстановить их.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>Не удается прочитать встроенные шаблоны отчетов: папка %1 или файлы шаблонов в ней не читаются или повреждены. Переустановите Calorix, чтобы восстановить их.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Не удалось открыть изображение: диск или сетевая папка, где оно находится, не ответили. Проверьте их и повторите попытку.</translation>
     </message>
 </context>
 </TS>

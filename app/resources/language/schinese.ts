@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>无法加载超分辨率模块，因此无法重建图像。</translation>
+        <translation>无法加载超分辨率模块，因此无法重建图像。程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>无法加载轮廓模块，因此无法查找轮廓。</translation>
+        <translation>无法加载轮廓模块，因此无法查找轮廓。程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>无法加载融合模块，因此无法融合图像。</translation>
+        <translation>无法加载融合模块，因此无法融合图像。程序文件 %1 缺失或已损坏。请重新安装 Calorix 以恢复该文件。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>无法显示版本说明：文件 %1 缺失。请重新安装 Calorix 以恢复该文件。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>无法打开视频：存放该视频的磁盘或网络共享没有响应。请检查后重试。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>内置报告模板缺失：找不到文件夹 %1。请重新安装 Calorix 以恢复该文件夹。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>内置报告模板缺失：文件夹 %1 中没有模板。请重新安装 Calorix 以恢复模板。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>无法读取内置报告模板：文件夹 %1 或其中的模板文件无法读取或已损坏。请重新安装 Calorix 以恢复模板。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>无法打开图片：存放该图片的磁盘或网络共享没有响应。请检查后重试。</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>No se pudo cargar el módulo de superresolución, por lo que no se puede reconstruir la imagen.</translation>
+        <translation>No se pudo cargar el módulo de superresolución, por lo que no se puede reconstruir la imagen. Falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>No se pudo cargar el módulo de contornos, por lo que no se puede encontrar ningún contorno.</translation>
+        <translation>No se pudo cargar el módulo de contornos, por lo que no se puede encontrar ningún contorno. Falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>No se pudo cargar el módulo de fusión, por lo que las imágenes no se pueden fusionar.</translation>
+        <translation>No se pudo cargar el módulo de fusión, por lo que las imágenes no se pueden fusionar. Falta el archivo del programa %1 o está dañado. Reinstale Calorix para restaurarlo.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>No se pueden mostrar las notas de la versión: falta el archivo %1. Reinstale Calorix para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>No se pudo abrir el vídeo: el disco o recurso de red que lo contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>Faltan las plantillas de informe integradas: no se encuentra la carpeta %1. Reinstale Calorix para restaurarla.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>Faltan las plantillas de informe integradas: la carpeta %1 no contiene ninguna plantilla. Reinstale Calorix para restaurarlas.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>No se pueden leer las plantillas de informe integradas: la carpeta %1 o sus archivos de plantilla no se pueden leer o están dañados. Reinstale Calorix para restaurarlas.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>No se pudo abrir la imagen: el disco o recurso de red que la contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
     </message>
 </context>
 </TS>

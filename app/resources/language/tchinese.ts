@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>無法載入超解析度模組，因此無法重建影像。</translation>
+        <translation>無法載入超解析度模組，因此無法重建影像。程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>無法載入輪廓模組，因此無法尋找輪廓。</translation>
+        <translation>無法載入輪廓模組，因此無法尋找輪廓。程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>無法載入融合模組，因此無法融合影像。</translation>
+        <translation>無法載入融合模組，因此無法融合影像。程式檔案 %1 遺失或已損壞。請重新安裝 Calorix 以還原該檔案。</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>無法顯示版本說明：檔案 %1 遺失。請重新安裝 Calorix 以還原該檔案。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>無法開啟影片：存放該影片的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>內建報告範本遺失：找不到資料夾 %1。請重新安裝 Calorix 以還原該資料夾。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>內建報告範本遺失：資料夾 %1 中沒有範本。請重新安裝 Calorix 以還原範本。</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>無法讀取內建報告範本：資料夾 %1 或其中的範本檔案無法讀取或已損壞。請重新安裝 Calorix 以還原範本。</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>無法開啟圖片：存放該圖片的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING</source>
-        <translation>Süper çözünürlük modülü yüklenemedi, bu nedenle görüntü yeniden oluşturulamıyor.</translation>
+        <translation>Süper çözünürlük modülü yüklenemedi, bu nedenle görüntü yeniden oluşturulamıyor. %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
     </message>
     <message>
         <source>IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>IMAGE_CONTOUR_MODULE_MISSING</source>
-        <translation>Kontur modülü yüklenemedi, bu nedenle kontur bulunamıyor.</translation>
+        <translation>Kontur modülü yüklenemedi, bu nedenle kontur bulunamıyor. %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_APP_NEXT_PROCESS</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>IMAGE_FUSION_MODULE_MISSING</source>
-        <translation>Füzyon modülü yüklenemedi, bu nedenle görüntü füzyonu yapılamıyor.</translation>
+        <translation>Füzyon modülü yüklenemedi, bu nedenle görüntü füzyonu yapılamıyor. %1 program dosyası eksik veya hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
     </message>
     <message>
         <source>IMAGE_FUSION_POINT_ONE</source>
@@ -3318,6 +3318,26 @@ Diğer ayarlar kaydedilsin mi?</translation>
     <message>
         <source>HELP_PAGE_NOTES_MISSING</source>
         <translation>Sürüm notları gösterilemiyor: %1 dosyası eksik. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_OPEN_STALLED</source>
+        <translation>Video açılamadı: videonun bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
+        <translation>Yerleşik rapor şablonları eksik: %1 klasörü bulunamıyor. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_EMPTY</source>
+        <translation>Yerleşik rapor şablonları eksik: %1 klasöründe hiç şablon yok. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>REPORT_TEMPLATE_FOLDER_UNREADABLE</source>
+        <translation>Yerleşik rapor şablonları okunamıyor: %1 klasörü veya şablon dosyaları okunamıyor ya da hasarlı. Geri yüklemek için Calorix'i yeniden kurun.</translation>
+    </message>
+    <message>
+        <source>IMAGE_ANALYSE_OPEN_STALLED</source>
+        <translation>Resim açılamadı: resmin bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
     </message>
 </context>
 </TS>

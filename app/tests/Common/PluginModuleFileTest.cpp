@@ -20,14 +20,17 @@
 #include "calorix/testsupport/OddPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <elf.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -140,7 +143,8 @@ const Damage kDamages[] = {
 // 1 when the module in folder is refused as missing, with the reason that it cannot be used, 0
 // when it gave its entry, -1 when refused otherwise; in a child, so that a module that faults in
 // the loader fails this test only.
-std::optional<int64_t> resolveInChild(const QString& folder, const ModuleEntry& module)
+std::optional<int64_t> resolveInChild(const QString& folder, const ModuleEntry& module,
+                                      std::chrono::seconds limit = std::chrono::seconds(60))
 {
     return testsupport::callInChild(
         [&] {
@@ -149,7 +153,7 @@ std::optional<int64_t> resolveInChild(const QString& folder, const ModuleEntry& 
             const bool cannotBeUsed = pluginModuleFailure(module.module).contains(QStringLiteral("cannot be used"));
             return cannotBeUsed && isPluginModuleMissing(module.module) ? int64_t(1) : int64_t(-1);
         },
-        std::chrono::seconds(60));
+        limit);
 }
 
 TEST(PluginModuleFile, EveryDamagedModuleIsRefusedAsOneThatCannotBeLoaded)
@@ -226,6 +230,39 @@ TEST(PluginModuleFile, AModuleWithoutItsDigestIsRefused)
         EXPECT_TRUE(pluginModuleDigestMismatch(folder.filePath(QLatin1String(module.module)))
                         .contains(QStringLiteral("digest")));
         EXPECT_EQ(resolveInChild(folder.path(), module), 1);
+    }
+}
+
+// A module, its digest or a library its digest names that is no regular file is refused before it is
+// opened: a FIFO would hold the open until a writer comes, a device would be read for ever. The
+// reader's limit is far below the time a blocked open would take.
+TEST(PluginModuleFile, AModuleWhoseFilesAreNotRegularFilesIsRefusedAtOnce)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const ModuleEntry module = kModules[0];
+    const QVector<PluginModuleDigest> files =
+        parsePluginModuleDigests(readFile(program + QLatin1Char('/') + QLatin1String(module.module) + ".sha256"));
+    ASSERT_GE(files.size(), 2) << "the module loads a library of ours";
+    const QString targets[] = {QLatin1String(module.module), QLatin1String(module.module) + QStringLiteral(".sha256"),
+                               files.last().fileName};
+    const struct {
+        const char* name;
+        std::function<bool(const QString& path)> make;
+    } kinds[] = {
+        {"a FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"a device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+    };
+    for (const QString& target : targets) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(target.toStdString() + " as " + kind.name);
+            QTemporaryDir folder;
+            copyPluginModule(program, folder.path(), module.module);
+            const QString path = folder.filePath(target);
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(kind.make(path));
+            EXPECT_EQ(resolveInChild(folder.path(), module, std::chrono::seconds(20)), 1);
+        }
     }
 }
 

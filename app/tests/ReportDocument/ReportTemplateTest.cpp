@@ -201,17 +201,29 @@ TEST_F(ReportTemplateTest, LoadingNamesBuiltInsAndKeepsUserTemplates)
     EXPECT_EQ(manager->getContentTemplates().size(), 2);
 }
 
-// A damaged installation without its built-in templates still loads the user's, and the log says
-// which folder is missing or empty.
-TEST_F(ReportTemplateTest, MissingBuiltInTemplatesAreLogged)
+// A damaged installation without its built-in templates still loads the user's; the log says which
+// folder is missing or empty or holds only files that cannot be read, and the user is told the same.
+TEST_F(ReportTemplateTest, MissingBuiltInTemplatesAreLoggedAndTold)
 {
+    const QString garbled = m_builtIn + "/garbled";
+    ASSERT_TRUE(QDir().mkpath(garbled));
+    for (const char* name : {"a.ovt", "b.ovt"}) {
+        QFile file(garbled + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a template");
+    }
     const struct {
         const char* name;
         QString folder;
         const char* logged;
+        const char* toldKey;
     } cases[] = {
-        {"no folder", m_builtIn + "/missing", "no built-in report template: the folder is missing:"},
-        {"an empty folder", m_builtIn, "no built-in report template: the folder holds none:"},
+        {"no folder", m_builtIn + "/missing",
+         "no built-in report template: the folder is missing:", "REPORT_TEMPLATE_FOLDER_MISSING"},
+        {"an empty folder", m_builtIn,
+         "no built-in report template: the folder holds none:", "REPORT_TEMPLATE_FOLDER_EMPTY"},
+        {"files that cannot be read", garbled,
+         "no built-in report template: none of its template files can be read:", "REPORT_TEMPLATE_FOLDER_UNREADABLE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,12 +234,15 @@ TEST_F(ReportTemplateTest, MissingBuiltInTemplatesAreLogged)
         const QStringList logged = log.warnings().filter(QLatin1String(c.logged));
         ASSERT_EQ(logged.size(), 1) << log.warnings().join('\n').toStdString();
         EXPECT_TRUE(logged.first().endsWith(c.folder)) << logged.first().toStdString();
+        const QString told = ReportPageTemplateManager::instance()->builtInTemplatesProblem();
+        EXPECT_EQ(told, translateKey(c.toldKey).arg(QDir::toNativeSeparators(c.folder)));
     }
     ReportPageTemplateManager::setBuiltInTemplateDirForTesting(m_builtIn);
     addBuiltIn("content.ovt", ReportPageType::ContentPage, createTemplateId());
     calorix::apptest::MessageCapture log;
     ASSERT_TRUE(ReportPageTemplateManager::loadPageTemplates());
     EXPECT_TRUE(log.warnings().filter(QStringLiteral("built-in report template")).isEmpty());
+    EXPECT_EQ(ReportPageTemplateManager::instance()->builtInTemplatesProblem(), QString());
 }
 
 TEST_F(ReportTemplateTest, AStartUpLoadHappensOnTheStoresFirstUseAndOnlyOnce)

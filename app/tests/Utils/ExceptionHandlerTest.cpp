@@ -270,7 +270,9 @@ TEST_F(CrashChildTest, ASignalSentByAnotherProcessIsReportedAsSentByIt)
     EXPECT_FALSE(text.contains(QStringLiteral("Parameters:"))) << text.toStdString();
 }
 
-TEST_F(CrashChildTest, MissingPropertiesFileStopsBeforeAnythingElseNamingTheFile)
+// A damaged installation still starts: without its logging set-up file the program logs with the
+// installed defaults and says in the log which file is missing and where it looked.
+TEST_F(CrashChildTest, MissingPropertiesFileStartsWithDefaultLoggingAndSaysSo)
 {
     // A copy of the child in a folder without log_conf.properties (nor an installed share folder).
     const QString program = m_home.path() + QStringLiteral("/bin/crash_child");
@@ -278,15 +280,13 @@ TEST_F(CrashChildTest, MissingPropertiesFileStopsBeforeAnythingElseNamingTheFile
     ASSERT_TRUE(QFile::copy(crashChild(), program));
     ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
     run(program, QString());
-    EXPECT_EQ(m_process.exitStatus(), QProcess::CrashExit) << "the fatal stop aborts";
-    const QString standardError = QString::fromUtf8(m_process.readAllStandardError());
-    EXPECT_TRUE(standardError.contains(QStringLiteral("log_conf.properties is missing")))
-        << standardError.toStdString();
-    EXPECT_TRUE(standardError.contains(m_home.path() + QStringLiteral("/bin/log_conf.properties")))
-        << standardError.toStdString();
-    EXPECT_TRUE(standardError.contains(QStringLiteral("项目配置文件缺失，请重装客户端以解决此问题")))
-        << standardError.toStdString();
-    EXPECT_TRUE(log().isEmpty()) << "nothing was logged";
+    EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_process.exitCode(), 0);
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QStringLiteral("log_conf.properties is missing"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(m_home.path() + QStringLiteral("/bin/log_conf.properties"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("default logging is used"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("crash child ready"))) << "later entries go to the log too";
 }
 
 } // namespace

@@ -90,6 +90,9 @@ class Decodrix {
 public:
     // Frames decoded ahead while running.
     static constexpr size_t kQueueCapacity = 8;
+    // An open of a file ends when no read of it has delivered a byte for this long: a disk or share
+    // that stopped answering. A slow one delivers something long before.
+    static constexpr std::chrono::milliseconds kOpenStallLimit{4000};
 
     Decodrix();
     ~Decodrix(); // stops and joins the decode thread
@@ -107,6 +110,10 @@ public:
     // video stream, no decoder for it, pictures larger than the settings allow, or while the decode
     // thread runs. Replaces an earlier opened but not started source.
     bool initDecoder(DecoderSettingsBase& settings);
+    // Whether the last initDecoder failed because the file stopped answering (kOpenStallLimit).
+    bool hasOpenStalled() const;
+    // The stall limit of the next initDecoder calls (tests shorten it); kOpenStallLimit until set.
+    void setOpenStallLimit(std::chrono::milliseconds limit);
     // Starts the decode thread on the opened source. False without a successful initDecoder, or
     // when it already ran (open again after stop()).
     bool start();

@@ -49,6 +49,12 @@ void ByteSource::endAt(int64_t end)
 
 namespace {
 
+std::shared_ptr<const PositionalRead>& positionalReadForTesting()
+{
+    static std::shared_ptr<const PositionalRead> read;
+    return read;
+}
+
 // A local file, read at the source's position. Each read runs on a reader thread that the source
 // stops waiting for when givesUp says so: a read blocked in the kernel (a failing disk, a dead
 // share) holds neither a stop nor an open given up. The descriptor stays open for a read given up
@@ -56,7 +62,8 @@ namespace {
 class FileSource final : public ByteSource {
 public:
     FileSource(calorix::RegularFile file, std::function<bool()> givesUp)
-        : m_file(std::make_shared<calorix::RegularFile>(std::move(file))), m_givesUp(std::move(givesUp))
+        : m_file(std::make_shared<calorix::RegularFile>(std::move(file))), m_givesUp(std::move(givesUp)),
+          m_testRead(positionalReadForTesting())
     {
         m_size = int64_t(m_file->size());
     }
@@ -70,7 +77,9 @@ public:
             return AVERROR_EOF;
         const auto wanted = size_t(m_isEnded ? std::min<int64_t>(size, m_size - m_position) : size);
         const int64_t got = m_reads.run(
-            [file = m_file, offset = m_position](uint8_t* target, size_t length) {
+            [file = m_file, offset = m_position, testRead = m_testRead](uint8_t* target, size_t length) {
+                if (testRead)
+                    return (*testRead)(file->descriptor(), target, length, offset);
                 for (;;) {
                     const ssize_t count = ::pread(file->descriptor(), target, length, off_t(offset));
                     if (count >= 0 || errno != EINTR)
@@ -81,6 +90,7 @@ public:
         if (got == calorix::AbandonableReads::kGivenUp)
             return AVERROR_EXIT;
         if (got > 0) {
+            m_lastDelivery = std::chrono::steady_clock::now();
             m_position += got;
             return int(got);
         }
@@ -93,6 +103,8 @@ protected:
 private:
     std::shared_ptr<calorix::RegularFile> m_file;
     const std::function<bool()> m_givesUp;
+    // Shared: a read given up may outlive the source.
+    const std::shared_ptr<const PositionalRead> m_testRead;
     calorix::AbandonableReads m_reads;
 };
 
@@ -127,6 +139,11 @@ std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::functio
         return nullptr;
     }
     return std::make_unique<FileSource>(std::move(file), std::move(givesUp));
+}
+
+void setPositionalReadForTesting(PositionalRead read)
+{
+    positionalReadForTesting() = read ? std::make_shared<const PositionalRead>(std::move(read)) : nullptr;
 }
 
 std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size)

@@ -4,6 +4,7 @@
 // Positions outside the input are refused, so a container whose index points past a cut end
 // fails there instead of reading nothing.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,12 +23,15 @@ public:
     int64_t size() const { return m_size; }
     // Shows only the bytes before end (no more than there are): reads and seeks stop there.
     void endAt(int64_t end);
+    // When a read last delivered bytes (the source's making counts as one).
+    std::chrono::steady_clock::time_point lastDelivery() const { return m_lastDelivery; }
 
 protected:
     virtual bool moveTo(int64_t position) = 0;
     int64_t m_size = 0;
     int64_t m_position = 0;
     bool m_isEnded = false; // endAt took bytes off
+    std::chrono::steady_clock::time_point m_lastDelivery = std::chrono::steady_clock::now();
 };
 
 // Null with a reason when the path is not a readable regular file (a pipe or a device could block
@@ -36,5 +40,10 @@ protected:
 // reading thread, and must stay callable as long as the source.
 std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::function<bool()> givesUp, std::string& reason);
 std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size);
+
+// How file sources made from now on read: pread's arguments and answer (count, or -errno). Tests put
+// a read that blocks, as a stalled disk does, in its place; empty restores pread.
+using PositionalRead = std::function<int64_t(int descriptor, uint8_t* buffer, size_t length, int64_t offset)>;
+void setPositionalReadForTesting(PositionalRead read);
 
 } // namespace decodrix::detail

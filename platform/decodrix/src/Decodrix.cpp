@@ -171,6 +171,18 @@ bool Decodrix::stop()
     return true;
 }
 
+bool Decodrix::hasOpenStalled() const
+{
+    std::lock_guard<std::mutex> control(d->controlMutex);
+    return d->source.hasOpenStalled();
+}
+
+void Decodrix::setOpenStallLimit(std::chrono::milliseconds limit)
+{
+    std::lock_guard<std::mutex> control(d->controlMutex);
+    d->source.setOpenStallLimit(limit);
+}
+
 VideoProperty Decodrix::videoProperty() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);

@@ -107,6 +107,7 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
 {
     close();
     m_openGivesUp = settings.openGivesUp;
+    m_hasOpenStalled = false;
     m_isOpening = true;
     const std::string reason = openInput(settings);
     m_isOpening = false;
@@ -115,7 +116,16 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
 
 bool MediaSource::givesUp() const
 {
-    return m_interrupt.load() || (m_isOpening && m_openGivesUp && m_openGivesUp());
+    if (m_interrupt.load())
+        return true;
+    if (!m_isOpening)
+        return false;
+    if (m_openGivesUp && m_openGivesUp())
+        return true;
+    // Asked on the opening thread, also while a read waits: a disk or share that stopped answering.
+    if (m_bytes && std::chrono::steady_clock::now() - m_bytes->lastDelivery() >= m_openStallLimit)
+        m_hasOpenStalled = true;
+    return m_hasOpenStalled.load();
 }
 
 std::string MediaSource::openInput(const DecoderSettingsBase& settings)

@@ -6,6 +6,7 @@
 #include "Decodrix.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,8 +36,13 @@ public:
 
     // Empty on success, else why the file cannot be played.
     std::string open(const DecoderSettingsBase& settings);
-    // Whether blocking work stops: the interrupt, and while opening the settings' openGivesUp.
+    // Whether blocking work stops: the interrupt, and while opening the settings' openGivesUp or
+    // the stall limit: no read of the file has delivered a byte for that long.
     bool givesUp() const;
+    // The stall limit of the next opens.
+    void setOpenStallLimit(std::chrono::milliseconds limit) { m_openStallLimit = limit; }
+    // Whether the last open ended at the stall limit.
+    bool hasOpenStalled() const { return m_hasOpenStalled.load(); }
     const VideoProperty& property() const { return m_property; }
 
     // The next decoded picture into picture, in presentation order. Packets the decoder refuses
@@ -63,6 +69,8 @@ private:
     // The settings' question, asked while open() runs only.
     std::function<bool()> m_openGivesUp;
     bool m_isOpening = false;
+    std::chrono::milliseconds m_openStallLimit{Decodrix::kOpenStallLimit};
+    mutable std::atomic<bool> m_hasOpenStalled{false};
     std::unique_ptr<ByteSource> m_bytes;
     AVIOContext* m_io = nullptr;
     AVFormatContext* m_format = nullptr;

@@ -1,6 +1,7 @@
 // The decoder as the recorded-video source drives it: opening, frames in order, pause, seeks and
 // steps, the end states and stopping.
 #include "Decodrix.h"
+#include "ByteSource.h"
 #include "DecodrixFixtures.h"
 #include "Mp4Boxes.h"
 #include "TestRecording.h"
@@ -11,12 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -288,6 +295,82 @@ TEST(DecodrixOpen, AnOpenIsGivenUpWhileItReadsAndOnlyWhileItOpens)
     settings.openGivesUp = [&givesUp] { return givesUp.load(); };
     ASSERT_TRUE(decoder.initDecoder(settings));
     givesUp = true;
+    ASSERT_TRUE(decoder.start());
+    EXPECT_EQ(takeAll(decoder).size(), 10u);
+    decoder.stop();
+}
+
+// A disk that stops answering: from the third read of a file on, every read blocks in the kernel
+// until the test ends. Installed for the files opened while it lives.
+class StalledDisk {
+public:
+    StalledDisk()
+    {
+        decodrix::detail::setPositionalReadForTesting(
+            [state = m_state](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+                std::unique_lock<std::mutex> lock(state->mutex);
+                if (++state->reads < 3) {
+                    lock.unlock();
+                    const ssize_t count = ::pread(descriptor, buffer, length, off_t(offset));
+                    return count >= 0 ? int64_t(count) : int64_t(-errno);
+                }
+                ++state->blocked;
+                state->changed.notify_all();
+                state->changed.wait(lock, [&] { return state->isReleased; });
+                return -EIO;
+            });
+    }
+    ~StalledDisk()
+    {
+        decodrix::detail::setPositionalReadForTesting({});
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->isReleased = true;
+        m_state->changed.notify_all();
+    }
+    bool isBlocked() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->blocked > 0;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int reads = 0;
+        int blocked = 0;
+        bool isReleased = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// An open whose reads stop delivering ends at the stall limit and says so; given up by its caller
+// first, it ends then and is no stall. The same decoder opens a good file afterwards.
+TEST(DecodrixOpen, AnOpenOnADiskThatStopsAnsweringEndsAtItsStallLimitOrWhenGivenUp)
+{
+    using namespace std::chrono_literals;
+    TempDir dir;
+    const std::string plain = writePlainMp4(dir, "plain.mp4");
+    Decodrix decoder;
+    {
+        StalledDisk disk;
+        decoder.setOpenStallLimit(50ms);
+        DecoderSettingsBase settings = fileSettings(plain);
+        EXPECT_FALSE(decoder.initDecoder(settings));
+        EXPECT_TRUE(disk.isBlocked());
+        EXPECT_TRUE(decoder.hasOpenStalled());
+    }
+    {
+        StalledDisk disk;
+        decoder.setOpenStallLimit(Decodrix::kOpenStallLimit);
+        DecoderSettingsBase settings = fileSettings(plain);
+        settings.openGivesUp = [&disk] { return disk.isBlocked(); };
+        EXPECT_FALSE(decoder.initDecoder(settings));
+        EXPECT_FALSE(decoder.hasOpenStalled()) << "given up, not stalled";
+    }
+    DecoderSettingsBase settings = fileSettings(plain);
+    ASSERT_TRUE(decoder.initDecoder(settings));
+    EXPECT_FALSE(decoder.hasOpenStalled());
     ASSERT_TRUE(decoder.start());
     EXPECT_EQ(takeAll(decoder).size(), 10u);
     decoder.stop();

@@ -11,11 +11,13 @@
 #include "UI/FileManage/ThumbnailMaker.h"
 
 #include "FileManagerTestSupport.h"
+#include "StallingFileReads.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,6 +112,47 @@ TEST_F(FileManagerListTest, FillsPageByPageAndCountsTheWholeList)
     EXPECT_EQ(list().headerText(), QString());
 }
 
+// A folder on a disk that stops answering: the list fills with empty canvases, each at the stall
+// limit, while the window answers; or the busy box's Cancel hands the window back at once and the
+// thumbnail worker reads no further file.
+TEST_F(FileManagerListTest, AFolderOnADiskThatStopsAnsweringFillsAtTheStallLimitOrEndsAtCancel)
+{
+    makeFolders({"stalled"});
+    for (int i = 0; i < 3; ++i)
+        writePicture(QStringLiteral("stalled/IRI_2024060%1_000000.jpg").arg(i));
+    {
+        setFileStallLimitForTesting(std::chrono::milliseconds(100));
+        StallingFileReads disk;
+        showFolder("stalled");
+        setFileStallLimitForTesting(std::chrono::milliseconds(0));
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(view()->count(), 3);
+        const QImage empty =
+            thumbnailmaker::placeOnCanvas(QImage()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(view()->item(row)->icon().pixmap(120, 120).toImage().convertToFormat(empty.format()), empty);
+        EXPECT_FALSE(list().loadBox()->isVisible());
+    }
+    list().onClearFileInfo();
+    {
+        // The real limit stands: Cancel ends the wait.
+        StallingFileReads disk;
+        QSignalSpy scanned(ImageListManager::instance(), &ImageListManager::sigFinished);
+        list().onItemClicked(folderPath("stalled"), "stalled");
+        ASSERT_TRUE(scanned.count() > 0 || scanned.wait(20000));
+        ASSERT_TRUE(disk.waitUntilBlocked());
+        CustomLoadBox* box = list().loadBox();
+        ASSERT_TRUE(box->isVisible());
+        auto* cancel = box->findChild<QPushButton*>(QStringLiteral("btnCLBCancel"));
+        ASSERT_NE(cancel, nullptr);
+        ASSERT_TRUE(cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        EXPECT_FALSE(box->isVisible()) << "the window is the user's again";
+        m_list.reset(); // waits for the worker, which gives its read up
+        EXPECT_EQ(disk.reads(), 3) << "no further file was read";
+    }
+}
+
 TEST_F(FileManagerListTest, PagesOfOlderFillsAndScansOfOtherFoldersShowNothing)
 {
     makeEmptyPictures("first", 3);
@@ -124,9 +167,8 @@ TEST_F(FileManagerListTest, PagesOfOlderFillsAndScansOfOtherFoldersShowNothing)
 
     // A rescan of the first folder (as after a rename) ends while the second folder's scan runs.
     QSemaphore firstMayEnd, secondMayEnd;
-    ImageListManager::setWorkerHookForTesting([&](const QString& folder) {
-        (folder == folderPath("first") ? firstMayEnd : secondMayEnd).acquire();
-    });
+    ImageListManager::setWorkerHookForTesting(
+        [&](const QString& folder) { (folder == folderPath("first") ? firstMayEnd : secondMayEnd).acquire(); });
     QSignalSpy finished(ImageListManager::instance(), &ImageListManager::sigFinished);
     ImageListManager::instance()->setFolderPath(folderPath("first"));
     list().onItemClicked(folderPath("second"), "second");
@@ -233,8 +275,9 @@ TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysSta
     QSignalSpy shown(&list(), &FileManager::sigThumbnailImageClicked);
     for (int i = 0; i < 3; ++i)
         list().onThumbnailClicked();
-    EXPECT_EQ(shown, (QList<QList<QVariant>>{{folderPath("pair/VIS_1.jpg")}, {folderPath("pair/IRI_1.jpg")},
-                                             {folderPath("pair/VIS_1.jpg")}}));
+    EXPECT_EQ(shown,
+              (QList<QList<QVariant>>{
+                  {folderPath("pair/VIS_1.jpg")}, {folderPath("pair/IRI_1.jpg")}, {folderPath("pair/VIS_1.jpg")}}));
     selectRows({1});
     list().onThumbnailClicked();
     EXPECT_EQ(shown.count(), 3);

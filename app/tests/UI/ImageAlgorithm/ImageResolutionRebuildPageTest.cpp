@@ -3,6 +3,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "UI/Common/DragPayloads.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
@@ -76,10 +77,12 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void expectWarning(const char* key)
+    void expectWarning(const char* key) { expectWarningText(QLatin1String(key)); }
+    // A text the page composed (shown through the same translation as a key).
+    void expectWarningText(const QString& text)
     {
         m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
-        m_expected << MarkingTranslator::marked(QLatin1String(key));
+        m_expected << MarkingTranslator::marked(text);
     }
 
     QStringList warnings() const
@@ -142,8 +145,10 @@ TEST_F(RebuildPageTest, RefusesResultsAndUnreadablePicturesAndTriesAgainNextTime
         if (libraryMissing)
             missing.emplace(kScalvoModule, "ArithProcessFuncY8");
         putOnTile(tooWide);
-        expectWarning(libraryMissing ? "IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING"
-                                     : "IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
+        if (libraryMissing)
+            expectWarningText(pluginModuleMissingText("IMAGE_ALGORITHM_TIPS_REBUILD_MODULE_MISSING", kScalvoModule));
+        else
+            expectWarning("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR");
         rebuild();
         EXPECT_TRUE(m_page.resultPixmap().isNull());
         EXPECT_EQ(shownView(), 0);

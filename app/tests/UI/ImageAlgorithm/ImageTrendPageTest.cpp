@@ -10,6 +10,7 @@
 #include "AppTestSupport.h"
 #include "Common/AlgorithmModules.h"
 #include "Common/GlobalAttribute.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "TrendTestSupport.h"
 
@@ -323,13 +324,15 @@ TEST_F(ImageTrendPageTest, WithoutTheOutlineModuleGeneratingAndARectangleSaySo)
         answerer.clickButton("btnCWBConfirm");
         generate();
         ASSERT_EQ(answerer.seen().size(), 1);
-        EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("IMAGE_CONTOUR_MODULE_MISSING"));
+        EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"),
+                  pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
         EXPECT_EQ(stackPage(), ImageTrendAnalyzePage::TilePage);
 
         answerer.clickButton("btnCWBConfirm");
         measureRectangle();
         ASSERT_EQ(answerer.seen().size(), 2);
-        EXPECT_EQ(answerer.seen().at(1).text("labelCWBText"), translateKey("IMAGE_CONTOUR_MODULE_MISSING"));
+        EXPECT_EQ(answerer.seen().at(1).text("labelCWBText"),
+                  pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
     }
 
     measureRectangle();

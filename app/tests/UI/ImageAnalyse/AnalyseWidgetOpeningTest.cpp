@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "StallingFileReads.h"
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/FileDialogs.h"
@@ -392,6 +393,46 @@ TEST_F(AnalyseWidgetOpeningTest, FailedOpeningsLeaveAnEmptyWidgetWithoutPicture)
         EXPECT_TRUE(refusals.first().contains(c.path)) << refusals.first().toStdString();
         EXPECT_TRUE(refusals.first().contains(c.logged)) << refusals.first().toStdString();
     }
+}
+
+// A picture on a disk that stops answering: the window keeps answering (a busy box with Cancel
+// shows), the open ends at the stall limit with the disk named as the cause, or at once at Cancel
+// with nothing said, and the picture shown before stays open.
+TEST_F(AnalyseWidgetOpeningTest, APictureOnADiskThatStopsAnsweringEndsAtTheStallLimitOrAtCancel)
+{
+    const QString shown = analysewidgettest::writeGrid(m_dir, "IRI_20240509_000000.jpg");
+    const QString stalled = analysewidgettest::writeGrid(m_dir, "IRI_20240509_000001.jpg");
+    MarkingTranslator language;
+    ImageAnalyseWidget widget;
+    widget.openImageByPath(shown);
+    ASSERT_TRUE(widget.isPictureOpen());
+    SignalRecorder recorder(&widget);
+    {
+        setFileStallLimitForTesting(std::chrono::milliseconds(400));
+        calorix::apptest::StallingFileReads disk;
+        DialogAnswerer answerer;
+        answerer.ignore("CustomLoadBox").clickButton("btnCWBConfirm");
+        calorix::apptest::MessageCapture messages;
+        widget.openImage(stalled);
+        setFileStallLimitForTesting(std::chrono::milliseconds(0));
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), MarkingTranslator::marked("IMAGE_ANALYSE_OPEN_STALLED"));
+        EXPECT_EQ(messages.warnings().filter(QStringLiteral("its disk did not answer")).size(), 1);
+    }
+    {
+        // The real limit stands: Cancel ends the wait.
+        calorix::apptest::StallingFileReads disk;
+        DialogAnswerer answerer;
+        answerer.clickButton("btnCLBCancel");
+        widget.openImage(stalled);
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+    }
+    EXPECT_TRUE(recorder.names().isEmpty()) << "nothing of the shown picture was reset";
+    EXPECT_TRUE(widget.isPictureOpen());
+    EXPECT_EQ(widget.picture()->getFilePath(), shown);
 }
 
 TEST_F(AnalyseWidgetOpeningTest, MissingFilesAreWarnedAndTheShownPictureStays)

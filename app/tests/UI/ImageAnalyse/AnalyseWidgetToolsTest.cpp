@@ -5,6 +5,7 @@
 #include "Common/AlgorithmModules.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "UI/Common/Canvas/GraphicsItem.h"
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -232,7 +233,7 @@ TEST_F(AnalyseWidgetToolsTest, WithoutTheOutlineModuleAStrokeAndTheSmartAnalysis
     analysetoolstest::settle(widget);
     ASSERT_EQ(answerer.seen().size(), 1);
     EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
-              QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+              pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
     EXPECT_TRUE(widget.analysers().isEmpty());
 
     // The test's own library still finds the disk: an outline, and nothing said.
@@ -256,7 +257,7 @@ TEST_F(AnalyseWidgetToolsTest, WithoutTheOutlineModuleAStrokeAndTheSmartAnalysis
     flat.onSmartAnalyse();
     ASSERT_EQ(answerer.seen().size(), 3);
     EXPECT_EQ(answerer.seen().at(1).text(QStringLiteral("labelCWBText")),
-              QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+              pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
     EXPECT_TRUE(isDialogShown);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Common/AlgorithmModules.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAnalyse/ImageAnalyseViewDialogs.h"
@@ -418,7 +419,7 @@ TEST_F(ImageFusionTest, WithoutTheFusionModuleNextSaysSoAndStaysOnTheFirstStep)
         const calorix::apptest::PluginModuleFailure missing(kFusiqModule, "Fusiq");
         button("btnNextStep")->click();
         ASSERT_EQ(answerer.seen().size(), 1);
-        EXPECT_EQ(shownKey(answerer, 0), translateKey("IMAGE_FUSION_MODULE_MISSING"));
+        EXPECT_EQ(shownKey(answerer, 0), pluginModuleMissingText("IMAGE_FUSION_MODULE_MISSING", kFusiqModule));
         EXPECT_EQ(page(), 0);
         EXPECT_TRUE(dialog->fusedImage().isNull());
     }

@@ -3,6 +3,7 @@
 #include "Common/AlgorithmModules.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 
 #include "AnalyseTestRecords.h"
@@ -352,7 +353,7 @@ TEST_F(IntelligentAnalysisBarTest, AutoStrokeSaysWhenTheOutlineModuleIsMissing)
     QTest::mouseClick(child<QRadioButton>(panel, "radio_Auto"), Qt::LeftButton);
     ASSERT_EQ(answerer.seen().size(), 1);
     EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
-              QStringLiteral("IMAGE_CONTOUR_MODULE_MISSING"));
+              pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
 
     IntelligentAnalysisBar found(warm);
     EXPECT_FALSE(found.isContourModuleMissing());

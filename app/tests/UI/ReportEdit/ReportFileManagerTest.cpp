@@ -7,16 +7,22 @@
 #include "UI/Common/ImageListSearch.h"
 #include "UI/Common/MyDragFileWidget.h"
 
+#include "StallingFileReads.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -225,6 +231,42 @@ TEST_F(ReportFileManagerTest, SearchAndSortGoThroughTheSharedSearch)
     awaitThumbnails(browser);
     EXPECT_EQ(browser.fileList().size(), 3);
     EXPECT_EQ(browser.listWidget()->count(), 3);
+}
+
+// Pictures on a disk that stops answering at its third read (the first picture, two reads long, is
+// read whole before): each later one gets an empty thumbnail at the stall limit, and a stop asked
+// while a read is blocked ends the worker at once.
+TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLimitOrTheStop)
+{
+    QList<FileSort> files;
+    for (int i = 0; i < 3; ++i) {
+        FileSort record;
+        record.filePath = write(QStringLiteral("IRI_%1.jpg").arg(i), jpegBytes(filled(640, 480, Qt::darkGreen)));
+        ASSERT_LE(QFileInfo(record.filePath).size(), 8192);
+        files.append(record);
+    }
+    {
+        setFileStallLimitForTesting(std::chrono::milliseconds(50));
+        calorix::apptest::StallingFileReads disk;
+        const QList<QImage> thumbnails = ReportFileManager::loadThumbnails(files, 0, 3, nullptr);
+        setFileStallLimitForTesting(std::chrono::milliseconds(0));
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(thumbnails.size(), 3);
+        EXPECT_FALSE(thumbnails.at(0).isNull());
+        EXPECT_TRUE(thumbnails.at(1).isNull());
+        EXPECT_TRUE(thumbnails.at(2).isNull());
+    }
+    {
+        calorix::apptest::StallingFileReads disk;
+        std::atomic_bool stop{false};
+        auto worker = std::async(std::launch::async,
+                                 [&files, &stop] { return ReportFileManager::loadThumbnails(files, 0, 3, &stop); });
+        ASSERT_TRUE(disk.waitUntilBlocked());
+        stop = true;
+        ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_EQ(worker.get().size(), 1) << "nothing after the stop";
+        EXPECT_EQ(disk.reads(), 3);
+    }
 }
 
 TEST_F(ReportFileManagerTest, DestroyedWhileMakingThumbnails)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// Reading a user's file through once, off the GUI thread, at a bound: a read of a failing disk or a
+// dead network share can block in the kernel for a minute. Each read runs through
+// calorix::AbandonableReads, so the caller stops waiting when the user gives up or when no read has
+// delivered a byte for the stall limit, the recordings' figure. A file read through once lies in
+// the system's cache, so the readers that parse it next find its bytes there.
+
+enum class ReadThroughResult {
+    Read,
+    CannotOpen, // missing, not permitted, or not a regular file
+    Failed,     // a read failed
+    GivenUp,    // the caller's givesUp said yes first
+    Stalled,    // no read delivered a byte for the stall limit
+};
+
+// An open of a user's file ends when no read has delivered a byte for this long.
+constexpr std::chrono::milliseconds kFileStallLimit{4000};
+
+// Reads the regular file at path to its end. givesUp (may be empty) is asked before each read and
+// every few milliseconds while one waits, on the calling thread. Any thread but the GUI thread.
+ReadThroughResult readThroughFile(const QString& path, const std::function<bool()>& givesUp);
+
+// The same for many files in a row (a folder's thumbnails): one reader thread and one buffer serve
+// them all. One thread at a time.
+class FileReadThrough {
+public:
+    FileReadThrough();
+    ~FileReadThrough();
+    FileReadThrough(const FileReadThrough&) = delete;
+    FileReadThrough& operator=(const FileReadThrough&) = delete;
+
+    // With bytes, the file's bytes are kept there too (when Read), so a parser need not read again.
+    ReadThroughResult read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes = nullptr);
+
+private:
+    struct Reader;
+    std::unique_ptr<Reader> m_reader;
+};
+
+// Tests: how the reads run (pread's arguments and answer: a count or -errno) and the stall limit;
+// an empty read and a zero limit restore the real ones.
+using FileRead = std::function<int64_t(int descriptor, uint8_t* buffer, size_t length, int64_t offset)>;
+void setFileReadForTesting(FileRead read);
+void setFileStallLimitForTesting(std::chrono::milliseconds limit);

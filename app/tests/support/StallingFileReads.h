@@ -1,0 +1,74 @@
+#pragma once
+
+// A disk that stops answering, for the reads of ReadThrough.h: see below.
+
+#include "Common/ReadThrough.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include <unistd.h>
+
+namespace calorix::apptest {
+
+// A disk that stops answering at its third read: that read and every later one (or, with
+// onlyTheThird, that read alone) block in the kernel until the disk is gone.
+class StallingFileReads {
+public:
+    explicit StallingFileReads(bool onlyTheThird = false)
+    {
+        setFileReadForTesting(
+            [state = m_state, onlyTheThird](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+                std::unique_lock<std::mutex> lock(state->mutex);
+                const int read = ++state->reads;
+                if (read < 3 || (onlyTheThird && read > 3)) {
+                    lock.unlock();
+                    const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 4096), off_t(offset));
+                    return count >= 0 ? int64_t(count) : int64_t(-errno);
+                }
+                state->isBlocked = true;
+                state->changed.notify_all();
+                state->changed.wait(lock, [&] { return state->isGone; });
+                return -EIO;
+            });
+    }
+    ~StallingFileReads()
+    {
+        setFileReadForTesting({});
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->isGone = true;
+        m_state->changed.notify_all();
+    }
+    // Waits (10 s at most) until a read blocks.
+    bool waitUntilBlocked()
+    {
+        std::unique_lock<std::mutex> lock(m_state->mutex);
+        return m_state->changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_state->isBlocked; });
+    }
+    int reads() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->reads;
+    }
+    bool isBlocked() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->isBlocked;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int reads = 0;
+        bool isBlocked = false;
+        bool isGone = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+} // namespace calorix::apptest
