@@ -73,14 +73,22 @@ std::unique_ptr<RecordingBytes> openRecordingFile(const std::string& path)
 }
 
 // A local recording behind FFmpeg's I/O context: reads ask the interrupt callback first and tell
-// the open's progress what they delivered; the context shows the bytes up to the playable end. Each
-// read runs on a reader thread that the input stops waiting for when the interrupt callback says
-// so: a read blocked in the kernel (a failing disk, a dead share) holds neither an open past its
-// stall limit nor a stop.
+// the open's progress what they delivered; the context shows the bytes up to the playable end. The
+// bytes are read (ahead, while the reads go on through the file) on a reader thread that the input
+// stops waiting for when the interrupt callback says so: a read blocked in the kernel (a failing
+// disk, a dead share) holds neither an open past its stall limit nor a stop.
 class LocalRecordingInput {
 public:
     LocalRecordingInput(std::unique_ptr<RecordingBytes> bytes, const AVIOInterruptCB& interrupt, OpenProgress& progress)
-        : m_bytes(std::move(bytes)), m_interrupt(interrupt), m_progress(progress), m_end(m_bytes->size())
+        : m_bytes(std::move(bytes)),
+          // The reads keep the bytes they read from: one given up may outlive this input.
+          m_reads([bytes = m_bytes](uint64_t offset, uint8_t* buffer, size_t length) -> int64_t {
+              const uint64_t size = bytes->size();
+              if (offset >= size)
+                  return 0;
+              return bytes->readAt(offset, buffer, size_t(std::min<uint64_t>(length, size - offset)));
+          }),
+          m_interrupt(interrupt), m_progress(progress), m_end(m_bytes->size())
     {
     }
     ~LocalRecordingInput()
@@ -151,11 +159,7 @@ private:
         for (;;) {
             if (isInterrupted())
                 return AVERROR_EXIT;
-            // The read keeps the bytes it reads from: it may outlive this input.
-            const std::shared_ptr<RecordingBytes> bytes = m_bytes;
-            const int64_t got = m_reads.run(
-                [bytes, offset](uint8_t* target, size_t wanted) { return bytes->readAt(offset, target, wanted); },
-                buffer, length, [this] { return isInterrupted(); });
+            const int64_t got = m_reads.readAt(offset, buffer, length, [this] { return isInterrupted(); });
             if (got == AbandonableReads::kGivenUp)
                 return AVERROR_EXIT;
             if (got > 0) {

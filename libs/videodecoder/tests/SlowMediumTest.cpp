@@ -142,8 +142,9 @@ TEST(SlowMedium, RecordingsOfAnyLengthOpenWhateverEachReadCosts)
             },
             c.slept ? SteadyClock::system() : static_cast<SteadyClock&>(openClock));
         ASSERT_TRUE(player.start(path));
+        // Reads that go on through the file are read in blocks, so fewer reads cost their delay.
         if (c.frames == 15000 && c.delay == 4000us)
-            EXPECT_GT(openClock.now(), 5 * 4s) << "the open read on for five times the former limit";
+            EXPECT_GT(openClock.now(), 3 * 4s) << "the open read on for three times the former limit";
         const int64_t lastUs = int64_t(c.frames - 1) * kPictureUs;
         EXPECT_TRUE(player.log.waitFor([](const std::vector<PlaybackEvent>& events) {
             return hasPictureAt(events, 0);
