@@ -33,7 +33,7 @@ size_t nextBlockBytes(size_t previous)
 // wake-up cost tens: around one the caller and the reader wait for each other spinning this long
 // before they sleep. An open walks its index in hundreds of such reads, one after the other.
 constexpr size_t kSpinBytes = size_t(64) << 10;
-constexpr std::chrono::microseconds kSpinTime{50};
+constexpr std::chrono::microseconds kSpinTime{20};
 
 template <typename Condition> bool spinUntil(const Condition& holds)
 {
