@@ -7,7 +7,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <list>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,6 +25,11 @@ std::atomic<int> g_blockedGivenUp{0};
 // read ahead. Reads that jump about (an index walked box by box) read no more than they ask for.
 constexpr size_t kFirstReadOnBytes = size_t(16) << 10;
 constexpr size_t kReadAheadFromBytes = size_t(256) << 10;
+// Blocks of reads that jumped, up to this size, are kept (this much of them at most, the oldest
+// dropped first): an open walks the file's index twice, box by box, the index check and then FFmpeg,
+// and the second walk finds the boxes the first one read.
+constexpr size_t kKeptBlockBytes = size_t(64) << 10;
+constexpr size_t kKeptBytes = size_t(4) << 20;
 
 size_t nextBlockBytes(size_t previous)
 {
@@ -76,6 +83,36 @@ struct AbandonableReads::State {
     uint64_t readyOffset = 0;
     size_t readyCount = 0;
     bool hasBlock = false;
+    bool hasBlockJumped = false;
+    // The blocks of reads that jumped, by offset, and their order; the caller's alone.
+    std::map<uint64_t, std::vector<uint8_t>> kept;
+    std::deque<uint64_t> keptOrder;
+    size_t keptBytes = 0;
+
+    void keep(uint64_t at, const uint8_t* bytes, size_t count)
+    {
+        if (count > kKeptBlockBytes || !kept.emplace(at, std::vector<uint8_t>(bytes, bytes + count)).second)
+            return;
+        keptOrder.push_back(at);
+        keptBytes += count;
+        while (keptBytes > kKeptBytes) {
+            const auto oldest = kept.find(keptOrder.front());
+            keptBytes -= oldest->second.size();
+            kept.erase(oldest);
+            keptOrder.pop_front();
+        }
+    }
+
+    // The kept block that holds offset (skip bytes into it), or null.
+    const std::vector<uint8_t>* keptAt(uint64_t offset, size_t& skip) const
+    {
+        auto at = kept.upper_bound(offset);
+        if (at == kept.begin())
+            return nullptr;
+        --at;
+        skip = size_t(offset - at->first);
+        return skip < at->second.size() ? &at->second : nullptr;
+    }
 
     explicit State(ReadAt readAt = nullptr) : source(std::move(readAt)) {}
 
@@ -277,12 +314,21 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
         if (offset >= state.readyOffset && offset - state.readyOffset < state.readyCount) {
             const size_t skip = size_t(offset - state.readyOffset);
             const size_t count = std::min(length, state.readyCount - skip);
-            if (state.readyCount >= kReadAheadFromBytes && !state.hasBlock && state.isDone)
+            if (state.readyCount >= kReadAheadFromBytes && !state.hasBlock && state.isDone) {
+                state.hasBlockJumped = false;
                 state.requestBlockLocked(m_state, state.readyOffset + state.readyCount,
                                          nextBlockBytes(state.readyCount));
+            }
             const uint8_t* from = state.ready.data() + skip;
             lock.unlock();
             std::memcpy(buffer, from, count);
+            return int64_t(count);
+        }
+        size_t keptSkip = 0;
+        if (const std::vector<uint8_t>* block = state.keptAt(offset, keptSkip)) {
+            const size_t count = std::min(length, block->size() - keptSkip);
+            lock.unlock();
+            std::memcpy(buffer, block->data() + keptSkip, count);
             return int64_t(count);
         }
         // The block being read (or read and not taken yet) holds it.
@@ -295,6 +341,8 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
                 state.ready.swap(state.buffer);
                 state.readyOffset = state.offset;
                 state.readyCount = size_t(std::min<int64_t>(got, int64_t(state.length)));
+                if (state.hasBlockJumped)
+                    state.keep(state.readyOffset, state.ready.data(), state.readyCount);
                 continue;
             }
             if (offset == state.offset)
@@ -308,6 +356,7 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
         if (givesUp && givesUp())
             return kGivenUp;
         const bool readsOn = state.readyCount > 0 && offset == state.readyOffset + state.readyCount;
+        state.hasBlockJumped = !readsOn;
         state.requestBlockLocked(m_state, offset,
                                  readsOn ? std::max(length, nextBlockBytes(state.readyCount)) : length);
     }

@@ -270,9 +270,12 @@ TEST(AbandonableReads, ABlockReadAheadThatIsHeldHoldsNoOneElse)
     ASSERT_TRUE(source->waitUntilHolding());
     EXPECT_EQ(got, AbandonableReads::kGivenUp) << "the next block is held";
     std::memset(buffer.data(), 'c', buffer.size());
-    EXPECT_EQ(reads->readAt(0, buffer.data(), 16, [] { return true; }), AbandonableReads::kGivenUp)
+    EXPECT_EQ(reads->readAt(kSize - 100, buffer.data(), 16, [] { return true; }), AbandonableReads::kGivenUp)
         << "a read elsewhere waits for the held one";
     EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 'c'), std::ptrdiff_t(buffer.size())) << "nothing written";
+    EXPECT_EQ(reads->readAt(0, buffer.data(), 16, [] { return true; }), 16)
+        << "the first block, read where reads jumped, is kept";
+    EXPECT_EQ(buffer[15], byteAt(15));
     source->holdFrom(UINT64_MAX);
     ASSERT_EQ(reads->readAt(offset, buffer.data(), 4096, {}), 4096);
     EXPECT_EQ(buffer[0], byteAt(offset));

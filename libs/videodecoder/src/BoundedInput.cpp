@@ -148,6 +148,8 @@ public:
     }
 
     void readInBlocksOf(int64_t bytes) { m_blockBytes = bytes; }
+    // Whether a read ended because the interrupt callback said stop.
+    bool wasInterrupted() const { return m_wasInterrupted; }
 
 private:
     bool isInterrupted() const { return m_interrupt.callback && m_interrupt.callback(m_interrupt.opaque) != 0; }
@@ -157,11 +159,15 @@ private:
     int64_t readSome(uint64_t offset, uint8_t* buffer, size_t length)
     {
         for (;;) {
-            if (isInterrupted())
+            if (isInterrupted()) {
+                m_wasInterrupted = true;
                 return AVERROR_EXIT;
+            }
             const int64_t got = m_reads.readAt(offset, buffer, length, [this] { return isInterrupted(); });
-            if (got == AbandonableReads::kGivenUp)
+            if (got == AbandonableReads::kGivenUp) {
+                m_wasInterrupted = true;
                 return AVERROR_EXIT;
+            }
             if (got > 0) {
                 m_progress.delivered(uint64_t(got));
                 return got;
@@ -234,6 +240,7 @@ private:
     uint64_t m_position = 0;
     int64_t m_blockBytes = kOpenReadBlockBytes;
     int m_readError = 0;
+    bool m_wasInterrupted = false;
     AVIOContext* m_io = nullptr;
 };
 
@@ -417,6 +424,10 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
         // FFmpeg's reader may give up quietly when interrupted and keep what it had read.
         debugOutput("avformat_open_input error: the file stopped delivering while it was opened");
         result = AVERROR(ETIMEDOUT);
+    } else if (result >= 0 && input.m_recording && input.m_recording->wasInterrupted()) {
+        // Given up or stopped: what FFmpeg kept from before is not the file.
+        debugOutput("avformat_open_input error: the open was given up");
+        result = AVERROR_EXIT;
     }
     if (result >= 0) {
         const int videoIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

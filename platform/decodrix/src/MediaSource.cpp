@@ -108,7 +108,12 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
     close();
     m_openGivesUp = settings.openGivesUp;
     m_isOpening = true;
-    const std::string reason = openInput(settings);
+    std::string reason = openInput(settings);
+    // Given up while it opened: FFmpeg may keep what it had read and call that the file.
+    if (reason.empty() && givesUp()) {
+        close();
+        reason = "given up";
+    }
     m_isOpening = false;
     return reason;
 }
