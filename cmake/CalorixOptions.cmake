@@ -66,6 +66,12 @@ if(CALORIX_SANITIZE)
     endif()
     add_compile_options(-fsanitize=${CALORIX_SANITIZE} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CALORIX_SANITIZE})
+    if(CALORIX_SANITIZE MATCHES "undefined")
+        # Programs at a fixed address: each of UBSan's checks keeps a record of its place that points
+        # at file names and types, and a position-independent program relocates every such pointer
+        # when it loads, 24 bytes a pointer in the file: a third of each test program.
+        add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+    endif()
 endif()
 
 if(CALORIX_FUZZ)

@@ -1,3 +1,4 @@
+#include "calorix/testsupport/GlDriverAtExit.h"
 #include "calorix/testsupport/WidgetLeakCheck.h"
 
 #include <gmock/gmock.h>
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
+    calorix::testsupport::keepGlDriversLoaded();
     return calorix::testsupport::reportWidgetsLeftAlive() > 0 ? 1 : result;
 }

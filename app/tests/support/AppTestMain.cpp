@@ -3,6 +3,7 @@
 
 #ifdef CALORIX_APP_TEST_GUI
 #include "UI/ReportEdit/ReportWidgetDrawer.h"
+#include "calorix/testsupport/GlDriverAtExit.h"
 #include "calorix/testsupport/WidgetLeakCheck.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
 #ifdef CALORIX_APP_TEST_GUI
+    calorix::testsupport::keepGlDriversLoaded();
     if (calorix::testsupport::reportWidgetsLeftAlive() > 0)
         return 1;
 #endif

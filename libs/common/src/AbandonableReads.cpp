@@ -7,7 +7,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <list>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,22 +20,101 @@ namespace {
 
 std::atomic<int> g_blockedGivenUp{0};
 
+// readAt's blocks: a read that goes on where the last block ended reads twice that block, at least
+// the first size here; once a block is this large, the caller goes on reading it and the next one is
+// read ahead. Reads that jump about (an index walked box by box) read no more than they ask for.
+constexpr size_t kFirstReadOnBytes = size_t(16) << 10;
+constexpr size_t kReadAheadFromBytes = size_t(256) << 10;
+// Blocks of reads that jumped, up to this size, are kept (this much of them at most, the oldest
+// dropped first): an open walks the file's index twice, box by box, the index check and then FFmpeg,
+// and the second walk finds the boxes the first one read.
+constexpr size_t kKeptBlockBytes = size_t(64) << 10;
+constexpr size_t kKeptBytes = size_t(4) << 20;
+
+size_t nextBlockBytes(size_t previous)
+{
+    return std::clamp(previous * 2, kFirstReadOnBytes, AbandonableReads::kLargestBlockBytes);
+}
+
+// A small read (a box header, a fragment's index) answers within microseconds, when a sleep and a
+// wake-up cost tens: around one the caller and the reader wait for each other spinning this long
+// before they sleep. An open walks its index in hundreds of such reads, one after the other.
+constexpr size_t kSpinBytes = size_t(64) << 10;
+constexpr std::chrono::microseconds kSpinTime{20};
+
+template <typename Condition> bool spinUntil(const Condition& holds)
+{
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    for (unsigned round = 1;; ++round) {
+        if (holds())
+            return true;
+        if (round % 64 == 0 && std::chrono::steady_clock::now() >= until)
+            return false;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
 } // namespace
 
 // What the caller and the reader thread share; the thread keeps it alive as long as it runs.
 struct AbandonableReads::State {
     std::mutex mutex;
     std::condition_variable changed;
+    // The request: read, or else source at offset.
     Read read;
+    const ReadAt source;
+    uint64_t offset = 0;
     size_t length = 0;
+    // Where the reader reads into.
     std::vector<uint8_t> buffer;
     int64_t result = 0;
-    bool hasRequest = false;
-    bool isDone = true;
+    // Changed under the mutex; read without it by the one spinning for them.
+    std::atomic<bool> hasRequest{false};
+    std::atomic<bool> isDone{true};
     bool isGivenUp = false;
     bool isQuitting = false;
     bool hasEnded = false;
     std::thread thread;
+    // readAt's: the block the caller copies from (the reader never touches it), and whether the
+    // caller has yet to take what the reader read (or reads) at offset.
+    std::vector<uint8_t> ready;
+    uint64_t readyOffset = 0;
+    size_t readyCount = 0;
+    bool hasBlock = false;
+    bool hasBlockJumped = false;
+    // The blocks of reads that jumped, by offset, and their order; the caller's alone.
+    std::map<uint64_t, std::vector<uint8_t>> kept;
+    std::deque<uint64_t> keptOrder;
+    size_t keptBytes = 0;
+
+    void keep(uint64_t at, const uint8_t* bytes, size_t count)
+    {
+        if (count > kKeptBlockBytes || !kept.emplace(at, std::vector<uint8_t>(bytes, bytes + count)).second)
+            return;
+        keptOrder.push_back(at);
+        keptBytes += count;
+        while (keptBytes > kKeptBytes) {
+            const auto oldest = kept.find(keptOrder.front());
+            keptBytes -= oldest->second.size();
+            kept.erase(oldest);
+            keptOrder.pop_front();
+        }
+    }
+
+    // The kept block that holds offset (skip bytes into it), or null.
+    const std::vector<uint8_t>* keptAt(uint64_t offset, size_t& skip) const
+    {
+        auto at = kept.upper_bound(offset);
+        if (at == kept.begin())
+            return nullptr;
+        --at;
+        skip = size_t(offset - at->first);
+        return skip < at->second.size() ? &at->second : nullptr;
+    }
+
+    explicit State(ReadAt readAt = nullptr) : source(std::move(readAt)) {}
 
     ~State()
     {
@@ -59,21 +140,71 @@ struct AbandonableReads::State {
             read = nullptr;
             buffer.resize(std::max(buffer.size(), length));
             uint8_t* target = buffer.data();
+            const uint64_t at = offset;
             const size_t wanted = length;
             lock.unlock();
-            const int64_t got = current(target, wanted);
+            const int64_t got = current ? current(target, wanted) : source(at, target, wanted);
             current = nullptr;
             lock.lock();
             result = got;
-            isDone = true;
             if (isGivenUp) {
                 isGivenUp = false;
                 --g_blockedGivenUp;
             }
+            isDone = true;
+            lock.unlock();
             changed.notify_all();
+            // After a small read the next one often follows at once.
+            if (wanted <= kSpinBytes)
+                spinUntil([this] { return hasRequest.load(); });
+            lock.lock();
         }
         hasEnded = true;
         changed.notify_all();
+    }
+
+    // Waits for the reader's answer, asking givesUp first and then every slice; false when it said
+    // yes first (the read is then counted as given up).
+    bool waitLocked(std::unique_lock<std::mutex>& lock, const std::function<bool()>& givesUp)
+    {
+        bool maySpin = length <= kSpinBytes;
+        while (!isDone) {
+            lock.unlock();
+            const bool isGivingUp = givesUp && givesUp();
+            if (!isGivingUp && maySpin)
+                spinUntil([this] { return isDone.load(); });
+            maySpin = false;
+            lock.lock();
+            if (isDone)
+                break;
+            if (isGivingUp) {
+                if (!isGivenUp) {
+                    isGivenUp = true;
+                    ++g_blockedGivenUp;
+                }
+                return false;
+            }
+            changed.wait_for(lock, std::chrono::milliseconds(kSliceMs), [this] { return isDone.load(); });
+        }
+        return true;
+    }
+
+    // Hands the reader a request (the reader is idle), starting it on first use.
+    void requestLocked(const std::shared_ptr<State>& self)
+    {
+        if (!thread.joinable())
+            thread = std::thread([self] { self->serve(); });
+        isDone = false;
+        hasRequest = true;
+        changed.notify_all();
+    }
+
+    void requestBlockLocked(const std::shared_ptr<State>& self, uint64_t at, size_t bytes)
+    {
+        offset = at;
+        length = bytes;
+        hasBlock = true;
+        requestLocked(self);
     }
 };
 
@@ -133,6 +264,8 @@ Keeper& keeper()
 
 AbandonableReads::AbandonableReads() : m_state(std::make_shared<State>()) {}
 
+AbandonableReads::AbandonableReads(ReadAt source) : m_state(std::make_shared<State>(std::move(source))) {}
+
 AbandonableReads::~AbandonableReads()
 {
     bool isBlocked = false;
@@ -140,6 +273,7 @@ AbandonableReads::~AbandonableReads()
         const std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->isQuitting = true;
         isBlocked = !m_state->isDone;
+        std::vector<uint8_t>().swap(m_state->ready);
         m_state->changed.notify_all();
     }
     // An idle reader ends at once; a blocked one is kept until its read returns.
@@ -153,43 +287,79 @@ int64_t AbandonableReads::run(Read read, uint8_t* buffer, size_t length, const s
 {
     State& state = *m_state;
     std::unique_lock<std::mutex> lock(state.mutex);
-    // The waits below: the reader's answer, or a slice, after which givesUp is asked again.
-    const auto waitForReader = [&] {
-        while (!state.isDone) {
-            lock.unlock();
-            const bool isGivingUp = givesUp && givesUp();
-            lock.lock();
-            if (state.isDone)
-                break;
-            if (isGivingUp) {
-                if (!state.isGivenUp) {
-                    state.isGivenUp = true;
-                    ++g_blockedGivenUp;
-                }
-                return false;
-            }
-            state.changed.wait_for(lock, std::chrono::milliseconds(kSliceMs), [&] { return state.isDone; });
-        }
-        return true;
-    };
     // A read given up before may still be blocked: this one queues behind it.
-    if (!waitForReader())
+    if (!state.waitLocked(lock, givesUp))
         return kGivenUp;
     if (givesUp && givesUp())
         return kGivenUp;
-    if (!state.thread.joinable())
-        state.thread = std::thread([owner = m_state] { owner->serve(); });
     state.read = std::move(read);
     state.length = length;
-    state.isDone = false;
-    state.hasRequest = true;
-    state.changed.notify_all();
-    if (!waitForReader())
+    state.requestLocked(m_state);
+    if (!state.waitLocked(lock, givesUp))
         return kGivenUp;
     const int64_t got = state.result;
     if (got > 0)
         std::memcpy(buffer, state.buffer.data(), size_t(std::min<int64_t>(got, int64_t(length))));
     return got;
+}
+
+int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length, const std::function<bool()>& givesUp)
+{
+    State& state = *m_state;
+    if (length == 0)
+        return 0;
+    std::unique_lock<std::mutex> lock(state.mutex);
+    for (;;) {
+        // The block read last holds the start.
+        if (offset >= state.readyOffset && offset - state.readyOffset < state.readyCount) {
+            const size_t skip = size_t(offset - state.readyOffset);
+            const size_t count = std::min(length, state.readyCount - skip);
+            if (state.readyCount >= kReadAheadFromBytes && !state.hasBlock && state.isDone) {
+                state.hasBlockJumped = false;
+                state.requestBlockLocked(m_state, state.readyOffset + state.readyCount,
+                                         nextBlockBytes(state.readyCount));
+            }
+            const uint8_t* from = state.ready.data() + skip;
+            lock.unlock();
+            std::memcpy(buffer, from, count);
+            return int64_t(count);
+        }
+        size_t keptSkip = 0;
+        if (const std::vector<uint8_t>* block = state.keptAt(offset, keptSkip)) {
+            const size_t count = std::min(length, block->size() - keptSkip);
+            lock.unlock();
+            std::memcpy(buffer, block->data() + keptSkip, count);
+            return int64_t(count);
+        }
+        // The block being read (or read and not taken yet) holds it.
+        if (state.hasBlock && offset >= state.offset && offset - state.offset < state.length) {
+            if (!state.waitLocked(lock, givesUp))
+                return kGivenUp;
+            state.hasBlock = false;
+            const int64_t got = state.result;
+            if (got > 0) {
+                state.ready.swap(state.buffer);
+                state.readyOffset = state.offset;
+                state.readyCount = size_t(std::min<int64_t>(got, int64_t(state.length)));
+                if (state.hasBlockJumped)
+                    state.keep(state.readyOffset, state.ready.data(), state.readyCount);
+                continue;
+            }
+            if (offset == state.offset)
+                return got;
+        }
+        // Elsewhere: after the read in flight, if any (one read ahead and not wanted, or one given
+        // up), what this read asks for, or a larger block where it goes on from the last one.
+        if (!state.waitLocked(lock, givesUp))
+            return kGivenUp;
+        state.hasBlock = false;
+        if (givesUp && givesUp())
+            return kGivenUp;
+        const bool readsOn = state.readyCount > 0 && offset == state.readyOffset + state.readyCount;
+        state.hasBlockJumped = !readsOn;
+        state.requestBlockLocked(m_state, offset,
+                                 readsOn ? std::max(length, nextBlockBytes(state.readyCount)) : length);
+    }
 }
 
 int AbandonableReads::blockedReadsGivenUp()

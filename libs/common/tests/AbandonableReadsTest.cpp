@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace calorix {
 namespace {
@@ -125,6 +128,166 @@ TEST(AbandonableReads, GoingWhileAReadIsBlockedDoesNotWaitForIt)
     EXPECT_EQ(ended.wait_for(0ms), std::future_status::timeout) << "the read still holds what it reads";
     medium->open();
     EXPECT_EQ(ended.wait_for(10s), std::future_status::ready) << "the read ended and let it go";
+}
+
+// The byte at offset of the sources below.
+uint8_t byteAt(uint64_t offset)
+{
+    return uint8_t((offset * 131) ^ (offset >> 9));
+}
+
+// A source of size bytes that counts its reads, fails with an error at one offset and, when told,
+// holds the reads that start at or past an offset until the test lets them go.
+class CountedSource {
+public:
+    explicit CountedSource(uint64_t size, uint64_t failsAt = UINT64_MAX) : m_size(size), m_failsAt(failsAt) {}
+    int64_t read(uint64_t offset, uint8_t* buffer, size_t length)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_reads;
+        if (offset >= m_holdFrom) {
+            m_isHolding = true;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_holdFrom == UINT64_MAX; });
+            m_isHolding = false;
+        }
+        if (offset == m_failsAt)
+            return -EIO;
+        if (offset >= m_size)
+            return 0;
+        const size_t count = size_t(std::min<uint64_t>(length, m_size - offset));
+        for (size_t at = 0; at < count; ++at)
+            buffer[at] = byteAt(offset + at);
+        return int64_t(count);
+    }
+    int reads()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reads;
+    }
+    void holdFrom(uint64_t offset)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_holdFrom = offset;
+        m_changed.notify_all();
+    }
+    bool waitUntilHolding()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, 10s, [this] { return m_isHolding; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const uint64_t m_size;
+    const uint64_t m_failsAt;
+    uint64_t m_holdFrom = UINT64_MAX;
+    bool m_isHolding = false;
+    int m_reads = 0;
+};
+
+AbandonableReads::ReadAt readsOf(const std::shared_ptr<CountedSource>& source)
+{
+    return [source](uint64_t offset, uint8_t* buffer, size_t length) { return source->read(offset, buffer, length); };
+}
+
+// Reads by offset give the source's bytes however they go: on through the file in pieces of a
+// packet's or a buffer's size (read ahead, so the source is asked once a block), back, forward
+// over a gap, across the end; the source's error and end come where they are.
+TEST(AbandonableReads, ReadsByOffsetGiveTheSourcesBytesWhereverTheyGo)
+{
+    constexpr uint64_t kSize = 8 << 20;
+    const struct {
+        const char* name;
+        std::vector<std::pair<uint64_t, size_t>> reads; // offset, length; an empty length ends a run on
+    } cases[] = {
+        {"back and forth", {{100, 10}, {0, 4096}, {5000000, 300000}, {4999990, 20}, {kSize - 5, 100}, {70000, 1}}},
+        {"over gaps", {{0, 32768}, {40000, 4096}, {300000, 400000}, {2000000, 8}, {2000008, 65536}}},
+        {"at and past the end", {{kSize - 1, 4}, {kSize, 4096}, {kSize + 100, 16}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = std::make_shared<CountedSource>(kSize);
+        AbandonableReads reads(readsOf(source));
+        for (const auto& [offset, length] : c.reads) {
+            std::vector<uint8_t> buffer(length);
+            const int64_t got = reads.readAt(offset, buffer.data(), length, {});
+            const auto expected = int64_t(std::min<uint64_t>(length, offset < kSize ? kSize - offset : 0));
+            ASSERT_GE(got, expected == 0 ? 0 : 1) << offset;
+            ASSERT_LE(got, expected) << offset;
+            for (int64_t at = 0; at < got; ++at)
+                ASSERT_EQ(buffer[size_t(at)], byteAt(offset + uint64_t(at))) << offset << " + " << at;
+        }
+    }
+
+    // On through the file as FFmpeg reads a recording: a buffer's worth, then a packet.
+    auto source = std::make_shared<CountedSource>(kSize);
+    AbandonableReads reads(readsOf(source));
+    std::vector<uint8_t> file;
+    int pieces = 0;
+    while (file.size() < kSize) {
+        uint8_t buffer[300000];
+        const size_t wanted = pieces++ % 2 == 0 ? 32768 : sizeof buffer;
+        const int64_t got = reads.readAt(file.size(), buffer, wanted, [] { return false; });
+        ASSERT_GT(got, 0) << file.size();
+        file.insert(file.end(), buffer, buffer + got);
+    }
+    EXPECT_EQ(reads.readAt(kSize, file.data(), 10, {}), 0) << "the end";
+    for (size_t at = 0; at < file.size(); ++at)
+        ASSERT_EQ(file[at], byteAt(at)) << at;
+    EXPECT_LE(source->reads(), int(kSize / AbandonableReads::kLargestBlockBytes) + 10)
+        << "a block at a time, for " << pieces << " reads";
+
+    auto failing = std::make_shared<CountedSource>(kSize, 65536);
+    AbandonableReads failingReads(readsOf(failing));
+    uint8_t buffer[4096];
+    EXPECT_EQ(failingReads.readAt(65536, buffer, sizeof buffer, {}), -EIO);
+    EXPECT_EQ(failingReads.readAt(0, buffer, sizeof buffer, {}), int64_t(sizeof buffer)) << "elsewhere it reads";
+}
+
+// A block read ahead that the medium holds in the kernel holds nothing else: the bytes read before
+// it are still read at once, a read that needs it is given up, and the block read later has the
+// right bytes. Going while it is held does not wait for it.
+TEST(AbandonableReads, ABlockReadAheadThatIsHeldHoldsNoOneElse)
+{
+    constexpr uint64_t kSize = 16 << 20;
+    auto source = std::make_shared<CountedSource>(kSize);
+    auto reads = std::make_unique<AbandonableReads>(readsOf(source));
+    std::vector<uint8_t> buffer(AbandonableReads::kLargestBlockBytes);
+    uint64_t offset = 0;
+    // On until the blocks are the largest and read ahead.
+    while (offset < 4 * AbandonableReads::kLargestBlockBytes) {
+        const int64_t got = reads->readAt(offset, buffer.data(), 65536, {});
+        ASSERT_GT(got, 0);
+        offset += uint64_t(got);
+    }
+    source->holdFrom(offset + 1);
+    // Read on through the block read last: the one after it is asked for and held.
+    int64_t got = 0;
+    while ((got = reads->readAt(offset, buffer.data(), 4096, [] { return true; })) > 0)
+        offset += uint64_t(got);
+    ASSERT_TRUE(source->waitUntilHolding());
+    EXPECT_EQ(got, AbandonableReads::kGivenUp) << "the next block is held";
+    std::memset(buffer.data(), 'c', buffer.size());
+    EXPECT_EQ(reads->readAt(kSize - 100, buffer.data(), 16, [] { return true; }), AbandonableReads::kGivenUp)
+        << "a read elsewhere waits for the held one";
+    EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 'c'), std::ptrdiff_t(buffer.size())) << "nothing written";
+    EXPECT_EQ(reads->readAt(0, buffer.data(), 16, [] { return true; }), 16)
+        << "the first block, read where reads jumped, is kept";
+    EXPECT_EQ(buffer[15], byteAt(15));
+    source->holdFrom(UINT64_MAX);
+    ASSERT_EQ(reads->readAt(offset, buffer.data(), 4096, {}), 4096);
+    EXPECT_EQ(buffer[0], byteAt(offset));
+
+    source->holdFrom(0);
+    while ((got = reads->readAt(offset, buffer.data(), 4096, [] { return true; })) > 0)
+        offset += uint64_t(got);
+    ASSERT_TRUE(source->waitUntilHolding());
+    const auto going = std::chrono::steady_clock::now();
+    reads.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - going, 5s) << "went without waiting for the held block";
+    source->holdFrom(UINT64_MAX);
 }
 
 } // namespace

@@ -473,7 +473,8 @@ TEST(FileSource, ATenMinuteRecordingOpensOnASlowMedium)
     const VideoOpenCallbacks callbacks = log.callbacks();
     source.setCallbacks(&callbacks);
     ASSERT_EQ(source.open(path.c_str()), 0);
-    EXPECT_GT(openClock.now(), std::chrono::seconds(5 * 4));
+    // Reads that go on through the file are read in blocks, so fewer reads cost their 4 ms.
+    EXPECT_GT(openClock.now(), std::chrono::seconds(3 * 4));
     // The frames of these recordings say their index in their first value.
     const auto showsFrame = [](int index) {
         return [index](const CallbackLog& seen) {

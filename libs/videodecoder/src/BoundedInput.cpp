@@ -73,14 +73,22 @@ std::unique_ptr<RecordingBytes> openRecordingFile(const std::string& path)
 }
 
 // A local recording behind FFmpeg's I/O context: reads ask the interrupt callback first and tell
-// the open's progress what they delivered; the context shows the bytes up to the playable end. Each
-// read runs on a reader thread that the input stops waiting for when the interrupt callback says
-// so: a read blocked in the kernel (a failing disk, a dead share) holds neither an open past its
-// stall limit nor a stop.
+// the open's progress what they delivered; the context shows the bytes up to the playable end. The
+// bytes are read (ahead, while the reads go on through the file) on a reader thread that the input
+// stops waiting for when the interrupt callback says so: a read blocked in the kernel (a failing
+// disk, a dead share) holds neither an open past its stall limit nor a stop.
 class LocalRecordingInput {
 public:
     LocalRecordingInput(std::unique_ptr<RecordingBytes> bytes, const AVIOInterruptCB& interrupt, OpenProgress& progress)
-        : m_bytes(std::move(bytes)), m_interrupt(interrupt), m_progress(progress), m_end(m_bytes->size())
+        : m_bytes(std::move(bytes)),
+          // The reads keep the bytes they read from: one given up may outlive this input.
+          m_reads([bytes = m_bytes](uint64_t offset, uint8_t* buffer, size_t length) -> int64_t {
+              const uint64_t size = bytes->size();
+              if (offset >= size)
+                  return 0;
+              return bytes->readAt(offset, buffer, size_t(std::min<uint64_t>(length, size - offset)));
+          }),
+          m_interrupt(interrupt), m_progress(progress), m_end(m_bytes->size())
     {
     }
     ~LocalRecordingInput()
@@ -140,6 +148,8 @@ public:
     }
 
     void readInBlocksOf(int64_t bytes) { m_blockBytes = bytes; }
+    // Whether a read ended because the interrupt callback said stop.
+    bool wasInterrupted() const { return m_wasInterrupted; }
 
 private:
     bool isInterrupted() const { return m_interrupt.callback && m_interrupt.callback(m_interrupt.opaque) != 0; }
@@ -149,15 +159,15 @@ private:
     int64_t readSome(uint64_t offset, uint8_t* buffer, size_t length)
     {
         for (;;) {
-            if (isInterrupted())
+            if (isInterrupted()) {
+                m_wasInterrupted = true;
                 return AVERROR_EXIT;
-            // The read keeps the bytes it reads from: it may outlive this input.
-            const std::shared_ptr<RecordingBytes> bytes = m_bytes;
-            const int64_t got = m_reads.run(
-                [bytes, offset](uint8_t* target, size_t wanted) { return bytes->readAt(offset, target, wanted); },
-                buffer, length, [this] { return isInterrupted(); });
-            if (got == AbandonableReads::kGivenUp)
+            }
+            const int64_t got = m_reads.readAt(offset, buffer, length, [this] { return isInterrupted(); });
+            if (got == AbandonableReads::kGivenUp) {
+                m_wasInterrupted = true;
                 return AVERROR_EXIT;
+            }
             if (got > 0) {
                 m_progress.delivered(uint64_t(got));
                 return got;
@@ -230,6 +240,7 @@ private:
     uint64_t m_position = 0;
     int64_t m_blockBytes = kOpenReadBlockBytes;
     int m_readError = 0;
+    bool m_wasInterrupted = false;
     AVIOContext* m_io = nullptr;
 };
 
@@ -413,6 +424,10 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
         // FFmpeg's reader may give up quietly when interrupted and keep what it had read.
         debugOutput("avformat_open_input error: the file stopped delivering while it was opened");
         result = AVERROR(ETIMEDOUT);
+    } else if (result >= 0 && input.m_recording && input.m_recording->wasInterrupted()) {
+        // Given up or stopped: what FFmpeg kept from before is not the file.
+        debugOutput("avformat_open_input error: the open was given up");
+        result = AVERROR_EXIT;
     }
     if (result >= 0) {
         const int videoIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

@@ -226,7 +226,7 @@ private:
     calorix::irvideo::PacketPtr m_pendingIrPacket;
     bool m_irPending = false;
     int m_readsSincePendingIr = 0;
-    // Run on the conversions' thread, which is stopped and joined before this goes (declared after it).
+    // Run on the conversions' thread; what it posted there and runs after this is gone runs nothing.
     calorix::irvideo::TaskAhead m_irAhead{
         [this](std::function<void()> task) { m_conversionsAhead.post(std::move(task)); }};
 

@@ -6,91 +6,95 @@ namespace calorix::irvideo {
 
 void TaskAhead::start(std::function<bool()> task)
 {
+    Shared& shared = *m_shared;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_task = std::move(task);
-        m_state = State::Queued;
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        shared.task = std::move(task);
+        shared.state = State::Queued;
         if (m_post) {
-            m_stopping = false;
+            shared.isStopping = false;
         } else if (!m_thread.joinable()) {
-            m_stopping = false;
+            shared.isStopping = false;
             m_thread = calorix::JoiningThread([this] { run(); });
         }
     }
     if (m_post) {
         // A function posted earlier may run this task, and this one a later task or none: each
         // runs whatever is queued when its turn comes.
-        m_post([this] { runQueued(); });
+        m_post([shared = m_shared] { shared->runQueued(); });
         return;
     }
-    m_changed.notify_all();
+    shared.changed.notify_all();
 }
 
-void TaskAhead::runQueued()
+void TaskAhead::Shared::runQueued()
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_stopping || m_state != State::Queued)
+    std::unique_lock<std::mutex> lock(mutex);
+    if (isStopping || state != State::Queued)
         return;
     runTaskLocked(lock);
 }
 
-void TaskAhead::runTaskLocked(std::unique_lock<std::mutex>& lock)
+void TaskAhead::Shared::runTaskLocked(std::unique_lock<std::mutex>& lock)
 {
-    m_state = State::Running;
-    std::function<bool()> task = std::move(m_task);
+    state = State::Running;
+    std::function<bool()> current = std::move(task);
     lock.unlock();
-    const bool answer = task();
+    const bool got = current();
     lock.lock();
-    m_answer = answer;
-    m_state = State::Ran;
-    m_changed.notify_all();
+    answer = got;
+    state = State::Ran;
+    changed.notify_all();
 }
 
 bool TaskAhead::finish()
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_state == State::Queued) {
-        m_state = State::RunHere;
-        std::function<bool()> task = std::move(m_task);
+    Shared& shared = *m_shared;
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    if (shared.state == State::Queued) {
+        shared.state = State::RunHere;
+        std::function<bool()> task = std::move(shared.task);
         lock.unlock();
         const bool answer = task ? task() : false;
         lock.lock();
-        m_state = State::Idle;
+        shared.state = State::Idle;
         return answer;
     }
-    m_changed.wait(lock, [&] { return m_state != State::Running; });
-    const bool answer = m_state == State::Ran && m_answer;
-    m_state = State::Idle;
-    m_task = nullptr;
+    shared.changed.wait(lock, [&] { return shared.state != State::Running; });
+    const bool answer = shared.state == State::Ran && shared.answer;
+    shared.state = State::Idle;
+    shared.task = nullptr;
     return answer;
 }
 
 void TaskAhead::stop()
 {
+    Shared& shared = *m_shared;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopping = true;
-        if (m_state == State::Queued) {
-            m_state = State::Idle;
-            m_task = nullptr;
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        shared.isStopping = true;
+        if (shared.state == State::Queued) {
+            shared.state = State::Idle;
+            shared.task = nullptr;
         }
     }
-    m_changed.notify_all();
+    shared.changed.notify_all();
     m_thread.join();
     // A task running where it was posted ends before the state it uses may go.
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_state != State::Running; });
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    shared.changed.wait(lock, [&] { return shared.state != State::Running; });
 }
 
 void TaskAhead::run()
 {
     calorix::setCurrentThreadName(m_threadName);
-    std::unique_lock<std::mutex> lock(m_mutex);
+    Shared& shared = *m_shared;
+    std::unique_lock<std::mutex> lock(shared.mutex);
     for (;;) {
-        m_changed.wait(lock, [&] { return m_stopping || m_state == State::Queued; });
-        if (m_stopping)
+        shared.changed.wait(lock, [&] { return shared.isStopping || shared.state == State::Queued; });
+        if (shared.isStopping)
             return;
-        runTaskLocked(lock);
+        shared.runTaskLocked(lock);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -19,8 +20,8 @@ public:
     // Tasks run on a thread of this name, started on first use.
     explicit TaskAhead(const char* threadName) : m_threadName(threadName) {}
     // Tasks run wherever post sends them, so a thread that already has work wakes up once for both.
-    // post may only be called until this object is destroyed, and the functions it was given must
-    // have been run or dropped by then.
+    // post may only be called until this object is destroyed. A function it was given may run (or
+    // be dropped) at any time, also after this object is gone: it then runs nothing.
     explicit TaskAhead(Poster post) : m_post(std::move(post)) {}
     ~TaskAhead() { stop(); }
     TaskAhead(const TaskAhead&) = delete;
@@ -35,21 +36,28 @@ public:
     void stop();
 
 private:
-    enum class State { Idle, Queued, Running, Ran, RunHere };
+    // What the task's runners share. A posted function holds it, not this object, so one that
+    // runs late finds it stopped (or handed a later task) instead of freed memory.
+    struct Shared {
+        enum class State { Idle, Queued, Running, Ran, RunHere };
+        // Runs the queued task, if any, on the calling thread, as the own thread would.
+        void runQueued();
+        // Runs the queued task with the lock released and records its answer; locked again on return.
+        void runTaskLocked(std::unique_lock<std::mutex>& lock);
+
+        std::mutex mutex;
+        std::condition_variable changed;
+        State state = State::Idle;
+        std::function<bool()> task;
+        bool answer = false;
+        bool isStopping = false;
+    };
+    using State = Shared::State;
     void run();
-    // Runs the queued task, if any, on the calling thread, as the own thread would.
-    void runQueued();
-    // Runs the queued task with the lock released and records its answer; locked again on return.
-    void runTaskLocked(std::unique_lock<std::mutex>& lock);
 
     const char* m_threadName = nullptr;
     const Poster m_post;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    State m_state = State::Idle;
-    std::function<bool()> m_task;
-    bool m_answer = false;
-    bool m_stopping = false;
+    const std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
     calorix::JoiningThread m_thread;
 };
 

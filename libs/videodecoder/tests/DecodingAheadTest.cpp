@@ -20,6 +20,7 @@ extern "C" {
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace calorix::irvideo::testing {
 namespace {
@@ -249,10 +250,12 @@ TEST(DecodingAhead, AFrameDecodedOnAnotherThreadIsQueuedOrDroppedWhenTaken)
 
 // The task's answer comes whether its thread ran it or the caller did; a stopped one runs no more.
 // Tasks run on a thread of their own, on a conversion thread they are posted to (stopped midway,
-// which drops what was posted), or nowhere but in the caller.
+// which drops what was posted), or nowhere but in the caller. What was posted may run after the
+// task's owner is gone (a conversion thread that outlives it): it then runs nothing.
 TEST(DecodingAhead, ATaskAnswersOnceWhoeverRunsIt)
 {
     PictureConversionAhead conversions(4);
+    std::vector<std::function<void()>> keptPosts;
     const struct {
         const char* name;
         std::function<std::unique_ptr<TaskAhead>()> make;
@@ -262,7 +265,11 @@ TEST(DecodingAhead, ATaskAnswersOnceWhoeverRunsIt)
          [&] {
              return std::make_unique<TaskAhead>([&](std::function<void()> task) { conversions.post(std::move(task)); });
          }},
-        {"never run where posted", [] { return std::make_unique<TaskAhead>([](std::function<void()>) {}); }},
+        {"run where posted only once the task is gone",
+         [&] {
+             return std::make_unique<TaskAhead>(
+                 [&](std::function<void()> task) { keptPosts.push_back(std::move(task)); });
+         }},
     };
     for (const auto& c : cases) {
         std::unique_ptr<TaskAhead> task = c.make();
@@ -284,8 +291,17 @@ TEST(DecodingAhead, ATaskAnswersOnceWhoeverRunsIt)
         task->start([&] { return ++runs > 0; });
         EXPECT_TRUE(task->finish()) << c.name << ": started again after a stop";
         EXPECT_EQ(runs, 1) << c.name;
+        // Started and never finished: dropped with its owner, wherever its posts are still queued.
+        int lateRuns = 0;
+        task->start([&] { return ++lateRuns > 0; });
         task.reset();
+        const bool runsOnlyLate = !keptPosts.empty();
+        for (const std::function<void()>& posted : keptPosts)
+            posted();
+        keptPosts.clear();
         conversions.stop();
+        // A thread may have run it before it was dropped.
+        EXPECT_LE(lateRuns, runsOnlyLate ? 0 : 1) << c.name;
     }
 }
 

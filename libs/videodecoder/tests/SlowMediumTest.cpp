@@ -72,7 +72,9 @@ public:
     int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) override
     {
         if (m_stop) {
-            m_startsRead += offset == 0;
+            // A pass over the file starts where the reads go back, as in ReadGate below.
+            m_startsRead += m_reads++ == 0 || offset < m_lastOffset ? 1 : 0;
+            m_lastOffset = offset;
             if (m_startsRead >= m_stop->start && m_readsSinceStart++ >= m_stop->reads) {
                 if (!m_stop->at)
                     m_stop->at = m_clock->now();
@@ -94,6 +96,8 @@ private:
     Stop* const m_stop;
     int m_startsRead = 0;
     int m_readsSinceStart = 0;
+    int m_reads = 0;
+    uint64_t m_lastOffset = 0;
 };
 
 bool hasPictureAt(const std::vector<PlaybackEvent>& events, int64_t timestampUs)
@@ -142,8 +146,9 @@ TEST(SlowMedium, RecordingsOfAnyLengthOpenWhateverEachReadCosts)
             },
             c.slept ? SteadyClock::system() : static_cast<SteadyClock&>(openClock));
         ASSERT_TRUE(player.start(path));
+        // Reads that go on through the file are read in blocks, so fewer reads cost their delay.
         if (c.frames == 15000 && c.delay == 4000us)
-            EXPECT_GT(openClock.now(), 5 * 4s) << "the open read on for five times the former limit";
+            EXPECT_GT(openClock.now(), 3 * 4s) << "the open read on for three times the former limit";
         const int64_t lastUs = int64_t(c.frames - 1) * kPictureUs;
         EXPECT_TRUE(player.log.waitFor([](const std::vector<PlaybackEvent>& events) {
             return hasPictureAt(events, 0);
@@ -191,9 +196,9 @@ TEST(SlowMedium, AMediumThatStopsAnsweringEndsTheOpenAtTheStallLimit)
 }
 
 // Where a medium holds a read in the kernel, as a failing disk or a dead share holds one for ten
-// seconds or a minute: the read of the first bytes that starts its held-th pass over the file (the
-// index check reads them first, FFmpeg's open next) and every read after it wait until the test
-// lets them go. Shared with the test, since a read given up goes on after the open has ended.
+// seconds or a minute: the read that starts its held-th pass over the file (the index check's
+// first, FFmpeg's open next) and every read after it wait until the test lets them go. Shared with the test, since a
+// read given up goes on after the open has ended.
 class ReadGate {
 public:
     explicit ReadGate(int held) : m_held(held) {}
@@ -201,7 +206,10 @@ public:
     bool holds(uint64_t offset)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_passes += offset == 0 ? 1 : 0;
+        // A pass starts where the reads go back (blocks an earlier pass read are kept, so a pass
+        // need not read the first bytes again).
+        m_passes += m_reads++ == 0 || offset < m_lastOffset ? 1 : 0;
+        m_lastOffset = offset;
         if (m_passes < m_held)
             return false;
         m_isHolding = true;
@@ -232,6 +240,8 @@ private:
     std::condition_variable m_changed;
     const int m_held;
     int m_passes = 0;
+    int m_reads = 0;
+    uint64_t m_lastOffset = 0;
     bool m_isHolding = false;
     bool m_isReleased = false;
 };

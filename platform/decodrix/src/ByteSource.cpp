@@ -55,17 +55,25 @@ std::shared_ptr<const PositionalRead>& positionalReadForTesting()
     return read;
 }
 
-// A local file, read at the source's position. Each read runs on a reader thread that the source
-// stops waiting for when givesUp says so: a read blocked in the kernel (a failing disk, a dead
-// share) holds neither a stop nor an open given up. The descriptor stays open for a read given up
-// until that read returns.
+// A local file, read at the source's position. The bytes are read (ahead, while the reads go on
+// through the file) on a reader thread that the source stops waiting for when givesUp says so: a
+// read blocked in the kernel (a failing disk, a dead share) holds neither a stop nor an open given
+// up. The descriptor stays open for a read given up until that read returns.
 class FileSource final : public ByteSource {
 public:
-    FileSource(calorix::RegularFile file, std::function<bool()> givesUp)
-        : m_file(std::make_shared<calorix::RegularFile>(std::move(file))), m_givesUp(std::move(givesUp)),
-          m_testRead(positionalReadForTesting())
+    FileSource(const std::shared_ptr<calorix::RegularFile>& file, std::function<bool()> givesUp)
+        : m_givesUp(std::move(givesUp)), m_reads([file, testRead = positionalReadForTesting()](
+                                                     uint64_t offset, uint8_t* target, size_t length) -> int64_t {
+              if (testRead)
+                  return (*testRead)(file->descriptor(), target, length, int64_t(offset));
+              for (;;) {
+                  const ssize_t count = ::pread(file->descriptor(), target, length, off_t(offset));
+                  if (count >= 0 || errno != EINTR)
+                      return count >= 0 ? int64_t(count) : int64_t(-errno);
+              }
+          })
     {
-        m_size = int64_t(m_file->size());
+        m_size = int64_t(file->size());
     }
 
     int read(uint8_t* buffer, int size) override
@@ -76,17 +84,10 @@ public:
         if (m_isEnded && m_position >= m_size)
             return AVERROR_EOF;
         const auto wanted = size_t(m_isEnded ? std::min<int64_t>(size, m_size - m_position) : size);
-        const int64_t got = m_reads.run(
-            [file = m_file, offset = m_position, testRead = m_testRead](uint8_t* target, size_t length) {
-                if (testRead)
-                    return (*testRead)(file->descriptor(), target, length, offset);
-                for (;;) {
-                    const ssize_t count = ::pread(file->descriptor(), target, length, off_t(offset));
-                    if (count >= 0 || errno != EINTR)
-                        return count >= 0 ? int64_t(count) : int64_t(-errno);
-                }
-            },
-            buffer, wanted, m_givesUp);
+        // Asked before each read, also one the bytes read ahead answer.
+        if (m_givesUp && m_givesUp())
+            return AVERROR_EXIT;
+        const int64_t got = m_reads.readAt(uint64_t(m_position), buffer, wanted, m_givesUp);
         if (got == calorix::AbandonableReads::kGivenUp)
             return AVERROR_EXIT;
         if (got > 0) {
@@ -101,10 +102,7 @@ protected:
     bool moveTo(int64_t) override { return true; }
 
 private:
-    std::shared_ptr<calorix::RegularFile> m_file;
     const std::function<bool()> m_givesUp;
-    // Shared: a read given up may outlive the source.
-    const std::shared_ptr<const PositionalRead> m_testRead;
     calorix::AbandonableReads m_reads;
 };
 
@@ -138,7 +136,7 @@ std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::functio
         reason = "not a readable regular file";
         return nullptr;
     }
-    return std::make_unique<FileSource>(std::move(file), std::move(givesUp));
+    return std::make_unique<FileSource>(std::make_shared<calorix::RegularFile>(std::move(file)), std::move(givesUp));
 }
 
 void setPositionalReadForTesting(PositionalRead read)

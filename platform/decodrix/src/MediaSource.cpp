@@ -109,7 +109,12 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
     m_openGivesUp = settings.openGivesUp;
     m_hasOpenStalled = false;
     m_isOpening = true;
-    const std::string reason = openInput(settings);
+    std::string reason = openInput(settings);
+    // Given up while it opened: FFmpeg may keep what it had read and call that the file.
+    if (reason.empty() && givesUp()) {
+        close();
+        reason = "given up";
+    }
     m_isOpening = false;
     return reason;
 }

@@ -16,6 +16,10 @@ namespace calorix {
 // of the wait. A read given up runs on until the kernel returns it and touches nothing of the
 // caller's meanwhile; a later read waits for it first (asking givesUp the same way).
 //
+// Reads of one source by offset (readAt) are read ahead: the caller copies from blocks the reader
+// thread read, and a caller reading on gets the next block read while it works through this one,
+// so it waits for the reader (and pays the hand-over) once a block, not once a read.
+//
 // One caller thread at a time. Destroying the object while a read given up is still blocked does
 // not wait for it: the reader thread is handed to a process-wide keeper, which joins it once its
 // read has returned (and lets it go at exit if it never does).
@@ -30,8 +34,15 @@ public:
     // end, or a negative error code. It owns (or shares) everything it reads from, since it may
     // outlive the call that started it.
     using Read = std::function<int64_t(uint8_t* buffer, size_t length)>;
+    // The source of reads by offset, as the reader thread runs it: up to length bytes at offset into
+    // buffer, answering as Read does (0 at or past the end). It owns (or shares) what it reads from.
+    using ReadAt = std::function<int64_t(uint64_t offset, uint8_t* buffer, size_t length)>;
+    // The largest block readAt reads at once.
+    static constexpr size_t kLargestBlockBytes = size_t(1) << 20;
 
     AbandonableReads();
+    // Reads from source by offset (readAt).
+    explicit AbandonableReads(ReadAt source);
     ~AbandonableReads();
     AbandonableReads(const AbandonableReads&) = delete;
     AbandonableReads& operator=(const AbandonableReads&) = delete;
@@ -39,6 +50,13 @@ public:
     // Runs read on the reader thread and copies what it read into buffer. Its answer, or kGivenUp
     // when givesUp (asked at once and then every kSliceMs while the read runs) answered true first.
     int64_t run(Read read, uint8_t* buffer, size_t length, const std::function<bool()>& givesUp);
+
+    // Up to length bytes of the source at offset into buffer, answering as run() does; fewer than
+    // asked where a block ends. A read that goes on where the last one ended is read in blocks that
+    // grow to kLargestBlockBytes, the next one read ahead while the caller copies from this one; a
+    // read elsewhere reads what it asks for and no more. givesUp is asked only when the caller waits
+    // for the reader. For an object made with a source, which then reads with readAt only.
+    int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length, const std::function<bool()>& givesUp);
 
     // The reads of all objects given up and still blocked in the kernel (for tests and the log).
     static int blockedReadsGivenUp();
