@@ -1,4 +1,4 @@
-# Digests of the modules the program loads when first needed (app/Common/PluginModuleDigest.h).
+# Digests of the modules the program loads when first needed (app/Common/Modules/PluginModuleDigest.h).
 # Beside each module, <file>.sha256 holds one line as sha256sum writes it for the module and one for
 # each library of ours it loads from the same folder. The program compares them before it hands the
 # module to the loader: a module damaged inside, its headers intact, would fault in the loader.

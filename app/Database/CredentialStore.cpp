@@ -1,6 +1,6 @@
 #include "Database/CredentialStore.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 
 #include <mutex>
 

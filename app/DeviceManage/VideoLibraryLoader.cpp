@@ -2,8 +2,8 @@
 
 #include "Common/Camera/CameraExchange.h"
 #include "Common/Camera/HttpInterface.h"
-#include "Common/OnceLoad.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/OnceLoad.h"
+#include "Common/Modules/PluginModule.h"
 
 namespace videolibraryloader {
 

@@ -3,7 +3,7 @@
 
 #include "ReportDocument/OrvelReportDocument.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "ReportDocument/ReportExport.h"
 #include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportWriters.h"

@@ -1,6 +1,6 @@
 #include "ReportDocument/ReportWriters.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 
 namespace reportwriters {
 

@@ -2,8 +2,8 @@
 // sixteen libraries; the program defines their calls here and loads each library on its first call,
 // so none of them loads before the first window. A library that cannot be loaded makes its calls
 // fail as their interfaces describe for an internal failure (the log says why).
-#include "Common/AlgorithmModules.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 
 #include "Contoura.h"
 #include "Fusiq.h"

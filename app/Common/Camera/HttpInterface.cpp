@@ -1,7 +1,7 @@
 #include "Common/Camera/HttpInterface.h"
 
 #include "Common/Camera/CameraExchange.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 
 #include "calorix/common/ModelCatalogue.h"
 

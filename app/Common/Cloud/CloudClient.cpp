@@ -1,6 +1,6 @@
 #include "Common/Cloud/CloudClient.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 
 namespace cloudclient {
 

@@ -1,6 +1,6 @@
 #include "UI/Common/MediaPlayer.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "UI/Common/MediaBackend.h"
 
 namespace mediaplayer {

@@ -1,6 +1,6 @@
 #include "UI/Common/PagePrinting.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "UI/Common/PrintDialogs.h"
 
 bool printPages(PagePrintJob job)

@@ -1,6 +1,6 @@
 #include "UI/Common/VoiceNotePlayback.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/MediaBackend.h"
 #include "UI/Common/MediaPlayer.h"

@@ -2,10 +2,10 @@
 
 #include "ui_ReportWizardDlg.h"
 
+#include "Common/Modules/PluginModule.h"
 #include "Common/OpenableFiles.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Database/TableReportSetting.h"
 #include "ReportDocument/OrvelReportDocument.h"

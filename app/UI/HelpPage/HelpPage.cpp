@@ -4,7 +4,7 @@
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
 #include "Common/EditionFeatures.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomMessageBox.h"

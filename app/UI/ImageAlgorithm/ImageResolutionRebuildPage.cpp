@@ -1,10 +1,10 @@
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 
-#include "Common/AlgorithmModules.h"
 #include "Common/AppPaths.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomLoadBox.h"

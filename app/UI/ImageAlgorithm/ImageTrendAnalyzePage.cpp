@@ -1,8 +1,8 @@
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 
-#include "Common/AlgorithmModules.h"
 #include "Common/GlobalAttribute.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/TableCommonSetting.h"

@@ -1,9 +1,9 @@
 #include "UI/ImageAlgorithm/SpliceWork.h"
 
-#include "Common/AlgorithmModules.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 
 #include "Seamora.h"
 

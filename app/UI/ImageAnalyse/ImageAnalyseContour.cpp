@@ -1,11 +1,11 @@
 #include "UI/ImageAnalyse/ImageAnalyseContour.h"
 
-#include "Common/AlgorithmModules.h"
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/Measure/AnalyseParam.h"
 #include "Common/Measure/ShapeMaskCache.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/ImageAnalyseWorkers.h"

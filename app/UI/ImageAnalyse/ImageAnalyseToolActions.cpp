@@ -1,9 +1,9 @@
 #include "UI/ImageAnalyse/ImageAnalyseToolActions.h"
 
-#include "Common/AlgorithmModules.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"

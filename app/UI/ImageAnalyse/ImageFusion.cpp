@@ -1,8 +1,8 @@
 #include "UI/ImageAnalyse/ImageFusion.h"
 
-#include "Common/AlgorithmModules.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomWarningBox.h"

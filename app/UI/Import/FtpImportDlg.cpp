@@ -1,7 +1,7 @@
 #include "UI/Import/FtpImportDlg.h"
 
 #include "Common/ConfigInfo.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"

@@ -1,6 +1,6 @@
 #include "UI/Import/FtpSession.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "UI/Import/FtpClientBackend.h"
 
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 
+#include "Common/Modules/PluginModule.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "ReportDocument/OrvelReportDocument.h"

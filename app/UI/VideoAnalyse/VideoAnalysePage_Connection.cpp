@@ -5,7 +5,7 @@
 #include "ui_VideoAnalysePage.h"
 
 #include "Common/ConfigInfo.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "DeviceManage/CameraControl.h"
 #include "DeviceManage/VideoLibraryPlugin.h"

@@ -5,8 +5,8 @@
 
 #include "ui_VideoAnalysePage.h"
 
+#include "Common/Modules/PluginModule.h"
 #include "Common/OpenableFiles.h"
-#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "DeviceManage/VideoSource.h"

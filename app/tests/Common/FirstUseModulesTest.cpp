@@ -3,7 +3,7 @@
 // keychain is not there.
 
 #include "Common/Cloud/CloudClient.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "Database/CredentialStore.h"
 
 #include "AppTestSupport.h"

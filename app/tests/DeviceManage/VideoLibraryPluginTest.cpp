@@ -4,8 +4,8 @@
 #include "AppTestSupport.h"
 #include "RecordedVideoFiles.h"
 
+#include "Common/Modules/PluginModule.h"
 #include "Common/Palette/LoadPaletteData.h"
-#include "Common/PluginModule.h"
 #include "DeviceManage/RecordVideo.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 
@@ -82,7 +82,8 @@ TEST(VideoLibraryPlugin, WithoutTheModuleEveryOpenFails)
     EXPECT_NE(camera.openY8AndY16Camera("127.0.0.1", {}), LiveResultOk);
     EXPECT_EQ(camera.getCameraType(), nullptr);
     EXPECT_NE(camera.scopeStart("/tmp/nothing", nullptr, 0), LiveResultOk);
-    EXPECT_EQ(missingVideoAnalysisLibrary().openInfraredVideo("/tmp/nothing.irov", 0, nullptr, nullptr), VideoHandle(0));
+    EXPECT_EQ(missingVideoAnalysisLibrary().openInfraredVideo("/tmp/nothing.irov", 0, nullptr, nullptr),
+              VideoHandle(0));
     RecordPlaybackLibrary& records = missingRecordPlaybackLibrary();
     EXPECT_LT(records.openRecord("/tmp/nothing.irov"), int(FileResultOk));
     EXPECT_EQ(records.createDecoder(), nullptr);

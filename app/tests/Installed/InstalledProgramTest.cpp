@@ -5,10 +5,10 @@
 
 #include "RecordedVideoFiles.h"
 
-#include "Common/AlgorithmModules.h"
 #include "Common/Camera/CameraExchange.h"
 #include "Common/Cloud/CloudClient.h"
-#include "Common/PluginModuleDigest.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModuleDigest.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "ReportDocument/ReportWriters.h"
 #include "UI/Common/MediaBackend.h"

@@ -19,8 +19,8 @@
 #include "ReportTestSupport.h"
 #include "WriterTestSupport.h"
 
+#include "Common/Modules/PluginModule.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/SteadyClock.h"
 

@@ -1,8 +1,8 @@
 #include "AppTestSupport.h"
 
 #include "Common/AppResources.h"
-#include "Common/PluginModule.h"
-#include "Common/PluginModuleDigest.h"
+#include "Common/Modules/PluginModule.h"
+#include "Common/Modules/PluginModuleDigest.h"
 #include "Common/Translator.h"
 #include "Startup/FontsAndStyle.h"
 

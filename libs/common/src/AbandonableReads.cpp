@@ -210,8 +210,8 @@ struct AbandonableReads::State {
 
 namespace {
 
-// Reader threads whose owner went while they were blocked in a read given up: joined once their read
-// has returned.
+// Reader threads whose owner went while they were blocked in a read given up: those whose read has
+// returned are joined when the next one is handed over, and at exit.
 class Keeper {
 public:
     ~Keeper()

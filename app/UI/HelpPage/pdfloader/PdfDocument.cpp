@@ -1,6 +1,6 @@
 #include "UI/HelpPage/pdfloader/PdfDocument.h"
 
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 
 std::unique_ptr<PdfDocument> openPdfDocument(const QString& path)
 {

@@ -2,9 +2,9 @@
 // the picture cap, the template choice, the radio buttons, imports and deletes, and both exports
 // through the real writer (files read back with pdfinfo), with their questions, failures and cancel.
 
+#include "Common/Modules/PluginModule.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"

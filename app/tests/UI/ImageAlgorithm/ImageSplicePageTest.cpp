@@ -1,5 +1,5 @@
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
-#include "Common/AlgorithmModules.h"
+#include "Common/Modules/AlgorithmModules.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"

@@ -8,9 +8,9 @@
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
 
 #include "AppTestSupport.h"
-#include "Common/AlgorithmModules.h"
 #include "Common/GlobalAttribute.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "TrendTestSupport.h"
 

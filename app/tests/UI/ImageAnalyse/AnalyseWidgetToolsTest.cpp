@@ -2,10 +2,10 @@
 #include "ImageAnalyseTestSupport.h"
 
 #include "AppTestSupport.h"
-#include "Common/AlgorithmModules.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "UI/Common/Canvas/GraphicsItem.h"
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"

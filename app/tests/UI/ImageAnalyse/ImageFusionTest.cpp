@@ -2,9 +2,9 @@
 #include "AppTestSupport.h"
 #include "InfraredImageTestAccess.h"
 
-#include "Common/AlgorithmModules.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/PluginModule.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAnalyse/ImageAnalyseViewDialogs.h"

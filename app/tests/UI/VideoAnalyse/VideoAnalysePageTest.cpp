@@ -11,7 +11,7 @@
 #include "Common/Camera/CameraExchange.h"
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 #include "Common/Translator.h"
 #include "Database/TableCommonSetting.h"
 #include "DeviceManage/VideoLibraryPlugin.h"

@@ -21,8 +21,8 @@ namespace calorix {
 // so it waits for the reader (and pays the hand-over) once a block, not once a read.
 //
 // One caller thread at a time. Destroying the object while a read given up is still blocked does
-// not wait for it: the reader thread is handed to a process-wide keeper, which joins it once its
-// read has returned (and lets it go at exit if it never does).
+// not wait for it: the reader thread is handed to a process-wide keeper, which joins it at the next
+// hand-over after its read has returned, or at exit (and lets it go at exit if it never returns).
 class AbandonableReads {
 public:
     // What a read answers when givesUp said yes before the read returned.

@@ -1,7 +1,7 @@
 // A load that may block on a stalled disk holds the window no longer than its wait: the GUI thread
 // starts it on the pool and goes on without the value, and takes it once the load has ended.
 
-#include "Common/OnceLoad.h"
+#include "Common/Modules/OnceLoad.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The file names of the picture algorithm libraries, which the program loads as plugin modules on
-// their first call (see Common/PluginModule.h); pages ask pluginModuleFailure with these names.
+// their first call (see Common/Modules/PluginModule.h); pages ask pluginModuleFailure with these names.
 constexpr const char kContouraModule[] = "libContoura.so.1";
 constexpr const char kFusiqModule[] = "libFusiq.so.1";
 constexpr const char kScalvoModule[] = "libScalvo.so.1";

@@ -3,12 +3,12 @@
 // that wanted it says so instead of the program dying: a file cut short or with damaged headers by
 // its headers, a file damaged inside with its headers intact by the digest the build recorded.
 
-#include "Common/PluginModuleFile.h"
-#include "Common/AlgorithmModules.h"
+#include "Common/Modules/PluginModuleFile.h"
 #include "Common/Camera/CameraExchange.h"
 #include "Common/Cloud/CloudClient.h"
-#include "Common/PluginModule.h"
-#include "Common/PluginModuleDigest.h"
+#include "Common/Modules/AlgorithmModules.h"
+#include "Common/Modules/PluginModule.h"
+#include "Common/Modules/PluginModuleDigest.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "ReportDocument/ReportWriters.h"
 #include "UI/Common/MediaBackend.h"

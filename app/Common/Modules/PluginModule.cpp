@@ -1,7 +1,7 @@
-#include "Common/PluginModule.h"
+#include "Common/Modules/PluginModule.h"
 
-#include "Common/PluginModuleDigest.h"
-#include "Common/PluginModuleFile.h"
+#include "Common/Modules/PluginModuleDigest.h"
+#include "Common/Modules/PluginModuleFile.h"
 #include "Common/TranslateKey.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Common/PluginModuleFile.h"
+#include "Common/Modules/PluginModuleFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Common/PluginModuleDigest.h"
+#include "Common/Modules/PluginModuleDigest.h"
 
-#include "Common/PluginModuleFile.h"
+#include "Common/Modules/PluginModuleFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
