@@ -42,8 +42,16 @@ public:
     // With bytes, the file's bytes are kept there too (when Read), so a parser need not read again.
     ReadThroughResult read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes = nullptr);
 
+    // Only what a decoder of a JPEG file's picture needs: its application segments from APP2 on
+    // (where a radiometric picture keeps its frames and tables; Adobe's APP14 aside) are skipped
+    // unread, and nothing after its end marker is read. bytes (when Read) then hold that picture as a
+    // JPEG stream of its own. A file that is no JPEG is read whole.
+    ReadThroughResult readView(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes);
+
 private:
     struct Reader;
+    ReadThroughResult readUpTo(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes,
+                               bool isViewOnly);
     std::unique_ptr<Reader> m_reader;
 };
 

@@ -122,7 +122,7 @@ TEST_F(FileManagerListTest, AFolderOnADiskThatStopsAnsweringFillsAtTheStallLimit
         writePicture(QStringLiteral("stalled/IRI_2024060%1_000000.jpg").arg(i));
     {
         setFileStallLimitForTesting(std::chrono::milliseconds(100));
-        StallingFileReads disk;
+        StallingFileReads disk(false, 0);
         showFolder("stalled");
         setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
