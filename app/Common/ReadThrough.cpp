@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <unistd.h>
 
@@ -64,7 +65,7 @@ public:
             int64_t step = 0;
             switch (m_stage) {
             case Stage::Start:
-                step = start(into + out);
+                step = start(into + out, room - out);
                 break;
             case Stage::Marker:
                 step = marker(into + out, room - out);
@@ -84,11 +85,13 @@ public:
                 break;
             out += size_t(step);
         }
+        m_delivered += out;
         return int64_t(out);
     }
 
     // Read once a delivery has returned: all is delivered.
     bool isDone() const { return m_stage == Stage::Done; }
+    uint64_t delivered() const { return m_delivered; }
 
 private:
     enum class Stage { Start, Marker, Scan, Rest, Done };
@@ -111,8 +114,10 @@ private:
         return int64_t(count);
     }
 
-    int64_t start(uint8_t* into)
+    int64_t start(uint8_t* into, size_t room)
     {
+        if (room < 2)
+            return kFull;
         const int64_t got = read(into, std::min<uint64_t>(2, m_size), 0);
         if (got < 0)
             return got;
@@ -227,6 +232,7 @@ private:
     uint64_t m_windowLength = 0;
     uint64_t m_size = 0;
     uint64_t m_offset = 0;
+    uint64_t m_delivered = 0;
     Stage m_stage = Stage::Start;
 };
 
@@ -250,6 +256,84 @@ ReadThroughResult FileReadThrough::readView(const QString& path, const std::func
                                             QByteArray* bytes)
 {
     return readUpTo(path, givesUp, bytes, true);
+}
+
+ReadThroughResult FileReadThrough::readViews(const QString& path, const QString& partnerPath,
+                                             const std::function<bool()>& givesUp, QByteArray* bytes,
+                                             QByteArray* partnerBytes)
+{
+    bytes->clear();
+    partnerBytes->clear();
+    std::shared_ptr<const FileRead> testRead;
+    std::chrono::milliseconds stallLimit = kFileStallLimit;
+    {
+        ReadThroughSettings& shared = settings();
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        testRead = shared.read;
+        if (shared.stallLimit.count() > 0)
+            stallLimit = shared.stallLimit;
+    }
+    std::vector<std::shared_ptr<ViewWalk>> walks;
+    uint64_t size = 0;
+    for (const QString& each : {path, partnerPath}) {
+        auto file = std::make_shared<calorix::RegularFile>();
+        if (file->open(QFile::encodeName(each).toStdString()) != calorix::RegularFileResult::Opened)
+            return ReadThroughResult::CannotOpen;
+        size += file->size();
+        walks.push_back(std::make_shared<ViewWalk>(file, testRead, file->size()));
+    }
+    if (size > calorix::kLargestStillBytes) {
+        // Too large to keep together: one at a time.
+        const ReadThroughResult read = readView(path, givesUp, bytes);
+        return read == ReadThroughResult::Read ? readView(partnerPath, givesUp, partnerBytes) : read;
+    }
+    uint64_t offset = 0;
+    auto lastProgress = std::chrono::steady_clock::now();
+    bool isStalled = false;
+    const auto stops = [&] {
+        if (givesUp && givesUp())
+            return true;
+        isStalled = std::chrono::steady_clock::now() - lastProgress >= stallLimit;
+        return isStalled;
+    };
+    // Both walked in one read of the reader thread where they fit: half the waits for it.
+    const auto run = [walks](uint8_t* into, size_t room) -> int64_t {
+        size_t out = 0;
+        for (const std::shared_ptr<ViewWalk>& walk : walks) {
+            if (walk->isDone())
+                continue;
+            const int64_t got = walk->deliver(into + out, room - out);
+            if (got < 0)
+                return got;
+            out += size_t(got);
+            if (!walk->isDone())
+                break; // the room is full
+        }
+        return int64_t(out);
+    };
+    while (offset < size && !walks.back()->isDone()) {
+        const size_t length = size_t(std::min<uint64_t>(size - offset, kReadBytes));
+        bytes->resize(int(offset + length));
+        const int64_t got = m_reader->reads.run(run, reinterpret_cast<uint8_t*>(bytes->data()) + offset, length, stops);
+        if (got == calorix::AbandonableReads::kGivenUp) {
+            bytes->clear();
+            m_reader = std::make_unique<Reader>();
+            return isStalled ? ReadThroughResult::Stalled : ReadThroughResult::GivenUp;
+        }
+        if (got < 0) {
+            bytes->clear();
+            return ReadThroughResult::Failed;
+        }
+        bytes->resize(int(offset + uint64_t(got)));
+        if (got == 0)
+            break;
+        offset += uint64_t(got);
+        lastProgress = std::chrono::steady_clock::now();
+    }
+    const int split = int(walks.front()->delivered());
+    *partnerBytes = bytes->mid(split);
+    bytes->truncate(split);
+    return ReadThroughResult::Read;
 }
 
 ReadThroughResult FileReadThrough::readUpTo(const QString& path, const std::function<bool()>& givesUp,

@@ -48,6 +48,11 @@ public:
     // JPEG stream of its own. A file that is no JPEG is read whole.
     ReadThroughResult readView(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes);
 
+    // A picture's view and its partner's (see readView), both kept, at half the waits for the
+    // reader thread.
+    ReadThroughResult readViews(const QString& path, const QString& partnerPath, const std::function<bool()>& givesUp,
+                                QByteArray* bytes, QByteArray* partnerBytes);
+
 private:
     struct Reader;
     ReadThroughResult readUpTo(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes,

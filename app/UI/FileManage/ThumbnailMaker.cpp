@@ -124,9 +124,9 @@ QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int nu
         QByteArray bytes;
         QByteArray partnerBytes;
         // Only what the views need: a radiometric picture's frames and tables stay unread.
-        ReadThroughResult read = reader.readView(entry.filePath, givesUp, &bytes);
-        if (read == ReadThroughResult::Read && !entry.visiblePath.isEmpty())
-            read = reader.readView(entry.visiblePath, givesUp, &partnerBytes);
+        ReadThroughResult read = entry.visiblePath.isEmpty() ? reader.readView(entry.filePath, givesUp, &bytes)
+                                                             : reader.readViews(entry.filePath, entry.visiblePath,
+                                                                                givesUp, &bytes, &partnerBytes);
         // Decoded from the bytes read: a second read could wait behind another reader's stalled one.
         QImage thumbnail = read == ReadThroughResult::Read ? thumbnailFromBytes(bytes, partnerBytes) : QImage();
         if (thumbnail.isNull() && read == ReadThroughResult::Read) {

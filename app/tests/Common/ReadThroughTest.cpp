@@ -131,10 +131,17 @@ TEST(ReadThrough, AViewIsReadWithoutTheRadiometricSegmentsAndTheDataAfterIt)
         {"cut.jpg", cut, cutView},
         {"empty.jpg", QByteArray(), QByteArray()},
     };
+    const QString picture = write("IRI_2.jpg", file);
+    QByteArray partnerBytes;
     for (const auto& entry : kCases) {
         SCOPED_TRACE(entry.name);
-        ASSERT_EQ(reader.readView(write(entry.name, entry.file), {}, &bytes), ReadThroughResult::Read);
+        const QString path = write(entry.name, entry.file);
+        ASSERT_EQ(reader.readView(path, {}, &bytes), ReadThroughResult::Read);
         EXPECT_EQ(bytes, entry.view);
+        // Read with a picture as its partner, in the same reads.
+        ASSERT_EQ(reader.readViews(picture, path, {}, &bytes, &partnerBytes), ReadThroughResult::Read);
+        EXPECT_EQ(bytes, view);
+        EXPECT_EQ(partnerBytes, entry.view);
     }
 }
 
