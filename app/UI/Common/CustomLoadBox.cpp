@@ -99,6 +99,7 @@ void CustomLoadBox::startLoading()
         hide(); // a shown window keeps the modality it was shown with
         setWindowModality(modality);
     }
+    setProperty("modalToInput", isCancelable);
     if (isCancelable)
         qApp->installEventFilter(this);
     show();
