@@ -51,8 +51,10 @@ int64_t readAt(const calorix::RegularFile& file, const FileRead* testRead, uint8
 // needs. Walked in one pass over as many reads as the delivered bytes need.
 class ViewWalk {
 public:
-    ViewWalk(std::shared_ptr<calorix::RegularFile> file, std::shared_ptr<const FileRead> testRead, uint64_t size)
-        : m_file(std::move(file)), m_testRead(std::move(testRead)), m_size(size)
+    // Opened on the reader thread too: an open on a stalled disk can block (a FUSE open waits for
+    // the file's pages that a stalled read holds).
+    ViewWalk(std::string path, std::shared_ptr<const FileRead> testRead)
+        : m_path(std::move(path)), m_file(std::make_shared<calorix::RegularFile>()), m_testRead(std::move(testRead))
     {
     }
 
@@ -60,6 +62,11 @@ public:
     // once all is delivered; -errno when a read fails.
     int64_t deliver(uint8_t* into, size_t room)
     {
+        if (m_stage == Stage::Open) {
+            m_isOpened = m_file->open(m_path) == calorix::RegularFileResult::Opened;
+            m_size = m_isOpened ? m_file->size() : 0;
+            m_stage = m_isOpened ? Stage::Start : Stage::Done;
+        }
         size_t out = 0;
         while (out < room && m_stage != Stage::Done) {
             int64_t step = 0;
@@ -76,6 +83,7 @@ public:
             case Stage::Rest:
                 step = rest(into + out, room - out);
                 break;
+            case Stage::Open:
             case Stage::Done:
                 break;
             }
@@ -91,10 +99,11 @@ public:
 
     // Read once a delivery has returned: all is delivered.
     bool isDone() const { return m_stage == Stage::Done; }
+    bool isOpened() const { return m_isOpened; }
     uint64_t delivered() const { return m_delivered; }
 
 private:
-    enum class Stage { Start, Marker, Scan, Rest, Done };
+    enum class Stage { Open, Start, Marker, Scan, Rest, Done };
     static constexpr int64_t kFull = std::numeric_limits<int64_t>::max();
 
     // Small reads (the markers and the tables between them) come from one window read ahead.
@@ -224,8 +233,10 @@ private:
         return got;
     }
 
+    std::string m_path;
     std::shared_ptr<calorix::RegularFile> m_file;
     std::shared_ptr<const FileRead> m_testRead;
+    bool m_isOpened = false;
     static constexpr size_t kWindowBytes = 4096;
     uint8_t m_window[kWindowBytes];
     uint64_t m_windowStart = 0;
@@ -233,7 +244,7 @@ private:
     uint64_t m_size = 0;
     uint64_t m_offset = 0;
     uint64_t m_delivered = 0;
-    Stage m_stage = Stage::Start;
+    Stage m_stage = Stage::Open;
 };
 
 } // namespace
@@ -249,21 +260,27 @@ FileReadThrough::~FileReadThrough() = default;
 
 ReadThroughResult FileReadThrough::read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes)
 {
-    return readUpTo(path, givesUp, bytes, false);
+    return readWhole(path, givesUp, bytes);
 }
 
 ReadThroughResult FileReadThrough::readView(const QString& path, const std::function<bool()>& givesUp,
                                             QByteArray* bytes)
 {
-    return readUpTo(path, givesUp, bytes, true);
+    QByteArray* const kept[] = {bytes};
+    return readViewsOf({path}, givesUp, kept);
 }
 
 ReadThroughResult FileReadThrough::readViews(const QString& path, const QString& partnerPath,
                                              const std::function<bool()>& givesUp, QByteArray* bytes,
                                              QByteArray* partnerBytes)
 {
-    bytes->clear();
-    partnerBytes->clear();
+    QByteArray* const kept[] = {bytes, partnerBytes};
+    return readViewsOf({path, partnerPath}, givesUp, kept);
+}
+
+ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
+                                               QByteArray* const* kept)
+{
     std::shared_ptr<const FileRead> testRead;
     std::chrono::milliseconds stallLimit = kFileStallLimit;
     {
@@ -274,19 +291,11 @@ ReadThroughResult FileReadThrough::readViews(const QString& path, const QString&
             stallLimit = shared.stallLimit;
     }
     std::vector<std::shared_ptr<ViewWalk>> walks;
-    uint64_t size = 0;
-    for (const QString& each : {path, partnerPath}) {
-        auto file = std::make_shared<calorix::RegularFile>();
-        if (file->open(QFile::encodeName(each).toStdString()) != calorix::RegularFileResult::Opened)
-            return ReadThroughResult::CannotOpen;
-        size += file->size();
-        walks.push_back(std::make_shared<ViewWalk>(file, testRead, file->size()));
+    for (const QString& path : paths) {
+        kept[walks.size()]->clear();
+        walks.push_back(std::make_shared<ViewWalk>(QFile::encodeName(path).toStdString(), testRead));
     }
-    if (size > calorix::kLargestStillBytes) {
-        // Too large to keep together: one at a time.
-        const ReadThroughResult read = readView(path, givesUp, bytes);
-        return read == ReadThroughResult::Read ? readView(partnerPath, givesUp, partnerBytes) : read;
-    }
+    QByteArray& bytes = *kept[0];
     uint64_t offset = 0;
     auto lastProgress = std::chrono::steady_clock::now();
     bool isStalled = false;
@@ -296,7 +305,8 @@ ReadThroughResult FileReadThrough::readViews(const QString& path, const QString&
         isStalled = std::chrono::steady_clock::now() - lastProgress >= stallLimit;
         return isStalled;
     };
-    // Both walked in one read of the reader thread where they fit: half the waits for it.
+    // All walked in the same reads of the reader thread where they fit: a page of thumbnails waits
+    // for it once per picture.
     const auto run = [walks](uint8_t* into, size_t room) -> int64_t {
         size_t out = 0;
         for (const std::shared_ptr<ViewWalk>& walk : walks) {
@@ -311,33 +321,47 @@ ReadThroughResult FileReadThrough::readViews(const QString& path, const QString&
         }
         return int64_t(out);
     };
-    while (offset < size && !walks.back()->isDone()) {
-        const size_t length = size_t(std::min<uint64_t>(size - offset, kReadBytes));
-        bytes->resize(int(offset + length));
-        const int64_t got = m_reader->reads.run(run, reinterpret_cast<uint8_t*>(bytes->data()) + offset, length, stops);
+    while (!walks.back()->isDone()) {
+        if (offset + kReadBytes > calorix::kLargestStillBytes) {
+            bytes.clear();
+            return ReadThroughResult::Failed; // no picture's view is that large
+        }
+        bytes.resize(int(offset + kReadBytes));
+        const int64_t got =
+            m_reader->reads.run(run, reinterpret_cast<uint8_t*>(bytes.data()) + offset, kReadBytes, stops);
         if (got == calorix::AbandonableReads::kGivenUp) {
-            bytes->clear();
+            bytes.clear();
+            // The next file must not wait behind the read left blocked in the kernel.
             m_reader = std::make_unique<Reader>();
             return isStalled ? ReadThroughResult::Stalled : ReadThroughResult::GivenUp;
         }
         if (got < 0) {
-            bytes->clear();
+            bytes.clear();
             return ReadThroughResult::Failed;
         }
-        bytes->resize(int(offset + uint64_t(got)));
-        if (got == 0)
-            break;
+        bytes.resize(int(offset + uint64_t(got)));
         offset += uint64_t(got);
         lastProgress = std::chrono::steady_clock::now();
     }
-    const int split = int(walks.front()->delivered());
-    *partnerBytes = bytes->mid(split);
-    bytes->truncate(split);
+    for (const std::shared_ptr<ViewWalk>& walk : walks) {
+        if (!walk->isOpened()) {
+            bytes.clear();
+            return ReadThroughResult::CannotOpen;
+        }
+    }
+    // Split what was delivered in a row: the last file's part first, so the first keeps its storage.
+    int end = bytes.size();
+    for (size_t index = walks.size(); index-- > 1;) {
+        const int start = end - int(walks[index]->delivered());
+        *kept[index] = bytes.mid(start, end - start);
+        end = start;
+    }
+    bytes.truncate(end);
     return ReadThroughResult::Read;
 }
 
-ReadThroughResult FileReadThrough::readUpTo(const QString& path, const std::function<bool()>& givesUp,
-                                            QByteArray* bytes, bool isViewOnly)
+ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& givesUp,
+                                             QByteArray* bytes)
 {
     std::shared_ptr<const FileRead> testRead;
     std::chrono::milliseconds stallLimit = kFileStallLimit;
@@ -357,10 +381,6 @@ ReadThroughResult FileReadThrough::readUpTo(const QString& path, const std::func
         if (size > calorix::kLargestStillBytes)
             bytes = nullptr; // read through, but not kept
     }
-    // What is delivered never passes the file's size: a view delivers less.
-    std::shared_ptr<ViewWalk> walk;
-    if (isViewOnly)
-        walk = std::make_shared<ViewWalk>(file, testRead, size);
     uint64_t offset = 0;
     auto lastProgress = std::chrono::steady_clock::now();
     bool isStalled = false;
@@ -383,14 +403,9 @@ ReadThroughResult FileReadThrough::readUpTo(const QString& path, const std::func
                 buffer.resize(length);
             target = buffer.data();
         }
-        calorix::AbandonableReads::Read run;
-        if (walk) {
-            run = [walk](uint8_t* into, size_t room) { return walk->deliver(into, room); };
-        } else {
-            run = [file, testRead, offset](uint8_t* into, size_t room) {
-                return readAt(*file, testRead.get(), into, room, offset);
-            };
-        }
+        calorix::AbandonableReads::Read run = [file, testRead, offset](uint8_t* into, size_t room) {
+            return readAt(*file, testRead.get(), into, room, offset);
+        };
         const int64_t got = m_reader->reads.run(std::move(run), target, length, stops);
         if (got == calorix::AbandonableReads::kGivenUp) {
             if (bytes)
@@ -407,10 +422,8 @@ ReadThroughResult FileReadThrough::readUpTo(const QString& path, const std::func
         if (bytes)
             bytes->resize(int(offset + uint64_t(got)));
         if (got == 0)
-            break; // nothing more: a view delivered, or a file shorter than it was
+            break; // a file shorter than it was: the parsers say what they make of it
         offset += uint64_t(got);
-        if (walk && walk->isDone())
-            break;
         lastProgress = std::chrono::steady_clock::now();
     }
     return ReadThroughResult::Read;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstddef>
@@ -55,8 +56,10 @@ public:
 
 private:
     struct Reader;
-    ReadThroughResult readUpTo(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes,
-                               bool isViewOnly);
+    ReadThroughResult readWhole(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes);
+    // kept: one per path, the first also the buffer they are read into.
+    ReadThroughResult readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
+                                  QByteArray* const* kept);
     std::unique_ptr<Reader> m_reader;
 };
 

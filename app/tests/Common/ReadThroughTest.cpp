@@ -153,6 +153,9 @@ TEST(ReadThrough, WhatIsNoRegularFileIsRefusedAtOnce)
     for (const std::string& path : {fifo, dir.path(), std::string("/dev/zero"), dir.filePath("missing.jpg")}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(readThroughFile(QString::fromStdString(path), {}), ReadThroughResult::CannotOpen);
+        FileReadThrough reader;
+        QByteArray bytes;
+        EXPECT_EQ(reader.readView(QString::fromStdString(path), {}, &bytes), ReadThroughResult::CannotOpen);
     }
 }
 
