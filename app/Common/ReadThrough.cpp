@@ -8,14 +8,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t kReadBytes = size_t(1) << 20;
+// A view's picture data is read in these steps, so little past its end marker is read.
+constexpr uint64_t kScanReadBytes = uint64_t(64) << 10;
 
 struct ReadThroughSettings {
     std::mutex mutex;
@@ -29,6 +34,219 @@ ReadThroughSettings& settings()
     return *shared;
 }
 
+// A read at an offset, as the tests or pread run it: the count, or -errno.
+int64_t readAt(const calorix::RegularFile& file, const FileRead* testRead, uint8_t* into, size_t length,
+               uint64_t offset)
+{
+    if (testRead)
+        return (*testRead)(file.descriptor(), into, length, int64_t(offset));
+    for (;;) {
+        const ssize_t count = ::pread(file.descriptor(), into, length, off_t(offset));
+        if (count >= 0 || errno != EINTR)
+            return count >= 0 ? int64_t(count) : int64_t(-errno);
+    }
+}
+
+// Walks a JPEG file's segments on the reader thread and delivers what a decoder of its picture
+// needs. Walked in one pass over as many reads as the delivered bytes need.
+class ViewWalk {
+public:
+    // Opened on the reader thread too: an open on a stalled disk can block (a FUSE open waits for
+    // the file's pages that a stalled read holds).
+    ViewWalk(std::string path, std::shared_ptr<const FileRead> testRead)
+        : m_path(std::move(path)), m_file(std::make_shared<calorix::RegularFile>()), m_testRead(std::move(testRead))
+    {
+    }
+
+    // Up to room bytes (room >= 2, and no smaller than a segment unless the file is) into into; 0
+    // once all is delivered; -errno when a read fails.
+    int64_t deliver(uint8_t* into, size_t room)
+    {
+        if (m_stage == Stage::Open) {
+            m_isOpened = m_file->open(m_path) == calorix::RegularFileResult::Opened;
+            m_size = m_isOpened ? m_file->size() : 0;
+            m_stage = m_isOpened ? Stage::Start : Stage::Done;
+        }
+        size_t out = 0;
+        while (out < room && m_stage != Stage::Done) {
+            int64_t step = 0;
+            switch (m_stage) {
+            case Stage::Start:
+                step = start(into + out, room - out);
+                break;
+            case Stage::Marker:
+                step = marker(into + out, room - out);
+                break;
+            case Stage::Scan:
+                step = scan(into + out, room - out);
+                break;
+            case Stage::Rest:
+                step = rest(into + out, room - out);
+                break;
+            case Stage::Open:
+            case Stage::Done:
+                break;
+            }
+            if (step < 0)
+                return step;
+            if (step == kFull)
+                break;
+            out += size_t(step);
+        }
+        m_delivered += out;
+        return int64_t(out);
+    }
+
+    // Read once a delivery has returned: all is delivered.
+    bool isDone() const { return m_stage == Stage::Done; }
+    bool isOpened() const { return m_isOpened; }
+    uint64_t delivered() const { return m_delivered; }
+
+private:
+    enum class Stage { Open, Start, Marker, Scan, Rest, Done };
+    static constexpr int64_t kFull = std::numeric_limits<int64_t>::max();
+
+    // Small reads (the markers and the tables between them) come from one window read ahead.
+    int64_t read(uint8_t* into, size_t length, uint64_t offset)
+    {
+        if (length > kWindowBytes / 4)
+            return readAt(*m_file, m_testRead.get(), into, length, offset);
+        if (offset < m_windowStart || offset + length > m_windowStart + m_windowLength) {
+            const int64_t got = readAt(*m_file, m_testRead.get(), m_window, kWindowBytes, offset);
+            if (got < 0)
+                return got;
+            m_windowStart = offset;
+            m_windowLength = uint64_t(got);
+        }
+        const size_t count = size_t(std::min<uint64_t>(length, m_windowStart + m_windowLength - offset));
+        std::memcpy(into, m_window + (offset - m_windowStart), count);
+        return int64_t(count);
+    }
+
+    int64_t start(uint8_t* into, size_t room)
+    {
+        if (room < 2)
+            return kFull;
+        const int64_t got = read(into, std::min<uint64_t>(2, m_size), 0);
+        if (got < 0)
+            return got;
+        if (got == 2 && into[0] == 0xFF && into[1] == 0xD8) {
+            m_offset = 2;
+            m_stage = Stage::Marker;
+            return 2;
+        }
+        m_stage = Stage::Rest; // no JPEG: the whole file, for the decoder to judge
+        return 0;
+    }
+
+    int64_t marker(uint8_t* into, size_t room)
+    {
+        uint8_t head[4] = {};
+        const int64_t got = read(head, size_t(std::min<uint64_t>(4, m_size - m_offset)), m_offset);
+        if (got < 0)
+            return got;
+        if (got < 2 || head[0] != 0xFF) {
+            m_stage = Stage::Rest; // broken: what is left, as it is
+            return 0;
+        }
+        const uint8_t code = head[1];
+        if (code == 0xFF) {
+            ++m_offset; // a fill byte
+            return 0;
+        }
+        uint64_t length = 2;
+        if (code != 0xD9 && code != 0x01 && !(code >= 0xD0 && code <= 0xD8)) {
+            const uint64_t declared = got < 4 ? 0 : (uint64_t(head[2]) << 8 | head[3]);
+            if (declared < 2 || m_offset + 2 + declared > m_size) {
+                m_stage = Stage::Rest;
+                return 0;
+            }
+            length = 2 + declared;
+            // A radiometric picture's frames and tables; Adobe's APP14 tells the decoder the colours.
+            if (code >= 0xE2 && code <= 0xEF && code != 0xEE) {
+                m_offset += length;
+                return 0;
+            }
+        }
+        if (length > room)
+            return kFull;
+        const int64_t copied = read(into, size_t(length), m_offset);
+        if (copied < 0)
+            return copied;
+        m_offset += uint64_t(copied);
+        if (uint64_t(copied) < length || code == 0xD9)
+            m_stage = Stage::Done; // the end, or a file cut shorter meanwhile
+        else if (code == 0xDA)
+            m_stage = Stage::Scan;
+        return copied;
+    }
+
+    // Entropy-coded data up to the next marker; a 0xFF before 0x00 (a stuffed byte), a restart
+    // marker or another 0xFF is part of it.
+    int64_t scan(uint8_t* into, size_t room)
+    {
+        const size_t length = size_t(std::min<uint64_t>({room, m_size - m_offset, kScanReadBytes}));
+        if (length == 0) {
+            m_stage = Stage::Done;
+            return 0;
+        }
+        const int64_t got = read(into, length, m_offset);
+        if (got <= 0) {
+            m_stage = Stage::Done;
+            return got;
+        }
+        const size_t count = size_t(got);
+        size_t at = 0;
+        while (at < count) {
+            const void* found = std::memchr(into + at, 0xFF, count - at);
+            if (!found)
+                break;
+            const size_t mark = size_t(static_cast<const uint8_t*>(found) - into);
+            if (mark + 1 >= count) {
+                if (m_offset + count >= m_size)
+                    break; // the file's last byte
+                // The marker's second byte is in the next read: that read starts at its 0xFF.
+                m_offset += mark;
+                return mark > 0 ? int64_t(mark) : kFull;
+            }
+            const uint8_t code = into[mark + 1];
+            if (code == 0x00 || code == 0xFF || (code >= 0xD0 && code <= 0xD7)) {
+                at = mark + (code == 0xFF ? 1 : 2);
+                continue;
+            }
+            m_offset += mark;
+            m_stage = Stage::Marker;
+            return int64_t(mark);
+        }
+        m_offset += count;
+        return int64_t(count);
+    }
+
+    int64_t rest(uint8_t* into, size_t room)
+    {
+        const size_t length = size_t(std::min<uint64_t>(room, m_size - m_offset));
+        const int64_t got = length == 0 ? 0 : read(into, length, m_offset);
+        if (got <= 0)
+            m_stage = Stage::Done;
+        else
+            m_offset += uint64_t(got);
+        return got;
+    }
+
+    std::string m_path;
+    std::shared_ptr<calorix::RegularFile> m_file;
+    std::shared_ptr<const FileRead> m_testRead;
+    bool m_isOpened = false;
+    static constexpr size_t kWindowBytes = 4096;
+    uint8_t m_window[kWindowBytes];
+    uint64_t m_windowStart = 0;
+    uint64_t m_windowLength = 0;
+    uint64_t m_size = 0;
+    uint64_t m_offset = 0;
+    uint64_t m_delivered = 0;
+    Stage m_stage = Stage::Open;
+};
+
 } // namespace
 
 struct FileReadThrough::Reader {
@@ -41,6 +259,109 @@ FileReadThrough::FileReadThrough() : m_reader(std::make_unique<Reader>()) {}
 FileReadThrough::~FileReadThrough() = default;
 
 ReadThroughResult FileReadThrough::read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes)
+{
+    return readWhole(path, givesUp, bytes);
+}
+
+ReadThroughResult FileReadThrough::readView(const QString& path, const std::function<bool()>& givesUp,
+                                            QByteArray* bytes)
+{
+    QByteArray* const kept[] = {bytes};
+    return readViewsOf({path}, givesUp, kept);
+}
+
+ReadThroughResult FileReadThrough::readViews(const QString& path, const QString& partnerPath,
+                                             const std::function<bool()>& givesUp, QByteArray* bytes,
+                                             QByteArray* partnerBytes)
+{
+    QByteArray* const kept[] = {bytes, partnerBytes};
+    return readViewsOf({path, partnerPath}, givesUp, kept);
+}
+
+ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
+                                               QByteArray* const* kept)
+{
+    std::shared_ptr<const FileRead> testRead;
+    std::chrono::milliseconds stallLimit = kFileStallLimit;
+    {
+        ReadThroughSettings& shared = settings();
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        testRead = shared.read;
+        if (shared.stallLimit.count() > 0)
+            stallLimit = shared.stallLimit;
+    }
+    std::vector<std::shared_ptr<ViewWalk>> walks;
+    for (const QString& path : paths) {
+        kept[walks.size()]->clear();
+        walks.push_back(std::make_shared<ViewWalk>(QFile::encodeName(path).toStdString(), testRead));
+    }
+    QByteArray& bytes = *kept[0];
+    uint64_t offset = 0;
+    auto lastProgress = std::chrono::steady_clock::now();
+    bool isStalled = false;
+    const auto stops = [&] {
+        if (givesUp && givesUp())
+            return true;
+        isStalled = std::chrono::steady_clock::now() - lastProgress >= stallLimit;
+        return isStalled;
+    };
+    // All walked in the same reads of the reader thread where they fit: a page of thumbnails waits
+    // for it once per picture.
+    const auto run = [walks](uint8_t* into, size_t room) -> int64_t {
+        size_t out = 0;
+        for (const std::shared_ptr<ViewWalk>& walk : walks) {
+            if (walk->isDone())
+                continue;
+            const int64_t got = walk->deliver(into + out, room - out);
+            if (got < 0)
+                return got;
+            out += size_t(got);
+            if (!walk->isDone())
+                break; // the room is full
+        }
+        return int64_t(out);
+    };
+    while (!walks.back()->isDone()) {
+        if (offset + kReadBytes > calorix::kLargestStillBytes) {
+            bytes.clear();
+            return ReadThroughResult::Failed; // no picture's view is that large
+        }
+        bytes.resize(int(offset + kReadBytes));
+        const int64_t got =
+            m_reader->reads.run(run, reinterpret_cast<uint8_t*>(bytes.data()) + offset, kReadBytes, stops);
+        if (got == calorix::AbandonableReads::kGivenUp) {
+            bytes.clear();
+            // The next file must not wait behind the read left blocked in the kernel.
+            m_reader = std::make_unique<Reader>();
+            return isStalled ? ReadThroughResult::Stalled : ReadThroughResult::GivenUp;
+        }
+        if (got < 0) {
+            bytes.clear();
+            return ReadThroughResult::Failed;
+        }
+        bytes.resize(int(offset + uint64_t(got)));
+        offset += uint64_t(got);
+        lastProgress = std::chrono::steady_clock::now();
+    }
+    for (const std::shared_ptr<ViewWalk>& walk : walks) {
+        if (!walk->isOpened()) {
+            bytes.clear();
+            return ReadThroughResult::CannotOpen;
+        }
+    }
+    // Split what was delivered in a row: the last file's part first, so the first keeps its storage.
+    int end = bytes.size();
+    for (size_t index = walks.size(); index-- > 1;) {
+        const int start = end - int(walks[index]->delivered());
+        *kept[index] = bytes.mid(start, end - start);
+        end = start;
+    }
+    bytes.truncate(end);
+    return ReadThroughResult::Read;
+}
+
+ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& givesUp,
+                                             QByteArray* bytes)
 {
     std::shared_ptr<const FileRead> testRead;
     std::chrono::milliseconds stallLimit = kFileStallLimit;
@@ -59,13 +380,7 @@ ReadThroughResult FileReadThrough::read(const QString& path, const std::function
         bytes->clear();
         if (size > calorix::kLargestStillBytes)
             bytes = nullptr; // read through, but not kept
-        else
-            bytes->reserve(int(size));
     }
-    calorix::FileBytes& buffer = m_reader->buffer;
-    // No larger than the file: a picture of a few hundred kilobytes costs no megabyte.
-    if (buffer.size() < std::min<uint64_t>(size, kReadBytes))
-        buffer.resize(size_t(std::min<uint64_t>(size, kReadBytes)));
     uint64_t offset = 0;
     auto lastProgress = std::chrono::steady_clock::now();
     bool isStalled = false;
@@ -76,28 +391,38 @@ ReadThroughResult FileReadThrough::read(const QString& path, const std::function
         return isStalled;
     };
     while (offset < size) {
-        const int64_t got = m_reader->reads.run(
-            [file, testRead, offset](uint8_t* target, size_t length) -> int64_t {
-                if (testRead)
-                    return (*testRead)(file->descriptor(), target, length, int64_t(offset));
-                for (;;) {
-                    const ssize_t count = ::pread(file->descriptor(), target, length, off_t(offset));
-                    if (count >= 0 || errno != EINTR)
-                        return count >= 0 ? int64_t(count) : int64_t(-errno);
-                }
-            },
-            buffer.data(), size_t(std::min<uint64_t>(buffer.size(), size - offset)), stops);
+        const size_t length = size_t(std::min<uint64_t>(size - offset, kReadBytes));
+        uint8_t* target = nullptr;
+        if (bytes) {
+            // Straight into the caller's bytes: no cleared buffer and no copy between.
+            bytes->resize(int(offset + length));
+            target = reinterpret_cast<uint8_t*>(bytes->data()) + offset;
+        } else {
+            calorix::FileBytes& buffer = m_reader->buffer;
+            if (buffer.size() < length)
+                buffer.resize(length);
+            target = buffer.data();
+        }
+        calorix::AbandonableReads::Read run = [file, testRead, offset](uint8_t* into, size_t room) {
+            return readAt(*file, testRead.get(), into, room, offset);
+        };
+        const int64_t got = m_reader->reads.run(std::move(run), target, length, stops);
         if (got == calorix::AbandonableReads::kGivenUp) {
+            if (bytes)
+                bytes->clear();
             // The next file must not wait behind the read left blocked in the kernel.
             m_reader = std::make_unique<Reader>();
             return isStalled ? ReadThroughResult::Stalled : ReadThroughResult::GivenUp;
         }
-        if (got < 0)
+        if (got < 0) {
+            if (bytes)
+                bytes->clear();
             return ReadThroughResult::Failed;
-        if (got == 0)
-            break; // shorter than it was: the parsers say what they make of it
+        }
         if (bytes)
-            bytes->append(reinterpret_cast<const char*>(buffer.data()), int(got));
+            bytes->resize(int(offset + uint64_t(got)));
+        if (got == 0)
+            break; // a file shorter than it was: the parsers say what they make of it
         offset += uint64_t(got);
         lastProgress = std::chrono::steady_clock::now();
     }

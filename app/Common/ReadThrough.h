@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstddef>
@@ -42,8 +43,23 @@ public:
     // With bytes, the file's bytes are kept there too (when Read), so a parser need not read again.
     ReadThroughResult read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes = nullptr);
 
+    // Only what a decoder of a JPEG file's picture needs: its application segments from APP2 on
+    // (where a radiometric picture keeps its frames and tables; Adobe's APP14 aside) are skipped
+    // unread, and nothing after its end marker is read. bytes (when Read) then hold that picture as a
+    // JPEG stream of its own. A file that is no JPEG is read whole.
+    ReadThroughResult readView(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes);
+
+    // A picture's view and its partner's (see readView), both kept, at half the waits for the
+    // reader thread.
+    ReadThroughResult readViews(const QString& path, const QString& partnerPath, const std::function<bool()>& givesUp,
+                                QByteArray* bytes, QByteArray* partnerBytes);
+
 private:
     struct Reader;
+    ReadThroughResult readWhole(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes);
+    // kept: one per path, the first also the buffer they are read into.
+    ReadThroughResult readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
+                                  QByteArray* const* kept);
     std::unique_ptr<Reader> m_reader;
 };
 

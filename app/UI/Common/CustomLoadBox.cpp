@@ -4,14 +4,48 @@
 #include "Common/TranslateKey.h"
 #include "ui_CustomLoadBox.h"
 
+#include <QApplication>
 #include <QMovie>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
 const QSize kPlainSize(200, 200);
 const int kSideMargin = 24;
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -43,7 +77,10 @@ CustomLoadBox::CustomLoadBox(QWidget* parent) : QDialog(parent), ui(std::make_un
     connect(m_closeTimer, &QTimer::timeout, this, &CustomLoadBox::onCloseTimeOut);
 }
 
-CustomLoadBox::~CustomLoadBox() = default;
+CustomLoadBox::~CustomLoadBox()
+{
+    qApp->removeEventFilter(this);
+}
 
 void CustomLoadBox::setTimeOut(int timeOutMs)
 {
@@ -55,7 +92,18 @@ void CustomLoadBox::startLoading()
     m_isLoading = true;
     m_isCancelRequested = false;
     ui->btnCLBCancel->setEnabled(true);
+    // Modal to the window system, the box would have a close of the main window dropped unseen.
+    const bool isCancelable = !ui->btnCLBCancel->isHidden();
+    const Qt::WindowModality modality = isCancelable ? Qt::NonModal : Qt::ApplicationModal;
+    if (windowModality() != modality) {
+        hide(); // a shown window keeps the modality it was shown with
+        setWindowModality(modality);
+    }
+    setProperty("modalToInput", isCancelable);
+    if (isCancelable)
+        qApp->installEventFilter(this);
     show();
+    activateWindow();
     m_showTimer->start(showDelayMs);
     if (m_closeTimeOutMs > 0)
         m_closeTimer->start(m_closeTimeOutMs);
@@ -75,7 +123,13 @@ void CustomLoadBox::onCloseTimeOut()
     m_movie->stop();
     ui->LabelGif->hide();
     m_isLoading = false;
+    qApp->removeEventFilter(this);
     hide();
+    if (QWindow* window = m_closeAfter.data()) {
+        m_closeAfter.clear();
+        // After the owner's own reaction to the box closing.
+        QTimer::singleShot(0, window, [window] { window->close(); });
+    }
 }
 
 void CustomLoadBox::reject()
@@ -84,6 +138,30 @@ void CustomLoadBox::reject()
         QDialog::reject();
     else if (!ui->btnCLBCancel->isHidden())
         onCancelClicked();
+}
+
+bool CustomLoadBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_isLoading)
+        return false;
+    const bool isOtherWindow = watched->isWindowType() && watched != windowHandle();
+    if (isOtherWindow && event->type() == QEvent::Close && event->spontaneous()) {
+        // The window system's close of another window: the work is given up, then the window closed.
+        event->ignore();
+        m_closeAfter = static_cast<QWindow*>(watched);
+        onCancelClicked();
+        return true;
+    }
+    // The other windows wait, as under a modal box; so do shortcuts outside the box.
+    if (!isUserInput(event->type()))
+        return false;
+    if (watched->isWindowType())
+        return isOtherWindow;
+    if (event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return !(widget && (widget == this || isAncestorOf(widget)));
+    }
+    return false;
 }
 
 void CustomLoadBox::setProgress(const QString& key, int done, int total)

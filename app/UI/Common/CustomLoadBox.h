@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
 class QMovie;
 class QTimer;
+class QWindow;
 
 namespace Ui {
 class CustomLoadBox;
@@ -20,7 +22,9 @@ class CustomLoadBox;
 // Two optional parts, hidden unless asked for: a progress line under the picture (setProgress) and
 // a cancel button (setCancelable). The button only asks: it emits sglCancelRequested once and
 // turns disabled; the owner stops its work and then closes the box as always. With the button
-// offered, Escape asks the same.
+// offered, Escape asks the same, and so does a window system's close of another window: the box is
+// then not modal to the window system (which would drop that close) but keeps all other input away
+// itself, and once the owner has closed it the window is closed as asked.
 class CustomLoadBox : public QDialog {
     Q_OBJECT
 
@@ -56,6 +60,9 @@ public slots:
     // the box with onCloseTimeOut.
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onCancelClicked();
     // Grows the box, around its centre, when the optional parts need more room.
@@ -69,4 +76,6 @@ private:
     int m_closeTimeOutMs = 0;
     bool m_isLoading = false;
     bool m_isCancelRequested = false;
+    // A window whose close came while the box was loading: closed when the box closes.
+    QPointer<QWindow> m_closeAfter;
 };

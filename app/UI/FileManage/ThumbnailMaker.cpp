@@ -123,9 +123,18 @@ QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int nu
         // The readers below cannot be given up: a disk that stopped answering would hold them.
         QByteArray bytes;
         QByteArray partnerBytes;
-        ReadThroughResult read = reader.read(entry.filePath, givesUp, &bytes);
-        if (read == ReadThroughResult::Read && !entry.visiblePath.isEmpty())
-            read = reader.read(entry.visiblePath, givesUp, &partnerBytes);
+        // Only what the views need: a radiometric picture's frames and tables stay unread.
+        ReadThroughResult read = entry.visiblePath.isEmpty() ? reader.readView(entry.filePath, givesUp, &bytes)
+                                                             : reader.readViews(entry.filePath, entry.visiblePath,
+                                                                                givesUp, &bytes, &partnerBytes);
+        // Decoded from the bytes read: a second read could wait behind another reader's stalled one.
+        QImage thumbnail = read == ReadThroughResult::Read ? thumbnailFromBytes(bytes, partnerBytes) : QImage();
+        if (thumbnail.isNull() && read == ReadThroughResult::Read) {
+            // The radiometric rendering reads both files whole by their paths: through first.
+            read = reader.read(entry.filePath, givesUp);
+            if (read == ReadThroughResult::Read && !entry.visiblePath.isEmpty())
+                read = reader.read(entry.visiblePath, givesUp);
+        }
         if (read == ReadThroughResult::GivenUp)
             break;
         if (read == ReadThroughResult::Stalled) {
@@ -133,9 +142,7 @@ QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int nu
             images << placeOnCanvas(QImage());
             continue;
         }
-        // Decoded from the bytes read: a second read could wait behind another reader's stalled one.
-        const QImage fromBytes = read == ReadThroughResult::Read ? thumbnailFromBytes(bytes, partnerBytes) : QImage();
-        images << (fromBytes.isNull() ? makeThumbnail(entry) : fromBytes);
+        images << (thumbnail.isNull() ? makeThumbnail(entry) : thumbnail);
     }
     return images;
 }

@@ -11,6 +11,7 @@
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImageListSearch.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QImageIOHandler>
@@ -40,14 +41,11 @@ int rotationOf(QImageIOHandler::Transformations transformation)
     }
 }
 
-// The picture at path, turned by its stored orientation when turn is set, decoded no larger than
-// needed for a width of at least twice targetWidth after the turn; null when it is not a JPEG or
-// PNG within the limit or cannot be read. The format is decided from the content.
-QImage readPicture(const QString& path, int targetWidth, bool turn)
+// The picture reader holds, turned by its stored orientation when turn is set, decoded no larger
+// than needed for a width of at least twice targetWidth after the turn; null when it is not a JPEG
+// or PNG within the limit or cannot be read. The format is decided from the content.
+QImage readPicture(QImageReader& reader, int targetWidth, bool turn)
 {
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     const QByteArray format = reader.format();
@@ -65,6 +63,24 @@ QImage readPicture(const QString& path, int targetWidth, bool turn)
     if (picture.isNull() || angle == 0)
         return picture;
     return picture.transformed(QTransform().rotate(angle), Qt::FastTransformation);
+}
+
+QImage readPicture(const QString& path, int targetWidth, bool turn)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    return readPicture(reader, targetWidth, turn);
+}
+
+QImage readPicture(const QByteArray& bytes, int targetWidth, bool turn)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (bytes.isEmpty() || !buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    return readPicture(reader, targetWidth, turn);
 }
 
 } // namespace reportfilemanager
@@ -251,11 +267,14 @@ QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, in
     for (int i = begin; i < begin + num && i < files.size(); ++i) {
         if (givesUp())
             break;
-        // The readers below cannot be given up: a disk that stopped answering would hold them, and
-        // the page's end with them.
-        ReadThroughResult read = reader.read(files[i].filePath, givesUp);
-        if (read == ReadThroughResult::Read && !files[i].visiblePath.isEmpty())
-            read = reader.read(files[i].visiblePath, givesUp);
+        // Decoded from the views read: a reader by path could not be given up, and a disk that
+        // stopped answering would hold it and the page's end with it.
+        QByteArray bytes;
+        QByteArray partnerBytes;
+        const ReadThroughResult read =
+            files[i].visiblePath.isEmpty()
+                ? reader.readView(files[i].filePath, givesUp, &bytes)
+                : reader.readViews(files[i].filePath, files[i].visiblePath, givesUp, &bytes, &partnerBytes);
         if (read == ReadThroughResult::GivenUp)
             break;
         if (read == ReadThroughResult::Stalled) {
@@ -263,18 +282,22 @@ QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, in
             thumbnails.append(QImage());
             continue;
         }
-        thumbnails.append(makeThumbnail(files[i]));
+        if (read == ReadThroughResult::Read)
+            thumbnails.append(thumbnailOf(bytes, partnerBytes, !files[i].visiblePath.isEmpty()));
+        else
+            thumbnails.append(makeThumbnail(files[i])); // as it is read by path: its own failure
     }
     return thumbnails;
 }
 
-QImage ReportFileManager::makeThumbnail(const FileSort& file)
+template <typename Source>
+QImage ReportFileManager::thumbnailOf(const Source& picture, const Source& partnerPicture, bool hasPartner)
 {
-    QImage base = reportfilemanager::readPicture(file.filePath, kBaseWidth, false);
+    QImage base = reportfilemanager::readPicture(picture, kBaseWidth, false);
     if (!base.isNull())
         base = base.scaledToWidth(kBaseWidth, Qt::SmoothTransformation);
-    if (!base.isNull() && !file.visiblePath.isEmpty()) {
-        QImage partner = reportfilemanager::readPicture(file.visiblePath, base.width(), true);
+    if (!base.isNull() && hasPartner) {
+        QImage partner = reportfilemanager::readPicture(partnerPicture, base.width(), true);
         if (!partner.isNull()) {
             partner = partner.scaledToWidth(base.width(), Qt::SmoothTransformation)
                           .scaledToWidth(base.width() / 2, Qt::SmoothTransformation);
@@ -293,4 +316,9 @@ QImage ReportFileManager::makeThumbnail(const FileSort& file)
     QPainter painter(&thumbnail);
     painter.drawImage(QPoint((kThumbnailWidth - scaled.width()) / 2, 0), scaled);
     return thumbnail;
+}
+
+QImage ReportFileManager::makeThumbnail(const FileSort& file)
+{
+    return thumbnailOf(file.filePath, file.visiblePath, !file.visiblePath.isEmpty());
 }

@@ -75,6 +75,10 @@ public slots:
     void onFileSortIndexChanged(int index);
 
 private:
+    // makeThumbnail's drawing, from paths or from the bytes read.
+    template <typename Source>
+    static QImage thumbnailOf(const Source& picture, const Source& partnerPicture, bool hasPartner);
+
     struct Batch {
         int generation = 0;
         QList<QImage> thumbnails;

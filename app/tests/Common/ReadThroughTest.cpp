@@ -7,6 +7,8 @@
 
 #include "calorix/testsupport/TempDir.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -15,7 +17,10 @@
 #include <chrono>
 #include <string>
 
+#include <cerrno>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace calorix::apptest {
 namespace {
@@ -60,6 +65,86 @@ TEST(ReadThrough, TheNextFileDoesNotWaitBehindAReadLeftBlocked)
     setFileStallLimitForTesting(0ms);
 }
 
+QByteArray encodedJpeg()
+{
+    QImage image(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) * 13 % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+QByteArray segment(uint8_t marker, const QByteArray& payload)
+{
+    const int length = payload.size() + 2;
+    return QByteArray("\xff") + char(marker) + char(length >> 8) + char(length & 0xff) + payload;
+}
+
+// A picture's view is read without the radiometric segments before it and what follows its end.
+TEST(ReadThrough, AViewIsReadWithoutTheRadiometricSegmentsAndTheDataAfterIt)
+{
+    const QByteArray jpeg = encodedJpeg();
+    const QByteArray exif = segment(0xE1, QByteArray("Exif\0\0", 6) + QByteArray(40, 'e'));
+    QByteArray frames;
+    for (uint8_t marker : {0xE2, 0xE3, 0xE4, 0xE4, 0xE4, 0xE9, 0xEF})
+        frames += segment(marker, QByteArray(65533, char(0xff)));
+    const QByteArray adobe = segment(0xEE, QByteArray("Adobe", 5) + QByteArray(7, '\0'));
+    const QByteArray view = jpeg.left(2) + exif + adobe + jpeg.mid(2);
+    const QByteArray file = jpeg.left(2) + exif + frames + adobe + "\xff\xff" + jpeg.mid(2) + QByteArray(1 << 20, 'g');
+
+    testsupport::TempDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        return QString::fromStdString(dir.writeFile(name, bytes.toStdString()));
+    };
+    std::atomic<int64_t> delivered{0};
+    setFileReadForTesting([&delivered](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        const ssize_t count = ::pread(descriptor, buffer, length, off_t(offset));
+        delivered += count;
+        return count >= 0 ? count : -errno;
+    });
+    FileReadThrough reader;
+    QByteArray bytes;
+    ASSERT_EQ(reader.readView(write("IRI_1.jpg", file), {}, &bytes), ReadThroughResult::Read);
+    // The fill bytes before a marker are walked over, not delivered.
+    EXPECT_EQ(bytes, view);
+    // Neither the 448 KiB of frames nor the megabyte after the end.
+    EXPECT_LT(delivered.load(), view.size() + 128 * 1024);
+    EXPECT_EQ(QImage::fromData(bytes), QImage::fromData(jpeg));
+    setFileReadForTesting({});
+
+    // No JPEG, or one whose structure breaks: what is left is delivered as it is.
+    const QByteArray broken = jpeg.left(2) + exif + segment(0xE4, QByteArray(64, 'r')).left(40);
+    const QByteArray cut = file.left(file.indexOf(jpeg.mid(2)) + jpeg.size() / 2);
+    const QByteArray cutView = jpeg.left(2) + exif + adobe + jpeg.mid(2, jpeg.size() / 2);
+    const struct {
+        const char* name;
+        QByteArray file;
+        QByteArray view;
+    } kCases[] = {
+        {"plain.jpg", jpeg, jpeg},
+        {"other.bin", QByteArray(300000, 'o'), QByteArray(300000, 'o')},
+        {"broken.jpg", broken, broken},
+        {"cut.jpg", cut, cutView},
+        {"empty.jpg", QByteArray(), QByteArray()},
+    };
+    const QString picture = write("IRI_2.jpg", file);
+    QByteArray partnerBytes;
+    for (const auto& entry : kCases) {
+        SCOPED_TRACE(entry.name);
+        const QString path = write(entry.name, entry.file);
+        ASSERT_EQ(reader.readView(path, {}, &bytes), ReadThroughResult::Read);
+        EXPECT_EQ(bytes, entry.view);
+        // Read with a picture as its partner, in the same reads.
+        ASSERT_EQ(reader.readViews(picture, path, {}, &bytes, &partnerBytes), ReadThroughResult::Read);
+        EXPECT_EQ(bytes, view);
+        EXPECT_EQ(partnerBytes, entry.view);
+    }
+}
+
 TEST(ReadThrough, WhatIsNoRegularFileIsRefusedAtOnce)
 {
     testsupport::TempDir dir;
@@ -68,6 +153,9 @@ TEST(ReadThrough, WhatIsNoRegularFileIsRefusedAtOnce)
     for (const std::string& path : {fifo, dir.path(), std::string("/dev/zero"), dir.filePath("missing.jpg")}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(readThroughFile(QString::fromStdString(path), {}), ReadThroughResult::CannotOpen);
+        FileReadThrough reader;
+        QByteArray bytes;
+        EXPECT_EQ(reader.readView(QString::fromStdString(path), {}, &bytes), ReadThroughResult::CannotOpen);
     }
 }
 

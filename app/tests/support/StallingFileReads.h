@@ -15,26 +15,26 @@
 
 namespace calorix::apptest {
 
-// A disk that stops answering at its third read: that read and every later one (or, with
-// onlyTheThird, that read alone) block in the kernel until the disk is gone.
+// A disk that stops answering at its third read (or after answeredReads): that read and every later
+// one (or, with onlyTheThird, that read alone) block in the kernel until the disk is gone.
 class StallingFileReads {
 public:
-    explicit StallingFileReads(bool onlyTheThird = false)
+    explicit StallingFileReads(bool onlyTheThird = false, int answeredReads = 2)
     {
-        setFileReadForTesting(
-            [state = m_state, onlyTheThird](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
-                std::unique_lock<std::mutex> lock(state->mutex);
-                const int read = ++state->reads;
-                if (read < 3 || (onlyTheThird && read > 3)) {
-                    lock.unlock();
-                    const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 4096), off_t(offset));
-                    return count >= 0 ? int64_t(count) : int64_t(-errno);
-                }
-                state->isBlocked = true;
-                state->changed.notify_all();
-                state->changed.wait(lock, [&] { return state->isGone; });
-                return -EIO;
-            });
+        setFileReadForTesting([state = m_state, onlyTheThird, answeredReads](int descriptor, uint8_t* buffer,
+                                                                             size_t length, int64_t offset) -> int64_t {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            const int read = ++state->reads;
+            if (read <= answeredReads || (onlyTheThird && read > answeredReads + 1)) {
+                lock.unlock();
+                const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 4096), off_t(offset));
+                return count >= 0 ? int64_t(count) : int64_t(-errno);
+            }
+            state->isBlocked = true;
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return state->isGone; });
+            return -EIO;
+        });
     }
     ~StallingFileReads()
     {

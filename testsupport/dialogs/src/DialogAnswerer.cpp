@@ -70,7 +70,9 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show || m_answers.isEmpty())
         return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (!dialog || !dialog->isWindow() || dialog->windowModality() == Qt::NonModal ||
+    // A dialog that keeps other windows' input away itself marks so in its "modalToInput" property.
+    if (!dialog || !dialog->isWindow() ||
+        (dialog->windowModality() == Qt::NonModal && !dialog->property("modalToInput").toBool()) ||
         m_ignored.contains(dialog->objectName()))
         return false;
     const Answer next = m_answers.takeFirst();

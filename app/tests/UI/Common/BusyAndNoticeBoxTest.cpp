@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,57 @@ TEST_F(BusyBoxTest, TheCancelButtonAsksOncePerRunAndEscapeAsksToo)
     EXPECT_TRUE(button->isHidden());
     QTest::keyClick(&m_box, Qt::Key_Escape);
     EXPECT_EQ(cancel.count(), 2);
+}
+
+// A window that counts the input it is given.
+class InputCounter : public QWidget {
+public:
+    int inputs = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+            ++inputs;
+        return QWidget::event(event);
+    }
+};
+
+// With Cancel offered, the window system's close of another window reaches the box, which asks to
+// cancel and closes that window once its owner has closed the box; that window's input waits.
+TEST_F(BusyBoxTest, WithCancelACloseOfAnotherWindowAsksToCancelAndThenClosesIt)
+{
+    InputCounter other;
+    other.resize(200, 200);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QWindow* window = other.windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    ASSERT_EQ(other.inputs, 1);
+
+    QSignalSpy cancel(&m_box, &CustomLoadBox::sglCancelRequested);
+    m_box.setCancelable(true);
+    m_box.startLoading();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::keyClick(window, Qt::Key_A);
+    EXPECT_EQ(other.inputs, 1) << "input waits as under a modal box";
+    window->close(); // as the window system's close button does
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_TRUE(other.isVisible()) << "the work is given up first";
+    m_box.onCloseTimeOut();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 5000));
+
+    // Without Cancel the box stays modal: the close is not the box's to honour.
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    m_box.setCancelable(false);
+    m_box.startLoading();
+    EXPECT_TRUE(m_box.isModal());
+    other.windowHandle()->close();
+    EXPECT_EQ(cancel.count(), 1);
+    m_box.onCloseTimeOut();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(other.isVisible());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using calorix::testsupport::DialogAnswerer;
 
@@ -122,7 +123,7 @@ TEST_F(FileManagerListTest, AFolderOnADiskThatStopsAnsweringFillsAtTheStallLimit
         writePicture(QStringLiteral("stalled/IRI_2024060%1_000000.jpg").arg(i));
     {
         setFileStallLimitForTesting(std::chrono::milliseconds(100));
-        StallingFileReads disk;
+        StallingFileReads disk(false, 0);
         showFolder("stalled");
         setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
@@ -151,6 +152,31 @@ TEST_F(FileManagerListTest, AFolderOnADiskThatStopsAnsweringFillsAtTheStallLimit
         m_list.reset(); // waits for the worker, which gives its read up
         EXPECT_EQ(disk.reads(), 3) << "no further file was read";
     }
+}
+
+// The window system's close of the window while the busy box shows (a modal box would have it
+// dropped unseen): the work is given up as by Cancel, then the window closes.
+TEST_F(FileManagerListTest, ACloseWhileAFolderStallsGivesTheWorkUpAndClosesTheWindow)
+{
+    makeFolders({"stalled"});
+    for (int i = 0; i < 3; ++i)
+        writePicture(QStringLiteral("stalled/IRI_2024060%1_000000.jpg").arg(i));
+    StallingFileReads disk;
+    QSignalSpy scanned(ImageListManager::instance(), &ImageListManager::sigFinished);
+    list().onItemClicked(folderPath("stalled"), "stalled");
+    ASSERT_TRUE(scanned.count() > 0 || scanned.wait(20000));
+    ASSERT_TRUE(disk.waitUntilBlocked());
+    CustomLoadBox* box = list().loadBox();
+    ASSERT_TRUE(box->isVisible());
+    QWindow* window = list().windowHandle();
+    ASSERT_NE(window, nullptr);
+    const quint64 generation = list().fillGeneration();
+    window->close(); // as the window system's close button does
+    EXPECT_FALSE(box->isVisible()) << "the work is given up";
+    EXPECT_NE(list().fillGeneration(), generation);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list().isVisible(); }, 5000)) << "then the window closes";
+    m_list.reset(); // waits for the worker, which gives its read up
+    EXPECT_EQ(disk.reads(), 3) << "no further file was read";
 }
 
 TEST_F(FileManagerListTest, PagesOfOlderFillsAndScansOfOtherFoldersShowNothing)

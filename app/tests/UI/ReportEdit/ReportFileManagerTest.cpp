@@ -233,9 +233,9 @@ TEST_F(ReportFileManagerTest, SearchAndSortGoThroughTheSharedSearch)
     EXPECT_EQ(browser.listWidget()->count(), 3);
 }
 
-// Pictures on a disk that stops answering at its third read (the first picture, two reads long, is
-// read whole before): each later one gets an empty thumbnail at the stall limit, and a stop asked
-// while a read is blocked ends the worker at once.
+// Pictures on a disk that stops answering once the first picture is read: each later one gets an
+// empty thumbnail at the stall limit, and a stop asked while a read is blocked ends the worker at
+// once.
 TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLimitOrTheStop)
 {
     QList<FileSort> files;
@@ -245,9 +245,15 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
         ASSERT_LE(QFileInfo(record.filePath).size(), 8192);
         files.append(record);
     }
+    int firstReads = 0;
+    {
+        calorix::apptest::StallingFileReads counter(false, 1000);
+        ASSERT_EQ(ReportFileManager::loadThumbnails(files, 0, 1, nullptr).size(), 1);
+        firstReads = counter.reads();
+    }
     {
         setFileStallLimitForTesting(std::chrono::milliseconds(50));
-        calorix::apptest::StallingFileReads disk;
+        calorix::apptest::StallingFileReads disk(false, firstReads);
         const QList<QImage> thumbnails = ReportFileManager::loadThumbnails(files, 0, 3, nullptr);
         setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
@@ -257,7 +263,7 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
         EXPECT_TRUE(thumbnails.at(2).isNull());
     }
     {
-        calorix::apptest::StallingFileReads disk;
+        calorix::apptest::StallingFileReads disk(false, firstReads);
         std::atomic_bool stop{false};
         auto worker = std::async(std::launch::async,
                                  [&files, &stop] { return ReportFileManager::loadThumbnails(files, 0, 3, &stop); });
@@ -265,7 +271,7 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
         stop = true;
         ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         EXPECT_EQ(worker.get().size(), 1) << "nothing after the stop";
-        EXPECT_EQ(disk.reads(), 3);
+        EXPECT_EQ(disk.reads(), firstReads + 1);
     }
 }
 

@@ -24,12 +24,13 @@ struct DialogSnapshot {
     QString text(const QString& childObjectName) const { return texts.value(childObjectName); }
 };
 
-// Answers the modal dialogs a test makes the code under test open, as a user would: each modal
-// dialog that shows while answers are queued takes the next one once its modal loop runs, after its
+// Answers the modal dialogs a test makes the code under test open, as a user would (a dialog that
+// keeps other windows' input away itself counts as modal when its "modalToInput" property is
+// true): each modal dialog that shows while answers are queued takes the next one once its modal loop runs, after its
 // texts are recorded. An answer clicks a button (by object name) or presses Escape. Dialogs beyond
 // the queue are left alone. An action answer runs the test's own steps on the dialog (fill it in,
-// click what it needs), which must end the dialog's loop themselves. A button that is not there is recorded as an error, and the dialog is
-// rejected (and hidden) so that the test does not hang.
+// click what it needs), which must end the dialog's loop themselves. A button that is not there is recorded as an
+// error, and the dialog is rejected (and hidden) so that the test does not hang.
 //
 // GUI thread only; needs the QApplication. Destroying the answerer drops answers still queued.
 //
