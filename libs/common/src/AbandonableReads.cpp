@@ -36,26 +36,6 @@ size_t nextBlockBytes(size_t previous)
     return std::clamp(previous * 2, kFirstReadOnBytes, AbandonableReads::kLargestBlockBytes);
 }
 
-// A small read (a box header, a fragment's index) answers within microseconds, when a sleep and a
-// wake-up cost tens: around one the caller and the reader wait for each other spinning this long
-// before they sleep. An open walks its index in hundreds of such reads, one after the other.
-constexpr size_t kSpinBytes = size_t(64) << 10;
-constexpr std::chrono::microseconds kSpinTime{20};
-
-template <typename Condition> bool spinUntil(const Condition& holds)
-{
-    const auto until = std::chrono::steady_clock::now() + kSpinTime;
-    for (unsigned round = 1;; ++round) {
-        if (holds())
-            return true;
-        if (round % 64 == 0 && std::chrono::steady_clock::now() >= until)
-            return false;
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
-    }
-}
-
 } // namespace
 
 // What the caller and the reader thread share; the thread keeps it alive as long as it runs.
@@ -70,9 +50,8 @@ struct AbandonableReads::State {
     // Where the reader reads into.
     std::vector<uint8_t> buffer;
     int64_t result = 0;
-    // Changed under the mutex; read without it by the one spinning for them.
-    std::atomic<bool> hasRequest{false};
-    std::atomic<bool> isDone{true};
+    bool hasRequest = false;
+    bool isDone = true;
     bool isGivenUp = false;
     bool isQuitting = false;
     bool hasEnded = false;
@@ -154,9 +133,6 @@ struct AbandonableReads::State {
             isDone = true;
             lock.unlock();
             changed.notify_all();
-            // After a small read the next one often follows at once.
-            if (wanted <= kSpinBytes)
-                spinUntil([this] { return hasRequest.load(); });
             lock.lock();
         }
         hasEnded = true;
@@ -167,13 +143,9 @@ struct AbandonableReads::State {
     // yes first (the read is then counted as given up).
     bool waitLocked(std::unique_lock<std::mutex>& lock, const std::function<bool()>& givesUp)
     {
-        bool maySpin = length <= kSpinBytes;
         while (!isDone) {
             lock.unlock();
             const bool isGivingUp = givesUp && givesUp();
-            if (!isGivingUp && maySpin)
-                spinUntil([this] { return isDone.load(); });
-            maySpin = false;
             lock.lock();
             if (isDone)
                 break;
@@ -184,7 +156,7 @@ struct AbandonableReads::State {
                 }
                 return false;
             }
-            changed.wait_for(lock, std::chrono::milliseconds(kSliceMs), [this] { return isDone.load(); });
+            changed.wait_for(lock, std::chrono::milliseconds(kSliceMs), [this] { return isDone; });
         }
         return true;
     }
