@@ -396,8 +396,8 @@ def video_live_packets_seeds():
     # fed in one piece, or in pieces of 100 bytes.
     framed = u8(1) + u8(1, 2) + run(raw) + u8(1) + u8(1)
     return {
-        "one_piece": u8(4) + framed + u16(1999),
-        "in_pieces": u8(4) + framed + u16(*[99] * 6),
+        "whole_payload": u8(4) + framed + u16(1999),
+        "split_payload": u8(4) + framed + u16(*[99] * 6),
         "two_frames": u8(4) + framed + u16(1999) + framed + u16(1999),
     }
 
