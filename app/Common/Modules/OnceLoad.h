@@ -2,17 +2,17 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QThreadPool>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 // A value loaded once, for the whole process, by a load that may block on a stalled disk. A thread
 // that asks while the load runs elsewhere waits for it at most the wait given, then goes on without
-// the value; the GUI thread never runs the load itself but starts it on the global pool, so the
+// the value; the GUI thread never runs the load itself but starts it on a thread of its own, so the
 // window waits only that long. Any thread.
 template <typename Value> class OnceLoad {
 public:
@@ -36,7 +36,10 @@ public:
                 lock.lock();
                 return m_value;
             }
-            QThreadPool::globalInstance()->start([this] { finish(m_load()); });
+            // A thread of its own, not Qt's pool: the sanitizer sees the hand-over through its start.
+            // Let go: a load held by a stalled disk may last as long as the process, and the
+            // program's loads are objects that live as long.
+            std::thread([this] { finish(m_load()); }).detach();
         }
         if (!m_done.wait_for(lock, m_wait, [this] { return m_isLoaded; })) {
             if (onTimeOut)

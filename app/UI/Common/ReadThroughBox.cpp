@@ -3,18 +3,20 @@
 #include "UI/Common/CustomLoadBox.h"
 
 #include <QEventLoop>
-#include <QFutureWatcher>
-#include <QtConcurrent>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
 // A local file is read through in milliseconds: no box flashes for it.
 constexpr std::chrono::milliseconds kQuietWait{150};
+// How often the window looks for the read's end while the box shows.
+constexpr int kPollMs = 20;
 
 struct ReadThroughWait {
     std::mutex mutex;
@@ -40,23 +42,30 @@ struct ReadThroughWait {
 ReadThroughResult readThroughWithBusyBox(QWidget* parent, const QString& path)
 {
     auto wait = std::make_shared<ReadThroughWait>();
-    QFutureWatcher<ReadThroughResult> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([wait, path] {
-        const ReadThroughResult result = readThroughFile(path, [wait] { return wait->isCancelled.load(); });
+    ReadThroughResult result;
+    // A thread of its own, joined below, rather than Qt's pool, and nothing of Qt between the two
+    // threads: the thread sanitizer sees the hand-over of the result through the join.
+    std::thread reader([wait, path, &result] {
+        result = readThroughFile(path, [wait] { return wait->isCancelled.load(); });
         wait->finish();
-        return result;
-    }));
+    });
     if (!wait->waitFor(kQuietWait)) {
         CustomLoadBox box(parent);
         box.setCancelable(true);
         QObject::connect(&box, &CustomLoadBox::sglCancelRequested, &box, [wait] { wait->isCancelled = true; });
         box.startLoading();
-        if (!watcher.isFinished())
+        // The window answers meanwhile; the read's end is looked for between events.
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, wait] {
+            if (wait->waitFor(std::chrono::milliseconds(0)))
+                loop.quit();
+        });
+        poll.start(kPollMs);
+        if (!wait->waitFor(std::chrono::milliseconds(0)))
             loop.exec();
         box.onCloseTimeOut();
     }
-    watcher.waitForFinished();
-    return watcher.result();
+    reader.join();
+    return result;
 }
