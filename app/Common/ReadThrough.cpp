@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -32,6 +33,14 @@ ReadThroughSettings& settings()
 {
     static ReadThroughSettings* const shared = new ReadThroughSettings;
     return *shared;
+}
+
+// The read the tests put in place of pread (null: pread) and the stall limit, as set now.
+std::pair<std::shared_ptr<const FileRead>, std::chrono::milliseconds> currentSettings()
+{
+    ReadThroughSettings& shared = settings();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    return {shared.read, shared.stallLimit.count() > 0 ? shared.stallLimit : kFileStallLimit};
 }
 
 // A read at an offset, as the tests or pread run it: the count, or -errno.
@@ -281,15 +290,9 @@ ReadThroughResult FileReadThrough::readViews(const QString& path, const QString&
 ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
                                                QByteArray* const* kept)
 {
-    std::shared_ptr<const FileRead> testRead;
-    std::chrono::milliseconds stallLimit = kFileStallLimit;
-    {
-        ReadThroughSettings& shared = settings();
-        const std::lock_guard<std::mutex> lock(shared.mutex);
-        testRead = shared.read;
-        if (shared.stallLimit.count() > 0)
-            stallLimit = shared.stallLimit;
-    }
+    const auto now = currentSettings();
+    const std::shared_ptr<const FileRead> testRead = now.first;
+    const std::chrono::milliseconds stallLimit = now.second;
     std::vector<std::shared_ptr<ViewWalk>> walks;
     for (const QString& path : paths) {
         kept[walks.size()]->clear();
@@ -363,15 +366,9 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
 ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& givesUp,
                                              QByteArray* bytes)
 {
-    std::shared_ptr<const FileRead> testRead;
-    std::chrono::milliseconds stallLimit = kFileStallLimit;
-    {
-        ReadThroughSettings& shared = settings();
-        const std::lock_guard<std::mutex> lock(shared.mutex);
-        testRead = shared.read;
-        if (shared.stallLimit.count() > 0)
-            stallLimit = shared.stallLimit;
-    }
+    const auto now = currentSettings();
+    const std::shared_ptr<const FileRead> testRead = now.first;
+    const std::chrono::milliseconds stallLimit = now.second;
     auto file = std::make_shared<calorix::RegularFile>();
     if (file->open(QFile::encodeName(path).toStdString()) != calorix::RegularFileResult::Opened)
         return ReadThroughResult::CannotOpen;
