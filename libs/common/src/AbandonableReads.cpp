@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sys/uio.h>
 
 namespace calorix {
 
@@ -45,6 +48,8 @@ struct AbandonableReads::State {
     // The request: read, or else source at offset.
     Read read;
     const ReadAt source;
+    // What the caller takes on its own thread where the bytes are at hand; the caller's alone.
+    ReadAt atHand;
     uint64_t offset = 0;
     size_t length = 0;
     // Where the reader reads into.
@@ -93,7 +98,10 @@ struct AbandonableReads::State {
         return skip < at->second.size() ? &at->second : nullptr;
     }
 
-    explicit State(ReadAt readAt = nullptr) : source(std::move(readAt)) {}
+    explicit State(ReadAt readAt = nullptr, ReadAt readAtHand = nullptr)
+        : source(std::move(readAt)), atHand(std::move(readAtHand))
+    {
+    }
 
     ~State()
     {
@@ -238,6 +246,11 @@ AbandonableReads::AbandonableReads() : m_state(std::make_shared<State>()) {}
 
 AbandonableReads::AbandonableReads(ReadAt source) : m_state(std::make_shared<State>(std::move(source))) {}
 
+AbandonableReads::AbandonableReads(ReadAt source, ReadAt atHand)
+    : m_state(std::make_shared<State>(std::move(source), std::move(atHand)))
+{
+}
+
 AbandonableReads::~AbandonableReads()
 {
     bool isBlocked = false;
@@ -320,6 +333,17 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
             if (offset == state.offset)
                 return got;
         }
+        // At hand: straight into the caller's buffer. Bytes a device has yet to deliver are read
+        // by the reader thread as below.
+        if (state.atHand) {
+            lock.unlock();
+            const int64_t got = state.atHand(offset, buffer, length);
+            if (got >= 0)
+                return got;
+            if (got == -EOPNOTSUPP || got == -ENOSYS)
+                state.atHand = nullptr;
+            lock.lock();
+        }
         // Elsewhere: after the read in flight, if any (one read ahead and not wanted, or one given
         // up), what this read asks for, or a larger block where it goes on from the last one.
         if (!state.waitLocked(lock, givesUp))
@@ -331,6 +355,19 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
         state.hasBlockJumped = !readsOn;
         state.requestBlockLocked(m_state, offset,
                                  readsOn ? std::max(length, nextBlockBytes(state.readyCount)) : length);
+    }
+}
+
+int64_t AbandonableReads::readFileAtHand(int descriptor, uint64_t offset, uint8_t* buffer, size_t length)
+{
+    iovec into{buffer, length};
+    for (;;) {
+        // RWF_NOWAIT: what the page cache holds, never a wait for the device.
+        const ssize_t got = ::preadv2(descriptor, &into, 1, off_t(offset), RWF_NOWAIT);
+        if (got >= 0)
+            return got;
+        if (errno != EINTR)
+            return errno == EINVAL ? -EOPNOTSUPP : -errno; // EINVAL: a system without the flag
     }
 }
 

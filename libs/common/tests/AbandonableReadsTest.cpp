@@ -2,6 +2,7 @@
 // it gives up between slices of the wait, while the read runs on to its end on a thread of its own.
 
 #include "calorix/common/AbandonableReads.h"
+#include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace calorix {
 namespace {
@@ -288,6 +292,98 @@ TEST(AbandonableReads, ABlockReadAheadThatIsHeldHoldsNoOneElse)
     reads.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - going, 5s) << "went without waiting for the held block";
     source->holdFrom(UINT64_MAX);
+}
+
+// Bytes at hand (a file's pages in memory) are read on the caller's thread, straight into its
+// buffer, while the reader thread reads the others: an at-hand read neither waits for a read the
+// medium holds nor is given up with it. A source that can never tell is asked once.
+TEST(AbandonableReads, BytesAtHandAreReadByTheCallerAndTheRestByTheReader)
+{
+    constexpr uint64_t kSize = 4 << 20;
+    constexpr uint64_t kMb = 1 << 20;
+    auto source = std::make_shared<CountedSource>(kSize);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> wasAskedElsewhere{false};
+    // The first and the third MB are in memory.
+    auto inMemory = [&](uint64_t offset, uint8_t* buffer, size_t length) -> int64_t {
+        if (std::this_thread::get_id() != caller)
+            wasAskedElsewhere = true;
+        if (offset >= kSize)
+            return 0;
+        const uint64_t mb = offset / kMb;
+        if (mb != 0 && mb != 2)
+            return -EAGAIN;
+        const size_t count = size_t(std::min<uint64_t>(length, (mb + 1) * kMb - offset));
+        for (size_t at = 0; at < count; ++at)
+            buffer[at] = byteAt(offset + at);
+        return int64_t(count);
+    };
+    AbandonableReads reads(readsOf(source), inMemory);
+    std::vector<uint8_t> file;
+    int pieces = 0;
+    while (file.size() < kSize) {
+        uint8_t buffer[300000];
+        const size_t wanted = pieces++ % 2 == 0 ? 32768 : sizeof buffer;
+        const int64_t got = reads.readAt(file.size(), buffer, wanted, {});
+        ASSERT_GT(got, 0) << file.size();
+        file.insert(file.end(), buffer, buffer + got);
+    }
+    EXPECT_EQ(reads.readAt(kSize, file.data(), 10, {}), 0) << "the end";
+    for (size_t at = 0; at < file.size(); ++at)
+        ASSERT_EQ(file[at], byteAt(at)) << at;
+    EXPECT_FALSE(wasAskedElsewhere);
+
+    // The medium holds every read of the reader thread.
+    AbandonableReads heldReads(readsOf(source), inMemory);
+    source->holdFrom(0);
+    uint8_t buffer[4096];
+    // Asked first before the read is handed over: this one gives up once it waits.
+    EXPECT_EQ(heldReads.readAt(kMb + 10, buffer, sizeof buffer, [asked = 0]() mutable { return ++asked > 1; }),
+              AbandonableReads::kGivenUp);
+    ASSERT_TRUE(source->waitUntilHolding());
+    for (const uint64_t offset : {uint64_t(100), 2 * kMb + 5, kMb - 8}) {
+        std::memset(buffer, 'c', sizeof buffer);
+        const int64_t got = heldReads.readAt(offset, buffer, sizeof buffer, [] { return true; });
+        ASSERT_GT(got, 0) << offset;
+        EXPECT_EQ(buffer[0], byteAt(offset)) << offset;
+        EXPECT_EQ(buffer[got - 1], byteAt(offset + uint64_t(got) - 1)) << offset;
+    }
+    EXPECT_EQ(heldReads.readAt(3 * kMb, buffer, sizeof buffer, [] { return true; }), AbandonableReads::kGivenUp);
+    source->holdFrom(UINT64_MAX);
+    ASSERT_EQ(heldReads.readAt(kMb + 10, buffer, sizeof buffer, {}), int64_t(sizeof buffer));
+    EXPECT_EQ(buffer[0], byteAt(kMb + 10));
+
+    int asked = 0;
+    AbandonableReads cannotTell(readsOf(source), [&](uint64_t, uint8_t*, size_t) -> int64_t {
+        ++asked;
+        return -EOPNOTSUPP;
+    });
+    for (const uint64_t offset : {uint64_t(0), 3 * kMb, kMb}) {
+        ASSERT_EQ(cannotTell.readAt(offset, buffer, sizeof buffer, {}), int64_t(sizeof buffer));
+        EXPECT_EQ(buffer[7], byteAt(offset + 7));
+    }
+    EXPECT_EQ(asked, 1);
+}
+
+// A file's bytes at hand are the file's bytes; a file system that cannot tell says so.
+TEST(AbandonableReads, AFilesBytesAtHandAreItsBytes)
+{
+    std::string bytes(200000, '\0');
+    for (size_t at = 0; at < bytes.size(); ++at)
+        bytes[at] = char(byteAt(at));
+    const testsupport::TempDir folder;
+    const int descriptor = ::open(folder.writeFile("recording.mp4", bytes).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    std::vector<uint8_t> buffer(bytes.size() + 100);
+    for (const uint64_t offset : {uint64_t(0), uint64_t(70001), uint64_t(bytes.size()), uint64_t(1) << 40}) {
+        const int64_t got = AbandonableReads::readFileAtHand(descriptor, offset, buffer.data(), buffer.size());
+        if (got == -EAGAIN || got == -EOPNOTSUPP)
+            continue;
+        ASSERT_EQ(got, int64_t(offset < bytes.size() ? bytes.size() - offset : 0)) << offset;
+        EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + got, bytes.begin() + std::ptrdiff_t(offset),
+                               [](uint8_t a, char b) { return a == uint8_t(b); }));
+    }
+    ::close(descriptor);
 }
 
 } // namespace

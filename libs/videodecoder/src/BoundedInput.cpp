@@ -49,6 +49,10 @@ public:
                 return -errno;
         }
     }
+    int64_t readAtHand(uint64_t offset, uint8_t* buffer, size_t length) override
+    {
+        return AbandonableReads::readFileAtHand(m_file.descriptor(), offset, buffer, length);
+    }
 
 private:
     RegularFile m_file;
@@ -76,18 +80,26 @@ std::unique_ptr<RecordingBytes> openRecordingFile(const std::string& path)
 // the open's progress what they delivered; the context shows the bytes up to the playable end. The
 // bytes are read (ahead, while the reads go on through the file) on a reader thread that the input
 // stops waiting for when the interrupt callback says so: a read blocked in the kernel (a failing
-// disk, a dead share) holds neither an open past its stall limit nor a stop.
+// disk, a dead share) holds neither an open past its stall limit nor a stop. Bytes already in
+// memory are read on the calling thread, straight into FFmpeg's buffers.
 class LocalRecordingInput {
 public:
     LocalRecordingInput(std::unique_ptr<RecordingBytes> bytes, const AVIOInterruptCB& interrupt, OpenProgress& progress)
         : m_bytes(std::move(bytes)),
           // The reads keep the bytes they read from: one given up may outlive this input.
-          m_reads([bytes = m_bytes](uint64_t offset, uint8_t* buffer, size_t length) -> int64_t {
-              const uint64_t size = bytes->size();
-              if (offset >= size)
-                  return 0;
-              return bytes->readAt(offset, buffer, size_t(std::min<uint64_t>(length, size - offset)));
-          }),
+          m_reads(
+              [bytes = m_bytes](uint64_t offset, uint8_t* buffer, size_t length) -> int64_t {
+                  const uint64_t size = bytes->size();
+                  if (offset >= size)
+                      return 0;
+                  return bytes->readAt(offset, buffer, size_t(std::min<uint64_t>(length, size - offset)));
+              },
+              [bytes = m_bytes.get()](uint64_t offset, uint8_t* buffer, size_t length) -> int64_t {
+                  const uint64_t size = bytes->size();
+                  if (offset >= size)
+                      return 0;
+                  return bytes->readAtHand(offset, buffer, size_t(std::min<uint64_t>(length, size - offset)));
+              }),
           m_interrupt(interrupt), m_progress(progress), m_end(m_bytes->size())
     {
     }

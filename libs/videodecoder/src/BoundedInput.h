@@ -11,6 +11,7 @@
 #include "calorix/irvideo/FfmpegHandles.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     // end of the bytes, -EAGAIN when nothing came this time and the read may be asked again, or
     // another negative errno.
     virtual int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) = 0;
+    // The same where the bytes are at hand (in memory), on the caller's thread and never waiting for
+    // a device; -EAGAIN where they are not, -EOPNOTSUPP where the bytes can never tell.
+    virtual int64_t readAtHand(uint64_t, uint8_t*, size_t) { return -EOPNOTSUPP; }
 };
 
 // The regular file at path, read with pread; null when it cannot be opened for reading or is not

@@ -58,20 +58,30 @@ std::shared_ptr<const PositionalRead>& positionalReadForTesting()
 // A local file, read at the source's position. The bytes are read (ahead, while the reads go on
 // through the file) on a reader thread that the source stops waiting for when givesUp says so: a
 // read blocked in the kernel (a failing disk, a dead share) holds neither a stop nor an open given
-// up. The descriptor stays open for a read given up until that read returns.
+// up. The descriptor stays open for a read given up until that read returns. Bytes already in
+// memory are read on the calling thread, straight into the caller's buffer.
 class FileSource final : public ByteSource {
 public:
     FileSource(const std::shared_ptr<calorix::RegularFile>& file, std::function<bool()> givesUp)
-        : m_givesUp(std::move(givesUp)), m_reads([file, testRead = positionalReadForTesting()](
-                                                     uint64_t offset, uint8_t* target, size_t length) -> int64_t {
-              if (testRead)
-                  return (*testRead)(file->descriptor(), target, length, int64_t(offset));
-              for (;;) {
-                  const ssize_t count = ::pread(file->descriptor(), target, length, off_t(offset));
-                  if (count >= 0 || errno != EINTR)
-                      return count >= 0 ? int64_t(count) : int64_t(-errno);
-              }
-          })
+        : m_givesUp(std::move(givesUp)),
+          m_reads(
+              [file, testRead = positionalReadForTesting()](uint64_t offset, uint8_t* target,
+                                                            size_t length) -> int64_t {
+                  if (testRead)
+                      return (*testRead)(file->descriptor(), target, length, int64_t(offset));
+                  for (;;) {
+                      const ssize_t count = ::pread(file->descriptor(), target, length, off_t(offset));
+                      if (count >= 0 || errno != EINTR)
+                          return count >= 0 ? int64_t(count) : int64_t(-errno);
+                  }
+              },
+              // A test's read stands for the kernel's: none at hand.
+              [file, isTested = bool(positionalReadForTesting())](uint64_t offset, uint8_t* target,
+                                                                  size_t length) -> int64_t {
+                  if (isTested)
+                      return -EOPNOTSUPP;
+                  return calorix::AbandonableReads::readFileAtHand(file->descriptor(), offset, target, length);
+              })
     {
         m_size = int64_t(file->size());
     }

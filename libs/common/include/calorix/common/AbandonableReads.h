@@ -18,7 +18,10 @@ namespace calorix {
 //
 // Reads of one source by offset (readAt) are read ahead: the caller copies from blocks the reader
 // thread read, and a caller reading on gets the next block read while it works through this one,
-// so it waits for the reader (and pays the hand-over) once a block, not once a read.
+// so it waits for the reader (and pays the hand-over) once a block, not once a read. Where the
+// source also tells what is at hand (a file's bytes already in memory, readFileAtHand), readAt takes
+// those on the caller's thread straight into its buffer: no hand-over and no second copy, and no
+// wait for a device either. Only bytes not at hand are handed to the reader thread.
 //
 // One caller thread at a time. Destroying the object while a read given up is still blocked does
 // not wait for it: the reader thread is handed to a process-wide keeper, which joins it at the next
@@ -43,6 +46,11 @@ public:
     AbandonableReads();
     // Reads from source by offset (readAt).
     explicit AbandonableReads(ReadAt source);
+    // Reads from source by offset, taking first what atHand gives on the caller's thread. atHand
+    // answers as ReadAt does where the bytes are at hand and never waits for a device; -EAGAIN (or
+    // another negative errno) where they are not, and the reader thread reads them; -EOPNOTSUPP
+    // where it can never tell, and it is asked no more.
+    AbandonableReads(ReadAt source, ReadAt atHand);
     ~AbandonableReads();
     AbandonableReads(const AbandonableReads&) = delete;
     AbandonableReads& operator=(const AbandonableReads&) = delete;
@@ -57,6 +65,11 @@ public:
     // read elsewhere reads what it asks for and no more. givesUp is asked only when the caller waits
     // for the reader. For an object made with a source, which then reads with readAt only.
     int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length, const std::function<bool()>& givesUp);
+
+    // A read that has up to length bytes of the file at offset copied from the system's page cache
+    // and never waits for the device: the count, 0 at the end, -EAGAIN where the first byte is not
+    // in memory, -EOPNOTSUPP where the file system cannot read that way (then never).
+    static int64_t readFileAtHand(int descriptor, uint64_t offset, uint8_t* buffer, size_t length);
 
     // The reads of all objects given up and still blocked in the kernel (for tests and the log).
     static int blockedReadsGivenUp();
