@@ -48,8 +48,10 @@ struct AbandonableReads::State {
     // The request: read, or else source at offset.
     Read read;
     const ReadAt source;
-    // What the caller takes on its own thread where the bytes are at hand; the caller's alone.
+    // What the caller takes on its own thread where the bytes are at hand, and whether the source
+    // has been read yet; the caller's alone.
     ReadAt atHand;
+    bool hasBeenRead = false;
     uint64_t offset = 0;
     size_t length = 0;
     // Where the reader reads into.
@@ -335,7 +337,9 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
         }
         // At hand: straight into the caller's buffer. Bytes a device has yet to deliver are read
         // by the reader thread as below.
-        if (state.atHand) {
+        // The first read goes to the reader thread: it may stamp the file's access time, a write that
+        // a failing disk holds.
+        if (state.atHand && state.hasBeenRead) {
             lock.unlock();
             const int64_t got = state.atHand(offset, buffer, length);
             if (got >= 0)
@@ -351,6 +355,7 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
         state.hasBlock = false;
         if (givesUp && givesUp())
             return kGivenUp;
+        state.hasBeenRead = true;
         const bool readsOn = state.readyCount > 0 && offset == state.readyOffset + state.readyCount;
         state.hasBlockJumped = !readsOn;
         state.requestBlockLocked(m_state, offset,

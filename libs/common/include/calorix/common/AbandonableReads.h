@@ -46,10 +46,10 @@ public:
     AbandonableReads();
     // Reads from source by offset (readAt).
     explicit AbandonableReads(ReadAt source);
-    // Reads from source by offset, taking first what atHand gives on the caller's thread. atHand
-    // answers as ReadAt does where the bytes are at hand and never waits for a device; -EAGAIN (or
-    // another negative errno) where they are not, and the reader thread reads them; -EOPNOTSUPP
-    // where it can never tell, and it is asked no more.
+    // Reads from source by offset, taking first what atHand gives on the caller's thread (after the
+    // first read, which the reader thread reads). atHand answers as ReadAt does where the bytes are
+    // at hand and never waits for a device; -EAGAIN (or another negative errno) where they are not,
+    // and the reader thread reads them; -EOPNOTSUPP where it can never tell, and it is asked no more.
     AbandonableReads(ReadAt source, ReadAt atHand);
     ~AbandonableReads();
     AbandonableReads(const AbandonableReads&) = delete;
