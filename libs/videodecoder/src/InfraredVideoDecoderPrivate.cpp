@@ -26,21 +26,21 @@ double streamFrameRate(AVRational average, AVRational base)
 
 int videoDecodeThreads(int width, int height, int cpuCount)
 {
-    // Frame threads pay only with a second core to run on. For a camera-sized picture three
-    // threads keep a picture decoding while the others wait on their hand-overs (its conversion and
-    // the IR frames run on threads of their own); two left the decoder waiting on the machine's other
-    // work, more add a decoder context each and gain nothing. With only two cores the conversion and
+    // Frame threads pay only with a second core to run on. With only two cores the conversion and
     // the IR frames take the second one: frame threads there cost more decoding time (context
     // copies, hand-overs, thread switches) and decode no faster, so the decode thread decodes alone.
-    // Larger pictures take one thread per core, at most five.
+    // From three cores a camera-sized picture takes one thread per core, at most six: at top speed
+    // on eight cores three threads decoded 1.4 times as fast as FFmpeg on one thread, four 1.7
+    // times, six 2.1 times, at the same CPU time per picture. Larger pictures take one per core, at
+    // most five, as each thread holds pictures of its own.
     constexpr int64_t kLargestSmallPicturePixels = 1280 * 1024;
-    constexpr int kSmallPictureThreads = 3;
-    constexpr int kMostFrameThreads = 5;
+    constexpr int kMostSmallPictureThreads = 6;
+    constexpr int kMostLargePictureThreads = 5;
     if (cpuCount <= 1)
         return 1;
     if (width <= 0 || height <= 0 || int64_t(width) * height <= kLargestSmallPicturePixels)
-        return cpuCount <= 2 ? 1 : std::min(cpuCount, kSmallPictureThreads);
-    return std::min(cpuCount, kMostFrameThreads);
+        return cpuCount <= 2 ? 1 : std::min(cpuCount, kMostSmallPictureThreads);
+    return std::min(cpuCount, kMostLargePictureThreads);
 }
 
 bool isOpenableInput(const std::string& path)

@@ -298,14 +298,14 @@ TEST(PooledPictureFrame, LaidOutAsFfmpegsOwnInAWarmBlockAndNeverOverAPictureStil
     }
 }
 
-TEST(VideoDecodeThreads, CameraSizedPicturesGetThreeFrameThreadsFromThreeCoresLargerOnesOnePerCore)
+TEST(VideoDecodeThreads, CameraSizedPicturesGetOneFrameThreadPerCoreFromThreeCoresUpToSix)
 {
     const struct {
         int width, height, cores, threads;
     } cases[] = {
-        {640, 512, 8, 3},   {1280, 1024, 8, 3}, {0, 0, 8, 3},       {640, 512, 1, 1},
-        {1920, 1080, 1, 1}, {1920, 1080, 8, 5}, {1920, 1080, 3, 3}, {1281, 1024, 2, 2},
-        {-5, 1080, 8, 3},   {640, 512, 2, 1},   {640, 512, 3, 3},   {0, 0, 2, 1},
+        {640, 512, 8, 6},   {1280, 1024, 8, 6}, {0, 0, 8, 6},       {640, 512, 1, 1}, {1920, 1080, 1, 1},
+        {1920, 1080, 8, 5}, {1920, 1080, 3, 3}, {1281, 1024, 2, 2}, {-5, 1080, 8, 6}, {640, 512, 2, 1},
+        {640, 512, 3, 3},   {640, 512, 4, 4},   {640, 512, 64, 6},  {0, 0, 2, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(videoDecodeThreads(c.width, c.height, c.cores), c.threads)
