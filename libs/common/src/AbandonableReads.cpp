@@ -9,13 +9,16 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <list>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/uio.h>
+#include <unistd.h>
 
 namespace calorix {
 
@@ -363,22 +366,57 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
     }
 }
 
-int64_t AbandonableReads::readFileAtHand(int descriptor, uint64_t offset, uint8_t* buffer, size_t length)
+int AbandonableReads::blockedReadsGivenUp()
 {
-    iovec into{buffer, length};
+    return g_blockedGivenUp.load();
+}
+
+FileBytesAtHand::FileBytesAtHand(int descriptor, uint64_t size) : m_descriptor(descriptor), m_size(size)
+{
+    if (size == 0 || size > uint64_t(std::numeric_limits<size_t>::max()))
+        return;
+    // Never read through: only asked which pages are in memory.
+    void* mapping = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, descriptor, 0);
+    if (mapping != MAP_FAILED)
+        m_mapping = mapping;
+}
+
+FileBytesAtHand::~FileBytesAtHand()
+{
+    if (m_mapping)
+        ::munmap(m_mapping, size_t(m_size));
+}
+
+int64_t FileBytesAtHand::read(uint64_t offset, uint8_t* buffer, size_t length) const
+{
+    if (offset >= m_size || length == 0)
+        return 0;
+    if (!m_mapping)
+        return -EOPNOTSUPP;
+    // At most this many pages at a time: the answer of one call.
+    constexpr size_t kMostPages = 256;
+    static const auto pageBytes = uint64_t(::sysconf(_SC_PAGESIZE));
+    const uint64_t end = std::min<uint64_t>(m_size, offset + length);
+    const uint64_t firstPage = offset / pageBytes;
+    const size_t pages = size_t(std::min<uint64_t>((end - 1) / pageBytes - firstPage + 1, kMostPages));
+    unsigned char inMemory[kMostPages];
+    if (::mincore(static_cast<uint8_t*>(m_mapping) + firstPage * pageBytes, pages * pageBytes, inMemory) != 0)
+        return -EOPNOTSUPP;
+    size_t resident = 0;
+    while (resident < pages && (inMemory[resident] & 1) != 0)
+        ++resident;
+    if (resident == 0)
+        return -EAGAIN;
+    const uint64_t residentEnd = std::min(end, (firstPage + resident) * pageBytes);
+    iovec into{buffer, size_t(residentEnd - offset)};
     for (;;) {
-        // RWF_NOWAIT: what the page cache holds, never a wait for the device.
-        const ssize_t got = ::preadv2(descriptor, &into, 1, off_t(offset), RWF_NOWAIT);
+        // RWF_NOWAIT as well: a page dropped since the question is not waited for either.
+        const ssize_t got = ::preadv2(m_descriptor, &into, 1, off_t(offset), RWF_NOWAIT);
         if (got >= 0)
             return got;
         if (errno != EINTR)
             return errno == EINVAL ? -EOPNOTSUPP : -errno; // EINVAL: a system without the flag
     }
-}
-
-int AbandonableReads::blockedReadsGivenUp()
-{
-    return g_blockedGivenUp.load();
 }
 
 } // namespace calorix

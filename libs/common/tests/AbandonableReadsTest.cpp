@@ -365,7 +365,8 @@ TEST(AbandonableReads, BytesAtHandAreReadByTheCallerAndTheRestByTheReader)
     EXPECT_EQ(asked, 1);
 }
 
-// A file's bytes at hand are the file's bytes; a file system that cannot tell says so.
+// A file's bytes at hand are the file's bytes, as far as they are in memory; what is not in memory
+// is not read, and a file system that cannot tell says so.
 TEST(AbandonableReads, AFilesBytesAtHandAreItsBytes)
 {
     std::string bytes(200000, '\0');
@@ -374,17 +375,26 @@ TEST(AbandonableReads, AFilesBytesAtHandAreItsBytes)
     const testsupport::TempDir folder;
     const int descriptor = ::open(folder.writeFile("recording.mp4", bytes).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(descriptor, 0);
+    const FileBytesAtHand atHand(descriptor, bytes.size());
     std::vector<uint8_t> buffer(bytes.size() + 100);
     for (const uint64_t offset : {uint64_t(0), uint64_t(70001), uint64_t(bytes.size()), uint64_t(1) << 40}) {
-        const int64_t got = AbandonableReads::readFileAtHand(descriptor, offset, buffer.data(), buffer.size());
+        const int64_t got = atHand.read(offset, buffer.data(), buffer.size());
         if (got == -EAGAIN || got == -EOPNOTSUPP)
             continue;
         ASSERT_EQ(got, int64_t(offset < bytes.size() ? bytes.size() - offset : 0)) << offset;
         EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + got, bytes.begin() + std::ptrdiff_t(offset),
                                [](uint8_t a, char b) { return a == uint8_t(b); }));
     }
+    // Out of memory, nothing is read; another descriptor of the file asks the same pages.
+    ASSERT_EQ(::fdatasync(descriptor), 0);
+    ASSERT_EQ(::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED), 0);
+    std::memset(buffer.data(), 'c', buffer.size());
+    const int64_t dropped = atHand.read(4096, buffer.data(), 8192);
+    if (dropped != -EOPNOTSUPP) {
+        EXPECT_EQ(dropped, -EAGAIN);
+        EXPECT_EQ(buffer[0], 'c');
+    }
     ::close(descriptor);
 }
-
 } // namespace
 } // namespace calorix

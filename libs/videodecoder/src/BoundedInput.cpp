@@ -37,7 +37,7 @@ constexpr int64_t kProbeDurationUs = 5000000;
 
 class RecordingFile final : public RecordingBytes {
 public:
-    explicit RecordingFile(RegularFile file) : m_file(std::move(file)) {}
+    explicit RecordingFile(RegularFile file) : m_file(std::move(file)), m_atHand(m_file.descriptor(), m_file.size()) {}
     uint64_t size() const override { return m_file.size(); }
     int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) override
     {
@@ -51,11 +51,12 @@ public:
     }
     int64_t readAtHand(uint64_t offset, uint8_t* buffer, size_t length) override
     {
-        return AbandonableReads::readFileAtHand(m_file.descriptor(), offset, buffer, length);
+        return m_atHand.read(offset, buffer, length);
     }
 
 private:
     RegularFile m_file;
+    FileBytesAtHand m_atHand;
 };
 
 uint64_t openReadBudget(uint64_t fileSize)

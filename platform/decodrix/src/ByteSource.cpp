@@ -76,11 +76,11 @@ public:
                   }
               },
               // A test's read stands for the kernel's: none at hand.
-              [file, isTested = bool(positionalReadForTesting())](uint64_t offset, uint8_t* target,
-                                                                  size_t length) -> int64_t {
-                  if (isTested)
-                      return -EOPNOTSUPP;
-                  return calorix::AbandonableReads::readFileAtHand(file->descriptor(), offset, target, length);
+              [file, atHand = positionalReadForTesting()
+                                  ? nullptr
+                                  : std::make_shared<calorix::FileBytesAtHand>(file->descriptor(), file->size())](
+                  uint64_t offset, uint8_t* target, size_t length) -> int64_t {
+                  return atHand ? atHand->read(offset, target, length) : -EOPNOTSUPP;
               })
     {
         m_size = int64_t(file->size());

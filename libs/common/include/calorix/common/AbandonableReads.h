@@ -19,7 +19,7 @@ namespace calorix {
 // Reads of one source by offset (readAt) are read ahead: the caller copies from blocks the reader
 // thread read, and a caller reading on gets the next block read while it works through this one,
 // so it waits for the reader (and pays the hand-over) once a block, not once a read. Where the
-// source also tells what is at hand (a file's bytes already in memory, readFileAtHand), readAt takes
+// source also tells what is at hand (a file's bytes already in memory, FileBytesAtHand), readAt takes
 // those on the caller's thread straight into its buffer: no hand-over and no second copy, and no
 // wait for a device either. Only bytes not at hand are handed to the reader thread.
 //
@@ -66,11 +66,6 @@ public:
     // for the reader. For an object made with a source, which then reads with readAt only.
     int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length, const std::function<bool()>& givesUp);
 
-    // A read that has up to length bytes of the file at offset copied from the system's page cache
-    // and never waits for the device: the count, 0 at the end, -EAGAIN where the first byte is not
-    // in memory, -EOPNOTSUPP where the file system cannot read that way (then never).
-    static int64_t readFileAtHand(int descriptor, uint64_t offset, uint8_t* buffer, size_t length);
-
     // The reads of all objects given up and still blocked in the kernel (for tests and the log).
     static int blockedReadsGivenUp();
 
@@ -79,6 +74,29 @@ public:
 
 private:
     std::shared_ptr<State> m_state;
+};
+
+// The bytes of a regular file that the system's page cache holds, read without touching the
+// device. Which pages are in memory is asked first (mincore on a mapping that is never read through):
+// a read that missed the cache could start the device's read-ahead on the caller's thread, and with
+// it the file system's own reads of where the bytes lie, which a failing disk holds.
+class FileBytesAtHand {
+public:
+    // For the open descriptor of a file of size bytes; the caller keeps it open while this lives.
+    FileBytesAtHand(int descriptor, uint64_t size);
+    ~FileBytesAtHand();
+    FileBytesAtHand(const FileBytesAtHand&) = delete;
+    FileBytesAtHand& operator=(const FileBytesAtHand&) = delete;
+
+    // Up to length bytes at offset, as far as the pages from offset on are in memory: the count, 0
+    // at or past the end, -EAGAIN where the first page is not in memory, -EOPNOTSUPP where the file
+    // cannot be asked (not mappable, or a file system that cannot read this way).
+    int64_t read(uint64_t offset, uint8_t* buffer, size_t length) const;
+
+private:
+    const int m_descriptor;
+    const uint64_t m_size;
+    void* m_mapping = nullptr;
 };
 
 } // namespace calorix
