@@ -389,10 +389,13 @@ FileBytesAtHand::~FileBytesAtHand()
 
 int64_t FileBytesAtHand::read(uint64_t offset, uint8_t* buffer, size_t length) const
 {
-    if (offset >= m_size || length == 0)
-        return 0;
     if (!m_mapping)
         return -EOPNOTSUPP;
+    // Past the size it was made for, the file may have grown: the reader thread's read tells.
+    if (offset >= m_size)
+        return -EAGAIN;
+    if (length == 0)
+        return 0;
     // At most this many pages at a time: the answer of one call.
     constexpr size_t kMostPages = 256;
     static const auto pageBytes = uint64_t(::sysconf(_SC_PAGESIZE));

@@ -366,7 +366,7 @@ TEST(AbandonableReads, BytesAtHandAreReadByTheCallerAndTheRestByTheReader)
 }
 
 // A file's bytes at hand are the file's bytes, as far as they are in memory; what is not in memory
-// is not read, and a file system that cannot tell says so.
+// or past the size given is not read, and a file system that cannot tell says so.
 TEST(AbandonableReads, AFilesBytesAtHandAreItsBytes)
 {
     std::string bytes(200000, '\0');
@@ -379,9 +379,14 @@ TEST(AbandonableReads, AFilesBytesAtHandAreItsBytes)
     std::vector<uint8_t> buffer(bytes.size() + 100);
     for (const uint64_t offset : {uint64_t(0), uint64_t(70001), uint64_t(bytes.size()), uint64_t(1) << 40}) {
         const int64_t got = atHand.read(offset, buffer.data(), buffer.size());
+        if (offset >= bytes.size()) {
+            // The file may have grown since: not known here.
+            EXPECT_TRUE(got == -EAGAIN || got == -EOPNOTSUPP) << offset << ": " << got;
+            continue;
+        }
         if (got == -EAGAIN || got == -EOPNOTSUPP)
             continue;
-        ASSERT_EQ(got, int64_t(offset < bytes.size() ? bytes.size() - offset : 0)) << offset;
+        ASSERT_EQ(got, int64_t(bytes.size() - offset)) << offset;
         EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + got, bytes.begin() + std::ptrdiff_t(offset),
                                [](uint8_t a, char b) { return a == uint8_t(b); }));
     }

@@ -88,9 +88,10 @@ public:
     FileBytesAtHand(const FileBytesAtHand&) = delete;
     FileBytesAtHand& operator=(const FileBytesAtHand&) = delete;
 
-    // Up to length bytes at offset, as far as the pages from offset on are in memory: the count, 0
-    // at or past the end, -EAGAIN where the first page is not in memory, -EOPNOTSUPP where the file
-    // cannot be asked (not mappable, or a file system that cannot read this way).
+    // Up to length bytes at offset, as far as the pages from offset on are in memory and within the
+    // size given: the count, -EAGAIN where the first page is not in memory or lies past that size,
+    // -EOPNOTSUPP where the file cannot be asked (not mappable, or a file system that cannot read
+    // this way).
     int64_t read(uint64_t offset, uint8_t* buffer, size_t length) const;
 
 private:
