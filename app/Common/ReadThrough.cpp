@@ -256,6 +256,31 @@ private:
     Stage m_stage = Stage::Open;
 };
 
+// What a read-through asks between the slices of its wait: whether the caller gives up, or the
+// stall limit has passed since the last bytes came.
+class StallWatch {
+public:
+    StallWatch(const std::function<bool()>& givesUp, std::chrono::milliseconds limit)
+        : m_givesUp(givesUp), m_limit(limit)
+    {
+    }
+    bool stops()
+    {
+        if (m_givesUp && m_givesUp())
+            return true;
+        m_isStalled = std::chrono::steady_clock::now() - m_lastProgress >= m_limit;
+        return m_isStalled;
+    }
+    void delivered() { m_lastProgress = std::chrono::steady_clock::now(); }
+    bool isStalled() const { return m_isStalled; }
+
+private:
+    const std::function<bool()>& m_givesUp;
+    const std::chrono::milliseconds m_limit;
+    std::chrono::steady_clock::time_point m_lastProgress = std::chrono::steady_clock::now();
+    bool m_isStalled = false;
+};
+
 } // namespace
 
 struct FileReadThrough::Reader {
@@ -264,6 +289,13 @@ struct FileReadThrough::Reader {
 };
 
 FileReadThrough::FileReadThrough() : m_reader(std::make_unique<Reader>()) {}
+
+ReadThroughResult FileReadThrough::leaveBlockedRead(bool isStalled)
+{
+    // The next file must not wait behind the read left blocked in the kernel.
+    m_reader = std::make_unique<Reader>();
+    return isStalled ? ReadThroughResult::Stalled : ReadThroughResult::GivenUp;
+}
 
 FileReadThrough::~FileReadThrough() = default;
 
@@ -300,14 +332,8 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
     }
     QByteArray& bytes = *kept[0];
     uint64_t offset = 0;
-    auto lastProgress = std::chrono::steady_clock::now();
-    bool isStalled = false;
-    const auto stops = [&] {
-        if (givesUp && givesUp())
-            return true;
-        isStalled = std::chrono::steady_clock::now() - lastProgress >= stallLimit;
-        return isStalled;
-    };
+    StallWatch watch(givesUp, stallLimit);
+    const auto stops = [&watch] { return watch.stops(); };
     // All walked in the same reads of the reader thread where they fit: a page of thumbnails waits
     // for it once per picture.
     const auto run = [walks](uint8_t* into, size_t room) -> int64_t {
@@ -334,9 +360,7 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
             m_reader->reads.run(run, reinterpret_cast<uint8_t*>(bytes.data()) + offset, kReadBytes, stops);
         if (got == calorix::AbandonableReads::kGivenUp) {
             bytes.clear();
-            // The next file must not wait behind the read left blocked in the kernel.
-            m_reader = std::make_unique<Reader>();
-            return isStalled ? ReadThroughResult::Stalled : ReadThroughResult::GivenUp;
+            return leaveBlockedRead(watch.isStalled());
         }
         if (got < 0) {
             bytes.clear();
@@ -344,7 +368,7 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
         }
         bytes.resize(int(offset + uint64_t(got)));
         offset += uint64_t(got);
-        lastProgress = std::chrono::steady_clock::now();
+        watch.delivered();
     }
     for (const std::shared_ptr<ViewWalk>& walk : walks) {
         if (!walk->isOpened()) {
@@ -379,14 +403,8 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
             bytes = nullptr; // read through, but not kept
     }
     uint64_t offset = 0;
-    auto lastProgress = std::chrono::steady_clock::now();
-    bool isStalled = false;
-    const auto stops = [&] {
-        if (givesUp && givesUp())
-            return true;
-        isStalled = std::chrono::steady_clock::now() - lastProgress >= stallLimit;
-        return isStalled;
-    };
+    StallWatch watch(givesUp, stallLimit);
+    const auto stops = [&watch] { return watch.stops(); };
     while (offset < size) {
         const size_t length = size_t(std::min<uint64_t>(size - offset, kReadBytes));
         uint8_t* target = nullptr;
@@ -407,9 +425,7 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
         if (got == calorix::AbandonableReads::kGivenUp) {
             if (bytes)
                 bytes->clear();
-            // The next file must not wait behind the read left blocked in the kernel.
-            m_reader = std::make_unique<Reader>();
-            return isStalled ? ReadThroughResult::Stalled : ReadThroughResult::GivenUp;
+            return leaveBlockedRead(watch.isStalled());
         }
         if (got < 0) {
             if (bytes)
@@ -421,7 +437,7 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
         if (got == 0)
             break; // a file shorter than it was: the parsers say what they make of it
         offset += uint64_t(got);
-        lastProgress = std::chrono::steady_clock::now();
+        watch.delivered();
     }
     return ReadThroughResult::Read;
 }

@@ -60,6 +60,8 @@ private:
     // kept: one per path, the first also the buffer they are read into.
     ReadThroughResult readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
                                   QByteArray* const* kept);
+    // Leaves the reader thread to a read given up, and says why it was.
+    ReadThroughResult leaveBlockedRead(bool isStalled);
     std::unique_ptr<Reader> m_reader;
 };
 
