@@ -304,6 +304,12 @@ ReadThroughResult FileReadThrough::read(const QString& path, const std::function
     return readWhole(path, givesUp, bytes);
 }
 
+ReadThroughResult FileReadThrough::readAtMost(const QString& path, uint64_t largestBytes,
+                                              const std::function<bool()>& givesUp, QByteArray* bytes)
+{
+    return readWhole(path, givesUp, bytes, std::max<uint64_t>(largestBytes, 1));
+}
+
 ReadThroughResult FileReadThrough::readView(const QString& path, const std::function<bool()>& givesUp,
                                             QByteArray* bytes)
 {
@@ -388,7 +394,7 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
 }
 
 ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& givesUp,
-                                             QByteArray* bytes)
+                                             QByteArray* bytes, uint64_t largestBytes)
 {
     const auto now = currentSettings();
     const std::shared_ptr<const FileRead> testRead = now.first;
@@ -397,6 +403,11 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
     if (file->open(QFile::encodeName(path).toStdString()) != calorix::RegularFileResult::Opened)
         return ReadThroughResult::CannotOpen;
     const uint64_t size = file->size();
+    if (largestBytes > 0 && size > std::min(largestBytes, uint64_t(std::numeric_limits<int>::max()))) {
+        if (bytes)
+            bytes->clear();
+        return ReadThroughResult::TooLarge;
+    }
     if (bytes) {
         bytes->clear();
         if (size > calorix::kLargestStillBytes)

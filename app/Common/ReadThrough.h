@@ -22,6 +22,7 @@ enum class ReadThroughResult {
     Failed,     // a read failed
     GivenUp,    // the caller's givesUp said yes first
     Stalled,    // no read delivered a byte for the stall limit
+    TooLarge,   // larger than the caller takes: refused from its size, nothing read
 };
 
 // An open of a user's file ends when no read has delivered a byte for this long.
@@ -43,6 +44,11 @@ public:
     // With bytes, the file's bytes are kept there too (when Read), so a parser need not read again.
     ReadThroughResult read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes = nullptr);
 
+    // The file whole into bytes, refused (TooLarge) from its size before a byte is read when it
+    // holds more than largestBytes.
+    ReadThroughResult readAtMost(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp,
+                                 QByteArray* bytes);
+
     // Only what a decoder of a JPEG file's picture needs: its application segments from APP2 on
     // (where a radiometric picture keeps its frames and tables; Adobe's APP14 aside) are skipped
     // unread, and nothing after its end marker is read. bytes (when Read) then hold that picture as a
@@ -56,7 +62,9 @@ public:
 
 private:
     struct Reader;
-    ReadThroughResult readWhole(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes);
+    // largestBytes: 0 reads any size through (keeping no more than a still's bytes).
+    ReadThroughResult readWhole(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes,
+                                uint64_t largestBytes = 0);
     // kept: one per path, the first also the buffer they are read into.
     ReadThroughResult readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
                                   QByteArray* const* kept);
