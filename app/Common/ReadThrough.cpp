@@ -1,5 +1,7 @@
 #include "Common/ReadThrough.h"
 
+#include "Common/UserFileRoom.h"
+
 #include "calorix/common/AbandonableReads.h"
 #include "calorix/common/RegularFile.h"
 
@@ -56,6 +58,12 @@ int64_t readAt(const calorix::RegularFile& file, const FileRead* testRead, uint8
     }
 }
 
+// The caller's givesUp, which the program's end answers for every read.
+std::function<bool()> orAtTheProgramsEnd(const std::function<bool()>& givesUp)
+{
+    return [&givesUp] { return userfileroom::isProgramEnding() || (givesUp && givesUp()); };
+}
+
 // Walks a JPEG file's segments on the reader thread and delivers what a decoder of its picture
 // needs. Walked in one pass over as many reads as the delivered bytes need.
 class ViewWalk {
@@ -109,6 +117,9 @@ public:
     // Read once a delivery has returned: all is delivered.
     bool isDone() const { return m_stage == Stage::Done; }
     bool isOpened() const { return m_isOpened; }
+    // Done before the rest of a file that is no JPEG (or one that breaks): the decoder would take
+    // it whole, and with what was delivered that is more than a still.
+    bool isTooLarge() const { return m_isTooLarge; }
     uint64_t delivered() const { return m_delivered; }
 
 private:
@@ -144,7 +155,18 @@ private:
             m_stage = Stage::Marker;
             return 2;
         }
-        m_stage = Stage::Rest; // no JPEG: the whole file, for the decoder to judge
+        return toRest(); // no JPEG: the whole file, for the decoder to judge
+    }
+
+    // What is left goes to the decoder as it is, unless that makes more than a still.
+    int64_t toRest()
+    {
+        if (m_size - m_offset + m_delivered > calorix::kLargestStillBytes) {
+            m_isTooLarge = true;
+            m_stage = Stage::Done;
+        } else {
+            m_stage = Stage::Rest;
+        }
         return 0;
     }
 
@@ -154,10 +176,8 @@ private:
         const int64_t got = read(head, size_t(std::min<uint64_t>(4, m_size - m_offset)), m_offset);
         if (got < 0)
             return got;
-        if (got < 2 || head[0] != 0xFF) {
-            m_stage = Stage::Rest; // broken: what is left, as it is
-            return 0;
-        }
+        if (got < 2 || head[0] != 0xFF)
+            return toRest(); // broken: what is left, as it is
         const uint8_t code = head[1];
         if (code == 0xFF) {
             ++m_offset; // a fill byte
@@ -166,10 +186,8 @@ private:
         uint64_t length = 2;
         if (code != 0xD9 && code != 0x01 && !(code >= 0xD0 && code <= 0xD8)) {
             const uint64_t declared = got < 4 ? 0 : (uint64_t(head[2]) << 8 | head[3]);
-            if (declared < 2 || m_offset + 2 + declared > m_size) {
-                m_stage = Stage::Rest;
-                return 0;
-            }
+            if (declared < 2 || m_offset + 2 + declared > m_size)
+                return toRest();
             length = 2 + declared;
             // A radiometric picture's frames and tables; Adobe's APP14 tells the decoder the colours.
             if (code >= 0xE2 && code <= 0xEF && code != 0xEE) {
@@ -212,8 +230,11 @@ private:
                 break;
             const size_t mark = size_t(static_cast<const uint8_t*>(found) - into);
             if (mark + 1 >= count) {
-                if (m_offset + count >= m_size)
-                    break; // the file's last byte
+                // The file's last byte; also where a read gave only this 0xFF of more asked for: a
+                // file that reads shorter than its size (a share's stale size, a file cut
+                // meanwhile) ends there, rather than being asked for that byte again and again.
+                if (m_offset + count >= m_size || (mark == 0 && count < length))
+                    break;
                 // The marker's second byte is in the next read: that read starts at its 0xFF.
                 m_offset += mark;
                 return mark > 0 ? int64_t(mark) : kFull;
@@ -246,6 +267,7 @@ private:
     std::shared_ptr<calorix::RegularFile> m_file;
     std::shared_ptr<const FileRead> m_testRead;
     bool m_isOpened = false;
+    bool m_isTooLarge = false;
     static constexpr size_t kWindowBytes = 4096;
     uint8_t m_window[kWindowBytes];
     uint64_t m_windowStart = 0;
@@ -325,9 +347,10 @@ ReadThroughResult FileReadThrough::readViews(const QString& path, const QString&
     return readViewsOf({path, partnerPath}, givesUp, kept);
 }
 
-ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
+ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const std::function<bool()>& callerGivesUp,
                                                QByteArray* const* kept)
 {
+    const std::function<bool()> givesUp = orAtTheProgramsEnd(callerGivesUp);
     const auto now = currentSettings();
     const std::shared_ptr<const FileRead> testRead = now.first;
     const std::chrono::milliseconds stallLimit = now.second;
@@ -337,6 +360,8 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
         walks.push_back(std::make_shared<ViewWalk>(QFile::encodeName(path).toStdString(), testRead));
     }
     QByteArray& bytes = *kept[0];
+    if (userfileroom::isProgramEnding())
+        return ReadThroughResult::GivenUp;
     uint64_t offset = 0;
     StallWatch watch(givesUp, stallLimit);
     const auto stops = [&watch] { return watch.stops(); };
@@ -359,7 +384,7 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
     while (!walks.back()->isDone()) {
         if (offset + kReadBytes > calorix::kLargestStillBytes) {
             bytes.clear();
-            return ReadThroughResult::Failed; // no picture's view is that large
+            return ReadThroughResult::TooLarge; // no picture's view is that large
         }
         bytes.resize(int(offset + kReadBytes));
         const int64_t got =
@@ -374,12 +399,14 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
         }
         bytes.resize(int(offset + uint64_t(got)));
         offset += uint64_t(got);
-        watch.delivered();
+        // A delivery of nothing is no sign of a disk that answers.
+        if (got > 0)
+            watch.delivered();
     }
     for (const std::shared_ptr<ViewWalk>& walk : walks) {
-        if (!walk->isOpened()) {
+        if (!walk->isOpened() || walk->isTooLarge()) {
             bytes.clear();
-            return ReadThroughResult::CannotOpen;
+            return walk->isOpened() ? ReadThroughResult::TooLarge : ReadThroughResult::CannotOpen;
         }
     }
     // Split what was delivered in a row: the last file's part first, so the first keeps its storage.
@@ -393,9 +420,14 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
     return ReadThroughResult::Read;
 }
 
-ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& givesUp,
+ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& callerGivesUp,
                                              QByteArray* bytes, uint64_t largestBytes)
 {
+    const std::function<bool()> givesUp = orAtTheProgramsEnd(callerGivesUp);
+    if (bytes)
+        bytes->clear();
+    if (userfileroom::isProgramEnding())
+        return ReadThroughResult::GivenUp; // not even the open, which a dead disk can hold
     const auto now = currentSettings();
     const std::shared_ptr<const FileRead> testRead = now.first;
     const std::chrono::milliseconds stallLimit = now.second;

@@ -29,7 +29,9 @@ enum class ReadThroughResult {
 constexpr std::chrono::milliseconds kFileStallLimit{4000};
 
 // Reads the regular file at path to its end. givesUp (may be empty) is asked before each read and
-// every few milliseconds while one waits, on the calling thread. Any thread but the GUI thread.
+// every few milliseconds while one waits, on the calling thread; from the program's end on
+// (userfileroom::beginProgramEnd) every read gives up as if it had said yes. A file that reads
+// shorter than its size ends where its reads end. Any thread but the GUI thread.
 ReadThroughResult readThroughFile(const QString& path, const std::function<bool()>& givesUp);
 
 // The same for many files in a row (a folder's thumbnails): one reader thread and one buffer serve
@@ -52,7 +54,9 @@ public:
     // Only what a decoder of a JPEG file's picture needs: its application segments from APP2 on
     // (where a radiometric picture keeps its frames and tables; Adobe's APP14 aside) are skipped
     // unread, and nothing after its end marker is read. bytes (when Read) then hold that picture as a
-    // JPEG stream of its own. A file that is no JPEG is read whole.
+    // JPEG stream of its own. A file that is no JPEG is read whole; one larger than a still
+    // (calorix::kLargestStillBytes) is refused (TooLarge) after its first bytes, as is a view that
+    // would keep more. A file that reads shorter than its size ends where its reads end.
     ReadThroughResult readView(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes);
 
     // A picture's view and its partner's (see readView), both kept, at half the waits for the

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -37,5 +38,16 @@ void run(std::function<void()> job);
 
 // Jobs started and not yet returned (for the program's end and the tests).
 int runningJobs();
+
+// Waits at most limit for every job to return; true when none runs. Any thread.
+bool waitForJobs(std::chrono::milliseconds limit);
+
+// The program's end: from now on every read-through (ReadThrough.h) gives up at once, as when its
+// caller's givesUp says yes, so no job, in the room or on the pages' workers, goes on reading a
+// user's file. Any thread; for good.
+void beginProgramEnd();
+bool isProgramEnding();
+// Tests: reads go on again.
+void cancelProgramEndForTesting();
 
 } // namespace userfileroom

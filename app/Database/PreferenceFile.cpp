@@ -26,14 +26,6 @@ constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadError = 10;
 constexpr int kSqliteCannotOpen = 14;
 
-bool isWriteAheadLogDatabase(const QByteArray& header)
-{
-    return header.size() >= kDatabaseHeaderBytes &&
-           header.startsWith(QByteArray(kDatabaseMagic, sizeof kDatabaseMagic)) &&
-           (header.at(kWriteVersionOffset) == kWriteAheadLogVersion ||
-            header.at(kReadVersionOffset) == kWriteAheadLogVersion);
-}
-
 } // namespace
 
 PreferenceFile::PreferenceFile(const QString& path)
@@ -75,7 +67,7 @@ QString PreferenceFile::readablePath(const QString& path)
     // which it creates, and leaves behind, even for a read-only connection; on a read-only medium
     // it cannot, and the open fails. A private copy (with the log, whose transactions belong to the
     // database) is read instead.
-    if (!isWriteAheadLogDatabase(header))
+    if (!isWriteAheadLog(header))
         return path;
     m_privateCopy = std::make_unique<QTemporaryDir>();
     const QString copy = m_privateCopy->filePath(QStringLiteral("preferences.db"));
@@ -118,6 +110,14 @@ bool PreferenceFile::hasPreferenceTables() const
 QSqlDatabase PreferenceFile::database() const
 {
     return m_database;
+}
+
+bool PreferenceFile::isWriteAheadLog(const QByteArray& header)
+{
+    return header.size() >= kDatabaseHeaderBytes &&
+           header.startsWith(QByteArray(kDatabaseMagic, sizeof kDatabaseMagic)) &&
+           (header.at(kWriteVersionOffset) == kWriteAheadLogVersion ||
+            header.at(kReadVersionOffset) == kWriteAheadLogVersion);
 }
 
 bool PreferenceFile::check(const QString& path)

@@ -91,10 +91,17 @@ SingleApplication::SingleApplication(int& argc, char** argv) : QApplication(argc
 
 SingleApplication::~SingleApplication()
 {
+    releaseChannel();
+}
+
+void SingleApplication::releaseChannel()
+{
     if (m_listenHandle < 0)
         return;
     delete m_listenNotifier;
+    m_listenNotifier = nullptr;
     ::close(m_listenHandle);
+    m_listenHandle = -1;
     QFile::remove(m_serverName);
 }
 

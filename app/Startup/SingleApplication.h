@@ -26,6 +26,10 @@ public:
     // True when another instance answered during construction.
     bool isRunning() const { return m_isRunning; }
 
+    // Stops listening and removes the channel's file, at once: a later start then shows a window of
+    // its own, however long this instance takes to end. GUI thread.
+    void releaseChannel();
+
     // The channel's full path for applicationName, making the fallback folder when missing; empty
     // when the fallback folder cannot be made or is not safe to use.
     static QString serverNameFor(const QString& applicationName);

@@ -10,6 +10,7 @@
 #include "Common/ProcessMemory.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
@@ -29,15 +30,24 @@
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
 #include "Utils/Logger/OvMessageLogger.h"
 
+#include "calorix/common/AbandonableReads.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QSysInfo>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace startupsteps {
+
+// How long the program's end waits for its workers: a few seconds, then it ends without them.
+constexpr std::chrono::milliseconds kWorkersEndLimit{2500};
 
 // The picture model marks saved pictures as "global_thermo_scale" asks and takes the value from
 // here: the stored one now, every change the settings announce later (directly, on the thread
@@ -181,14 +191,33 @@ int StartupSteps::runEventLoop()
     return QApplication::exec();
 }
 
-void StartupSteps::waitForWorkers()
+bool StartupSteps::waitForWorkers()
 {
-    WorkerRegistry::instance().stopAll();
+    userfileroom::beginProgramEnd();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (!WorkerRegistry::instance().stopAllWithin(startupsteps::kWorkersEndLimit))
+        return false;
+    const auto left = startupsteps::kWorkersEndLimit - std::chrono::milliseconds(elapsed.elapsed());
+    // A reader thread still blocked in the kernel would meet the program's teardown.
+    return userfileroom::waitForJobs(std::max(left, std::chrono::milliseconds(0))) &&
+           calorix::AbandonableReads::blockedReadsGivenUp() == 0;
 }
 
 void StartupSteps::removeAllConnections()
 {
     SettingsDatabase::removeAllConnections();
+}
+
+void StartupSteps::endLeavingWorkersBehind(int exitCode)
+{
+    qWarning("leaving behind %d workers, %d jobs of users' files and %d reads blocked in the kernel",
+             WorkerRegistry::instance().runningCount(), userfileroom::runningJobs(),
+             calorix::AbandonableReads::blockedReadsGivenUp());
+    qInfo("Calorix ends with exit code %d", exitCode);
+    // Every log line is written through as it comes; the C streams hold what went to the terminal.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 int runStartup(StartupSteps& steps, SingleApplication* application)
@@ -226,7 +255,14 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
         QObject::connect(application, &SingleApplication::showApplication, window.get(), &QWidget::show);
     window->show();
     const int exitCode = steps.runEventLoop();
-    steps.waitForWorkers();
+    if (application)
+        application->releaseChannel();
+    if (!steps.waitForWorkers()) {
+        // A worker still runs: the connections it may use stay, and the window's teardown, which
+        // would wait for it, is not reached.
+        steps.endLeavingWorkersBehind(exitCode);
+        return exitCode;
+    }
     steps.removeAllConnections();
     return exitCode;
 }

@@ -38,14 +38,20 @@ public:
     virtual std::unique_ptr<QWidget> createMainWindow();
     // The event loop; its result is the program's exit code.
     virtual int runEventLoop();
-    // Stops and waits for every worker, so none outlives main.
-    virtual void waitForWorkers();
+    // From the program's end on, every read of a user's file gives up; then stops and waits a few
+    // seconds at most for every worker and every job of the room of users' files. True when all
+    // ended; false when one is still blocked (a read the kernel holds) and is left behind.
+    virtual bool waitForWorkers();
     virtual void removeAllConnections();
+    // The end when workers are left behind: the log flushed, the process ends with exitCode at
+    // once, without the teardown that would wait for them or free what they still use.
+    virtual void endLeavingWorkersBehind(int exitCode);
 };
 
 // Everything after the single-instance check: brings the services up in their fixed order, shows
-// the main window, runs the event loop and shuts down. Returns the event loop's exit code, or -1
-// when the settings database cannot be opened (then no table is set up and no window made). The
+// the main window, runs the event loop and shuts down: the single-instance channel goes at once, so
+// a later start shows its own window meanwhile, and the end waits a bounded time for the workers. Returns the event
+// loop's exit code, or -1 when the settings database cannot be opened (then no table is set up and no window made). The
 // window is destroyed on return, after the database connections are gone. application (null in
 // tests that run without one) shows the window again when a later start hands over.
 int runStartup(StartupSteps& steps, SingleApplication* application);

@@ -1,6 +1,10 @@
 #include "Startup/WorkerRegistry.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThreadPool>
+
+#include <algorithm>
 
 WorkerRegistry& WorkerRegistry::instance()
 {
@@ -14,8 +18,11 @@ void WorkerRegistry::add(QThread* thread, std::function<void()> cancel)
     m_entries.append(Entry{thread, std::move(cancel)});
 }
 
-void WorkerRegistry::stopAll()
+bool WorkerRegistry::stopAllWithin(std::chrono::milliseconds limit)
 {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto leftMs = [&elapsed, limit] { return int(std::max<qint64>(0, limit.count() - elapsed.elapsed())); };
     QList<Entry> entries;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -26,13 +33,16 @@ void WorkerRegistry::stopAll()
         if (entry.thread && entry.cancel)
             entry.cancel();
     }
+    bool hasEveryOneEnded = true;
     for (const Entry& entry : entries) {
-        if (!entry.thread)
-            continue;
-        entry.thread->quit();
-        entry.thread->wait();
+        if (entry.thread)
+            entry.thread->quit();
     }
-    QThreadPool::globalInstance()->waitForDone();
+    for (const Entry& entry : entries) {
+        if (entry.thread && !entry.thread->wait(QDeadlineTimer(leftMs())))
+            hasEveryOneEnded = false;
+    }
+    return QThreadPool::globalInstance()->waitForDone(leftMs()) && hasEveryOneEnded;
 }
 
 int WorkerRegistry::runningCount() const

@@ -4,6 +4,8 @@
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/ReadThrough.h"
 
+#include "calorix/common/RegularFile.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QPainter>
@@ -130,15 +132,18 @@ QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int nu
         // Decoded from the bytes read: a second read could wait behind another reader's stalled one.
         QImage thumbnail = read == ReadThroughResult::Read ? thumbnailFromBytes(bytes, partnerBytes) : QImage();
         if (thumbnail.isNull() && read == ReadThroughResult::Read) {
-            // The radiometric rendering reads both files whole by their paths: through first.
-            read = reader.read(entry.filePath, givesUp);
+            // The radiometric rendering reads both files whole by their paths: through first, and
+            // only what a picture reader takes.
+            read = reader.readAtMost(entry.filePath, calorix::kLargestStillBytes, givesUp, nullptr);
             if (read == ReadThroughResult::Read && !entry.visiblePath.isEmpty())
-                read = reader.read(entry.visiblePath, givesUp);
+                read = reader.readAtMost(entry.visiblePath, calorix::kLargestStillBytes, givesUp, nullptr);
         }
         if (read == ReadThroughResult::GivenUp)
             break;
-        if (read == ReadThroughResult::Stalled) {
-            qWarning().noquote() << "no thumbnail for" << entry.filePath << "- its disk did not answer";
+        if (read == ReadThroughResult::Stalled || read == ReadThroughResult::TooLarge) {
+            qWarning().noquote() << "no thumbnail for" << entry.filePath
+                                 << (read == ReadThroughResult::Stalled ? "- its disk did not answer"
+                                                                        : "- larger than any picture");
             images << placeOnCanvas(QImage());
             continue;
         }

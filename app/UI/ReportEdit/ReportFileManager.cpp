@@ -275,6 +275,7 @@ QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, in
             files[i].visiblePath.isEmpty()
                 ? reader.readView(files[i].filePath, givesUp, &bytes)
                 : reader.readViews(files[i].filePath, files[i].visiblePath, givesUp, &bytes, &partnerBytes);
+        // Given up by the stop or by the program's end: a close does not wait for the folder.
         if (read == ReadThroughResult::GivenUp)
             break;
         if (read == ReadThroughResult::Stalled) {
@@ -282,10 +283,13 @@ QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, in
             thumbnails.append(QImage());
             continue;
         }
-        if (read == ReadThroughResult::Read)
-            thumbnails.append(thumbnailOf(bytes, partnerBytes, !files[i].visiblePath.isEmpty()));
-        else
-            thumbnails.append(makeThumbnail(files[i])); // as it is read by path: its own failure
+        if (read == ReadThroughResult::TooLarge)
+            qWarning().noquote() << "no thumbnail for" << files[i].filePath << "- larger than any picture";
+        // What did not read (missing, no regular file, too large, a read error) is not read again
+        // by its path: the empty thumbnail.
+        thumbnails.append(read == ReadThroughResult::Read
+                              ? thumbnailOf(bytes, partnerBytes, !files[i].visiblePath.isEmpty())
+                              : thumbnailOf(QByteArray(), QByteArray(), false));
     }
     return thumbnails;
 }

@@ -1,6 +1,7 @@
 #include "UI/SettingsPage/PreferenceImport.h"
 
 #include "Common/HotkeyText.h"
+#include "Common/UserFileRoom.h"
 #include "Database/HotkeyTables.h"
 #include "Database/PreferenceFile.h"
 #include "Database/SettingsDatabase.h"
@@ -13,8 +14,10 @@
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -90,6 +93,9 @@ std::optional<std::array<PreferenceTableRows, 3>> PreferenceReader::read(const Q
     if (!problem)
         problem = &ignored;
     *problem = PreferenceFileProblem::None;
+    // One file at a time under the one preference connection, whichever thread reads it.
+    static std::mutex connectionInUse;
+    const std::lock_guard<std::mutex> lock(connectionInUse);
     const PreferenceFile file(path);
     if (!file.hasPreferenceTables()) {
         *problem = file.problem();
@@ -108,6 +114,58 @@ std::optional<std::array<PreferenceTableRows, 3>> PreferenceReader::read(const Q
     if (!isComplete)
         return std::nullopt;
     return tables;
+}
+
+std::optional<std::array<PreferenceTableRows, 3>> PreferenceReader::readChosen(const QString& path,
+                                                                               const std::function<bool()>& givesUp,
+                                                                               PreferenceFileProblem* problem,
+                                                                               bool* isGivenUp)
+{
+    *problem = PreferenceFileProblem::None;
+    *isGivenUp = false;
+    // Read whole and bounded first: what SQLite then reads lies in the private copy, never on the
+    // user's disk, which may stop answering halfway.
+    const auto readBounded = [&](const QString& filePath, QByteArray* bytes) {
+        UserFileRead read = readUserFile(filePath, kLargestPreferenceFileBytes, givesUp);
+        *bytes = std::move(read.bytes);
+        switch (read.result) {
+        case ReadThroughResult::Read:
+            return true;
+        case ReadThroughResult::GivenUp:
+            *isGivenUp = true;
+            break;
+        case ReadThroughResult::TooLarge:
+            *problem = PreferenceFileProblem::NotPreferenceFile;
+            break;
+        case ReadThroughResult::CannotOpen:
+        case ReadThroughResult::Failed:
+        case ReadThroughResult::Stalled:
+            *problem = PreferenceFileProblem::CannotRead;
+            break;
+        }
+        return false;
+    };
+    QByteArray database;
+    QByteArray log;
+    if (!readBounded(path, &database))
+        return std::nullopt;
+    const QString logPath = path + QStringLiteral("-wal");
+    // The log's transactions belong to a database in write-ahead-log mode.
+    if (PreferenceFile::isWriteAheadLog(database.left(100)) && QFileInfo::exists(logPath) &&
+        !readBounded(logPath, &log))
+        return std::nullopt;
+    const QTemporaryDir privateCopy;
+    const QString copy = privateCopy.filePath(QStringLiteral("preferences.db"));
+    const auto writeCopy = [](const QString& copyPath, const QByteArray& bytes) {
+        QFile file(copyPath);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    };
+    if (!privateCopy.isValid() || !writeCopy(copy, database) ||
+        (!log.isEmpty() && !writeCopy(copy + QStringLiteral("-wal"), log))) {
+        *problem = PreferenceFileProblem::CannotRead;
+        return std::nullopt;
+    }
+    return read(copy, problem);
 }
 
 namespace PreferenceValues {

@@ -16,8 +16,8 @@
 
 // Preference files: a copy of the settings tables that the user carries to another computer. The
 // file comes from outside, so it is opened read-only, read within fixed bounds and every value is
-// checked before it reaches a widget. Plain routines, no widget; GUI thread (the reader uses the
-// one preference connection).
+// checked before it reaches a widget. Plain routines, no widget; any thread (the reader takes the
+// one preference connection for one file at a time).
 
 // The rows of one settings table of a preference file, by setting name. A later row of a name
 // replaces an earlier one.
@@ -42,6 +42,17 @@ public:
     // file or beside it; the connection is gone when this returns.
     static std::optional<std::array<PreferenceTableRows, 3>> read(const QString& path,
                                                                   PreferenceFileProblem* problem = nullptr);
+
+    // The same for the file the user chose, read as every user's file is (Common/UserFileRoom.h):
+    // the file, and its log when it is a database in write-ahead-log mode, whole through the
+    // read-through, each refused from its size when larger than kLargestPreferenceFileBytes
+    // (NotPreferenceFile); SQLite then reads a private copy in the temporary folder, which is gone
+    // when this returns. A disk that stops answering is CannotRead at the stall limit; when givesUp
+    // says yes first, isGivenUp is set and nothing is read. In the room, not the GUI thread.
+    static std::optional<std::array<PreferenceTableRows, 3>> readChosen(const QString& path,
+                                                                        const std::function<bool()>& givesUp,
+                                                                        PreferenceFileProblem* problem,
+                                                                        bool* isGivenUp);
 };
 
 // What an imported value does to a widget. Nothing means: not applied, the widget keeps its value

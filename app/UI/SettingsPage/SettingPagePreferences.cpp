@@ -10,12 +10,16 @@
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/SettingsPage/HotKeyLineEdit.h"
 #include "UI/SettingsPage/SettingTexts.h"
 #include "ui_SettingPage.h"
 
 #include <QFileInfo>
 #include <QPushButton>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -105,17 +109,30 @@ void SettingPage::onExportSpecialSetting()
     if (target.isEmpty())
         return;
     // The chooser asked about the name as typed; the ".db" the export adds can lead to another,
-    // existing file, which is replaced only when the user says so.
-    if (!target.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive) &&
-        QFileInfo::exists(target + QStringLiteral(".db"))) {
-        CustomTipsBox question(this);
-        question.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        question.setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE"));
-        if (question.exec() != QDialog::Accepted)
+    // existing file, which is replaced only when the user says so. The target's folder is the
+    // user's and may stop answering: even the question whether the file exists goes to the room.
+    if (!target.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive)) {
+        const auto exists = std::make_shared<std::atomic<bool>>(false);
+        const QString withSuffix = target + QStringLiteral(".db");
+        if (!waitInRoom(
+                this, [exists, withSuffix](const std::function<bool()>&) { *exists = QFileInfo::exists(withSuffix); }))
             return;
+        if (*exists) {
+            CustomTipsBox question(this);
+            question.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+            question.setText(QStringLiteral("SETTING_PAGE_TIPS_INFO_EXPORT_REPLACE"));
+            if (question.exec() != QDialog::Accepted)
+                return;
+        }
     }
-    // What is stored goes out, not the dialog's unconfirmed edits.
-    if (exportPreferenceFile(target, m_preferenceWriter).isEmpty()) {
+    // What is stored goes out, not the dialog's unconfirmed edits. Given up, the export still
+    // ends by itself: with the complete file in place or none (exportPreferenceFile).
+    const auto written = std::make_shared<QString>();
+    if (!waitInRoom(this, [written, target, writer = m_preferenceWriter](const std::function<bool()>&) {
+            *written = exportPreferenceFile(target, writer);
+        }))
+        return;
+    if (written->isEmpty()) {
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
         return;
     }
@@ -129,8 +146,22 @@ void SettingPage::onImportSpecialSetting()
                                                       QString(), translateKey("SETTING_PAGE_FILTER_DB"));
     if (path.isEmpty())
         return;
-    PreferenceFileProblem problem = PreferenceFileProblem::None;
-    const std::optional<std::array<PreferenceTableRows, 3>> tables = PreferenceReader::read(path, &problem);
+    // Read in the room, where a disk that stops answering holds no window and Cancel ends the wait.
+    struct Import {
+        std::optional<std::array<PreferenceTableRows, 3>> tables;
+        PreferenceFileProblem problem = PreferenceFileProblem::None;
+        bool isGivenUp = false;
+    };
+    const auto import = std::make_shared<Import>();
+    if (!waitInRoom(this,
+                    [import, path](const std::function<bool()>& givesUp) {
+                        import->tables =
+                            PreferenceReader::readChosen(path, givesUp, &import->problem, &import->isGivenUp);
+                    }) ||
+        import->isGivenUp)
+        return; // the user gave up: nothing changes
+    const std::optional<std::array<PreferenceTableRows, 3>>& tables = import->tables;
+    const PreferenceFileProblem problem = import->problem;
     QStringList keptValues;
     QStringList keptHotkeys;
     if (tables)

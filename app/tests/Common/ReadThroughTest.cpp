@@ -5,6 +5,7 @@
 
 #include "StallingFileReads.h"
 
+#include "calorix/common/RegularFile.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -143,6 +145,89 @@ TEST(ReadThrough, AViewIsReadWithoutTheRadiometricSegmentsAndTheDataAfterIt)
         EXPECT_EQ(bytes, view);
         EXPECT_EQ(partnerBytes, entry.view);
     }
+}
+
+// A file that reads shorter than its size (a share's stale size, a file cut while it is read) ends
+// where its reads end, in every walk; a read that delivers nothing is no progress. Here the reads
+// end at a cut just after a 0xFF of the picture data, where a walk would ask for the marker's next
+// byte; the stall limit stays the real one, so a walk that looped would only end at the guard.
+TEST(ReadThrough, AFileThatReadsShorterThanItsSizeEndsWhereItsReadsEnd)
+{
+    const QByteArray jpeg = encodedJpeg();
+    const int scan = jpeg.indexOf("\xff\xda");
+    const int stuffed = jpeg.indexOf(QByteArray("\xff\x00", 2), scan);
+    ASSERT_GT(scan, 0);
+    ASSERT_GT(stuffed, scan);
+    const int cut = stuffed + 1;
+    testsupport::TempDir dir;
+    const QString picture = QString::fromStdString(dir.writeFile("IRI_1.jpg", jpeg.toStdString()));
+    const QString other = QString::fromStdString(dir.writeFile("other.bin", std::string(300000, 'o')));
+    std::atomic<int> reads{0};
+    setFileReadForTesting([&reads, cut](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        ++reads;
+        const int64_t left = std::max<int64_t>(0, cut - offset);
+        const ssize_t count = ::pread(descriptor, buffer, std::min<int64_t>(int64_t(length), left), off_t(offset));
+        return count >= 0 ? count : -errno;
+    });
+    // Ends the test's read instead of hanging it, should a walk loop.
+    const auto loops = [&reads] { return reads.load() > 10000; };
+    FileReadThrough reader;
+    QByteArray bytes;
+    QByteArray partnerBytes;
+    EXPECT_EQ(reader.readView(picture, loops, &bytes), ReadThroughResult::Read);
+    EXPECT_EQ(bytes, jpeg.left(cut));
+    EXPECT_EQ(reader.readViews(picture, picture, loops, &bytes, &partnerBytes), ReadThroughResult::Read);
+    EXPECT_EQ(bytes, jpeg.left(cut));
+    EXPECT_EQ(partnerBytes, jpeg.left(cut));
+    EXPECT_EQ(reader.readView(other, loops, &bytes), ReadThroughResult::Read);
+    EXPECT_EQ(bytes, QByteArray(cut, 'o'));
+    EXPECT_EQ(reader.read(picture, loops, &bytes), ReadThroughResult::Read);
+    EXPECT_EQ(bytes, jpeg.left(cut));
+    EXPECT_EQ(reader.readAtMost(other, 1 << 20, loops, &bytes), ReadThroughResult::Read);
+    EXPECT_EQ(bytes, QByteArray(cut, 'o'));
+    EXPECT_LT(reads.load(), 100);
+    setFileReadForTesting({});
+}
+
+// What no reader accepts is refused before it is read: a 50 GB file (sparse, so it costs nothing
+// here) that is no JPEG, or whose JPEG breaks at once, gives TooLarge after its first bytes, from
+// readView and readViews alike, and from readAtMost before any byte.
+TEST(ReadThrough, AFileLargerThanAStillIsRefusedBeforeItIsRead)
+{
+    testsupport::TempDir dir;
+    const auto sparse = [&dir](const char* name, const QByteArray& head) {
+        const std::string path = dir.writeFile(name, head.toStdString());
+        if (::truncate(path.c_str(), off_t(50) << 30) != 0)
+            return QString();
+        return QString::fromStdString(path);
+    };
+    const QString zeros = sparse("zeros.jpg", QByteArray());
+    const QString brokenJpeg = sparse("broken.jpg", QByteArray("\xff\xd8\xff\xe1\x00\x10", 6));
+    if (zeros.isEmpty() || brokenJpeg.isEmpty())
+        GTEST_SKIP() << "the temporary folder's file system takes no 50 GB sparse file";
+    const QString picture = QString::fromStdString(dir.writeFile("IRI_1.jpg", encodedJpeg().toStdString()));
+    std::atomic<int64_t> delivered{0};
+    setFileReadForTesting([&delivered](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        const ssize_t count = ::pread(descriptor, buffer, length, off_t(offset));
+        delivered += count;
+        return count >= 0 ? count : -errno;
+    });
+    FileReadThrough reader;
+    for (const QString& path : {zeros, brokenJpeg}) {
+        SCOPED_TRACE(path.toStdString());
+        QByteArray bytes("old");
+        QByteArray partnerBytes("old");
+        delivered = 0;
+        EXPECT_EQ(reader.readView(path, {}, &bytes), ReadThroughResult::TooLarge);
+        EXPECT_TRUE(bytes.isEmpty());
+        EXPECT_EQ(reader.readViews(picture, path, {}, &bytes, &partnerBytes), ReadThroughResult::TooLarge);
+        EXPECT_EQ(reader.readViews(path, picture, {}, &bytes, &partnerBytes), ReadThroughResult::TooLarge);
+        EXPECT_LT(delivered.load(), 256 * 1024);
+        delivered = 0;
+        EXPECT_EQ(reader.readAtMost(path, calorix::kLargestStillBytes, {}, &bytes), ReadThroughResult::TooLarge);
+        EXPECT_EQ(delivered.load(), 0);
+    }
+    setFileReadForTesting({});
 }
 
 TEST(ReadThrough, WhatIsNoRegularFileIsRefusedAtOnce)

@@ -1,5 +1,6 @@
 #include "DatabaseTestSupport.h"
 
+#include "Common/ReadThrough.h"
 #include "Database/PreferenceFile.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
@@ -9,6 +10,7 @@
 #include "Database/tablefolderpath.h"
 #include "UI/SettingsPage/PreferenceImport.h"
 
+#include "StallingFileReads.h"
 #include "calorix/testsupport/OddPaths.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -20,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -137,13 +141,23 @@ QStringList preferenceTables(const QString& temperatureUnit)
         QStringLiteral("INSERT INTO CommonSetting VALUES (1, 'temperature_unit', '%1', 0, '')").arg(temperatureUnit)};
 }
 
-// What the import made of a file, packed for a child: the problem, and the temperature unit read.
+// What the import made of a file, packed for a child: the problem, and the temperature unit read;
+// -3 when the reader of a chosen file, which reads it through into a private copy first, made
+// something else of it than SQLite reading the file itself.
 int64_t importOutcome(const QString& path)
 {
+    const auto outcome = [](const std::optional<std::array<PreferenceTableRows, 3>>& tables,
+                            PreferenceFileProblem problem) {
+        const int unit = tables ? tables->at(0).values.value(QStringLiteral("temperature_unit")).toInt() : -1;
+        return int64_t(problem) * 100 + unit;
+    };
     PreferenceFileProblem problem = PreferenceFileProblem::None;
-    const auto tables = PreferenceReader::read(path, &problem);
-    const int unit = tables ? tables->at(0).values.value(QStringLiteral("temperature_unit")).toInt() : -1;
-    return int64_t(problem) * 100 + unit;
+    const auto tablesInPlace = PreferenceReader::read(path, &problem);
+    const int64_t inPlace = outcome(tablesInPlace, problem);
+    bool isGivenUp = false;
+    const auto tablesChosen = PreferenceReader::readChosen(path, {}, &problem, &isGivenUp);
+    const int64_t chosen = outcome(tablesChosen, problem);
+    return chosen == inPlace && !isGivenUp ? inPlace : -3;
 }
 
 // Reads path in a child that may read what others may, and write the folder only when its mode
@@ -237,6 +251,82 @@ TEST(PreferenceFileImport, ReadsFromAReadOnlyFolderWithoutWritingBesideTheFile)
     EXPECT_EQ(importOutcome(QString::fromStdString(folders.filePath("missing.db"))), cannotRead);
     EXPECT_EQ(QDir(childTemporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
         << "the private copies are gone";
+}
+
+// The file the user chose is read within bounds: a file, or the log beside one in write-ahead-log
+// mode, larger than any preference file is refused from its size with nothing read; a disk that
+// stops answering is CannotRead at the stall limit, and the user's word ends the read at once. No
+// private copy stays in the temporary folder, whatever the end.
+TEST(PreferenceFileImport, AChosenFileIsReadWithinBoundsAndLeavesNoCopyBehind)
+{
+    calorix::testsupport::TempDir folder;
+    const QString temporary = QString::fromStdString(folder.filePath("temporary"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QByteArray formerTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const auto path = [&folder](const char* name) { return QString::fromStdString(folder.filePath(name)); };
+    const auto grow = [](const QString& file, uint64_t size) {
+        return ::truncate(QFile::encodeName(file).constData(), off_t(size)) == 0;
+    };
+    SqlFile(path("plain.db")).run(preferenceTables(QStringLiteral("2")));
+    ASSERT_TRUE(QFile::copy(path("plain.db"), path("huge.db")));
+    {
+        calorix::testsupport::TempDir elsewhere;
+        const QString open = QString::fromStdString(elsewhere.filePath("open.db"));
+        SqlFile file(open);
+        file.run(QStringList{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA wal_autocheckpoint=0")} +
+                 preferenceTables(QStringLiteral("1")));
+        ASSERT_TRUE(QFile::copy(open, path("huge-log.db")));
+        ASSERT_TRUE(QFile::copy(open + QStringLiteral("-wal"), path("huge-log.db-wal")));
+    }
+    if (!grow(path("huge.db"), kLargestPreferenceFileBytes + 1) || !grow(path("huge-log.db-wal"), uint64_t(2) << 30))
+        GTEST_SKIP() << "the temporary folder's file system takes no sparse file";
+
+    std::atomic<int64_t> delivered{0};
+    setFileReadForTesting([&delivered](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        const ssize_t count = ::pread(descriptor, buffer, length, off_t(offset));
+        delivered += count;
+        return count >= 0 ? count : -errno;
+    });
+    for (const char* name : {"huge.db", "huge-log.db"}) {
+        SCOPED_TRACE(name);
+        delivered = 0;
+        PreferenceFileProblem problem = PreferenceFileProblem::None;
+        bool isGivenUp = false;
+        EXPECT_FALSE(PreferenceReader::readChosen(path(name), {}, &problem, &isGivenUp));
+        EXPECT_EQ(problem, PreferenceFileProblem::NotPreferenceFile);
+        EXPECT_LT(delivered.load(), 1 << 20) << "read no further than the database itself";
+    }
+    setFileReadForTesting({});
+
+    const struct {
+        const char* description;
+        std::chrono::milliseconds stallLimit;
+        bool givesUp;
+        PreferenceFileProblem problem;
+    } stalls[] = {
+        {"at the stall limit", std::chrono::milliseconds(50), false, PreferenceFileProblem::CannotRead},
+        {"at the user's word", std::chrono::milliseconds(0), true, PreferenceFileProblem::None},
+    };
+    for (const auto& stall : stalls) {
+        SCOPED_TRACE(stall.description);
+        setFileStallLimitForTesting(stall.stallLimit);
+        calorix::apptest::StallingFileReads disk(false, 0);
+        PreferenceFileProblem problem = PreferenceFileProblem::None;
+        bool isGivenUp = false;
+        EXPECT_FALSE(PreferenceReader::readChosen(
+            path("plain.db"), [&] { return stall.givesUp && disk.isBlocked(); }, &problem, &isGivenUp));
+        EXPECT_EQ(problem, stall.problem);
+        EXPECT_EQ(isGivenUp, stall.givesUp);
+    }
+    setFileStallLimitForTesting(std::chrono::milliseconds(0));
+    EXPECT_EQ(importOutcome(path("plain.db")), 2);
+    EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("QX17B_SPECIAL")));
+    if (formerTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", formerTemporary);
 }
 
 using PreferenceExport = SettingsDatabaseTest;

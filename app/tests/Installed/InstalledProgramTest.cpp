@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -100,20 +101,13 @@ protected:
         QString log;
     };
 
-    // Starts the installed program offscreen with a fresh home and walks script (in which %4, when
-    // there, names the log) to its end; the program must end by itself with 0.
-    static Walk walkInstalledProgram(QString script)
+    // A fresh home for the installed program: its folders made, and where its log will be (the
+    // log's folder is named after the edition); empty when that cannot be told.
+    static QString makeHome(const TempDir& home)
     {
-        Walk walk;
-        TempDir home;
         for (const char* folder : {"home", "data", "config", "cache", "run", "tmp"})
             EXPECT_TRUE(QDir().mkpath(qPath(home, folder)));
         QFile::setPermissions(qPath(home, "run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString dataFolder = qPath(home, "data");
-        const QString scriptPath = qPath(home, "walk.txt");
-        const QString reportPath = qPath(home, "report.txt");
-
-        // The log's folder is named after the edition: the idle step needs its path before the start.
         QProcess probe;
         probe.start(prefix() + QStringLiteral("/bin/Calorix"), {QStringLiteral("--help")});
         EXPECT_TRUE(probe.waitForFinished(30000));
@@ -122,15 +116,16 @@ protected:
             QRegularExpression(QStringLiteral("~/\\.local/share/([^/]+)/")).match(usage);
         EXPECT_TRUE(folder.hasMatch()) << usage.toStdString();
         if (!folder.hasMatch())
-            return walk;
-        const QString log = dataFolder + QLatin1Char('/') + folder.captured(1) + QStringLiteral("/logs/QX17B.log");
-        if (script.contains(QStringLiteral("%4")))
-            script = script.arg(log);
-        QFile scriptFile(scriptPath);
-        EXPECT_TRUE(scriptFile.open(QIODevice::WriteOnly));
-        scriptFile.write(script.toUtf8());
-        scriptFile.close();
+            return QString();
+        return qPath(home, "data") + QLatin1Char('/') + folder.captured(1) + QStringLiteral("/logs/QX17B.log");
+    }
 
+    // The installed program, offscreen in home, walking the script at scriptPath and reporting to
+    // reportPath; not started yet.
+    static void prepareProgram(QProcess& program, const TempDir& home, const QString& scriptPath,
+                               const QString& reportPath)
+    {
+        const QString dataFolder = qPath(home, "data");
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         environment.insert(QStringLiteral("HOME"), qPath(home, "home"));
@@ -151,10 +146,35 @@ protected:
             if (qEnvironmentVariableIsSet(name))
                 environment.insert(QLatin1String(name), qEnvironmentVariable(name));
         }
-        QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(qPath(home, "tmp"));
-        program.start(prefix() + QStringLiteral("/bin/Calorix"), QStringList());
+        program.setProgram(prefix() + QStringLiteral("/bin/Calorix"));
+    }
+
+    static bool writeScript(const QString& path, const QString& script)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(script.toUtf8()) == script.toUtf8().size();
+    }
+
+    // Starts the installed program offscreen with a fresh home and walks script (in which %4, when
+    // there, names the log) to its end; the program must end by itself with 0.
+    static Walk walkInstalledProgram(QString script)
+    {
+        Walk walk;
+        TempDir home;
+        const QString log = makeHome(home);
+        if (log.isEmpty())
+            return walk;
+        const QString scriptPath = qPath(home, "walk.txt");
+        const QString reportPath = qPath(home, "report.txt");
+        if (script.contains(QStringLiteral("%4")))
+            script = script.arg(log);
+        EXPECT_TRUE(writeScript(scriptPath, script));
+
+        QProcess program;
+        prepareProgram(program, home, scriptPath, reportPath);
+        program.start();
         const bool ended = program.waitForFinished(240000);
         if (!ended)
             program.kill();
@@ -316,6 +336,145 @@ TEST_F(InstalledProgramTest, ADamagedVideoModuleIsRefusedAndThePageSaysWhatToRei
         QStringLiteral("the module %1 cannot be used: %1 is not the file the build made").arg(module)))
         << walk.log.toStdString();
     EXPECT_TRUE(walk.log.contains(QStringLiteral("video refused: ") + video)) << walk.log.toStdString();
+}
+
+// A folder on a disk that stopped answering: a mirror of source at mount (FUSE) whose reads of
+// "stalled" files block until the folder is let go. Skipped where no FUSE folder can be mounted.
+class DeadDiskFolder {
+public:
+    DeadDiskFolder(const QString& source, const QString& mount) : m_mount(mount)
+    {
+        m_peer.setProcessChannelMode(QProcess::MergedChannels);
+        m_peer.start(QStringLiteral("/usr/bin/python3"),
+                     {QString::fromStdString(calorix::testsupport::sourcePath("testsupport/peers/dead_disk_folder.py")),
+                      source, mount});
+        while (!m_isMounted && m_peer.waitForReadyRead(30000)) {
+            while (m_peer.canReadLine()) {
+                const QByteArray line = m_peer.readLine();
+                m_output += QString::fromUtf8(line);
+                m_isMounted = m_isMounted || line.trimmed() == "mounted";
+            }
+        }
+    }
+    ~DeadDiskFolder()
+    {
+        // The blocked reads answer, the mirror goes, and the peer with it.
+        m_peer.closeWriteChannel();
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_mount});
+        if (!m_peer.waitForFinished(10000))
+            m_peer.kill();
+        m_peer.waitForFinished(10000);
+    }
+    bool isMounted() const { return m_isMounted; }
+    // What the peer said so far: "stalled <path>" for each read it holds, or why it cannot mount.
+    QString output()
+    {
+        // What the pipe holds: the peer writes each line at once, long before it is asked for.
+        while (m_peer.waitForReadyRead(100))
+            m_output += QString::fromUtf8(m_peer.readAll());
+        m_output += QString::fromUtf8(m_peer.readAll());
+        return m_output;
+    }
+
+private:
+    QString m_mount;
+    QProcess m_peer;
+    QString m_output;
+    bool m_isMounted = false;
+};
+
+// A close while a read of a user's file is stuck in the kernel (its disk stopped answering) ends
+// the program within a few seconds, without waiting for that read: a picture being opened, and a
+// folder's thumbnails, read on a pool thread the end used to wait for. The single-instance channel
+// goes first, so a second start from then on shows its own window instead of handing over to the
+// program that is ending.
+TEST_F(InstalledProgramTest, ACloseWithAReadStuckEndsWithinSecondsAndASecondStartShowsItsWindow)
+{
+    TempDir files;
+    const QString source = qPath(files, "source");
+    const QString mount = qPath(files, "mount");
+    ASSERT_TRUE(QDir().mkpath(source + QStringLiteral("/folder")) && QDir().mkpath(mount));
+    const QString picture =
+        calorix::testsupport::writeGridPicture(files, "picture.jpg", calorix::testsupport::GridPictureRecipe{});
+    ASSERT_TRUE(QFile::copy(picture, source + QStringLiteral("/stalled_picture.jpg")));
+    for (int i = 1; i <= 8; ++i)
+        ASSERT_TRUE(QFile::copy(picture, source + QStringLiteral("/folder/IRI_stalled_%1.jpg").arg(i)));
+    DeadDiskFolder disk(source, mount);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no FUSE folder can be mounted here (/dev/fuse, python3-fusepy): "
+                     << disk.output().toStdString();
+
+    const struct {
+        const char* entry;
+        const char* steps;
+    } closes[] = {
+        {"a picture being opened", "wait btnImageAnalyse\n"
+                                   "click btnImageAnalyse\n"
+                                   "click btnImageInput\n"
+                                   "choose %1/stalled_picture.jpg\n"
+                                   "wait CustomLoadBox\n"},
+        // The thumbnails' job reads on while the folder's busy box shows.
+        {"a folder's thumbnails", "wait btnFileManager\n"
+                                  "click btnFileManager\n"
+                                  "wait btn_import\n"
+                                  "click btn_import\n"
+                                  "choose %1/folder\n"
+                                  "wait CustomLoadBox\n"
+                                  "pause 1500\n"},
+    };
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.entry);
+        TempDir home;
+        const QString log = makeHome(home);
+        ASSERT_FALSE(log.isEmpty());
+        const QString firstReport = qPath(home, "first-report.txt");
+        ASSERT_TRUE(writeScript(qPath(home, "first.txt"), QStringLiteral("timeout 120\n") +
+                                                              QString::fromLatin1(close.steps).arg(mount) +
+                                                              QStringLiteral("click btnExit\n")));
+        ASSERT_TRUE(writeScript(qPath(home, "second.txt"), QStringLiteral("timeout 120\n"
+                                                                          "wait btnImageAnalyse\n"
+                                                                          "click btnExit\n")));
+        const int stallsBefore = disk.output().count(QStringLiteral("stalled "));
+        QProcess first;
+        prepareProgram(first, home, qPath(home, "first.txt"), firstReport);
+        first.start();
+        while (!readText(firstReport).contains(QStringLiteral("OK click btnExit")) && !first.waitForFinished(50)) {
+        }
+        ASSERT_TRUE(readText(firstReport).contains(QStringLiteral("OK click btnExit")))
+            << readText(firstReport).toStdString();
+        QElapsedTimer sinceTheClose;
+        sinceTheClose.start();
+        // The channel goes at once, before the end: a start from then on is a program of its own.
+        const QString channel = qPath(home, "run") + QStringLiteral("/Calorix");
+        while (QFileInfo::exists(channel) && !first.waitForFinished(20)) {
+        }
+
+        QProcess second;
+        prepareProgram(second, home, qPath(home, "second.txt"), qPath(home, "second-report.txt"));
+        second.start();
+        const bool firstEnded = first.state() == QProcess::NotRunning || first.waitForFinished(60000);
+        const qint64 endMs = sinceTheClose.elapsed();
+        const bool secondEnded = second.waitForFinished(180000);
+        if (!secondEnded)
+            second.kill();
+        if (!firstEnded)
+            first.kill();
+
+        RecordProperty(close.entry, int(endMs));
+        EXPECT_GT(disk.output().count(QStringLiteral("stalled ")), stallsBefore) << "no read reached the dead disk";
+        ASSERT_TRUE(firstEnded) << "the program waited for the stuck read";
+        EXPECT_LT(endMs, 5000) << "the end took " << endMs << " ms";
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first.exitCode(), 0);
+        const QString secondReport = readText(qPath(home, "second-report.txt"));
+        EXPECT_TRUE(secondReport.contains(QStringLiteral("OK wait btnImageAnalyse\n")) &&
+                    secondReport.endsWith(QStringLiteral("DONE\n")))
+            << "the second start showed no window: " << secondReport.toStdString()
+            << QString::fromUtf8(second.readAllStandardError()).toStdString();
+        EXPECT_EQ(second.exitCode(), 0);
+        const QString logText = readText(log);
+        EXPECT_TRUE(logText.contains(QStringLiteral("leaving behind"))) << logText.toStdString();
+    }
 }
 
 } // namespace

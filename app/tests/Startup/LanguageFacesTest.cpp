@@ -6,6 +6,7 @@
 #include "Startup/StartupSteps.h"
 
 #include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
 #include "UI/MainWindow/MainWindow.h"
 
 #include "AppTestSupport.h"
@@ -281,6 +282,7 @@ void startIn(const QString& language, const std::function<void()>& check)
 {
     LanguageSteps steps(language, check);
     EXPECT_EQ(runStartup(steps, nullptr), 0);
+    userfileroom::cancelProgramEndForTesting();
     qApp->setStyleSheet(QString());
     Translator::instance().loadLanguage(QStringLiteral("none"));
 }

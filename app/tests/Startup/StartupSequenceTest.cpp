@@ -3,13 +3,17 @@
 #include "Common/AppPaths.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/SpotMarks.h"
+#include "Common/ReadThrough.h"
+#include "Common/UserFileRoom.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
 #include "Startup/WorkerRegistry.h"
 #include "UI/MainWindow/MainWindow.h"
 
 #include "AppTestSupport.h"
+#include "StallingFileReads.h"
 #include "calorix/testsupport/DialogAnswerer.h"
+#include "calorix/testsupport/TempDir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,8 +83,16 @@ public:
         record << QStringLiteral("runEventLoop, window shown: ") + (window->isVisible() ? "yes" : "no");
         return 7;
     }
-    void waitForWorkers() override { note("waitForWorkers"); }
+    bool waitForWorkers() override
+    {
+        note("waitForWorkers");
+        return true;
+    }
     void removeAllConnections() override { note("removeAllConnections"); }
+    void endLeavingWorkersBehind(int exitCode) override
+    {
+        record << QStringLiteral("endLeavingWorkersBehind %1").arg(exitCode);
+    }
 
 private:
     void note(const char* step) { record << QString::fromLatin1(step); }
@@ -228,6 +240,8 @@ TEST(StartupSequenceTest, TheRealSequenceShowsAWindowAndLeavesNoConnectionOrWork
     });
     StartupSteps steps;
     EXPECT_EQ(runStartup(steps, nullptr), 0);
+    EXPECT_TRUE(userfileroom::isProgramEnding()) << "every read of a user's file gives up from the end on";
+    userfileroom::cancelProgramEndForTesting();
 
     EXPECT_TRUE(mainWindowShown);
     EXPECT_TRUE(databaseInUse) << "the tables were set up";
@@ -240,6 +254,49 @@ TEST(StartupSequenceTest, TheRealSequenceShowsAWindowAndLeavesNoConnectionOrWork
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<MainWindow*>(window)) << "the window went with runStartup";
     qApp->setStyleSheet(QString());
+}
+
+// The real end's wait, with what a close can meet: a pool job reading a user's file on a disk that
+// stopped answering (its read gives up at the end, the kernel's read stays blocked) and a pool job
+// blocked where no flag reaches. Either is left behind within a few seconds: the process then ends
+// at once, without removing the connections a worker may still use or tearing the window down.
+class RealEndSteps : public RecordingSteps {
+public:
+    bool waitForWorkers() override
+    {
+        record << QStringLiteral("waitForWorkers");
+        return StartupSteps::waitForWorkers();
+    }
+};
+
+TEST(StartupSequenceTest, TheEndLeavesAWorkerStillBlockedBehindWithinAFewSeconds)
+{
+    calorix::testsupport::TempDir dir;
+    const QString picture = QString::fromStdString(dir.writeFile("IRI_1.jpg", std::string(64 * 1024, 'p')));
+    for (const bool isReadBlocked : {true, false}) {
+        SCOPED_TRACE(isReadBlocked ? "a read of a user's file" : "a job no flag reaches");
+        auto disk = std::make_unique<calorix::apptest::StallingFileReads>(false, 0);
+        QSemaphore release;
+        std::atomic<bool> isReadGivenUp{false};
+        if (isReadBlocked) {
+            QThreadPool::globalInstance()->start([&picture, &isReadGivenUp] {
+                isReadGivenUp = readThroughFile(picture, {}) == ReadThroughResult::GivenUp;
+            });
+            ASSERT_TRUE(disk->waitUntilBlocked());
+        } else {
+            QThreadPool::globalInstance()->start([&release] { release.acquire(); });
+        }
+        RealEndSteps steps;
+        EXPECT_EQ(runStartup(steps, nullptr), 7);
+        const QStringList expected{"runEventLoop, window shown: yes", "waitForWorkers", "endLeavingWorkersBehind 7",
+                                   "~window"};
+        EXPECT_EQ(steps.record.mid(steps.record.size() - 4), expected);
+        EXPECT_EQ(isReadGivenUp.load(), isReadBlocked);
+        release.release();
+        disk.reset();
+        userfileroom::cancelProgramEndForTesting();
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    }
 }
 
 } // namespace

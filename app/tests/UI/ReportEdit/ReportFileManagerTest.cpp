@@ -7,6 +7,9 @@
 #include "UI/Common/ImageListSearch.h"
 #include "UI/Common/MyDragFileWidget.h"
 
+#include "Common/ReadThrough.h"
+#include "Common/UserFileRoom.h"
+
 #include "StallingFileReads.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -23,6 +26,10 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -262,17 +269,52 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
         EXPECT_TRUE(thumbnails.at(1).isNull());
         EXPECT_TRUE(thumbnails.at(2).isNull());
     }
-    {
+    // The page's stop, or the program's end at a close before the page is gone.
+    for (const bool isProgramEnd : {false, true}) {
+        SCOPED_TRACE(isProgramEnd ? "the program's end" : "the page's stop");
         calorix::apptest::StallingFileReads disk(false, firstReads);
         std::atomic_bool stop{false};
         auto worker = std::async(std::launch::async,
                                  [&files, &stop] { return ReportFileManager::loadThumbnails(files, 0, 3, &stop); });
         ASSERT_TRUE(disk.waitUntilBlocked());
-        stop = true;
+        if (isProgramEnd)
+            userfileroom::beginProgramEnd();
+        else
+            stop = true;
         ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        userfileroom::cancelProgramEndForTesting();
         EXPECT_EQ(worker.get().size(), 1) << "nothing after the stop";
         EXPECT_EQ(disk.reads(), firstReads + 1);
     }
+}
+
+// What no picture reader takes is refused from its size, never read through or again by its path:
+// a 50 GB file (sparse here) beside a picture, alone and as the picture's partner.
+TEST_F(ReportFileManagerTest, AFileLargerThanAnyPictureGetsAnEmptyThumbnailAtOnce)
+{
+    FileSort picture;
+    picture.filePath = write(QStringLiteral("IRI_1.jpg"), jpegBytes(filled(640, 480, Qt::darkGreen)));
+    FileSort huge;
+    huge.filePath = write(QStringLiteral("IRI_2.jpg"), QByteArray());
+    if (::truncate(QFile::encodeName(huge.filePath).constData(), off_t(50) << 30) != 0)
+        GTEST_SKIP() << "the temporary folder's file system takes no 50 GB sparse file";
+    FileSort withHugePartner = picture;
+    withHugePartner.visiblePath = huge.filePath;
+    std::atomic<int64_t> delivered{0};
+    setFileReadForTesting([&delivered](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        const ssize_t count = ::pread(descriptor, buffer, length, off_t(offset));
+        delivered += count;
+        return count >= 0 ? count : -errno;
+    });
+    const QList<QImage> thumbnails = ReportFileManager::loadThumbnails({huge, withHugePartner, picture}, 0, 3);
+    setFileReadForTesting({});
+    ASSERT_EQ(thumbnails.size(), 3);
+    for (int i : {0, 1}) {
+        EXPECT_FALSE(thumbnails.at(i).isNull()) << i;
+        EXPECT_EQ(thumbnails.at(i).pixelColor(59, 45).alpha(), 0) << i;
+    }
+    EXPECT_NE(thumbnails.at(2).pixelColor(59, 20).alpha(), 0);
+    EXPECT_LT(delivered.load(), 1 << 20);
 }
 
 TEST_F(ReportFileManagerTest, DestroyedWhileMakingThumbnails)

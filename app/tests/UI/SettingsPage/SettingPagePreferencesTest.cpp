@@ -3,8 +3,11 @@
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
 #include "Common/HotkeyText.h"
+#include "Common/ReadThrough.h"
 #include "Common/TranslateKey.h"
+#include "Database/PreferenceFile.h"
 #include "Database/SettingsDatabase.h"
+#include "StallingFileReads.h"
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/FileDialogs.h"
@@ -22,6 +25,10 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <chrono>
+
+#include <unistd.h>
 
 using namespace calorix::apptest;
 using calorix::testsupport::DialogAnswerer;
@@ -440,6 +447,49 @@ TEST_F(SettingPagePreferencesTest, UnusableFilesApplyNothingAndSaySo)
     answers.cancel();
     dialog->onImportSpecialSetting();
     EXPECT_EQ(changed.count(), 0);
+}
+
+// The chosen file is read in the room, off the window's thread: on a disk that stops answering the
+// user's Cancel ends the wait and changes nothing at all, and without it the import says at the
+// stall limit that the file cannot be read. A file larger than any preference file (a database
+// picked by mistake) is refused from its size, as no preference file.
+TEST_F(SettingPagePreferencesTest, AnImportOnADiskThatStopsAnsweringEndsAtCancelOrTheStallLimit)
+{
+    storeInFile({{"temperature_unit", "2"}});
+    auto dialog = showDialog();
+    const QString path = makePreferenceFile(QStringLiteral("stalled.db"));
+    child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
+    QSignalSpy changed(dialog.get(), &SettingPage::sglWidgetValueChanged);
+    {
+        StallingFileReads disk(false, 0);
+        FileDialogAnswers answers;
+        answers.answer(path);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        dialog->onImportSpecialSetting();
+        EXPECT_TRUE(disk.isBlocked());
+        EXPECT_EQ(answerer.seen().size(), 1) << "the busy box, and no message after it";
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 1);
+
+    setFileStallLimitForTesting(std::chrono::milliseconds(50));
+    {
+        StallingFileReads disk(false, 0);
+        EXPECT_EQ(importFile(*dialog, path),
+                  QStringList({translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE"))}));
+    }
+    setFileStallLimitForTesting(std::chrono::milliseconds(0));
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 1);
+
+    // A good preference file that grew past any such file's size.
+    const QString huge = makePreferenceFile(QStringLiteral("huge.db"));
+    if (::truncate(QFile::encodeName(huge).constData(), off_t(kLargestPreferenceFileBytes) + 1) != 0)
+        GTEST_SKIP() << "the temporary folder's file system takes no sparse file";
+    EXPECT_EQ(importFile(*dialog, huge),
+              QStringList({translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_IMPORT_FAIL"))}));
+    EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 1);
+    EXPECT_FALSE(hasPreferenceConnection());
 }
 
 TEST_F(SettingPagePreferencesTest, MissingAndRepeatedRowsOfAFile)
