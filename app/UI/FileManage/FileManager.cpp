@@ -4,6 +4,8 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Database/TableCommonSetting.h"
@@ -12,6 +14,8 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImageListSearch.h"
+#include "UI/Common/RoomWait.h"
+#include "UI/Common/ThumbnailBar.h"
 #include "UI/Common/VoiceNotePlayback.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ThumbnailMaker.h"
@@ -330,10 +334,15 @@ void FileManager::onSendItem(QVariant var, int begin, int num, quint64 generatio
     const QVector<QImage> images = var.value<QVector<QImage>>();
     if (begin == 0)
         ui->FileListWidget->clear();
+    // A later page belongs after the rows shown; any other has been overtaken.
+    else if (begin != ui->FileListWidget->count())
+        return;
     for (int i = begin; i < begin + num && i < m_fileList.size() && i - begin < images.size(); ++i)
         appendRow(m_fileList.at(i), &images.at(i - begin));
     updateCountText();
     setReachedBottomConnected(true);
+    if (begin != 0)
+        return;
     closeLoadBox();
     emit sigFillCompleted();
 }
@@ -341,16 +350,49 @@ void FileManager::onSendItem(QVariant var, int begin, int num, quint64 generatio
 void FileManager::onReachedBottom()
 {
     const int rows = ui->FileListWidget->count();
-    const bool thumbnails = isThumbnailMode();
-    for (int i = rows; i < rows + kLaterPage && i < m_fileList.size(); ++i) {
-        if (thumbnails) {
-            const QImage thumbnail = thumbnailmaker::makeThumbnail(m_fileList.at(i));
-            appendRow(m_fileList.at(i), &thumbnail);
-        } else {
+    if (!isThumbnailMode()) {
+        for (int i = rows; i < rows + kLaterPage && i < m_fileList.size(); ++i)
             appendRow(m_fileList.at(i), nullptr);
-        }
+        return;
     }
+    if (rows >= m_fileList.size())
+        return;
+    // The page's pictures are read off this thread, as the first page's are; until it arrives the
+    // bottom asks for nothing more, and a page of a fill that has moved on is dropped (onSendItem).
+    setReachedBottomConnected(false);
+    const quint64 generation = m_fillGeneration;
+    const int num = kLaterPage;
+    m_workers->run(
+        [files = m_fileList, rows, num, cancel = m_fillCancel] {
+            return thumbnailmaker::makeThumbnails(files, rows, num, [cancel] { return cancel->load(); });
+        },
+        [this, rows, num, generation](const QVector<QImage>& thumbnails) {
+            emit sigSendItem(QVariant::fromValue(thumbnails), rows, num, generation);
+        });
 }
+
+namespace filemanager {
+
+// What the room made of a picture clicked: read once, parsed there, never read again.
+struct Preview {
+    ReadThroughResult result = ReadThroughResult::CannotOpen;
+    bool isOpened = false;
+    IMAGE_PARAMETERS parameters;
+    IMAGE_MEASURE_TEMP_PARAM temperatures;
+    QImage thumbnail;
+};
+
+// The panel's thumbnail: the file's front picture as read, else the picture's rendering.
+QImage previewThumbnail(const InfraredImage& picture, const PictureSnapshot* snapshot)
+{
+    QImage front;
+    if (snapshot != nullptr)
+        front = loadPicturePreviewFromBytes(snapshot->bytes(), ThumbnailBar::kSmallestPlainSide,
+                                            ThumbnailBar::kThumbnailHeight);
+    return front.isNull() ? picture.getIrImage() : front;
+}
+
+} // namespace filemanager
 
 void FileManager::onItemSelectionChanged()
 {
@@ -377,13 +419,41 @@ void FileManager::onListWidgetItemSignalClicked()
     const QString path = currentPath();
     if (path.isEmpty())
         return;
+    auto preview = std::make_shared<filemanager::Preview>();
     InfraredImage* image = ImageManagement::instance()->getImage(path);
-    const bool wasOpen = image->isOpened();
-    if (!wasOpen && !image->openImage()) {
+    if (image->isOpened()) {
+        // Open on another page: its data is current, and its file was read there.
+        preview->isOpened = true;
+        preview->parameters = image->getImageParameters();
+        preview->temperatures = image->getMeasureTempParam();
+        preview->thumbnail = filemanager::previewThumbnail(*image, image->fileSnapshot().get());
+    } else {
+        // Read and parsed whole in the room while the window answers; a preview given up is left
+        // behind with what it owns.
+        const bool isReturned = waitInRoom(this, [preview, path](const std::function<bool()>& givesUp) {
+            const PictureSnapshotRead read = readPictureSnapshot(path, givesUp);
+            preview->result = read.result;
+            InfraredImage own;
+            if (read.result != ReadThroughResult::Read || !own.setFileSnapshot(path, read.snapshot) || !own.openImage())
+                return;
+            preview->isOpened = true;
+            preview->parameters = own.getImageParameters();
+            preview->temperatures = own.getMeasureTempParam();
+            preview->thumbnail = filemanager::previewThumbnail(own, read.snapshot.get());
+            own.closeImage();
+        });
+        if (!isReturned) {
+            emit sigSendNotes(false, false, false);
+            return;
+        }
+    }
+    if (!preview->isOpened) {
+        if (preview->result == ReadThroughResult::Stalled)
+            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
         emit sigSendNotes(false, false, false);
         return;
     }
-    const IMAGE_PARAMETERS parameters = image->getImageParameters();
+    const IMAGE_PARAMETERS& parameters = preview->parameters;
     if (ui->FileListWidget->selectedItems().size() == 1) {
         emit sigSendNotes(true, parameters.base.audioPresent != 0, parameters.base.gpsPresent);
         if (parameters.base.gpsPresent)
@@ -391,10 +461,8 @@ void FileManager::onListWidgetItemSignalClicked()
     } else {
         emit sigSendNotes(false, false, false);
     }
-    const IMAGE_MEASURE_TEMP_PARAM temperatures = image->getMeasureTempParam();
-    if (!wasOpen)
-        image->closeImage();
-    emit sigImageItemClicked(QVariant::fromValue(parameters), QVariant::fromValue(temperatures), path);
+    emit sigImageItemClicked(QVariant::fromValue(parameters), QVariant::fromValue(preview->temperatures), path,
+                             preview->thumbnail);
 }
 
 void FileManager::onListWidgetItemDoubleClicked()

@@ -58,7 +58,9 @@ public:
     quint64 fillGeneration() const { return m_fillGeneration; }
 
 signals:
-    void sigImageItemClicked(QVariant param, QVariant temp, QString path);
+    // The picture clicked, as read once in the room: its parameters, temperatures, path and the
+    // thumbnail the panel shows (nothing reads the file again).
+    void sigImageItemClicked(QVariant param, QVariant temp, QString path, QImage thumbnail);
     void sigClearImageInfo();
     void sigSendNotes(bool text, bool voice, bool place);
     void sigSendPos(double longitude, double latitude, double altitude);

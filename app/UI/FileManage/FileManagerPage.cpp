@@ -119,7 +119,10 @@ void FileManagerPage::initConnections()
     connect(ui->btnReport, &QPushButton::clicked, files, &FileManager::onFastReportButtonClicked);
     connect(ui->btnExportReport, &QPushButton::clicked, files, &FileManager::onExportReportButtonClicked);
     connect(ui->btnSpaceInput, &QPushButton::clicked, folders, &FolderManager::onSpaceInputButtonClicked);
-    connect(files, &FileManager::sigImageItemClicked, attributes, &ImageAttribute::onImageItemClicked);
+    connect(files, &FileManager::sigImageItemClicked, attributes,
+            [attributes](QVariant param, QVariant temp, QString path, QImage thumbnail) {
+                attributes->onImageItemClickedWithIRImage(param, temp, thumbnail, path);
+            });
     connect(ui->btnCloudInput, &QPushButton::clicked, folders, &FolderManager::onCloudImport);
     connect(ui->btnSmartAnalyse, &QPushButton::clicked, files, &FileManager::onSmartAnalyseButtonClicked);
     connect(folders, &FolderManager::sigClearImageInfo, attributes, &ImageAttribute::onClearImageInfo);

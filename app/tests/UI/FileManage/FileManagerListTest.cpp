@@ -77,12 +77,18 @@ TEST_F(FileManagerListTest, FillsPageByPageAndCountsTheWholeList)
     EXPECT_FALSE(list().loadBox()->isVisible());
     EXPECT_FALSE(list().isScanning());
 
+    // A later page of thumbnails is made off the GUI thread and arrives by signal.
+    const auto thumbnailPageAfterBottom = [&] {
+        QSignalSpy page(&list(), &FileManager::sigSendItem);
+        emit view()->sigReachedBottom();
+        return page.wait(20000);
+    };
     makeEmptyPictures("many", 250);
     showFolder("many");
     EXPECT_EQ(list().headerText(), "many");
     EXPECT_EQ(view()->count(), 80);
     EXPECT_EQ(list().countText(), "250 items (select 0)");
-    emit view()->sigReachedBottom();
+    ASSERT_TRUE(thumbnailPageAfterBottom());
     EXPECT_EQ(view()->count(), 100);
     EXPECT_FALSE(view()->item(99)->icon().isNull());
     ASSERT_TRUE(fillAfter(list(), [&] { list().onListButtonClicked(); }));
@@ -102,7 +108,7 @@ TEST_F(FileManagerListTest, FillsPageByPageAndCountsTheWholeList)
     EXPECT_EQ(list().headerText(), "a > some");
     EXPECT_EQ(view()->count(), 80);
     EXPECT_EQ(list().fileList().size(), 85);
-    emit view()->sigReachedBottom();
+    ASSERT_TRUE(thumbnailPageAfterBottom());
     EXPECT_EQ(view()->count(), 85);
     emit view()->sigReachedBottom();
     EXPECT_EQ(view()->count(), 85);
@@ -284,6 +290,28 @@ TEST_F(FileManagerListTest, AClickSendsThePictureAndTheNotesItAllows)
         }
         ASSERT_EQ(answerer.seen().size(), *c.shown ? 1 : 0);
     }
+}
+
+// A click on a picture whose disk stops answering: the preview is read in the room while the
+// window answers (the busy box shows and takes the Cancel click), and nothing is sent for it.
+TEST_F(FileManagerListTest, APreviewOnADiskThatStopsAnsweringLeavesTheWindowToTheUser)
+{
+    writePicture("slow/IRI_1.jpg");
+    ASSERT_TRUE(fillAfter(list(), [&] { list().onListButtonClicked(); }));
+    showFolder("slow");
+    selectRows({0});
+    StallingFileReads disk(false, 1);
+    DialogAnswerer answerer;
+    answerer.clickButton(QStringLiteral("btnCLBCancel"));
+    QSignalSpy picture(&list(), &FileManager::sigImageItemClicked);
+    QSignalSpy notes(&list(), &FileManager::sigSendNotes);
+    list().onListWidgetItemSignalClicked();
+    EXPECT_TRUE(disk.isBlocked());
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+    EXPECT_EQ(picture.count(), 0);
+    ASSERT_FALSE(notes.isEmpty());
+    EXPECT_EQ(notes.last(), (QList<QVariant>{false, false, false})) << "no note button for a picture not read";
 }
 
 TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysStayInTheList)
