@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 using calorix::testsupport::DialogAnswerer;
 
 namespace calorix::apptest {
@@ -312,6 +314,36 @@ TEST_F(FileManagerListTest, APreviewOnADiskThatStopsAnsweringLeavesTheWindowToTh
     EXPECT_EQ(picture.count(), 0);
     ASSERT_FALSE(notes.isEmpty());
     EXPECT_EQ(notes.last(), (QList<QVariant>{false, false, false})) << "no note button for a picture not read";
+}
+
+// The next page of thumbnails is made off the GUI thread: while its first read blocks the window
+// goes on (here another folder is shown), and the page, arriving late, is dropped.
+TEST_F(FileManagerListTest, ALaterThumbnailPageIsMadeOffTheWindowAndDroppedOnceTheListMovedOn)
+{
+    makeFolders({"slow", "other"});
+    for (int i = 0; i < FileManager::kFirstThumbnailPage + 5; ++i)
+        writeFile(folderPath(QStringLiteral("slow/p%1.jpg").arg(i, 3, 10, QLatin1Char('0'))), "x");
+    writeFile(folderPath("other/q.jpg"), "x");
+    ASSERT_TRUE(list().isThumbnailMode());
+    showFolder("slow");
+    ASSERT_EQ(view()->count(), FileManager::kFirstThumbnailPage);
+    QSignalSpy page(&list(), &FileManager::sigSendItem);
+    {
+        StallingFileReads disk(true, 0);
+        emit view()->sigReachedBottom();
+        ASSERT_TRUE(disk.waitUntilBlocked());
+        EXPECT_EQ(view()->count(), FileManager::kFirstThumbnailPage) << "the page is on its way";
+        showFolder("other");
+        EXPECT_EQ(rowTexts(view()), QStringList{"q.jpg"});
+    }
+    const auto latePageCame = [&] {
+        return std::any_of(page.begin(), page.end(), [](const QList<QVariant>& sent) {
+            return sent.at(1).toInt() == FileManager::kFirstThumbnailPage;
+        });
+    };
+    while (!latePageCame())
+        ASSERT_TRUE(page.wait(20000));
+    EXPECT_EQ(rowTexts(view()), QStringList{"q.jpg"}) << "the late page of the other folder is dropped";
 }
 
 TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysStayInTheList)
