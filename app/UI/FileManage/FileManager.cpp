@@ -480,10 +480,25 @@ void FileManager::requestAnalysis(bool isanalysis)
         return;
     }
     InfraredImage* image = ImageManagement::instance()->getImage(path);
-    // Read here only for its id; the image page opens it.
-    if (!image->isOpened() && !image->openImageStaticParam()) {
-        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
-        return;
+    // Read here only for its id and parameters, in the room and parsed from what it read; the
+    // image page opens it.
+    if (!image->isOpened()) {
+        auto read = std::make_shared<PictureSnapshotRead>();
+        const bool isReturned = waitInRoom(
+            this, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
+        if (!isReturned || read->result == ReadThroughResult::GivenUp)
+            return;
+        if (read->result == ReadThroughResult::Stalled) {
+            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+            return;
+        }
+        const bool isRead = read->result == ReadThroughResult::Read && image->setFileSnapshot(path, read->snapshot) &&
+                            image->openImageStaticParam();
+        image->releaseFileSnapshot();
+        if (!isRead) {
+            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
+            return;
+        }
     }
     emit ImageManagement::instance()->sigImageSingleAnalysis(image->getImageId(), isanalysis);
 }

@@ -294,26 +294,40 @@ TEST_F(FileManagerListTest, AClickSendsThePictureAndTheNotesItAllows)
     }
 }
 
-// A click on a picture whose disk stops answering: the preview is read in the room while the
-// window answers (the busy box shows and takes the Cancel click), and nothing is sent for it.
+// A click or a double click on a picture whose disk stops answering: the picture is read in the
+// room while the window answers (the busy box shows and takes the Cancel click), and nothing is
+// sent for it.
 TEST_F(FileManagerListTest, APreviewOnADiskThatStopsAnsweringLeavesTheWindowToTheUser)
 {
     writePicture("slow/IRI_1.jpg");
     ASSERT_TRUE(fillAfter(list(), [&] { list().onListButtonClicked(); }));
     showFolder("slow");
     selectRows({0});
-    StallingFileReads disk(false, 1);
-    DialogAnswerer answerer;
-    answerer.clickButton(QStringLiteral("btnCLBCancel"));
-    QSignalSpy picture(&list(), &FileManager::sigImageItemClicked);
-    QSignalSpy notes(&list(), &FileManager::sigSendNotes);
-    list().onListWidgetItemSignalClicked();
-    EXPECT_TRUE(disk.isBlocked());
-    ASSERT_EQ(answerer.seen().size(), 1);
-    EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
-    EXPECT_EQ(picture.count(), 0);
-    ASSERT_FALSE(notes.isEmpty());
-    EXPECT_EQ(notes.last(), (QList<QVariant>{false, false, false})) << "no note button for a picture not read";
+    {
+        StallingFileReads disk(false, 1);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        QSignalSpy picture(&list(), &FileManager::sigImageItemClicked);
+        QSignalSpy notes(&list(), &FileManager::sigSendNotes);
+        list().onListWidgetItemSignalClicked();
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+        EXPECT_EQ(picture.count(), 0);
+        ASSERT_FALSE(notes.isEmpty());
+        EXPECT_EQ(notes.last(), (QList<QVariant>{false, false, false})) << "no note button for a picture not read";
+    }
+    {
+        StallingFileReads disk(false, 1);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        QSignalSpy analysis(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis);
+        list().onListWidgetItemDoubleClicked();
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+        EXPECT_EQ(analysis.count(), 0);
+    }
 }
 
 // The next page of thumbnails is made off the GUI thread: while its first read blocks the window
