@@ -664,8 +664,13 @@ TEST_F(AnalyseWidgetOpeningTest, ThePictureIsParsedFromTheRoomsReadAndNeverReadA
     const QString path = analysewidgettest::writeRadiometricJpeg(m_dir, "IRI_20240510_000000.jpg", 32, 24);
     const QString companion = analysewidgettest::writeVisibleCompanion(path, 128, 96);
     const QByteArray original = calorix::apptest::readFile(path);
+    // What the disk serves after the read: a picture of another kind and size.
+    GridSetup otherKind;
+    otherKind.width = 48;
+    otherKind.height = 36;
+    const QByteArray replacement =
+        calorix::apptest::readFile(analysewidgettest::writeGrid(m_dir, "grid.jpg", otherKind));
     const QString other = analysewidgettest::writeRadiometricJpeg(m_dir, "other.jpg", 48, 36);
-    const QByteArray replacement = calorix::apptest::readFile(other);
     const std::vector<float> expected = libraryTemperatures(original, 32 * 24);
 
     ImageAnalyseWidget widget;
