@@ -145,6 +145,12 @@ void ImageAttribute::onSendImage(QString path)
     m_thumbnailBar->setImagePath(path);
 }
 
+void ImageAttribute::onSendImageThumbnail(QString path, QImage thumbnail)
+{
+    m_thumbnailBar->setImageName(path);
+    m_thumbnailBar->setThumbnailImage(thumbnail);
+}
+
 void ImageAttribute::onImageClicked()
 {
     emit sglImageClicked();

@@ -8,6 +8,7 @@
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -20,6 +21,8 @@
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ThumbnailMaker.h"
 #include "ui_FileManager.h"
+
+#include "calorix/common/RegularFile.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -52,6 +55,25 @@ QList<FileSort> inFolderOrder(const QList<FileSort>& scanned)
     ImageListSearch::sortList(infrared, SORT_NAME);
     ImageListSearch::sortList(others, SORT_NAME);
     return infrared + others;
+}
+
+// The panel's thumbnail of the file at path, read in the room: a plain picture decoded, else the
+// rendering of a radiometric picture; null when neither can be had.
+QImage panelThumbnail(const QString& path, const std::function<bool()>& givesUp)
+{
+    const UserFileRead file = readUserFile(path, calorix::kLargestStillBytes, givesUp);
+    if (file.result != ReadThroughResult::Read)
+        return QImage();
+    const QImage plain =
+        loadPicturePreviewFromBytes(file.bytes, ThumbnailBar::kSmallestPlainSide, ThumbnailBar::kThumbnailHeight);
+    if (!plain.isNull())
+        return plain;
+    InfraredImage own;
+    if (!own.setFileSnapshot(path, PictureSnapshot::make(file.bytes)) || !own.openImage())
+        return QImage();
+    const QImage rendering = own.getIrImage();
+    own.closeImage();
+    return rendering;
 }
 
 } // namespace filemanager
@@ -511,7 +533,13 @@ void FileManager::onThumbnailClicked()
     for (const FileSort& entry : qAsConst(m_fileList)) {
         if (entry.filePath != path || entry.visiblePath.isEmpty())
             continue;
-        emit sigThumbnailImageClicked(m_showVisibleNext ? entry.visiblePath : entry.filePath);
+        const QString shown = m_showVisibleNext ? entry.visiblePath : entry.filePath;
+        auto thumbnail = std::make_shared<QImage>();
+        if (!waitInRoom(this, [thumbnail, shown](const std::function<bool()>& givesUp) {
+                *thumbnail = filemanager::panelThumbnail(shown, givesUp);
+            }))
+            return;
+        emit sigThumbnailImageClicked(shown, *thumbnail);
         m_showVisibleNext = !m_showVisibleNext;
         return;
     }

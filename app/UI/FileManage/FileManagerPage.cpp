@@ -137,7 +137,7 @@ void FileManagerPage::initConnections()
     connect(attributes, &ImageAttribute::sglImageClicked, files, &FileManager::onThumbnailClicked);
     connect(files, &FileManager::sigSendNotes, this, &FileManagerPage::onSendNotes);
     connect(ui->btnVoiceNotes, &QPushButton::clicked, files, &FileManager::onVoiceNotesButtonCliked);
-    connect(files, &FileManager::sigThumbnailImageClicked, attributes, &ImageAttribute::onSendImage);
+    connect(files, &FileManager::sigThumbnailImageClicked, attributes, &ImageAttribute::onSendImageThumbnail);
     connect(files, &FileManager::sigVoiceNotesButtonChecked, this, &FileManagerPage::onVoiceNotesButtonChecked);
     connect(files, &FileManager::sigSendPos, this, &FileManagerPage::onSendPos);
     connect(ui->btnPosNotes, &QPushButton::clicked, this, &FileManagerPage::onPosNotesButtonClicked);

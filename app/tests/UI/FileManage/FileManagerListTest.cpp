@@ -373,11 +373,23 @@ TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysSta
     selectRows({0});
     list().onListWidgetItemSignalClicked();
     QSignalSpy shown(&list(), &FileManager::sigThumbnailImageClicked);
+    {
+        // The partner is read in the room: a disk that stops answering leaves the window free.
+        StallingFileReads disk(false, 0);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        list().onThumbnailClicked();
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(shown.count(), 0);
+    }
     for (int i = 0; i < 3; ++i)
         list().onThumbnailClicked();
-    EXPECT_EQ(shown,
-              (QList<QList<QVariant>>{
-                  {folderPath("pair/VIS_1.jpg")}, {folderPath("pair/IRI_1.jpg")}, {folderPath("pair/VIS_1.jpg")}}));
+    QStringList shownPaths;
+    for (const QList<QVariant>& sent : shown)
+        shownPaths << sent.at(0).toString();
+    EXPECT_EQ(shownPaths,
+              (QStringList{folderPath("pair/VIS_1.jpg"), folderPath("pair/IRI_1.jpg"), folderPath("pair/VIS_1.jpg")}));
     selectRows({1});
     list().onThumbnailClicked();
     EXPECT_EQ(shown.count(), 3);
