@@ -27,6 +27,14 @@ QString FileReplacement::stagedPath() const
 
 bool FileReplacement::commit(const calorix::AtomicFileWriter& writer)
 {
+    return commit([&writer](const QString& target, const QByteArray& content) {
+        return writer.write(QFile::encodeName(target).toStdString(), content.constData(), quint64(content.size())) ==
+               calorix::AtomicWriteResult::Written;
+    });
+}
+
+bool FileReplacement::commit(const std::function<bool(const QString& target, const QByteArray& content)>& write)
+{
     if (!m_isStaged)
         return false;
     // Read by name: whoever rewrote the staged file may have put a new file in its place.
@@ -36,6 +44,5 @@ bool FileReplacement::commit(const calorix::AtomicFileWriter& writer)
     const QByteArray content = staged.readAll();
     if (staged.error() != QFileDevice::NoError)
         return false;
-    return writer.write(QFile::encodeName(m_targetPath).toStdString(), content.constData(), quint64(content.size())) ==
-           calorix::AtomicWriteResult::Written;
+    return write(m_targetPath, content);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryFile>
 
+#include <functional>
+
 namespace calorix {
 class AtomicFileWriter;
 }
@@ -26,6 +28,8 @@ public:
     // Replaces the target through writer with what the staged file holds now. False, the target as
     // it was, when nothing is staged or a step fails.
     bool commit(const calorix::AtomicFileWriter& writer);
+    // The same through write, handed the target and the staged content.
+    bool commit(const std::function<bool(const QString& target, const QByteArray& content)>& write);
 
 private:
     QString m_targetPath;

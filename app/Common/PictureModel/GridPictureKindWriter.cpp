@@ -99,7 +99,7 @@ bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, con
 {
     try {
         gridwriter::Source source;
-        if (target.isEmpty() || !gridwriter::readSource(filePath(), &source))
+        if (target.isEmpty() || !gridwriter::readSource(readPath(), &source))
             return false;
         if (save != GridSave::WithData) {
             width = parameters().base.width;
@@ -144,8 +144,7 @@ bool GridPictureKind::writeGridPicture(const QString& target, GridSave save, con
         const QByteArray json = QJsonDocument(writeGridDocument(parameters, document)).toJson(QJsonDocument::Indented);
         const QByteArray file =
             buildGridFile(front, gridwriter::blockFields(source.block, parameters, width, height), temperatures, json);
-        return !file.isEmpty() && fileWriter().write(QFile::encodeName(target).toStdString(), file.constData(),
-                                                     quint64(file.size())) == calorix::AtomicWriteResult::Written;
+        return !file.isEmpty() && writeFile(target, file);
     } catch (const std::exception&) {
         return false;
     }

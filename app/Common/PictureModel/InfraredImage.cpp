@@ -6,9 +6,11 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureFiles/PictureFileKind.h"
 #include "Common/PictureModel/PictureKind.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/PictureModel/VisiblePicture.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
@@ -37,12 +39,64 @@ bool InfraredImage::setFilePath(const QString& path)
         return false;
     }
     m_filePath = path;
+    m_snapshot = path == m_writtenPath ? m_writtenSnapshot : nullptr;
+    m_writtenPath.clear();
+    m_writtenSnapshot.reset();
     return true;
+}
+
+bool InfraredImage::setFileSnapshot(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot)
+{
+    if (path.isEmpty() || snapshot == nullptr)
+        return false;
+    m_filePath = path;
+    m_snapshot = std::move(snapshot);
+    m_writtenPath.clear();
+    m_writtenSnapshot.reset();
+    return true;
+}
+
+std::shared_ptr<const PictureSnapshot> InfraredImage::fileSnapshot() const
+{
+    return m_snapshot;
+}
+
+void InfraredImage::releaseFileSnapshot()
+{
+    m_snapshot.reset();
+    m_writtenPath.clear();
+    m_writtenSnapshot.reset();
 }
 
 QString InfraredImage::getFilePath() const
 {
     return m_filePath;
+}
+
+QString InfraredImage::readPath() const
+{
+    return m_snapshot != nullptr ? m_snapshot->readPath() : m_filePath;
+}
+
+bool InfraredImage::writeFile(const QString& target, const QByteArray& content)
+{
+    if (m_fileWriter.write(QFile::encodeName(target).toStdString(), content.constData(), quint64(content.size())) !=
+        calorix::AtomicWriteResult::Written)
+        return false;
+    if (m_snapshot == nullptr)
+        return true;
+    // Without a snapshot of what was written the readers would go back to the user's disk.
+    std::shared_ptr<const PictureSnapshot> written =
+        target == m_filePath ? PictureSnapshot::make(content, m_snapshot->companion(), m_snapshot->companionPicture())
+                             : PictureSnapshot::make(content);
+    if (target == m_filePath) {
+        if (written != nullptr)
+            m_snapshot = std::move(written);
+        return true;
+    }
+    m_writtenPath = target;
+    m_writtenSnapshot = std::move(written);
+    return true;
 }
 
 bool InfraredImage::takesRepaintedFront(const QString& path)
@@ -59,11 +113,12 @@ bool InfraredImage::openImage()
     if (m_filePath.isEmpty())
         return refuseRead(QStringLiteral("no file path"));
     int kind = 0;
-    if (!detectPictureKind(m_filePath, &kind))
+    const QString path = readPath();
+    if (!detectPictureKind(path, &kind))
         return refuseRead(QStringLiteral("the file cannot be read or is shorter than 16 bytes"));
     m_transformedSinceRead = false;
     m_kind = pictureKindFor(kind, true, std::move(m_kind), *this);
-    const bool isRead = readWithKind(m_filePath);
+    const bool isRead = readWithKind(path);
     if (isRead)
         m_openFailure.clear();
     else
@@ -80,7 +135,7 @@ bool InfraredImage::readWithKind(const QString& path)
             releaseData();
             isReleased = true;
             if (m_kind->fill(path)) {
-                if (!loadVisibleCompanion(path))
+                if (!loadVisibleCompanion())
                     m_kind->fillEmbeddedVisible();
                 m_paletteType = LoadPaletteData::getPaletteType(m_parameters.base.deviceTypeName);
                 isRead = renderDisplayBuffer(m_kind->fusedPicture()) ||
@@ -140,10 +195,11 @@ bool InfraredImage::openImageStaticParam()
     const QString openFailure = m_openFailure;
     const auto keepOpenFailure = qScopeGuard([&] { m_openFailure = openFailure; });
     int kind = 0;
-    if (m_filePath.isEmpty() || !detectPictureKind(m_filePath, &kind))
+    const QString path = readPath();
+    if (m_filePath.isEmpty() || !detectPictureKind(path, &kind))
         return false;
     m_kind = pictureKindFor(kind, false, std::move(m_kind), *this);
-    return m_kind->openStaticParam(m_filePath);
+    return m_kind->openStaticParam(path);
 }
 
 void InfraredImage::releaseData()
@@ -168,13 +224,21 @@ void InfraredImage::closeImage()
         m_fusionImage = QImage();
         m_openState = kNotOpen;
     }
+    m_writtenPath.clear();
+    m_writtenSnapshot.reset();
     m_kind->close(wasOpen);
 }
 
-bool InfraredImage::loadVisibleCompanion(const QString& path)
+bool InfraredImage::loadVisibleCompanion()
 {
     QImage picture;
-    const CompanionPictureResult result = loadCompanionPicture(path, &picture);
+    CompanionPictureResult result = CompanionPictureResult::Missing;
+    if (m_snapshot != nullptr) {
+        result = m_snapshot->companion();
+        picture = m_snapshot->companionPicture();
+    } else {
+        result = loadCompanionPicture(m_filePath, &picture);
+    }
     if (result == CompanionPictureResult::Missing)
         return false;
     IMAGE_BASE_PARAM& base = m_parameters.base;

@@ -22,6 +22,7 @@
 #include <vector>
 
 class PictureKind;
+class PictureSnapshot;
 class TemperatureHistogram;
 
 // One radiometric still picture: recognises the file's kind, runs the opening sequence with the kind
@@ -53,8 +54,20 @@ public:
 
     // Stores path and returns true when a file exists there, in any open state. An empty path, or
     // one whose file does not exist, changes nothing and returns false; the latter also logs
-    // "filepath error" and the path.
+    // "filepath error" and the path. The readers read the file at path from then on, unless the
+    // picture itself last wrote path: then what it wrote is their snapshot (setFileSnapshot).
     bool setFilePath(const QString& path);
+    // Stores path as setFilePath does, without looking at the file, and snapshot as what the
+    // readers read in place of the file at path (PictureSnapshot.h): the room of users' files read
+    // it, and nothing reads the user's file again. An in-place save makes what it wrote the
+    // snapshot. False, changing nothing, for an empty path or a null snapshot.
+    bool setFileSnapshot(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot);
+    // What the readers read in place of the file at the path; null when they read the file.
+    std::shared_ptr<const PictureSnapshot> fileSnapshot() const;
+    // Lets the snapshot go: the readers read the file at the path again. For a picture that is
+    // not open and that its page has left (its memory goes with it); a close alone keeps it, so
+    // that the picture reopens from what was read.
+    void releaseFileSnapshot();
     // The stored path; empty until setFilePath accepted one.
     QString getFilePath() const;
     // Reads the whole file at the stored path with the reader of its kind. False when the picture is
@@ -327,8 +340,11 @@ private:
     // The visible-light companion rule of every full read (VisiblePicture.h): a companion
     // that loads becomes the visible picture, with its size and byte count in the base parameters
     // and visible present 1; one that cannot be decoded clears them (present 0); without a companion
-    // nothing changes. True when a companion file exists.
-    bool loadVisibleCompanion(const QString& path);
+    // nothing changes. True when a companion file exists. The snapshot's companion when the
+    // picture has a snapshot, else the file beside the path.
+    bool loadVisibleCompanion();
+    // Where the readers read the picture's file: its snapshot's path, else the path.
+    QString readPath() const;
 
     // Measurement parameters in the picture's units (hundredths, tenths of a metre, percent,
     // tenths of a degree), with their conversions.
@@ -378,7 +394,8 @@ private:
     // Notes reason as why the read failed, unless a step below gave its own already; false, so
     // that the readers return refuseRead(...).
     bool refuseRead(const QString& reason) override;
-    // The opening sequence (openImage) with the kind object already picked.
+    // The opening sequence (openImage) with the kind object already picked; path is where the
+    // file is read.
     bool readWithKind(const QString& path);
 
     // What the kind sees of the picture (PictureKindAccess.h).
@@ -394,6 +411,9 @@ private:
     bool transformedSinceRead() override { return m_transformedSinceRead; }
     calorix::AtomicFileWriter& fileWriter() override { return m_fileWriter; }
     void recogniseFile(int fileKind) override { m_fileKind = fileKind; }
+    QString readPath() override { return static_cast<const InfraredImage*>(this)->readPath(); }
+    const PictureSnapshot* snapshot() override { return m_snapshot.get(); }
+    bool writeFile(const QString& target, const QByteArray& content) override;
 
     // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
     bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,
@@ -401,6 +421,11 @@ private:
 
     const QString m_imageId;
     QString m_filePath;
+    // What the readers read in place of the file at m_filePath; null: the file itself.
+    std::shared_ptr<const PictureSnapshot> m_snapshot;
+    // What the picture last wrote to another file, should that become its file (setFilePath).
+    QString m_writtenPath;
+    std::shared_ptr<const PictureSnapshot> m_writtenSnapshot;
     QString m_openFailure;
     // What getFileType reports: the kind of the file a reader last recognised (PictureFileKind).
     int m_fileKind = -1;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class PictureSnapshot;
 class PictureTransformBuffers;
 
 // One file kind of a picture: its readers and writers, and what of the measures, the 8-bit frame,
@@ -170,6 +171,14 @@ protected:
     QImage annotatedPicture() const { return m_access.annotatedPicture(); }
     bool transformedSinceRead() const { return m_access.transformedSinceRead(); }
     calorix::AtomicFileWriter& fileWriter() const { return m_access.fileWriter(); }
+    // Where the picture's file is read (its snapshot, else its path); filePath stays the target of
+    // saves.
+    QString readPath() const { return m_access.readPath(); }
+    const PictureSnapshot* snapshot() const { return m_access.snapshot(); }
+    bool writeFile(const QString& target, const QByteArray& content) const
+    {
+        return m_access.writeFile(target, content);
+    }
     QMap<qint64, Analyser_T> getAnalysers() const;
     QImage getIrImage() const;
     QImage getMarkedIrImage(const QImage& picture) const;

@@ -12,6 +12,7 @@
 #include <functional>
 
 class InfraredImage;
+class PictureSnapshot;
 
 // What a picture's kind object (PictureKind.h) sees of its picture: the state its readers fill, its
 // measures read and its writers store, and the picture's steps the kinds share. The picture
@@ -47,6 +48,15 @@ public:
     virtual bool transformedSinceRead() = 0;
     // Replaces the files the writers write as a whole or not at all.
     virtual calorix::AtomicFileWriter& fileWriter() = 0;
+    // Where the readers read the picture's file: a snapshot of what the room read
+    // (PictureSnapshot.h), else the picture's path. The path stays the target of saves.
+    virtual QString readPath() = 0;
+    // The snapshot the picture reads from; null when it reads its file by path.
+    virtual const PictureSnapshot* snapshot() = 0;
+    // Replaces target with content through fileWriter, keeping what was written as the
+    // picture's snapshot when it has one and target is (or may become) its file. False when the
+    // write failed.
+    virtual bool writeFile(const QString& target, const QByteArray& content) = 0;
 
     // --- The picture's steps ---
 

@@ -154,7 +154,7 @@ bool ProtobufPictureKind::savePictureWithOrvel(bool asNewFile, const QString& pa
         QByteArray file;
         OrvelProto::OrvelIrImageData message;
         ProtobufMessageSpan span;
-        if (!readWholePictureFile(filePath(), &file) || !parseProtobufPictureFile(file, &message, &span))
+        if (!readWholePictureFile(readPath(), &file) || !parseProtobufPictureFile(file, &message, &span))
             return false;
 
         const bool enlarged = m_moduleState.enlarged;
@@ -202,8 +202,7 @@ bool ProtobufPictureKind::savePictureWithOrvel(bool asNewFile, const QString& pa
             qint64(encoded.size()) + front.size() + kProtobufTrailerSize >= INT_MAX)
             return false;
         const QByteArray output = buildProtobufPictureFile(front, encoded);
-        return fileWriter().write(QFile::encodeName(target).toStdString(), output.constData(),
-                                  quint64(output.size())) == calorix::AtomicWriteResult::Written;
+        return writeFile(target, output);
     } catch (const std::exception& error) {
         qDebug() << "OpenPictureWithOrvel" << error.what();
         return false;

@@ -198,7 +198,7 @@ bool RadiometricJpegPictureKind::recognise(const QString& path)
         readAppendedBlock(path);
     // The library is this read's until endRead.
     m_readScope = std::make_unique<StillFileScope>(imageId());
-    const int opened = m_readScope->openFile(path);
+    const int opened = m_readScope->openFile(snapshot() != nullptr ? filePath() : path, snapshot());
     if (opened != FileOpenRadiometric)
         return refuseRead(exifreader::openFileFailure(opened));
     m_isReadFileOpen = true;
@@ -277,7 +277,7 @@ void RadiometricJpegPictureKind::endRead(bool isRead)
 bool RadiometricJpegPictureKind::openStaticParam(const QString& path)
 {
     StillFileScope scope(imageId());
-    if (scope.openFile(path) != FileOpenRadiometric)
+    if (scope.openFile(snapshot() != nullptr ? filePath() : path, snapshot()) != FileOpenRadiometric)
         return false;
     recogniseFile();
     FileParamInfo info{};
@@ -346,7 +346,7 @@ void RadiometricJpegPictureKind::abandon()
 bool RadiometricJpegPictureKind::useStillFile(StillFileScope& scope) const
 {
     return m_heldFileParamInfo && y16().count() <= INT_MAX &&
-           scope.useFile(filePath(), *m_heldFileParamInfo, y16().data(), int(y16().count()));
+           scope.useFile(filePath(), snapshot(), *m_heldFileParamInfo, y16().data(), int(y16().count()));
 }
 
 OpenableFileKind RadiometricJpegPictureKind::openableFile()

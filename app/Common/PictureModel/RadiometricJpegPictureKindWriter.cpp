@@ -126,7 +126,7 @@ QByteArray withoutApplicationSegments(const QByteArray& file)
 QByteArray RadiometricJpegPictureKind::storedFrontPicture() const
 {
     QByteArray bytes;
-    if (!readWholePictureFile(filePath(), &bytes))
+    if (!readWholePictureFile(readPath(), &bytes))
         return QByteArray();
     if (m_hasAppendedBlock && !m_appendedBlock.isEmpty() && m_appendedBlock.count() <= bytes.size())
         bytes.chop(int(m_appendedBlock.count()));
@@ -138,7 +138,9 @@ bool RadiometricJpegPictureKind::writeRadiometricJpeg(const QString& target, con
     FileReplacement replacement(target);
     return !front.isEmpty() && replacement.stage(front) &&
            s_saveToAnotherFile(QFile::encodeName(replacement.stagedPath()).constData()) == FileResultOk &&
-           (!appendBlock || writeAppendedBlock(replacement.stagedPath())) && replacement.commit(fileWriter());
+           (!appendBlock || writeAppendedBlock(replacement.stagedPath())) &&
+           replacement.commit(
+               [this](const QString& written, const QByteArray& content) { return writeFile(written, content); });
 }
 
 bool RadiometricJpegPictureKind::savePictureWithExif(bool asNewFile, const QString& path, const qint16* y16, int width,

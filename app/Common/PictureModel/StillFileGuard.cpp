@@ -1,5 +1,7 @@
 #include "Common/PictureModel/StillFileGuard.h"
 
+#include "Common/PictureModel/PictureSnapshot.h"
+
 #include "OvFileAnalysis.h"
 
 #include <QFile>
@@ -40,8 +42,18 @@ bool StillFileScope::holdsFile() const
 
 int StillFileScope::openFile(const QString& path)
 {
+    return openFile(path, nullptr);
+}
+
+int StillFileScope::openFile(const QString& path, const PictureSnapshot* snapshot)
+{
     closeFile();
-    const int result = ::openFile(QFile::encodeName(path).constData());
+    // A snapshot takes the library's rule for the name from the file it was read from.
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (snapshot != nullptr && (dot < 0 || path.mid(dot + 1).compare(QLatin1String("jpg"), Qt::CaseInsensitive) != 0))
+        return FileOpenRefused;
+    const int result = snapshot != nullptr ? ::openFileFromMemory(snapshot->data(), quint64(snapshot->size()))
+                                           : ::openFile(QFile::encodeName(path).constData());
     if (result == FileOpenPlain)
         ::closeFile();
     return result;
@@ -69,9 +81,15 @@ void StillFileScope::releaseHold(bool stopMeasureFirst)
 
 bool StillFileScope::useFile(const QString& path, const FileParamInfo& held, const qint16* y16, int count)
 {
+    return useFile(path, nullptr, held, y16, count);
+}
+
+bool StillFileScope::useFile(const QString& path, const PictureSnapshot* snapshot, const FileParamInfo& held,
+                             const qint16* y16, int count)
+{
     if (holdsFile())
         return true;
-    const bool ready = openFile(path) == FileOpenRadiometric && ::setFileParamInfo(&held) == FileResultOk &&
+    const bool ready = openFile(path, snapshot) == FileOpenRadiometric && ::setFileParamInfo(&held) == FileResultOk &&
                        (count <= 0 || ::setFileY16Info(y16, count) == FileResultOk) && ::startMeasure() == FileResultOk;
     if (!ready) {
         closeFile();

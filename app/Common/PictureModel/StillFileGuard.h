@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 struct FileParamInfo;
+class PictureSnapshot;
 
 // The measurement file library (OvFileAnalysis) keeps one open still file per process. Pictures of
 // the radiometric JPEG kind share that slot through this guard: every sequence of library calls
@@ -36,11 +37,17 @@ public:
     // (setFileY16Info), the measurement starts and owner becomes the holder. False, leaving no file
     // open and no holder, when a step fails.
     bool useFile(const QString& path, const FileParamInfo& held, const qint16* y16, int count);
+    // The same from the picture's snapshot of the file at path when it has one (snapshot not null).
+    bool useFile(const QString& path, const PictureSnapshot* snapshot, const FileParamInfo& held, const qint16* y16,
+                 int count);
 
     // For a read: closes whatever is open (its holder reopens it when next used) and opens path.
     // Returns openFile's result; only 2 (a radiometric JPEG) leaves the file open, a plain JPEG (1)
     // is closed again at once. No holder is recorded.
     int openFile(const QString& path);
+    // The same with the bytes of snapshot when it is not null (the file at path as the room read
+    // it; path gives only the name), else the file at path.
+    int openFile(const QString& path, const PictureSnapshot* snapshot);
     // After a full read of the file openFile opened: owner holds it from now on.
     void takeHold();
     // Closes the library file, whoever holds it; no holder afterwards. Static reads, saves to

@@ -103,6 +103,16 @@ CompanionPictureResult loadCompanionPicture(const QString& infraredPath, QImage*
     return CompanionPictureResult::Loaded;
 }
 
+QImage loadCompanionPictureFromBytes(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    return visiblepicture::readGuarded(reader, visiblepicture::Orientation::Applied);
+}
+
 QImage decodeEmbeddedPicture(const QByteArray& bytes)
 {
     QBuffer buffer;

@@ -27,6 +27,9 @@ enum class CompanionPictureResult {
 // orientations are left as stored.
 CompanionPictureResult loadCompanionPicture(const QString& infraredPath, QImage* picture);
 
+// The same from the companion's bytes already read: null when they cannot be decoded.
+QImage loadCompanionPictureFromBytes(const QByteArray& bytes);
+
 // Decodes picture bytes embedded in a file (format from the content, no orientation); null when
 // they cannot be decoded.
 QImage decodeEmbeddedPicture(const QByteArray& bytes);

@@ -105,9 +105,13 @@ bool ImageAttribute::fill(const QVariant& param, const QVariant& temp, const QSt
         onClearImageInfo();
         return false;
     }
-    m_thumbnailBar->setImagePath(path);
-    if (irImage)
+    // A picture given is shown as it is: the file is not read again on this thread.
+    if (irImage) {
+        m_thumbnailBar->setImageName(path);
         m_thumbnailBar->setThumbnailImage(*irImage);
+    } else {
+        m_thumbnailBar->setImagePath(path);
+    }
     m_imageParamBar->setImageInfo(parameters, path);
     if (parameters.secondary.state == 2)
         m_infraredParamBar->setMeasureParamWithOverride(parameters.measure, parameters.secondary);
@@ -139,6 +143,12 @@ void ImageAttribute::onClearImageInfo()
 void ImageAttribute::onSendImage(QString path)
 {
     m_thumbnailBar->setImagePath(path);
+}
+
+void ImageAttribute::onSendImageThumbnail(QString path, QImage thumbnail)
+{
+    m_thumbnailBar->setImageName(path);
+    m_thumbnailBar->setThumbnailImage(thumbnail);
 }
 
 void ImageAttribute::onImageClicked()

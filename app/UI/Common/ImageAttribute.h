@@ -54,6 +54,9 @@ public slots:
     void onClearImageInfo();
     // Only the thumbnail and its name.
     void onSendImage(QString path);
+    // The same with the thumbnail made already (the file is not read here); a null one shows the
+    // placeholder.
+    void onSendImageThumbnail(QString path, QImage thumbnail);
     void onImageClicked();
 
 protected:

@@ -4,18 +4,25 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImageListSearch.h"
+#include "UI/Common/RoomWait.h"
+#include "UI/Common/ThumbnailBar.h"
 #include "UI/Common/VoiceNotePlayback.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ThumbnailMaker.h"
 #include "ui_FileManager.h"
+
+#include "calorix/common/RegularFile.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -48,6 +55,25 @@ QList<FileSort> inFolderOrder(const QList<FileSort>& scanned)
     ImageListSearch::sortList(infrared, SORT_NAME);
     ImageListSearch::sortList(others, SORT_NAME);
     return infrared + others;
+}
+
+// The panel's thumbnail of the file at path, read in the room: a plain picture decoded, else the
+// rendering of a radiometric picture; null when neither can be had.
+QImage panelThumbnail(const QString& path, const std::function<bool()>& givesUp)
+{
+    const UserFileRead file = readUserFile(path, calorix::kLargestStillBytes, givesUp);
+    if (file.result != ReadThroughResult::Read)
+        return QImage();
+    const QImage plain =
+        loadPicturePreviewFromBytes(file.bytes, ThumbnailBar::kSmallestPlainSide, ThumbnailBar::kThumbnailHeight);
+    if (!plain.isNull())
+        return plain;
+    InfraredImage own;
+    if (!own.setFileSnapshot(path, PictureSnapshot::make(file.bytes)) || !own.openImage())
+        return QImage();
+    const QImage rendering = own.getIrImage();
+    own.closeImage();
+    return rendering;
 }
 
 } // namespace filemanager
@@ -330,10 +356,15 @@ void FileManager::onSendItem(QVariant var, int begin, int num, quint64 generatio
     const QVector<QImage> images = var.value<QVector<QImage>>();
     if (begin == 0)
         ui->FileListWidget->clear();
+    // A later page belongs after the rows shown; any other has been overtaken.
+    else if (begin != ui->FileListWidget->count())
+        return;
     for (int i = begin; i < begin + num && i < m_fileList.size() && i - begin < images.size(); ++i)
         appendRow(m_fileList.at(i), &images.at(i - begin));
     updateCountText();
     setReachedBottomConnected(true);
+    if (begin != 0)
+        return;
     closeLoadBox();
     emit sigFillCompleted();
 }
@@ -341,16 +372,49 @@ void FileManager::onSendItem(QVariant var, int begin, int num, quint64 generatio
 void FileManager::onReachedBottom()
 {
     const int rows = ui->FileListWidget->count();
-    const bool thumbnails = isThumbnailMode();
-    for (int i = rows; i < rows + kLaterPage && i < m_fileList.size(); ++i) {
-        if (thumbnails) {
-            const QImage thumbnail = thumbnailmaker::makeThumbnail(m_fileList.at(i));
-            appendRow(m_fileList.at(i), &thumbnail);
-        } else {
+    if (!isThumbnailMode()) {
+        for (int i = rows; i < rows + kLaterPage && i < m_fileList.size(); ++i)
             appendRow(m_fileList.at(i), nullptr);
-        }
+        return;
     }
+    if (rows >= m_fileList.size())
+        return;
+    // The page's pictures are read off this thread, as the first page's are; until it arrives the
+    // bottom asks for nothing more, and a page of a fill that has moved on is dropped (onSendItem).
+    setReachedBottomConnected(false);
+    const quint64 generation = m_fillGeneration;
+    const int num = kLaterPage;
+    m_workers->run(
+        [files = m_fileList, rows, num, cancel = m_fillCancel] {
+            return thumbnailmaker::makeThumbnails(files, rows, num, [cancel] { return cancel->load(); });
+        },
+        [this, rows, num, generation](const QVector<QImage>& thumbnails) {
+            emit sigSendItem(QVariant::fromValue(thumbnails), rows, num, generation);
+        });
 }
+
+namespace filemanager {
+
+// What the room made of a picture clicked: read once, parsed there, never read again.
+struct Preview {
+    ReadThroughResult result = ReadThroughResult::CannotOpen;
+    bool isOpened = false;
+    IMAGE_PARAMETERS parameters;
+    IMAGE_MEASURE_TEMP_PARAM temperatures;
+    QImage thumbnail;
+};
+
+// The panel's thumbnail: the file's front picture as read, else the picture's rendering.
+QImage previewThumbnail(const InfraredImage& picture, const PictureSnapshot* snapshot)
+{
+    QImage front;
+    if (snapshot != nullptr)
+        front = loadPicturePreviewFromBytes(snapshot->bytes(), ThumbnailBar::kSmallestPlainSide,
+                                            ThumbnailBar::kThumbnailHeight);
+    return front.isNull() ? picture.getIrImage() : front;
+}
+
+} // namespace filemanager
 
 void FileManager::onItemSelectionChanged()
 {
@@ -377,13 +441,41 @@ void FileManager::onListWidgetItemSignalClicked()
     const QString path = currentPath();
     if (path.isEmpty())
         return;
+    auto preview = std::make_shared<filemanager::Preview>();
     InfraredImage* image = ImageManagement::instance()->getImage(path);
-    const bool wasOpen = image->isOpened();
-    if (!wasOpen && !image->openImage()) {
+    if (image->isOpened()) {
+        // Open on another page: its data is current, and its file was read there.
+        preview->isOpened = true;
+        preview->parameters = image->getImageParameters();
+        preview->temperatures = image->getMeasureTempParam();
+        preview->thumbnail = filemanager::previewThumbnail(*image, image->fileSnapshot().get());
+    } else {
+        // Read and parsed whole in the room while the window answers; a preview given up is left
+        // behind with what it owns.
+        const bool isReturned = waitInRoom(this, [preview, path](const std::function<bool()>& givesUp) {
+            const PictureSnapshotRead read = readPictureSnapshot(path, givesUp);
+            preview->result = read.result;
+            InfraredImage own;
+            if (read.result != ReadThroughResult::Read || !own.setFileSnapshot(path, read.snapshot) || !own.openImage())
+                return;
+            preview->isOpened = true;
+            preview->parameters = own.getImageParameters();
+            preview->temperatures = own.getMeasureTempParam();
+            preview->thumbnail = filemanager::previewThumbnail(own, read.snapshot.get());
+            own.closeImage();
+        });
+        if (!isReturned) {
+            emit sigSendNotes(false, false, false);
+            return;
+        }
+    }
+    if (!preview->isOpened) {
+        if (preview->result == ReadThroughResult::Stalled)
+            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
         emit sigSendNotes(false, false, false);
         return;
     }
-    const IMAGE_PARAMETERS parameters = image->getImageParameters();
+    const IMAGE_PARAMETERS& parameters = preview->parameters;
     if (ui->FileListWidget->selectedItems().size() == 1) {
         emit sigSendNotes(true, parameters.base.audioPresent != 0, parameters.base.gpsPresent);
         if (parameters.base.gpsPresent)
@@ -391,10 +483,8 @@ void FileManager::onListWidgetItemSignalClicked()
     } else {
         emit sigSendNotes(false, false, false);
     }
-    const IMAGE_MEASURE_TEMP_PARAM temperatures = image->getMeasureTempParam();
-    if (!wasOpen)
-        image->closeImage();
-    emit sigImageItemClicked(QVariant::fromValue(parameters), QVariant::fromValue(temperatures), path);
+    emit sigImageItemClicked(QVariant::fromValue(parameters), QVariant::fromValue(preview->temperatures), path,
+                             preview->thumbnail);
 }
 
 void FileManager::onListWidgetItemDoubleClicked()
@@ -412,10 +502,25 @@ void FileManager::requestAnalysis(bool isanalysis)
         return;
     }
     InfraredImage* image = ImageManagement::instance()->getImage(path);
-    // Read here only for its id; the image page opens it.
-    if (!image->isOpened() && !image->openImageStaticParam()) {
-        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
-        return;
+    // Read here only for its id and parameters, in the room and parsed from what it read; the
+    // image page opens it.
+    if (!image->isOpened()) {
+        auto read = std::make_shared<PictureSnapshotRead>();
+        const bool isReturned = waitInRoom(
+            this, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
+        if (!isReturned || read->result == ReadThroughResult::GivenUp)
+            return;
+        if (read->result == ReadThroughResult::Stalled) {
+            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+            return;
+        }
+        const bool isRead = read->result == ReadThroughResult::Read && image->setFileSnapshot(path, read->snapshot) &&
+                            image->openImageStaticParam();
+        image->releaseFileSnapshot();
+        if (!isRead) {
+            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
+            return;
+        }
     }
     emit ImageManagement::instance()->sigImageSingleAnalysis(image->getImageId(), isanalysis);
 }
@@ -428,7 +533,13 @@ void FileManager::onThumbnailClicked()
     for (const FileSort& entry : qAsConst(m_fileList)) {
         if (entry.filePath != path || entry.visiblePath.isEmpty())
             continue;
-        emit sigThumbnailImageClicked(m_showVisibleNext ? entry.visiblePath : entry.filePath);
+        const QString shown = m_showVisibleNext ? entry.visiblePath : entry.filePath;
+        auto thumbnail = std::make_shared<QImage>();
+        if (!waitInRoom(this, [thumbnail, shown](const std::function<bool()>& givesUp) {
+                *thumbnail = filemanager::panelThumbnail(shown, givesUp);
+            }))
+            return;
+        emit sigThumbnailImageClicked(shown, *thumbnail);
         m_showVisibleNext = !m_showVisibleNext;
         return;
     }

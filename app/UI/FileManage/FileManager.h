@@ -58,11 +58,15 @@ public:
     quint64 fillGeneration() const { return m_fillGeneration; }
 
 signals:
-    void sigImageItemClicked(QVariant param, QVariant temp, QString path);
+    // The picture clicked, as read once in the room: its parameters, temperatures, path and the
+    // thumbnail the panel shows (nothing reads the file again).
+    void sigImageItemClicked(QVariant param, QVariant temp, QString path, QImage thumbnail);
     void sigClearImageInfo();
     void sigSendNotes(bool text, bool voice, bool place);
     void sigSendPos(double longitude, double latitude, double altitude);
-    void sigThumbnailImageClicked(QString path);
+    // The panel's thumbnail switched to the picture at path (the partner or the infrared picture),
+    // made in the room.
+    void sigThumbnailImageClicked(QString path, QImage thumbnail);
     void sigVoiceNotesButtonChecked(bool check);
     // A page of thumbnails for rows begin .. begin + num - 1 of fill generation.
     void sigSendItem(QVariant var, int begin, int num, quint64 generation);

@@ -119,7 +119,10 @@ void FileManagerPage::initConnections()
     connect(ui->btnReport, &QPushButton::clicked, files, &FileManager::onFastReportButtonClicked);
     connect(ui->btnExportReport, &QPushButton::clicked, files, &FileManager::onExportReportButtonClicked);
     connect(ui->btnSpaceInput, &QPushButton::clicked, folders, &FolderManager::onSpaceInputButtonClicked);
-    connect(files, &FileManager::sigImageItemClicked, attributes, &ImageAttribute::onImageItemClicked);
+    connect(files, &FileManager::sigImageItemClicked, attributes,
+            [attributes](QVariant param, QVariant temp, QString path, QImage thumbnail) {
+                attributes->onImageItemClickedWithIRImage(param, temp, thumbnail, path);
+            });
     connect(ui->btnCloudInput, &QPushButton::clicked, folders, &FolderManager::onCloudImport);
     connect(ui->btnSmartAnalyse, &QPushButton::clicked, files, &FileManager::onSmartAnalyseButtonClicked);
     connect(folders, &FolderManager::sigClearImageInfo, attributes, &ImageAttribute::onClearImageInfo);
@@ -134,7 +137,7 @@ void FileManagerPage::initConnections()
     connect(attributes, &ImageAttribute::sglImageClicked, files, &FileManager::onThumbnailClicked);
     connect(files, &FileManager::sigSendNotes, this, &FileManagerPage::onSendNotes);
     connect(ui->btnVoiceNotes, &QPushButton::clicked, files, &FileManager::onVoiceNotesButtonCliked);
-    connect(files, &FileManager::sigThumbnailImageClicked, attributes, &ImageAttribute::onSendImage);
+    connect(files, &FileManager::sigThumbnailImageClicked, attributes, &ImageAttribute::onSendImageThumbnail);
     connect(files, &FileManager::sigVoiceNotesButtonChecked, this, &FileManagerPage::onVoiceNotesButtonChecked);
     connect(files, &FileManager::sigSendPos, this, &FileManagerPage::onSendPos);
     connect(ui->btnPosNotes, &QPushButton::clicked, this, &FileManagerPage::onPosNotesButtonClicked);

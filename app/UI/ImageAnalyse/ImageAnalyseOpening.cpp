@@ -4,6 +4,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -11,7 +12,8 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/PaletteFamilies.h"
-#include "UI/Common/ReadThroughBox.h"
+#include "UI/Common/RoomWait.h"
+#include "UI/Common/ThumbnailBar.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalyseMouseReadout.h"
@@ -74,6 +76,18 @@ ImageAnalyseOpening::FrontPicture ImageAnalyseOpening::probeFrontPicture(const Q
     return reader.read().isNull() ? FrontPicture::Unreadable : FrontPicture::Readable;
 }
 
+QImage ImageAnalyseOpening::frontThumbnail(const InfraredImage& picture)
+{
+    const std::shared_ptr<const PictureSnapshot> snapshot = picture.fileSnapshot();
+    QImage front;
+    if (snapshot != nullptr)
+        front = loadPicturePreviewFromBytes(snapshot->bytes(), ThumbnailBar::kSmallestPlainSide,
+                                            ThumbnailBar::kThumbnailHeight);
+    else if (probeFrontPicture(picture.getFilePath()) == FrontPicture::Readable)
+        front = ThumbnailBar::readThumbnail(picture.getFilePath());
+    return front.isNull() ? picture.getIrImage() : front;
+}
+
 bool ImageAnalyseOpening::canFuse(const InfraredImage& picture, const QImage& visiblePicture)
 {
     return visiblePicture.width() >= 1 && picture.canBeFused();
@@ -83,9 +97,15 @@ bool ImageAnalyseOpening::openImage(const QString& path)
 {
     if (!m_saving.resolveChangesBeforeReplacing())
         return false;
-    // The readers below run on this thread: a disk that stopped answering would hold the window in
-    // them. Read through first, off this thread; the picture shown stays until that has ended.
-    switch (readThroughWithBusyBox(&m_surface, path)) {
+    // The file and its companion are read once, in the room, while the window answers; the readers
+    // below parse that snapshot on this thread, from memory, and never the user's disk again. The
+    // picture shown stays until the read has ended. The job owns what it fills: one given up is
+    // left behind.
+    auto read = std::make_shared<PictureSnapshotRead>();
+    const bool isReturned = waitInRoom(
+        &m_surface, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
+    const ReadThroughResult result = isReturned ? read->result : ReadThroughResult::GivenUp;
+    switch (result) {
     case ReadThroughResult::Stalled:
         qWarning().noquote() << "picture not opened:" << path << "- its disk did not answer";
         m_prompts.warn("IMAGE_ANALYSE_OPEN_STALLED");
@@ -94,7 +114,7 @@ bool ImageAnalyseOpening::openImage(const QString& path)
         qInfo().noquote() << "picture open given up by the user:" << path;
         return true;
     default:
-        break; // the readers below say what they make of the file
+        break; // a file that was not read is refused below, as the readers refuse what they cannot take
     }
     imageanalyseopening::WaitCursor waitCursor;
 
@@ -107,14 +127,24 @@ bool ImageAnalyseOpening::openImage(const QString& path)
 
     m_workers.waitForAll();
     m_mouseReadout.cancel();
+    InfraredImage* previous = m_session.picture();
     if (m_session.isPictureOpen())
-        m_session.picture()->closeImage();
+        previous->closeImage();
     m_display.holdPicture(ImageManagement::instance()->getImage(path));
 
     InfraredImage* picture = m_session.picture();
-    if (!picture->setFilePath(path)) {
+    // The page has moved on: the picture left behind needs its bytes no longer.
+    if (previous != nullptr && previous != picture && !previous->isOpened())
+        previous->releaseFileSnapshot();
+    if (result == ReadThroughResult::CannotOpen) {
         qWarning().noquote() << "picture refused:" << path << "- no such file";
         showRefusal(waitCursor, "IMAGE_CANNOT_FIND_FILE");
+        return true;
+    }
+    if (result != ReadThroughResult::Read || !picture->setFileSnapshot(path, read->snapshot)) {
+        qWarning().noquote() << "picture refused:" << path << "- it cannot be read whole"
+                             << (result == ReadThroughResult::TooLarge ? "(larger than any picture)" : "");
+        showRefusal(waitCursor, "IMAGE_ANALYSE_OPEN_FAIL");
         return true;
     }
     if (!picture->openImage()) {
@@ -195,10 +225,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
 
     const QVariant imageParam = QVariant::fromValue(parameters);
     const QVariant tempParam = QVariant::fromValue(temperatures);
-    if (probeFrontPicture(path) == FrontPicture::Readable)
-        emit m_surface.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
-    else
-        emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
+    emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, frontThumbnail(*picture), visiblePicture, path);
 
     emit m_surface.sglSetImportantLevel(parameters.mark.importantLevel != 0);
     emit m_surface.sglImageOpenSuccess(hasAudio, fused, canFusion, iso.isoType);

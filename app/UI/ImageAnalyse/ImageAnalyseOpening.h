@@ -48,6 +48,10 @@ public:
     void swapThumbnail();
 
     static FrontPicture probeFrontPicture(const QString& path);
+    // The attribute panel's thumbnail of the open picture: the file's front picture as the room
+    // read it (the picture's snapshot; by path for a picture without one), or the infrared
+    // rendering when no image reader takes the front picture.
+    static QImage frontThumbnail(const InfraredImage& picture);
     // A visible picture at least one pixel wide, a grid or radiometric JPEG kind and a fusion type
     // other than 2 and 9.
     static bool canFuse(const InfraredImage& picture, const QImage& visiblePicture);

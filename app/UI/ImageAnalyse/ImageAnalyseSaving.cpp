@@ -62,9 +62,7 @@ void ImageAnalyseSaving::showWrittenThumbnail() const
     // otherwise the file's front picture as now written, or the infrared rendering for a file without one.
     QImage thumbnail;
     if (picture->getVisibleImageSize() <= 0 || m_session.isVisibleOnMain()) {
-        thumbnail = ImageAnalyseOpening::probeFrontPicture(path) == ImageAnalyseOpening::FrontPicture::Readable
-                        ? ThumbnailBar::readThumbnail(path)
-                        : picture->getIrImage();
+        thumbnail = ImageAnalyseOpening::frontThumbnail(*picture);
     }
     emit m_surface.sglSavedThumbnail(path, thumbnail);
 }

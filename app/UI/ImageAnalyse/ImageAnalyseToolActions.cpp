@@ -133,10 +133,8 @@ void ImageAnalyseToolActions::refreshAfterTransform()
     const QString path = picture->getFilePath();
     const QVariant imageParam = QVariant::fromValue(parameters);
     const QVariant tempParam = QVariant::fromValue(temperatures);
-    if (ImageAnalyseOpening::probeFrontPicture(path) == ImageAnalyseOpening::FrontPicture::Readable)
-        emit m_surface.sglSetAttribute(imageParam, tempParam, path, visiblePicture);
-    else
-        emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, picture->getIrImage(), visiblePicture, path);
+    emit m_surface.sglSetAttributeWithIRImage(imageParam, tempParam, ImageAnalyseOpening::frontThumbnail(*picture),
+                                              visiblePicture, path);
 
     m_objects.loadFromPicture();
     m_session.setModified(true);

@@ -52,7 +52,8 @@ public:
     // The readers' visible-light companion rule.
     static bool loadVisibleCompanion(InfraredImage& image, const QString& path)
     {
-        return image.loadVisibleCompanion(path);
+        image.m_filePath = path;
+        return image.loadVisibleCompanion();
     }
     // The appended grid block of a radiometric JPEG with a grid block.
     static void setAppendedBlock(InfraredImage& image, const QByteArray& block);

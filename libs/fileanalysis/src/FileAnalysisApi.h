@@ -12,6 +12,7 @@
 namespace calorix::fileanalysis::api {
 
 int openFile(const char* path);
+int openFileFromMemory(const uint8_t* bytes, uint64_t length);
 int closeFile();
 int getFileExifInfo(FileExifInfo* out);
 int getFileImageParamInfo(FileImageParamInfo* out);

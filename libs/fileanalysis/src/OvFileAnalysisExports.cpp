@@ -14,6 +14,11 @@ OV_FILE_ANALYSIS_EXPORT int openFile(const char* path)
     return api::openFile(path);
 }
 
+OV_FILE_ANALYSIS_EXPORT int openFileFromMemory(const uint8_t* bytes, uint64_t length)
+{
+    return api::openFileFromMemory(bytes, length);
+}
+
 OV_FILE_ANALYSIS_EXPORT int closeFile(void)
 {
     return api::closeFile();

@@ -13,7 +13,8 @@ namespace save_api {
 
 bool writeFile(LibraryState& state, const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    return state.writer.write(path, bytes.data(), bytes.size()) == AtomicWriteResult::Written;
+    // A file opened from memory has no path to write back to.
+    return !path.empty() && state.writer.write(path, bytes.data(), bytes.size()) == AtomicWriteResult::Written;
 }
 
 // Writes the open file back and closes it, whatever the outcome.

@@ -139,6 +139,17 @@ int openFile(const char* path)
     });
 }
 
+int openFileFromMemory(const uint8_t* bytes, uint64_t length)
+{
+    return underLibraryLock(int{FileOpenUnreadable}, [&](LibraryState& state) -> int {
+        if (state.stillFile != nullptr)
+            return FileOpenRefused;
+        if (bytes == nullptr || length > kLargestStillBytes)
+            return FileOpenUnreadable;
+        return StillFile::parse(std::vector<uint8_t>(bytes, bytes + length), std::string(), state.stillFile);
+    });
+}
+
 int closeFile()
 {
     return underLibraryLock(int{FileResultNotApplicable}, [&](LibraryState& state) {

@@ -96,6 +96,50 @@ TEST_F(StillFile, OpenResults)
     EXPECT_EQ(info.width, 2);
 }
 
+// A caller that read the file already hands its bytes over: the same answers as the file's open,
+// whatever the bytes' name would have been, and nothing to write back to.
+TEST_F(StillFile, BytesOpenAsTheirFileDoes)
+{
+    const std::string radiometric = jpegWith(kMarkerSegment, segment(0xffe2, blockPayload("QXa-01", 2, 2)));
+    const struct {
+        const char* name;
+        std::string bytes;
+        int result;
+    } cases[] = {
+        {"radiometric", radiometric, 2},
+        {"plain", jpegWith(kMarkerSegment), 1},
+        {"empty", "", -2},
+        {"text", "not a picture", -3},
+        {"jfif", testsupport::makeBaselineJpeg(8, 8, 0, testsupport::JpegStart::Jfif), -4},
+        {"foreign", jpegWith(testing::exifSegmentWithMarker(std::string("ACME\0", 5))), -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(api::openFileFromMemory(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()), c.result);
+        EXPECT_EQ(api::closeFile(), c.result > 0 ? 1 : 0);
+    }
+    const uint8_t byte = 0xff;
+    EXPECT_EQ(api::openFileFromMemory(nullptr, 10), FileOpenUnreadable);
+    EXPECT_EQ(api::openFileFromMemory(&byte, kLargestStillBytes + 1), FileOpenUnreadable) << "refused from its size";
+
+    const std::string path = testing::writePicture(dir, "whole.jpg", testing::pictureParts("QXa-01"));
+    std::vector<float> fromFile(12), fromMemory(12);
+    ASSERT_EQ(api::openFile(path.c_str()), FileOpenRadiometric);
+    ASSERT_EQ(api::startMeasure(), FileResultOk);
+    ASSERT_EQ(api::getImageTemperature(fromFile.data()), FileResultOk);
+    api::closeFile();
+    const std::string bytes = testsupport::readFileBytes(path);
+    ASSERT_EQ(api::openFileFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+              FileOpenRadiometric);
+    EXPECT_EQ(api::openFile(path.c_str()), FileOpenRefused) << "one open file at a time";
+    ASSERT_EQ(api::startMeasure(), FileResultOk);
+    ASSERT_EQ(api::getImageTemperature(fromMemory.data()), FileResultOk);
+    EXPECT_EQ(fromMemory, fromFile);
+    EXPECT_EQ(api::closeFileAndSaveMeasureParams(), FileSaveUnwritable) << "no path to write back to";
+    EXPECT_EQ(api::closeFile(), FileResultNotApplicable) << "closed all the same";
+    EXPECT_EQ(testsupport::readFileBytes(path), bytes);
+}
+
 // Paths picked by accident: each open answers at once, in a child so that a hang cannot block the
 // suite. The huge file is a whole radiometric picture padded far beyond any camera's still.
 TEST_F(StillFile, OddPathsAreRefusedAtOnce)

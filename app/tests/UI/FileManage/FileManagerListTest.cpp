@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 using calorix::testsupport::DialogAnswerer;
 
 namespace calorix::apptest {
@@ -77,12 +79,18 @@ TEST_F(FileManagerListTest, FillsPageByPageAndCountsTheWholeList)
     EXPECT_FALSE(list().loadBox()->isVisible());
     EXPECT_FALSE(list().isScanning());
 
+    // A later page of thumbnails is made off the GUI thread and arrives by signal.
+    const auto thumbnailPageAfterBottom = [&] {
+        QSignalSpy page(&list(), &FileManager::sigSendItem);
+        emit view()->sigReachedBottom();
+        return page.wait(20000);
+    };
     makeEmptyPictures("many", 250);
     showFolder("many");
     EXPECT_EQ(list().headerText(), "many");
     EXPECT_EQ(view()->count(), 80);
     EXPECT_EQ(list().countText(), "250 items (select 0)");
-    emit view()->sigReachedBottom();
+    ASSERT_TRUE(thumbnailPageAfterBottom());
     EXPECT_EQ(view()->count(), 100);
     EXPECT_FALSE(view()->item(99)->icon().isNull());
     ASSERT_TRUE(fillAfter(list(), [&] { list().onListButtonClicked(); }));
@@ -102,7 +110,7 @@ TEST_F(FileManagerListTest, FillsPageByPageAndCountsTheWholeList)
     EXPECT_EQ(list().headerText(), "a > some");
     EXPECT_EQ(view()->count(), 80);
     EXPECT_EQ(list().fileList().size(), 85);
-    emit view()->sigReachedBottom();
+    ASSERT_TRUE(thumbnailPageAfterBottom());
     EXPECT_EQ(view()->count(), 85);
     emit view()->sigReachedBottom();
     EXPECT_EQ(view()->count(), 85);
@@ -286,6 +294,72 @@ TEST_F(FileManagerListTest, AClickSendsThePictureAndTheNotesItAllows)
     }
 }
 
+// A click or a double click on a picture whose disk stops answering: the picture is read in the
+// room while the window answers (the busy box shows and takes the Cancel click), and nothing is
+// sent for it.
+TEST_F(FileManagerListTest, APreviewOnADiskThatStopsAnsweringLeavesTheWindowToTheUser)
+{
+    writePicture("slow/IRI_1.jpg");
+    ASSERT_TRUE(fillAfter(list(), [&] { list().onListButtonClicked(); }));
+    showFolder("slow");
+    selectRows({0});
+    {
+        StallingFileReads disk(false, 1);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        QSignalSpy picture(&list(), &FileManager::sigImageItemClicked);
+        QSignalSpy notes(&list(), &FileManager::sigSendNotes);
+        list().onListWidgetItemSignalClicked();
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+        EXPECT_EQ(picture.count(), 0);
+        ASSERT_FALSE(notes.isEmpty());
+        EXPECT_EQ(notes.last(), (QList<QVariant>{false, false, false})) << "no note button for a picture not read";
+    }
+    {
+        StallingFileReads disk(false, 1);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        QSignalSpy analysis(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis);
+        list().onListWidgetItemDoubleClicked();
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+        EXPECT_EQ(analysis.count(), 0);
+    }
+}
+
+// The next page of thumbnails is made off the GUI thread: while its first read blocks the window
+// goes on (here another folder is shown), and the page, arriving late, is dropped.
+TEST_F(FileManagerListTest, ALaterThumbnailPageIsMadeOffTheWindowAndDroppedOnceTheListMovedOn)
+{
+    makeFolders({"slow", "other"});
+    for (int i = 0; i < FileManager::kFirstThumbnailPage + 5; ++i)
+        writeFile(folderPath(QStringLiteral("slow/p%1.jpg").arg(i, 3, 10, QLatin1Char('0'))), "x");
+    writeFile(folderPath("other/q.jpg"), "x");
+    ASSERT_TRUE(list().isThumbnailMode());
+    showFolder("slow");
+    ASSERT_EQ(view()->count(), FileManager::kFirstThumbnailPage);
+    QSignalSpy page(&list(), &FileManager::sigSendItem);
+    {
+        StallingFileReads disk(true, 0);
+        emit view()->sigReachedBottom();
+        ASSERT_TRUE(disk.waitUntilBlocked());
+        EXPECT_EQ(view()->count(), FileManager::kFirstThumbnailPage) << "the page is on its way";
+        showFolder("other");
+        EXPECT_EQ(rowTexts(view()), QStringList{"q.jpg"});
+    }
+    const auto latePageCame = [&] {
+        return std::any_of(page.begin(), page.end(), [](const QList<QVariant>& sent) {
+            return sent.at(1).toInt() == FileManager::kFirstThumbnailPage;
+        });
+    };
+    while (!latePageCame())
+        ASSERT_TRUE(page.wait(20000));
+    EXPECT_EQ(rowTexts(view()), QStringList{"q.jpg"}) << "the late page of the other folder is dropped";
+}
+
 TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysStayInTheList)
 {
     makeFolders({"pair"});
@@ -299,11 +373,23 @@ TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysSta
     selectRows({0});
     list().onListWidgetItemSignalClicked();
     QSignalSpy shown(&list(), &FileManager::sigThumbnailImageClicked);
+    {
+        // The partner is read in the room: a disk that stops answering leaves the window free.
+        StallingFileReads disk(false, 0);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        list().onThumbnailClicked();
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(shown.count(), 0);
+    }
     for (int i = 0; i < 3; ++i)
         list().onThumbnailClicked();
-    EXPECT_EQ(shown,
-              (QList<QList<QVariant>>{
-                  {folderPath("pair/VIS_1.jpg")}, {folderPath("pair/IRI_1.jpg")}, {folderPath("pair/VIS_1.jpg")}}));
+    QStringList shownPaths;
+    for (const QList<QVariant>& sent : shown)
+        shownPaths << sent.at(0).toString();
+    EXPECT_EQ(shownPaths,
+              (QStringList{folderPath("pair/VIS_1.jpg"), folderPath("pair/IRI_1.jpg"), folderPath("pair/VIS_1.jpg")}));
     selectRows({1});
     list().onThumbnailClicked();
     EXPECT_EQ(shown.count(), 3);

@@ -3,6 +3,8 @@
 #include "AppTestSupport.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/PictureModel/StillFileGuard.h"
 #include "StallingFileReads.h"
 #include "UI/Common/Canvas/GraphicsScene.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -13,15 +15,23 @@
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include "OvFileAnalysis.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QMetaMethod>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using analysewidgettest::AnalyseWidgetTest;
 using analysewidgettest::GridSetup;
@@ -36,17 +46,9 @@ const QList<QByteArray> kOpeningSequence = {
     "sglUpdateBtnObjectData",      "sglClearImageInfo",      "sglResetGraphicsTool",
     "sglResetAnalyPage",           "sglUpdateImageInfo",     "sglUpdateMappingSliderRange",
     "sglUpdateMappingSliderValue", "sglCreatePaletteWidget", "sglUpdatePaletteColor",
-    "sglSetIsoDoubleSlider",       "sglSetIsoAvgValue",      "sglSetAttribute",
+    "sglSetIsoDoubleSlider",       "sglSetIsoAvgValue",      "sglSetAttributeWithIRImage",
     "sglSetImportantLevel",        "sglImageOpenSuccess",    "sglImagePos",
 };
-
-// The opening sequence with the attribute signal the file's front picture calls for.
-QList<QByteArray> openingSequence(const char* attributeSignal)
-{
-    QList<QByteArray> sequence = kOpeningSequence;
-    sequence[14] = attributeSignal;
-    return sequence;
-}
 
 QString labelText(const ImageAnalyseWidget& widget)
 {
@@ -125,11 +127,14 @@ TEST_F(AnalyseWidgetOpeningTest, GridPictureWithVisibleCompanionSendsEveryPanelS
     EXPECT_FLOAT_EQ(isoSlider.at(1).toFloat(), whole.minTemperature - margin);
     EXPECT_FLOAT_EQ(isoSlider.at(2).toFloat(), whole.maxTemperature + margin);
 
-    const QVariantList attribute = recorder.only("sglSetAttribute");
+    // The panel gets the file's front picture as read at opening: it never reads the file itself.
+    const QVariantList attribute = recorder.only("sglSetAttributeWithIRImage");
     EXPECT_EQ(attribute.at(0).value<IMAGE_PARAMETERS>(), picture->getImageParameters());
     EXPECT_EQ(attribute.at(1).value<IMAGE_MEASURE_TEMP_PARAM>(), whole);
-    EXPECT_EQ(attribute.at(2).toString(), path);
+    // A front picture below a thumbnail's least side: the rendering stands for it.
+    EXPECT_EQ(attribute.at(2).value<QImage>(), picture->getIrImage());
     EXPECT_EQ(attribute.at(3).value<QImage>().size(), QSize(128, 96));
+    EXPECT_EQ(attribute.at(4).toString(), path);
     EXPECT_EQ(recorder.only("sglSetImportantLevel"), (QVariantList{false}));
     EXPECT_EQ(recorder.only("sglImageOpenSuccess"), (QVariantList{false, false, true, 0}));
 
@@ -149,7 +154,7 @@ TEST_F(AnalyseWidgetOpeningTest, WithoutVisiblePictureNothingCanBeFused)
     widget.openImageByPath(path);
 
     EXPECT_EQ(recorder.names(), kOpeningSequence);
-    EXPECT_TRUE(recorder.only("sglSetAttribute").at(3).value<QImage>().isNull());
+    EXPECT_TRUE(recorder.only("sglSetAttributeWithIRImage").at(3).value<QImage>().isNull());
     EXPECT_EQ(recorder.only("sglImageOpenSuccess").at(2).toBool(), false);
     EXPECT_TRUE(widget.isVisibleOnMain());
     EXPECT_EQ(widget.visibleView()->graphicsScene(), nullptr);
@@ -346,7 +351,7 @@ TEST_F(AnalyseWidgetOpeningTest, AFrontPictureNoReaderTakesGoesToThePanelRendere
         SignalRecorder recorder(&widget);
         widget.openImageByPath(broken);
         ASSERT_TRUE(widget.isPictureOpen());
-        EXPECT_EQ(recorder.names(), openingSequence("sglSetAttributeWithIRImage"));
+        EXPECT_EQ(recorder.names(), kOpeningSequence);
         const QVariantList attribute = recorder.only("sglSetAttributeWithIRImage");
         EXPECT_EQ(attribute.at(2).value<QImage>(), widget.picture()->getIrImage());
         EXPECT_EQ(attribute.at(4).toString(), broken);
@@ -586,4 +591,115 @@ TEST_F(AnalyseWidgetOpeningTest, EnteringThePageAgainReopensTheLastPicture)
     EXPECT_EQ(recorder.names(), kOpeningSequence);
     EXPECT_TRUE(widget.isPictureOpen());
     EXPECT_TRUE(widget.isPictureShown());
+}
+
+namespace {
+
+// A disk whose files change as soon as the room has read them: each file named here is replaced
+// (or, with empty bytes, removed) right after its read reached its end. A reader that goes back to
+// the user's file by path finds the new one, so what the page shows tells which was parsed.
+class FilesReplacedAfterTheirRead {
+public:
+    explicit FilesReplacedAfterTheirRead(QMap<QString, QByteArray> replacements) : m_state(std::make_shared<State>())
+    {
+        m_state->replacements = std::move(replacements);
+        setFileReadForTesting([state = m_state](int descriptor, uint8_t* buffer, size_t length, int64_t offset) {
+            const ssize_t count = ::pread(descriptor, buffer, length, off_t(offset));
+            struct stat status {};
+            if (count >= 0 && ::fstat(descriptor, &status) == 0 && offset + count >= status.st_size) {
+                const QString path = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(descriptor)).symLinkTarget();
+                const std::lock_guard<std::mutex> lock(state->mutex);
+                if (state->replacements.contains(path)) {
+                    const QByteArray bytes = state->replacements.take(path);
+                    QFile::remove(path);
+                    if (!bytes.isEmpty()) {
+                        QFile file(path);
+                        file.open(QIODevice::WriteOnly);
+                        file.write(bytes);
+                    }
+                    state->replaced << path;
+                }
+            }
+            return count >= 0 ? int64_t(count) : int64_t(-errno);
+        });
+    }
+    ~FilesReplacedAfterTheirRead() { setFileReadForTesting({}); }
+    QStringList replaced() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->replaced;
+    }
+
+private:
+    struct State {
+        QMap<QString, QByteArray> replacements;
+        QStringList replaced;
+        std::mutex mutex;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+// The whole frame's temperatures as the measurement file library gives them for a file's bytes.
+std::vector<float> libraryTemperatures(const QByteArray& file, int pixelCount)
+{
+    std::vector<float> temperatures(size_t(pixelCount), 0.0f);
+    StillFileScope scope(QStringLiteral("reference"));
+    scope.closeFile(); // whichever picture holds the library reopens its own file when next used
+    EXPECT_EQ(::openFileFromMemory(reinterpret_cast<const uint8_t*>(file.constData()), quint64(file.size())),
+              FileOpenRadiometric);
+    EXPECT_EQ(::startMeasure(), FileResultOk);
+    EXPECT_EQ(::getImageTemperature(temperatures.data()), FileResultOk);
+    scope.closeFile();
+    return temperatures;
+}
+
+} // namespace
+
+// The picture and its companion are read once, in the room: what the page shows and measures is
+// what that read gave, even when the files change behind it at once (a disk that answers once and
+// then serves other bytes or none). Saving writes the user's file, and later reads take what was
+// written.
+TEST_F(AnalyseWidgetOpeningTest, ThePictureIsParsedFromTheRoomsReadAndNeverReadAgainByPath)
+{
+    const QString path = analysewidgettest::writeRadiometricJpeg(m_dir, "IRI_20240510_000000.jpg", 32, 24);
+    const QString companion = analysewidgettest::writeVisibleCompanion(path, 128, 96);
+    const QByteArray original = calorix::apptest::readFile(path);
+    // What the disk serves after the read: a picture of another kind and size.
+    GridSetup otherKind;
+    otherKind.width = 48;
+    otherKind.height = 36;
+    const QByteArray replacement =
+        calorix::apptest::readFile(analysewidgettest::writeGrid(m_dir, "grid.jpg", otherKind));
+    const QString other = analysewidgettest::writeRadiometricJpeg(m_dir, "other.jpg", 48, 36);
+    const std::vector<float> expected = libraryTemperatures(original, 32 * 24);
+
+    ImageAnalyseWidget widget;
+    SignalRecorder recorder(&widget);
+    {
+        FilesReplacedAfterTheirRead disk({{path, replacement}, {companion, QByteArray()}});
+        widget.openImageByPath(path);
+        EXPECT_EQ(disk.replaced(), (QStringList{path, companion}));
+    }
+    ASSERT_EQ(recorder.names(), kOpeningSequence);
+    InfraredImage* picture = widget.picture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getFilePath(), path);
+    ASSERT_EQ(picture->getWidth(), 32) << "the file replaced after the read was parsed";
+    std::vector<float> shown(expected.size(), 0.0f);
+    ASSERT_TRUE(picture->getTemperatureMatrix(shown.data()));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(picture->getVisibleImage().size(), QSize(128, 96)) << "the companion as read, though gone now";
+
+    // Another file takes the library meanwhile: the picture measures its own bytes again.
+    StillFileScope(QStringLiteral("other")).openFile(other);
+    EXPECT_FLOAT_EQ(picture->getPointTemperatureWithParam(5 + 7 * 32, Analyser_T()), expected[5 + 7 * 32]);
+
+    // The save goes to the user's path; what it wrote is what the picture reads from then on.
+    picture->setTextNotes(QStringLiteral("noted"));
+    ASSERT_TRUE(picture->saveImage());
+    const QByteArray written = calorix::apptest::readFile(path);
+    ASSERT_NE(written, replacement);
+    ASSERT_NE(picture->fileSnapshot(), nullptr);
+    EXPECT_EQ(picture->fileSnapshot()->bytes(), written);
+    EXPECT_EQ(libraryTemperatures(written, 32 * 24), expected);
 }

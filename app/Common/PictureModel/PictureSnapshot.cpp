@@ -1,0 +1,102 @@
+#include "Common/PictureModel/PictureSnapshot.h"
+
+#include "Common/UserFileRoom.h"
+
+#include "calorix/common/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace picturesnapshot {
+
+// Writes all of bytes to descriptor.
+bool writeAll(int descriptor, const char* bytes, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, bytes, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+} // namespace picturesnapshot
+
+std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& bytes, CompanionPictureResult companion,
+                                                             const QImage& companionPicture)
+{
+    std::shared_ptr<PictureSnapshot> snapshot(new PictureSnapshot());
+    snapshot->m_companion = companion;
+    snapshot->m_companionPicture = companion == CompanionPictureResult::Loaded ? companionPicture : QImage();
+    snapshot->m_descriptor = ::memfd_create("calorix-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (snapshot->m_descriptor < 0 ||
+        !picturesnapshot::writeAll(snapshot->m_descriptor, bytes.constData(), bytes.size()))
+        return nullptr;
+    // Sealed: whoever opens the path reads these bytes and nothing else, for as long as it lives.
+    if (::fcntl(snapshot->m_descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
+        return nullptr;
+    snapshot->m_size = bytes.size();
+    if (snapshot->m_size > 0) {
+        void* mapped = ::mmap(nullptr, size_t(snapshot->m_size), PROT_READ, MAP_SHARED, snapshot->m_descriptor, 0);
+        if (mapped == MAP_FAILED)
+            return nullptr;
+        snapshot->m_data = static_cast<const uchar*>(mapped);
+    }
+    return snapshot;
+}
+
+PictureSnapshot::~PictureSnapshot()
+{
+    if (m_data != nullptr)
+        ::munmap(const_cast<uchar*>(m_data), size_t(m_size));
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+QString PictureSnapshot::readPath() const
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(m_descriptor);
+}
+
+QByteArray PictureSnapshot::bytes() const
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(m_data), int(m_size));
+}
+
+PictureSnapshotRead readPictureSnapshot(const QString& path, const std::function<bool()>& givesUp)
+{
+    PictureSnapshotRead read;
+    UserFileRead picture = readUserFile(path, calorix::kLargestStillBytes, givesUp);
+    read.result = picture.result;
+    if (picture.result != ReadThroughResult::Read)
+        return read;
+    CompanionPictureResult companion = CompanionPictureResult::Missing;
+    QImage companionPicture;
+    const QString companionPath = visibleCompanionPath(path);
+    if (!companionPath.isEmpty()) {
+        const UserFileRead companionRead = readUserFile(companionPath, calorix::kLargestStillBytes, givesUp);
+        switch (companionRead.result) {
+        case ReadThroughResult::CannotOpen:
+            break; // none beside the picture
+        case ReadThroughResult::Stalled:
+        case ReadThroughResult::GivenUp:
+            read.result = companionRead.result;
+            return read;
+        default:
+            companionPicture = loadCompanionPictureFromBytes(companionRead.bytes);
+            companion = companionPicture.isNull() ? CompanionPictureResult::Unreadable : CompanionPictureResult::Loaded;
+            break;
+        }
+    }
+    read.snapshot = PictureSnapshot::make(picture.bytes, companion, companionPicture);
+    if (read.snapshot == nullptr)
+        read.result = ReadThroughResult::Failed;
+    return read;
+}

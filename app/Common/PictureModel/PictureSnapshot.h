@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Common/PictureModel/VisiblePicture.h"
+#include "Common/ReadThrough.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// A picture file's bytes as the room of users' files read them once (UserFileRoom.h), held in a
+// sealed memory file for as long as the picture needs them. The picture's readers open the
+// snapshot (readPath, or its bytes) in place of the user's file, so nothing waits on the user's
+// disk again after the room's read: a mount that drops its cache at every open (a network share, a
+// user-space file system) would make every reader wait anew. The user's path stays the picture's
+// name for display and saving. The visible companion beside the file is read and decoded in the
+// same room job.
+//
+// A snapshot never changes once made; any thread may read it.
+class PictureSnapshot {
+public:
+    // A snapshot of bytes with the companion as found; null when no memory file could be made.
+    static std::shared_ptr<const PictureSnapshot>
+    make(const QByteArray& bytes, CompanionPictureResult companion = CompanionPictureResult::Missing,
+         const QImage& companionPicture = QImage());
+
+    ~PictureSnapshot();
+    PictureSnapshot(const PictureSnapshot&) = delete;
+    PictureSnapshot& operator=(const PictureSnapshot&) = delete;
+
+    // A path that opens the snapshot's bytes (/proc/self/fd/N), for readers that take a path; it
+    // opens nothing once the snapshot is gone.
+    QString readPath() const;
+    // The bytes, mapped: no copy. Valid while the snapshot lives.
+    const uchar* data() const { return m_data; }
+    qint64 size() const { return m_size; }
+    QByteArray bytes() const;
+
+    // The visible companion (VisiblePicture.h) as the room found it: Loaded with its picture
+    // (orientation applied), Unreadable, or Missing.
+    CompanionPictureResult companion() const { return m_companion; }
+    QImage companionPicture() const { return m_companionPicture; }
+
+private:
+    PictureSnapshot() = default;
+
+    int m_descriptor = -1;
+    const uchar* m_data = nullptr;
+    qint64 m_size = 0;
+    CompanionPictureResult m_companion = CompanionPictureResult::Missing;
+    QImage m_companionPicture;
+};
+
+// What readPictureSnapshot answers: the result of the picture's read and, when Read, its snapshot.
+struct PictureSnapshotRead {
+    ReadThroughResult result = ReadThroughResult::CannotOpen;
+    std::shared_ptr<const PictureSnapshot> snapshot;
+};
+
+// The room's read of a picture the user named: the file at path whole (refused from its size above
+// the largest still, kLargestStillBytes), then its visible companion, each with the stall limit
+// and givesUp. A companion that cannot be read counts as one that cannot be decoded; a stall or
+// givesUp on it ends the whole read so. Any thread but the GUI thread: run it in the room.
+PictureSnapshotRead readPictureSnapshot(const QString& path, const std::function<bool()>& givesUp);
