@@ -102,17 +102,23 @@ protected:
         return path;
     }
 
-    // Runs call on its own thread, waits until a read blocks, ends the wait as `end` says, and
-    // gives call's answer.
+    // Runs call on its own thread, waits until a read blocks, ends the wait by giving up or by the
+    // stall limit, and gives call's answer.
     template <typename Call> int endBlockedCall(StallingDisk& disk, Call call, bool byGivingUp)
     {
         std::future<int> answer = std::async(std::launch::async, call);
         EXPECT_TRUE(disk.waitUntilBlocked());
         EXPECT_EQ(answer.wait_for(100ms), std::future_status::timeout) << "a blocked read holds the call";
-        if (byGivingUp)
+        if (byGivingUp) {
             givenUp = true;
-        else
-            disk.clock.advance(kRecordStallLimit);
+        } else {
+            // The read that blocked first may be one read ahead, before the call's own read began
+            // its wait: each step passes the stall limit of whatever read waits then.
+            for (int step = 0; step < 100 && answer.wait_for(0s) != std::future_status::ready; ++step) {
+                disk.clock.advance(kRecordStallLimit);
+                answer.wait_for(500ms);
+            }
+        }
         if (answer.wait_for(60s) != std::future_status::ready) {
             ADD_FAILURE() << "the call did not end";
             std::abort();
