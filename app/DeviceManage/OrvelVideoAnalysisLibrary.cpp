@@ -7,6 +7,14 @@ VideoHandle OrvelVideoAnalysisLibrary::openInfraredVideo(const char* path, int32
     return ::OpenInfraredVideoCancellable(path, mode, callbacks, isOpenGivenUp);
 }
 
+VideoHandle OrvelVideoAnalysisLibrary::openInfraredVideoWithOutcome(const char* path, int32_t mode,
+                                                                    const VideoOpenCallbacks* callbacks,
+                                                                    int32_t (*isOpenGivenUp)(void* user),
+                                                                    int32_t* outcome)
+{
+    return ::OpenInfraredVideoWithOutcome(path, mode, callbacks, isOpenGivenUp, outcome);
+}
+
 void OrvelVideoAnalysisLibrary::closeInfraredVideo(VideoHandle handle)
 {
     ::CloseInfraredVideo(handle);

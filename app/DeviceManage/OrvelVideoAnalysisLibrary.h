@@ -8,6 +8,8 @@ class OrvelVideoAnalysisLibrary : public VideoAnalysisLibrary {
 public:
     VideoHandle openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks,
                                   int32_t (*isOpenGivenUp)(void* user)) override;
+    VideoHandle openInfraredVideoWithOutcome(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks,
+                                             int32_t (*isOpenGivenUp)(void* user), int32_t* outcome) override;
     void closeInfraredVideo(VideoHandle handle) override;
     int32_t pauseInfraredVideo(VideoHandle handle) override;
     int32_t resumeInfraredVideo(VideoHandle handle) override;

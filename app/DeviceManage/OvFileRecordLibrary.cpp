@@ -5,6 +5,11 @@ int OvFileRecordLibrary::openRecord(const char* path)
     return ::openRecord(path);
 }
 
+int OvFileRecordLibrary::openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user)
+{
+    return ::openRecordCancellable(path, isGivenUp, user);
+}
+
 int OvFileRecordLibrary::closeRecord()
 {
     return ::closeRecord();

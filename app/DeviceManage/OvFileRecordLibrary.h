@@ -31,6 +31,7 @@ private:
 class OvFileRecordLibrary : public RecordPlaybackLibrary {
 public:
     int openRecord(const char* path) override;
+    int openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user) override;
     int closeRecord() override;
     int getRecordHeaderInfo(RecordHeaderInfo* out) override;
     int setRecordIndex(int frameIndex) override;

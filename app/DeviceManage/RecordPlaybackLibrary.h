@@ -38,6 +38,15 @@ public:
     virtual ~RecordPlaybackLibrary() = default;
 
     virtual int openRecord(const char* path) = 0;
+    // openRecordCancellable: the reads of the record (while it opens and until closeRecord) end at
+    // the stall limit or when isGivenUp(user) says so. This default, for libraries that cannot give
+    // a read up, opens with openRecord.
+    virtual int openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user)
+    {
+        (void)isGivenUp;
+        (void)user;
+        return openRecord(path);
+    }
     virtual int closeRecord() = 0;
     virtual int getRecordHeaderInfo(RecordHeaderInfo* out) = 0;
     virtual int setRecordIndex(int frameIndex) = 0;

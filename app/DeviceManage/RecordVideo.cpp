@@ -44,13 +44,21 @@ bool RecordVideo::openFile(const QString& path, std::vector<Emission>& emissions
 {
     m_pass.markChanged(VideoFramePass::InputAll);
     bool isOpened = false;
+    m_hasOpenStalled = false;
+    m_isOpening = true;
     const bool isCalled = guardLibraryCall("openRecord failed", [&] {
         // The library refuses what is no raw record, and keeps one record for the whole program.
-        if (m_library.openRecord(QFile::encodeName(path).constData()) < FileResultOk)
+        // Its reads of the file end at the stall limit or when the open is given up.
+        const int result = m_library.openRecordCancellable(QFile::encodeName(path).constData(),
+                                                           &RecordVideo::recordReadGivenUpCallback, this);
+        if (result < FileResultOk) {
+            m_hasOpenStalled = result == RecordOpenUnanswered;
             return;
+        }
         isOpened = true;
         readRecordHeader(emissions);
     });
+    m_isOpening = false;
     if (!isOpened || !isCalled) {
         emissions.clear();
         return false;
@@ -100,11 +108,20 @@ void RecordVideo::readRecordHeader(std::vector<Emission>& emissions)
     });
 }
 
+int RecordVideo::recordReadGivenUpCallback(void* user)
+{
+    const auto* player = static_cast<const RecordVideo*>(user);
+    return player->m_isClosing.load() || (player->m_isOpening.load() && player->isOpenGivenUp()) ? 1 : 0;
+}
+
 void RecordVideo::closeFile()
 {
+    // A frame load waiting on a disk that stopped answering gives up: the close does not wait it out.
+    m_isClosing = true;
     m_recordThread.stop();
     m_loadedFrame = -1;
     guardLibraryCall("closeRecord failed", [this] { m_library.closeRecord(); });
+    m_isClosing = false;
     m_settings.update([](VideoSourceSettings::Values& values) {
         values.videoEmissivity = 0;
         values.isEmissivityOverridden = false;

@@ -70,6 +70,9 @@ public:
     // One pass of the record thread. It runs on its own; benchmarks call it while the thread waits.
     void processIROVVideo();
 
+    // The file's disk stopped answering while the record opened: no other player need try it.
+    bool hasOpenStalled() const override { return m_hasOpenStalled.load(); }
+
 public slots:
     // The record thread's body.
     void onProcessIROVVideo();
@@ -84,6 +87,9 @@ private:
         VideoSourceSettings::Values settings;
     };
 
+    // Asked by the library while a read of the record waits for the disk: the open is given up, or
+    // the record closes.
+    static int recordReadGivenUpCallback(void* user);
     bool openFile(const QString& path, std::vector<Emission>& emissions) override;
     void closeFile() override;
     void startPlayback() override;
@@ -93,6 +99,9 @@ private:
     void measureIROVFrame(const RecordView& view, int changes);
 
     RecordPlaybackLibrary& m_library;
+    std::atomic<bool> m_isOpening{false};
+    std::atomic<bool> m_isClosing{false};
+    std::atomic<bool> m_hasOpenStalled{false};
 
     // The record thread; declared after everything its passes use.
     PassThread m_recordThread;

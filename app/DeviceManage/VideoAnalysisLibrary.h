@@ -16,6 +16,18 @@ public:
     // OpenInfraredVideoCancellable: isOpenGivenUp (may be null) is asked with the callbacks' userData.
     virtual VideoHandle openInfraredVideo(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks,
                                           int32_t (*isOpenGivenUp)(void* user)) = 0;
+    // OpenInfraredVideoWithOutcome: why the open ended (a VideoOpenOutcome) into *outcome. This
+    // default, for libraries that cannot tell, opens with openInfraredVideo and tells opened or
+    // refused.
+    virtual VideoHandle openInfraredVideoWithOutcome(const char* path, int32_t mode,
+                                                     const VideoOpenCallbacks* callbacks,
+                                                     int32_t (*isOpenGivenUp)(void* user), int32_t* outcome)
+    {
+        const VideoHandle handle = openInfraredVideo(path, mode, callbacks, isOpenGivenUp);
+        if (outcome != nullptr)
+            *outcome = handle != 0 ? VideoOpenOpened : VideoOpenRefused;
+        return handle;
+    }
     virtual void closeInfraredVideo(VideoHandle handle) = 0;
     virtual int32_t pauseInfraredVideo(VideoHandle handle) = 0;
     virtual int32_t resumeInfraredVideo(VideoHandle handle) = 0;

@@ -59,10 +59,14 @@ bool VideoPlayer::openStream(const QString& path, StreamURLType type)
         m_streamType = type;
         m_pass.markChanged(VideoFramePass::InputAll);
         bool isRefused = false;
+        m_hasOpenStalled = false;
         const bool isCalled = guardLibraryCall("open stream failed", [&] {
-            const VideoHandle handle = m_library.openInfraredVideo(QFile::encodeName(path).constData(), int32_t(type),
-                                                                   &m_callbacks, &VideoPlayer::openGivenUpCallback);
+            int32_t outcome = VideoOpenRefused;
+            const VideoHandle handle =
+                m_library.openInfraredVideoWithOutcome(QFile::encodeName(path).constData(), int32_t(type), &m_callbacks,
+                                                       &VideoPlayer::openGivenUpCallback, &outcome);
             if (handle == 0) {
+                m_hasOpenStalled = outcome == VideoOpenUnanswered;
                 isRefused = true;
                 return;
             }

@@ -117,6 +117,8 @@ public:
 public slots:
     void onUpdateMousePosition(QPoint pos) override;
     void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
+    // The library's open found the file's disk not answering: no other player need try it.
+    bool hasOpenStalled() const override { return m_hasOpenStalled.load(); }
     // Starts the worker for a file with infrared data.
     void onRecordPlayOpened();
 
@@ -166,6 +168,7 @@ private:
     std::atomic<double> m_frameRate{1.0};
     std::atomic<bool> m_hasAudio{false};
     std::atomic<bool> m_hasInfraredData{false};
+    std::atomic<bool> m_hasOpenStalled{false};
 
     // Guards the frame, its size and parameters; taken before the settings' lock, never after.
     std::mutex m_frameMutex;

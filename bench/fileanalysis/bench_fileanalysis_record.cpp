@@ -1,6 +1,8 @@
 // Raw records through the library's functions: one replay step of a 640 x 512 record (step, 8-bit
 // picture with an automatic range, 10 point temperatures), writing 640 x 512 frames, and opening a
 // record of 1000 small frames whose count was never written (the frames are found by walking them).
+// Replay and open each run on a record opened plainly (argument 0) and opened with reads its caller
+// can give up (argument 1), side by side.
 
 #include "BenchFrames.h"
 #include "FileAnalysisApi.h"
@@ -19,6 +21,15 @@
 namespace api = calorix::fileanalysis::api;
 
 namespace {
+
+// Opens path plainly or with reads that can be given up, as the benchmark's argument says.
+int openAs(const benchmark::State& state, const std::string& path)
+{
+    if (state.range(0) == 0)
+        return api::openRecord(path.c_str());
+    return api::openRecordCancellable(
+        path.c_str(), [](void*) { return 0; }, nullptr);
+}
 
 // A folder of its own under the temporary folder, removed at exit.
 const std::string& benchFolder()
@@ -82,7 +93,7 @@ void ReplayStep(benchmark::State& state)
     calorix::setDebugSink([](const std::string&) {});
     constexpr int kFrames = 8;
     const std::string path = writeRecord("replay.irov", 640, 512, kFrames);
-    if (api::openRecord(path.c_str()) != 1) {
+    if (openAs(state, path) != 1) {
         state.SkipWithError("the record does not open");
         return;
     }
@@ -101,7 +112,7 @@ void ReplayStep(benchmark::State& state)
     }
     api::closeRecord();
 }
-BENCHMARK(ReplayStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplayStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Throughput of the writer; the record starts afresh every 32 frames outside the timing.
 void RecordOneFrame(benchmark::State& state)
@@ -140,7 +151,7 @@ void OpenUncountedRecord(benchmark::State& state)
         std::fclose(file);
     }
     for (auto _ : state) {
-        if (api::openRecord(path.c_str()) != 1) {
+        if (openAs(state, path) != 1) {
             state.SkipWithError("the record does not open");
             break;
         }
@@ -153,6 +164,6 @@ void OpenUncountedRecord(benchmark::State& state)
         api::closeRecord();
     }
 }
-BENCHMARK(OpenUncountedRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenUncountedRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

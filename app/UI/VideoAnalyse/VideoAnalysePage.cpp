@@ -413,11 +413,19 @@ void VideoAnalysePage::closeAllVideo()
         source->close();
 }
 
+void VideoAnalysePage::clearPicture()
+{
+    ui->graphicsView->clearScene();
+    // The scale reads no range without a picture; a range the user typed stays his.
+    if (!ui->btnCustomRuler->isChecked())
+        ui->customBarRuler->clearMapping();
+}
+
 void VideoAnalysePage::resetVideoView(int playerMode)
 {
     ui->labelVideoInfo->clear();
     ui->graphicsTool->uncheckAllTools();
-    ui->graphicsView->clearScene();
+    clearPicture();
     ui->videoAttribute->clearAttribute();
     ui->playerControl->setPlayerMode(playerMode);
 }

@@ -226,6 +226,8 @@ private:
     void showWarning(const QString& key);
 
     void closeAllVideo();
+    // Takes the picture off the canvas, and with it the range the colour scale read for it.
+    void clearPicture();
     void resetVideoView(int playerMode);
     // Runs work off the GUI thread; the two top buttons and the playback controls stay disabled
     // and the busy box shows until its result has been handled. A video's open (isOpening) offers

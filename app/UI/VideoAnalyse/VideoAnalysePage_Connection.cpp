@@ -162,7 +162,7 @@ void VideoAnalysePage::onVideoReconnectFailed()
     qWarning().noquote() << "camera connection to" << m_deviceAddress << "ended: it broke and reconnecting failed";
     ui->labelVideoInfo->clear();
     ui->playerControl->resetLiveControls();
-    ui->graphicsView->clearScene();
+    clearPicture();
     ui->graphicsTool->uncheckAllTools();
     emit sglCapturePicFinished();
     showWarning(QStringLiteral("VIDEO_ANALYSE_CONNECT_BREAK"));
@@ -174,7 +174,7 @@ void VideoAnalysePage::onDisconnectDevice()
     qInfo().noquote() << "camera connection to" << m_deviceAddress << "ended: disconnected";
     ui->labelVideoInfo->clear();
     ui->playerControl->resetLiveControls();
-    ui->graphicsView->clearScene();
+    clearPicture();
     ui->graphicsTool->uncheckAllTools();
     ui->videoAttribute->clearAttribute();
     // No camera is left to command; connecting again shows the controls of the next one.

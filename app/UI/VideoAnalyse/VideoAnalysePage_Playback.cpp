@@ -127,6 +127,9 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
         return;
     }
     pickSource(nullptr);
+    // What the sources closed by the open sent before they closed came before this: nothing of them
+    // stays shown.
+    clearPicture();
     endTask();
     if (m_isOpenGivenUp.load()) {
         qInfo().noquote() << "video not opened:" << m_videoFilePath << "- the user gave the open up";
@@ -240,7 +243,7 @@ void VideoAnalysePage::onRecordVideoStoped()
         QCoreApplication::processEvents();
     ui->labelVideoInfo->clear();
     ui->playerControl->resetRecordControls();
-    ui->graphicsView->clearScene();
+    clearPicture();
     ui->graphicsTool->uncheckAllTools();
     for (QWidget* control : {static_cast<QWidget*>(ui->boxFakeColor), static_cast<QWidget*>(ui->btnFakeColor),
                              static_cast<QWidget*>(ui->btnPhotoScreenshot), static_cast<QWidget*>(ui->btnScreenshotSet),
@@ -262,7 +265,7 @@ void VideoAnalysePage::onRecordPlayFinish()
             source->close();
             ui->labelVideoInfo->clear();
             bar->resetRecordControls();
-            ui->graphicsView->clearScene();
+            clearPicture();
             ui->graphicsTool->uncheckAllTools();
             ui->videoAttribute->clearAttribute();
         }

@@ -658,6 +658,23 @@ OV_FILE_ANALYSIS_EXPORT int stopRecord(void);
  * it does not begin with "OVIR"; -5 when memory runs out. */
 OV_FILE_ANALYSIS_EXPORT int openRecord(const char* path);
 
+/* What openRecordCancellable answers besides openRecord's results. */
+enum RecordOpenResult {
+    RecordOpenUnanswered = -6, /* a read delivered nothing for 4000 ms: the disk stopped answering */
+    RecordOpenGivenUp = -7     /* the caller gave the open up */
+};
+
+/* openRecord whose reads the caller can stop waiting for: every read of the record, while it opens
+ * and while it is replayed until closeRecord, runs where the wait can end, so a failing disk or a
+ * dead share holds neither the open nor a setRecordIndex. isGivenUp (may be null) is asked with user
+ * while a read waits for the disk, also while it is blocked in the kernel, from the calling thread;
+ * nonzero gives the read up. A read that delivers nothing for 4000 ms gives up too. Such a read is
+ * left running until the kernel returns it; nothing of the caller's is touched meanwhile. Results as
+ * openRecord, and RecordOpenUnanswered or RecordOpenGivenUp (no record is open then). After a read
+ * of the open record gave up, setRecordIndex answers -3 at once. isGivenUp and user must stay
+ * usable until closeRecord. */
+OV_FILE_ANALYSIS_EXPORT int openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user);
+
 /* Closes the record: 1; -1 when there is none. A record being written is stopped as by stopRecord
  * (so its frame count is not lost), and its result is returned. */
 OV_FILE_ANALYSIS_EXPORT int closeRecord(void);

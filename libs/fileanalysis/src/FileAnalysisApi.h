@@ -67,6 +67,7 @@ int recordOneFrame(const int16_t* curve, int curveCount, const int16_t* y16, int
                    const RecordFrameOtherParamBlock* other, const RecordFrameGpsData* gps);
 int stopRecord();
 int openRecord(const char* path);
+int openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user);
 int closeRecord();
 int getRecordHeaderInfo(RecordHeaderInfo* out);
 int setRecordIndex(int frameIndex);

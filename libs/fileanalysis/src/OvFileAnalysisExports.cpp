@@ -241,6 +241,11 @@ OV_FILE_ANALYSIS_EXPORT int openRecord(const char* path)
     return api::openRecord(path);
 }
 
+OV_FILE_ANALYSIS_EXPORT int openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user)
+{
+    return api::openRecordCancellable(path, isGivenUp, user);
+}
+
 OV_FILE_ANALYSIS_EXPORT int closeRecord(void)
 {
     return api::closeRecord();

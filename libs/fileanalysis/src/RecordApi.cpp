@@ -9,6 +9,7 @@
 #include "calorix/fileanalysis/RecordFormat.h"
 
 #include <cstring>
+#include <functional>
 
 namespace calorix::fileanalysis::api {
 
@@ -138,6 +139,20 @@ int openRecord(const char* path)
         if (!hasExtension(path, "irov"))
             return FileResultNotApplicable;
         return RecordReader::open(openRecordFile(path), state.record.reader);
+    });
+}
+
+int openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user)
+{
+    return underRecordLock(int{RecordOutOfMemory}, [&](LibraryState& state) -> int {
+        if (!state.record.isEmpty())
+            return FileResultFailed;
+        if (!hasExtension(path, "irov"))
+            return FileResultNotApplicable;
+        std::function<bool()> givesUp;
+        if (isGivenUp != nullptr)
+            givesUp = [isGivenUp, user] { return isGivenUp(user) != 0; };
+        return RecordReader::open(openWatchedRecordFile(path, std::move(givesUp)), state.record.reader);
     });
 }
 

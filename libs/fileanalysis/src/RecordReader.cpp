@@ -8,6 +8,20 @@
 
 namespace calorix::fileanalysis {
 
+namespace {
+
+// Why the source's reads ended, where it was not the bytes; otherwise.
+int unreadReason(const RecordSource& source, int otherwise)
+{
+    if (source.hasStalled())
+        return RecordOpenUnanswered;
+    if (source.wasGivenUp())
+        return RecordOpenGivenUp;
+    return otherwise;
+}
+
+} // namespace
+
 int RecordReader::open(std::unique_ptr<RecordSource> source, std::unique_ptr<RecordReader>& opened)
 {
     opened.reset();
@@ -17,7 +31,7 @@ int RecordReader::open(std::unique_ptr<RecordSource> source, std::unique_ptr<Rec
         return RecordTooSmall;
     uint8_t start[record_format::kMarkerSize + record_format::kHeaderSize];
     if (!source->readAt(0, start, sizeof start))
-        return RecordCannotOpen;
+        return unreadReason(*source, RecordCannotOpen);
     ByteReader bytes(start, sizeof start);
     char marker[record_format::kMarkerSize];
     bytes.readBytes(marker, sizeof marker);
@@ -32,6 +46,10 @@ int RecordReader::open(std::unique_ptr<RecordSource> source, std::unique_ptr<Rec
     reader->indexFrames(firstFrameOffset(model));
     if (reader->frameCount() > 0)
         reader->loadFrame(0);
+    // An index cut short by a disk that stopped answering is no record's end.
+    const int unread = unreadReason(*reader->m_source, FileResultOk);
+    if (unread != FileResultOk)
+        return unread;
     opened = std::move(reader);
     return FileResultOk;
 }

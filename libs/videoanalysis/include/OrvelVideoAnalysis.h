@@ -52,6 +52,14 @@ enum VideoResult : int32_t {
 // The temperature answer for a bad handle.
 constexpr float kVideoBadHandleTemperature = -1000000.0f;
 
+// Why OpenInfraredVideoWithOutcome ended.
+enum VideoOpenOutcome : int32_t {
+    VideoOpenOpened = 0,
+    VideoOpenRefused = 1,    // the path, mode or file is refused, or the file cannot be played
+    VideoOpenUnanswered = 2, // the file's reads delivered nothing for 4 s: its disk stopped answering
+    VideoOpenGivenUp = 3,    // isOpenGivenUp said so
+};
+
 // What GetInfraredStreamFormat reports.
 enum VideoStreamKind : int32_t {
     VideoStreamKindNone = 0,
@@ -140,6 +148,13 @@ CALORIX_VIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideo(const char* pathOrAdd
 CALORIX_VIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideoCancellable(const char* pathOrAddress, int32_t mode,
                                                                       const VideoOpenCallbacks* callbacks,
                                                                       int32_t (*isOpenGivenUp)(void* user));
+// OpenInfraredVideoCancellable that also tells why it ended: a VideoOpenOutcome into *outcome (may
+// be null). A caller told VideoOpenUnanswered knows the file's disk stopped answering and need not
+// wait on it again by another way.
+CALORIX_VIDEOANALYSIS_EXPORT VideoHandle OpenInfraredVideoWithOutcome(const char* pathOrAddress, int32_t mode,
+                                                                      const VideoOpenCallbacks* callbacks,
+                                                                      int32_t (*isOpenGivenUp)(void* user),
+                                                                      int32_t* outcome);
 // Stops and destroys the source; unknown handles are ignored (see Threads above).
 CALORIX_VIDEOANALYSIS_EXPORT void CloseInfraredVideo(VideoHandle handle);
 

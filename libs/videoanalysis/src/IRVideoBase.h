@@ -75,6 +75,8 @@ public:
     // The caller's question whether to give the open up, asked with the callbacks' userData; null: never.
     using OpenGivenUpQuestion = int32_t (*)(void* user);
     void setOpenGivenUp(OpenGivenUpQuestion isOpenGivenUp) { m_isOpenGivenUp = isOpenGivenUp; }
+    // Whether the last open failed because the file stopped answering for the stall limit.
+    virtual bool hasOpenStalled() const { return false; }
     const CameraApiClient& cameraClient() const { return m_cameraClient; }
 
     std::string modelName() const;

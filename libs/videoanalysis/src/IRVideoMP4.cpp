@@ -89,7 +89,9 @@ int32_t IRVideoMP4::open(const char* path)
         std::lock_guard<std::mutex> lock(m_openMutex);
         m_openSettled = false;
     }
+    m_hasOpenStalled = false;
     if (!m_decoder->startVideoDecode()) {
+        m_hasOpenStalled = m_decoder->hasOpenStalled();
         settleOpening();
         releaseDecoder();
         return VideoResultOpenFailed;

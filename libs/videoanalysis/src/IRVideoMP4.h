@@ -39,6 +39,7 @@ public:
     void prevFrame() override;
     void setSpeed(double rate) override;
     double speed() const override;
+    bool hasOpenStalled() const override { return m_hasOpenStalled; }
 
     // Where the recording is read from and the clock the open's progress is timed on, for tests
     // of slow media (InfraredVideoDecoderPrivate::setRecordingSource); before open. The clock must
@@ -56,6 +57,7 @@ public:
 
 private:
     void releaseDecoder();
+    bool m_hasOpenStalled = false;
     // The decode thread starts inside open; its handlers wait until open has stored the stream
     // description (or given up).
     void settleOpening();

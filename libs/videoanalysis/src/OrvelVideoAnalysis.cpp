@@ -82,28 +82,48 @@ int32_t cameraCommand(VideoHandle handle, int32_t (*command)(const CameraApiClie
 }
 
 VideoHandle openVideo(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks,
-                      int32_t (*isOpenGivenUp)(void* user))
+                      int32_t (*isOpenGivenUp)(void* user), int32_t* outcome = nullptr)
 {
+    int32_t ignored = 0;
+    int32_t& told = outcome ? *outcome : ignored;
+    told = VideoOpenRefused;
     if (!pathOrAddress)
         return 0;
+    void* const user = callbacks ? callbacks->userData : nullptr;
+    // Why an open that ended without a handle ended: the caller's word first.
+    const auto tellEnd = [&](bool stalled) {
+        if (isOpenGivenUp && isOpenGivenUp(user) != 0)
+            told = VideoOpenGivenUp;
+        else if (stalled)
+            told = VideoOpenUnanswered;
+    };
     try {
         VideoHandleRegistry& registry = VideoHandleRegistry::instance();
         // Reading a file's kind is part of its open: bounded by the stall limit and the caller's question.
         const calorix::SteadyClock& clock = calorix::SteadyClock::system();
         const calorix::SteadyClock::Duration deadline = clock.now() + calorix::irvideo::kOpenStallLimit;
-        void* const user = callbacks ? callbacks->userData : nullptr;
-        const auto givesUp = [&clock, deadline, isOpenGivenUp, user] {
-            return (isOpenGivenUp && isOpenGivenUp(user) != 0) || clock.now() >= deadline;
+        bool isKindUnanswered = false;
+        const auto givesUp = [&clock, deadline, isOpenGivenUp, user, &isKindUnanswered] {
+            if (isOpenGivenUp && isOpenGivenUp(user) != 0)
+                return true;
+            isKindUnanswered = clock.now() >= deadline;
+            return isKindUnanswered;
         };
         std::unique_ptr<IRVideoBase> source = createSource(pathOrAddress, mode, givesUp);
-        if (!source)
+        if (!source) {
+            tellEnd(isKindUnanswered);
             return 0;
+        }
         source->setCallbacks(callbacks);
         source->setOpenGivenUp(isOpenGivenUp);
-        if (source->open(pathOrAddress) != VideoResultOk)
+        if (source->open(pathOrAddress) != VideoResultOk) {
+            tellEnd(source->hasOpenStalled());
             return 0;
+        }
         source->openThermometry();
-        return registry.add(std::move(source));
+        const VideoHandle handle = registry.add(std::move(source));
+        told = handle != 0 ? VideoOpenOpened : VideoOpenRefused;
+        return handle;
     } catch (...) {
         return 0;
     }
@@ -122,6 +142,12 @@ VideoHandle OpenInfraredVideoCancellable(const char* pathOrAddress, int32_t mode
                                          int32_t (*isOpenGivenUp)(void* user))
 {
     return openVideo(pathOrAddress, mode, callbacks, isOpenGivenUp);
+}
+
+VideoHandle OpenInfraredVideoWithOutcome(const char* pathOrAddress, int32_t mode, const VideoOpenCallbacks* callbacks,
+                                         int32_t (*isOpenGivenUp)(void* user), int32_t* outcome)
+{
+    return openVideo(pathOrAddress, mode, callbacks, isOpenGivenUp, outcome);
 }
 
 void CloseInfraredVideo(VideoHandle handle)

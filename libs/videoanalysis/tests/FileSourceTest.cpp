@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,7 +124,7 @@ TEST(FileSource, RefusesAFileWithoutDeviceTagAfterStartingIt)
 
 // The caller's question reaches the open's reads, asked with the callbacks' user value: answered
 // yes, the open gives up (on its first read, before anything is reported; for a ".irov" file while
-// its kind is read); answered no, the file opens.
+// its kind is read) and says so; answered no, the file opens.
 TEST(FileSource, AnOpenGivenUpByItsCallerOpensNothing)
 {
     TempDir folder;
@@ -137,11 +139,16 @@ TEST(FileSource, AnOpenGivenUpByItsCallerOpensNothing)
             static void* s_askedWith = nullptr;
             s_answer = answer;
             s_askedWith = nullptr;
-            const VideoHandle handle = OpenInfraredVideoCancellable(path.c_str(), 0, &callbacks, [](void* user) {
-                s_askedWith = user;
-                return s_answer;
-            });
+            int32_t outcome = -1;
+            const VideoHandle handle = OpenInfraredVideoWithOutcome(
+                path.c_str(), 0, &callbacks,
+                [](void* user) {
+                    s_askedWith = user;
+                    return s_answer;
+                },
+                &outcome);
             EXPECT_EQ(handle != 0, answer == 0);
+            EXPECT_EQ(outcome, answer != 0 ? VideoOpenGivenUp : VideoOpenOpened);
             EXPECT_EQ(s_askedWith, callbacks.userData);
             if (answer != 0) {
                 EXPECT_TRUE(log.states.empty());
@@ -149,6 +156,24 @@ TEST(FileSource, AnOpenGivenUpByItsCallerOpensNothing)
             CloseInfraredVideo(handle);
         }
     }
+}
+
+// A raw record is refused as no file of this library's, and said so: its caller may open it
+// another way. No open at all is refused too.
+TEST(FileSource, ARawRecordIsRefusedAndSaidSo)
+{
+    TempDir folder;
+    const std::string path = folder.filePath("raw.irov");
+    {
+        std::ofstream raw(path, std::ios::binary);
+        raw << "OVIR" << std::string(30000, '\0');
+    }
+    int32_t outcome = -1;
+    EXPECT_EQ(OpenInfraredVideoWithOutcome(path.c_str(), 0, nullptr, nullptr, &outcome), VideoHandle(0));
+    EXPECT_EQ(outcome, VideoOpenRefused);
+    outcome = -1;
+    EXPECT_EQ(OpenInfraredVideoWithOutcome(nullptr, 0, nullptr, nullptr, &outcome), VideoHandle(0));
+    EXPECT_EQ(outcome, VideoOpenRefused);
 }
 
 TEST(FileSource, ReadsTheHeaderDateOnlyFromFourteenCharacters)
@@ -452,6 +477,54 @@ private:
     std::unique_ptr<RecordingBytes> m_file;
     calorix::ManualClock& m_clock;
 };
+
+// A medium that keeps answering "nothing this time", 100 ms a read on the open's clock.
+class SilentMedium final : public calorix::irvideo::RecordingBytes {
+public:
+    SilentMedium(std::unique_ptr<calorix::irvideo::RecordingBytes> file, calorix::ManualClock& clock)
+        : m_file(std::move(file)), m_clock(clock)
+    {
+    }
+    uint64_t size() const override { return m_file->size(); }
+    int64_t readAt(uint64_t, uint8_t*, size_t) override
+    {
+        m_clock.advance(std::chrono::milliseconds(100));
+        return -EAGAIN;
+    }
+
+private:
+    std::unique_ptr<calorix::irvideo::RecordingBytes> m_file;
+    calorix::ManualClock& m_clock;
+};
+
+// An open whose medium stopped delivering fails as a stall, so its caller need not wait on the same
+// disk again; a file that opens, or fails for its bytes, is no stall.
+TEST(FileSource, AnOpenOnAMediumThatStopsDeliveringSaysItStalled)
+{
+    TempDir folder;
+    const std::string path = folder.filePath("silent.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 3)).ok);
+    calorix::ManualClock openClock;
+    IRVideoMP4 source;
+    source.setRecordingSource(
+        [&](const std::string& file) -> std::unique_ptr<calorix::irvideo::RecordingBytes> {
+            std::unique_ptr<calorix::irvideo::RecordingBytes> bytes = calorix::irvideo::openRecordingFile(file);
+            return bytes ? std::make_unique<SilentMedium>(std::move(bytes), openClock) : nullptr;
+        },
+        openClock);
+    EXPECT_EQ(source.open(path.c_str()), VideoResultOpenFailed);
+    EXPECT_TRUE(source.hasOpenStalled());
+
+    IRVideoMP4 healthy;
+    CallbackLog log;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    healthy.setCallbacks(&callbacks);
+    EXPECT_EQ(healthy.open(folder.filePath("missing.mp4").c_str()), VideoResultOpenFailed);
+    EXPECT_FALSE(healthy.hasOpenStalled());
+    ASSERT_EQ(healthy.open(path.c_str()), VideoResultOk);
+    EXPECT_FALSE(healthy.hasOpenStalled());
+    healthy.close();
+}
 
 // Ten minutes recorded, on a medium whose reads cost 4 ms each: the open reads for longer than the
 // 4 s it once had in all, and the source opens, shows its first frame and, after a seek, its last.

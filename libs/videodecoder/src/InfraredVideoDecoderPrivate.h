@@ -91,6 +91,9 @@ public:
     // blocked in the kernel. Empty: never. While no decode thread runs.
     void setOpenGiveUp(std::function<bool()> givesUp);
     bool startVideoDecode();
+    // Whether the last open failed because no read delivered a byte for the stall limit (a disk or
+    // share that stopped answering), not for reading the file over and over.
+    bool hasOpenStalled() const { return m_openProgress.hasStalled() && !m_openProgress.isOverBudget(); }
     bool stopVideoDecode();
     void clear();
     bool pause();

@@ -1,5 +1,6 @@
 // The video page when a video's disk stops answering: the open ends at the stall limit and the user
-// is told the disk did not answer.
+// is told the disk did not answer, or the user gives it up at any moment; the page is the user's
+// throughout and opens again afterwards.
 
 #include "VideoPageTestSupport.h"
 
@@ -8,13 +9,22 @@
 
 #include "DeviceManage/Mp4Video.h"
 #include "DeviceManage/OvFileRecordLibrary.h"
+#include "UI/Common/CustomBarRuler.h"
+#include "UI/Common/CustomLoadBox.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 namespace calorix::apptest {
 namespace {
@@ -99,6 +109,255 @@ TEST_F(VideoPageStallTest, APlainVideoWhoseDiskStopsAnsweringIsToldAsSuch)
     EXPECT_TRUE(after->opened.isEmpty()) << "no later player waits on the same disk";
     EXPECT_EQ(m_page->currentSourceId(), QString());
     EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+}
+
+// A disk as the video libraries meet it. While it answers, the libraries read the file; once it has
+// stopped, a read blocks as one in the kernel does: the library asks its caller's question every
+// 20 ms (as the libraries ask while their reader thread waits), and ends when it says give up, or
+// when the test says the stall limit has passed.
+class StoppingDisk {
+public:
+    enum class End { GivenUp, Unanswered };
+
+    bool isStopped() const { return m_isStopped.load(); }
+    void stop() { m_isStopped = true; }
+
+    End block(const std::function<bool()>& givesUp)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_blocked;
+        m_changed.notify_all();
+        for (;;) {
+            if (givesUp && givesUp())
+                return End::GivenUp;
+            if (m_isStallPassed)
+                return End::Unanswered;
+            m_changed.wait_for(lock, std::chrono::milliseconds(20));
+        }
+    }
+    // Waits (10 s at most) until reads have blocked count times in all.
+    bool waitUntilBlocked(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_blocked >= count; });
+    }
+    void passStallLimit()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_isStallPassed = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::atomic<bool> m_isStopped{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_blocked = 0;
+    bool m_isStallPassed = false;
+};
+
+// The video analysis library on that disk. The first read of an ".irov" file tells its kind: a raw
+// record is refused (it is the record player's), as the library refuses it; with answersOnce that
+// read answers and the disk stops after it.
+class DiskVideoLibrary final : public ScriptedVideoLibrary {
+public:
+    explicit DiskVideoLibrary(StoppingDisk& disk) : m_disk(disk) {}
+
+    VideoHandle openInfraredVideoWithOutcome(const char*, int32_t, const VideoOpenCallbacks* callbacks,
+                                             int32_t (*isOpenGivenUp)(void* user), int32_t* outcome) override
+    {
+        *outcome = VideoOpenRefused;
+        if (!m_disk.isStopped() || answersOnce)
+            return 0;
+        void* const user = callbacks != nullptr ? callbacks->userData : nullptr;
+        const StoppingDisk::End end = m_disk.block([&] { return isOpenGivenUp && isOpenGivenUp(user) != 0; });
+        *outcome = end == StoppingDisk::End::Unanswered ? VideoOpenUnanswered : VideoOpenGivenUp;
+        return 0;
+    }
+
+    bool answersOnce = false;
+
+private:
+    StoppingDisk& m_disk;
+};
+
+class DiskMp4Decoder final : public Mp4Decoder {
+public:
+    explicit DiskMp4Decoder(StoppingDisk& disk) : m_disk(disk) {}
+    bool initDecoder(decodrix::DecoderSettingsBase& settings) override
+    {
+        m_hasStalled = m_disk.block(settings.openGivesUp) == StoppingDisk::End::Unanswered;
+        return false;
+    }
+    bool hasOpenStalled() override { return m_hasStalled; }
+    bool start() override { return false; }
+    bool stop() override { return true; }
+    decodrix::VideoProperty videoProperty() override { return {}; }
+    decodrix::DecodeState state() override { return decodrix::DecodeState::Error; }
+    bool nextFrameReady() override { return false; }
+    std::unique_ptr<decodrix::VideoFrame> nextFrame() override { return nullptr; }
+    bool pause() override { return false; }
+    bool resume() override { return false; }
+    bool seek(int64_t) override { return false; }
+    bool getLastFrame() override { return false; }
+    bool getNextFrame() override { return false; }
+
+private:
+    StoppingDisk& m_disk;
+    bool m_hasStalled = false;
+};
+
+// The measurement file library (records) and the MP4 decoder on that disk.
+class DiskRecordLibrary final : public OvFileRecordLibrary {
+public:
+    explicit DiskRecordLibrary(StoppingDisk& disk) : m_disk(disk) {}
+
+    int openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user) override
+    {
+        ++recordOpens;
+        if (!m_disk.isStopped())
+            return OvFileRecordLibrary::openRecordCancellable(path, isGivenUp, user);
+        return m_disk.block([&] { return isGivenUp(user) != 0; }) == StoppingDisk::End::Unanswered
+                   ? RecordOpenUnanswered
+                   : RecordOpenGivenUp;
+    }
+    std::unique_ptr<Mp4Decoder> createDecoder() override { return std::make_unique<DiskMp4Decoder>(m_disk); }
+
+    std::atomic<int> recordOpens{0};
+
+private:
+    StoppingDisk& m_disk;
+};
+
+class VideoPageDiskTest : public VideoPageTest {
+protected:
+    void SetUp() override
+    {
+        VideoPageTest::SetUp();
+        m_page.reset();
+        VideoSources sources;
+        sources.give(QStringLiteral("live"), std::make_unique<RealTimeVideo>(m_camera, m_clock));
+        sources.give(QStringLiteral("infrared-video"), std::make_unique<VideoPlayer>(m_diskVideo, m_clock));
+        sources.give(QStringLiteral("raw-record"), std::make_unique<RecordVideo>(m_diskRecords, m_clock));
+        sources.give(QStringLiteral("mp4"), std::make_unique<Mp4Video>(m_diskRecords, m_clock));
+        m_page = std::make_unique<VideoAnalysePage>(std::move(sources));
+    }
+
+    // The texts of the colour scale's two ends.
+    QStringList scaleTexts() const
+    {
+        auto* ruler = child<CustomBarRuler>("customBarRuler");
+        return {ruler->findChild<QLineEdit*>(QStringLiteral("editLowTemper"))->text(),
+                ruler->findChild<QLineEdit*>(QStringLiteral("editHighTemper"))->text()};
+    }
+
+    // Plays a raw record from the disk while it answers, until the scale reads the record's range.
+    void playRecord()
+    {
+        RawRecordRecipe recipe;
+        recipe.frames = 40;
+        const QString record = QString::fromStdString(writeRawRecord(m_dir, "played.irov", recipe));
+        QSignalSpy mapped(recordOf(*m_page), &VideoSource::sglUpdateAutoMapping);
+        runTask([&] { m_page->onDragRecordVideo(record); });
+        ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("raw-record"));
+        ASSERT_TRUE(mapped.count() > 0 || mapped.wait(kTaskWaitMs));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(scaleTexts().join(QString()).isEmpty()) << "the scale reads the record's range";
+    }
+
+    CustomLoadBox* loadBox() const { return m_page->findChild<CustomLoadBox*>(); }
+
+    StoppingDisk m_disk;
+    DiskVideoLibrary m_diskVideo{m_disk};
+    DiskRecordLibrary m_diskRecords{m_disk};
+};
+
+enum class DiskEnding { StallLimit, Cancel };
+
+struct DiskCase {
+    const char* name;
+    const char* file;
+    bool answersOnce;
+    DiskEnding ending;
+    int recordOpens; // the raw record player's opens on the stopped disk
+    bool isToldStalled;
+};
+
+// Every kind of video on a disk that stops answering, dead from its first read or after answering
+// once (the library read a raw record's kind, and the record player reads on), the open ending at
+// the stall limit or given up by the user early or late (once the second player waits). A
+// radiometric video's open is the video library's own: the raw record's dead-disk rows. To add a
+// way the page opens a file, add its library's fake above and a row here.
+const DiskCase kDiskCases[] = {
+    {"RecordOrRadiometricDeadStallLimit", "stalled.irov", false, DiskEnding::StallLimit, 0, true},
+    {"RecordOrRadiometricDeadCancelEarly", "stalled.irov", false, DiskEnding::Cancel, 0, false},
+    {"RecordAnswersOnceStallLimit", "stalled.irov", true, DiskEnding::StallLimit, 1, true},
+    {"RecordAnswersOnceCancelLate", "stalled.irov", true, DiskEnding::Cancel, 1, false},
+    {"PlainVideoStallLimit", "stalled.mp4", false, DiskEnding::StallLimit, 0, true},
+    {"PlainVideoCancel", "stalled.mp4", false, DiskEnding::Cancel, 0, false},
+};
+
+class VideoPageDiskOpenTest : public VideoPageDiskTest, public ::testing::WithParamInterface<DiskCase> {};
+
+// The box offers Cancel while the page stays the user's; afterwards Open record is enabled, nothing
+// of the recording played before stays on the scale, and after a stall no second player waits on
+// the disk.
+TEST_P(VideoPageDiskOpenTest, EndsAtItsStallLimitOrOnCancelAndFreesThePage)
+{
+    using Ending = DiskEnding;
+    const DiskCase& row = GetParam();
+    playRecord();
+    const int opensBefore = m_diskRecords.recordOpens.load();
+    const QString path = QString::fromStdString(m_dir.writeFile(row.file, "on a disk that stopped"));
+    m_disk.stop();
+    m_diskVideo.answersOnce = row.answersOnce;
+    if (row.isToldStalled)
+        m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    const int warningsBefore = m_answerer.seen().size();
+
+    QSignalSpy finished(m_page.get(), &VideoAnalysePage::sglTaskFinished);
+    m_page->onDragRecordVideo(path);
+    ASSERT_TRUE(m_disk.waitUntilBlocked(1));
+    // The page answers: its box shows with Cancel, and the page opens nothing else meanwhile.
+    QCoreApplication::processEvents();
+    CustomLoadBox* box = loadBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    auto* cancel = box->findChild<QPushButton*>(QStringLiteral("btnCLBCancel"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isVisible() && cancel->isEnabled());
+    EXPECT_FALSE(child("btnOpenRecord")->isEnabled());
+    if (row.ending == Ending::Cancel)
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    else
+        m_disk.passStallLimit();
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(kTaskWaitMs)) << "the open ended";
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+    EXPECT_EQ(m_page->currentSourceId(), QString());
+    EXPECT_EQ(m_diskRecords.recordOpens.load() - opensBefore, row.recordOpens);
+    if (row.isToldStalled)
+        EXPECT_TRUE(warned("VIDEO_ANALYSE_OPEN_STALLED")) << lastWarning().toStdString();
+    else
+        EXPECT_EQ(m_answerer.seen().size(), warningsBefore) << "a cancel blames nothing";
+    EXPECT_EQ(scaleTexts(), QStringList({QString(), QString()})) << "no range without a picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, VideoPageDiskOpenTest, ::testing::ValuesIn(kDiskCases),
+                         [](const ::testing::TestParamInfo<DiskCase>& info) { return std::string(info.param.name); });
+
+// A file no player reads after a recording played: the scale reads nothing of it either.
+TEST_F(VideoPageDiskTest, AFailedOpenTakesTheRecordingsRangeOffTheScale)
+{
+    playRecord();
+    const QString broken = QString::fromStdString(m_dir.writeFile("broken.irov", "not a video"));
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    runTask([&] { m_page->onDragRecordVideo(broken); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_OPEN_VIDEO_FAILED")) << lastWarning().toStdString();
+    EXPECT_EQ(scaleTexts(), QStringList({QString(), QString()}));
 }
 
 } // namespace
