@@ -322,15 +322,30 @@ void HistogramWidget::mouseMoveEvent(QMouseEvent* event)
     m_mousePosition = event->globalPos();
 }
 
+int HistogramWidget::barAt(const QPoint& viewportPosition) const
+{
+    const QPointF scenePosition = mapToScene(viewportPosition);
+    for (int bar = 0; bar < m_barItems.size(); ++bar) {
+        if (barRect(bar).contains(scenePosition))
+            return bar;
+    }
+    return -1;
+}
+
 void HistogramWidget::mousePressEvent(QMouseEvent* event)
 {
-    m_mousePosition = event->globalPos();
-    const QPointF pressed = mapToScene(event->pos());
-    for (int bar = 0; bar < m_barItems.size(); ++bar) {
-        if (barRect(bar).contains(pressed)) {
-            onTooltip(bar);
-            break;
-        }
-    }
+    m_pressedBar = barAt(event->pos());
     QChartView::mousePressEvent(event);
+}
+
+void HistogramWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Shown once the button is up: a tooltip hides at any press or release after it.
+    const int pressedBar = m_pressedBar;
+    m_pressedBar = -1;
+    QChartView::mouseReleaseEvent(event);
+    if (pressedBar >= 0 && barAt(event->pos()) == pressedBar) {
+        m_mousePosition = event->globalPos();
+        onTooltip(pressedBar);
+    }
 }

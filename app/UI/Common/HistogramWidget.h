@@ -50,8 +50,9 @@ public slots:
 protected:
     // Only remembers the global position for the tooltip.
     void mouseMoveEvent(QMouseEvent* event) override;
-    // A press on a bar shows its tooltip.
+    // A click (press and release on one bar) shows the bar's tooltip.
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Labels the temperature axis on round values as densely as its labels fit the plot's width.
@@ -62,6 +63,8 @@ private:
     // Where the bar of point index is drawn, in scene coordinates, cut to the plot area; empty for
     // an index without a bar (no share).
     QRectF barRect(int index) const;
+    // The bar under a point of the viewport; -1 for none.
+    int barAt(const QPoint& viewportPosition) const;
 
     int m_tooltipIndex = -1;
     QPoint m_mousePosition{-1, -1};
@@ -73,6 +76,8 @@ private:
     QList<QPointF> m_points;
     int m_tooltipPrecision = -1;
     int m_tempUnit = 0;
+    // The bar a press began on, -1 for none.
+    int m_pressedBar = -1;
     // The bars of m_points, in the unit of the last rebuild.
     QVector<histogrambars::Bar> m_bars;
     // Clips the bars to the plot area; owned by the chart.

@@ -28,8 +28,8 @@ QValueAxis* shareAxis(const HistogramWidget& histogram)
     return qobject_cast<QValueAxis*>(histogram.chart()->axes(Qt::Vertical).value(0));
 }
 
-// Presses on the middle of a drawn bar.
-void pressOn(HistogramWidget& histogram, const QRectF& bar)
+// Clicks the middle of a drawn bar.
+void clickOn(HistogramWidget& histogram, const QRectF& bar)
 {
     const QPoint middle = histogram.mapFromScene(bar.center());
     QTest::mousePress(histogram.viewport(), Qt::LeftButton, Qt::NoModifier, middle);
@@ -140,7 +140,8 @@ TEST(HistogramWidgetTest, EachBarStandsOverItsTemperaturesOnTheScale)
         // A press on a bar tells its own point.
         for (int index = 0; index < drawn.size(); ++index) {
             QToolTip::hideText();
-            pressOn(histogram, drawn.at(index));
+            clickOn(histogram, drawn.at(index));
+            EXPECT_TRUE(QToolTip::isVisible()) << index;
             EXPECT_EQ(QToolTip::text(), histogram.tooltipText(c.bars.at(index).point)) << index;
         }
     }
@@ -224,7 +225,8 @@ TEST(HistogramWidgetTest, TheTooltipShowsTemperatureAndShareInTheirPrecision)
     calorix::apptest::layOutChart(histogram);
     const QVector<QRectF> drawn = calorix::apptest::drawnBars(histogram);
     ASSERT_EQ(drawn.size(), 3);
-    pressOn(histogram, drawn.at(1));
+    clickOn(histogram, drawn.at(1));
+    EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), histogram.tooltipText(1));
     histogram.onTooltip(3);
     EXPECT_EQ(QToolTip::text(), histogram.tooltipText(1));

@@ -196,6 +196,7 @@ protected:
             // A click on it names the tenth its left edge stands at, and the share it holds.
             QTest::mousePress(chart->viewport(), Qt::LeftButton, Qt::NoModifier, chart->mapFromScene(bar.center()));
             QTest::mouseRelease(chart->viewport(), Qt::LeftButton, Qt::NoModifier, chart->mapFromScene(bar.center()));
+            EXPECT_TRUE(QToolTip::isVisible());
             double celsius = 0.0;
             double share = 0.0;
             int decimals = 0;
