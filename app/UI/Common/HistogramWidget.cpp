@@ -3,10 +3,11 @@
 #include "Common/TranslateKey.h"
 #include "UI/Common/ChartAppearance.h"
 
+#include <QFontMetricsF>
+#include <QGraphicsRectItem>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QtCharts/QBarSeries>
-#include <QtCharts/QBarSet>
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
@@ -15,6 +16,39 @@
 using namespace QtCharts;
 
 namespace {
+
+// Above the plot area and the axis lines, where the chart library puts its own bars.
+constexpr qreal kBarsZValue = 7.0;
+// About this many intervals between the temperature labels, and at least this many labels where
+// they fit.
+constexpr int kTemperatureIntervals = 6;
+constexpr int kFewestTemperatureLabels = 4;
+
+// A round step (HistogramBars.h) giving about kTemperatureIntervals intervals over low..high, or the
+// next smaller one where that leaves fewer than kFewestTemperatureLabels labels inside.
+double temperatureLabelStep(double low, double high)
+{
+    const double step = histogrambars::niceStep((high - low) / kTemperatureIntervals);
+    const double labels = std::floor(high / step + 1e-9) - std::ceil(low / step - 1e-9) + 1.0;
+    if (labels >= kFewestTemperatureLabels)
+        return step;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double factor = step / magnitude;
+    // 1 -> 0.5, 2 -> 1, 2.5 -> 2, 5 -> 2.5.
+    const double smaller = factor < 1.5 ? 0.5 : factor < 2.25 ? 1.0 : factor < 3.75 ? 2.0 : 2.5;
+    return smaller * magnitude;
+}
+
+// Temperature labels with the decimals their step needs, at least one.
+QString temperatureLabelFormat(double step)
+{
+    return QStringLiteral("%.") + QString::number(std::max(1, histogrambars::decimalsOf(step))) + QStringLiteral("f");
+}
+
+QValueAxis* firstValueAxis(QChart* chart, Qt::Orientation orientation)
+{
+    return qobject_cast<QValueAxis*>(chart->axes(orientation).value(0));
+}
 
 void removeFirstAxis(QChart* chart, Qt::Orientation orientation)
 {
@@ -70,6 +104,16 @@ HistogramWidget::HistogramWidget(QWidget* parent) : QChartView(parent)
     axisY->setGridLineVisible(false);
     axisY->setMinorGridLineVisible(false);
     chart()->addAxis(axisY, Qt::AlignLeft);
+
+    m_barArea = new QGraphicsRectItem(chart());
+    m_barArea->setPen(Qt::NoPen);
+    m_barArea->setBrush(Qt::NoBrush);
+    m_barArea->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    m_barArea->setZValue(kBarsZValue);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        placeTemperatureLabels();
+        layOutBars();
+    });
 }
 
 HistogramWidget::~HistogramWidget() = default;
@@ -121,26 +165,28 @@ void HistogramWidget::setHistogramData(int index, const QList<QPointF>& points)
     removeFirstAxis(chart(), Qt::Horizontal);
     removeFirstAxis(chart(), Qt::Vertical);
     chart()->removeAllSeries();
+    removeBars();
     m_points = points;
+    m_bars = histogrambars::barsOf(points, m_tempUnit);
 
-    auto* shares = new QBarSet(QString());
     double largestShare = 0.0;
-    for (const QPointF& point : points) {
-        const double share = std::isnan(point.y()) ? 0.0 : point.y();
-        shares->append(share);
-        largestShare = std::max(largestShare, share);
+    for (const histogrambars::Bar& bar : m_bars)
+        largestShare = std::max(largestShare, bar.share);
+
+    // The scale holds every bar and, but for a single bar, the object's range; a range end without
+    // a value (NaN) is left out.
+    const histogrambars::Span covered = histogrambars::spanOf(m_bars);
+    double lowTemperature = covered.low;
+    double highTemperature = covered.high;
+    if (points.size() > 1) {
+        for (const float end : {m_minTemperature, m_maxTemperature}) {
+            const double shown = chartappearance::toDisplayUnit(m_tempUnit, end);
+            if (std::isnan(shown))
+                continue;
+            lowTemperature = std::min(lowTemperature, shown);
+            highTemperature = std::max(highTemperature, shown);
+        }
     }
-
-    float minT = chartappearance::toDisplayUnit(m_tempUnit, m_minTemperature);
-    float maxT = chartappearance::toDisplayUnit(m_tempUnit, m_maxTemperature);
-    if (points.size() == 1)
-        minT = maxT = chartappearance::toDisplayUnit(m_tempUnit, float(points.first().x()));
-
-    auto* series = new QBarSeries;
-    series->append(shares);
-    connect(series, &QBarSeries::clicked, this, [this](int barIndex, QBarSet*) { onTooltip(barIndex); });
-    series->setLabelsVisible(false);
-    chart()->addSeries(series);
 
     auto* axisY = new QValueAxis;
     axisY->setTickCount(m_axisYTickCount);
@@ -161,12 +207,96 @@ void HistogramWidget::setHistogramData(int index, const QList<QPointF>& points)
 
     chart()->addAxis(axisX, Qt::AlignBottom);
     chart()->addAxis(axisY, Qt::AlignLeft);
-    // Set once the axis is in the chart, which would reset a range of one point. No value (NaN)
-    // leaves the axis at its own range: the chart library never gets NaN.
-    if (!std::isnan(minT) && !std::isnan(maxT))
-        axisX->setRange(double(minT), double(maxT));
-    // The bars stand by their place in the set; the temperature scale beneath is not bound to them.
-    series->attachAxis(axisY);
+    // Set once the axes are in the chart. The chart library never gets NaN or an empty range.
+    axisY->setRange(0.0, largestShare > 0.0 && std::isfinite(largestShare) ? largestShare : 1.0);
+    if (std::isfinite(lowTemperature) && std::isfinite(highTemperature) && highTemperature > lowTemperature) {
+        axisX->setRange(lowTemperature, highTemperature);
+        // Labels on round values, so that a bar's edges read off the scale as its tooltip says.
+        axisX->setTickType(QValueAxis::TicksDynamic);
+        axisX->setTickAnchor(0.0);
+        placeTemperatureLabels();
+    }
+    connect(axisX, &QValueAxis::rangeChanged, this, [this] { layOutBars(); });
+    connect(axisY, &QValueAxis::rangeChanged, this, [this] { layOutBars(); });
+
+    m_barItems.fill(nullptr, m_bars.size());
+    for (int bar = 0; bar < m_bars.size(); ++bar) {
+        if (!(m_bars.at(bar).share > 0.0))
+            continue;
+        auto* item = new QGraphicsRectItem(m_barArea);
+        item->setPen(Qt::NoPen);
+        item->setBrush(histogrambars::barColour());
+        m_barItems[bar] = item;
+    }
+    layOutBars();
+}
+
+void HistogramWidget::placeTemperatureLabels()
+{
+    QValueAxis* axisX = firstValueAxis(chart(), Qt::Horizontal);
+    if (axisX == nullptr || axisX->tickType() != QValueAxis::TicksDynamic || !(axisX->max() > axisX->min()))
+        return;
+    const double low = axisX->min();
+    const double high = axisX->max();
+    double step = temperatureLabelStep(low, high);
+    // The chart library cuts a label longer than the room between two ticks: larger steps until
+    // the widest label fits with a gap. Bounded, as a step at least doubles every two rounds.
+    const double plotWidth = chart()->plotArea().width();
+    const QFontMetricsF metrics(axisX->labelsFont());
+    for (int round = 0; round < 32 && plotWidth > 0.0; ++round) {
+        const QByteArray format = temperatureLabelFormat(step).toLatin1();
+        const double widest = std::max(metrics.horizontalAdvance(QString::asprintf(format.constData(), low)),
+                                       metrics.horizontalAdvance(QString::asprintf(format.constData(), high)));
+        if (step / (high - low) * plotWidth >= widest + 2.0 * metrics.averageCharWidth())
+            break;
+        step = histogrambars::niceStep(step * 1.001);
+    }
+    axisX->setTickInterval(step);
+    axisX->setLabelFormat(temperatureLabelFormat(step));
+}
+
+void HistogramWidget::layOutBars()
+{
+    const QRectF plot = chart()->plotArea();
+    m_barArea->setRect(plot);
+    const QValueAxis* axisX = firstValueAxis(chart(), Qt::Horizontal);
+    const QValueAxis* axisY = firstValueAxis(chart(), Qt::Vertical);
+    const bool isScaled = axisX != nullptr && axisY != nullptr && axisX->max() > axisX->min() &&
+                          axisY->max() > axisY->min() && !plot.isEmpty();
+    m_barArea->setVisible(isScaled);
+    if (!isScaled)
+        return;
+    // A value axis maps its range linearly onto the plot area's width or height.
+    const double xScale = plot.width() / (axisX->max() - axisX->min());
+    const double yScale = plot.height() / (axisY->max() - axisY->min());
+    for (int bar = 0; bar < m_barItems.size(); ++bar) {
+        QGraphicsRectItem* item = m_barItems.at(bar);
+        if (item == nullptr)
+            continue;
+        const histogrambars::Bar& shown = m_bars.at(bar);
+        const double left = plot.left() + (shown.lowTemperature - axisX->min()) * xScale;
+        const double right = plot.left() + (shown.highTemperature - axisX->min()) * xScale;
+        const double height = (shown.share - axisY->min()) * yScale;
+        // A bar of a few pixels still shows as one, as the report draws it, inside the plot area.
+        const double shownWidth = std::max(1.0, right - left);
+        const double shownHeight = std::max(1.0, height);
+        const double shownLeft = std::max(plot.left(), std::min(left, plot.right() - shownWidth));
+        item->setRect(QRectF(shownLeft, plot.bottom() - shownHeight, shownWidth, shownHeight));
+    }
+}
+
+void HistogramWidget::removeBars()
+{
+    qDeleteAll(m_barItems);
+    m_barItems.clear();
+    m_bars.clear();
+}
+
+QRectF HistogramWidget::barRect(int index) const
+{
+    if (index < 0 || index >= m_barItems.size() || m_barItems.at(index) == nullptr || !m_barArea->isVisible())
+        return QRectF();
+    return m_barItems.at(index)->sceneBoundingRect() & m_barArea->sceneBoundingRect();
 }
 
 QString HistogramWidget::tooltipText(int index) const
@@ -190,4 +320,32 @@ void HistogramWidget::onTooltip(int index)
 void HistogramWidget::mouseMoveEvent(QMouseEvent* event)
 {
     m_mousePosition = event->globalPos();
+}
+
+int HistogramWidget::barAt(const QPoint& viewportPosition) const
+{
+    const QPointF scenePosition = mapToScene(viewportPosition);
+    for (int bar = 0; bar < m_barItems.size(); ++bar) {
+        if (barRect(bar).contains(scenePosition))
+            return bar;
+    }
+    return -1;
+}
+
+void HistogramWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedBar = barAt(event->pos());
+    QChartView::mousePressEvent(event);
+}
+
+void HistogramWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Shown once the button is up: a tooltip hides at any press or release after it.
+    const int pressedBar = m_pressedBar;
+    m_pressedBar = -1;
+    QChartView::mouseReleaseEvent(event);
+    if (pressedBar >= 0 && barAt(event->pos()) == pressedBar) {
+        m_mousePosition = event->globalPos();
+        onTooltip(pressedBar);
+    }
 }

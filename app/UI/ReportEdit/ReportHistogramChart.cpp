@@ -2,6 +2,7 @@
 
 #include "Common/TranslateKey.h"
 #include "UI/Common/ChartAppearance.h"
+#include "UI/Common/HistogramBars.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -27,38 +28,6 @@ constexpr int kTickLength = 3;
 constexpr int kSmallestPlotWidth = 40;
 constexpr int kSmallestPlotHeight = 24;
 constexpr int kMostLabels = 6;
-// Each point stands for its tenth of a degree and those up to the next point; the last one for its own.
-constexpr double kBinCelsius = 0.1;
-
-QColor barColour()
-{
-    return QColor(32, 159, 223);
-}
-
-// The smallest step of 1, 2, 2.5 or 5 times a power of ten that is at least raw.
-double niceStep(double raw)
-{
-    if (!(raw > 0.0) || !std::isfinite(raw))
-        return 1.0;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (factor * magnitude >= raw * (1.0 - 1e-9))
-            return factor * magnitude;
-    }
-    return 10.0 * magnitude;
-}
-
-// The decimals that write every multiple of step exactly.
-int decimalsOf(double step)
-{
-    for (int decimals = 0; decimals < 4; ++decimals) {
-        const double scaled = step * std::pow(10.0, decimals);
-        if (std::abs(scaled - std::round(scaled)) < 1e-6)
-            return decimals;
-    }
-    return 4;
-}
-
 struct Axis {
     double low = 0.0;
     double high = 1.0;
@@ -70,7 +39,7 @@ struct Axis {
 Axis niceAxis(double low, double high, int count)
 {
     Axis axis;
-    axis.step = niceStep((high - low) / std::max(1, count - 1));
+    axis.step = histogrambars::niceStep((high - low) / std::max(1, count - 1));
     axis.low = std::floor(low / axis.step + 1e-9) * axis.step;
     axis.high = std::ceil(high / axis.step - 1e-9) * axis.step;
     if (axis.high <= axis.low)
@@ -90,10 +59,9 @@ struct Range {
 Range temperatureRange(const ReportChartDrawing& drawing)
 {
     const int unit = drawing.temperatureUnit;
-    const QPointF& first = drawing.points.first();
-    const QPointF& last = drawing.points.last();
-    double low = chartappearance::toDisplayUnit(unit, float(first.x()));
-    double high = chartappearance::toDisplayUnit(unit, float(last.x() + kBinCelsius));
+    const histogrambars::Span bars = histogrambars::spanOf(histogrambars::barsOf(drawing.points, unit));
+    double low = bars.low;
+    double high = bars.high;
     for (const float measured : {drawing.measured.minTemperature, drawing.measured.maxTemperature}) {
         if (std::isnan(measured))
             continue;
@@ -203,7 +171,7 @@ std::optional<ChartLayout> layOutAt(const ReportChartDrawing& drawing, const QSi
             return std::nullopt;
         shares = axis;
     }
-    const int shareDecimals = decimalsOf(shares->step);
+    const int shareDecimals = histogrambars::decimalsOf(shares->step);
     int widestShare = 0;
     for (const double tick : shares->ticks) {
         shareTexts << QString::number(tick, 'f', shareDecimals) + QLatin1Char('%');
@@ -227,7 +195,7 @@ std::optional<ChartLayout> layOutAt(const ReportChartDrawing& drawing, const QSi
     const Range range = temperatureRange(drawing);
     for (int count = kMostLabels; count >= 2; --count) {
         const Axis axis = niceAxis(range.low, range.high, count);
-        const int decimals = decimalsOf(axis.step);
+        const int decimals = histogrambars::decimalsOf(axis.step);
         QVector<QString> texts;
         QVector<int> centres;
         for (const double tick : axis.ticks) {
@@ -291,18 +259,14 @@ QImage draw(const ReportChartDrawing& drawing)
     const auto xOf = [&](double displayTemperature) {
         return plot.left() + (displayTemperature - layout.lowTemperature) / temperatureSpan * plot.width();
     };
-    const int unit = drawing.temperatureUnit;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(barColour());
-    for (int index = 0; index < drawing.points.size(); ++index) {
-        const QPointF& point = drawing.points.at(index);
-        if (std::isnan(point.y()) || point.y() <= 0.0)
+    painter.setBrush(histogrambars::barColour());
+    for (const histogrambars::Bar& bar : histogrambars::barsOf(drawing.points, drawing.temperatureUnit)) {
+        if (bar.share <= 0.0)
             continue;
-        const double endCelsius =
-            index + 1 < drawing.points.size() ? drawing.points.at(index + 1).x() : point.x() + kBinCelsius;
-        const double left = xOf(chartappearance::toDisplayUnit(unit, float(point.x())));
-        const double right = xOf(chartappearance::toDisplayUnit(unit, float(endCelsius)));
-        const double barHeight = point.y() / layout.topShare * plot.height();
+        const double left = xOf(bar.lowTemperature);
+        const double right = xOf(bar.highTemperature);
+        const double barHeight = bar.share / layout.topShare * plot.height();
         // A bar of a few pixels still shows as one.
         const double shownWidth = std::max(1.0, right - left);
         const double shownHeight = std::max(1.0, barHeight);

@@ -1,5 +1,6 @@
 #include "UI/Common/CustomChartWidget.h"
 #include "UI/Common/DiagramImage.h"
+#include "UI/Common/HistogramBars.h"
 #include "UI/Common/HistogramImage.h"
 #include "UI/Common/HistogramWidget.h"
 
@@ -9,8 +10,6 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <QtCharts/QBarSeries>
-#include <QtCharts/QBarSet>
 
 #include <gtest/gtest.h>
 
@@ -86,9 +85,7 @@ TEST(PanelsTest, AHistogramPanelGrabbedWithoutShowingHasItsLabelsAndBars)
     const QRect chartArea = chart->geometry().translated(chart->parentWidget()->mapTo(&panel, QPoint(0, 0)));
     EXPECT_GT(chartArea.height(), 150);
     EXPECT_GT(countColour(picture, chartArea, QColor(83, 83, 83)), chartArea.width() * chartArea.height() / 4);
-    auto* bars = qobject_cast<QBarSeries*>(chart->chart()->series().value(0));
-    ASSERT_NE(bars, nullptr);
-    EXPECT_GT(countColour(picture, chartArea, bars->barSets().at(0)->color()), 200) << "the bars are drawn";
+    EXPECT_GT(countColour(picture, chartArea, histogrambars::barColour()), 200) << "the bars are drawn";
 
     auto* name = panel.findChild<QLabel*>("labelHObject");
     EXPECT_GT(countInk(picture, name->geometry()), 10) << "the name is drawn";
