@@ -226,14 +226,10 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
 
 bool InfraredVideoDecoderPrivate::reopenInput()
 {
-    // After the end of the file the demuxer is reopened rather than sought.
-    m_input.reset();
-    // The file may have been replaced meanwhile by something FFmpeg's open would wait on, or by a
-    // damaged one.
-    int result = isOpenableInput(m_path)
-                     ? openBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this},
-                                        m_openProgress, m_recordingOpener, m_input)
-                     : AVERROR(ENOENT);
+    // After the end of the file the demuxer is reopened rather than sought: over the bytes opened
+    // at the start, which stay the file that was opened whatever its path names by now.
+    const int result = reopenBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this},
+                                          m_openProgress, m_recordingOpener, m_input);
     if (result < 0) {
         debugOutput("seek frame failed." + ffmpegErrorText(result));
         m_seekRequested = false;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 
 extern "C" {
 #include <libavutil/cpu.h>
@@ -226,6 +227,52 @@ TEST(DecodeThread, SeekAfterTheEndReopensAndPlaysOnWithSound)
     const auto sound = player.log.eventsOf('A');
     ASSERT_GT(sound.size(), 100u);
     EXPECT_GE(sound.front().value, 5 * kFrameUs - 30000);
+}
+
+// A seek after the end reads the file that was opened again, not whatever its path names by now: a
+// smaller recording renamed over it, or nothing at all.
+TEST(DecodeThread, ASeekAfterTheEndPlaysOnTheFileThatWasOpened)
+{
+    TempDir dir;
+    TestRecordingRecipe smaller = irRecipe(12);
+    smaller.width = smaller.irWidth = 32;
+    smaller.height = smaller.irHeight = 24;
+    const std::string smallerPath = dir.filePath("smaller.mp4");
+    ASSERT_TRUE(writeTestRecording(smallerPath, smaller).ok);
+    for (const bool isRemoved : {false, true}) {
+        SCOPED_TRACE(isRemoved ? "removed" : "renamed over");
+        const std::string path = recordFile(dir, irRecipe(80, true));
+        Player player;
+        ASSERT_TRUE(player.start(path));
+        ASSERT_TRUE(player.log.waitForState(3));
+        const VideoStreamParams opened = player.decoder.getVideoStreamParams();
+        const int64_t duration = player.decoder.getVideoDuration();
+        if (isRemoved) {
+            ASSERT_TRUE(std::filesystem::remove(path));
+        } else {
+            const std::string moved = dir.filePath("moved.mp4");
+            std::filesystem::copy_file(smallerPath, moved, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::rename(moved, path);
+        }
+        player.log.clearEvents();
+        // Frame 5 has long left the queues.
+        ASSERT_TRUE(player.decoder.seek(5 * kFrameUs));
+        ASSERT_TRUE(player.log.waitForState(3));
+        EXPECT_EQ(player.decoder.reopens(), 1);
+        EXPECT_EQ(player.log.count('E'), 0u);
+        const std::vector<PlaybackEvent> pictures = player.log.eventsOf('V');
+        ASSERT_EQ(pictures.size(), 75u);
+        for (const PlaybackEvent& picture : pictures)
+            EXPECT_EQ(picture.count, 64 * 48 * 3) << "a picture of the file opened at " << picture.value;
+        const std::vector<PlaybackEvent> frames = player.log.eventsOf('I');
+        ASSERT_EQ(frames.size(), 75u);
+        for (size_t index = 0; index < frames.size(); ++index)
+            EXPECT_EQ(frames[index].value, int64_t(index) + 5);
+        EXPECT_EQ(player.decoder.getVideoStreamParams().width, opened.width);
+        EXPECT_EQ(player.decoder.getVideoStreamParams().height, opened.height);
+        EXPECT_EQ(player.decoder.getVideoDuration(), duration);
+        player.decoder.stopVideoDecode();
+    }
 }
 
 // The cores FFmpeg counts, and with them the video decoder's frame threads and so how many packets
