@@ -167,7 +167,7 @@ void InfraredVideoDecoderPrivate::resetControlState()
     m_firstIrFrameSeen = false;
     m_irReadTimestamp = INT64_MIN;
     m_firstIrFramePts = 0;
-    m_readErrorsInARow = m_readsWithoutFrame = 0;
+    restartReadProgress();
     m_speedRate = 1.0;
     emptyQueues();
     flushDecoders();

@@ -10,10 +10,6 @@
 #include <atomic>
 #include <filesystem>
 
-extern "C" {
-#include <libavutil/cpu.h>
-}
-
 namespace calorix::irvideo::testing {
 namespace {
 
@@ -274,17 +270,6 @@ TEST(DecodeThread, ASeekAfterTheEndPlaysOnTheFileThatWasOpened)
         player.decoder.stopVideoDecode();
     }
 }
-
-// The cores FFmpeg counts, and with them the video decoder's frame threads and so how many packets
-// a picture comes out after its own; the real count again at the end.
-class ForcedCoreCount {
-public:
-    explicit ForcedCoreCount(int cores) { av_cpu_force_count(cores); }
-    ~ForcedCoreCount() { av_cpu_force_count(0); }
-    ForcedCoreCount(const ForcedCoreCount&) = delete;
-    ForcedCoreCount& operator=(const ForcedCoreCount&) = delete;
-};
-
 // Every picture is followed by its IR frame, and no sound comes between an IR frame and its picture.
 void expectEachPictureBeforeItsIrFrame(const std::vector<PlaybackEvent>& events, int cores)
 {
