@@ -177,6 +177,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
     // without an IR stream, or whose frames have all been read, has none to wait for.
     if (m_irStream >= 0 && !m_firstIrFrameSeen && !m_inputEnded)
         return ControlGoOn;
+    const uint64_t served = m_seeksAsked.load();
     const int64_t target = m_seekTarget.load();
     if (!m_videoQueue.empty()) {
         const size_t last = m_videoQueue.size() - 1;
@@ -200,10 +201,14 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             return ControlGoOn;
         if (chosen) {
             m_videoQueue.setCurrent(*chosen);
-            showCurrent(nowUs());
-            m_seekRequested = false;
+            // Done before the picture goes out: a caller that seeks again on seeing it asks for
+            // one more, and so does one that asked while this one was served.
             m_seekPending = false;
             m_seekRetried = false;
+            m_seekRequested = false;
+            if (m_seeksAsked.load() != served)
+                m_seekRequested = true;
+            showCurrent(nowUs());
             return ControlServed;
         }
     }

@@ -390,6 +390,7 @@ bool InfraredVideoDecoderPrivate::seek(int64_t positionUs)
             return false;
         m_seekTarget = position + m_media.videoStartTime;
     }
+    m_seeksAsked.fetch_add(1);
     m_seekRequested = true;
     m_seekPending = false;
     m_seekRetried = false;

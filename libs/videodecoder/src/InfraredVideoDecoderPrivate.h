@@ -311,6 +311,8 @@ private:
     std::atomic<bool> m_stepBackRequested{false};
     std::atomic<bool> m_stepForwardRequested{false};
     std::atomic<int64_t> m_seekTarget{0};
+    // Seeks asked for so far: one asked while another is served is not lost with it.
+    std::atomic<uint64_t> m_seeksAsked{0};
     // Clock time (microseconds) at which the current picture became due; unset before the first.
     static constexpr int64_t kClockUnset = INT64_MIN;
     std::atomic<int64_t> m_clockBase{kClockUnset};

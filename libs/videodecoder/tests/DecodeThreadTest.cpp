@@ -156,6 +156,36 @@ TEST(DecodeThread, AStepAskedForOnSeeingTheFrameOfTheStepBeforeIsServed)
     }
 }
 
+// The same for seeks: each seek asked for on seeing the frame of the one before is served (a
+// slider dragged over the pictures asks for one after another).
+TEST(DecodeThread, ASeekAskedForOnSeeingTheFrameOfTheSeekBeforeIsServed)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irRecipe(30));
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    playToTheEndAndPause(player);
+    player.log.clearEvents();
+    const std::vector<int64_t> frames = {20, 12, 25, 3, 17};
+    std::atomic<size_t> asked{1};
+    player.log.onEvent = [&](const PlaybackEvent& event) {
+        if (event.kind != 'I')
+            return;
+        const size_t index = asked.fetch_add(1);
+        if (index < frames.size())
+            player.decoder.seek(frames[index] * kFrameUs);
+    };
+    ASSERT_TRUE(player.decoder.seek(frames[0] * kFrameUs));
+    EXPECT_TRUE(player.log.waitFor([&](const std::vector<PlaybackEvent>& events) {
+        return countOf(events, 'I') >= frames.size();
+    })) << "seeks were lost";
+    player.decoder.stopVideoDecode();
+    std::vector<int64_t> shown;
+    for (const PlaybackEvent& frame : player.log.eventsOf('I'))
+        shown.push_back(frame.value);
+    EXPECT_EQ(shown, frames);
+}
+
 TEST(DecodeThread, StepBackAcrossTheQueueHeadRepositions)
 {
     TempDir dir;
