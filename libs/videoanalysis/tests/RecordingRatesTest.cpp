@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -65,6 +66,7 @@ public:
         if (kind == 'V' && m_firstPictureUs < 0)
             m_firstPictureUs = value;
         m_events.emplace_back(kind, kind == 'V' ? value - m_firstPictureUs : value);
+        m_changed.notify_all();
     }
     void end()
     {
@@ -76,6 +78,11 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_isEnded; });
+    }
+    bool waitForEvents(size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return m_events.size() >= count; });
     }
     std::vector<std::pair<char, int64_t>> events()
     {
@@ -161,6 +168,42 @@ Played playWithFileSource(const std::string& path)
     return played;
 }
 
+// Played to its end, then paused and each picture sought: what each seek showed.
+std::vector<std::vector<std::pair<char, int64_t>>> seekEachWithFileSource(const std::string& path,
+                                                                          const std::vector<int64_t>& timesUs)
+{
+    calorix::ManualClock clock;
+    calorix::videoanalysis::IRVideoMP4 source;
+    source.setPlaybackClock(clock);
+    EventLog log;
+    VideoOpenCallbacks callbacks{};
+    callbacks.userData = &log;
+    callbacks.onVideoPicture = [](const uint8_t*, int32_t, int32_t, int64_t ptsUs, void* user) {
+        logOf(user).add('V', ptsUs);
+    };
+    callbacks.onInfraredFrame = [](const FrameMeasureInfo*, const int16_t* y16, int32_t, void* user) {
+        logOf(user).add('I', frameIndexOf(y16));
+    };
+    callbacks.onVideoStateChanged = [](int32_t code, void* user) {
+        if (code == 4)
+            logOf(user).end();
+    };
+    source.setCallbacks(&callbacks);
+    std::vector<std::vector<std::pair<char, int64_t>>> shown;
+    if (source.open(path.c_str()) != 0 || !log.waitForEnd())
+        return shown;
+    EXPECT_EQ(source.pause(), 0);
+    for (const int64_t timeUs : timesUs) {
+        const size_t before = log.events().size();
+        EXPECT_EQ(source.seek(timeUs), 0);
+        EXPECT_TRUE(log.waitForEvents(before + 2)) << "nothing shown for " << timeUs;
+        const std::vector<std::pair<char, int64_t>> events = log.events();
+        shown.emplace_back(events.begin() + std::ptrdiff_t(std::min(before, events.size())), events.end());
+    }
+    source.close();
+    return shown;
+}
+
 std::string soundName(Sound sound)
 {
     return sound == Sound::None ? "none" : sound == Sound::Silent ? "silent" : "real";
@@ -213,6 +256,46 @@ TEST(RecordingRates, EveryRecordingOpensWithEveryPictureAndItsOwnDuration)
                     EXPECT_EQ(played.events, expectedEvents(times));
                 }
             }
+        }
+    }
+}
+
+// At the slowest rates, with sound as cameras give it (AAC at 44.1 kHz, 43 packets a second), a
+// hundred seconds and thousands of packets of sound lie between two pictures: every picture plays,
+// and each is sought to.
+TEST(RecordingRates, SlowRecordingsWithSoundPlayEveryPictureAndSeekToEach)
+{
+    TempDir folder;
+    const std::string path = folder.filePath("slow.mp4");
+    for (const double rate : {0.01, 0.02}) {
+        SCOPED_TRACE(std::to_string(rate) + " fps");
+        irtesting::TestRecordingRecipe recipe = newestLineRecipe(
+            kPlainModel, kPictures,
+            [](int index) {
+                return RowWords{{1, int16_t(index)}};
+            },
+            kWidth, kHeight);
+        recipe.frameRate = rate;
+        recipe.audio = true;
+        recipe.audioFormat = AudioFrameFormatAac;
+        recipe.aacUnitRepeated = true;
+        recipe.sampleRate = 44100;
+        recipe.channels = 2;
+        const irtesting::TestRecording recording = irtesting::writeTestRecording(path, recipe);
+        ASSERT_TRUE(recording.ok);
+        const std::vector<int64_t>& times = recording.pictureTimesUs;
+        for (const auto& [player, played] : {std::make_pair("decoder", playWithDecoder(path)),
+                                             std::make_pair("file source", playWithFileSource(path))}) {
+            SCOPED_TRACE(player);
+            ASSERT_TRUE(played.isOpened);
+            EXPECT_EQ(played.events, expectedEvents(times));
+        }
+        const auto shown = seekEachWithFileSource(path, times);
+        ASSERT_EQ(shown.size(), times.size());
+        for (size_t index = 0; index < times.size(); ++index) {
+            const std::vector<std::pair<char, int64_t>> expected = {{'V', times[index] - times.front()},
+                                                                    {'I', int64_t(index)}};
+            EXPECT_EQ(shown[index], expected) << "seek to picture " << index;
         }
     }
 }

@@ -74,9 +74,13 @@ static_assert(sizeof(OrvelDecoderCallbacks) == 7 * sizeof(void*), "OrvelDecoderC
 // skipped. An IR frame whose payload does not decode whole is dropped; the one before stays
 // current. When the end has been shown, onDecodeState(3) comes and the thread waits for a seek, a
 // step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept for stepping back. A damaged
-// file ends the same way: without pictures once it has been read, and after 16 failed reads in a
-// row or 1000 reads without a picture or IR frame its input ends where it is. Fragmented files (the
-// recorder's) cut short play up to their last whole fragment.
+// file ends the same way: without pictures once it has been read, and its input ends where it is
+// after 16 failed reads in a row, once the packets read without a picture or IR frame span more
+// media time than a recording at the slowest rate (a picture every 100 s) goes without one, or
+// after 1000 reads without a picture or IR frame that bring no later time. Fragmented files (the
+// recorder's) cut short play up to their last whole fragment. A seek after the end reads the file
+// that was opened again, through the descriptor opened at the start, even when its path has been
+// renamed over or removed since.
 //
 // Threads: every member may be called from any thread except a callback of this decoder; the
 // getters answer consistent copies at any time.

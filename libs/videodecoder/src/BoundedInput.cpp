@@ -85,7 +85,7 @@ std::unique_ptr<RecordingBytes> openRecordingFile(const std::string& path)
 // memory are read on the calling thread, straight into FFmpeg's buffers.
 class LocalRecordingInput {
 public:
-    LocalRecordingInput(std::unique_ptr<RecordingBytes> bytes, const AVIOInterruptCB& interrupt, OpenProgress& progress)
+    LocalRecordingInput(std::shared_ptr<RecordingBytes> bytes, const AVIOInterruptCB& interrupt, OpenProgress& progress)
         : m_bytes(std::move(bytes)),
           // The reads keep the bytes they read from: one given up may outlive this input.
           m_reads(
@@ -159,6 +159,20 @@ public:
             av_free(buffer);
         return m_io;
     }
+
+    // Back to the first byte with a fresh I/O context, read in the blocks of an open, for the next
+    // open over the same bytes; the old context is freed (its format context must be gone).
+    void rewind()
+    {
+        if (m_io) {
+            av_freep(&m_io->buffer);
+            avio_context_free(&m_io);
+        }
+        m_position = 0;
+        m_blockBytes = kOpenReadBlockBytes;
+        m_wasInterrupted = false;
+    }
+    uint64_t size() const { return m_bytes->size(); }
 
     void readInBlocksOf(int64_t bytes) { m_blockBytes = bytes; }
     // Whether a read ended because the interrupt callback said stop.
@@ -391,36 +405,62 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
 {
     input.reset();
     const std::optional<std::string> file = localFilePath(path);
+    if (!file)
+        return input.openContext(path, interrupt, progress);
+    std::shared_ptr<RecordingBytes> bytes = opener ? opener(*file) : openRecordingFile(*file);
+    if (!bytes)
+        return AVERROR(ENOENT);
+    input.m_recording = std::make_unique<LocalRecordingInput>(std::move(bytes), interrupt, progress);
+    return input.openContext(*file, interrupt, progress);
+}
+
+int reopenBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenProgress& progress,
+                       const RecordingOpener& opener, OpenedInput& input)
+{
+    if (!input.m_recording) {
+        // A network address has no bytes of its own to go back to; a local path always has.
+        if (!localFilePath(path))
+            return openBoundedInput(path, interrupt, progress, opener, input);
+        input.reset();
+        return AVERROR(EBADF);
+    }
+    // The bytes opened first, whatever the path names now: the file may have been replaced or
+    // removed meanwhile.
+    input.m_context.reset();
+    input.m_recording->rewind();
+    return input.openContext(input.m_name, interrupt, progress);
+}
+
+int OpenedInput::openContext(const std::string& name, const AVIOInterruptCB& interrupt, OpenProgress& progress)
+{
+    m_name = name;
     AVFormatContext* context = avformat_alloc_context();
-    if (!context)
+    if (!context) {
+        reset();
         return AVERROR(ENOMEM);
-    // FFmpeg's own protocols read a network address; what they deliver is seen in the context's
-    // I/O counts. A local recording's reads tell the progress themselves.
-    progress.arm(std::numeric_limits<uint64_t>::max(), file ? nullptr : context);
+    }
     int result = 0;
-    if (file) {
-        std::unique_ptr<RecordingBytes> bytes = opener ? opener(*file) : openRecordingFile(*file);
-        if (!bytes) {
-            result = AVERROR(ENOENT);
-        } else {
-            progress.arm(openReadBudget(bytes->size()));
-            input.m_recording = std::make_unique<LocalRecordingInput>(std::move(bytes), interrupt, progress);
-            result = input.m_recording->checkIndex();
-            AVIOContext* io = result == 0 ? input.m_recording->io() : nullptr;
-            if (result == 0 && !io)
-                result = AVERROR(ENOMEM);
-            context->pb = io;
-            context->flags |= AVFMT_FLAG_CUSTOM_IO;
-        }
+    if (m_recording) {
+        progress.arm(openReadBudget(m_recording->size()));
+        result = m_recording->checkIndex();
+        AVIOContext* io = result == 0 ? m_recording->io() : nullptr;
+        if (result == 0 && !io)
+            result = AVERROR(ENOMEM);
+        context->pb = io;
+        context->flags |= AVFMT_FLAG_CUSTOM_IO;
+    } else {
+        // FFmpeg's own protocols read a network address; what they deliver is seen in the context's
+        // I/O counts. A local recording's reads tell the progress themselves.
+        progress.arm(std::numeric_limits<uint64_t>::max(), context);
     }
     if (result == 0) {
         context->interrupt_callback = interrupt;
-        context->probesize = file ? kLocalProbeBytes : kProbeBytes;
+        context->probesize = m_recording ? kLocalProbeBytes : kProbeBytes;
         context->max_analyze_duration = kProbeDurationUs;
-        // The path names the recording for the format probe; its bytes come through the I/O context.
-        result = avformat_open_input(&context, file ? file->c_str() : path.c_str(), nullptr, nullptr);
+        // The name is the recording's path for the format probe; its bytes come through the I/O context.
+        result = avformat_open_input(&context, name.c_str(), nullptr, nullptr);
         if (result >= 0) {
-            input.m_context.reset(context); // avformat_open_input freed it on failure
+            m_context.reset(context); // avformat_open_input freed it on failure
             result = avformat_find_stream_info(context, nullptr);
         }
     } else {
@@ -437,28 +477,28 @@ int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, 
         // FFmpeg's reader may give up quietly when interrupted and keep what it had read.
         debugOutput("avformat_open_input error: the file stopped delivering while it was opened");
         result = AVERROR(ETIMEDOUT);
-    } else if (result >= 0 && input.m_recording && input.m_recording->wasInterrupted()) {
+    } else if (result >= 0 && m_recording && m_recording->wasInterrupted()) {
         // Given up or stopped: what FFmpeg kept from before is not the file.
         debugOutput("avformat_open_input error: the open was given up");
         result = AVERROR_EXIT;
     }
     if (result >= 0) {
-        const int videoIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-        const AVStream* video = videoIndex >= 0 ? input->streams[videoIndex] : nullptr;
-        const int64_t fileBytes = input->pb ? avio_size(input->pb) : -1;
+        const int videoIndex = av_find_best_stream(get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        const AVStream* video = videoIndex >= 0 ? m_context->streams[videoIndex] : nullptr;
+        const int64_t fileBytes = m_context->pb ? avio_size(m_context->pb) : -1;
         const double frameRate =
             video ? streamFrameRate(video->avg_frame_rate, video->r_frame_rate) : kDefaultFrameRate;
-        if (!isPlausibleDuration(streamDurationUs(input.get(), video), frameRate, fileBytes)) {
+        if (!isPlausibleDuration(streamDurationUs(get(), video), frameRate, fileBytes)) {
             debugOutput("avformat_open_input error: the duration cannot be true for the file");
             result = AVERROR_INVALIDDATA;
         }
     }
     if (result < 0) {
-        input.reset();
+        reset();
         return result;
     }
-    if (input.m_recording)
-        input.m_recording->readInBlocksOf(kPlaybackReadBlockBytes);
+    if (m_recording)
+        m_recording->readInBlocksOf(kPlaybackReadBlockBytes);
     return 0;
 }
 

@@ -125,8 +125,15 @@ public:
 private:
     friend int openBoundedInput(const std::string&, const AVIOInterruptCB&, OpenProgress&, const RecordingOpener&,
                                 OpenedInput&);
+    friend int reopenBoundedInput(const std::string&, const AVIOInterruptCB&, OpenProgress&, const RecordingOpener&,
+                                  OpenedInput&);
+    // Opens FFmpeg's context over the recording's bytes, or over name when there are none (a
+    // network address); name also names the input for the format probe. Answers as openBoundedInput.
+    int openContext(const std::string& name, const AVIOInterruptCB& interrupt, OpenProgress& progress);
+
     std::unique_ptr<LocalRecordingInput> m_recording;
     InputContextPtr m_context;
+    std::string m_name;
 };
 
 // Opens path (a local recording or a network address) and reads its stream information. A local
@@ -139,5 +146,12 @@ private:
 // budget, AVERROR(ENOENT) for a local recording that cannot be opened.
 int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenProgress& progress,
                      const RecordingOpener& opener, OpenedInput& input);
+
+// Opens input again from its first byte, as openBoundedInput did (answers the same way): a local
+// recording over the bytes it opened (its descriptor), never by the path again, so a file renamed
+// over or removed since does not take its place; a network address by the address. path and
+// opener are the first open's. The input is empty after a failure.
+int reopenBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenProgress& progress,
+                       const RecordingOpener& opener, OpenedInput& input);
 
 } // namespace calorix::irvideo

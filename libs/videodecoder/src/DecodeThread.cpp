@@ -2,6 +2,7 @@
 #include "InfraredVideoDecoderPrivate.h"
 
 #include "calorix/common/DebugOutput.h"
+#include "calorix/common/FrameRate.h"
 
 #include <algorithm>
 
@@ -19,10 +20,20 @@ constexpr size_t kMaxQueuedIrFrames = 4 * kReadAheadPictures;
 // After a read error the thread waits this long (or for a control call) before reading again.
 constexpr int64_t kReadRetryDelayUs = 10000;
 // A damaged file can fail one read for ever, or give packets that never become a picture or an IR
-// frame. Reading ends after this many failed reads in a row, or this many reads (drains included)
-// without a picture or IR frame: about 20 s of sound alone, which no recording holds.
+// frame. Reading ends after this many failed reads in a row; or once the packets read since the
+// last picture or IR frame span more of the media's time than a recording can go without one: the
+// longest gap between pictures at the slowest rate taken, once more for each picture the video
+// decoder holds back, and a margin for the streams' interleaving (the muxer and the demuxer keep
+// them within a second of each other); or after this many reads and drains since then that did
+// not move the media's time on (packets without a time, stamped before what was read already or
+// past the plausible end), which a demuxer going round in circles gives.
 constexpr int kMaxReadErrorsInARow = 16;
-constexpr int kMaxReadsWithoutFrame = 1000;
+constexpr int64_t kLongestPictureGapUs = int64_t(1000000 / calorix::kSlowestFrameRate + 0.5);
+constexpr int64_t kInterleavingMarginUs = 10000000;
+constexpr int kMaxStillReadsWithoutFrame = 1000;
+// The video decoder's own delay is a few pictures; a damaged stream's reorder depth is not trusted
+// beyond this.
+constexpr int kMostPicturesHeldBack = 32;
 
 } // namespace
 
@@ -106,8 +117,11 @@ void InfraredVideoDecoderPrivate::decodeThread()
                 m_inputEnded = true;
             } else {
                 m_readErrorsInARow = 0;
+                noteRead(*packet);
             }
         }
+        if (m_inputEnded)
+            ++m_reading.stillReads; // a drain
         dispatch(packet.get());
         av_packet_unref(packet.get());
         endWithoutProgress();
@@ -163,6 +177,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
     // without an IR stream, or whose frames have all been read, has none to wait for.
     if (m_irStream >= 0 && !m_firstIrFrameSeen && !m_inputEnded)
         return ControlGoOn;
+    const uint64_t served = m_seeksAsked.load();
     const int64_t target = m_seekTarget.load();
     if (!m_videoQueue.empty()) {
         const size_t last = m_videoQueue.size() - 1;
@@ -186,10 +201,14 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             return ControlGoOn;
         if (chosen) {
             m_videoQueue.setCurrent(*chosen);
-            showCurrent(nowUs());
-            m_seekRequested = false;
+            // Done before the picture goes out: a caller that seeks again on seeing it asks for
+            // one more, and so does one that asked while this one was served.
             m_seekPending = false;
             m_seekRetried = false;
+            m_seekRequested = false;
+            if (m_seeksAsked.load() != served)
+                m_seekRequested = true;
+            showCurrent(nowUs());
             return ControlServed;
         }
     }
@@ -226,14 +245,10 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
 
 bool InfraredVideoDecoderPrivate::reopenInput()
 {
-    // After the end of the file the demuxer is reopened rather than sought.
-    m_input.reset();
-    // The file may have been replaced meanwhile by something FFmpeg's open would wait on, or by a
-    // damaged one.
-    int result = isOpenableInput(m_path)
-                     ? openBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this},
-                                        m_openProgress, m_recordingOpener, m_input)
-                     : AVERROR(ENOENT);
+    // After the end of the file the demuxer is reopened rather than sought: over the bytes opened
+    // at the start, which stay the file that was opened whatever its path names by now.
+    const int result = reopenBoundedInput(m_path, {&InfraredVideoDecoderPrivate::interruptRequested, this},
+                                          m_openProgress, m_recordingOpener, m_input);
     if (result < 0) {
         debugOutput("seek frame failed." + ffmpegErrorText(result));
         m_seekRequested = false;
@@ -247,7 +262,7 @@ bool InfraredVideoDecoderPrivate::reopenInput()
     m_firstIrFrameSeen = false;
     m_firstIrFramePts = 0;
     m_irReadTimestamp = INT64_MIN;
-    m_readErrorsInARow = m_readsWithoutFrame = 0;
+    restartReadProgress();
     return true;
 }
 
@@ -263,18 +278,70 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::failFata
     return ControlStop;
 }
 
+void InfraredVideoDecoderPrivate::restartReadProgress()
+{
+    m_readErrorsInARow = 0;
+    m_reading = ReadPosition();
+    m_lastProgress = ReadPosition();
+    m_lastVideoReadUs = kNoMediaTime;
+    m_heldSound.clear();
+}
+
+void InfraredVideoDecoderPrivate::noteRead(const AVPacket& packet)
+{
+    // Decoding time first: the video's presentation times go back and forth where pictures are
+    // reordered.
+    const int64_t time = packet.dts != AV_NOPTS_VALUE ? packet.dts : packet.pts;
+    if (time != AV_NOPTS_VALUE && packet.stream_index >= 0 && unsigned(packet.stream_index) < m_input->nb_streams) {
+        const int64_t timeUs = av_rescale_q(time, m_input->streams[packet.stream_index]->time_base, kMicroseconds);
+        const bool isPlausible = m_plausibleEndUs < 0 || timeUs <= m_plausibleEndUs;
+        if (isPlausible && (m_reading.mediaUs == kNoMediaTime || timeUs > m_reading.mediaUs)) {
+            m_reading.mediaUs = timeUs;
+            // Reading counts from its first time on.
+            if (m_lastProgress.mediaUs == kNoMediaTime)
+                m_lastProgress.mediaUs = timeUs;
+            return;
+        }
+    }
+    ++m_reading.stillReads;
+}
+
+int InfraredVideoDecoderPrivate::picturesHeldBack() const
+{
+    if (!m_videoDecoder)
+        return 0;
+    // Frame threads give a picture only once each of them has a packet.
+    int held = std::clamp(m_videoDecoder->has_b_frames, 0, kMostPicturesHeldBack);
+    if (m_videoDecoder->active_thread_type & FF_THREAD_FRAME)
+        held += std::clamp(m_videoDecoder->thread_count - 1, 0, kMostPicturesHeldBack);
+    return held;
+}
+
+bool InfraredVideoDecoderPrivate::isReadingWithoutProgress() const
+{
+    if (m_reading.stillReads - m_lastProgress.stillReads >= kMaxStillReadsWithoutFrame)
+        return true;
+    if (m_reading.mediaUs == kNoMediaTime || m_lastProgress.mediaUs == kNoMediaTime)
+        return false;
+    int64_t spanUs = 0;
+    if (__builtin_sub_overflow(m_reading.mediaUs, m_lastProgress.mediaUs, &spanUs))
+        return true;
+    if (spanUs <= kLongestPictureGapUs + kInterleavingMarginUs)
+        return false;
+    return spanUs > (1 + picturesHeldBack()) * kLongestPictureGapUs + kInterleavingMarginUs;
+}
+
 void InfraredVideoDecoderPrivate::endWithoutProgress()
 {
-    ++m_readsWithoutFrame;
-    if (m_irPending) {
-        ++m_readsSincePendingIr;
-        // The frame being decoded may count as progress.
-        if (m_readsWithoutFrame >= kMaxReadsWithoutFrame)
-            finishPendingIrFrame();
-    }
-    if (m_readsWithoutFrame < kMaxReadsWithoutFrame)
+    if (!isReadingWithoutProgress())
         return;
-    m_readsWithoutFrame = 0;
+    // The frame being decoded may count as progress.
+    if (m_irPending) {
+        finishPendingIrFrame();
+        if (!isReadingWithoutProgress())
+            return;
+    }
+    m_lastProgress = m_reading;
     if (!m_inputEnded) {
         debugOutput("decode error: no picture or IR frame comes, the input ends here");
         m_inputEnded = true;
@@ -286,7 +353,7 @@ void InfraredVideoDecoderPrivate::endWithoutProgress()
 
 void InfraredVideoDecoderPrivate::afterReposition()
 {
-    m_readErrorsInARow = m_readsWithoutFrame = 0;
+    restartReadProgress();
     m_irReadTimestamp = INT64_MIN;
     m_inputEnded = m_endReached = false;
     // Decoders drained at the end of the file take packets again after the flush.
@@ -413,6 +480,17 @@ InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
 int InfraredVideoDecoderPrivate::dispatch(AVPacket* packet)
 {
     const int stream = packet->stream_index;
+    if (m_inputEnded) {
+        // The sound after the last picture plays.
+        if (!m_heldSound.empty())
+            decodeHeldSound();
+    } else if (stream == m_videoStream) {
+        videoPacketRead(*packet);
+    } else if (stream == m_audioStream && !m_audioDrained && isSoundInALongGap(*packet)) {
+        m_heldSound.push_back(makePacket());
+        av_packet_move_ref(m_heldSound.back().get(), packet);
+        return 0;
+    }
     if (!m_videoDrained && (stream == m_videoStream || m_inputEnded))
         return decodePacket(m_videoDecoder.get(), m_inputEnded ? nullptr : packet, true);
     if (!m_audioDrained && (stream == m_audioStream || m_inputEnded))
@@ -430,7 +508,7 @@ int InfraredVideoDecoderPrivate::dispatch(AVPacket* packet)
             av_packet_move_ref(m_pendingIrPacket.get(), packet);
             m_irAhead.start([this] { return m_irPackets.decodePending(m_pendingIr); });
             m_irPending = true;
-            m_readsSincePendingIr = 0;
+            m_pendingIrRead = m_reading;
         }
         if (type == 0 && !m_firstIrFrameSeen) {
             m_firstIrFrameSeen = true;
@@ -438,6 +516,44 @@ int InfraredVideoDecoderPrivate::dispatch(AVPacket* packet)
         }
     }
     return 0;
+}
+
+void InfraredVideoDecoderPrivate::videoPacketRead(const AVPacket& packet)
+{
+    const int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (time == AV_NOPTS_VALUE)
+        return;
+    const int64_t timeUs = av_rescale_q(time, m_input->streams[m_videoStream]->time_base, kMicroseconds);
+    m_lastVideoReadUs = std::max(m_lastVideoReadUs, timeUs);
+    // What lies up to the picture's time falls in its long gap and is skipped; what the streams'
+    // interleaving read ahead of it plays after it.
+    while (!m_heldSound.empty()) {
+        const AVPacket& held = *m_heldSound.front();
+        const int64_t heldTime = held.pts != AV_NOPTS_VALUE ? held.pts : held.dts;
+        if (av_rescale_q(heldTime, m_input->streams[m_audioStream]->time_base, kMicroseconds) > m_lastVideoReadUs)
+            break;
+        m_heldSound.pop_front();
+    }
+    if (!m_heldSound.empty())
+        decodeHeldSound();
+}
+
+bool InfraredVideoDecoderPrivate::isSoundInALongGap(const AVPacket& packet) const
+{
+    const int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (time == AV_NOPTS_VALUE || m_lastVideoReadUs == kNoMediaTime)
+        return false;
+    const int64_t timeUs = av_rescale_q(time, m_input->streams[m_audioStream]->time_base, kMicroseconds);
+    return timeUs > m_lastVideoReadUs &&
+           uint64_t(timeUs) - uint64_t(m_lastVideoReadUs) > uint64_t(kLongestPictureWaitUs);
+}
+
+void InfraredVideoDecoderPrivate::decodeHeldSound()
+{
+    std::deque<PacketPtr> held;
+    held.swap(m_heldSound);
+    for (const PacketPtr& packet : held)
+        decodePacket(m_audioDecoder.get(), packet.get(), false);
 }
 
 int InfraredVideoDecoderPrivate::decodePacket(AVCodecContext* decoder, AVPacket* packet, bool isVideo)
@@ -503,18 +619,20 @@ void InfraredVideoDecoderPrivate::finishPendingIrFrame()
         return;
     m_irPending = false;
     const bool decoded = m_irAhead.finish();
-    const int readsBefore = m_readsWithoutFrame;
+    const ReadPosition progressBefore = m_lastProgress;
     m_irPackets.finishPending(m_pendingIr, decoded, *this);
     av_packet_unref(m_pendingIrPacket.get());
-    // As if the frame had been queued when it was read: reads count from it or from the picture
+    // As if the frame had been queued when it was read: reading counts from it or from the picture
     // queued after it, whichever came later.
-    if (decoded)
-        m_readsWithoutFrame = std::min(readsBefore, m_readsSincePendingIr);
+    if (decoded) {
+        m_lastProgress.stillReads = std::max(progressBefore.stillReads, m_pendingIrRead.stillReads);
+        m_lastProgress.mediaUs = std::max(progressBefore.mediaUs, m_pendingIrRead.mediaUs);
+    }
 }
 
 void InfraredVideoDecoderPrivate::insertPicture(DecodedPicture picture)
 {
-    m_readsWithoutFrame = 0;
+    m_lastProgress = m_reading;
     FrameQueue<DecodedPicture>& queue = m_videoQueue;
     if (queue.empty()) {
         queue.append(std::move(picture));
@@ -539,7 +657,7 @@ void InfraredVideoDecoderPrivate::insertPicture(DecodedPicture picture)
 
 void InfraredVideoDecoderPrivate::irFrameDecoded(IrFrameEntry entry)
 {
-    m_readsWithoutFrame = 0;
+    m_lastProgress = m_reading;
     FrameQueue<IrFrameEntry>& queue = m_irQueue;
     if (queue.empty()) {
         queue.append(std::move(entry));
@@ -623,6 +741,7 @@ void InfraredVideoDecoderPrivate::emptyQueues()
     m_videoQueue.clear();
     m_audioQueue.clear();
     m_irQueue.clear();
+    m_heldSound.clear();
 }
 
 bool InfraredVideoDecoderPrivate::everythingShown()

@@ -167,7 +167,7 @@ void InfraredVideoDecoderPrivate::resetControlState()
     m_firstIrFrameSeen = false;
     m_irReadTimestamp = INT64_MIN;
     m_firstIrFramePts = 0;
-    m_readErrorsInARow = m_readsWithoutFrame = 0;
+    restartReadProgress();
     m_speedRate = 1.0;
     emptyQueues();
     flushDecoders();
@@ -390,6 +390,7 @@ bool InfraredVideoDecoderPrivate::seek(int64_t positionUs)
             return false;
         m_seekTarget = position + m_media.videoStartTime;
     }
+    m_seeksAsked.fetch_add(1);
     m_seekRequested = true;
     m_seekPending = false;
     m_seekRetried = false;

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,9 @@ namespace calorix::irvideo {
 
 // Delivered picture rows are padded to this many bytes.
 constexpr int kPictureAlignment = 4;
+// Pictures further apart than this are shown at once instead of being waited for, and the sound
+// between them is skipped.
+constexpr int64_t kLongestPictureWaitUs = 1000000;
 
 struct DecodedPicture {
     FramePtr frame;
@@ -152,9 +156,16 @@ private:
     ControlResult failFatally(int error);
     bool reopenInput();
     void afterReposition();
-    // Counts a read or drain; after too many without a picture or IR frame, ends the input (and
-    // then the draining).
+    // After a read or drain: when reading has gone on too long without a picture or IR frame
+    // (DecodeThread.cpp), ends the input (and then the draining).
     void endWithoutProgress();
+    // Moves the media time read on by a packet read, or counts it as a read that did not.
+    void noteRead(const AVPacket& packet);
+    bool isReadingWithoutProgress() const;
+    // Pictures the video decoder gives only after later packets: its frame threads and reordering.
+    int picturesHeldBack() const;
+    // Reading counts afresh: the input was opened or repositioned.
+    void restartReadProgress();
     TrimResult trim();
     bool readAheadFull() const;
     // Whether the IR frames up to a picture's time (video time base) have been read, or none more
@@ -162,6 +173,11 @@ private:
     // the picture before the IR packet stored after it has been read.
     bool irReadUpTo(int64_t pictureTimestamp) const;
     int dispatch(AVPacket* packet);
+    // A video packet was read: the sound held back before its time is dropped, the rest decoded.
+    void videoPacketRead(const AVPacket& packet);
+    // Whether a sound packet lies further after the pictures read than a picture is waited for.
+    bool isSoundInALongGap(const AVPacket& packet) const;
+    void decodeHeldSound();
     int decodePacket(AVCodecContext* decoder, AVPacket* packet, bool isVideo);
     // Hands on the IR frame being decoded ahead, if any: everything that reads the IR queue, or
     // hands the IR stream's next packet to the packet handler, calls this first.
@@ -224,11 +240,10 @@ private:
     int64_t m_plausibleEndUs = -1;
     calorix::irvideo::IrPacketHandler m_irPackets;
     // The IR frame read last, decoded on m_irAhead's thread while the next packets are read; its
-    // packet holds the payload. Reads counted since it was read, for endWithoutProgress().
+    // packet holds the payload. Where reading stood when it was read, for endWithoutProgress().
     calorix::irvideo::PendingIrFrame m_pendingIr;
     calorix::irvideo::PacketPtr m_pendingIrPacket;
     bool m_irPending = false;
-    int m_readsSincePendingIr = 0;
     // Run on the conversions' thread; what it posted there and runs after this is gone runs nothing.
     calorix::irvideo::TaskAhead m_irAhead{
         [this](std::function<void()> task) { m_conversionsAhead.post(std::move(task)); }};
@@ -258,9 +273,25 @@ private:
     int64_t m_firstIrFramePts = 0;
     // The latest timestamp of an IR packet read since the input was opened or repositioned.
     int64_t m_irReadTimestamp = INT64_MIN;
-    // Progress of reading, for damaged files (DecodeThread.cpp).
+    // Progress of reading, for damaged files (DecodeThread.cpp), since the input was opened or
+    // repositioned: failed reads in a row; how far reading is (the latest media time read and the
+    // reads and drains that did not move it on); where it was at the last picture or IR frame, and
+    // when the IR frame being decoded ahead was read.
+    static constexpr int64_t kNoMediaTime = INT64_MIN;
+    struct ReadPosition {
+        int64_t mediaUs = kNoMediaTime; // on the streams' common time line
+        int64_t stillReads = 0;
+    };
     int m_readErrorsInARow = 0;
-    int m_readsWithoutFrame = 0;
+    ReadPosition m_reading;
+    ReadPosition m_lastProgress;
+    ReadPosition m_pendingIrRead;
+    // The latest presentation time of a video packet read (microseconds), and the sound packets
+    // read since that lie further after it than a picture is waited for. A picture that follows
+    // skips them; only the sound after the last picture plays. So they are decoded only once the
+    // input ends: a recording at a picture every 100 s does not hold 100 s of decoded sound for each.
+    int64_t m_lastVideoReadUs = kNoMediaTime;
+    std::deque<calorix::irvideo::PacketPtr> m_heldSound;
 
     // Records readable from any thread.
     mutable std::mutex m_recordsMutex;
@@ -283,6 +314,8 @@ private:
     std::atomic<bool> m_stepBackRequested{false};
     std::atomic<bool> m_stepForwardRequested{false};
     std::atomic<int64_t> m_seekTarget{0};
+    // Seeks asked for so far: one asked while another is served is not lost with it.
+    std::atomic<uint64_t> m_seeksAsked{0};
     // Clock time (microseconds) at which the current picture became due; unset before the first.
     static constexpr int64_t kClockUnset = INT64_MIN;
     std::atomic<int64_t> m_clockBase{kClockUnset};

@@ -14,8 +14,6 @@ using calorix::debugOutput;
 
 namespace {
 
-// Pictures further apart than this are shown at once instead of being waited for.
-constexpr int64_t kLongestWaitUs = 1000000;
 // Pictures after the current one converted ahead: enough for the converting thread to keep ahead
 // of delivery at top speed, few enough to hold little memory.
 constexpr size_t kPicturesConvertedAhead = 3;
@@ -106,10 +104,10 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
     int64_t delta = 0;
     if (nextUs != AV_NOPTS_VALUE && currentUs != AV_NOPTS_VALUE && __builtin_sub_overflow(nextUs, currentUs, &delta))
         delta = nextUs > currentUs ? INT64_MAX : INT64_MIN;
-    const int64_t waitUs = std::clamp<int64_t>(delta, 0, kLongestWaitUs + 1);
+    const int64_t waitUs = std::clamp<int64_t>(delta, 0, kLongestPictureWaitUs + 1);
     const int64_t due = m_clockBase.load() + int64_t(double(waitUs) / m_speedRate.load());
     const bool isDue = now >= due;
-    if (!isDue && delta <= kLongestWaitUs) {
+    if (!isDue && delta <= kLongestPictureWaitUs) {
         nextDueUs = due;
         return false;
     }

@@ -8,10 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-
-extern "C" {
-#include <libavutil/cpu.h>
-}
+#include <filesystem>
 
 namespace calorix::irvideo::testing {
 namespace {
@@ -159,6 +156,36 @@ TEST(DecodeThread, AStepAskedForOnSeeingTheFrameOfTheStepBeforeIsServed)
     }
 }
 
+// The same for seeks: each seek asked for on seeing the frame of the one before is served (a
+// slider dragged over the pictures asks for one after another).
+TEST(DecodeThread, ASeekAskedForOnSeeingTheFrameOfTheSeekBeforeIsServed)
+{
+    TempDir dir;
+    const std::string path = recordFile(dir, irRecipe(30));
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    playToTheEndAndPause(player);
+    player.log.clearEvents();
+    const std::vector<int64_t> frames = {20, 12, 25, 3, 17};
+    std::atomic<size_t> asked{1};
+    player.log.onEvent = [&](const PlaybackEvent& event) {
+        if (event.kind != 'I')
+            return;
+        const size_t index = asked.fetch_add(1);
+        if (index < frames.size())
+            player.decoder.seek(frames[index] * kFrameUs);
+    };
+    ASSERT_TRUE(player.decoder.seek(frames[0] * kFrameUs));
+    EXPECT_TRUE(player.log.waitFor([&](const std::vector<PlaybackEvent>& events) {
+        return countOf(events, 'I') >= frames.size();
+    })) << "seeks were lost";
+    player.decoder.stopVideoDecode();
+    std::vector<int64_t> shown;
+    for (const PlaybackEvent& frame : player.log.eventsOf('I'))
+        shown.push_back(frame.value);
+    EXPECT_EQ(shown, frames);
+}
+
 TEST(DecodeThread, StepBackAcrossTheQueueHeadRepositions)
 {
     TempDir dir;
@@ -228,16 +255,51 @@ TEST(DecodeThread, SeekAfterTheEndReopensAndPlaysOnWithSound)
     EXPECT_GE(sound.front().value, 5 * kFrameUs - 30000);
 }
 
-// The cores FFmpeg counts, and with them the video decoder's frame threads and so how many packets
-// a picture comes out after its own; the real count again at the end.
-class ForcedCoreCount {
-public:
-    explicit ForcedCoreCount(int cores) { av_cpu_force_count(cores); }
-    ~ForcedCoreCount() { av_cpu_force_count(0); }
-    ForcedCoreCount(const ForcedCoreCount&) = delete;
-    ForcedCoreCount& operator=(const ForcedCoreCount&) = delete;
-};
-
+// A seek after the end reads the file that was opened again, not whatever its path names by now: a
+// smaller recording renamed over it, or nothing at all.
+TEST(DecodeThread, ASeekAfterTheEndPlaysOnTheFileThatWasOpened)
+{
+    TempDir dir;
+    TestRecordingRecipe smaller = irRecipe(12);
+    smaller.width = smaller.irWidth = 32;
+    smaller.height = smaller.irHeight = 24;
+    const std::string smallerPath = dir.filePath("smaller.mp4");
+    ASSERT_TRUE(writeTestRecording(smallerPath, smaller).ok);
+    for (const bool isRemoved : {false, true}) {
+        SCOPED_TRACE(isRemoved ? "removed" : "renamed over");
+        const std::string path = recordFile(dir, irRecipe(80, true));
+        Player player;
+        ASSERT_TRUE(player.start(path));
+        ASSERT_TRUE(player.log.waitForState(3));
+        const VideoStreamParams opened = player.decoder.getVideoStreamParams();
+        const int64_t duration = player.decoder.getVideoDuration();
+        if (isRemoved) {
+            ASSERT_TRUE(std::filesystem::remove(path));
+        } else {
+            const std::string moved = dir.filePath("moved.mp4");
+            std::filesystem::copy_file(smallerPath, moved, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::rename(moved, path);
+        }
+        player.log.clearEvents();
+        // Frame 5 has long left the queues.
+        ASSERT_TRUE(player.decoder.seek(5 * kFrameUs));
+        ASSERT_TRUE(player.log.waitForState(3));
+        EXPECT_EQ(player.decoder.reopens(), 1);
+        EXPECT_EQ(player.log.count('E'), 0u);
+        const std::vector<PlaybackEvent> pictures = player.log.eventsOf('V');
+        ASSERT_EQ(pictures.size(), 75u);
+        for (const PlaybackEvent& picture : pictures)
+            EXPECT_EQ(picture.count, 64 * 48 * 3) << "a picture of the file opened at " << picture.value;
+        const std::vector<PlaybackEvent> frames = player.log.eventsOf('I');
+        ASSERT_EQ(frames.size(), 75u);
+        for (size_t index = 0; index < frames.size(); ++index)
+            EXPECT_EQ(frames[index].value, int64_t(index) + 5);
+        EXPECT_EQ(player.decoder.getVideoStreamParams().width, opened.width);
+        EXPECT_EQ(player.decoder.getVideoStreamParams().height, opened.height);
+        EXPECT_EQ(player.decoder.getVideoDuration(), duration);
+        player.decoder.stopVideoDecode();
+    }
+}
 // Every picture is followed by its IR frame, and no sound comes between an IR frame and its picture.
 void expectEachPictureBeforeItsIrFrame(const std::vector<PlaybackEvent>& events, int cores)
 {

@@ -2,6 +2,10 @@
 
 #include "calorix/testsupport/MediaFixtures.h"
 
+extern "C" {
+#include <libavutil/cpu.h>
+}
+
 namespace calorix::irvideo::testing {
 
 namespace {
@@ -109,6 +113,16 @@ OrvelVideoDecodeOptions playbackOptions()
     options.audioSampleRate = 44100;
     options.audioChannels = 2;
     return options;
+}
+
+ForcedCoreCount::ForcedCoreCount(int cores)
+{
+    av_cpu_force_count(cores);
+}
+
+ForcedCoreCount::~ForcedCoreCount()
+{
+    av_cpu_force_count(0);
 }
 
 bool Player::start(const std::string& path, const OrvelVideoDecodeOptions& options)

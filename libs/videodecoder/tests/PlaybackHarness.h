@@ -56,6 +56,16 @@ private:
 
 OrvelVideoDecodeOptions playbackOptions();
 
+// The cores FFmpeg counts, and with them the video decoder's frame threads and so how many packets
+// a picture comes out after its own; the real count again at the end.
+class ForcedCoreCount {
+public:
+    explicit ForcedCoreCount(int cores);
+    ~ForcedCoreCount();
+    ForcedCoreCount(const ForcedCoreCount&) = delete;
+    ForcedCoreCount& operator=(const ForcedCoreCount&) = delete;
+};
+
 struct Player {
     ManualClock clock{std::chrono::seconds(1000)};
     PlaybackLog log{clock};
