@@ -47,6 +47,10 @@ public:
     // warning) when either file is missing, the cache cannot be read, its header is not a JSON object
     // or it holds no content page.
     static OrvelReportDocument* loadHistoryReport(const QString& reportPath, const QString& cachePath);
+    // The same from the cache's bytes, read already (in the room of users' files); the paths are
+    // only kept, not looked at.
+    static OrvelReportDocument* fromHistoryCache(const QString& reportPath, const QString& cachePath,
+                                                 const QByteArray& cacheBytes);
 
     // --- Pages ---
 
