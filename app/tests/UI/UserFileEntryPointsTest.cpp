@@ -349,7 +349,7 @@ std::vector<EntryPoint> entryPoints()
              run.kept<ReportDocumentsWidget>()->openReportDocument(run.mounted("report.docx"),
                                                                    run.mounted("report.ovc"));
          }},
-        {"report_save", "w9-01-entries (a follow-up: the report is written on the GUI thread)",
+        {"report_save", nullptr,
          [](EntryRun& run) {
              const QString picture = run.writeLocalPicture("IRI_1.jpg");
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
