@@ -275,17 +275,18 @@ std::vector<EntryPoint> entryPoints()
              EXPECT_TRUE(filled.count() > 0 || filled.wait(60000));
          },
          [](EntryRun& run) { run.kept<FileManager>()->onReachedBottom(); }},
-        {"folder_import_file_page", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+        {"folder_import_file_page", nullptr,
          [](EntryRun& run) {
-             auto& page = run.keep(std::make_unique<FileManagerPage>());
-             page.show();
-             page.findChild<FolderManager*>()->importFolder(run.mounted());
-         }},
-        {"folder_import_report_page", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+             run.writePicture("IRI_1.jpg");
+             run.keep(std::make_unique<FileManagerPage>()).show();
+         },
+         [](EntryRun& run) { run.kept<FileManagerPage>()->findChild<FolderManager*>()->importFolder(run.mounted()); }},
+        {"folder_import_report_page", nullptr,
          [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<ReportFileManager>()).show();
-             ImageListManager::instance()->setFolderPath(run.mounted());
-         }},
+         },
+         [](EntryRun& run) { ImageListManager::instance()->setFolderPath(run.mounted()); }},
         {"video_page_plain_mp4", nullptr,
          [](EntryRun& run) {
              writePlainMp4(run.writerDir(), run.writerName("clip.mp4"));
@@ -384,7 +385,7 @@ std::vector<EntryPoint> entryPoints()
              run.kept<ReportWizardDlg>()->onImportImageButtonClicked();
          }},
         {"image_algorithm_import",
-         "w9-01-entries (a follow-up: its import box waits on reads without a limit or Cancel)",
+         "w9-01-entries (a follow-up: its scan reads with no limit, and Cancel waits for the read)",
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<ImageAlgorithmPage>()).show();
