@@ -243,13 +243,13 @@ const char* diskName(Disk disk)
 std::vector<EntryPoint> entryPoints()
 {
     return {
-        {"picture_page_open", "w9-01-pictures",
+        {"picture_page_open", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<ImageAnalyseWidget>());
          },
          [](EntryRun& run) { run.kept<ImageAnalyseWidget>()->openImage(run.mounted("IRI_1.jpg")); }},
-        {"file_page_click", "w9-01-pictures",
+        {"file_page_click", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              // The list is shown before the disk stops answering; the click comes after.
@@ -265,7 +265,7 @@ std::vector<EntryPoint> entryPoints()
              list->listWidget()->setCurrentRow(0);
              list->onListWidgetItemSignalClicked();
          }},
-        {"file_page_thumbnail_pages", "w9-01-pictures",
+        {"file_page_thumbnail_pages", nullptr,
          [](EntryRun& run) {
              for (int i = 0; i < FileManager::kFirstThumbnailPage + 2; ++i)
                  run.writePicture(QStringLiteral("IRI_%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
@@ -305,7 +305,7 @@ std::vector<EntryPoint> entryPoints()
              run.keep(std::make_unique<VideoAnalysePage>());
          },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("record.irov")); }},
-        {"settings_import", "w9-01-core",
+        {"settings_import", nullptr,
          [](EntryRun& run) {
              // A settings file as the program exports it.
              auto& page = run.keep(std::make_unique<SettingPage>());
@@ -316,7 +316,7 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(run.mounted("settings.db"));
              run.kept<SettingPage>()->onImportSpecialSetting();
          }},
-        {"settings_export", "w9-01-core", [](EntryRun& run) { run.keep(std::make_unique<SettingPage>()); },
+        {"settings_export", nullptr, [](EntryRun& run) { run.keep(std::make_unique<SettingPage>()); },
          [](EntryRun& run) {
              run.dialogs().answer(run.mounted("exported.db"));
              run.kept<SettingPage>()->onExportSpecialSetting();
@@ -364,7 +364,7 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(run.mounted("saved.docx"));
              run.kept<ReportDocumentsWidget>()->saveCurrentReport();
          }},
-        {"report_pictures_import", "w9-01-pictures (its picture opening, then this call site)",
+        {"report_pictures_import", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
@@ -374,7 +374,7 @@ std::vector<EntryPoint> entryPoints()
              reports.createEmptyReportDocument();
          },
          [](EntryRun& run) { run.kept<ReportDocumentsWidget>()->onLoadReportImage({run.mounted("IRI_1.jpg")}); }},
-        {"report_wizard_pictures", "w9-01-pictures (its picture opening, then this call site)",
+        {"report_wizard_pictures", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
