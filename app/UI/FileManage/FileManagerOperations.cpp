@@ -4,6 +4,7 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/AnnotationDlg.h"
 #include "UI/Common/CustomTipsBox.h"
@@ -103,15 +104,18 @@ void FileManager::onTextNotesButtonClicked()
 
 namespace filemanager {
 
-// The voice note of the picture file at path, parsed whole in the room of users' files on a picture
-// of the job's own: a disk that stopped answering holds that job, which the user's Cancel leaves
-// behind, never the window. Empty when the file has no note, cannot be read, or the user gave up.
+// The voice note of the picture file at path, read and parsed in the room of users' files on a
+// picture of the job's own: a disk that stops answering ends the read at the stall limit or the
+// user's Cancel, never holding the window. Empty when the file has no note, cannot be read, or the user gave up.
 QByteArray readVoiceNote(QWidget* parent, const QString& path)
 {
     auto note = std::make_shared<QByteArray>();
-    const bool returned = waitInRoom(parent, [note, path](const std::function<bool()>&) {
+    const bool returned = waitInRoom(parent, [note, path](const std::function<bool()>& givesUp) {
+        // Read once, with the stall limit, and parsed from what was read.
+        const PictureSnapshotRead read = readPictureSnapshot(path, givesUp);
         InfraredImage picture;
-        if (!picture.setFilePath(path) || !picture.openImage())
+        if (read.result != ReadThroughResult::Read || !picture.setFileSnapshot(path, read.snapshot) ||
+            !picture.openImage())
             return;
         QByteArray bytes(qMax(0, picture.getAudioLength()), Qt::Uninitialized);
         if (!bytes.isEmpty() && picture.getAudioData(bytes.data()))

@@ -31,6 +31,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageListManager.h"
+#include "UI/Common/VoiceNotePlayback.h"
 #include "UI/FileManage/FileManager.h"
 #include "UI/FileManage/FileManagerPage.h"
 #include "UI/FileManage/FolderManager.h"
@@ -406,6 +407,11 @@ std::vector<EntryPoint> entryPoints()
         {"file_page_voice_note", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg", true);
+             // The sound system starts once, at the first note played, and takes its time on this
+             // thread (its plugin registry): started here, so that the row judges the note's file.
+             VoiceNotePlayback warmUp;
+             warmUp.start(QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16));
+             warmUp.stop();
              auto& list = run.keep(std::make_unique<FileManager>());
              list.onListButtonClicked();
              QSignalSpy filled(&list, &FileManager::sigFillCompleted);
