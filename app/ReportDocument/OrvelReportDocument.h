@@ -47,6 +47,10 @@ public:
     // warning) when either file is missing, the cache cannot be read, its header is not a JSON object
     // or it holds no content page.
     static OrvelReportDocument* loadHistoryReport(const QString& reportPath, const QString& cachePath);
+    // The same from the cache's bytes, read already (in the room of users' files); the paths are
+    // only kept, not looked at.
+    static OrvelReportDocument* fromHistoryCache(const QString& reportPath, const QString& cachePath,
+                                                 const QByteArray& cacheBytes);
 
     // --- Pages ---
 
@@ -141,6 +145,12 @@ public:
     static constexpr int kSaveWritersMissing = -3;
     int saveDocument(const QString& path);
     int saveDocument(const QString& path, const SaveProgress& progress);
+    // saveDocument in two halves, for a caller that writes the file elsewhere (off the GUI thread,
+    // the target's disk may stop answering): the file's bytes for path (or the report path), and
+    // *target the path they are for, with saveDocument's codes but nothing written; then, once
+    // written, markSaved(target) makes it the report path and the document no longer modified.
+    int renderDocument(const QString& path, const SaveProgress& progress, QByteArray* bytes, QString* target);
+    void markSaved(const QString& target);
     // The writers run in the program, so there is nothing to start: true (unless a test says
     // otherwise), and releasing does nothing. Batches of exports still bracket themselves with them.
     static bool initWordApplication();

@@ -88,8 +88,14 @@ OrvelReportDocument* OrvelReportDocument::loadHistoryReport(const QString& repor
         qWarning() << "Fail to open report document file:" << reportPath;
         return nullptr;
     }
+    return fromHistoryCache(reportPath, cachePath, cache.readAll());
+}
+
+OrvelReportDocument* OrvelReportDocument::fromHistoryCache(const QString& reportPath, const QString& cachePath,
+                                                           const QByteArray& cacheBytes)
+{
     auto document = std::make_unique<OrvelReportDocument>();
-    if (!document->readCache(cache.readAll()))
+    if (!document->readCache(cacheBytes))
         return nullptr;
     if (document->m_contentPages.isEmpty()) {
         qWarning() << "report cache has no content page:" << cachePath;

@@ -41,9 +41,24 @@ int OrvelReportDocument::saveDocument(const QString& path)
 
 int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& progress)
 {
+    QByteArray bytes;
+    QString target;
+    const int result = renderDocument(path, progress, &bytes, &target);
+    if (result != 0)
+        return result;
+    if (!ReportFileWriter::write(target, bytes) || !QFileInfo::exists(target))
+        return -1;
+    markSaved(target);
+    return 0;
+}
+
+int OrvelReportDocument::renderDocument(const QString& path, const SaveProgress& progress, QByteArray* bytes,
+                                        QString* target)
+{
     namespace we = calorix::wordexport;
-    const QString target = path.isEmpty() ? m_reportPath : path;
-    if (target.isEmpty()) {
+    *target = path.isEmpty() ? m_reportPath : path;
+    const QString& chosen = *target;
+    if (chosen.isEmpty()) {
         qWarning() << "empty path";
         return -1;
     }
@@ -52,17 +67,17 @@ int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& p
         return -1;
     }
     // Checked before anything is touched: any other suffix would write nothing.
-    const QString suffix = QFileInfo(target).suffix().toLower();
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
     const bool pdf = suffix == QLatin1String("pdf");
     if (!pdf && suffix != QLatin1String("docx")) {
-        qWarning() << "unknown report file type:" << target;
+        qWarning() << "unknown report file type:" << chosen;
         return -1;
     }
     if (!initWordApplication())
         return -1;
     // Known missing from an earlier export: nothing to prepare.
     if (isPluginModuleMissing(reportwriters::kModule)) {
-        qWarning().noquote() << "report not saved:" << target << "- the module" << reportwriters::kModule
+        qWarning().noquote() << "report not saved:" << chosen << "- the module" << reportwriters::kModule
                              << "cannot be used";
         return kSaveWritersMissing;
     }
@@ -85,13 +100,16 @@ int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& p
     if (result.status == we::WriteStatus::Cancelled)
         return -2;
     if (!result.isWritten()) {
-        qWarning() << "fail to export the report:" << target << result.reason;
+        qWarning() << "fail to export the report:" << chosen << result.reason;
         return isPluginModuleMissing(reportwriters::kModule) ? kSaveWritersMissing : -1;
     }
-    if (!ReportFileWriter::write(target, buffer.data()) || !QFileInfo::exists(target))
-        return -1;
+    *bytes = buffer.data();
+    return 0;
+}
+
+void OrvelReportDocument::markSaved(const QString& target)
+{
     qInfo().noquote() << "report saved:" << target;
     m_reportPath = target;
     setModified(false);
-    return 0;
 }

@@ -380,9 +380,13 @@ int ReportPageTemplateManager::importPageTemplate(const QString& path)
         // Still -3 for a file that is not an export file at all.
         return file.read(8) == exportMagic() ? -4 : -3;
     }
+    return importPageTemplateData(file.readAll());
+}
+
+int ReportPageTemplateManager::importPageTemplateData(const QByteArray& bytes)
+{
     std::unique_ptr<OrvelReportPageTemplate> pageTemplate;
-    const int result = readExportData(file.readAll(), &pageTemplate);
-    file.close();
+    const int result = readExportData(bytes, &pageTemplate);
     if (result != 0)
         return result;
     if (getPageTemplate(pageTemplate->getTemplateId()) != nullptr)

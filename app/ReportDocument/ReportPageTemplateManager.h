@@ -93,6 +93,9 @@ public:
     // kMaxExportFileSize, is cut short, is not a page template or its id is not a canonical template
     // id (nothing is written); kImportNotStored when it could not be saved (then it is not added).
     int importPageTemplate(const QString& path);
+    // The same for an export file's bytes, read already (off the GUI thread, in the room of users'
+    // files): the codes of importPageTemplate but -1 and -2.
+    int importPageTemplateData(const QByteArray& bytes);
 
     // The export file's bytes: the magic, then (QDataStream, Qt 5.15) the template data as a byte
     // array and the thumbnail in QPixmap's encoding (int32 0, or 1 followed by a PNG file).

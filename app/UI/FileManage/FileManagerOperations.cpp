@@ -4,10 +4,12 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/TranslateKey.h"
 #include "UI/Common/AnnotationDlg.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Common/VoiceNotePlayback.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/PictureRename.h"
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 void FileManager::onKeyBoardDelete()
 {
@@ -99,6 +102,31 @@ void FileManager::onTextNotesButtonClicked()
     image->closeImage();
 }
 
+namespace filemanager {
+
+// The voice note of the picture file at path, read and parsed in the room of users' files on a
+// picture of the job's own: a disk that stops answering ends the read at the stall limit or the
+// user's Cancel, never holding the window. Empty when the file has no note, cannot be read, or the user gave up.
+QByteArray readVoiceNote(QWidget* parent, const QString& path)
+{
+    auto note = std::make_shared<QByteArray>();
+    const bool returned = waitInRoom(parent, [note, path](const std::function<bool()>& givesUp) {
+        // Read once, with the stall limit, and parsed from what was read.
+        const PictureSnapshotRead read = readPictureSnapshot(path, givesUp);
+        InfraredImage picture;
+        if (read.result != ReadThroughResult::Read || !picture.setFileSnapshot(path, read.snapshot) ||
+            !picture.openImage())
+            return;
+        QByteArray bytes(qMax(0, picture.getAudioLength()), Qt::Uninitialized);
+        if (!bytes.isEmpty() && picture.getAudioData(bytes.data()))
+            *note = bytes;
+        picture.closeImage();
+    });
+    return returned ? *note : QByteArray();
+}
+
+} // namespace filemanager
+
 void FileManager::onVoiceNotesButtonCliked()
 {
     if (!m_playback)
@@ -113,16 +141,20 @@ void FileManager::onVoiceNotesButtonCliked()
     QString failure;
     const QString path = currentPath();
     InfraredImage* image = path.isEmpty() ? nullptr : ImageManagement::instance()->getImage(path);
-    if (image && image->openImage()) {
-        QByteArray bytes(qMax(0, image->getAudioLength()), Qt::Uninitialized);
-        const bool read = !bytes.isEmpty() && image->getAudioData(bytes.data());
-        image->closeImage();
-        // A note that cannot be read plays nothing; one that is no sound we play says so.
-        if (read) {
-            const VoiceNotePlayback::StartResult result = m_playback->start(bytes);
-            started = result == VoiceNotePlayback::StartResult::Started;
-            failure = VoiceNotePlayback::failureText(result);
-        }
+    QByteArray bytes;
+    if (image && image->isOpened()) {
+        // Open on another page: its note is in memory, and that page's picture stays open.
+        bytes = QByteArray(qMax(0, image->getAudioLength()), Qt::Uninitialized);
+        if (bytes.isEmpty() || !image->getAudioData(bytes.data()))
+            bytes.clear();
+    } else if (image) {
+        bytes = filemanager::readVoiceNote(this, path);
+    }
+    // A note that cannot be read plays nothing; one that is no sound we play says so.
+    if (!bytes.isEmpty()) {
+        const VoiceNotePlayback::StartResult result = m_playback->start(bytes);
+        started = result == VoiceNotePlayback::StartResult::Started;
+        failure = VoiceNotePlayback::failureText(result);
     }
     if (started)
         m_voicePollTimer->start();

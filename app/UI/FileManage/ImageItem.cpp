@@ -5,7 +5,9 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QImageReader>
 #include <QTimerEvent>
@@ -29,8 +31,19 @@ void ImageItem::setImage(const QString& imageId)
         ui->lab_Image->clear();
         return;
     }
-    // Read scaled: only the slot's size is ever shown.
-    QImageReader reader(m_picture->getFilePath());
+    // Read scaled: only the slot's size is ever shown. From what the room read, when it read the
+    // picture: the user's disk may no longer answer.
+    const std::shared_ptr<const PictureSnapshot> snapshot = m_picture->fileSnapshot();
+    QBuffer bytes;
+    if (snapshot != nullptr) {
+        bytes.setData(snapshot->bytes());
+        bytes.open(QIODevice::ReadOnly);
+    }
+    QImageReader reader;
+    if (snapshot != nullptr)
+        reader.setDevice(&bytes);
+    else
+        reader.setFileName(m_picture->getFilePath());
     const QSize full = reader.size();
     if (full.isValid() && full.height() > 66)
         reader.setScaledSize(QSize(qMax(1, full.width() * 66 / full.height()), 66));

@@ -17,6 +17,7 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomPictureReads.h"
 #include "UI/Common/UrlOpener.h"
 #include "UI/FileManage/ImageItem.h"
 #include "UI/FileManage/PageItem.h"
@@ -235,8 +236,11 @@ void ReportWizardDlg::onContentPageRightButtonClicked()
 
 void ReportWizardDlg::onImportImageButtonClicked()
 {
-    const QStringList paths = FileDialogs::getOpenFileNames(this, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
-                                                            OpenableFiles::instance().openFilter(OpeningPage::Picture));
+    const QStringList chosen =
+        FileDialogs::getOpenFileNames(this, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
+                                      OpenableFiles::instance().openFilter(OpeningPage::Picture));
+    // Read in the room first: the opens below then parse what was read, never the user's disk.
+    const QStringList paths = readPicturesInRoom(this, chosen);
     for (const QString& path : paths) {
         if (m_imageIds.size() >= kMaxPictures)
             break;

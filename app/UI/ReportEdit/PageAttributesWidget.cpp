@@ -4,15 +4,19 @@
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
 #include "ReportDocument/ReportBuilder.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportPageTextField.h"
 
 #include "ui_PageAttributesWidget.h"
 
-#include <QFile>
+#include "calorix/common/RegularFile.h"
+
+#include <QDebug>
 #include <QLabel>
 #include <QLayout>
 #include <QResizeEvent>
@@ -20,6 +24,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <memory>
 
 namespace pageattributes {
 
@@ -228,11 +233,19 @@ void PageAttributesWidget::onOpenLogoImage()
                                                       QString(), QStringLiteral("Images (*.png *.jpg)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read in the room, bounded as any still: the file may lie on a disk that stopped answering.
+    // Shared with the job, which the user's Cancel leaves behind.
+    auto read = std::make_shared<UserFileRead>();
+    if (!waitInRoom(this, [read, path](const std::function<bool()>& givesUp) {
+            *read = readUserFile(path, calorix::kLargestStillBytes, givesUp);
+        }))
         return;
+    if (read->result != ReadThroughResult::Read) {
+        qWarning().noquote() << "logo not read:" << path << "- result" << int(read->result);
+        return;
+    }
     // A chosen file is outside input: only the bounded decoder reads it.
-    const QImage logo = decodeEmbeddedPicture(file.readAll());
+    const QImage logo = decodeEmbeddedPicture(read->bytes);
     if (logo.isNull())
         return;
     showLogo(logo);

@@ -8,22 +8,28 @@
 #include "Database/TableRecentRecord.h"
 #include "Database/TableReportSetting.h"
 #include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/PagePrinting.h"
 #include "UI/Common/ProgressBox.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Common/UrlOpener.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+
+#include "calorix/common/AtomicFileWriter.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QUrl>
 #include <QtDebug>
 
 #include <exception>
+#include <memory>
 
 namespace reportsaving {
 
@@ -53,6 +59,25 @@ QString withSuffix(const QString& path, const QString& selectedFilter, const QSt
     const QString chosen = selectedFilter.isEmpty() ? filter : selectedFilter;
     return path +
            (chosen.trimmed().startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf") : QStringLiteral(".docx"));
+}
+
+// Writes the report's file in the room of users' files: its folder may lie on a share that stopped
+// answering. 0 written; -1 failed (logged); -2 the user gave up waiting (the write is left behind
+// and may still replace the file whole).
+int writeInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
+{
+    auto isWritten = std::make_shared<bool>(false);
+    // A copy: the job may outlive this call, and the writer is used by one thread at a time.
+    const calorix::AtomicFileWriter writer = ReportFileWriter::writer();
+    if (!waitInRoom(parent, [isWritten, writer, path, bytes](const std::function<bool()>&) {
+            *isWritten = writer.write(QFile::encodeName(path).toStdString(), bytes.constData(),
+                                      uint64_t(bytes.size())) == calorix::AtomicWriteResult::Written &&
+                         QFileInfo::exists(path);
+        }))
+        return -2;
+    if (!*isWritten)
+        qWarning() << "fail to write report file:" << path;
+    return *isWritten ? 0 : -1;
 }
 
 } // namespace reportsaving
@@ -129,13 +154,20 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
     m_isBusy = true;
     m_progressBox->start(tabTitle(), qMax(1, int(m_document->getPages().size()) * 2));
     int result = -1;
+    QByteArray bytes;
+    QString target;
     try {
-        result = m_document->saveDocument(
-            reportPath, [this](int step, int stepCount) { return m_progressBox->step(step, stepCount); });
+        result = m_document->renderDocument(
+            reportPath, [this](int step, int stepCount) { return m_progressBox->step(step, stepCount); }, &bytes,
+            &target);
     } catch (const std::exception& error) {
         qWarning() << "Word COM Application Error" << error.what();
         result = -1;
     }
+    if (result == 0)
+        result = reportsaving::writeInRoom(this, target, bytes);
+    if (result == 0)
+        m_document->markSaved(target);
     if (result != 0) {
         m_progressBox->finish();
         // Cancelled from the progress box: the old file, the path and the changes stay; no message.

@@ -12,6 +12,7 @@
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ProgressBox.h"
+#include "UI/Common/RoomPictureReads.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportFooterWidget.h"
 #include "UI/ReportEdit/ReportHeaderWidget.h"
@@ -468,10 +469,12 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
         m_warningBox->exec();
         return;
     }
+    // Read in the room first: the opens below then parse what was read, never the user's disk.
+    const QStringList readable = readPicturesInRoom(this, imageList);
     QStringList ids;
     for (const QString& path : imageList) {
         InfraredImage* image = ImageManagement::instance()->getImage(path);
-        if (image->openImageStaticParam())
+        if (readable.contains(path) && image->openImageStaticParam())
             ids.append(image->getImageId());
         else
             ImageManagement::instance()->removeImage(path);

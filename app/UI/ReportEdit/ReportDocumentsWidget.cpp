@@ -5,24 +5,30 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportWriters.h"
 #include "UI/Common/CustomCloseBox.h"
-#include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/PagePrinting.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportHistoryManageWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
 #include "ui_ReportDocumentsWidget.h"
 
+#include "calorix/common/RegularFile.h"
+
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QTimer>
 #include <QtDebug>
+
+#include <memory>
 
 namespace reportdocuments {
 
@@ -40,7 +46,6 @@ ReportDocumentsWidget::ReportDocumentsWidget(QWidget* parent)
     m_warningBox = new CustomWarningBox(this);
     m_tipsBox = new CustomTipsBox(this);
     m_closeBox = new CustomCloseBox(this);
-    m_loadBox = new CustomLoadBox(this);
     m_historyDialog = new ReportHistoryManageWidget(this);
     connect(m_historyDialog, &ReportHistoryManageWidget::signalLoadHistoryReport, this,
             &ReportDocumentsWidget::onLoadHistoryReport);
@@ -289,8 +294,32 @@ void ReportDocumentsWidget::openReportDocument(const QString& reportPath, const 
             return;
         }
     }
-    OrvelReportDocument* document = OrvelReportDocument::loadHistoryReport(reportPath, cachePath);
+    // Both files are looked at and the cache read in the room: the data folder or the report's
+    // folder may lie on a share that stopped answering. Shared with the job, which the user's Cancel
+    // leaves behind.
+    struct HistoryRead {
+        bool hasReport = false;
+        UserFileRead cache;
+    };
+    auto read = std::make_shared<HistoryRead>();
+    if (!waitInRoom(this, [read, reportPath, cachePath](const std::function<bool()>& givesUp) {
+            read->hasReport = QFileInfo(reportPath).isFile();
+            if (read->hasReport)
+                read->cache = readUserFile(cachePath, calorix::kLargestStillBytes, givesUp);
+        }))
+        return;
+    if (read->cache.result == ReadThroughResult::GivenUp)
+        return;
+    if (read->cache.result == ReadThroughResult::Stalled) {
+        showWarning("PUBLIC_MODULE_MESSAGE_WARN", "PUBLIC_FILE_STALLED");
+        return;
+    }
+    OrvelReportDocument* document =
+        read->cache.result == ReadThroughResult::Read
+            ? OrvelReportDocument::fromHistoryCache(reportPath, cachePath, read->cache.bytes)
+            : nullptr;
     if (!document) {
+        qWarning().noquote() << "report not opened:" << reportPath << "- its file or cache cannot be read";
         showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_IMPORT_HISTORY_WARNING");
         return;
     }
@@ -455,9 +484,8 @@ void ReportDocumentsWidget::onLoadHistoryReport(const QString& reportPath, const
 {
     if (reportPath.isEmpty() || cachePath.isEmpty())
         return;
-    m_loadBox->startLoading();
+    // The room's wait shows its own box, with Cancel, while the files are read.
     openReportDocument(reportPath, cachePath);
-    m_loadBox->onCloseTimeOut();
 }
 
 void ReportDocumentsWidget::onLoadReportImage(const QStringList& imageList)

@@ -13,7 +13,6 @@
 #include <memory>
 
 class CustomCloseBox;
-class CustomLoadBox;
 class CustomTipsBox;
 class CustomWarningBox;
 class ProgressBox;
@@ -110,7 +109,6 @@ private:
     CustomWarningBox* m_warningBox = nullptr;
     CustomTipsBox* m_tipsBox = nullptr;
     CustomCloseBox* m_closeBox = nullptr;
-    CustomLoadBox* m_loadBox = nullptr;
     ReportHistoryManageWidget* m_historyDialog = nullptr;
     // The picture element sent to analysis; it reloads its picture when this widget shows again.
     QPointer<QWidget> m_analysedElement;

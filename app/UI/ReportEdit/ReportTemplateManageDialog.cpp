@@ -4,6 +4,7 @@
 
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportPage.h"
@@ -11,6 +12,7 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportTemplatePageItem.h"
 
@@ -20,6 +22,8 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleOption>
+
+#include <memory>
 
 namespace reporttemplatedialog {
 
@@ -376,7 +380,22 @@ void ReportTemplateManageDialog::onImportTemplate()
                                                       reporttemplatedialog::kTemplateFilter);
     if (path.isEmpty())
         return;
-    const int result = ReportPageTemplateManager::instance()->importPageTemplate(path);
+    // Read in the room: the file may lie on a disk or share that stopped answering. Shared with the
+    // job, which the user's Cancel leaves behind.
+    auto read = std::make_shared<UserFileRead>();
+    const bool returned = waitInRoom(this, [read, path](const std::function<bool()>& givesUp) {
+        *read = readUserFile(path, ReportPageTemplateManager::kMaxExportFileSize, givesUp);
+    });
+    if (!returned || read->result == ReadThroughResult::GivenUp)
+        return;
+    if (read->result == ReadThroughResult::Stalled) {
+        showWarning("PUBLIC_FILE_STALLED");
+        return;
+    }
+    // A file larger than any export file is refused from its size, as one that is no template.
+    const int result = read->result == ReadThroughResult::Read
+                           ? ReportPageTemplateManager::instance()->importPageTemplateData(read->bytes)
+                           : -2;
     if (result == ReportPageTemplateManager::kImportNotStored) {
         // A good file the template folder could not take: asking for another file would mislead.
         showWarning("REPORT_TEMPLATE_IMPORT_STORE_WARNING");

@@ -3339,5 +3339,9 @@ Save the other settings?</translation>
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>The picture could not be opened: the disk or network share that holds it did not answer. Check it, then try again.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>The file could not be read: the disk or network share that holds it did not answer. Check it, then try again.</translation>
+    </message>
 </context>
 </TS>

@@ -3339,5 +3339,9 @@ Enregistrer les autres paramètres ?</translation>
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>L'image n'a pas pu être ouverte : le disque ou le partage réseau qui la contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>Le fichier n'a pas pu être lu : le disque ou le partage réseau qui le contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -3339,5 +3339,9 @@ Die übrigen Einstellungen speichern?</translation>
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>Das Bild konnte nicht geöffnet werden: Der Datenträger oder die Netzwerkfreigabe, auf der es liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>Die Datei konnte nicht gelesen werden: Der Datenträger oder die Netzwerkfreigabe, auf der sie liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

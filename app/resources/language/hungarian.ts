@@ -3339,5 +3339,9 @@ Menti a többi beállítást?</translation>
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>A kép nem nyitható meg: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>A fájl nem olvasható: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
 </context>
 </TS>

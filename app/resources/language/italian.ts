@@ -3339,5 +3339,9 @@ Salvare le altre impostazioni?</translation>
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>Impossibile aprire l'immagine: il disco o la condivisione di rete che la contiene non ha risposto. Controllarlo e riprovare.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>Impossibile leggere il file: il disco o la condivisione di rete che lo contiene non ha risposto. Controllarlo e riprovare.</translation>
+    </message>
 </context>
 </TS>

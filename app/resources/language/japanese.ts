@@ -3339,5 +3339,9 @@
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>画像を開けませんでした。画像があるディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>ファイルを読み込めませんでした。ファイルがあるディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

@@ -3339,5 +3339,9 @@
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>이미지를 열 수 없습니다. 이미지가 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>파일을 읽을 수 없습니다. 파일이 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 </TS>

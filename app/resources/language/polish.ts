@@ -3339,5 +3339,9 @@ Zapisać pozostałe ustawienia?</translation>
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>Nie można otworzyć obrazu: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>Nie można odczytać pliku: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
 </context>
 </TS>

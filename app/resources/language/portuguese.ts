@@ -3339,5 +3339,9 @@ Salvar as demais configurações?</translation>
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>Não foi possível abrir a imagem: o disco ou compartilhamento de rede que a contém não respondeu. Verifique-o e tente novamente.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>Não foi possível ler o arquivo: o disco ou compartilhamento de rede que o contém não respondeu. Verifique-o e tente novamente.</translation>
+    </message>
 </context>
 </TS>

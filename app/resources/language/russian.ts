@@ -3339,5 +3339,9 @@
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>Не удалось открыть изображение: диск или сетевая папка, где оно находится, не ответили. Проверьте их и повторите попытку.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>Не удалось прочитать файл: диск или сетевая папка, где он находится, не ответили. Проверьте их и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -3339,5 +3339,9 @@
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>无法打开图片：存放该图片的磁盘或网络共享没有响应。请检查后重试。</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>无法读取文件：存放该文件的磁盘或网络共享没有响应。请检查后重试。</translation>
+    </message>
 </context>
 </TS>

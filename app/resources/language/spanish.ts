@@ -3339,5 +3339,9 @@
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>No se pudo abrir la imagen: el disco o recurso de red que la contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>No se pudo leer el archivo: el disco o recurso de red que lo contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -3339,5 +3339,9 @@
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>無法開啟圖片：存放該圖片的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>無法讀取檔案：存放該檔案的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
+    </message>
 </context>
 </TS>

@@ -3339,5 +3339,9 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <source>IMAGE_ANALYSE_OPEN_STALLED</source>
         <translation>Resim açılamadı: resmin bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_STALLED</source>
+        <translation>Dosya okunamadı: dosyanın bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -136,7 +136,7 @@ TEST_F(ReportDocumentsTest, OpeningAnOpenReportOnlySwitches)
         FileDialogAnswers files;
         files.answer(path);
         DialogAnswerer answerer;
-        answerer.ignore("ProgressBox").clickButton("btnCWBConfirm");
+        answerer.ignore("ProgressBox").ignore("CustomLoadBox").clickButton("btnCWBConfirm");
         documents->saveCurrentReport();
     }
     ASSERT_EQ(documents->currentDocument()->getReportPath(), path);
@@ -201,9 +201,10 @@ protected:
     void queueSave(FileDialogAnswers& files, DialogAnswerer& answerer, const QString& target)
     {
         const CloseCase& row = GetParam();
-        // A save that outlasts the progress box's delay (a loaded machine) shows the box, which must
-        // not take the answer meant for the message after it.
-        answerer.ignore("ProgressBox").clickButton(row.button);
+        // A save that outlasts the progress box's delay, or whose write outlasts the room's quiet
+        // wait (a loaded machine), shows that box, which must not take the answer meant for the
+        // message after it.
+        answerer.ignore("ProgressBox").ignore("CustomLoadBox").clickButton(row.button);
         if (!row.saveAnswer)
             return;
         if (QLatin1String(row.saveAnswer) == QLatin1String("cancel")) {

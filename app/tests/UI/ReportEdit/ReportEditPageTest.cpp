@@ -203,7 +203,7 @@ TEST_F(ReportEditPageTest, AReportReopenedFromTheHistoryShowsItsPageSetUpInThePa
         FileDialogAnswers files;
         files.answer(path);
         DialogAnswerer answerer;
-        answerer.ignore("ProgressBox").clickButton("btnCWBConfirm");
+        answerer.ignore("ProgressBox").ignore("CustomLoadBox").clickButton("btnCWBConfirm");
         documents->saveCurrentReport();
     }
     ASSERT_FALSE(report->isModified());

@@ -123,7 +123,7 @@ protected:
         FileDialogAnswers files;
         files.answer(path);
         DialogAnswerer answerer;
-        answerer.ignore("ProgressBox").clickButton("btnCWBConfirm");
+        answerer.ignore("ProgressBox").ignore("CustomLoadBox").clickButton("btnCWBConfirm");
         m_page->documentsWidget()->saveCurrentReportAs();
         ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     }

@@ -54,7 +54,7 @@ protected:
         files->answer(answer);
         DialogAnswerer answerer;
         // The progress box shows only when a save outlasts its delay; it takes no answer.
-        answerer.ignore("ProgressBox").clickButton("btnCWBConfirm").clickButton("btnCWBConfirm");
+        answerer.ignore("ProgressBox").ignore("CustomLoadBox").clickButton("btnCWBConfirm").clickButton("btnCWBConfirm");
         if (saveAs)
             m_documents->saveCurrentReportAs();
         else
@@ -168,7 +168,7 @@ TEST_F(ReportSavingTest, NamesWithoutSuffixTakeTheFiltersAndUpperCaseSuffixesCou
     FileDialogAnswers files;
     files.answer(folderPath(QStringLiteral("plain")), QStringLiteral("PDF (*.pdf)"));
     DialogAnswerer answerer;
-    answerer.ignore("ProgressBox").clickButton("btnCWBConfirm");
+    answerer.ignore("ProgressBox").ignore("CustomLoadBox").clickButton("btnCWBConfirm");
     m_documents->saveCurrentReport();
     EXPECT_TRUE(isPdf(folderPath(QStringLiteral("plain.pdf"))));
     EXPECT_EQ(report()->getReportPath(), folderPath(QStringLiteral("plain.pdf")));
@@ -247,7 +247,7 @@ TEST_F(ReportSavingTest, AutoOpenComesAfterTheSavedMessage)
     files.answer(path);
     int openedWhileMessage = -1;
     DialogAnswerer answerer;
-    answerer.ignore("ProgressBox").act([&](QDialog* box) {
+    answerer.ignore("ProgressBox").ignore("CustomLoadBox").act([&](QDialog* box) {
         openedWhileMessage = int(opener.urls().size());
         box->accept();
     });

@@ -1,0 +1,56 @@
+#include "UI/Common/RoomPictureReads.h"
+
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "UI/Common/RoomWait.h"
+
+#include <QDebug>
+#include <QSet>
+
+#include <memory>
+#include <vector>
+
+QStringList readPicturesInRoom(QWidget* parent, const QStringList& paths)
+{
+    QSet<QString> readable;
+    QStringList toRead;
+    for (const QString& path : paths) {
+        InfraredImage* picture = ImageManagement::instance()->getImage(path);
+        if (picture->isOpened() || picture->fileSnapshot() != nullptr)
+            readable.insert(path);
+        else if (!toRead.contains(path))
+            toRead << path;
+    }
+    const auto inOrder = [&paths, &readable] {
+        QStringList ordered;
+        for (const QString& path : paths) {
+            if (readable.contains(path))
+                ordered << path;
+        }
+        return ordered;
+    };
+    if (toRead.isEmpty())
+        return inOrder();
+    // Owned with the job, which a Cancel leaves behind; read here only once it returned.
+    auto reads = std::make_shared<std::vector<PictureSnapshotRead>>();
+    const bool isReturned = waitInRoom(parent, [reads, toRead](const std::function<bool()>& givesUp) {
+        for (const QString& path : toRead) {
+            if (givesUp())
+                break;
+            reads->push_back(readPictureSnapshot(path, givesUp));
+        }
+    });
+    if (!isReturned)
+        return inOrder();
+    for (size_t index = 0; index < reads->size(); ++index) {
+        const QString& path = toRead.at(int(index));
+        const PictureSnapshotRead& read = reads->at(index);
+        InfraredImage* picture = ImageManagement::instance()->getImage(path);
+        if (read.result == ReadThroughResult::Read && picture->setFileSnapshot(path, read.snapshot))
+            readable.insert(path);
+        else
+            qWarning().noquote() << "picture not read:" << path << "- result" << int(read.result);
+    }
+    return inOrder();
+}

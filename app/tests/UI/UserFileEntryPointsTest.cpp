@@ -1,0 +1,524 @@
+// Every way the program opens a file the user named or browsed, walked against a folder whose disk
+// stops answering, while a watchdog requires the GUI thread to serve every event within 250 ms.
+//
+// The folder is a FUSE mount (StallingFolder.h): it blocks every reader in the kernel, so a read by
+// path on the GUI thread freezes here as it would at a user's, not only the reads that go through
+// the room of users' files. Each entry point runs twice: on a dead disk, and on one that answers
+// the first open of each file and blocks every later one (a mount that drops its cache at each open,
+// where a parser that reads again by path finds no cached bytes).
+//
+// How the watchdog judges (GuiThreadWatchdog.h): not by the wall-clock wait of a ping, which a busy
+// machine stretches, but by the GUI thread's own part of it: its CPU time plus the time it was found
+// asleep (in a read, on a lock, joining a thread). A freeze releases the disk at once, so a failing
+// row costs a fraction of a second, and the row fails with where the GUI thread slept.
+
+#include "AppTestSupport.h"
+#include "GuiThreadWatchdog.h"
+#include "RecordedVideoFiles.h"
+#include "StallingFolder.h"
+
+#include "Common/AppResources.h"
+#include "Common/ConfigInfo.h"
+#include "Common/PictureModel/ImageManagement.h"
+#include "Common/ReadThrough.h"
+#include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
+#include "Database/SettingsDatabase.h"
+#include "Database/tablefolderpath.h"
+#include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportPageTemplateManager.h"
+#include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/FileDialogs.h"
+#include "UI/Common/ImageListManager.h"
+#include "UI/Common/VoiceNotePlayback.h"
+#include "UI/FileManage/FileManager.h"
+#include "UI/FileManage/FileManagerPage.h"
+#include "UI/FileManage/FolderManager.h"
+#include "UI/FileManage/ImageListWidget.h"
+#include "UI/FileManage/ReportWizardDlg.h"
+#include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
+#include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ReportEdit/PageAttributesWidget.h"
+#include "UI/ReportEdit/ReportDocumentsWidget.h"
+#include "UI/ReportEdit/ReportFileManager.h"
+#include "UI/ReportEdit/ReportTemplateManageDialog.h"
+#include "UI/SettingsPage/SettingPage.h"
+#include "UI/VideoAnalyse/VideoAnalysePage.h"
+
+#include "calorix/testsupport/JpegFixtures.h"
+#include "calorix/testsupport/RadiometricJpegFixtures.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace calorix::apptest {
+namespace {
+
+using Disk = StallingFolder::Disk;
+
+// The window serves every event within this, whatever its disks do.
+constexpr std::chrono::milliseconds kGuiLimit{250};
+// The room's stall limit while the table runs: the shipped 4000 ms would only make it slower.
+constexpr std::chrono::milliseconds kTableStallLimit{600};
+
+// What one entry point's run gets: where to put its files and what it keeps alive until the run
+// has settled.
+class EntryRun {
+public:
+    EntryRun(StallingFolder& folder, QString folderName) : m_folder(folder), m_name(std::move(folderName))
+    {
+        QDir().mkpath(m_folder.sourcePath(m_name));
+    }
+
+    // A file's path in the source (written there, never through the mount) and as the user sees it.
+    QString source(const QString& name) const { return m_folder.sourcePath(m_name + QLatin1Char('/') + name); }
+    QString mounted(const QString& name = QString()) const
+    {
+        return m_folder.mountedPath(name.isEmpty() ? m_name : m_name + QLatin1Char('/') + name);
+    }
+    // The name a testsupport writer takes (relative to the folder's temporary directory).
+    std::string writerName(const QString& name) const
+    {
+        return (QStringLiteral("source/") + m_name + QLatin1Char('/') + name).toStdString();
+    }
+    const testsupport::TempDir& writerDir() const { return m_folder.dir(); }
+    const QString& folderName() const { return m_name; }
+    QString writePicture(const QString& name, bool withVoice = false) const
+    {
+        testsupport::RadiometricJpegRecipe recipe = testsupport::radiometricJpegRecipe(8, 6);
+        recipe.frontJpeg = testsupport::makeBaselineJpeg(160, 120);
+        if (withVoice) {
+            const QByteArray wave("RIFF\x24\0\0\0WAVEfmt ", 16);
+            recipe.audio.assign(wave.begin(), wave.end());
+        }
+        testsupport::writeRadiometricJpeg(writerDir(), writerName(name), recipe);
+        return mounted(name);
+    }
+    // The same on the local disk, beside the folder.
+    QString writeLocalPicture(const QString& name) const
+    {
+        testsupport::RadiometricJpegRecipe recipe = testsupport::radiometricJpegRecipe(8, 6);
+        recipe.frontJpeg = testsupport::makeBaselineJpeg(160, 120);
+        const std::string local = (m_name + QLatin1Char('-') + name).toStdString();
+        testsupport::writeRadiometricJpeg(writerDir(), local, recipe);
+        return QString::fromStdString(writerDir().filePath(local));
+    }
+    void writeBytes(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(source(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << name.toStdString();
+    }
+
+    template <typename Widget> Widget& keep(std::unique_ptr<Widget> widget)
+    {
+        Widget& kept = *widget;
+        m_kept.push_back(std::unique_ptr<QObject>(widget.release()));
+        return kept;
+    }
+    // The first object kept that is a Widget.
+    template <typename Widget> Widget* kept() const
+    {
+        for (const auto& object : m_kept) {
+            if (auto* found = qobject_cast<Widget*>(object.get()))
+                return found;
+        }
+        ADD_FAILURE() << "the row kept no " << Widget::staticMetaObject.className();
+        return nullptr;
+    }
+    void dropKept() { m_kept.clear(); }
+
+    FileDialogAnswers& dialogs() { return m_dialogs; }
+
+private:
+    StallingFolder& m_folder;
+    QString m_name;
+    FileDialogAnswers m_dialogs;
+    std::vector<std::unique_ptr<QObject>> m_kept;
+};
+
+// One way in: how its files are made (before the disk stops answering) and what the user does.
+// ownerBranch names the branch that mends an entry point still freezing on main; empty: it must hold.
+struct EntryPoint {
+    const char* name;
+    const char* ownerBranch;
+    std::function<void(EntryRun&)> prepare;
+    std::function<void(EntryRun&)> act;
+};
+
+// Answers every message box and question as soon as it shows (rejects it), and a busy box as a
+// patient user does: Cancel when it is still up after a few seconds (the room's stall limit ends
+// most before that). A row need not know which boxes its entry point shows on a dead disk.
+class AnyDialogAnswerer : public QObject {
+public:
+    static constexpr int kPatienceMs = 3000;
+
+    AnyDialogAnswerer() { qApp->installEventFilter(this); }
+    ~AnyDialogAnswerer() override { qApp->removeEventFilter(this); }
+    QStringList seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow())
+            return false;
+        if (auto* box = qobject_cast<CustomLoadBox*>(dialog)) {
+            QPointer<CustomLoadBox> guarded(box);
+            QTimer::singleShot(kPatienceMs, this, [guarded] {
+                auto* cancel = guarded ? guarded->findChild<QAbstractButton*>(QStringLiteral("btnCLBCancel")) : nullptr;
+                if (guarded && guarded->isVisible() && cancel && cancel->isVisible() && cancel->isEnabled())
+                    cancel->click();
+            });
+            return false;
+        }
+        m_seen << dialog->objectName();
+        QPointer<QDialog> guarded(dialog);
+        QTimer::singleShot(0, this, [guarded] {
+            if (guarded && guarded->isVisible())
+                guarded->done(QDialog::Rejected);
+        });
+        return false;
+    }
+
+private:
+    QStringList m_seen;
+};
+
+// The busy boxes and modal windows up, by class and object name; empty when none is.
+QStringList busyWindows()
+{
+    QStringList busy;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && (qobject_cast<CustomLoadBox*>(widget) || widget->isModal()))
+            busy << QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()), widget->objectName());
+    }
+    return busy;
+}
+
+bool isBusy()
+{
+    return !busyWindows().isEmpty();
+}
+
+QString firstContentTemplate()
+{
+    const QList<OrvelReportPageTemplate*> templates = ReportPageTemplateManager::instance()->getContentTemplates();
+    return templates.isEmpty() ? QString() : templates.first()->getTemplateId();
+}
+
+const char* diskName(Disk disk)
+{
+    return disk == Disk::Dead ? "dead" : "answers_once";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table. Every way in to a user's file has a row here: a new entry point (a button, a drop, a
+// dialog that takes a path) gets one in the same change, with prepare making its files in the
+// run's folder and act doing what the user does, as the user does it (through the page's slot and
+// the file dialog's answer). A row whose entry point freezes on main names the branch that mends
+// it, so it runs and reports without failing until that branch is merged; then the name goes.
+// Palettes have no row: the program takes no palette file from the user (its palettes are built
+// in), so there is no way in to walk.
+// ---------------------------------------------------------------------------------------------
+std::vector<EntryPoint> entryPoints()
+{
+    return {
+        {"picture_page_open", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             run.keep(std::make_unique<ImageAnalyseWidget>());
+         },
+         [](EntryRun& run) { run.kept<ImageAnalyseWidget>()->openImage(run.mounted("IRI_1.jpg")); }},
+        {"file_page_click", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             // The list is shown before the disk stops answering; the click comes after.
+             auto& list = run.keep(std::make_unique<FileManager>());
+             list.onListButtonClicked();
+             QSignalSpy filled(&list, &FileManager::sigFillCompleted);
+             list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
+             EXPECT_TRUE(filled.count() > 0 || filled.wait(20000));
+         },
+         [](EntryRun& run) {
+             FileManager* list = run.kept<FileManager>();
+             ASSERT_TRUE(list && list->listWidget()->count() > 0);
+             list->listWidget()->setCurrentRow(0);
+             list->onListWidgetItemSignalClicked();
+         }},
+        {"file_page_thumbnail_pages", nullptr,
+         [](EntryRun& run) {
+             for (int i = 0; i < FileManager::kFirstThumbnailPage + 2; ++i)
+                 run.writePicture(QStringLiteral("IRI_%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+             auto& list = run.keep(std::make_unique<FileManager>());
+             QSignalSpy filled(&list, &FileManager::sigFillCompleted);
+             list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
+             EXPECT_TRUE(filled.count() > 0 || filled.wait(60000));
+         },
+         [](EntryRun& run) { run.kept<FileManager>()->onReachedBottom(); }},
+        {"folder_import_file_page", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             run.keep(std::make_unique<FileManagerPage>()).show();
+         },
+         [](EntryRun& run) { run.kept<FileManagerPage>()->findChild<FolderManager*>()->importFolder(run.mounted()); }},
+        {"folder_import_report_page", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             run.keep(std::make_unique<ReportFileManager>()).show();
+         },
+         [](EntryRun& run) { ImageListManager::instance()->setFolderPath(run.mounted()); }},
+        {"video_page_plain_mp4", nullptr,
+         [](EntryRun& run) {
+             writePlainMp4(run.writerDir(), run.writerName("clip.mp4"));
+             run.keep(std::make_unique<VideoAnalysePage>());
+         },
+         [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("clip.mp4")); }},
+        {"video_page_infrared_mp4", nullptr,
+         [](EntryRun& run) {
+             writeInfraredMp4(run.writerDir(), run.writerName("IRV_1.mp4"), 10);
+             run.keep(std::make_unique<VideoAnalysePage>());
+         },
+         [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("IRV_1.mp4")); }},
+        {"video_page_raw_record", nullptr,
+         [](EntryRun& run) {
+             writeRawRecord(run.writerDir(), run.writerName("record.irov"));
+             run.keep(std::make_unique<VideoAnalysePage>());
+         },
+         [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("record.irov")); }},
+        {"settings_import", nullptr,
+         [](EntryRun& run) {
+             // A settings file as the program exports it.
+             auto& page = run.keep(std::make_unique<SettingPage>());
+             run.dialogs().answer(run.source("settings.db"));
+             page.onExportSpecialSetting();
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("settings.db"));
+             run.kept<SettingPage>()->onImportSpecialSetting();
+         }},
+        {"settings_export", nullptr, [](EntryRun& run) { run.keep(std::make_unique<SettingPage>()); },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("exported.db"));
+             run.kept<SettingPage>()->onExportSpecialSetting();
+         }},
+        {"template_import", nullptr,
+         [](EntryRun& run) {
+             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+             ASSERT_EQ(ReportPageTemplateManager::instance()->exportPageTemplate(firstContentTemplate(),
+                                                                                 run.source("page.ovtm")),
+                       0);
+             run.keep(std::make_unique<ReportTemplateManageDialog>());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("page.ovtm"));
+             run.kept<ReportTemplateManageDialog>()->onImportTemplate();
+         }},
+        {"report_open", nullptr,
+         [](EntryRun& run) {
+             // The report's file and its cache, kept in the data folder: on a network home, both lie
+             // on the share.
+             const QString picture = run.writePicture("IRI_1.jpg");
+             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+             std::unique_ptr<OrvelReportDocument> document(OrvelReportDocument::createReport(
+                 {ImageManagement::instance()->getImage(picture)->getImageId()}, firstContentTemplate(), QString()));
+             ASSERT_NE(document, nullptr);
+             ASSERT_EQ(document->saveCache(run.source("report.ovc")), 0);
+             run.writeBytes("report.docx", "report");
+             run.keep(std::make_unique<ReportDocumentsWidget>()).show();
+         },
+         [](EntryRun& run) {
+             run.kept<ReportDocumentsWidget>()->openReportDocument(run.mounted("report.docx"),
+                                                                   run.mounted("report.ovc"));
+         }},
+        {"report_save", nullptr,
+         [](EntryRun& run) {
+             const QString picture = run.writeLocalPicture("IRI_1.jpg");
+             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+             auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
+             reports.show();
+             reports.createNewReportDocument({ImageManagement::instance()->getImage(picture)->getImageId()},
+                                             firstContentTemplate());
+         },
+         [](EntryRun& run) {
+             // Into the user's folder on the share.
+             run.dialogs().answer(run.mounted("saved.docx"));
+             run.kept<ReportDocumentsWidget>()->saveCurrentReport();
+         }},
+        {"report_pictures_import", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+             auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
+             reports.show();
+             // A new report's picture slots are free: the import fills them.
+             reports.createEmptyReportDocument();
+         },
+         [](EntryRun& run) { run.kept<ReportDocumentsWidget>()->onLoadReportImage({run.mounted("IRI_1.jpg")}); }},
+        {"report_wizard_pictures", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+             run.keep(std::make_unique<ReportWizardDlg>(QStringList(), QString(), QString()));
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
+             run.kept<ReportWizardDlg>()->onImportImageButtonClicked();
+         }},
+        {"image_algorithm_import",
+         "w9-01-entries (a follow-up: its scan reads with no limit, and Cancel waits for the read)",
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             run.keep(std::make_unique<ImageAlgorithmPage>()).show();
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
+             run.kept<ImageAlgorithmPage>()->onImportFile();
+         }},
+        {"report_logo", nullptr,
+         [](EntryRun& run) {
+             run.writeBytes("logo.jpg", QByteArray::fromStdString(testsupport::makeBaselineJpeg(64, 32)));
+             run.keep(std::make_unique<PageAttributesWidget>());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("logo.jpg"));
+             run.kept<PageAttributesWidget>()->onOpenLogoImage();
+         }},
+        {"file_page_voice_note", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg", true);
+             // The sound system starts once, at the first note played, and takes its time on this
+             // thread (its plugin registry): started here, so that the row judges the note's file.
+             VoiceNotePlayback warmUp;
+             warmUp.start(QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16));
+             warmUp.stop();
+             auto& list = run.keep(std::make_unique<FileManager>());
+             list.onListButtonClicked();
+             QSignalSpy filled(&list, &FileManager::sigFillCompleted);
+             list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
+             EXPECT_TRUE(filled.count() > 0 || filled.wait(20000));
+             list.listWidget()->setCurrentRow(0);
+         },
+         [](EntryRun& run) { run.kept<FileManager>()->onVoiceNotesButtonCliked(); }},
+    };
+}
+
+class UserFileEntryPointsTest : public testing::TestWithParam<std::tuple<size_t, Disk>> {
+public:
+    static void SetUpTestSuite() { s_folder = new StallingFolder; }
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+
+protected:
+    UserFileEntryPointsTest()
+    {
+        initAppResources();
+        Translator::instance().loadLanguage(QStringLiteral("english"));
+        EXPECT_TRUE(SettingsDatabase::openDatabase());
+        EXPECT_TRUE(tablefolderpath::initTable());
+        ConfigInfo::instance().setFirstSetup(0);
+    }
+    ~UserFileEntryPointsTest() override
+    {
+        QThreadPool::globalInstance()->waitForDone(20000);
+        SettingsDatabase::removeAllConnections();
+    }
+
+    static StallingFolder* s_folder;
+    ScopedDataHome m_home;
+};
+
+StallingFolder* UserFileEntryPointsTest::s_folder = nullptr;
+
+TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
+{
+    if (!s_folder->unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+    const EntryPoint entry = entryPoints().at(std::get<0>(GetParam()));
+    const Disk disk = std::get<1>(GetParam());
+    EntryRun run(*s_folder, QStringLiteral("%1-%2").arg(QLatin1String(entry.name), QLatin1String(diskName(disk))));
+    AnyDialogAnswerer answerer;
+    entry.prepare(run);
+    if (HasFatalFailure())
+        return;
+
+    setFileStallLimitForTesting(kTableStallLimit);
+    const int opensBefore = s_folder->opensUnder(run.folderName());
+    s_folder->setDisk(disk);
+    QStringList freezes;
+    int longestMs = 0;
+    bool isSettled = false;
+    QStringList busy;
+    {
+        GuiThreadWatchdog watchdog(kGuiLimit, [] { s_folder->setDisk(Disk::Answers); });
+        entry.act(run);
+        // Until its busy box and messages are gone, and a moment more for what comes back late
+        // (a room job's result that the window then parses).
+        isSettled = QTest::qWaitFor([] { return !isBusy(); }, 20000);
+        busy = busyWindows();
+        QTest::qWait(500);
+        freezes = watchdog.freezes();
+        longestMs = watchdog.longestOwnWorkMs();
+    }
+    s_folder->setDisk(Disk::Answers);
+    setFileStallLimitForTesting(std::chrono::milliseconds(0));
+    const int opens = s_folder->opensUnder(run.folderName()) - opensBefore;
+    // What the room left behind ends once the disk answers; the row's widgets go after it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !isBusy(); }, 20000));
+    run.dropKept();
+
+    // A row that never reached its file walks nothing.
+    EXPECT_GT(opens, 0) << entry.name << " opened none of its files: the row proves nothing";
+    std::string verdict =
+        freezes.isEmpty() ? std::string("answered") : ("froze: " + freezes.join(QStringLiteral("; ")).toStdString());
+    if (!isSettled)
+        verdict += ", and " + busy.join(QStringLiteral(", ")).toStdString() + " still up after 20 s";
+    RecordProperty("longest_gui_work_ms", longestMs);
+    if (entry.ownerBranch) {
+        std::cout << "[ waits for " << entry.ownerBranch << " ] " << entry.name << " on a " << diskName(disk)
+                  << " disk " << verdict
+                  << (freezes.isEmpty() && isSettled ? " (now holds: take the branch name out of the row)" : "")
+                  << std::endl;
+        return;
+    }
+    EXPECT_TRUE(freezes.isEmpty() && isSettled)
+        << entry.name << " on a " << diskName(disk) << " disk " << verdict
+        << "; dialogs seen: " << answerer.seen().join(QLatin1Char(',')).toStdString();
+}
+
+std::string rowName(const testing::TestParamInfo<std::tuple<size_t, Disk>>& info)
+{
+    return std::string(entryPoints().at(std::get<0>(info.param)).name) + "_on_" + diskName(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEntryPoint, UserFileEntryPointsTest,
+                         testing::Combine(testing::Range(size_t(0), entryPoints().size()),
+                                          testing::Values(Disk::Dead, Disk::AnswersOnce)),
+                         rowName);
+
+} // namespace
+} // namespace calorix::apptest

@@ -1,0 +1,147 @@
+#include "StallingFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <chrono>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace calorix::apptest {
+
+namespace {
+
+// Where the folder's script lives and which python runs it (Debian's, which has fusepy).
+#ifndef CALORIX_STALLING_FOLDER_SCRIPT
+#error "CALORIX_STALLING_FOLDER_SCRIPT is set by the build"
+#endif
+#ifndef CALORIX_TEST_PYTHON
+#error "CALORIX_TEST_PYTHON is set by the build"
+#endif
+
+const char* wordOf(StallingFolder::Disk disk)
+{
+    switch (disk) {
+    case StallingFolder::Disk::Answers:
+        return "answer";
+    case StallingFolder::Disk::Dead:
+        return "dead";
+    case StallingFolder::Disk::AnswersOnce:
+        return "once";
+    }
+    return "answer";
+}
+
+} // namespace
+
+StallingFolder::StallingFolder()
+{
+    const QString root = QString::fromStdString(m_dir.path());
+    m_source = root + QStringLiteral("/source");
+    m_mount = root + QStringLiteral("/mount");
+    m_control = root + QStringLiteral("/control");
+    QDir().mkpath(m_source);
+    QDir().mkpath(m_mount);
+    setDisk(Disk::Answers);
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+        m_unavailableReason = QStringLiteral("/dev/fuse cannot be opened here (a container without it?)");
+        return;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("fusermount")).isEmpty()) {
+        m_unavailableReason = QStringLiteral("fusermount is missing (scripts/install-deps installs fuse3)");
+        return;
+    }
+    if (QProcess::execute(QStringLiteral(CALORIX_TEST_PYTHON),
+                          {QStringLiteral("-c"), QStringLiteral("import fusepy")}) != 0) {
+        m_unavailableReason = QStringLiteral("python3-fusepy is missing (scripts/install-deps installs it)");
+        return;
+    }
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(QStringLiteral(CALORIX_TEST_PYTHON),
+                     {QStringLiteral(CALORIX_STALLING_FOLDER_SCRIPT), m_source, m_mount, m_control});
+    if (!m_process->waitForStarted(10000) || !waitForMount(20000))
+        m_unavailableReason = QStringLiteral("the FUSE folder did not mount at %1").arg(m_mount);
+}
+
+StallingFolder::~StallingFolder()
+{
+    setDisk(Disk::Answers);
+    if (!m_process)
+        return;
+    // Lazily: a thread left behind in a read may still hold a file open.
+    QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), m_mount});
+    if (!m_process->waitForFinished(10000)) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(10000))
+            m_process->kill();
+    }
+}
+
+QString StallingFolder::sourcePath(const QString& relativePath) const
+{
+    return m_source + QLatin1Char('/') + relativePath;
+}
+
+QString StallingFolder::mountedPath(const QString& relativePath) const
+{
+    return m_mount + QLatin1Char('/') + relativePath;
+}
+
+void StallingFolder::setDisk(Disk disk)
+{
+    const std::lock_guard<std::mutex> lock(m_controlMutex);
+    // Whole or not at all: the script reads the word at every operation.
+    const QString staged = m_control + QStringLiteral(".new");
+    QFile file(staged);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(wordOf(disk));
+        file.close();
+        ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(m_control).constData());
+    }
+}
+
+int StallingFolder::opensUnder(const QString& relativeFolder) const
+{
+    QFile opens(m_control + QStringLiteral(".opens"));
+    if (!opens.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = '/' + QFile::encodeName(relativeFolder) + '/';
+    int count = 0;
+    for (const QByteArray& line : opens.readAll().split('\n'))
+        count += line.startsWith(prefix) ? 1 : 0;
+    return count;
+}
+
+bool StallingFolder::isMounted() const
+{
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray needle = ' ' + QFile::encodeName(m_mount) + ' ';
+    return mounts.readAll().contains(needle);
+}
+
+bool StallingFolder::waitForMount(int timeoutMs) const
+{
+    // The mount table wakes a poller at each change: no sleeping between looks.
+    const int descriptor = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool mounted = isMounted();
+    while (!mounted && std::chrono::steady_clock::now() < end && m_process->state() != QProcess::NotRunning) {
+        pollfd change{descriptor, POLLPRI, 0};
+        ::poll(&change, 1, 200);
+        mounted = isMounted();
+    }
+    ::close(descriptor);
+    return mounted;
+}
+
+} // namespace calorix::apptest

@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""stalling_folder.py SOURCE MOUNT CONTROL: SOURCE mirrored at MOUNT (FUSE, default
+options: the kernel drops a file's cached pages at each open), whose files stop answering as the
+file CONTROL says. CONTROL holds one word, read again at every operation:
+  answer   every operation answers
+  dead     opening, making, reading and writing any regular file blocks (a disk that died)
+  once     the first open of each file reads; the reads of its later opens block (a disk that
+           answered once, then died: what was read before is no longer cached)
+A blocked operation waits until CONTROL says answer, or 60 s at most, then answers. Every open of a
+file is written to CONTROL.opens (its path in the folder, a line each) as it starts, so a test can
+tell that what it walked reached the disk at all. Stops at SIGTERM or an unmount (fusermount -u -z
+MOUNT)."""
+import errno
+import os
+import sys
+import threading
+import time
+
+from fusepy import FUSE, FuseOSError, Operations
+
+SOURCE, MOUNT, CONTROL = sys.argv[1:4]
+OPENS = open(CONTROL + ".opens", "a", buffering=1)
+LONGEST_STALL_SECONDS = 60.0
+lock = threading.Lock()
+opens = {}
+handle_opens = {}
+
+
+def word():
+    try:
+        with open(CONTROL) as control:
+            return control.read().strip() or "answer"
+    except OSError:
+        return "answer"
+
+
+def wait_while(still_stalls):
+    end = time.monotonic() + LONGEST_STALL_SECONDS
+    while time.monotonic() < end and still_stalls():
+        time.sleep(0.02)
+
+
+class StallingFolder(Operations):
+    def _source(self, path):
+        return os.path.join(SOURCE, path.lstrip("/"))
+
+    def getattr(self, path, fh=None):
+        st = os.lstat(self._source(path))
+        return {key: getattr(st, key) for key in ("st_atime", "st_ctime", "st_gid", "st_mode", "st_mtime",
+                                                  "st_nlink", "st_size", "st_uid")}
+
+    def readdir(self, path, fh):
+        return [".", ".."] + os.listdir(self._source(path))
+
+    def statfs(self, path):
+        st = os.statvfs(self._source(path))
+        return {key: getattr(st, key) for key in ("f_bavail", "f_bfree", "f_blocks", "f_bsize", "f_favail",
+                                                  "f_ffree", "f_files", "f_flag", "f_frsize", "f_namemax")}
+
+    def access(self, path, mode):
+        if not os.access(self._source(path), mode):
+            raise FuseOSError(errno.EACCES)
+
+    def _opened(self, path, handle):
+        with lock:
+            opens[path] = opens.get(path, 0) + 1
+            handle_opens[handle] = opens[path]
+        return handle
+
+    def open(self, path, flags):
+        with lock:
+            OPENS.write(path + "\n")
+        wait_while(lambda: word() == "dead")
+        return self._opened(path, os.open(self._source(path), flags & ~os.O_CREAT))
+
+    def create(self, path, mode, fi=None):
+        with lock:
+            OPENS.write(path + "\n")
+        wait_while(lambda: word() == "dead")
+        return self._opened(path, os.open(self._source(path), os.O_RDWR | os.O_CREAT | os.O_TRUNC, mode))
+
+    def write(self, path, data, offset, fh):
+        wait_while(lambda: word() == "dead")
+        return os.pwrite(fh, data, offset)
+
+    def truncate(self, path, length, fh=None):
+        wait_while(lambda: word() == "dead")
+        if fh is not None:
+            os.ftruncate(fh, length)
+        else:
+            os.truncate(self._source(path), length)
+
+    def flush(self, path, fh):
+        return 0
+
+    def fsync(self, path, datasync, fh):
+        wait_while(lambda: word() == "dead")
+        return 0
+
+    def unlink(self, path):
+        os.unlink(self._source(path))
+
+    def rename(self, old, new):
+        os.rename(self._source(old), self._source(new))
+
+    def mkdir(self, path, mode):
+        os.mkdir(self._source(path), mode)
+
+    def rmdir(self, path):
+        os.rmdir(self._source(path))
+
+    def chmod(self, path, mode):
+        os.chmod(self._source(path), mode)
+
+    def chown(self, path, uid, gid):
+        os.chown(self._source(path), uid, gid)
+
+    def utimens(self, path, times=None):
+        os.utime(self._source(path), times)
+
+    def read(self, path, size, offset, fh):
+        with lock:
+            nth_open = handle_opens.get(fh, 1)
+        wait_while(lambda: word() == "dead" or (word() == "once" and nth_open > 1))
+        return os.pread(fh, size, offset)
+
+    def release(self, path, fh):
+        with lock:
+            handle_opens.pop(fh, None)
+        os.close(fh)
+        return 0
+
+
+if __name__ == "__main__":
+    FUSE(StallingFolder(), MOUNT, foreground=True, nothreads=False, fsname="calorix-stalling-folder")
