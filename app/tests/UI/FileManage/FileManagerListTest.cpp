@@ -122,10 +122,8 @@ TEST_F(FileManagerListTest, AFolderOnADiskThatStopsAnsweringFillsAtTheStallLimit
     for (int i = 0; i < 3; ++i)
         writePicture(QStringLiteral("stalled/IRI_2024060%1_000000.jpg").arg(i));
     {
-        setFileStallLimitForTesting(std::chrono::milliseconds(100));
-        StallingFileReads disk(false, 0);
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, 0);
         showFolder("stalled");
-        setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
         ASSERT_EQ(view()->count(), 3);
         const QImage empty =
@@ -136,7 +134,7 @@ TEST_F(FileManagerListTest, AFolderOnADiskThatStopsAnsweringFillsAtTheStallLimit
     }
     list().onClearFileInfo();
     {
-        // The real limit stands: Cancel ends the wait.
+        // The stall clock stands still: Cancel ends the wait.
         StallingFileReads disk;
         QSignalSpy scanned(ImageListManager::instance(), &ImageListManager::sigFinished);
         list().onItemClicked(folderPath("stalled"), "stalled");

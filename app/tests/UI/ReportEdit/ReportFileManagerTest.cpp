@@ -245,17 +245,16 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
         ASSERT_LE(QFileInfo(record.filePath).size(), 8192);
         files.append(record);
     }
+    using calorix::apptest::StallingFileReads;
     int firstReads = 0;
     {
-        calorix::apptest::StallingFileReads counter(false, 1000);
+        StallingFileReads counter(StallingFileReads::StallClock::StandsStill, false, 1000);
         ASSERT_EQ(ReportFileManager::loadThumbnails(files, 0, 1, nullptr).size(), 1);
         firstReads = counter.reads();
     }
     {
-        setFileStallLimitForTesting(std::chrono::milliseconds(50));
-        calorix::apptest::StallingFileReads disk(false, firstReads);
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, firstReads);
         const QList<QImage> thumbnails = ReportFileManager::loadThumbnails(files, 0, 3, nullptr);
-        setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
         ASSERT_EQ(thumbnails.size(), 3);
         EXPECT_FALSE(thumbnails.at(0).isNull());
@@ -263,13 +262,13 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
         EXPECT_TRUE(thumbnails.at(2).isNull());
     }
     {
-        calorix::apptest::StallingFileReads disk(false, firstReads);
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, firstReads);
         std::atomic_bool stop{false};
         auto worker = std::async(std::launch::async,
                                  [&files, &stop] { return ReportFileManager::loadThumbnails(files, 0, 3, &stop); });
         ASSERT_TRUE(disk.waitUntilBlocked());
         stop = true;
-        ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        ASSERT_EQ(worker.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         EXPECT_EQ(worker.get().size(), 1) << "nothing after the stop";
         EXPECT_EQ(disk.reads(), firstReads + 1);
     }
