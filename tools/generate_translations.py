@@ -8,9 +8,10 @@ Input:  tools/translations/catalogue.tsv, one line per translation key: key, Eng
         tools/translations/<language>.tsv, one per language but English: key, text of every key
         that is not fixed (see below), in the catalogue's order.
 Output (relative to the repository root):
-  app/resources/language/<language>.ts     the 14 translation sources (lrelease builds the .qm
-                                           files at build time); every message in the context
-                                           "QObject", the key as source text, no comment
+  app/resources/language/<language>.ts     one translation source per language of LANGUAGES
+                                           (lrelease builds the .qm files at build time); every
+                                           message in the context "QObject", the key as source
+                                           text, no comment
   app/Common/generated/EditionBranding.cpp editionFolderName and editionTitleKey
 
 Texts: english.ts carries the catalogue's texts, every other file its language's. Fixed keys carry
@@ -21,6 +22,7 @@ placeholders with a colon or other punctuation that languages space differently 
 
 Invariants checked before anything is written: at least one key, each once, upper-case words joined
 by underscores whose first word is a known area; every text non-empty; every branding key present.
+Every language of LANGUAGES but English has its file, and every file is of a language of LANGUAGES.
 Every language file holds each non-fixed key once, in the catalogue's order, with a non-empty text
 that keeps the English text's placeholders (%1, %2, ...), line breaks and leading and trailing
 spaces. A key added to the catalogue needs its text in every language file.
@@ -144,6 +146,24 @@ def text_shape(text):
             text[len(text.rstrip(" ")):] if stripped else "")
 
 
+def check_language_tables():
+    """Every language of LANGUAGES but English has its table, and no table is of another language."""
+    tables = {path.stem: path for path in LANGUAGE_FOLDER.glob("*.tsv") if path != CATALOGUE}
+    for name, path in sorted(tables.items()):
+        if name == "english":
+            raise SystemExit(f"{path}: English needs no table, its texts are the catalogue's "
+                             f"({CATALOGUE.name}): remove the file")
+        if name not in LANGUAGES:
+            raise SystemExit(f"{path}: {name!r} is not in LANGUAGES, so this table would be left out: add "
+                             f"{name!r} to LANGUAGES in tools/generate_translations.py (and the language to the "
+                             f"program's lists, see \"A language\" in the README), or remove the file")
+    for language in LANGUAGES:
+        if language != "english" and language not in tables:
+            raise SystemExit(f"{LANGUAGE_FOLDER / (language + '.tsv')}: missing: {language!r} is in LANGUAGES "
+                             f"in tools/generate_translations.py but has no table; write it (every key that is "
+                             f"not fixed, in the catalogue's order) or take {language!r} out of LANGUAGES")
+
+
 def read_language(language, rows):
     """key -> text of every key; fixed keys from the catalogue, the others from the language's file."""
     path = LANGUAGE_FOLDER / f"{language}.tsv"
@@ -255,6 +275,7 @@ def main():
         lines = header + ["\t".join([key, escape_field(text), origin]) for key, text, origin in rows]
         CATALOGUE.write_text("\n".join(lines) + "\n", encoding="utf-8")
     check_catalogue(rows)
+    check_language_tables()
 
     return write_or_check(outputs(rows), args.check, "generate_translations.py")
 

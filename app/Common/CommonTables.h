@@ -17,7 +17,7 @@ const QMap<int, QString>& languageTable();
 // The same for edition 8, which offers five languages.
 const QMap<int, QString>& shortLanguageTable();
 // The translation keys of the language names (each shown in its own language), by chooser position
-// of that edition: fourteen, or the five of shortLanguageTable in edition 8.
+// of that edition: one per language of languageTable, or of shortLanguageTable in edition 8.
 QStringList languageNameKeys(int edition);
 // Model string a camera or file reports -> model name shown to the user (exact, case-sensitive).
 const QMap<QString, QString>& deviceModelDisplayNames();

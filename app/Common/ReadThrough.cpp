@@ -4,6 +4,7 @@
 
 #include "calorix/common/AbandonableReads.h"
 #include "calorix/common/RegularFile.h"
+#include "calorix/common/SteadyClock.h"
 
 #include <QFile>
 
@@ -28,7 +29,7 @@ constexpr uint64_t kScanReadBytes = uint64_t(64) << 10;
 struct ReadThroughSettings {
     std::mutex mutex;
     std::shared_ptr<const FileRead> read;
-    std::chrono::milliseconds stallLimit{0};
+    std::shared_ptr<const calorix::SteadyClock> stallClock;
 };
 
 ReadThroughSettings& settings()
@@ -37,12 +38,23 @@ ReadThroughSettings& settings()
     return *shared;
 }
 
-// The read the tests put in place of pread (null: pread) and the stall limit, as set now.
+// The read the tests put in place of pread (null: pread) and the stall limit.
 std::pair<std::shared_ptr<const FileRead>, std::chrono::milliseconds> currentSettings()
 {
     ReadThroughSettings& shared = settings();
     const std::lock_guard<std::mutex> lock(shared.mutex);
-    return {shared.read, shared.stallLimit.count() > 0 ? shared.stallLimit : kFileStallLimit};
+    return {shared.read, kFileStallLimit};
+}
+
+// The clock the stall limit runs on: the tests' (null: the system's).
+std::shared_ptr<const calorix::SteadyClock> currentStallClock()
+{
+    ReadThroughSettings& shared = settings();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    if (shared.stallClock)
+        return shared.stallClock;
+    // Not owned: the system clock lives as long as the process.
+    return std::shared_ptr<const calorix::SteadyClock>(std::shared_ptr<void>(), &calorix::SteadyClock::system());
 }
 
 // A read at an offset, as the tests or pread run it: the count, or -errno.
@@ -283,23 +295,24 @@ private:
 class StallWatch {
 public:
     StallWatch(const std::function<bool()>& givesUp, std::chrono::milliseconds limit)
-        : m_givesUp(givesUp), m_limit(limit)
+        : m_givesUp(givesUp), m_limit(limit), m_clock(currentStallClock()), m_lastProgress(m_clock->now())
     {
     }
     bool stops()
     {
         if (m_givesUp && m_givesUp())
             return true;
-        m_isStalled = std::chrono::steady_clock::now() - m_lastProgress >= m_limit;
+        m_isStalled = m_clock->now() - m_lastProgress >= m_limit;
         return m_isStalled;
     }
-    void delivered() { m_lastProgress = std::chrono::steady_clock::now(); }
+    void delivered() { m_lastProgress = m_clock->now(); }
     bool isStalled() const { return m_isStalled; }
 
 private:
     const std::function<bool()>& m_givesUp;
     const std::chrono::milliseconds m_limit;
-    std::chrono::steady_clock::time_point m_lastProgress = std::chrono::steady_clock::now();
+    const std::shared_ptr<const calorix::SteadyClock> m_clock;
+    calorix::SteadyClock::Duration m_lastProgress;
     bool m_isStalled = false;
 };
 
@@ -498,9 +511,9 @@ void setFileReadForTesting(FileRead read)
     shared.read = read ? std::make_shared<const FileRead>(std::move(read)) : nullptr;
 }
 
-void setFileStallLimitForTesting(std::chrono::milliseconds limit)
+void setFileStallClockForTesting(std::shared_ptr<const calorix::SteadyClock> clock)
 {
     ReadThroughSettings& shared = settings();
     const std::lock_guard<std::mutex> lock(shared.mutex);
-    shared.stallLimit = limit;
+    shared.stallClock = std::move(clock);
 }

@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+namespace calorix {
+class SteadyClock;
+}
+
 // Reading a user's file through once, off the GUI thread, at a bound: a read of a failing disk or a
 // dead network share can block in the kernel for a minute. Each read runs through
 // calorix::AbandonableReads, so the caller stops waiting when the user gives up or when no read has
@@ -77,8 +81,9 @@ private:
     std::unique_ptr<Reader> m_reader;
 };
 
-// Tests: how the reads run (pread's arguments and answer: a count or -errno) and the stall limit;
-// an empty read and a zero limit restore the real ones.
+// Tests: how the reads run (pread's arguments and answer: a count or -errno) and the clock the
+// stall limit runs on; an empty read and a null clock restore the real ones. On a clock the test
+// moves, a read the scheduler holds back is never taken for a stalled one.
 using FileRead = std::function<int64_t(int descriptor, uint8_t* buffer, size_t length, int64_t offset)>;
 void setFileReadForTesting(FileRead read);
-void setFileStallLimitForTesting(std::chrono::milliseconds limit);
+void setFileStallClockForTesting(std::shared_ptr<const calorix::SteadyClock> clock);

@@ -8,7 +8,8 @@ file CONTROL says. CONTROL holds one word, read again at every operation:
            answered once, then died: what was read before is no longer cached)
 A blocked operation waits until CONTROL says answer, or 60 s at most, then answers. Every open of a
 file is written to CONTROL.opens (its path in the folder, a line each) as it starts, so a test can
-tell that what it walked reached the disk at all. Stops at SIGTERM or an unmount (fusermount -u -z
+tell that what it walked reached the disk at all, and CONTROL.blocked holds how many operations are
+blocked now, so a test's stall limit can count only while the disk holds one. Stops at SIGTERM or an unmount (fusermount -u -z
 MOUNT)."""
 import errno
 import os
@@ -24,6 +25,7 @@ LONGEST_STALL_SECONDS = 60.0
 lock = threading.Lock()
 opens = {}
 handle_opens = {}
+blocked = 0
 
 
 def word():
@@ -34,10 +36,25 @@ def word():
         return "answer"
 
 
+def count_blocked(step):
+    global blocked
+    with lock:
+        blocked += step
+        with open(CONTROL + ".blocked.new", "w") as count:
+            count.write("%d\n" % blocked)
+        os.replace(CONTROL + ".blocked.new", CONTROL + ".blocked")
+
+
 def wait_while(still_stalls):
-    end = time.monotonic() + LONGEST_STALL_SECONDS
-    while time.monotonic() < end and still_stalls():
-        time.sleep(0.02)
+    if not still_stalls():
+        return
+    count_blocked(1)
+    try:
+        end = time.monotonic() + LONGEST_STALL_SECONDS
+        while time.monotonic() < end and still_stalls():
+            time.sleep(0.02)
+    finally:
+        count_blocked(-1)
 
 
 class StallingFolder(Operations):

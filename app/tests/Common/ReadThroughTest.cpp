@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <string>
 
 #include <cerrno>
@@ -29,6 +32,58 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The read-through of path on a thread of its own, and how often it has asked whether to give up.
+class ReadOnAThread {
+public:
+    explicit ReadOnAThread(const QString& path)
+        : m_result(std::async(std::launch::async, [this, path] {
+              const ReadThroughResult result = readThroughFile(path, [this] {
+                  const std::lock_guard<std::mutex> lock(m_mutex);
+                  ++m_questions;
+                  m_changed.notify_all();
+                  return m_isAbandoned;
+              });
+              const std::lock_guard<std::mutex> lock(m_mutex);
+              m_isFinished = true;
+              m_changed.notify_all();
+              return result;
+          }))
+    {
+    }
+    // A test that failed halfway does not wait for the stall clock.
+    ~ReadOnAThread()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_isAbandoned = true;
+        }
+        if (m_result.valid())
+            m_result.wait();
+    }
+    int questions()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_questions;
+    }
+    // Waits until it has asked count times in all, or has finished; true when it is still reading.
+    bool isReadingAfterQuestions(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, 60s, [&] { return m_questions >= count || m_isFinished; });
+        return !m_isFinished;
+    }
+    std::future_status waitFor(std::chrono::seconds timeout) { return m_result.wait_for(timeout); }
+    ReadThroughResult result() { return m_result.get(); }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_questions = 0;
+    bool m_isFinished = false;
+    bool m_isAbandoned = false;
+    std::future<ReadThroughResult> m_result;
+};
+
 TEST(ReadThrough, AFileIsReadToItsEndOrEndsAtTheStallLimitOrTheUsersWord)
 {
     testsupport::TempDir dir;
@@ -36,15 +91,21 @@ TEST(ReadThrough, AFileIsReadToItsEndOrEndsAtTheStallLimitOrTheUsersWord)
     EXPECT_EQ(readThroughFile(picture, {}), ReadThroughResult::Read);
     EXPECT_EQ(readThroughFile(QString::fromStdString(dir.writeFile("empty.jpg", "")), {}), ReadThroughResult::Read);
 
-    setFileStallLimitForTesting(50ms);
     {
+        // The limit, to the millisecond, on the stall clock the test moves.
         StallingFileReads disk;
-        EXPECT_EQ(readThroughFile(picture, {}), ReadThroughResult::Stalled);
-        EXPECT_TRUE(disk.isBlocked());
+        ReadOnAThread read(picture);
+        ASSERT_TRUE(disk.waitUntilBlocked());
+        disk.advanceStallClock(kFileStallLimit - 1ms);
+        // A question asked after the step is followed by the look at the clock that came with it.
+        const int asked = read.questions();
+        EXPECT_TRUE(read.isReadingAfterQuestions(asked + 2)) << "ended before the limit";
+        disk.advanceStallClock(1ms);
+        ASSERT_EQ(read.waitFor(60s), std::future_status::ready);
+        EXPECT_EQ(read.result(), ReadThroughResult::Stalled);
     }
-    setFileStallLimitForTesting(0ms);
     {
-        // The real limit stands; the user's word comes first.
+        // The clock stands still: the user's word ends the wait.
         StallingFileReads disk;
         EXPECT_EQ(readThroughFile(picture, [&disk] { return disk.isBlocked(); }), ReadThroughResult::GivenUp);
     }
@@ -57,14 +118,12 @@ TEST(ReadThrough, TheNextFileDoesNotWaitBehindAReadLeftBlocked)
     testsupport::TempDir dir;
     const QString first = QString::fromStdString(dir.writeFile("first.jpg", std::string(64 * 1024, 'p')));
     const QString second = QString::fromStdString(dir.writeFile("second.jpg", std::string(64 * 1024, 'q')));
-    setFileStallLimitForTesting(50ms);
-    StallingFileReads disk(true);
+    StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, true);
     FileReadThrough reader;
     EXPECT_EQ(reader.read(first, {}), ReadThroughResult::Stalled);
     QByteArray bytes;
     EXPECT_EQ(reader.read(second, {}, &bytes), ReadThroughResult::Read);
     EXPECT_EQ(bytes, QByteArray(64 * 1024, 'q'));
-    setFileStallLimitForTesting(0ms);
 }
 
 QByteArray encodedJpeg()

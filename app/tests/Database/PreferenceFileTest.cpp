@@ -299,19 +299,19 @@ TEST(PreferenceFileImport, AChosenFileIsReadWithinBoundsAndLeavesNoCopyBehind)
     }
     setFileReadForTesting({});
 
+    using calorix::apptest::StallingFileReads;
     const struct {
         const char* description;
-        std::chrono::milliseconds stallLimit;
+        StallingFileReads::StallClock stallClock;
         bool givesUp;
         PreferenceFileProblem problem;
     } stalls[] = {
-        {"at the stall limit", std::chrono::milliseconds(50), false, PreferenceFileProblem::CannotRead},
-        {"at the user's word", std::chrono::milliseconds(0), true, PreferenceFileProblem::None},
+        {"at the stall limit", StallingFileReads::StallClock::PassesTheLimit, false, PreferenceFileProblem::CannotRead},
+        {"at the user's word", StallingFileReads::StallClock::StandsStill, true, PreferenceFileProblem::None},
     };
     for (const auto& stall : stalls) {
         SCOPED_TRACE(stall.description);
-        setFileStallLimitForTesting(stall.stallLimit);
-        calorix::apptest::StallingFileReads disk(false, 0);
+        StallingFileReads disk(stall.stallClock, false, 0);
         PreferenceFileProblem problem = PreferenceFileProblem::None;
         bool isGivenUp = false;
         EXPECT_FALSE(PreferenceReader::readChosen(
@@ -319,7 +319,6 @@ TEST(PreferenceFileImport, AChosenFileIsReadWithinBoundsAndLeavesNoCopyBehind)
         EXPECT_EQ(problem, stall.problem);
         EXPECT_EQ(isGivenUp, stall.givesUp);
     }
-    setFileStallLimitForTesting(std::chrono::milliseconds(0));
     EXPECT_EQ(importOutcome(path("plain.db")), 2);
     EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("QX17B_SPECIAL")));

@@ -275,7 +275,8 @@ TEST(StartupSequenceTest, TheEndLeavesAWorkerStillBlockedBehindWithinAFewSeconds
     const QString picture = QString::fromStdString(dir.writeFile("IRI_1.jpg", std::string(64 * 1024, 'p')));
     for (const bool isReadBlocked : {true, false}) {
         SCOPED_TRACE(isReadBlocked ? "a read of a user's file" : "a job no flag reaches");
-        auto disk = std::make_unique<calorix::apptest::StallingFileReads>(false, 0);
+        auto disk = std::make_unique<calorix::apptest::StallingFileReads>(
+            calorix::apptest::StallingFileReads::StallClock::StandsStill, false, 0);
         QSemaphore release;
         std::atomic<bool> isReadGivenUp{false};
         if (isReadBlocked) {

@@ -46,6 +46,8 @@
 #include "UI/SettingsPage/SettingPage.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
+#include "calorix/common/SteadyClock.h"
+
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 
@@ -67,6 +69,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -77,8 +81,36 @@ using Disk = StallingFolder::Disk;
 
 // The window serves every event within this, whatever its disks do.
 constexpr std::chrono::milliseconds kGuiLimit{250};
-// The room's stall limit while the table runs: the shipped 4000 ms would only make it slower.
-constexpr std::chrono::milliseconds kTableStallLimit{600};
+// While the folder holds an operation blocked, the room's stall clock runs this many times faster
+// than the wall clock: the shipped 4000 ms limit passes in half a second of a blocked disk.
+constexpr int kStallClockSpeed = 8;
+
+// The room's stall limit counts only while the folder holds an operation blocked, so a healthy read
+// the scheduler holds back on a busy machine is never taken for a dead disk.
+class FolderStallClock : public calorix::SteadyClock {
+public:
+    explicit FolderStallClock(const StallingFolder& folder) : m_folder(folder) {}
+    Duration now() const override
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const Duration wall = calorix::SteadyClock::system().now();
+        if (m_folder.blockedOperations() > 0)
+            m_elapsed += (wall - m_lastWall) * kStallClockSpeed;
+        m_lastWall = wall;
+        return m_elapsed;
+    }
+    void sleepUntil(Duration deadline) override
+    {
+        while (now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+private:
+    const StallingFolder& m_folder;
+    mutable std::mutex m_mutex;
+    mutable Duration m_elapsed{0};
+    mutable Duration m_lastWall = calorix::SteadyClock::system().now();
+};
 
 // What one entry point's run gets: where to put its files and what it keeps alive until the run
 // has settled.
@@ -465,7 +497,7 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
     if (HasFatalFailure())
         return;
 
-    setFileStallLimitForTesting(kTableStallLimit);
+    setFileStallClockForTesting(std::make_shared<FolderStallClock>(*s_folder));
     const int opensBefore = s_folder->opensUnder(run.folderName());
     s_folder->setDisk(disk);
     QStringList freezes;
@@ -484,7 +516,7 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
         longestMs = watchdog.longestOwnWorkMs();
     }
     s_folder->setDisk(Disk::Answers);
-    setFileStallLimitForTesting(std::chrono::milliseconds(0));
+    setFileStallClockForTesting(nullptr);
     const int opens = s_folder->opensUnder(run.folderName()) - opensBefore;
     // What the room left behind ends once the disk answers; the row's widgets go after it.
     EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 20000));

@@ -4,6 +4,8 @@
 
 #include "Common/ReadThrough.h"
 
+#include "calorix/common/SteadyClock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -17,12 +19,21 @@ namespace calorix::apptest {
 
 // A disk that stops answering at its third read (or after answeredReads): that read and every later
 // one (or, with onlyTheThird, that read alone) block in the kernel until the disk is gone.
+//
+// While it lives, the stall limit runs on a clock of its own that stands still, so a healthy read
+// the scheduler holds back is never taken for a stalled one. With PassesTheLimit, each read that
+// blocks moves that clock on by the stall limit: the read-through waiting for it ends Stalled. With
+// StandsStill only the caller's word (or advanceStallClock) ends the wait.
 class StallingFileReads {
 public:
-    explicit StallingFileReads(bool onlyTheThird = false, int answeredReads = 2)
+    enum class StallClock { StandsStill, PassesTheLimit };
+
+    explicit StallingFileReads(StallClock stallClock = StallClock::StandsStill, bool onlyTheThird = false,
+                               int answeredReads = 2)
     {
-        setFileReadForTesting([state = m_state, onlyTheThird, answeredReads](int descriptor, uint8_t* buffer,
-                                                                             size_t length, int64_t offset) -> int64_t {
+        setFileStallClockForTesting(m_clock);
+        setFileReadForTesting([state = m_state, clock = m_clock, stallClock, onlyTheThird, answeredReads](
+                                  int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
             std::unique_lock<std::mutex> lock(state->mutex);
             const int read = ++state->reads;
             if (read <= answeredReads || (onlyTheThird && read > answeredReads + 1)) {
@@ -31,6 +42,8 @@ public:
                 return count >= 0 ? int64_t(count) : int64_t(-errno);
             }
             state->isBlocked = true;
+            if (stallClock == StallClock::PassesTheLimit)
+                clock->advance(kFileStallLimit);
             state->changed.notify_all();
             state->changed.wait(lock, [&] { return state->isGone; });
             return -EIO;
@@ -39,10 +52,14 @@ public:
     ~StallingFileReads()
     {
         setFileReadForTesting({});
+        setFileStallClockForTesting(nullptr);
         const std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->isGone = true;
         m_state->changed.notify_all();
     }
+    StallingFileReads(const StallingFileReads&) = delete;
+    StallingFileReads& operator=(const StallingFileReads&) = delete;
+
     // Waits (10 s at most) until a read blocks.
     bool waitUntilBlocked()
     {
@@ -59,6 +76,8 @@ public:
         const std::lock_guard<std::mutex> lock(m_state->mutex);
         return m_state->isBlocked;
     }
+    // Moves the stall limit's clock on.
+    void advanceStallClock(std::chrono::milliseconds step) { m_clock->advance(step); }
 
 private:
     struct State {
@@ -69,6 +88,7 @@ private:
         bool isGone = false;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<ManualClock> m_clock = std::make_shared<ManualClock>();
 };
 
 } // namespace calorix::apptest

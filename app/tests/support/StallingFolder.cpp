@@ -118,6 +118,14 @@ int StallingFolder::opensUnder(const QString& relativeFolder) const
     return count;
 }
 
+int StallingFolder::blockedOperations() const
+{
+    QFile count(m_control + QStringLiteral(".blocked"));
+    if (!count.open(QIODevice::ReadOnly))
+        return 0;
+    return count.readAll().trimmed().toInt();
+}
+
 bool StallingFolder::isMounted() const
 {
     QFile mounts(QStringLiteral("/proc/self/mountinfo"));

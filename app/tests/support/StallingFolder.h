@@ -41,6 +41,9 @@ public:
     // How many opens of files at relativeFolder or below have reached the disk so far.
     int opensUnder(const QString& relativeFolder) const;
 
+    // How many operations the disk holds blocked now. Any thread.
+    int blockedOperations() const;
+
     // Any thread (the GUI watchdog releases the disk from its own). Blocked operations go on at
     // once when the disk answers again.
     void setDisk(Disk disk);

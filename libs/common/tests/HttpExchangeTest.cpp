@@ -44,6 +44,8 @@ LoopbackTcpServer replyingServer(std::string reply, bool keepOpen = false)
     });
 }
 
+// For peers that stay silent on purpose: the time-out is what the test waits for, and no healthy
+// exchange races it.
 HttpExchangeLimits fastLimits()
 {
     HttpExchangeLimits limits;
@@ -51,6 +53,13 @@ HttpExchangeLimits fastLimits()
     limits.ioTimeoutMs = 300;
     limits.totalTimeoutMs = 1000;
     return limits;
+}
+
+// For peers that answer: the shipped limits, which a peer the scheduler holds back on a busy machine
+// does not miss, and which cost nothing when it answers.
+HttpExchangeLimits answeredLimits()
+{
+    return HttpExchangeLimits();
 }
 
 TEST(HttpExchange, SendsExactlyTheGivenBytesAndReadsTheBody)
@@ -90,7 +99,7 @@ TEST(HttpExchange, ReadsEveryBodyFraming)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackTcpServer server = replyingServer(c.reply, c.keepOpen);
-        const HttpExchangeReply reply = httpExchange(server.address(), server.port(), kRequest, fastLimits());
+        const HttpExchangeReply reply = httpExchange(server.address(), server.port(), kRequest, answeredLimits());
         ASSERT_EQ(reply.status, HttpExchangeStatus::Replied) << httpExchangeStatusName(reply.status);
         EXPECT_EQ(reply.statusCode, c.statusCode);
         EXPECT_EQ(reply.body, c.body);
@@ -120,7 +129,9 @@ TEST(HttpExchange, ReportsRepliesThatNeverCompleteWithoutABody)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackTcpServer server = replyingServer(c.reply, c.keepOpen);
-        const HttpExchangeReply reply = httpExchange(server.address(), server.port(), kRequest, fastLimits());
+        const bool isTimeOut = c.status == HttpExchangeStatus::TimedOut;
+        const HttpExchangeReply reply =
+            httpExchange(server.address(), server.port(), kRequest, isTimeOut ? fastLimits() : answeredLimits());
         EXPECT_EQ(reply.status, c.status) << httpExchangeStatusName(reply.status);
         EXPECT_TRUE(reply.body.empty());
     }
@@ -128,7 +139,7 @@ TEST(HttpExchange, ReportsRepliesThatNeverCompleteWithoutABody)
 
 TEST(HttpExchange, CapsTheBytesOfEveryFraming)
 {
-    HttpExchangeLimits limits = fastLimits();
+    HttpExchangeLimits limits = answeredLimits();
     limits.maxReplyBytes = 1000;
     const std::string big(2000, 'x');
     for (const std::string& reply :

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calorix/common/SteadyClock.h"
+
 #include <chrono>
 
 namespace calorix::livestream {
@@ -21,6 +23,10 @@ struct StreamTimings {
     // The decode thread waits this long for a unit before it looks at the receiver again; the
     // receiver's end wakes it at once, so this only bounds a wait nothing else ends.
     std::chrono::milliseconds decodeIdleWait{1000};
+    // The clock the visual receiver's watchdog ticks and start time-outs run on; tests step their
+    // own, so a stream the scheduler starves for a moment is never taken for a stalled one. FFmpeg's
+    // own socket time-out (visualStartTimeout) stays on the system's.
+    SteadyClock* visualClock = &SteadyClock::system();
 };
 
 } // namespace calorix::livestream

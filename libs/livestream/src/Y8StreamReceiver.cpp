@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kStallsToDisconnect = 3;
 
-int64_t nowMs()
-{
-    return SteadyClock::system().nowMs();
-}
-
 std::vector<uint8_t> extradataOf(const AVFormatContext* context, int index)
 {
     if (index < 0)
@@ -77,7 +72,8 @@ int Y8StreamReceiver::interruptCheck(void* opaque)
     // A session that is not established within the start time-out fails; restarted sessions
     // (established before) are the watchdog's.
     if (receiver->m_isOpening.load() && !receiver->m_sessionActive.load() &&
-        nowMs() - receiver->m_attemptStartMs.load() > receiver->m_timings.visualStartTimeout.count()) {
+        receiver->m_timings.visualClock->nowMs() - receiver->m_attemptStartMs.load() >
+            receiver->m_timings.visualStartTimeout.count()) {
         debugOutput("Y8 capture thread: timeout event...\n");
         receiver->m_stopLoop = true;
         return 1;
@@ -97,7 +93,7 @@ void Y8StreamReceiver::run(const std::string& url)
         m_restartRequested = false;
         m_stopLoop = m_stopRequested.load() || m_disconnected.load();
         m_waitingFirstUnit = true;
-        m_attemptStartMs = nowMs();
+        m_attemptStartMs = m_timings.visualClock->nowMs();
 
         AVFormatContext* context = nullptr;
         int videoIndex = -1;
@@ -110,6 +106,8 @@ void Y8StreamReceiver::run(const std::string& url)
             break;
         }
         m_sessionActive = true;
+        if (wasEstablished)
+            debugOutput("Y8 reconnected\n"); // a restart's session is open: its first payload is awaited
         wasEstablished = true;
         if (!wasAnnounced && m_assembly.unitCount() == 0) {
             wasAnnounced = true;
@@ -222,7 +220,7 @@ bool Y8StreamReceiver::countStall(int& stalls)
         debugOutput("Y8 reconnect\n");
         m_restartRequested = true;
         m_waitingFirstUnit = true;
-        m_restartedAtMs = nowMs();
+        m_restartedAtMs = m_timings.visualClock->nowMs();
         if (m_sessionActive.load())
             m_stopLoop = true;
         return true;
@@ -242,7 +240,8 @@ void Y8StreamReceiver::watch()
     while (m_watchdogRunning) {
         if (m_waitingFirstUnit.load()) {
             const int64_t restartedAt = m_restartedAtMs.load();
-            if (restartedAt >= 0 && nowMs() - restartedAt >= m_timings.visualStartTimeout.count() &&
+            if (restartedAt >= 0 &&
+                m_timings.visualClock->nowMs() - restartedAt >= m_timings.visualStartTimeout.count() &&
                 !countStall(stalls))
                 break;
         } else if (const int units = m_assembly.unitCount(); units != last) {
@@ -251,7 +250,10 @@ void Y8StreamReceiver::watch()
         } else if (!countStall(stalls)) {
             break;
         }
-        m_watchdogCondition.wait_for(lock, m_timings.watchdogTick, [this] { return !m_watchdogRunning; });
+        SteadyClock& clock = *m_timings.visualClock;
+        const SteadyClock::Duration nextTick = clock.now() + m_timings.watchdogTick;
+        while (m_watchdogRunning && clock.now() < nextTick)
+            clock.waitUntil(m_watchdogCondition, lock, nextTick);
     }
 }
 

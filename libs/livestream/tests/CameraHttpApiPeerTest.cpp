@@ -17,14 +17,18 @@ using test::parseJson;
 
 constexpr int64_t kFixedSeconds = 1700000000;
 
-std::unique_ptr<CameraHttpApi> clientFor(const std::string& address)
+// A camera that answers gets the shipped limits, which a peer the scheduler holds back on a busy
+// machine does not miss; one silent on purpose gets short ones, whose passing the test waits for.
+std::unique_ptr<CameraHttpApi> clientFor(const std::string& address, bool isSilent = false)
 {
     auto api = std::make_unique<CameraHttpApi>(address);
     api->setClock([] { return kFixedSeconds; });
     HttpExchangeLimits limits;
-    limits.connectTimeoutMs = 2000;
-    limits.ioTimeoutMs = 400;
-    limits.totalTimeoutMs = 3000;
+    if (isSilent) {
+        limits.connectTimeoutMs = 2000;
+        limits.ioTimeoutMs = 400;
+        limits.totalTimeoutMs = 3000;
+    }
     api->setLimits(limits);
     return api;
 }
@@ -162,14 +166,16 @@ TEST_F(CameraHttpApiPeerTest, RepliesAreJudgedByTheirBodyAlone)
         {"silent", settings(R"({"mode":"never"})"), -1, -1},
         {"closed mid-reply", settings(R"({"mode":"close_mid_reply"})"), -1, -1},
     };
+    const std::unique_ptr<CameraHttpApi> silentApi = clientFor(m_camera.address(), true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_camera.setScenario(test::kApiPrefix + "getDeviceInfo", c.settings);
         m_camera.setScenario(test::kApiPrefix + "getDistance", c.settings);
+        CameraHttpApi& api = std::string(c.name) == "silent" ? *silentApi : *m_api;
         std::string name = "unchanged";
         int32_t distance = 7;
-        EXPECT_EQ(m_api->getDeviceInfo(name), c.deviceInfo);
-        EXPECT_EQ(m_api->getDistance(distance), c.distance);
+        EXPECT_EQ(api.getDeviceInfo(name), c.deviceInfo);
+        EXPECT_EQ(api.getDistance(distance), c.distance);
         EXPECT_EQ(name, "");
         EXPECT_EQ(distance, 0);
         m_camera.setScenario(test::kApiPrefix + "getDeviceInfo", Json::Value());

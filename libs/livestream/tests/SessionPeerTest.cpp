@@ -10,6 +10,7 @@
 #include "calorix/testsupport/CameraFrames.h"
 #include "calorix/testsupport/FakeStreamingCamera.h"
 #include "calorix/testsupport/RawStreamScript.h"
+#include "calorix/testsupport/SteppedClock.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include "OvFileAnalysis.h"
@@ -469,11 +470,14 @@ TEST_F(SessionPeerTest, ARefusedRawStreamClosesTheDualSession)
 
 TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
 {
-    // The shipped watchdog tick: a camera starved for a moment on a loaded machine is no stall. A
-    // restart there may take seconds: the restarted stream gets that long for its first picture, and
-    // the long stall below outlasts every restart by far.
+    // The watchdog's ticks and the restarted stream's start time-out run on a clock the test steps:
+    // a stream the scheduler starves for a moment is never taken for a stalled one, and every tick
+    // below is one the test gave, after the camera went quiet. FFmpeg's own time-out of a restarted
+    // session stays on the real clock, many times the ticks' time.
+    testsupport::SteppedClock clock;
     StreamTimings timings = testTimings();
-    timings.visualStartTimeout = 10s;
+    timings.visualStartTimeout = 20s;
+    timings.visualClock = &clock;
     m_session = std::make_unique<deviceManager>(timings);
     const std::string model = catalogue::models(ModelList::LiveHttp)[0];
     auto camera = streamingHttpCamera(model);
@@ -482,25 +486,54 @@ TEST_F(SessionPeerTest, VisualStallsRestartTheStreamAndALongOneEndsTheSession)
     ASSERT_TRUE(waitForCodes({1, 4, 7, 10}));
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 5; }, kEventWait));
 
-    // A stall of three seconds: a watchdog tick without a unit restarts the RTSP session, whose first
-    // payload then comes within the start time-out.
-    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":3000}})"));
-    const auto restarted = [&] {
-        for (const std::string& line : m_debug.lines()) {
-            if (line == "Y8 reconnect\n")
-                return true;
-        }
-        return false;
+    // The watchdog started with the first payload and waits for its first tick. A tick: the clock
+    // moves on, and the watchdog has looked once it waits for the next one (or has ended the stream).
+    SteadyClock::Duration nextTick = timings.watchdogTick;
+    ASSERT_TRUE(clock.waitForPause(nextTick, kEventWait));
+    const auto linesOf = [&](const std::string& text) {
+        const std::vector<std::string> lines = m_debug.lines();
+        return std::count(lines.begin(), lines.end(), text);
     };
-    ASSERT_TRUE(events().waitFor(restarted, kEventWait));
+    // A restart's session opens in real time: ticks wait for it, as the watchdog's real ticks would.
+    const auto tick = [&] {
+        if (!events().waitFor(
+                [&] { return linesOf("Y8 reconnected\n") == linesOf("Y8 reconnect\n") || events().hasCode(3); },
+                kEventWait))
+            return false;
+        clock.advance(timings.watchdogTick);
+        nextTick += timings.watchdogTick;
+        return events().waitFor(
+            [&] {
+                const std::vector<SteadyClock::Duration> paused = clock.pausedDeadlines();
+                return events().hasCode(3) || std::find(paused.begin(), paused.end(), nextTick) != paused.end();
+            },
+            kEventWait);
+    };
+
+    // A stall: a tick without a new unit restarts the RTSP session (units still on their way may
+    // make the first tick after the camera went quiet a busy one). Pictures come again once the
+    // camera sends, and the restarted stream waits for its first one without a tick counting.
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":600000}})"));
+    constexpr int kMostBusyTicks = 100;
+    for (int ticks = 0; linesOf("Y8 reconnect\n") == 0; ++ticks) {
+        ASSERT_LT(ticks, kMostBusyTicks) << "no restart";
+        ASSERT_TRUE(tick());
+    }
+    ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":1}})"));
     const int framesAfterRestart = events().videoFrames();
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= framesAfterRestart + 5; }, kEventWait))
         << "pictures come again after the restart";
     EXPECT_FALSE(events().hasCode(3));
+    EXPECT_EQ(linesOf("Y8 reconnect\n"), 1);
 
-    // A long one: a tick without a unit and two restarts without a first picture end the stream, and
-    // the session closes itself.
+    // A long one: a tick without a unit and two restarts without a first picture within the start
+    // time-out (or a restart the quiet camera refuses) end the stream, and the session closes itself.
     ASSERT_TRUE(camera->controlStreams(R"({"video":{"stall_ms":600000}})"));
+    const int mostTicks = 2 * int(timings.visualStartTimeout / timings.watchdogTick) + kMostBusyTicks;
+    for (int ticks = 0; !events().hasCode(3); ++ticks) {
+        ASSERT_LT(ticks, mostTicks) << "the stream did not end";
+        ASSERT_TRUE(tick());
+    }
     ASSERT_TRUE(waitForCodes({3, 6, 9, 12}, 2 * kEventWait)) << testing::PrintToString(events().codes());
     EXPECT_EQ(m_session->close(), LiveResultFailed);
 }

@@ -49,6 +49,26 @@ void ByteSource::endAt(int64_t end)
 
 namespace {
 
+std::shared_ptr<const calorix::SteadyClock>& stallClockForTesting()
+{
+    static std::shared_ptr<const calorix::SteadyClock> clock;
+    return clock;
+}
+
+std::shared_ptr<const calorix::SteadyClock> currentStallClock()
+{
+    if (stallClockForTesting())
+        return stallClockForTesting();
+    // Not owned: the system clock lives as long as the process.
+    return std::shared_ptr<const calorix::SteadyClock>(std::shared_ptr<void>(), &calorix::SteadyClock::system());
+}
+
+} // namespace
+
+ByteSource::ByteSource() : m_stallClock(currentStallClock()), m_lastDelivery(m_stallClock->now()) {}
+
+namespace {
+
 std::shared_ptr<const PositionalRead>& positionalReadForTesting()
 {
     static std::shared_ptr<const PositionalRead> read;
@@ -101,7 +121,7 @@ public:
         if (got == calorix::AbandonableReads::kGivenUp)
             return AVERROR_EXIT;
         if (got > 0) {
-            m_lastDelivery = std::chrono::steady_clock::now();
+            m_lastDelivery = m_stallClock->now();
             m_position += got;
             return int(got);
         }
@@ -152,6 +172,11 @@ std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::functio
 void setPositionalReadForTesting(PositionalRead read)
 {
     positionalReadForTesting() = read ? std::make_shared<const PositionalRead>(std::move(read)) : nullptr;
+}
+
+void setStallClockForTesting(std::shared_ptr<const calorix::SteadyClock> clock)
+{
+    stallClockForTesting() = std::move(clock);
 }
 
 std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size)

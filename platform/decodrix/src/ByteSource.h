@@ -4,6 +4,8 @@
 // Positions outside the input are refused, so a container whose index points past a cut end
 // fails there instead of reading nothing.
 
+#include "calorix/common/SteadyClock.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -23,15 +25,18 @@ public:
     int64_t size() const { return m_size; }
     // Shows only the bytes before end (no more than there are): reads and seeks stop there.
     void endAt(int64_t end);
-    // When a read last delivered bytes (the source's making counts as one).
-    std::chrono::steady_clock::time_point lastDelivery() const { return m_lastDelivery; }
+    // How long since a read last delivered bytes (the source's making counts as one), on the stall
+    // clock.
+    calorix::SteadyClock::Duration sinceLastDelivery() const { return m_stallClock->now() - m_lastDelivery; }
 
 protected:
+    ByteSource();
     virtual bool moveTo(int64_t position) = 0;
     int64_t m_size = 0;
     int64_t m_position = 0;
     bool m_isEnded = false; // endAt took bytes off
-    std::chrono::steady_clock::time_point m_lastDelivery = std::chrono::steady_clock::now();
+    const std::shared_ptr<const calorix::SteadyClock> m_stallClock;
+    calorix::SteadyClock::Duration m_lastDelivery;
 };
 
 // Null with a reason when the path is not a readable regular file (a pipe or a device could block
@@ -45,5 +50,8 @@ std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size);
 // a read that blocks, as a stalled disk does, in its place; empty restores pread.
 using PositionalRead = std::function<int64_t(int descriptor, uint8_t* buffer, size_t length, int64_t offset)>;
 void setPositionalReadForTesting(PositionalRead read);
+// The clock the open's stall limit runs on for sources made from now on; null restores the
+// system's. On a clock the test moves, a read the scheduler holds back is never a stall.
+void setStallClockForTesting(std::shared_ptr<const calorix::SteadyClock> clock);
 
 } // namespace decodrix::detail

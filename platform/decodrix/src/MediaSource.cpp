@@ -128,7 +128,7 @@ bool MediaSource::givesUp() const
     if (m_openGivesUp && m_openGivesUp())
         return true;
     // Asked on the opening thread, also while a read waits: a disk or share that stopped answering.
-    if (m_bytes && std::chrono::steady_clock::now() - m_bytes->lastDelivery() >= m_openStallLimit)
+    if (m_bytes && m_bytes->sinceLastDelivery() >= m_openStallLimit)
         m_hasOpenStalled = true;
     return m_hasOpenStalled.load();
 }

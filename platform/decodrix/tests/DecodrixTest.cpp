@@ -301,13 +301,17 @@ TEST(DecodrixOpen, AnOpenIsGivenUpWhileItReadsAndOnlyWhileItOpens)
 }
 
 // A disk that stops answering: from the third read of a file on, every read blocks in the kernel
-// until the test ends. Installed for the files opened while it lives.
+// until the test ends. Installed for the files opened while it lives. The open's stall limit runs
+// on a clock of its own that stands still, so healthy reads held back by the scheduler never count;
+// with passesTheStallLimit, each read that blocks moves it on by the shipped limit.
 class StalledDisk {
 public:
-    StalledDisk()
+    explicit StalledDisk(bool passesTheStallLimit = false)
     {
+        decodrix::detail::setStallClockForTesting(m_clock);
         decodrix::detail::setPositionalReadForTesting(
-            [state = m_state](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+            [state = m_state, clock = m_clock, passesTheStallLimit](int descriptor, uint8_t* buffer, size_t length,
+                                                                    int64_t offset) -> int64_t {
                 std::unique_lock<std::mutex> lock(state->mutex);
                 if (++state->reads < 3) {
                     lock.unlock();
@@ -315,6 +319,8 @@ public:
                     return count >= 0 ? int64_t(count) : int64_t(-errno);
                 }
                 ++state->blocked;
+                if (passesTheStallLimit)
+                    clock->advance(Decodrix::kOpenStallLimit);
                 state->changed.notify_all();
                 state->changed.wait(lock, [&] { return state->isReleased; });
                 return -EIO;
@@ -323,6 +329,7 @@ public:
     ~StalledDisk()
     {
         decodrix::detail::setPositionalReadForTesting({});
+        decodrix::detail::setStallClockForTesting(nullptr);
         const std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->isReleased = true;
         m_state->changed.notify_all();
@@ -342,19 +349,18 @@ private:
         bool isReleased = false;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<calorix::ManualClock> m_clock = std::make_shared<calorix::ManualClock>();
 };
 
 // An open whose reads stop delivering ends at the stall limit and says so; given up by its caller
 // first, it ends then and is no stall. The same decoder opens a good file afterwards.
 TEST(DecodrixOpen, AnOpenOnADiskThatStopsAnsweringEndsAtItsStallLimitOrWhenGivenUp)
 {
-    using namespace std::chrono_literals;
     TempDir dir;
     const std::string plain = writePlainMp4(dir, "plain.mp4");
     Decodrix decoder;
     {
-        StalledDisk disk;
-        decoder.setOpenStallLimit(50ms);
+        StalledDisk disk(true);
         DecoderSettingsBase settings = fileSettings(plain);
         EXPECT_FALSE(decoder.initDecoder(settings));
         EXPECT_TRUE(disk.isBlocked());
@@ -362,7 +368,6 @@ TEST(DecodrixOpen, AnOpenOnADiskThatStopsAnsweringEndsAtItsStallLimitOrWhenGiven
     }
     {
         StalledDisk disk;
-        decoder.setOpenStallLimit(Decodrix::kOpenStallLimit);
         DecoderSettingsBase settings = fileSettings(plain);
         settings.openGivesUp = [&disk] { return disk.isBlocked(); };
         EXPECT_FALSE(decoder.initDecoder(settings));

@@ -130,10 +130,8 @@ TEST_F(FileManagerListTest, AFolderOnADiskThatStopsAnsweringFillsAtTheStallLimit
     for (int i = 0; i < 3; ++i)
         writePicture(QStringLiteral("stalled/IRI_2024060%1_000000.jpg").arg(i));
     {
-        setFileStallLimitForTesting(std::chrono::milliseconds(100));
-        StallingFileReads disk(false, 0);
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, 0);
         showFolder("stalled");
-        setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
         ASSERT_EQ(view()->count(), 3);
         const QImage empty =
@@ -144,7 +142,7 @@ TEST_F(FileManagerListTest, AFolderOnADiskThatStopsAnsweringFillsAtTheStallLimit
     }
     list().onClearFileInfo();
     {
-        // The real limit stands: Cancel ends the wait.
+        // The stall clock stands still: Cancel ends the wait.
         StallingFileReads disk;
         QSignalSpy scanned(ImageListManager::instance(), &ImageListManager::sigFinished);
         list().onItemClicked(folderPath("stalled"), "stalled");
@@ -304,7 +302,7 @@ TEST_F(FileManagerListTest, APreviewOnADiskThatStopsAnsweringLeavesTheWindowToTh
     showFolder("slow");
     selectRows({0});
     {
-        StallingFileReads disk(false, 1);
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 1);
         DialogAnswerer answerer;
         answerer.clickButton(QStringLiteral("btnCLBCancel"));
         QSignalSpy picture(&list(), &FileManager::sigImageItemClicked);
@@ -318,7 +316,7 @@ TEST_F(FileManagerListTest, APreviewOnADiskThatStopsAnsweringLeavesTheWindowToTh
         EXPECT_EQ(notes.last(), (QList<QVariant>{false, false, false})) << "no note button for a picture not read";
     }
     {
-        StallingFileReads disk(false, 1);
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 1);
         DialogAnswerer answerer;
         answerer.clickButton(QStringLiteral("btnCLBCancel"));
         QSignalSpy analysis(ImageManagement::instance(), &ImageManagement::sigImageSingleAnalysis);
@@ -343,7 +341,7 @@ TEST_F(FileManagerListTest, ALaterThumbnailPageIsMadeOffTheWindowAndDroppedOnceT
     ASSERT_EQ(view()->count(), FileManager::kFirstThumbnailPage);
     QSignalSpy page(&list(), &FileManager::sigSendItem);
     {
-        StallingFileReads disk(true, 0);
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, true, 0);
         emit view()->sigReachedBottom();
         ASSERT_TRUE(disk.waitUntilBlocked());
         EXPECT_EQ(view()->count(), FileManager::kFirstThumbnailPage) << "the page is on its way";
@@ -375,7 +373,7 @@ TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysSta
     QSignalSpy shown(&list(), &FileManager::sigThumbnailImageClicked);
     {
         // The partner is read in the room: a disk that stops answering leaves the window free.
-        StallingFileReads disk(false, 0);
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 0);
         DialogAnswerer answerer;
         answerer.clickButton(QStringLiteral("btnCLBCancel"));
         list().onThumbnailClicked();

@@ -413,20 +413,18 @@ TEST_F(AnalyseWidgetOpeningTest, APictureOnADiskThatStopsAnsweringEndsAtTheStall
     ASSERT_TRUE(widget.isPictureOpen());
     SignalRecorder recorder(&widget);
     {
-        setFileStallLimitForTesting(std::chrono::milliseconds(400));
-        calorix::apptest::StallingFileReads disk;
+        calorix::apptest::StallingFileReads disk(calorix::apptest::StallingFileReads::StallClock::PassesTheLimit);
         DialogAnswerer answerer;
         answerer.ignore("CustomLoadBox").clickButton("btnCWBConfirm");
         calorix::apptest::MessageCapture messages;
         widget.openImage(stalled);
-        setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
         ASSERT_EQ(answerer.seen().size(), 1);
         EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), MarkingTranslator::marked("IMAGE_ANALYSE_OPEN_STALLED"));
         EXPECT_EQ(messages.warnings().filter(QStringLiteral("its disk did not answer")).size(), 1);
     }
     {
-        // The real limit stands: Cancel ends the wait.
+        // The stall clock stands still: Cancel ends the wait.
         calorix::apptest::StallingFileReads disk;
         DialogAnswerer answerer;
         answerer.clickButton("btnCLBCancel");

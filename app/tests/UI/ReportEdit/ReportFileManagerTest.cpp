@@ -252,17 +252,16 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
         ASSERT_LE(QFileInfo(record.filePath).size(), 8192);
         files.append(record);
     }
+    using calorix::apptest::StallingFileReads;
     int firstReads = 0;
     {
-        calorix::apptest::StallingFileReads counter(false, 1000);
+        StallingFileReads counter(StallingFileReads::StallClock::StandsStill, false, 1000);
         ASSERT_EQ(ReportFileManager::loadThumbnails(files, 0, 1, nullptr).size(), 1);
         firstReads = counter.reads();
     }
     {
-        setFileStallLimitForTesting(std::chrono::milliseconds(50));
-        calorix::apptest::StallingFileReads disk(false, firstReads);
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, firstReads);
         const QList<QImage> thumbnails = ReportFileManager::loadThumbnails(files, 0, 3, nullptr);
-        setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
         ASSERT_EQ(thumbnails.size(), 3);
         EXPECT_FALSE(thumbnails.at(0).isNull());
@@ -272,7 +271,7 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
     // The page's stop, or the program's end at a close before the page is gone.
     for (const bool isProgramEnd : {false, true}) {
         SCOPED_TRACE(isProgramEnd ? "the program's end" : "the page's stop");
-        calorix::apptest::StallingFileReads disk(false, firstReads);
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, firstReads);
         std::atomic_bool stop{false};
         auto worker = std::async(std::launch::async,
                                  [&files, &stop] { return ReportFileManager::loadThumbnails(files, 0, 3, &stop); });
@@ -281,7 +280,7 @@ TEST_F(ReportFileManagerTest, ThumbnailsOnADiskThatStopsAnsweringEndAtTheStallLi
             userfileroom::beginProgramEnd();
         else
             stop = true;
-        ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        ASSERT_EQ(worker.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         userfileroom::cancelProgramEndForTesting();
         EXPECT_EQ(worker.get().size(), 1) << "nothing after the stop";
         EXPECT_EQ(disk.reads(), firstReads + 1);

@@ -461,7 +461,7 @@ TEST_F(SettingPagePreferencesTest, AnImportOnADiskThatStopsAnsweringEndsAtCancel
     child<QComboBox>(dialog.get(), "cbTempUnitSetting")->setCurrentIndex(1);
     QSignalSpy changed(dialog.get(), &SettingPage::sglWidgetValueChanged);
     {
-        StallingFileReads disk(false, 0);
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 0);
         FileDialogAnswers answers;
         answers.answer(path);
         DialogAnswerer answerer;
@@ -473,13 +473,11 @@ TEST_F(SettingPagePreferencesTest, AnImportOnADiskThatStopsAnsweringEndsAtCancel
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 1);
 
-    setFileStallLimitForTesting(std::chrono::milliseconds(50));
     {
-        StallingFileReads disk(false, 0);
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, 0);
         EXPECT_EQ(importFile(*dialog, path),
                   QStringList({translateKey(QStringLiteral("SETTING_PAGE_TIPS_INFO_IMPORT_UNREADABLE"))}));
     }
-    setFileStallLimitForTesting(std::chrono::milliseconds(0));
     EXPECT_EQ(comboIndex(dialog.get(), "cbTempUnitSetting"), 1);
 
     // A good preference file that grew past any such file's size.
