@@ -17,6 +17,9 @@ constexpr size_t kHistoryPictures = 20;
 // Trimming follows the pictures; IR frames beyond this many are dropped oldest first, so a video
 // stream that does not decode cannot make them pile up for the whole file.
 constexpr size_t kMaxQueuedIrFrames = 4 * kReadAheadPictures;
+// Sound frames kept before the current one for the pictures kept, whatever their times say: over
+// 20 s of sound at 44.1 kHz.
+constexpr size_t kMostSoundFramesKept = 1024;
 // After a read error the thread waits this long (or for a control call) before reading again.
 constexpr int64_t kReadRetryDelayUs = 10000;
 // A damaged file can fail one read for ever, or give packets that never become a picture or an IR
@@ -201,6 +204,8 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             return ControlGoOn;
         if (chosen) {
             m_videoQueue.setCurrent(*chosen);
+            if (m_audioStream >= 0)
+                placeSoundAt(videoUs(m_videoQueue.current().timestamp));
             // Done before the picture goes out: a caller that seeks again on seeing it asks for
             // one more, and so does one that asked while this one was served.
             m_seekPending = false;
@@ -472,8 +477,18 @@ InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
             ++drop;
         m_irQueue.dropFront(drop);
     }
-    if (m_audioStream >= 0 && m_audioQueue.hasCurrent())
-        m_audioQueue.dropFront(m_audioQueue.currentIndex());
+    if (m_audioStream >= 0 && m_audioQueue.hasCurrent()) {
+        // The sound of the pictures kept for stepping back stays, for a seek back to them.
+        const int64_t firstPictureUs = videoUs(m_videoQueue.front().timestamp);
+        size_t drop = 0;
+        const auto isPast = [&](const DecodedAudio& audio) {
+            return audio.timestamp == AV_NOPTS_VALUE || endsBefore(audio, firstPictureUs);
+        };
+        const size_t current = m_audioQueue.currentIndex();
+        while (drop < current && (current - drop > kMostSoundFramesKept || isPast(m_audioQueue.at(drop))))
+            ++drop;
+        m_audioQueue.dropFront(drop);
+    }
     return TrimResult::Dropped;
 }
 
@@ -697,12 +712,50 @@ void InfraredVideoDecoderPrivate::caughtUp(bool& queueCatchingUp)
 
 void InfraredVideoDecoderPrivate::insertAudio(DecodedAudio audio)
 {
-    if ((m_stepBackRequested.load() || m_seekRequested.load()) && m_seekPending.load())
-        return;
+    if (m_seekPending.load()) {
+        // A step shows a still frame: its sound is not played.
+        if (m_stepBackRequested.load())
+            return;
+        // The picture a seek shows is known only once it is served, so the sound from its target on
+        // is kept; where the pictures are far apart that is all the sound there is after it, read
+        // while the seek waits for the input's end.
+        if (m_seekRequested.load() && endsBefore(audio, videoUs(m_seekTarget.load())))
+            return;
+    }
     const bool wasEmpty = m_audioQueue.empty();
     m_audioQueue.append(std::move(audio));
     if (wasEmpty)
         m_audioQueue.setCurrent(0);
+}
+
+bool InfraredVideoDecoderPrivate::endsBefore(const DecodedAudio& audio, int64_t timeUs) const
+{
+    // Sound without a time, or past any time (a damaged time base), is kept where it lies.
+    int64_t endUs = 0;
+    if (audio.timestamp == AV_NOPTS_VALUE ||
+        __builtin_add_overflow(audioUs(audio.timestamp), audioFrameUs(audio), &endUs))
+        return false;
+    return endUs <= timeUs;
+}
+
+void InfraredVideoDecoderPrivate::placeSoundAt(int64_t pictureUs)
+{
+    if (m_audioQueue.empty())
+        return;
+    // The sound goes on from the picture shown, wherever playing had taken it: a seek after the
+    // sound of the last picture played out plays it again.
+    size_t first = 0;
+    while (first < m_audioQueue.size() && endsBefore(m_audioQueue.at(first), pictureUs))
+        ++first;
+    if (first == m_audioQueue.size()) {
+        // All of it lies before the picture; what is decoded next follows the last.
+        m_audioQueue.setCurrent(first - 1);
+        m_audioQueue.current().delivered = true;
+        return;
+    }
+    m_audioQueue.setCurrent(first);
+    for (size_t index = first; index < m_audioQueue.size(); ++index)
+        m_audioQueue.at(index).delivered = false;
 }
 
 void InfraredVideoDecoderPrivate::analysisTextReplaced(std::string text)

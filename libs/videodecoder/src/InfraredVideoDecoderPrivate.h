@@ -184,6 +184,11 @@ private:
     void finishPendingIrFrame();
     void insertPicture(calorix::irvideo::DecodedPicture picture);
     void insertAudio(calorix::irvideo::DecodedAudio audio);
+    // Whether a sound frame ends at or before a time (microseconds on the streams' time line).
+    bool endsBefore(const calorix::irvideo::DecodedAudio& audio, int64_t timeUs) const;
+    // Makes the sound frame that plays at a picture's time (microseconds) current, to be delivered
+    // again with every frame after it.
+    void placeSoundAt(int64_t pictureUs);
     void caughtUp(bool& queueCatchingUp);
     void flushDecoders();
     void emptyQueues();

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <iterator>
 
 namespace calorix::irvideo::testing {
 namespace {
@@ -253,6 +255,67 @@ TEST(DecodeThread, SeekAfterTheEndReopensAndPlaysOnWithSound)
     const auto sound = player.log.eventsOf('A');
     ASSERT_GT(sound.size(), 100u);
     EXPECT_GE(sound.front().value, 5 * kFrameUs - 30000);
+}
+
+// The events from the first picture after the first `skipped` on: what a seek made then showed.
+std::vector<PlaybackEvent> eventsFromNextPicture(const std::vector<PlaybackEvent>& events, size_t skipped)
+{
+    auto picture = std::find_if(events.begin() + std::ptrdiff_t(std::min(skipped, events.size())), events.end(),
+                                [](const PlaybackEvent& event) { return event.kind == 'V'; });
+    return std::vector<PlaybackEvent>(picture, events.end());
+}
+
+// The sound goes on from the picture a seek shows, whether the seek is served from the pictures kept
+// for stepping back, read anew from a key frame, or comes after the end: none of it is lost while
+// the seek waits for its picture, and none from where playing had got to plays after it.
+TEST(DecodeThread, TheSoundGoesOnFromTheSoughtPicture)
+{
+    struct SeekCase {
+        const char* name;
+        int seenPicture; // the seek comes as this picture is shown; -1: at the end
+        int soughtPicture;
+    };
+    const SeekCase cases[] = {
+        {"back into the pictures kept", 40, 25},
+        {"ahead of the pictures read", 2, 60},
+        {"after the end", -1, 5},
+    };
+    TempDir dir;
+    const std::string path = recordFile(dir, irRecipe(80, true));
+    for (const SeekCase& seekCase : cases) {
+        SCOPED_TRACE(seekCase.name);
+        Player player;
+        std::atomic<bool> isSought{false};
+        std::atomic<size_t> eventsBeforeSeek{0};
+        const int64_t soughtUs = seekCase.soughtPicture * kFrameUs;
+        player.log.onEvent = [&](const PlaybackEvent& event) {
+            const bool isMoment = seekCase.seenPicture < 0
+                                      ? event.kind == 'D' && event.value == 3
+                                      : event.kind == 'V' && event.value == seekCase.seenPicture * kFrameUs;
+            if (!isMoment || isSought.exchange(true))
+                return;
+            eventsBeforeSeek = player.log.events().size();
+            player.decoder.seek(soughtUs);
+        };
+        ASSERT_TRUE(player.start(path));
+        ASSERT_TRUE(player.log.waitForState(3, seekCase.seenPicture < 0 ? 2 : 1));
+        player.decoder.stopVideoDecode();
+        const std::vector<PlaybackEvent> after = eventsFromNextPicture(player.log.events(), eventsBeforeSeek.load());
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.front().value, soughtUs);
+        std::vector<PlaybackEvent> sound;
+        std::copy_if(after.begin(), after.end(), std::back_inserter(sound),
+                     [](const PlaybackEvent& event) { return event.kind == 'A'; });
+        ASSERT_FALSE(sound.empty());
+        const int64_t frameUs = sound.front().count * 1000000 / 44100;
+        EXPECT_LE(sound.front().value, soughtUs) << "sound after the picture is lost";
+        EXPECT_GT(sound.front().value + frameUs, soughtUs) << "sound before the picture plays";
+        // Without a gap to the end.
+        for (size_t i = 1; i < sound.size(); ++i)
+            EXPECT_NEAR(double(sound[i].value - sound[i - 1].value), double(sound[i - 1].count) * 1e6 / 44100.0, 1000.0)
+                << "at " << sound[i].value;
+        EXPECT_GE(sound.back().value + frameUs, 80 * kFrameUs - frameUs);
+    }
 }
 
 // A seek after the end reads the file that was opened again, not whatever its path names by now: a
