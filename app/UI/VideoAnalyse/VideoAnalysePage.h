@@ -176,6 +176,7 @@ public slots:
     void onDisconnectDevice();
     void onRecordVideoStoped();
     void onRecordPlayFinish();
+    void onRecordPlayStalled();
     void onLastRecordVideo();
     void onPlayRecordVideo();
     void onPauseRecordVideo();

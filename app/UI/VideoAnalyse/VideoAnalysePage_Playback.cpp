@@ -278,6 +278,18 @@ void VideoAnalysePage::onRecordPlayFinish()
     emit sglCapturePicFinished();
 }
 
+void VideoAnalysePage::onRecordPlayStalled()
+{
+    // A stall reported by a source closed since then says nothing about the one playing now.
+    VideoSource* source = m_source.load();
+    if (source == nullptr || sender() != source || source->playState() == VideoSource::PlayStopped)
+        return;
+    // Nothing more of the file can be read: the page frees itself for another open, then says why.
+    qWarning().noquote() << "video stopped:" << m_videoFilePath << "- its disk did not answer";
+    onRecordVideoStoped();
+    showWarning(QStringLiteral("VIDEO_ANALYSE_PLAY_STALLED"));
+}
+
 void VideoAnalysePage::onResetMeasureBar()
 {
     ui->videoAttribute->clearAttribute();
