@@ -545,22 +545,45 @@ void FileManager::onThumbnailClicked()
     }
 }
 
-void FileManager::refreshItemThumbnail(QListWidgetItem* item)
-{
-    FileSort entry;
-    entry.filePath = item->toolTip();
-    entry.visiblePath = thumbnailmaker::partnerPath(entry.filePath);
-    item->setIcon(QIcon(QPixmap::fromImage(thumbnailmaker::makeThumbnail(entry))));
-}
-
 void FileManager::onImageUpdate(QStringList path_list)
 {
     if (!isThumbnailMode())
         return;
+    QList<FileSort> entries;
     const QList<QListWidgetItem*> selected = ui->FileListWidget->selectedItems();
-    for (QListWidgetItem* item : selected) {
-        if (path_list.contains(item->toolTip()))
-            refreshItemThumbnail(item);
+    for (const QListWidgetItem* item : selected) {
+        if (!path_list.contains(item->toolTip()))
+            continue;
+        FileSort entry;
+        entry.filePath = item->toolTip();
+        entry.visiblePath = thumbnailmaker::partnerPath(entry.filePath);
+        entries << entry;
+    }
+    if (entries.isEmpty())
+        return;
+    // Read off the window as the thumbnail pages are: a saved picture's disk may stop answering too.
+    // A fill that moves on gives the reads up, and its rows are no longer the ones to refresh.
+    const quint64 generation = m_fillGeneration;
+    const auto cancel = m_fillCancel ? m_fillCancel : std::make_shared<std::atomic<bool>>(false);
+    m_workers->run(
+        [entries, cancel] {
+            return thumbnailmaker::makeThumbnails(entries, 0, entries.size(), [cancel] { return cancel->load(); });
+        },
+        [this, entries, generation](const QVector<QImage>& thumbnails) {
+            if (generation != m_fillGeneration)
+                return;
+            for (int i = 0; i < thumbnails.size() && i < entries.size(); ++i)
+                setThumbnailOfPath(entries.at(i).filePath, thumbnails.at(i));
+        });
+}
+
+void FileManager::setThumbnailOfPath(const QString& path, const QImage& thumbnail)
+{
+    const QIcon icon(QPixmap::fromImage(thumbnail));
+    for (int row = 0; row < ui->FileListWidget->count(); ++row) {
+        QListWidgetItem* item = ui->FileListWidget->item(row);
+        if (item->toolTip() == path)
+            item->setIcon(icon);
     }
 }
 
