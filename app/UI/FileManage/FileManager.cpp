@@ -24,7 +24,6 @@
 
 #include "calorix/common/RegularFile.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QTimer>
@@ -497,7 +496,7 @@ void FileManager::onListWidgetItemDoubleClicked()
 void FileManager::requestAnalysis(bool isanalysis)
 {
     const QString path = currentPath();
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty()) {
         showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
         return;
     }
@@ -510,6 +509,11 @@ void FileManager::requestAnalysis(bool isanalysis)
             this, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
         if (!isReturned || read->result == ReadThroughResult::GivenUp)
             return;
+        // The room's read answers whether the file is there: the window never asks the disk.
+        if (read->result == ReadThroughResult::CannotOpen) {
+            showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
+            return;
+        }
         if (read->result == ReadThroughResult::Stalled) {
             showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
             return;
