@@ -500,16 +500,17 @@ void FileManager::requestAnalysis(bool isanalysis)
         showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
         return;
     }
-    InfraredImage* image = ImageManagement::instance()->getImage(path);
     // Read here only for its id and parameters, in the room and parsed from what it read; the
-    // image page opens it.
-    if (!image->isOpened()) {
+    // image page opens it. Nothing here asks the disk on this thread, not even whether the file
+    // exists: a picture known already is found by its path alone.
+    InfraredImage* image = ImageManagement::instance()->findImageByPath(path);
+    if (image == nullptr || !image->isOpened()) {
         auto read = std::make_shared<PictureSnapshotRead>();
         const bool isReturned = waitInRoom(
             this, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
         if (!isReturned || read->result == ReadThroughResult::GivenUp)
             return;
-        // The room's read answers whether the file is there: the window never asks the disk.
+        // The room's read answers whether the file is there.
         if (read->result == ReadThroughResult::CannotOpen) {
             showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
             return;
@@ -518,10 +519,13 @@ void FileManager::requestAnalysis(bool isanalysis)
             showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
             return;
         }
-        const bool isRead = read->result == ReadThroughResult::Read && image->setFileSnapshot(path, read->snapshot) &&
-                            image->openImageStaticParam();
-        image->releaseFileSnapshot();
-        if (!isRead) {
+        const bool isRead = read->result == ReadThroughResult::Read && read->snapshot != nullptr;
+        image = isRead ? ImageManagement::instance()->getImageOfSnapshot(path, read->snapshot)
+                       : ImageManagement::instance()->findImageByPath(path);
+        const bool isParsed = isRead && image->openImageStaticParam();
+        if (image != nullptr)
+            image->releaseFileSnapshot();
+        if (!isParsed) {
             showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
             return;
         }

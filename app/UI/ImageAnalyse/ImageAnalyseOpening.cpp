@@ -137,7 +137,11 @@ bool ImageAnalyseOpening::openImage(const QString& path, MissingFile whenMissing
     InfraredImage* previous = m_session.picture();
     if (m_session.isPictureOpen())
         previous->closeImage();
-    m_display.holdPicture(ImageManagement::instance()->getImage(path));
+    // The room has just read the file: the picture takes it without the window asking the disk.
+    ImageManagement* registry = ImageManagement::instance();
+    m_display.holdPicture(result == ReadThroughResult::Read && read->snapshot != nullptr
+                              ? registry->getImageOfSnapshot(path, read->snapshot)
+                              : registry->getImage(path));
 
     InfraredImage* picture = m_session.picture();
     // The page has moved on: the picture left behind needs its bytes no longer.
