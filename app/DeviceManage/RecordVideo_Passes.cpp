@@ -87,9 +87,15 @@ void RecordVideo::processIROVVideo()
     if (isFinished)
         emit sglRecordPlayFinish();
 
+    bool isUnreadable = false;
     guardLibraryCall("processIROVVideo failed", [&] {
         if (!isFinished && frame != m_loadedFrame) {
-            m_library.setRecordIndex(int(frame));
+            // After one read of the record gave up (its disk stopped answering) every later load
+            // fails at once: playing on would only run the time over a frozen picture.
+            if (m_library.setRecordIndex(int(frame)) == RecordUnreadable && !m_isClosing.load()) {
+                isUnreadable = true;
+                return;
+            }
             m_loadedFrame = frame;
             m_pass.markChanged(VideoFramePass::InputFrame);
         }
@@ -98,6 +104,15 @@ void RecordVideo::processIROVVideo()
             renderIROVFrame(view, isFinished ? std::max<qint64>(m_loadedFrame, 0) : frame);
         measureIROVFrame(view, changes);
     });
+    if (isUnreadable) {
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            m_playState = PlayPaused;
+            m_pacingStart = -1;
+        }
+        emit sglRecordPlayStalled();
+        return;
+    }
 
     std::lock_guard<std::mutex> lock(m_stateMutex);
     // A seek during the pass has chosen the next frame already.

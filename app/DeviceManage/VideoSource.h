@@ -137,6 +137,9 @@ signals:
     void sglRecordPlayError();
     void sglRecordPlayStoped();
     void sglRecordPlayFinish();
+    // The file stopped answering while it played (a read ended at the stall limit): playback is
+    // paused at the last frame shown, and no later frame can be read.
+    void sglRecordPlayStalled();
     void sglCurrentPlayPosition(qint64 positionUs);
     void sglCurrentFrameID(int frameID);
     // The source's thread ended: nothing measured stays current.

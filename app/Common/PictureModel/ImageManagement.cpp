@@ -46,6 +46,33 @@ InfraredImage* ImageManagement::getImage(const QString& path)
     return image;
 }
 
+InfraredImage* ImageManagement::getImageOfSnapshot(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (InfraredImage* image : qAsConst(m_images)) {
+        if (requestedPath(image) != path)
+            continue;
+        if (image->getFilePath().isEmpty() && image->setFileSnapshot(path, std::move(snapshot)))
+            m_missingPaths.remove(image->getImageId());
+        return image;
+    }
+    auto* image = new InfraredImage;
+    if (!image->setFileSnapshot(path, std::move(snapshot)))
+        m_missingPaths.insert(image->getImageId(), path);
+    m_images.insert(image->getImageId(), image);
+    return image;
+}
+
+InfraredImage* ImageManagement::findImageByPath(const QString& path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (InfraredImage* image : qAsConst(m_images)) {
+        if (requestedPath(image) == path)
+            return image;
+    }
+    return nullptr;
+}
+
 InfraredImage* ImageManagement::findImage(const QString& uid) const
 {
     if (uid.isEmpty())

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <mutex>
 
 class InfraredImage;
+class PictureSnapshot;
 
 // The registry of the program's radiometric pictures: the only creator of InfraredImage objects,
 // keyed by their ids. It hands out the picture of a path (one per path), finds pictures by id and
@@ -31,6 +33,13 @@ public:
     // an empty file path, the same on every call for that path until removed; it takes the path as
     // soon as the file exists. Never null.
     InfraredImage* getImage(const QString& path);
+    // getImage for a file the room has just read whole: the picture (registered or new, a
+    // placeholder included) takes path and snapshot without asking the disk whether the file
+    // exists. Never null; snapshot must not be null.
+    InfraredImage* getImageOfSnapshot(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot);
+    // The registered picture asked for at path, opened or not; null when there is none. Never
+    // creates a picture, nor asks the disk.
+    InfraredImage* findImageByPath(const QString& path) const;
     // The picture registered under id; null for an empty or unknown id. Never creates a picture.
     InfraredImage* findImage(const QString& uid) const;
     // Unregisters and deletes later every picture whose path (or, for a placeholder, requested

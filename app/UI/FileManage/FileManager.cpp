@@ -24,7 +24,6 @@
 
 #include "calorix/common/RegularFile.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QTimer>
@@ -497,27 +496,36 @@ void FileManager::onListWidgetItemDoubleClicked()
 void FileManager::requestAnalysis(bool isanalysis)
 {
     const QString path = currentPath();
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty()) {
         showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
         return;
     }
-    InfraredImage* image = ImageManagement::instance()->getImage(path);
     // Read here only for its id and parameters, in the room and parsed from what it read; the
-    // image page opens it.
-    if (!image->isOpened()) {
+    // image page opens it. Nothing here asks the disk on this thread, not even whether the file
+    // exists: a picture known already is found by its path alone.
+    InfraredImage* image = ImageManagement::instance()->findImageByPath(path);
+    if (image == nullptr || !image->isOpened()) {
         auto read = std::make_shared<PictureSnapshotRead>();
         const bool isReturned = waitInRoom(
             this, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
         if (!isReturned || read->result == ReadThroughResult::GivenUp)
             return;
+        // The room's read answers whether the file is there.
+        if (read->result == ReadThroughResult::CannotOpen) {
+            showWarning(QStringLiteral("IMAGE_CANNOT_FIND_FILE"));
+            return;
+        }
         if (read->result == ReadThroughResult::Stalled) {
             showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
             return;
         }
-        const bool isRead = read->result == ReadThroughResult::Read && image->setFileSnapshot(path, read->snapshot) &&
-                            image->openImageStaticParam();
-        image->releaseFileSnapshot();
-        if (!isRead) {
+        const bool isRead = read->result == ReadThroughResult::Read && read->snapshot != nullptr;
+        image = isRead ? ImageManagement::instance()->getImageOfSnapshot(path, read->snapshot)
+                       : ImageManagement::instance()->findImageByPath(path);
+        const bool isParsed = isRead && image->openImageStaticParam();
+        if (image != nullptr)
+            image->releaseFileSnapshot();
+        if (!isParsed) {
             showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
             return;
         }
@@ -545,22 +553,45 @@ void FileManager::onThumbnailClicked()
     }
 }
 
-void FileManager::refreshItemThumbnail(QListWidgetItem* item)
-{
-    FileSort entry;
-    entry.filePath = item->toolTip();
-    entry.visiblePath = thumbnailmaker::partnerPath(entry.filePath);
-    item->setIcon(QIcon(QPixmap::fromImage(thumbnailmaker::makeThumbnail(entry))));
-}
-
 void FileManager::onImageUpdate(QStringList path_list)
 {
     if (!isThumbnailMode())
         return;
+    QList<FileSort> entries;
     const QList<QListWidgetItem*> selected = ui->FileListWidget->selectedItems();
-    for (QListWidgetItem* item : selected) {
-        if (path_list.contains(item->toolTip()))
-            refreshItemThumbnail(item);
+    for (const QListWidgetItem* item : selected) {
+        if (!path_list.contains(item->toolTip()))
+            continue;
+        FileSort entry;
+        entry.filePath = item->toolTip();
+        entry.visiblePath = thumbnailmaker::partnerPath(entry.filePath);
+        entries << entry;
+    }
+    if (entries.isEmpty())
+        return;
+    // Read off the window as the thumbnail pages are: a saved picture's disk may stop answering too.
+    // A fill that moves on gives the reads up, and its rows are no longer the ones to refresh.
+    const quint64 generation = m_fillGeneration;
+    const auto cancel = m_fillCancel ? m_fillCancel : std::make_shared<std::atomic<bool>>(false);
+    m_workers->run(
+        [entries, cancel] {
+            return thumbnailmaker::makeThumbnails(entries, 0, entries.size(), [cancel] { return cancel->load(); });
+        },
+        [this, entries, generation](const QVector<QImage>& thumbnails) {
+            if (generation != m_fillGeneration)
+                return;
+            for (int i = 0; i < thumbnails.size() && i < entries.size(); ++i)
+                setThumbnailOfPath(entries.at(i).filePath, thumbnails.at(i));
+        });
+}
+
+void FileManager::setThumbnailOfPath(const QString& path, const QImage& thumbnail)
+{
+    const QIcon icon(QPixmap::fromImage(thumbnail));
+    for (int row = 0; row < ui->FileListWidget->count(); ++row) {
+        QListWidgetItem* item = ui->FileListWidget->item(row);
+        if (item->toolTip() == path)
+            item->setIcon(icon);
     }
 }
 

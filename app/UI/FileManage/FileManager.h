@@ -105,7 +105,8 @@ public slots:
 private:
     void fillImageList();
     void appendRow(const FileSort& entry, const QImage* thumbnail);
-    void refreshItemThumbnail(QListWidgetItem* item);
+    // The row of path, if the list still shows it, takes thumbnail.
+    void setThumbnailOfPath(const QString& path, const QImage& thumbnail);
     void updateTexts();
     void updateCountText();
     void setReachedBottomConnected(bool connected);

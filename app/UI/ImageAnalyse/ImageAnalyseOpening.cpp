@@ -93,7 +93,7 @@ bool ImageAnalyseOpening::canFuse(const InfraredImage& picture, const QImage& vi
     return visiblePicture.width() >= 1 && picture.canBeFused();
 }
 
-bool ImageAnalyseOpening::openImage(const QString& path)
+bool ImageAnalyseOpening::openImage(const QString& path, MissingFile whenMissing)
 {
     if (!m_saving.resolveChangesBeforeReplacing())
         return false;
@@ -113,6 +113,13 @@ bool ImageAnalyseOpening::openImage(const QString& path)
     case ReadThroughResult::GivenUp:
         qInfo().noquote() << "picture open given up by the user:" << path;
         return true;
+    case ReadThroughResult::CannotOpen:
+        if (whenMissing == MissingFile::LeavesThePage) {
+            qWarning().noquote() << "picture not opened:" << path << "- no such file";
+            m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
+            return false;
+        }
+        break;
     default:
         break; // a file that was not read is refused below, as the readers refuse what they cannot take
     }
@@ -130,7 +137,11 @@ bool ImageAnalyseOpening::openImage(const QString& path)
     InfraredImage* previous = m_session.picture();
     if (m_session.isPictureOpen())
         previous->closeImage();
-    m_display.holdPicture(ImageManagement::instance()->getImage(path));
+    // The room has just read the file: the picture takes it without the window asking the disk.
+    ImageManagement* registry = ImageManagement::instance();
+    m_display.holdPicture(result == ReadThroughResult::Read && read->snapshot != nullptr
+                              ? registry->getImageOfSnapshot(path, read->snapshot)
+                              : registry->getImage(path));
 
     InfraredImage* picture = m_session.picture();
     // The page has moved on: the picture left behind needs its bytes no longer.
@@ -242,21 +253,18 @@ bool ImageAnalyseOpening::openImageById(const QString& uid)
         return false;
     const InfraredImage* registered = ImageManagement::instance()->findImage(uid);
     const QString path = registered != nullptr ? registered->getFilePath() : QString();
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (path.isEmpty()) {
         m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
         return false;
     }
-    return openImage(path);
+    return openImage(path, MissingFile::LeavesThePage);
 }
 
 void ImageAnalyseOpening::openImageByPath(const QString& path)
 {
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).isFile())
-        openImage(path);
-    else
-        m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
+    openImage(path, MissingFile::LeavesThePage);
 }
 
 void ImageAnalyseOpening::enterPage()
@@ -271,10 +279,6 @@ void ImageAnalyseOpening::loadImage()
                                                       OpenableFiles::instance().openFilter(OpeningPage::Picture));
     if (path.isEmpty())
         return;
-    if (!QFileInfo(path).isFile()) {
-        m_prompts.warn("IMAGE_CANNOT_FIND_FILE");
-        return;
-    }
     ImageManagement* registry = ImageManagement::instance();
     for (const QString& uid : m_session.batchUidList()) {
         const InfraredImage* member = registry->findImage(uid);
@@ -283,7 +287,7 @@ void ImageAnalyseOpening::loadImage()
             return;
         }
     }
-    openImage(path);
+    openImage(path, MissingFile::LeavesThePage);
 }
 
 void ImageAnalyseOpening::swapThumbnail()

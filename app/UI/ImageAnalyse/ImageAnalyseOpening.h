@@ -38,7 +38,16 @@ public:
                         ImageAnalyseColouring& colouring, ImageAnalyseMouseReadout& mouseReadout,
                         ImageAnalyseObjects& objects);
 
-    bool openImage(const QString& path);
+    // What an open does with a file that is not there (or no regular file): the room's read finds
+    // it, so the window never asks the disk itself.
+    enum class MissingFile {
+        // The page closes the picture it showed and says the file cannot be found.
+        ClosesThePicture,
+        // The page stays as it was; the user is told, and the open answers false.
+        LeavesThePage,
+    };
+
+    bool openImage(const QString& path, MissingFile whenMissing = MissingFile::ClosesThePicture);
     bool openImageById(const QString& uid);
     void openImageByPath(const QString& path);
     void enterPage();

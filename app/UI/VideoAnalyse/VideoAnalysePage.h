@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AutomaticScreenshot;
@@ -176,6 +177,7 @@ public slots:
     void onDisconnectDevice();
     void onRecordVideoStoped();
     void onRecordPlayFinish();
+    void onRecordPlayStalled();
     void onLastRecordVideo();
     void onPlayRecordVideo();
     void onPauseRecordVideo();
@@ -246,6 +248,9 @@ private:
     // Playback.
     void openRecordVideo(bool dropped, const QString& path);
     bool prepareRecordVideo(bool dropped, const QString& path);
+    // Whether path is a regular file, asked in the room (its size and time of change kept for the
+    // panel); empty when the user gave the question up.
+    std::optional<bool> isRegularFileInRoom(const QString& path);
     void openRecordVideoTask(const QString& path);
     int currentPlayState() const;
     void stepFrame(bool forward);
@@ -282,6 +287,9 @@ private:
     std::atomic<bool> m_isOpenGivenUp{false};
     // The running open ended at its stall limit: the file's disk stopped answering.
     std::atomic<bool> m_isOpenStalled{false};
+    // The opened file's size and time of change as the room found them, for the attribute panel.
+    qint64 m_openedFileBytes = 0;
+    QDateTime m_openedFileModified;
     // The picture time the source told last in microseconds; -1 until it tells one.
     qint64 m_reportedPositionUs = -1;
     QString m_deviceAddress;

@@ -17,7 +17,6 @@
 #include "UI/VideoAnalyse/VideoPaletteList.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
 
-#include <QFileInfo>
 #include <QPixmap>
 
 #include <limits>
@@ -107,9 +106,9 @@ void VideoAnalysePage::showVideoAttributes(const QString& name, const QString& t
         else
             panel->setVideoAttributeParamWithoutRange(m_deviceName, QString(), QString(), QString(), pixel);
     } else if (features.hasFileSettings) {
-        const QFileInfo file(m_videoFilePath);
-        const QString size = videoplayback::fileSizeText(file.size());
-        const QString modified = file.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        // As the room found them before the open: the window does not ask the file's disk.
+        const QString size = videoplayback::fileSizeText(m_openedFileBytes);
+        const QString modified = m_openedFileModified.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         if (withRange)
             panel->setVideoAttributeParam(name, size, time, modified, pixel, m_frameMinTemper, m_frameMaxTemper);
         else

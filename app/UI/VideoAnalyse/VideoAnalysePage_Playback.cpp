@@ -11,12 +11,16 @@
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "DeviceManage/VideoSource.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <memory>
+#include <optional>
 
 void VideoAnalysePage::onOpenRecordVideo()
 {
@@ -55,7 +59,11 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
         m_openFolder = QFileInfo(chosen).absolutePath();
         m_videoFilePath = chosen;
     }
-    if (m_videoFilePath.isEmpty() || !QFileInfo(m_videoFilePath).isFile()) {
+    const std::optional<bool> isFile =
+        m_videoFilePath.isEmpty() ? std::optional<bool>(false) : isRegularFileInRoom(m_videoFilePath);
+    if (!isFile.has_value())
+        return false;
+    if (!*isFile) {
         qWarning().noquote() << "video refused:" << m_videoFilePath << "- no such file";
         showWarning(QStringLiteral("VIDEO_ANALYSE_INVALID_VIDEO"));
         return false;
@@ -78,6 +86,32 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
         ui->rulerParentWidget->hide();
     }
     ui->videoAttribute->setDeviceControlVisible(false);
+    return true;
+}
+
+std::optional<bool> VideoAnalysePage::isRegularFileInRoom(const QString& path)
+{
+    // Asked in the room: a share whose metadata stalls would hold the window here. Its size and time
+    // of change serve the attribute panel later, so the window never asks the disk for them either.
+    struct Answer {
+        bool isFile = false;
+        qint64 bytes = 0;
+        QDateTime modified;
+    };
+    auto answer = std::make_shared<Answer>();
+    if (!waitInRoom(this, [answer, path](const std::function<bool()>&) {
+            const QFileInfo file(path);
+            answer->isFile = file.isFile();
+            answer->bytes = file.size();
+            answer->modified = file.lastModified();
+        })) {
+        qInfo().noquote() << "video open given up by the user:" << path;
+        return std::nullopt;
+    }
+    if (!answer->isFile)
+        return false;
+    m_openedFileBytes = answer->bytes;
+    m_openedFileModified = answer->modified;
     return true;
 }
 
@@ -276,6 +310,18 @@ void VideoAnalysePage::onRecordPlayFinish()
         bar->setPlaying(false);
     }
     emit sglCapturePicFinished();
+}
+
+void VideoAnalysePage::onRecordPlayStalled()
+{
+    // A stall reported by a source closed since then says nothing about the one playing now.
+    VideoSource* source = m_source.load();
+    if (source == nullptr || sender() != source || source->playState() == VideoSource::PlayStopped)
+        return;
+    // Nothing more of the file can be read: the page frees itself for another open, then says why.
+    qWarning().noquote() << "video stopped:" << m_videoFilePath << "- its disk did not answer";
+    onRecordVideoStoped();
+    showWarning(QStringLiteral("VIDEO_ANALYSE_PLAY_STALLED"));
 }
 
 void VideoAnalysePage::onResetMeasureBar()

@@ -3324,6 +3324,10 @@ Save the other settings?</translation>
         <translation>The video could not be opened: the disk or network share that holds it did not answer. Check it, then try again.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>Playback stopped: the disk or network share that holds the video did not answer. Check it, then open the video again.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>The built-in report templates are missing: the folder %1 cannot be found. Reinstall Calorix to restore it.</translation>
     </message>

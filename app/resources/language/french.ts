@@ -3324,6 +3324,10 @@ Enregistrer les autres paramètres ?</translation>
         <translation>La vidéo n'a pas pu être ouverte : le disque ou le partage réseau qui la contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>La lecture s'est arrêtée : le disque ou le partage réseau qui contient la vidéo n'a pas répondu. Vérifiez-le, puis ouvrez de nouveau la vidéo.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>Les modèles de rapport intégrés sont manquants : le dossier %1 est introuvable. Réinstallez Calorix pour le rétablir.</translation>
     </message>

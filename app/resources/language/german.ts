@@ -3324,6 +3324,10 @@ Die übrigen Einstellungen speichern?</translation>
         <translation>Das Video konnte nicht geöffnet werden: Der Datenträger oder die Netzwerkfreigabe, auf der es liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>Die Wiedergabe wurde angehalten: Der Datenträger oder die Netzwerkfreigabe, auf der das Video liegt, hat nicht geantwortet. Prüfen Sie ihn und öffnen Sie das Video erneut.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>Die mitgelieferten Berichtsvorlagen fehlen: Der Ordner %1 wurde nicht gefunden. Installieren Sie Calorix neu, um ihn wiederherzustellen.</translation>
     </message>

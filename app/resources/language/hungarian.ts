@@ -3324,6 +3324,10 @@ Menti a többi beállítást?</translation>
         <translation>A videó nem nyitható meg: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>A lejátszás leállt: a videót tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd nyissa meg újra a videót.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>A beépített jelentéssablonok hiányoznak: a(z) %1 mappa nem található. A helyreállításához telepítse újra a Calorixot.</translation>
     </message>

@@ -3324,6 +3324,10 @@ Salvare le altre impostazioni?</translation>
         <translation>Impossibile aprire il video: il disco o la condivisione di rete che lo contiene non ha risposto. Controllarlo e riprovare.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>Riproduzione interrotta: il disco o la condivisione di rete che contiene il video non ha risposto. Controllarlo e aprire di nuovo il video.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>I modelli di rapporto predefiniti mancano: la cartella %1 non è stata trovata. Reinstallare Calorix per ripristinarla.</translation>
     </message>

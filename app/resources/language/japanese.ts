@@ -3324,6 +3324,10 @@
         <translation>ビデオを開けませんでした。ビデオがあるディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>再生を停止しました。ビデオがあるディスクまたはネットワーク共有が応答しませんでした。確認してから、ビデオをもう一度開いてください。</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>組み込みのレポートテンプレートがありません。フォルダー %1 が見つかりません。Calorix を再インストールして復元してください。</translation>
     </message>

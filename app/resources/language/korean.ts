@@ -3324,6 +3324,10 @@
         <translation>동영상을 열 수 없습니다. 동영상이 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>재생이 중지되었습니다. 동영상이 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 동영상을 다시 여십시오.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>기본 제공 보고서 템플릿이 없습니다. 폴더 %1을(를) 찾을 수 없습니다. 복원하려면 Calorix를 다시 설치하십시오.</translation>
     </message>

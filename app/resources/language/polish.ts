@@ -3324,6 +3324,10 @@ Zapisać pozostałe ustawienia?</translation>
         <translation>Nie można otworzyć filmu: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>Odtwarzanie zatrzymane: dysk lub udział sieciowy, na którym znajduje się film, nie odpowiedział. Sprawdź go i otwórz film ponownie.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>Brakuje wbudowanych szablonów raportów: nie można znaleźć folderu %1. Zainstaluj ponownie Calorix, aby go przywrócić.</translation>
     </message>

@@ -3324,6 +3324,10 @@ Salvar as demais configurações?</translation>
         <translation>Não foi possível abrir o vídeo: o disco ou compartilhamento de rede que o contém não respondeu. Verifique-o e tente novamente.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>A reprodução parou: o disco ou compartilhamento de rede que contém o vídeo não respondeu. Verifique-o e abra o vídeo novamente.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>Os modelos de relatório integrados estão ausentes: a pasta %1 não foi encontrada. Reinstale o Calorix para restaurá-la.</translation>
     </message>

@@ -3324,6 +3324,10 @@
         <translation>Не удалось открыть видео: диск или сетевая папка, где оно находится, не ответили. Проверьте их и повторите попытку.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>Воспроизведение остановлено: диск или сетевая папка, где находится видео, не ответили. Проверьте их и откройте видео снова.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>Встроенные шаблоны отчетов отсутствуют: папка %1 не найдена. Переустановите Calorix, чтобы восстановить ее.</translation>
     </message>

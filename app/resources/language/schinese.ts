@@ -3324,6 +3324,10 @@
         <translation>无法打开视频：存放该视频的磁盘或网络共享没有响应。请检查后重试。</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>播放已停止：存放该视频的磁盘或网络共享没有响应。请检查后重新打开视频。</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>内置报告模板缺失：找不到文件夹 %1。请重新安装 Calorix 以恢复该文件夹。</translation>
     </message>

@@ -3324,6 +3324,10 @@
         <translation>No se pudo abrir el vídeo: el disco o recurso de red que lo contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>La reproducción se detuvo: el disco o recurso de red que contiene el vídeo no respondió. Compruébelo y vuelva a abrir el vídeo.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>Faltan las plantillas de informe integradas: no se encuentra la carpeta %1. Reinstale Calorix para restaurarla.</translation>
     </message>

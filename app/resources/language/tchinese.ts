@@ -3324,6 +3324,10 @@
         <translation>無法開啟影片：存放該影片的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>播放已停止：存放該影片的磁碟或網路共用沒有回應。請檢查後重新開啟影片。</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>內建報告範本遺失：找不到資料夾 %1。請重新安裝 Calorix 以還原該資料夾。</translation>
     </message>

@@ -3324,6 +3324,10 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <translation>Video açılamadı: videonun bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_PLAY_STALLED</source>
+        <translation>Oynatma durdu: videonun bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip videoyu yeniden açın.</translation>
+    </message>
+    <message>
         <source>REPORT_TEMPLATE_FOLDER_MISSING</source>
         <translation>Yerleşik rapor şablonları eksik: %1 klasörü bulunamıyor. Geri yüklemek için Calorix'i yeniden kurun.</translation>
     </message>

@@ -358,6 +358,36 @@ TEST_F(FileManagerListTest, ALaterThumbnailPageIsMadeOffTheWindowAndDroppedOnceT
     EXPECT_EQ(rowTexts(view()), QStringList{"q.jpg"}) << "the late page of the other folder is dropped";
 }
 
+// A picture saved over one the list shows has its thumbnail made again off the window: while the
+// read of the saved file blocks, the window goes on with the old thumbnail; once it reads, the row
+// shows the new picture.
+TEST_F(FileManagerListTest, ASavedPicturesThumbnailIsMadeAgainOffTheWindow)
+{
+    makeFolders({"saved"});
+    const QString path = folderPath("saved/IRI_1.jpg");
+    writeFile(path, "x");
+    ASSERT_TRUE(list().isThumbnailMode());
+    showFolder("saved");
+    ASSERT_EQ(view()->count(), 1);
+    selectRows({0});
+    const auto iconCentre = [&] { return view()->item(0)->icon().pixmap(120, 120).toImage().pixelColor(60, 60); };
+    ASSERT_EQ(iconCentre().alpha(), 0) << "nothing read: the empty canvas";
+    writePicture("saved/IRI_1.jpg");
+    QSignalSpy rowChanged(view()->model(), &QAbstractItemModel::dataChanged);
+    {
+        StallingFileReads disk(false, 0);
+        emit ImageListManager::instance()->sigUpdateThumbImg({path});
+        ASSERT_TRUE(disk.waitUntilBlocked());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rowChanged.count(), 0) << "the row waits for its thumbnail, the window does not";
+    }
+    ASSERT_TRUE(rowChanged.count() > 0 || rowChanged.wait(20000)) << "the given-up read ends";
+    rowChanged.clear();
+    emit ImageListManager::instance()->sigUpdateThumbImg({path});
+    ASSERT_TRUE(rowChanged.wait(20000));
+    EXPECT_EQ(iconCentre().alpha(), 255) << "the saved picture shows";
+}
+
 TEST_F(FileManagerListTest, ThePanelThumbnailAlternatesBetweenPartnersAndKeysStayInTheList)
 {
     makeFolders({"pair"});

@@ -121,6 +121,13 @@ public:
 
     bool isStopped() const { return m_isStopped.load(); }
     void stop() { m_isStopped = true; }
+    // Answers again, as a disk that came back.
+    void restart()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_isStopped = false;
+        m_isStallPassed = false;
+    }
 
     End block(const std::function<bool()>& givesUp)
     {
@@ -215,18 +222,38 @@ public:
     int openRecordCancellable(const char* path, int (*isGivenUp)(void* user), void* user) override
     {
         ++recordOpens;
+        m_isGivenUp = isGivenUp;
+        m_user = user;
+        m_hasReadGivenUp = false;
         if (!m_disk.isStopped())
             return OvFileRecordLibrary::openRecordCancellable(path, isGivenUp, user);
         return m_disk.block([&] { return isGivenUp(user) != 0; }) == StoppingDisk::End::Unanswered
                    ? RecordOpenUnanswered
                    : RecordOpenGivenUp;
     }
+    // A frame load of the open record: once the disk stopped, it waits as the open does; after one
+    // read gave up, every later load fails at once, as the library's do.
+    int setRecordIndex(int frameIndex) override
+    {
+        if (!m_disk.isStopped())
+            return OvFileRecordLibrary::setRecordIndex(frameIndex);
+        ++stoppedLoads;
+        if (!m_hasReadGivenUp) {
+            m_disk.block([&] { return m_isGivenUp(m_user) != 0; });
+            m_hasReadGivenUp = true;
+        }
+        return RecordUnreadable;
+    }
     std::unique_ptr<Mp4Decoder> createDecoder() override { return std::make_unique<DiskMp4Decoder>(m_disk); }
 
     std::atomic<int> recordOpens{0};
+    std::atomic<int> stoppedLoads{0};
 
 private:
     StoppingDisk& m_disk;
+    int (*m_isGivenUp)(void* user) = nullptr;
+    void* m_user = nullptr;
+    std::atomic<bool> m_hasReadGivenUp{false};
 };
 
 class VideoPageDiskTest : public VideoPageTest {
@@ -347,6 +374,48 @@ TEST_P(VideoPageDiskOpenTest, EndsAtItsStallLimitOrOnCancelAndFreesThePage)
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, VideoPageDiskOpenTest, ::testing::ValuesIn(kDiskCases),
                          [](const ::testing::TestParamInfo<DiskCase>& info) { return std::string(info.param.name); });
+
+// A recording whose disk stops answering while it plays: the first frame load that ends at the
+// stall limit stops playback, the page is freed for another open and the user is told why; no later
+// frame is loaded from the dead disk while the time would run on over a frozen picture. A close
+// while a load waits gives the load up and blames nothing.
+TEST_F(VideoPageDiskTest, ARecordingWhoseDiskStopsWhilePlayingStopsAndSaysSo)
+{
+    for (const bool isStallLimit : {true, false}) {
+        SCOPED_TRACE(isStallLimit ? "stall limit" : "closed while the load waits");
+        playRecord();
+        auto* record = recordOf(*m_page);
+        QSignalSpy stalled(record, &VideoSource::sglRecordPlayStalled);
+        const int loadsBefore = m_diskRecords.stoppedLoads.load();
+        if (isStallLimit)
+            m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        const int warningsBefore = m_answerer.seen().size();
+        m_disk.stop();
+        m_clock.advance(std::chrono::seconds(1));
+        ASSERT_TRUE(m_disk.waitUntilBlocked(isStallLimit ? 1 : 2)) << "a frame load waits on the disk";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("raw-record")) << "the page answers meanwhile";
+
+        if (isStallLimit) {
+            m_disk.passStallLimit();
+            ASSERT_TRUE(stalled.count() > 0 || stalled.wait(kTaskWaitMs));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(warned("VIDEO_ANALYSE_PLAY_STALLED")) << lastWarning().toStdString();
+            EXPECT_EQ(record->playState(), VideoSource::PlayStopped);
+            // Time passing after the stop loads nothing more from the dead disk.
+            m_clock.advance(std::chrono::seconds(1));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(m_diskRecords.stoppedLoads.load() - loadsBefore, 1);
+        } else {
+            record->close();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(stalled.count(), 0);
+            EXPECT_EQ(m_answerer.seen().size(), warningsBefore) << "a close blames nothing";
+        }
+        EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+        m_disk.restart();
+    }
+}
 
 // A file no player reads after a recording played: the scale reads nothing of it either.
 TEST_F(VideoPageDiskTest, AFailedOpenTakesTheRecordingsRangeOffTheScale)
