@@ -375,7 +375,7 @@ TEST_F(FileManagerListTest, ASavedPicturesThumbnailIsMadeAgainOffTheWindow)
     writePicture("saved/IRI_1.jpg");
     QSignalSpy rowChanged(view()->model(), &QAbstractItemModel::dataChanged);
     {
-        StallingFileReads disk(false, 0);
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 0);
         emit ImageListManager::instance()->sigUpdateThumbImg({path});
         ASSERT_TRUE(disk.waitUntilBlocked());
         QCoreApplication::processEvents();
