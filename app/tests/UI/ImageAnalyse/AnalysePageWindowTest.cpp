@@ -83,7 +83,8 @@ TEST_F(AnalysePageWindowTest, ARequestShowsThePageAndStartsOnlyARequestedAnalysi
     ImageAnalysePage* page = pageOf(window);
     QSignalSpy triggers(page, &ImageAnalysePage::sglSingleAnalysis);
     DialogAnswerer analysis;
-    analysis.pressEscape().pressEscape();
+    // The open's busy box shows only when the machine is slow: it is no answer's business.
+    analysis.ignore("CustomLoadBox").pressEscape().pressEscape();
     emit ImageManagement::instance()->sigImageSingleAnalysis(gridPicture("IRI_20240302_100000.jpg"), true);
     EXPECT_EQ(stack->workWindow()->currentWidget(), page);
     EXPECT_EQ(triggers.count(), 1);
