@@ -385,8 +385,7 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ReportWizardDlg>()->onImportImageButtonClicked();
          }},
-        {"image_algorithm_import",
-         "w9-01-entries (a follow-up: its scan reads with no limit, and Cancel waits for the read)",
+        {"image_algorithm_import", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<ImageAlgorithmPage>()).show();
