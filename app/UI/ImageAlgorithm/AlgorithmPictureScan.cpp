@@ -15,18 +15,18 @@ namespace {
 // How often the GUI thread looks for the job's progress.
 constexpr int kPollMs = 20;
 
-// One picture the job looked at: how many it looked at so far, and the picture when it rendered.
-struct LookedAt {
-    int done = 0;
-    bool isMade = false;
-    ScannedPicture picture;
-};
-
 } // namespace
 
 // Between the GUI thread and one scan's job, which the scan may leave behind: the job owns its
 // share, so a scan dropped or destroyed midway frees nothing the job still touches.
 struct AlgorithmPictureScan::Shared {
+    // One picture the job looked at: how many it looked at so far, and the picture when it rendered.
+    struct LookedAt {
+        int done = 0;
+        bool isMade = false;
+        ScannedPicture picture;
+    };
+
     std::atomic<bool> isCancelled{false};
     std::mutex mutex;
     QList<LookedAt> looked;
@@ -68,7 +68,7 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
     userfileroom::run([shared, paths, iconBounds] {
         const auto givesUp = [&shared] { return shared->isCancelled.load(); };
         for (int index = 0; index < paths.size() && !givesUp(); ++index) {
-            LookedAt looked;
+            Shared::LookedAt looked;
             looked.done = index + 1;
             looked.picture.path = paths.at(index);
             const PictureSnapshotRead read = QFileInfo(looked.picture.path).fileName().isEmpty()
@@ -98,7 +98,7 @@ void AlgorithmPictureScan::cancel()
     // What the job handed on already counts as made; nothing more is awaited.
     {
         const std::lock_guard<std::mutex> lock(m_shared->mutex);
-        for (const LookedAt& looked : qAsConst(m_shared->looked)) {
+        for (const Shared::LookedAt& looked : qAsConst(m_shared->looked)) {
             if (looked.isMade)
                 m_made.append(looked.picture);
         }
@@ -116,7 +116,7 @@ void AlgorithmPictureScan::lookForProgress()
 {
     if (!m_shared)
         return;
-    QList<LookedAt> looked;
+    QList<Shared::LookedAt> looked;
     bool isReturned = false;
     {
         const std::lock_guard<std::mutex> lock(m_shared->mutex);
@@ -124,7 +124,7 @@ void AlgorithmPictureScan::lookForProgress()
         isReturned = m_shared->isReturned;
     }
     const int generation = m_generation;
-    for (const LookedAt& one : qAsConst(looked)) {
+    for (const Shared::LookedAt& one : qAsConst(looked)) {
         if (one.isMade)
             m_made.append(one.picture);
         // A receiver may cancel or start another scan: this one is over then.

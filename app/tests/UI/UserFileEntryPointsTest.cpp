@@ -38,6 +38,8 @@
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
+#include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
+#include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
@@ -393,6 +395,17 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ImageAlgorithmPage>()->onImportFile();
+         }},
+        {"image_algorithm_enlarge", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             auto& page = run.keep(std::make_unique<ImageResolutionRebuildPage>());
+             const QPixmap tile(16, 12);
+             page.tile()->setImage(run.mounted("IRI_1.jpg"), tile, tile, {});
+             page.show();
+         },
+         [](EntryRun& run) {
+             run.kept<ImageResolutionRebuildPage>()->findChild<QAbstractButton*>(QStringLiteral("btnRebuild"))->click();
          }},
         {"report_logo", nullptr,
          [](EntryRun& run) {
