@@ -39,6 +39,7 @@
 #include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
+#include "UI/ImageAlgorithm/ImageSplicePage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
@@ -406,6 +407,20 @@ std::vector<EntryPoint> entryPoints()
          },
          [](EntryRun& run) {
              run.kept<ImageResolutionRebuildPage>()->findChild<QAbstractButton*>(QStringLiteral("btnRebuild"))->click();
+         }},
+        {"image_algorithm_stitch", nullptr,
+         [](EntryRun& run) {
+             auto& page = run.keep(std::make_unique<ImageSplicePage>());
+             const QPixmap tile(16, 12);
+             for (int index = 0; index < 2; ++index) {
+                 const QString name = QStringLiteral("PIR_%1.jpg").arg(index);
+                 run.writePicture(name);
+                 page.tiles().at(index)->setImage(run.mounted(name), tile, tile, {});
+             }
+             page.show();
+         },
+         [](EntryRun& run) {
+             run.kept<ImageSplicePage>()->findChild<QAbstractButton*>(QStringLiteral("btnImageSplice"))->click();
          }},
         {"report_logo", nullptr,
          [](EntryRun& run) {
