@@ -5,9 +5,11 @@
 #include "Common/UserFileRoom.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
+#include <future>
 #include <mutex>
 
 namespace {
@@ -67,6 +69,12 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
     m_shared = shared;
     userfileroom::run([shared, paths, iconBounds] {
         const auto givesUp = [&shared] { return shared->isCancelled.load(); };
+        const auto handOn = [](const std::shared_ptr<Shared>& into, const Shared::LookedAt& looked) {
+            const std::lock_guard<std::mutex> lock(into->mutex);
+            into->looked.append(looked);
+        };
+        // The picture before, still rendering while this one is read; it hands itself on.
+        std::future<void> rendering;
         for (int index = 0; index < paths.size() && !givesUp(); ++index) {
             Shared::LookedAt looked;
             looked.done = index + 1;
@@ -74,17 +82,33 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
             const PictureSnapshotRead read = QFileInfo(looked.picture.path).fileName().isEmpty()
                                                  ? PictureSnapshotRead()
                                                  : readPictureSnapshot(looked.picture.path, givesUp);
-            if (read.result == ReadThroughResult::Read &&
-                renderPicture(looked.picture.path, read.snapshot, &looked.picture.rendering)) {
-                looked.picture.icon = fitIcon(looked.picture.rendering, iconBounds);
-                looked.isMade = !looked.picture.icon.isNull();
+            if (rendering.valid())
+                rendering.get();
+            if (read.result == ReadThroughResult::Read) {
+                // On the global pool, as the pages' other picture work: the drawing code
+                // parallelises itself outside a pool thread, which only costs here. Bounded work
+                // from memory, so this job may wait for it.
+                auto rendered = std::make_shared<std::promise<void>>();
+                rendering = rendered->get_future();
+                QThreadPool::globalInstance()->start(
+                    [rendered, looked, snapshot = read.snapshot, iconBounds, shared, handOn]() mutable {
+                        if (renderPicture(looked.picture.path, snapshot, &looked.picture.rendering)) {
+                            looked.picture.icon = fitIcon(looked.picture.rendering, iconBounds);
+                            looked.isMade = !looked.picture.icon.isNull();
+                        }
+                        snapshot.reset();
+                        handOn(shared, looked);
+                        rendered->set_value();
+                    });
+            } else {
+                handOn(shared, looked);
             }
-            const std::lock_guard<std::mutex> lock(shared->mutex);
-            shared->looked.append(looked);
             // The next pictures are most likely on the same disk: no use waiting out each of them.
             if (read.result == ReadThroughResult::Stalled)
                 break;
         }
+        if (rendering.valid())
+            rendering.get();
         const std::lock_guard<std::mutex> lock(shared->mutex);
         shared->isReturned = true;
     });
